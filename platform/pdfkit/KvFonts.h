@@ -1,0 +1,20 @@
+#pragma once
+// The suite's document fonts. Tahoma and "Small Fonts" come with fonts-wine in a folder
+// that fontconfig does not scan, so every program registers them once at start, after
+// its QApplication exists. Arial resolves to the metric-compatible Liberation Sans.
+
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+// Registers tahoma.ttf, tahomabd.ttf and small_fonts.ttf from the wine font folder
+// (the environment value KV_SUITE_FONT_DIR, when set, names another folder) and maps
+// "Arial" to "Liberation Sans" when no real Arial is installed. Safe to call again.
+// Returns false when a font file is missing or unreadable; `error` then names the files.
+bool registerSuiteFonts(QString* error = nullptr);
+
+// The families registerSuiteFonts() made available ("Tahoma", "Small Fonts").
+QStringList registeredSuiteFamilies();
+
+} // namespace kv
