@@ -308,3 +308,30 @@ TEST(FanEvaluation, IntersectionDroites)
     EXPECT_EQ(FanEvaluation::IntersectionDroites(0, 0, 1, 1, 0, 1, 1, 2), -99999.0f); // parallel
     EXPECT_EQ(FanEvaluation::IntersectionDroites(1, 0, 1, 5, 0, 1, 2, 1), -99999.0f); // vertical
 }
+
+TEST(FanEvaluation, ExternalPressureAboveTheAvailablePressure)
+{
+    const FanCatalogue c = catalogue().catalogueOf(QStringLiteral("ZK060P"));
+    const FanEvaluationResult zero = FanEvaluation::RemplirDatas(c, duty(600, 200, 0));
+    ASSERT_TRUE(zero.feasible);
+    const double available = v(zero.donnees.padispo);
+    ASSERT_GT(available, 100);
+
+    const ExternalPressureCheck below = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available - 10));
+    EXPECT_TRUE(below.valid);
+    EXPECT_FALSE(below.tooHigh);
+    EXPECT_EQ(below.available, available);
+
+    const ExternalPressureCheck equal = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available));
+    EXPECT_FALSE(equal.tooHigh);
+
+    const ExternalPressureCheck above = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available + 1));
+    EXPECT_TRUE(above.tooHigh);
+    EXPECT_EQ(above.pressure, available + 1);
+    EXPECT_TRUE(above.atZero.feasible);
+
+    const ExternalPressureCheck bad =
+        FanEvaluation::CheckExternalPressure(c, FanDuty{QStringLiteral("600"), QStringLiteral("200"), QStringLiteral("abc")});
+    EXPECT_FALSE(bad.valid);
+    EXPECT_FALSE(bad.tooHigh);
+}
