@@ -16,7 +16,9 @@
 
 namespace kv {
 
-// The catalogue rows of the fan of one unit model.
+// The catalogue rows of the fan of one unit model. When the tables hold no HR or
+// Fan_ecm row for the model, leave `fan` empty: the evaluation then reports
+// TxtFanCatalogueIncomplete, as for a missing motor row or an empty WabsCosPhi row.
 struct FanCatalogue {
     QString idventilo;                   // HR VENTILO of the unit model
     FanEcmRow fan;                       // the Fan_ecm row whose CODEID is HR MAPPING

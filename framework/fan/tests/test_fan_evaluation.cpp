@@ -227,6 +227,10 @@ TEST(FanEvaluation, CatalogueAndInputFaults)
     const FanCatalogue good = catalogue().catalogueOf(QStringLiteral("ZK100E"));
     auto run = [](const FanCatalogue& c, const FanDuty& dt) { return FanEvaluation::RemplirDatas(c, dt); };
 
+    FanCatalogue noFanRow = good;
+    noFanRow.fan = FanEcmRow{};
+    EXPECT_EQ(run(noFanRow, duty(900, 180, 100)).failureKey, QString::fromLatin1(TxtFanCatalogueIncomplete));
+
     FanCatalogue noMotor = good;
     noMotor.motor.reset();
     EXPECT_EQ(run(noMotor, duty(900, 180, 100)).failureKey, QString::fromLatin1(TxtFanCatalogueIncomplete));
