@@ -203,10 +203,14 @@ FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, 
         p.drawLine(xmin, yb, xmaxPix, yb);
     }
 
-    // System curve from the origin.
+    // System curve from the origin, kept inside the plot area.
     p.setPen(QPen(Qt::green, 1));
-    if (d.nSystOut > 0)
+    if (d.nSystOut > 0) {
+        p.save();
+        p.setClipRect(QRect(MargeHorizontale, MargeVerticale, PW + 1, PH + 1));
         drawCurve(p, d.courbesystOut, d.nSystOut, QPoint(MargeHorizontale, H - MargeVerticale), scaleY, pixel);
+        p.restore();
+    }
 
     // Working point.
     const double m3hA = val(d.m3h_A);

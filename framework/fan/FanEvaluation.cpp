@@ -368,4 +368,16 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     return r;
 }
 
+ExternalPressureCheck FanEvaluation::CheckExternalPressure(const FanCatalogue& cat, const FanDuty& duty)
+{
+    ExternalPressureCheck c;
+    const QString typed = duty.pdcExt.trimmed().isEmpty() ? QStringLiteral("0") : duty.pdcExt;
+    c.valid = tryStrToFloat(typed, c.pressure);
+    c.atZero = RemplirDatas(cat, FanDuty{duty.debit, duty.pdcInt, QStringLiteral("0")});
+    c.feasibleAtZero = c.atZero.feasible;
+    c.available = c.atZero.feasible ? val(c.atZero.donnees.padispo) : 0.0;
+    c.tooHigh = c.valid && c.feasibleAtZero && c.pressure > c.available;
+    return c;
+}
+
 } // namespace kv

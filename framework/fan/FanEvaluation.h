@@ -16,7 +16,9 @@
 
 namespace kv {
 
-// The catalogue rows of the fan of one unit model.
+// The catalogue rows of the fan of one unit model. When the tables hold no HR or
+// Fan_ecm row for the model, leave `fan` empty: the evaluation then reports
+// TxtFanCatalogueIncomplete, as for a missing motor row or an empty WabsCosPhi row.
 struct FanCatalogue {
     QString idventilo;                   // HR VENTILO of the unit model
     FanEcmRow fan;                       // the Fan_ecm row whose CODEID is HR MAPPING
@@ -82,8 +84,26 @@ struct FanEvaluationResult {
     FanSoundPower sound;
 };
 
+// The check of a typed external pressure against the pressure the fan has available at
+// the duty airflow with no external pressure.
+struct ExternalPressureCheck {
+    bool valid = false;         // the typed text is a number (empty counts 0)
+    double pressure = 0;        // the typed external pressure, Pa
+    bool feasibleAtZero = false; // the fan reaches the duty with no external pressure
+    double available = 0;       // its available pressure (B-A) then, Pa
+    // The typed pressure exceeds the available one: show pressure + " Pa " + the text
+    // of "txt0317", empty the entry and keep the evaluation at 0 Pa.
+    bool tooHigh = false;
+    FanEvaluationResult atZero; // the evaluation with no external pressure
+};
+
 class FanEvaluation {
 public:
+    // The pressure-edit step of the form: evaluation at 0 Pa, then the comparison.
+    // duty.pdcExt is the typed text. When the fan cannot reach the duty even at 0 Pa,
+    // tooHigh stays false and the evaluation at the typed pressure reports the failure.
+    static ExternalPressureCheck CheckExternalPressure(const FanCatalogue& catalogue, const FanDuty& duty);
+
     // The whole evaluation for one duty. Stateless; every call starts from scratch.
     static FanEvaluationResult RemplirDatas(const FanCatalogue& catalogue, const FanDuty& duty);
 

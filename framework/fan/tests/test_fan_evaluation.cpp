@@ -227,6 +227,10 @@ TEST(FanEvaluation, CatalogueAndInputFaults)
     const FanCatalogue good = catalogue().catalogueOf(QStringLiteral("ZK100E"));
     auto run = [](const FanCatalogue& c, const FanDuty& dt) { return FanEvaluation::RemplirDatas(c, dt); };
 
+    FanCatalogue noFanRow = good;
+    noFanRow.fan = FanEcmRow{};
+    EXPECT_EQ(run(noFanRow, duty(900, 180, 100)).failureKey, QString::fromLatin1(TxtFanCatalogueIncomplete));
+
     FanCatalogue noMotor = good;
     noMotor.motor.reset();
     EXPECT_EQ(run(noMotor, duty(900, 180, 100)).failureKey, QString::fromLatin1(TxtFanCatalogueIncomplete));
@@ -307,4 +311,31 @@ TEST(FanEvaluation, IntersectionDroites)
     EXPECT_FLOAT_EQ(FanEvaluation::IntersectionDroites(0, 0, 2, 2, 0, 2, 2, 2), 2.0f);
     EXPECT_EQ(FanEvaluation::IntersectionDroites(0, 0, 1, 1, 0, 1, 1, 2), -99999.0f); // parallel
     EXPECT_EQ(FanEvaluation::IntersectionDroites(1, 0, 1, 5, 0, 1, 2, 1), -99999.0f); // vertical
+}
+
+TEST(FanEvaluation, ExternalPressureAboveTheAvailablePressure)
+{
+    const FanCatalogue c = catalogue().catalogueOf(QStringLiteral("ZK060P"));
+    const FanEvaluationResult zero = FanEvaluation::RemplirDatas(c, duty(600, 200, 0));
+    ASSERT_TRUE(zero.feasible);
+    const double available = v(zero.donnees.padispo);
+    ASSERT_GT(available, 100);
+
+    const ExternalPressureCheck below = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available - 10));
+    EXPECT_TRUE(below.valid);
+    EXPECT_FALSE(below.tooHigh);
+    EXPECT_EQ(below.available, available);
+
+    const ExternalPressureCheck equal = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available));
+    EXPECT_FALSE(equal.tooHigh);
+
+    const ExternalPressureCheck above = FanEvaluation::CheckExternalPressure(c, duty(600, 200, available + 1));
+    EXPECT_TRUE(above.tooHigh);
+    EXPECT_EQ(above.pressure, available + 1);
+    EXPECT_TRUE(above.atZero.feasible);
+
+    const ExternalPressureCheck bad =
+        FanEvaluation::CheckExternalPressure(c, FanDuty{QStringLiteral("600"), QStringLiteral("200"), QStringLiteral("abc")});
+    EXPECT_FALSE(bad.valid);
+    EXPECT_FALSE(bad.tooHigh);
 }
