@@ -318,13 +318,19 @@ void Engine::openDatabaseFile(const QString& name, const QString& folder, bool m
 Rows Engine::execConfiguration(const QString& sql, const Params& params) {
     if (!active()) start();
     static const QRegularExpression stmt(
-        QStringLiteral(R"re(^\s*(CREATE|ALTER)\s+DATABASE\s+(?:"((?:[^"]|"")+)"|(\w+))\s+PATH\s+'((?:[^']|'')*)'\s*;?\s*$)re"),
+        QStringLiteral(R"re(^\s*(CREATE|ALTER)\s+DATABASE\s+(?:"((?:[^"]|"")+)"|(\w+))\s+PATH\s+(?:'((?:[^']|'')*)'|:(\w+))\s*;?\s*$)re"),
         QRegularExpression::CaseInsensitiveOption);
     auto m = stmt.match(sql);
     if (!m.hasMatch()) return m_config->run(sql, params);
     const bool create = m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0;
     QString name = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     QString path = m.captured(4).replace(QStringLiteral("''"), QStringLiteral("'"));
+    if (!m.captured(5).isEmpty()) {
+        bool found = false;
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (QString::compare(it.key(), m.captured(5), Qt::CaseInsensitive) == 0) { path = it.value().toString(); found = true; }
+        if (!found) throw DbError(QStringLiteral("Parameter %1 not found").arg(m.captured(5)));
+    }
     const auto stored = databasePath(name);
     if (create && stored) throw DbError(QStringLiteral("The database %1 already exists").arg(name));
     if (!create && !stored) throw DbError(QStringLiteral("The database %1 does not exist").arg(name));

@@ -107,6 +107,7 @@ void IniFile::parse(const QByteArray& data) {
 }
 
 void IniFile::refresh() {
+    if (m_batch > 0) return; // the batch's own writes are not on disk yet
     QFileInfo fi(m_path);
     qint64 size = fi.exists() ? fi.size() : -1;
     qint64 time = fi.exists() ? fi.lastModified().toMSecsSinceEpoch() : -1;
@@ -193,8 +194,18 @@ bool IniFile::removeValue(const QString& section, const QString& name) {
     return save();
 }
 
+bool IniFile::endBatch() {
+    if (m_batch > 0 && --m_batch == 0 && m_pending) return save();
+    return true;
+}
+
 bool IniFile::save() {
     m_error.clear();
+    if (m_batch > 0) {
+        m_pending = true;
+        return true;
+    }
+    m_pending = false;
     QFileInfo fi(m_path);
     QDir().mkpath(fi.absolutePath());
     if (m_damaged && !m_damageSaved) {

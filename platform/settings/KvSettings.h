@@ -46,6 +46,9 @@ public:
     bool removeValue(const QString& section, const QString& name);
     QStringList valueNames(const QString& section);
     QString error() const { return m_error; }
+    // Between beginBatch and endBatch the writes are saved once, at the end.
+    void beginBatch() { if (m_batch == 0) refresh(); ++m_batch; }
+    bool endBatch();
 
     // Called once per damaged file read (argument: the file's path).
     std::function<void(const QString&)> onDamaged;
@@ -69,6 +72,8 @@ private:
     bool m_damageSaved = false;
     bool m_reported = false;
     QString m_error;
+    int m_batch = 0;
+    bool m_pending = false;
 };
 
 // Normalises a section path: "/" and "\" runs become one "\", no leading or trailing "\".
@@ -101,6 +106,15 @@ public:
     // --- local machine, read only; key below "Software\" ---
     // Empty when the key or the value is missing or empty.
     QString machineValue(const QString& key, const QString& name);
+
+    // Groups the user writes of a routine into one save.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& s) : m_s(s) { m_s.user().beginBatch(); }
+        ~Batch() { m_s.user().endBatch(); }
+    private:
+        SettingsStore& m_s;
+    };
 
     // Damaged files are reported here (argument: the file's path).
     void setDamagedReporter(std::function<void(const QString&)> reporter);

@@ -1,0 +1,48 @@
+#pragma once
+// What makes one product program differ from another in the shared framework.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace kv {
+
+class TDM1;
+
+struct SettingsDefaults {
+    QString section;                                // below the user key, e.g. "VENTRA HS GT Serie\InitialValues"
+    std::vector<std::pair<QString, QString>> values; // name, default text, in writing order
+};
+
+struct SizeButton {
+    QString objectName; // "SpeedButton450"
+    QString model;      // "450 GT L"
+    QString caption;    // " 450 GT"
+    bool visible = true;     // false: designed hidden and never shown
+    QString hiddenForIcon;   // hidden when the brand icon is this file (any letter case)
+};
+
+struct ProgramProfile {
+    QString programName;     // "VENTRAHSGT": the executable and the key of the program
+    QString title;           // "VENTRA HS GT Serie": application title, settings section, folder name
+    QString productColumn;   // "VENTRAHSGT": the product column of the shared tables
+    QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
+    QString titleSuffix = QStringLiteral(" Serie"); // after the range name "txt0855"
+    std::vector<SettingsDefaults> settingsDefaults;  // the program's own sections written at start
+    QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }
+
+    // The duty part of the start form (programs with the exchanger preview).
+    std::vector<SizeButton> sizeButtons;
+
+    // The main form and the forms made at start; set by the program.
+    std::function<QWidget*(TDM1&)> createMainForm;
+    std::function<void(TDM1&)> createStartForms;
+    // Opens the configuration form of the size in ModeleHR, modally; returns when it closed.
+    std::function<void(TDM1&, QWidget* startForm)> openConfiguration;
+};
+
+} // namespace kv
