@@ -8,6 +8,8 @@
 // temporary file beside FILE and renamed over it only when complete, so a half-built
 // database is never left behind.
 
+#include "KvCollation.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -109,6 +111,7 @@ int buildDb(const Args& a)
         sqlite3_close(db);
         return fail(tmp.string() + ": cannot be created");
     }
+    kv::registerUniCollation(db);
     std::string error;
     bool ok = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const auto& f : a.files) {
