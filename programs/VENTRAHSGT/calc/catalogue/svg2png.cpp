@@ -17,7 +17,7 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        QImage img(r.defaultSize(), QImage::Format_ARGB32);
+        QImage img(r.defaultSize(), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
