@@ -38,12 +38,17 @@ QPaintDevice* metricsDevice()
     return writer;
 }
 
+// Qt rounds a font's size to whole pixels of the painter's units. Texts are therefore
+// laid out and drawn with fonts kOversample times larger under a painter scaled down
+// by the same factor, which keeps sizes and advances true to a few ten-thousandths.
+constexpr double kOversample = 16.0;
+
 // `scale` is the point-size factor that makes a font keep its size in kit units on a
 // painter scaled from kit units to a device of another resolution.
 QFont toQFont(const PdfFont& f, double scale = 1.0)
 {
     QFont q(f.name);
-    q.setPointSizeF(std::max(0.1, f.size) * scale);
+    q.setPointSizeF(std::max(0.1, f.size) * kOversample * scale);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -146,14 +151,11 @@ struct PdfKit::Impl {
         painter->save();
         painter->setFont(toQFont(font, 1.0 / deviceScale));
         painter->setPen(QPen(font.color));
-        const double ascent = PdfKit::textAscent(font);
-        if (font.angle != 0.0) {
-            painter->translate(x, y);
+        painter->translate(x, y);
+        if (font.angle != 0.0)
             painter->rotate(-font.angle);
-            painter->drawText(QPointF(0, ascent), text);
-        } else {
-            painter->drawText(QPointF(x, y + ascent), text);
-        }
+        painter->scale(1.0 / kOversample, 1.0 / kOversample);
+        painter->drawText(QPointF(0, metricsFor(font).ascent()), text);
         painter->restore();
     }
 };
@@ -455,21 +457,21 @@ double PdfKit::textWidth(const QString& text, const PdfFont& font)
 {
     if (text.isEmpty())
         return 0.0;
-    return metricsFor(font).horizontalAdvance(text);
+    return metricsFor(font).horizontalAdvance(text) / kOversample;
 }
 
 double PdfKit::textHeight(const PdfFont& font)
 {
     const QFontMetricsF fm = metricsFor(font);
-    return fm.ascent() + fm.descent();
+    return (fm.ascent() + fm.descent()) / kOversample;
 }
 
-double PdfKit::textAscent(const PdfFont& font) { return metricsFor(font).ascent(); }
+double PdfKit::textAscent(const PdfFont& font) { return metricsFor(font).ascent() / kOversample; }
 
 QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& font)
 {
     const QFontMetricsF fm = metricsFor(font);
-    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= width + 1e-9; };
+    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) / kOversample <= width + 1e-9; };
 
     QStringList lines;
     QString normalized = text;

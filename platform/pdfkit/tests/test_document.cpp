@@ -140,17 +140,12 @@ TEST_F(Document, MeasuredWidthMatchesTheDrawnWord)
 
 TEST_F(Document, EmbedsTahomaAndLiberationSans)
 {
-    const QStringList names = pdftest::fontNames(pdf());
-    bool tahoma = false, tahomaBold = false, liberation = false;
-    for (const QString& n : names) {
-        const QString base = n.section(QLatin1Char('+'), -1);
-        tahoma |= base.contains(QStringLiteral("Tahoma")) && !base.contains(QStringLiteral("Bold"));
-        tahomaBold |= base.contains(QStringLiteral("Tahoma")) && base.contains(QStringLiteral("Bold"));
-        liberation |= base.startsWith(QStringLiteral("LiberationSans"));
-    }
-    EXPECT_TRUE(tahoma) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(tahomaBold) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(liberation) << names.join(QLatin1Char(' ')).toStdString();
+    QStringList names;
+    for (const QString& n : pdftest::fontNames(pdf()))
+        names << n.section(QLatin1Char('+'), -1); // without a subset tag
+    EXPECT_TRUE(names.contains(QStringLiteral("Tahoma"))) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Tahoma-Bold"))) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("LiberationSans"))) << names.join(QLatin1Char(' ')).toStdString();
     const QString table = pdftest::run(QStringLiteral("pdffonts"), {pdf()});
     for (const QString& line : table.split(QLatin1Char('\n')).mid(2)) {
         if (line.trimmed().isEmpty())
