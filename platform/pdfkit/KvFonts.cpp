@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -117,6 +118,11 @@ QByteArray renamePostScriptName(const QByteArray& fontData, const QString& from,
 bool registerSuiteFonts(QString* error)
 {
     QMutexLocker lock(&g_mutex);
+    if (!QGuiApplication::instance()) {
+        if (error)
+            *error = QStringLiteral("Fonts can only be registered once the application exists");
+        return false;
+    }
     if (!g_done) {
         g_done = true;
         g_ok = true;

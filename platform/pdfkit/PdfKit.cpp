@@ -287,7 +287,7 @@ bool PdfKit::beginDoc()
                 return d->fail(QStringLiteral("The printer %1 is not available").arg(name));
             }
         }
-        d->printer->setResolution(kUnitsPerInch);
+        // The printer keeps its own resolution; the painter maps kit units onto it.
         d->printer->setFullPage(true);
         d->printer->setPageLayout(layout);
         d->printer->setDocName(d->title);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPaintDevice>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -176,6 +178,9 @@ TEST(DocumentPrinter, PrintToFileChannelWritesPages)
     kit.setPrinterOutputFile(out);
     kit.setWantShow(false);
     drawSample(kit);
+    // The printer has its own resolution: kit units are mapped onto it.
+    ASSERT_NE(kit.painter(), nullptr);
+    EXPECT_NE(kit.painter()->device()->logicalDpiX(), 254);
     ASSERT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
     EXPECT_EQ(pdftest::pageCount(out), 2);
     const auto w = pdftest::words(out);
@@ -185,6 +190,23 @@ TEST(DocumentPrinter, PrintToFileChannelWritesPages)
     const pdftest::Word* far = pdftest::findWord(w, QStringLiteral("LandscapeFar"), 2);
     ASSERT_NE(far, nullptr);
     EXPECT_NEAR(far->box.left(), 2500 * kPt, 1.0);
+    EXPECT_NEAR(far->box.width(),
+                PdfKit::textWidth(QStringLiteral("LandscapeFar"), {QStringLiteral("Arial"), 8}) * kPt, 0.5);
+    const pdftest::Word* bold = pdftest::findWord(w, QStringLiteral("TahomaBold"), 1);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_NEAR(bold->box.width(),
+                PdfKit::textWidth(QStringLiteral("TahomaBold"), {QStringLiteral("Tahoma"), 10, true}) * kPt, 0.5);
+}
+
+TEST(DocumentPrinter, UnknownPrinterIsReported)
+{
+    PdfKit kit;
+    kit.setChannel(PdfKit::Channel::Printer);
+    kit.setPrinterName(QStringLiteral("no printer of this name"));
+    EXPECT_FALSE(kit.beginDoc());
+    EXPECT_FALSE(kit.lastError().isEmpty());
+    EXPECT_FALSE(kit.isOpen());
+    EXPECT_EQ(kit.painter(), nullptr);
 }
 
 TEST(DocumentCounting, CountsPagesAndWritesNothing)
