@@ -471,7 +471,57 @@ double PdfKit::textAscent(const PdfFont& font) { return metricsFor(font).ascent(
 QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& font)
 {
     const QFontMetricsF fm = metricsFor(font);
-    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) / kOversample <= width + 1e-9; };
+    auto measure = [&](const QString& s) { return fm.horizontalAdvance(s) / kOversample; };
+    auto fits = [&](const QString& s) { return measure(s) <= width + 1e-9; };
+    const double space = measure(QStringLiteral(" "));
+    // A line's width is nearly the sum of its words and blanks (kerning across a blank
+    // is small); only sums within this margin of the width are measured as a whole.
+    const double margin = 0.25 * textHeight(font);
+
+    // Greedy fill of one paragraph. `exact` measures every candidate line as a whole.
+    auto wrapParagraph = [&](const QStringList& words, bool exact, QStringList& out) {
+        QString current;
+        double currentWidth = 0;
+        for (QString word : words) {
+            const double w = measure(word);
+            if (!current.isEmpty()) {
+                const double sum = currentWidth + space + w;
+                const QString joined = current + QLatin1Char(' ') + word;
+                bool ok;
+                if (!exact && sum <= width - margin)
+                    ok = true;
+                else if (!exact && sum > width + margin)
+                    ok = false;
+                else
+                    ok = fits(joined);
+                if (ok) {
+                    current = joined;
+                    currentWidth = sum;
+                    continue;
+                }
+                if (!exact && !fits(current))
+                    return false;
+                out << current;
+                current.clear();
+            }
+            // A word wider than the line: split it, at least one character per line.
+            while (!word.isEmpty() && !fits(word)) {
+                int n = 1;
+                while (n < word.size() && fits(word.left(n + 1)))
+                    ++n;
+                out << word.left(n);
+                word = word.mid(n);
+            }
+            current = word;
+            currentWidth = measure(word);
+        }
+        if (!current.isEmpty()) {
+            if (!exact && !fits(current))
+                return false;
+            out << current;
+        }
+        return true;
+    };
 
     QStringList lines;
     QString normalized = text;
@@ -484,29 +534,12 @@ QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& f
             lines << QString();
             continue;
         }
-        QString current;
-        for (QString word : words) {
-            const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (fits(joined)) {
-                current = joined;
-                continue;
-            }
-            if (!current.isEmpty()) {
-                lines << current;
-                current.clear();
-            }
-            // A word wider than the line: split it, at least one character per line.
-            while (!word.isEmpty() && !fits(word)) {
-                int n = 1;
-                while (n < word.size() && fits(word.left(n + 1)))
-                    ++n;
-                lines << word.left(n);
-                word = word.mid(n);
-            }
-            current = word;
+        QStringList out;
+        if (!wrapParagraph(words, false, out)) {
+            out.clear();
+            wrapParagraph(words, true, out);
         }
-        if (!current.isEmpty())
-            lines << current;
+        lines << out;
     }
     return lines;
 }
