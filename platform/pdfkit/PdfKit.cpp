@@ -293,7 +293,6 @@ bool PdfKit::beginDoc()
         d->printer->setDocName(d->title);
         d->printer->setCopyCount(1);
         d->printer->setCollateCopies(true);
-        d->printer->setColorMode(QPrinter::Color);
         device = d->printer.get();
     }
 

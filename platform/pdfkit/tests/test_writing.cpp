@@ -52,8 +52,11 @@ TEST(Writing, NothingAppearsBeforeEndDocAndNoTemporaryIsLeft)
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
     EXPECT_TRUE(readAll(file).startsWith("%PDF-1.6"));
     EXPECT_FALSE(kit.isOpen());
-    // Readable by others like any file the user writes (not a private temporary).
-    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOwner);
+    // The permissions of any new file the user writes, not those of a private temporary.
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(file).permissions(), QFileInfo(plain.fileName()).permissions());
 }
 
 TEST(Writing, AbortLeavesTheEarlierFileUntouched)
