@@ -38,6 +38,8 @@ void drawSample(PdfKit& kit)
     kit.setBrush(kitcolor::silver, true);
     kit.rectangle(300, 1900, 600, 2000);
     kit.ellipse(700, 1900, 800, 2000);
+    kit.setFont({QStringLiteral("Arial"), 8});
+    kit.textOut(300, 2100, QStringLiteral("ø 250 mm – 3600 m³/h – 20 °C – 1 250,00 € – Größe"));
 
     kit.setOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(kit.newPage());
@@ -156,6 +158,13 @@ TEST_F(Document, EmbedsTahomaAndLiberationSans)
         ASSERT_GE(cols.size(), 5);
         EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << "not embedded: " << line.toStdString();
     }
+}
+
+TEST_F(Document, NonAsciiTextReadsBack)
+{
+    const QString text = pdftest::text(pdf(), false);
+    EXPECT_TRUE(text.contains(QStringLiteral("ø 250 mm – 3600 m³/h – 20 °C – 1 250,00 € – Größe")))
+        << text.toStdString();
 }
 
 TEST_F(Document, RotatedTextReadsUpwards)
