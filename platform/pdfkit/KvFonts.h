@@ -3,6 +3,7 @@
 // that fontconfig does not scan, so every program registers them once at start, after
 // its QApplication exists. Arial resolves to the metric-compatible Liberation Sans.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +17,9 @@ bool registerSuiteFonts(QString* error = nullptr);
 
 // The families registerSuiteFonts() made available ("Tahoma", "Small Fonts").
 QStringList registeredSuiteFamilies();
+
+// A TrueType font whose PostScript name `from` (name id 6) is replaced by `to`, which
+// must not be longer; empty when the font has no such name.
+QByteArray renamePostScriptName(const QByteArray& fontData, const QString& from, const QString& to);
 
 } // namespace kv

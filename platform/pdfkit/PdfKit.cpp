@@ -38,12 +38,17 @@ QPaintDevice* metricsDevice()
     return writer;
 }
 
+// Qt rounds a font's size to whole pixels of the painter's units. Texts are therefore
+// laid out and drawn with fonts kOversample times larger under a painter scaled down
+// by the same factor, which keeps sizes and advances true to a few ten-thousandths.
+constexpr double kOversample = 16.0;
+
 // `scale` is the point-size factor that makes a font keep its size in kit units on a
 // painter scaled from kit units to a device of another resolution.
 QFont toQFont(const PdfFont& f, double scale = 1.0)
 {
     QFont q(f.name);
-    q.setPointSizeF(std::max(0.1, f.size) * scale);
+    q.setPointSizeF(std::max(0.1, f.size) * kOversample * scale);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -146,14 +151,11 @@ struct PdfKit::Impl {
         painter->save();
         painter->setFont(toQFont(font, 1.0 / deviceScale));
         painter->setPen(QPen(font.color));
-        const double ascent = PdfKit::textAscent(font);
-        if (font.angle != 0.0) {
-            painter->translate(x, y);
+        painter->translate(x, y);
+        if (font.angle != 0.0)
             painter->rotate(-font.angle);
-            painter->drawText(QPointF(0, ascent), text);
-        } else {
-            painter->drawText(QPointF(x, y + ascent), text);
-        }
+        painter->scale(1.0 / kOversample, 1.0 / kOversample);
+        painter->drawText(QPointF(0, metricsFor(font).ascent()), text);
         painter->restore();
     }
 };
@@ -285,13 +287,12 @@ bool PdfKit::beginDoc()
                 return d->fail(QStringLiteral("The printer %1 is not available").arg(name));
             }
         }
-        d->printer->setResolution(kUnitsPerInch);
+        // The printer keeps its own resolution; the painter maps kit units onto it.
         d->printer->setFullPage(true);
         d->printer->setPageLayout(layout);
         d->printer->setDocName(d->title);
         d->printer->setCopyCount(1);
         d->printer->setCollateCopies(true);
-        d->printer->setColorMode(QPrinter::Color);
         device = d->printer.get();
     }
 
@@ -455,21 +456,71 @@ double PdfKit::textWidth(const QString& text, const PdfFont& font)
 {
     if (text.isEmpty())
         return 0.0;
-    return metricsFor(font).horizontalAdvance(text);
+    return metricsFor(font).horizontalAdvance(text) / kOversample;
 }
 
 double PdfKit::textHeight(const PdfFont& font)
 {
     const QFontMetricsF fm = metricsFor(font);
-    return fm.ascent() + fm.descent();
+    return (fm.ascent() + fm.descent()) / kOversample;
 }
 
-double PdfKit::textAscent(const PdfFont& font) { return metricsFor(font).ascent(); }
+double PdfKit::textAscent(const PdfFont& font) { return metricsFor(font).ascent() / kOversample; }
 
 QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& font)
 {
     const QFontMetricsF fm = metricsFor(font);
-    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= width + 1e-9; };
+    auto measure = [&](const QString& s) { return fm.horizontalAdvance(s) / kOversample; };
+    auto fits = [&](const QString& s) { return measure(s) <= width + 1e-9; };
+    const double space = measure(QStringLiteral(" "));
+    // A line's width is nearly the sum of its words and blanks (kerning across a blank
+    // is small); only sums within this margin of the width are measured as a whole.
+    const double margin = 0.25 * textHeight(font);
+
+    // Greedy fill of one paragraph. `exact` measures every candidate line as a whole.
+    auto wrapParagraph = [&](const QStringList& words, bool exact, QStringList& out) {
+        QString current;
+        double currentWidth = 0;
+        for (QString word : words) {
+            const double w = measure(word);
+            if (!current.isEmpty()) {
+                const double sum = currentWidth + space + w;
+                const QString joined = current + QLatin1Char(' ') + word;
+                bool ok;
+                if (!exact && sum <= width - margin)
+                    ok = true;
+                else if (!exact && sum > width + margin)
+                    ok = false;
+                else
+                    ok = fits(joined);
+                if (ok) {
+                    current = joined;
+                    currentWidth = sum;
+                    continue;
+                }
+                if (!exact && !fits(current))
+                    return false;
+                out << current;
+                current.clear();
+            }
+            // A word wider than the line: split it, at least one character per line.
+            while (!word.isEmpty() && !fits(word)) {
+                int n = 1;
+                while (n < word.size() && fits(word.left(n + 1)))
+                    ++n;
+                out << word.left(n);
+                word = word.mid(n);
+            }
+            current = word;
+            currentWidth = measure(word);
+        }
+        if (!current.isEmpty()) {
+            if (!exact && !fits(current))
+                return false;
+            out << current;
+        }
+        return true;
+    };
 
     QStringList lines;
     QString normalized = text;
@@ -482,29 +533,12 @@ QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& f
             lines << QString();
             continue;
         }
-        QString current;
-        for (QString word : words) {
-            const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (fits(joined)) {
-                current = joined;
-                continue;
-            }
-            if (!current.isEmpty()) {
-                lines << current;
-                current.clear();
-            }
-            // A word wider than the line: split it, at least one character per line.
-            while (!word.isEmpty() && !fits(word)) {
-                int n = 1;
-                while (n < word.size() && fits(word.left(n + 1)))
-                    ++n;
-                lines << word.left(n);
-                word = word.mid(n);
-            }
-            current = word;
+        QStringList out;
+        if (!wrapParagraph(words, false, out)) {
+            out.clear();
+            wrapParagraph(words, true, out);
         }
-        if (!current.isEmpty())
-            lines << current;
+        lines << out;
     }
     return lines;
 }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPaintDevice>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ void drawSample(PdfKit& kit)
     kit.setBrush(kitcolor::silver, true);
     kit.rectangle(300, 1900, 600, 2000);
     kit.ellipse(700, 1900, 800, 2000);
+    kit.setFont({QStringLiteral("Arial"), 8});
+    kit.textOut(300, 2100, QStringLiteral("ø 250 mm – 3600 m³/h – 20 °C – 1 250,00 € – Größe"));
 
     kit.setOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(kit.newPage());
@@ -140,17 +144,12 @@ TEST_F(Document, MeasuredWidthMatchesTheDrawnWord)
 
 TEST_F(Document, EmbedsTahomaAndLiberationSans)
 {
-    const QStringList names = pdftest::fontNames(pdf());
-    bool tahoma = false, tahomaBold = false, liberation = false;
-    for (const QString& n : names) {
-        const QString base = n.section(QLatin1Char('+'), -1);
-        tahoma |= base.contains(QStringLiteral("Tahoma")) && !base.contains(QStringLiteral("Bold"));
-        tahomaBold |= base.contains(QStringLiteral("Tahoma")) && base.contains(QStringLiteral("Bold"));
-        liberation |= base.startsWith(QStringLiteral("LiberationSans"));
-    }
-    EXPECT_TRUE(tahoma) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(tahomaBold) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(liberation) << names.join(QLatin1Char(' ')).toStdString();
+    QStringList names;
+    for (const QString& n : pdftest::fontNames(pdf()))
+        names << n.section(QLatin1Char('+'), -1); // without a subset tag
+    EXPECT_TRUE(names.contains(QStringLiteral("Tahoma"))) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Tahoma-Bold"))) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("LiberationSans"))) << names.join(QLatin1Char(' ')).toStdString();
     const QString table = pdftest::run(QStringLiteral("pdffonts"), {pdf()});
     for (const QString& line : table.split(QLatin1Char('\n')).mid(2)) {
         if (line.trimmed().isEmpty())
@@ -159,6 +158,13 @@ TEST_F(Document, EmbedsTahomaAndLiberationSans)
         ASSERT_GE(cols.size(), 5);
         EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << "not embedded: " << line.toStdString();
     }
+}
+
+TEST_F(Document, NonAsciiTextReadsBack)
+{
+    const QString text = pdftest::text(pdf(), false);
+    EXPECT_TRUE(text.contains(QStringLiteral("ø 250 mm – 3600 m³/h – 20 °C – 1 250,00 € – Größe")))
+        << text.toStdString();
 }
 
 TEST_F(Document, RotatedTextReadsUpwards)
@@ -181,6 +187,9 @@ TEST(DocumentPrinter, PrintToFileChannelWritesPages)
     kit.setPrinterOutputFile(out);
     kit.setWantShow(false);
     drawSample(kit);
+    // The printer has its own resolution: kit units are mapped onto it.
+    ASSERT_NE(kit.painter(), nullptr);
+    EXPECT_NE(kit.painter()->device()->logicalDpiX(), 254);
     ASSERT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
     EXPECT_EQ(pdftest::pageCount(out), 2);
     const auto w = pdftest::words(out);
@@ -190,6 +199,23 @@ TEST(DocumentPrinter, PrintToFileChannelWritesPages)
     const pdftest::Word* far = pdftest::findWord(w, QStringLiteral("LandscapeFar"), 2);
     ASSERT_NE(far, nullptr);
     EXPECT_NEAR(far->box.left(), 2500 * kPt, 1.0);
+    EXPECT_NEAR(far->box.width(),
+                PdfKit::textWidth(QStringLiteral("LandscapeFar"), {QStringLiteral("Arial"), 8}) * kPt, 0.5);
+    const pdftest::Word* bold = pdftest::findWord(w, QStringLiteral("TahomaBold"), 1);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_NEAR(bold->box.width(),
+                PdfKit::textWidth(QStringLiteral("TahomaBold"), {QStringLiteral("Tahoma"), 10, true}) * kPt, 0.5);
+}
+
+TEST(DocumentPrinter, UnknownPrinterIsReported)
+{
+    PdfKit kit;
+    kit.setChannel(PdfKit::Channel::Printer);
+    kit.setPrinterName(QStringLiteral("no printer of this name"));
+    EXPECT_FALSE(kit.beginDoc());
+    EXPECT_FALSE(kit.lastError().isEmpty());
+    EXPECT_FALSE(kit.isOpen());
+    EXPECT_EQ(kit.painter(), nullptr);
 }
 
 TEST(DocumentCounting, CountsPagesAndWritesNothing)

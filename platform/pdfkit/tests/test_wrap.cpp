@@ -59,6 +59,36 @@ TEST(Wrap, EveryLineFitsAndNoWordIsLost)
     EXPECT_GT(large, regular);
 }
 
+TEST(Wrap, SameLinesAsMeasuringEveryCandidateLine)
+{
+    // Reference: greedy fill measuring each candidate line as a whole.
+    auto reference = [](const QString& text, double width, const PdfFont& font) {
+        QStringList lines;
+        QString current;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (current.isEmpty() || PdfKit::textWidth(joined, font) <= width + 1e-9) {
+                current = joined;
+            } else {
+                lines << current;
+                current = word;
+            }
+        }
+        lines << current;
+        return lines;
+    };
+    const QString text = QStringLiteral(
+        "AVANT-PROPOS : Type VENTRA HS GT, Tarif A. Y compris TVA, WA Vv Ty Yo. "
+        "Ventilateurs, filtres, régulation T°, by-pass, \"AU\" et \"VK\", 1/1, 7,5 kW.");
+    for (const PdfFont& font : {arial8, PdfFont{QStringLiteral("Tahoma"), 8, true},
+                                PdfFont{QStringLiteral("Small Fonts"), 6}}) {
+        for (double width = 250; width < 2000; width += 23) {
+            SCOPED_TRACE(width);
+            EXPECT_EQ(PdfKit::wrapText(text, width, font), reference(text, width, font));
+        }
+    }
+}
+
 TEST(Wrap, DrawnLinesAreTheCountedLines)
 {
     const QString text = QStringLiteral(

@@ -52,8 +52,11 @@ TEST(Writing, NothingAppearsBeforeEndDocAndNoTemporaryIsLeft)
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
     EXPECT_TRUE(readAll(file).startsWith("%PDF-1.6"));
     EXPECT_FALSE(kit.isOpen());
-    // Readable by others like any file the user writes (not a private temporary).
-    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOwner);
+    // The permissions of any new file the user writes, not those of a private temporary.
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(file).permissions(), QFileInfo(plain.fileName()).permissions());
 }
 
 TEST(Writing, AbortLeavesTheEarlierFileUntouched)
@@ -102,7 +105,11 @@ TEST(Writing, FailuresAreReported)
         {QString()},                                                 // no name
         {dir.filePath(QStringLiteral("no such folder/x.pdf"))},      // missing folder
         {dir.path()},                                                // a folder
+        {dir.filePath(QStringLiteral("file.txt/x.pdf"))},            // below a plain file
     };
+    QFile plain(dir.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         PdfKit kit;
@@ -112,6 +119,23 @@ TEST(Writing, FailuresAreReported)
         EXPECT_FALSE(kit.lastError().isEmpty());
         EXPECT_FALSE(kit.isOpen());
     }
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("file.txt")});
+}
+
+TEST(Writing, FolderGoneBeforeEndDocIsAFailure)
+{
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(QDir(sub).filePath(QStringLiteral("Projet.pdf")));
+    ASSERT_TRUE(kit.beginDoc());
+    kit.textOut(300, 300, QStringLiteral("Lost"));
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    EXPECT_FALSE(kit.endDoc());
+    EXPECT_FALSE(kit.lastError().isEmpty());
+    EXPECT_FALSE(kit.isOpen());
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
