@@ -213,13 +213,13 @@ TEST(DataModule, FamiliesFiltersAndBeforePost) {
     ASSERT_TRUE(dm->createdOk());
     auto& opt = *dm->TblListeOPTIONS1;
     opt.open();
-    EXPECT_EQ(opt.recordCount(), 12);
+    EXPECT_EQ(opt.recordCount(), 22);
     ASSERT_TRUE(opt.locate("ID", "510045"));
-    EXPECT_EQ(opt.asString("LANGUE"), "Siphon");
-    EXPECT_EQ(opt.asString("URL"), "https://www.example.com/siphon");
+    EXPECT_EQ(opt.asString("LANGUE"), "Technical documentation set");
+    EXPECT_EQ(opt.asString("URL"), "https://www.kalvorgroup.example/en/hsgt/gt-doc");
     dm->setLangueID(3);
-    EXPECT_EQ(opt.asString("LANGUE"), "Sifon");
-    EXPECT_EQ(opt.asString("URL"), ""); // a text without address: no fallback for the address
+    EXPECT_EQ(opt.asString("LANGUE"), "Technische documentatie");
+    EXPECT_EQ(opt.asString("URL"), "https://www.kalvorgroup.example/nl/hsgt/gt-doc");
     dm->setLangueID(2);
     auto& pay = *dm->TblPAYEMENT1;
     pay.open();
