@@ -183,7 +183,7 @@ def listeoptions_sql():
     for num, oid, code, prix, net, taille, monte, _, _ in OPTIONS:
         pcs = ["x"] + [""] * (len(PRODUCT_COLUMNS) - 1)
         rows.append([num, oid, code, prix, net, "", "", "", 0.0, "", "", taille, "", monte] + pcs)
-    sql += inserts("listeoptions00", cols, rows)
+    # The option rows of each program come with its configuration rows (70_*_config.sql).
     for lid, _, _, has in LANGUAGES:
         if not has:
             continue
@@ -197,7 +197,6 @@ def listeoptions_sql():
                 texts, url = _rest[-2], _rest[-1]
                 # language 3: a text without its web address (no fallback for the address alone)
                 det.append((num, texts[lid - 1], "" if lid == 3 else url))
-            sql += inserts(t, ["NUM", "LANGUE", "URL"], det)
     return sql
 
 
@@ -388,7 +387,7 @@ def product_sql():
         for side, no in (("R", 10), ("L", 20)):
             for zone in range(0, 12):
                 drows.append((f"{size} GT {side}", no, zone, f"HSGT{size}{side}_{zone}", 650))
-    sql += inserts("dessins", ["TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG"], drows)
+    # Drawing and price rows come with the configuration rows (50_config.sql).
 
     sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(12) COLLATE "UNI", "NODESSIN" INTEGER, "CODEID" VARCHAR(12), '
             '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, "POIDS" FLOAT, "LONG" FLOAT);\n'
@@ -403,7 +402,6 @@ def product_sql():
         prows.append((f"{size} GT R", 25, f"0201{k:02d}", f"Pre-heater {size}", 420.0 + 60 * k, "6", 1, 12.0, 0.0))
     prows.append(("ALL", 70, "010007", "Condensate pump", 310.0, "4", 0, 3.0, 0.0))
     prows.append(("ALL", 100001, "020009", "Kit SAT ZEK5 BA/KW", 260.0, "6", 0, 1.0, 0.0))
-    sql += inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "DELAImin", "MONTE", "POIDS", "LONG"], prows)
 
     sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE "UNI", "CODE" VARCHAR(20), "LANGUE" VARCHAR(81), '
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "NUM" INTEGER, '
@@ -433,7 +431,12 @@ def main():
     a = ap.parse_args()
     repo = os.path.abspath(a.repo)
     keys = read_tsv(a.keys)
-    new = read_tsv(os.path.join(repo, "data", "texts", "new-texts.tsv"))
+    # The project's own keys: every TSV of data/texts (one file per area), in name order.
+    tdir = os.path.join(repo, "data", "texts")
+    new = []
+    for name in sorted(os.listdir(tdir)):
+        if name.endswith(".tsv"):
+            new += read_tsv(os.path.join(tdir, name))
     shared = os.path.join(repo, "data", "DatasKalvorGroup")
     write(os.path.join(shared, "10_languages.sql"), languages_sql(keys, new))
     write(os.path.join(shared, "20_description.sql"), description_sql())
