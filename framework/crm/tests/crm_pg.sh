@@ -4,6 +4,8 @@
 #                                          schema into the template database "crmtemplate" and
 #                                          write PGDIR and PORT into STATE_FILE
 #   crm_pg.sh stop STATE_FILE              stop that server and remove its folder
+# Beside STATE_FILE it writes odbcinst.ini, the system's driver list with the drivers' logging
+# turned off; the tests point ODBCSYSINI at that folder.
 # The tests copy "crmtemplate" into a database of their own, so they can run in parallel.
 set -euo pipefail
 
@@ -78,6 +80,14 @@ start)
     echo "FATAL: the PostgreSQL server did not start" >&2; exit 1
   fi
   mkdir -p "$(dirname "$state")"
+  sysini=$(odbcinst -j 2>/dev/null | sed -n 's/^DRIVERS\.*: *//p')
+  [ -f "$sysini" ] || sysini=/etc/odbcinst.ini
+  if [ -f "$sysini" ]; then
+    sed -e 's/^[[:space:]]*CommLog[[:space:]]*=.*/CommLog=0/I' -e 's/^[[:space:]]*Debug[[:space:]]*=.*/Debug=0/I' \
+      "$sysini" >"$(dirname "$state")/odbcinst.ini"
+  else
+    printf '[PostgreSQL Unicode]\nDriver=psqlodbcw.so\nCommLog=0\nDebug=0\n' >"$(dirname "$state")/odbcinst.ini"
+  fi
   printf 'PGDIR=%s\nPORT=%s\n' "$dir" "$started" >"$state"
   psql_bin="$bindir/psql"; [ -x "$psql_bin" ] || psql_bin=psql
   if ! "$psql_bin" -X -q -h 127.0.0.1 -p "$started" -U crm -d postgres -v ON_ERROR_STOP=1 \
@@ -96,7 +106,7 @@ stop)
   if [ -n "$dir" ]; then
     if [ -n "$bindir" ]; then stop_dir "$dir" "$bindir"; else rm -rf "$dir"; fi
   fi
-  rm -f "$state"
+  rm -f "$state" "$(dirname "$state")/odbcinst.ini"
   ;;
 *)
   echo "usage: $0 start|stop STATE_FILE [SCHEMA_SQL]" >&2; exit 2

@@ -5,6 +5,7 @@
 #include "KvOdbc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTextStream>
 
@@ -21,6 +22,10 @@ inline QString pgPort()
     if (!state || !*state)
         throw std::runtime_error("KV_CRM_PG_STATE is not set: run the test through ctest, which "
                                  "starts the PostgreSQL server (fixture kv_crm_pg)");
+    // The fixture's copy of the driver list, with the drivers' logging turned off.
+    const QString sysIni = QFileInfo(QString::fromLocal8Bit(state)).absolutePath();
+    if (QFileInfo::exists(sysIni + QStringLiteral("/odbcinst.ini")))
+        ::setenv("ODBCSYSINI", sysIni.toLocal8Bit().constData(), 1);
     QFile f(QString::fromLocal8Bit(state));
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(std::string("no PostgreSQL server state in ") + state +
@@ -36,7 +41,7 @@ inline QString pgPort()
 
 inline QString pgConnectionString(const QString& database, const QString& extra = {})
 {
-    return QStringLiteral("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=crm;%3")
+    return QStringLiteral("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=crm;CommLog=0;Debug=0;%3")
         .arg(pgPort(), database, extra);
 }
 
