@@ -11,6 +11,12 @@ Failure failureOf(const char* key, const odbc::Error& e)
     return Failure{QString::fromLatin1(key), e.text()};
 }
 
+// A read that fails because the link to the server is gone says so.
+Failure readFailureOf(const odbc::Error& e)
+{
+    return failureOf(e.isConnectionFailure() ? keys::CrmUnreachable : keys::CrmReadFailed, e);
+}
+
 int intOf(const odbc::Statement& q, const char* column)
 {
     const auto v = q.value(QString::fromLatin1(column)).toInt();
@@ -104,7 +110,7 @@ Result<std::vector<Customer>> OdbcCrmDatabase::customers()
         }
         return out;
     } catch (const odbc::Error& e) {
-        return failureOf(keys::CrmReadFailed, e);
+        return readFailureOf(e);
     }
 }
 
@@ -134,7 +140,7 @@ Result<std::vector<Contact>> OdbcCrmDatabase::contacts(int custNo)
         }
         return out;
     } catch (const odbc::Error& e) {
-        return failureOf(keys::CrmReadFailed, e);
+        return readFailureOf(e);
     }
 }
 
@@ -150,7 +156,7 @@ Result<QStringList> OdbcCrmDatabase::pickList(PickList list)
         }
         return out;
     } catch (const odbc::Error& e) {
-        return failureOf(keys::CrmReadFailed, e);
+        return readFailureOf(e);
     }
 }
 
@@ -255,7 +261,7 @@ Result<std::optional<QString>> OdbcUserDirectory::displayName(const QString& log
     } catch (const odbc::Error& e) {
         if (e.isConnectionFailure() && !setting_.isEmpty())
             connection_.reset(); // connect again at the next query
-        return failureOf(keys::CrmReadFailed, e);
+        return readFailureOf(e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -453,5 +454,27 @@ TEST(AddressLabels, OnlyWebAddressesAndPlainMailAddresses)
     for (const auto& c : cases) {
         EXPECT_EQ(webLabelLink(QString::fromUtf8(c.text)), QString::fromUtf8(c.web)) << c.text;
         EXPECT_EQ(mailLabelLink(QString::fromUtf8(c.text)), QString::fromUtf8(c.mail)) << c.text;
+    }
+}
+
+TEST(TextKeys, EveryMessageKeyHasItsFourTexts)
+{
+    QFile f(QStringLiteral(KV_CRM_TEXT_KEYS));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QStringList> rows;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("key\tmeaning\ten\tfr\tnl\tde"));
+    for (const QString& line : lines.mid(1))
+        rows.insert(line.section(u'\t', 0, 0), line.split(u'\t'));
+    for (const char* key : {keys::ArchiveFolderNotSet, keys::ArchiveFolderMissing, keys::ArchiveFolderNotWritable,
+                            keys::ArchivePdfFailed, keys::ArchiveRowFailed, keys::SelectionRowFailed,
+                            keys::CrmUnreachable, keys::TextTooLong, keys::CrmReadFailed,
+                            keys::PasswordInSetting, keys::UnknownDocumentKind}) {
+        ASSERT_TRUE(rows.contains(QLatin1String(key))) << key;
+        const QStringList cols = rows.value(QLatin1String(key));
+        ASSERT_EQ(cols.size(), 6) << key;
+        for (int i = 2; i < 6; ++i)
+            EXPECT_FALSE(cols[i].trimmed().isEmpty()) << key << " column " << i;
     }
 }

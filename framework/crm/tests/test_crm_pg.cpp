@@ -303,6 +303,25 @@ TEST_F(CrmPg, FailingFirstRowIsReportedAndKeepsTheDocument)
     EXPECT_EQ(count("HsKVGSoftSelection01"), 0);
 }
 
+TEST_F(CrmPg, LostConnectionGivesAnError)
+{
+    auto pid = crm->connection().execute(QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    ASSERT_TRUE(pid->next());
+    const auto backend = pid->integer(QStringLiteral("pid"));
+    pid.reset();
+    raw->execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {kv::odbc::Value::integer(*backend)});
+    // The driver reports the first failure with the server's message, later ones as a dead link.
+    auto cs = crm->customers();
+    ASSERT_FALSE(cs.ok());
+    EXPECT_TRUE(cs.failure().detail.contains(QStringLiteral("terminating connection"))) << cs.failure().detail.toStdString();
+    auto again = crm->pickList(PickList::City);
+    ASSERT_FALSE(again.ok());
+    EXPECT_EQ(again.failure().key, QLatin1String(keys::CrmUnreachable)) << again.failure().detail.toStdString();
+    const ArchiveResult r = archiveOnce(crmtest::sampleInput());
+    ASSERT_TRUE(r.failure);
+    EXPECT_EQ(r.failure->key, QLatin1String(keys::ArchiveRowFailed));
+}
+
 TEST(CrmDown, UnreachableServerGivesAnErrorNotAHang)
 {
     const QString port = kvtest::pgPort();
