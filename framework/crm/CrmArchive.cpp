@@ -241,8 +241,11 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     const QString ip = ctx.ipAddress ? ctx.ipAddress() : getPCIP();
     // Informative columns: cut to their widths rather than lose the row.
     sel.programUser = leftWhole(getUserAndIP(display, ip), 100);
-    sel.programPath = leftWhole(ctx.programPath, 255);
-    sel.programFile = leftWhole(ctx.programFile, 100);
+    ProgramLocation program{ctx.programPath, ctx.programFile};
+    if (program.path.isEmpty() && program.file.isEmpty())
+        program = currentProgram();
+    sel.programPath = leftWhole(program.path, 255);
+    sel.programFile = leftWhole(program.file, 100);
     res.programUser = sel.programUser;
     auto second = crm.postSelection(sel);
     if (!second) {

@@ -63,8 +63,10 @@ struct ArchiveInput {
 struct ArchiveContext {
     QString archiveFolder; // CrmSQL "DossierPdfPath"
     QString logonName;     // NomUtilisateur()
-    QString programPath;   // folder of the running program, with its trailing separator
-    QString programFile;   // name of the running program file
+    // Folder of the running program with its trailing separator, and the program file's name;
+    // both empty: those of the running process (currentProgram()).
+    QString programPath;
+    QString programFile;
     // The local time; read once for the file name and again for CreationDate.
     std::function<QDateTime()> clock;      // empty: QDateTime::currentDateTime
     std::function<QString()> ipAddress;    // empty: getPCIP()

@@ -5,6 +5,8 @@
 //
 // Every call that talks to the driver throws kv::odbc::Error on failure; what() and text()
 // give "[SQLSTATE] message" of each diagnostic record the driver returned.
+// A connection and its statements belong to one thread; statements must be destroyed before
+// the connection that prepared them.
 
 #include <QDateTime>
 #include <QString>

@@ -233,6 +233,14 @@ TEST(ArchiveSteps, NothingChosenAndEmptyComments)
     EXPECT_EQ(crm.files[0].comments, QString(QChar(13)));
     EXPECT_EQ(crm.selections[0].custNo, 0);
     EXPECT_EQ(crm.selections[0].programUser, QStringLiteral("jdoe (10.1.2.3)")); // no user list
+
+    // Without a program given, the running program is recorded.
+    ArchiveContext ctx = contextFor(dir.path());
+    ctx.programPath.clear();
+    ctx.programFile.clear();
+    ASSERT_TRUE(archiverEnPDF(crm, nullptr, in, ctx, pdf.writer()).selectionRowWritten);
+    EXPECT_EQ(crm.selections[1].programFile, QStringLiteral("kvcrm_tests"));
+    EXPECT_TRUE(crm.selections[1].programPath.endsWith(u'/'));
 }
 
 TEST(ArchiveSteps, FailuresBeforeTheRowsLeaveNoFile)
