@@ -13,6 +13,11 @@ cmd=${1:?start or stop}
 state=${2:?state file}
 
 find_bindir() {
+  # KV_PG_BINDIR names the folder of initdb and pg_ctl and is then the only place looked at.
+  if [ -n "${KV_PG_BINDIR:-}" ]; then
+    [ -x "$KV_PG_BINDIR/initdb" ] && [ -x "$KV_PG_BINDIR/pg_ctl" ] && { echo "$KV_PG_BINDIR"; return; }
+    return 1
+  fi
   if command -v pg_config >/dev/null 2>&1; then
     local d; d=$(pg_config --bindir 2>/dev/null || true)
     if [ -x "$d/initdb" ] && [ -x "$d/pg_ctl" ]; then echo "$d"; return; fi
