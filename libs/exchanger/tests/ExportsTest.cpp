@@ -74,6 +74,13 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
+extern "C" int GsKvgHeaderIsC(void);
+
+TEST(GsCalculation, CallableFromC)
+{
+    EXPECT_EQ(GsKvgHeaderIsC(), 0);
+}
+
 TEST(GsCalculation, RatingWithResultsAndInputCopy)
 {
     const In in = Duty(1500, 0, 50, 1500, 22, 20, 45, 1000);
