@@ -432,6 +432,9 @@ TEST(ThermCalc, StatesAndTheirOrder)
         {4, 1013, 20, -40, 4},     {4, 1013, 20, kNaN, 4},   {4, 1013, 20, 30, 4},
         {3, 1013, 20, kNaN, 4},    {3, 1013, 20, -kInf, 4},  {3, 1013, 20, 25, 4},
         {1, kNaN, 20, 50, 1},      {1, 1013, kNaN, 50, 3},
+        // Saturation pressure above the total pressure: the humidity ratio is negative, the
+        // wet bulb faults inside the state calculation (ignored) and the result check fails.
+        {1, 600, 90, 100, 4},      {2, 600, 90, 0, 4},
     };
     for (const Case& c : cases) {
         const auto o = Therm(c.mode, c.p, c.t, c.value);
