@@ -144,30 +144,55 @@ TEST(PlateModel, DryBranchBalancesExactly)
 
 TEST(PlateModel, CondensingBranchBalancesWithinTolerance)
 {
-    for (const Duty& d : {WinterWet(), [] { Duty w = WinterWet(); w.t1 = -20; w.rh2 = 60; return w; }(),
-                          [] { Duty w = WinterWet(); w.t1 = 5; w.t2 = 25; w.rh2 = 70; w.v2 = 1000; return w; }()}) {
-        const TDatenGS gs = Rate(d);
-        ASSERT_FALSE(gs.Faulted);
-        EXPECT_EQ(gs.CondensationFlag, 1);
-        EXPECT_GT(gs.Condensate2, 0.0);
-        EXPECT_EQ(gs.Condensate1, 0.0);
-        EXPECT_GT(gs.WetEfficiency1, gs.DryEfficiency1);
-        EXPECT_GT(gs.Power1, gs.DryPower1);
-        EXPECT_EQ(gs.Power2, -gs.Power1);
-        // The cold side gains exactly its stated power.
-        EXPECT_NEAR(StreamPower(gs.In1, gs.Out1), gs.Power1, 1e-9 * gs.Power1);
-        // The warm side's outlet lies on the walk's grid (1 % of the temperature span, then
-        // 0.05 K along saturation) and the enthalpy of the condensate is not counted: its
-        // loss matches the cold side's gain within 1 %.
-        const double loss = -StreamPower(gs.In2, gs.Out2);
-        EXPECT_NEAR(loss / gs.Power1, 1.0, 0.01) << d.t1 << " " << d.rh2;
-        EXPECT_GT(gs.Out1.t, gs.In1.t);
-        EXPECT_LT(gs.Out1.t, gs.In2.t);
-        EXPECT_GT(gs.Out2.t, gs.In1.t);
-        EXPECT_LT(gs.Out2.t, gs.In2.t);
-        EXPECT_LE(gs.Out2.rh, 100.0 + 1e-6);
-        EXPECT_NEAR(gs.Condensate2, (gs.In2.x - gs.Out2.x) * gs.In2.md / 1000, 1e-12);
-    }
+    int unsaturated = 0, saturated = 0;
+    for (int key : {16, 45, 110})
+        for (double t1 : {-20.0, -5.0, 5.0})
+            for (double t2 : {20.0, 28.0})
+                for (double rh2 : {50.0, 90.0})
+                    for (double ratio : {0.5, 1.0, 2.0}) {
+                        Duty d = WinterWet();
+                        d.key = key;
+                        d.t1 = t1;
+                        d.t2 = t2;
+                        d.rh2 = rh2;
+                        d.v2 = key == 16 ? 500 : 1000;
+                        d.v1 = d.v2 * ratio;
+                        const TDatenGS gs = Rate(d);
+                        ASSERT_FALSE(gs.Faulted);
+                        if (!gs.CondensationFlag) continue;
+                        EXPECT_GT(gs.Condensate2, 0.0);
+                        EXPECT_EQ(gs.Condensate1, 0.0);
+                        if (gs.DryEfficiency1 < 99.0) {
+                            EXPECT_GT(gs.WetEfficiency1, gs.DryEfficiency1);
+                            EXPECT_GT(gs.Power1, gs.DryPower1);
+                        }
+                        EXPECT_LE(gs.WetEfficiency1, 99.0 + 1e-9); // the condensation gain is capped at 99 %
+                        EXPECT_EQ(gs.Power2, -gs.Power1);
+                        // The cold side gains exactly its stated power.
+                        const double gain = StreamPower(gs.In1, gs.Out1);
+                        EXPECT_NEAR(gain, gs.Power1, 1e-9 * gs.Power1);
+                        const double loss = -StreamPower(gs.In2, gs.Out2);
+                        if (gs.Out2.rh < 99.99) {
+                            // Unsaturated outlet: its humidity ratio closes the balance exactly.
+                            EXPECT_NEAR(loss, gain, 1e-9 * gain);
+                            ++unsaturated;
+                        } else {
+                            // Saturated outlet: the walk stops on a 0.05 K step along saturation
+                            // below the balance point, so the warm side gives up a little more
+                            // than the cold side gains. Stated tolerance: 5 % of the heat.
+                            EXPECT_GE(loss, gain * (1 - 1e-9));
+                            EXPECT_LE(loss, gain * 1.05) << key << " " << t1 << " " << t2 << " " << rh2 << " " << ratio;
+                            ++saturated;
+                        }
+                        EXPECT_GT(gs.Out1.t, gs.In1.t);
+                        EXPECT_LT(gs.Out1.t, gs.In2.t);
+                        EXPECT_GT(gs.Out2.t, gs.In1.t);
+                        EXPECT_LT(gs.Out2.t, gs.In2.t);
+                        EXPECT_LE(gs.Out2.rh, 100.0 + 1e-6);
+                        EXPECT_NEAR(gs.Condensate2, (gs.In2.x - gs.Out2.x) * gs.In2.md / 1000, 1e-12);
+                    }
+    EXPECT_GT(unsaturated, 10);
+    EXPECT_GT(saturated, 10);
 }
 
 TEST(PlateModel, UnsaturatedCondensingOutletGivesAWholePercent)
