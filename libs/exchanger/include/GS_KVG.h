@@ -138,6 +138,14 @@ enum GS_THERM_POS {
     GS_THERM_OUTPUT_SIZE = 12
 };
 
+/* ---- The records as array types ---------------------------------------------------- */
+typedef double TGS_INPUT[GS_INPUT_SIZE];
+typedef double TGS_OUTPUT[GS_OUTPUT_SIZE];
+typedef double TGS_ERP_INPUT[GS_ERP_INPUT_SIZE];
+typedef double TGS_ERP_OUTPUT[GS_ERP_OUTPUT_SIZE];
+typedef double TTHERM_INPUT[GS_THERM_INPUT_SIZE];
+typedef double TTHERM_OUTPUT[GS_THERM_OUTPUT_SIZE];
+
 /*
  * Rates the standard plate type. input: a TGS_INPUT (9 doubles); output: a TGS_OUTPUT
  * (37 doubles). The 1st, 2nd, 4th and 5th arguments are never read. A null input or
