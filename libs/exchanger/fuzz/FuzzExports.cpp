@@ -121,6 +121,10 @@ void FuzzErp(Reader& r, bool kPlate)
     CheckCopy(in, GS_ERP_INPUT_SIZE, out);
     CheckFinite(out, 5, GS_ERP_OUTPUT_SIZE);
     if (!(out[6] >= 0 && out[6] <= 6 && out[6] == std::trunc(out[6]))) Fail("class outside 0 to 6", 6, out[6]);
+    const bool withResults = out[0] == 0 || out[0] == 12 || out[0] == 14 || out[0] == 15;
+    if (!withResults)
+        for (int i = 5; i < GS_ERP_OUTPUT_SIZE; ++i)
+            if (out[i] != 0.0) Fail("refused rating carries results", i, out[i]);
 }
 
 void FuzzThermCalc(Reader& r)
