@@ -238,6 +238,8 @@ CalcResult AirPaths::postheaterStep(MySING& s, float kwRow, float q)
     if (!RatingAccepted(m_exch))
         return failure(CalcStatus::ExchangerRefused);
     const float tin = float(m_exch.output[13]);
+    if (!std::isfinite(tin))
+        return failure(CalcStatus::ExchangerRefused);
     double rise = 0.0;
     if (!HeatingRise(kwRow, q, rise))
         return failure(CalcStatus::DivisionByZero);
