@@ -267,4 +267,9 @@ bool PrixTotalOffre(const PriceGrid& unit, const QVector<MyAccessories>& accesso
     return std::isfinite(total);
 }
 
+QString OfferTotalText(double total, int decimales)
+{
+    return kv::floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, decimales);
+}
+
 } // namespace hsgt
