@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the VENTRA HS GT sample catalogue rows as SQLite SQL:
   data/DatasVENTRAHSGT/50_config.sql     dessins, prix, options (product database)
-  data/DatasKalvorGroup/50_hsgt_config.sql singularites, listeoptions00/01-04, description00/01-04
+  data/DatasKalvorGroup/70_hsgt_config.sql singularites, listeoptions00/01-04, description00/01-04
 Run from anywhere: python3 make_sample_sql.py <repository root>
 """
 import os
@@ -314,4 +314,4 @@ def write(path, text):
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(m.HERE, "..", "..", "..", "..")
     write(os.path.join(root, "data", "DatasVENTRAHSGT", "50_config.sql"), product_sql())
-    write(os.path.join(root, "data", "DatasKalvorGroup", "50_hsgt_config.sql"), shared_sql())
+    write(os.path.join(root, "data", "DatasKalvorGroup", "70_hsgt_config.sql"), shared_sql())

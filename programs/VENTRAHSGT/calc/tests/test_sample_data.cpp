@@ -99,7 +99,7 @@ SingRow readSing(const Db& db, const QString& modele, const QString& sing)
 
 TEST(SampleData, PathsOfEveryModelAtItsNominalAirflow)
 {
-    Db db({"data/DatasKalvorGroup/00_schema.sql", "data/DatasKalvorGroup/50_hsgt_config.sql"});
+    Db db({"data/DatasKalvorGroup/00_schema.sql", "data/DatasKalvorGroup/70_hsgt_config.sql"});
     ASSERT_TRUE(db.error().isEmpty()) << db.error().toStdString();
     for (const QString& m : ModelCodes()) {
         const double q = ModelSize(m);
@@ -192,7 +192,7 @@ TEST(SampleData, PricesOfEveryModel)
 
 TEST(SampleData, OptionCatalogueOfEverySize)
 {
-    Db db({"data/DatasKalvorGroup/00_schema.sql", "data/DatasKalvorGroup/50_hsgt_config.sql"});
+    Db db({"data/DatasKalvorGroup/00_schema.sql", "data/DatasKalvorGroup/70_hsgt_config.sql"});
     ASSERT_TRUE(db.error().isEmpty()) << db.error().toStdString();
     QVector<CatalogueOption> cat;
     for (const QStringList& c : db.query("select o.NUM, o.ID, o.CODE, o.PRIX, o.NET, o.MONTE, o.TAILLE, o.VENTRAHSGT,"
