@@ -195,7 +195,7 @@ void TFrm_About::LabelURLClick() {
     LabelURL->repaint();
     // Only web addresses are opened: a bare host gets "https://"; any other scheme is refused.
     QString t = LabelURL->text().trimmed();
-    QUrl url = QUrl::fromUserInput(t.contains(QStringLiteral("://")) ? t : QStringLiteral("https://") + t);
+    QUrl url(t.contains(QStringLiteral("://")) ? t : QStringLiteral("https://") + t, QUrl::StrictMode);
     if (!t.isEmpty() && url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         && !url.host().isEmpty())
         opener()(url.toString());

@@ -363,6 +363,7 @@ TEST(StartForm, UnitFormSwitchesTheAirflowInputs) {
 }
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("VENTRA HS GT Serie");
     ui::registerFonts();
