@@ -175,7 +175,7 @@ struct Trial {
   bool ok = false;
 };
 
-Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations) {
+Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations, bool searchOnly) {
   Trial tr;
   const int mode = a.mode;
   if (mode == 1) {
@@ -190,6 +190,7 @@ Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations)
   CoilModelInput in = p.model;
   in.airOutletTemperature = t;
   in.pass = 0;
+  in.searchOnly = searchOnly;
   const double share = EvaluateCoil(in, tr.res);
   ++evaluations;
   if (mode == 2 || mode == 4) {
@@ -323,7 +324,7 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   auto evaluate = [&](double g, double& error, bool& more) {
     const double t = a.keepAirOutlet ? a.airOutletTemperature : g;
     tout = t;
-    last = RunTrial(a, p, t, evaluations);
+    last = RunTrial(a, p, t, evaluations, !a.keepAirOutlet);
     if (last.code != 0 || !last.ok) {
       error = kFailedError;
       return false;
@@ -409,6 +410,9 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
     r.airOutletTemperature = tout;
     return newRule ? 1002 : -500;
   }
+  // the last trial again, in full, for every result
+  if (!a.keepAirOutlet) last = RunTrial(a, p, tout, evaluations, false);
+  r.evaluations = evaluations;
   return Finish(a, p, last, tout, r, headerText, true);
 }
 
