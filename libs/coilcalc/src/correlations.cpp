@@ -23,7 +23,7 @@ double SaturationPressure(double t) {
   double A, B, C;
   if (t > 0) { A = 9764.805; B = -3177; C = 4.170295; }
   else { A = 176915.4; B = -4320.414; C = 5.797855; }
-  return 100000.0 * std::pow(10.0, A * y * y + B * y + C);
+  return 100000.0 * std::exp((A * y * y + B * y + C) * 2.302585092994045684);  // 10^x
 }
 
 double HumidityRatio(double t, double phi, double p) {
