@@ -408,3 +408,18 @@ TEST(Solvers, BothRulesAgreeForEveryMode) {
     EXPECT_NEAR(second.nominalCapacity, first.nominalCapacity, 1e-3 * first.nominalCapacity) << a.mode;
   }
 }
+
+TEST(Design, RefrigerantCoilsByCapacity) {
+  for (CoilArgs a : {Evaporator(), Condenser()}) {
+    a.nRows = 0;
+    a.nCircuits = 0;
+    a.capacity = a.mode == 4 ? 15000 : 12000;
+    a.maxAllowFluidPressureDrop = 1e9;
+    CoilResults r;
+    ASSERT_EQ(DesignCoil(a, r, false, nullptr), 0) << a.mode;
+    EXPECT_GE(r.nominalCapacity, a.capacity) << a.mode;
+    EXPECT_EQ(r.maxCapacity, r.nominalCapacity);
+    double used = 0;
+    EXPECT_EQ(CheckCCC(a.mode, a.fluid, r.nRows, r.nCircuits, GetX(a.circuitsType), 24, 0, &used), 0);
+  }
+}
