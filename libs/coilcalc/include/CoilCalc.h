@@ -174,7 +174,11 @@ COILCALC_API double PressureAMSL(double altitude);
  * Every search polls the library's time limit (slot 1); the solvers do not arm it.
  * A design that meets the duty only above maxAllowFluidPressureDrop returns 0 with the
  * counts of the first row count that met it (the condition is kept for the entry point's
- * warnings, not reported through these argument lists). */
+ * warnings, not reported through these argument lists).
+ * r_NAME receives the result NAME (any result pointer may be NULL). Lengths and heights
+ * come in mm and go out in m. Refrigerant coils report _FLUIDFLOWRATE in kg/s and
+ * _FLUIDMASSFLOWRATE in kg/h, and the vapour-side and liquid-side temperatures in
+ * _FLUIDSUPERHEATING and _FLUIDSUBCOOLING. */
 
 COILCALC_API int CoilVerify_FlowRateUnknown(
     int mode,  /* 1: 1 heating fluid, 2 cooling fluid, 3 condenser, 4 evaporator */
@@ -213,47 +217,47 @@ COILCALC_API int CoilVerify_FlowRateUnknown(
     double nCircuits,  /* 34: circuits */
     int headerConfiguration,  /* 35: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 36: fraction */
-    double* pAirflowrate,  /* 37: m3/s */
-    double* pAirvelocity,  /* 38: m/s */
-    double* pAirinlettemperature,  /* 39: degC */
-    double* pAirinlethumidity,  /* 40: fraction */
-    double* pAiroutlettemperature,  /* 41: degC */
-    double* pAiroutlethumidity,  /* 42: fraction */
-    double* pAirpressuredrop,  /* 43: Pa */
-    double* pShf,  /* 44: - */
-    double* pCondensedwater,  /* 45: kg/s */
-    double* pFluidinlettemperature,  /* 46: degC */
-    double* pFluidoutlettemperature,  /* 47: degC */
-    double* pFluidsuperheating,  /* 48: degC (vapour side) */
-    double* pFluidsubcooling,  /* 49: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 50: degC */
-    double* pFluidflowrate,  /* 51: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 52: m/s */
-    double* pFluidpressuredrop,  /* 53: Pa */
-    double* pNominalcapacity,  /* 54: W */
-    double* pMaxcapacity,  /* 55: W (design) */
-    double* pLength,  /* 56: m */
-    double* pHeight,  /* 57: m */
-    double* pNrows,  /* 58: - */
+    double* r_AIRFLOWRATE,  /* 37: m3/s */
+    double* r_AIRVELOCITY,  /* 38: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 39: degC */
+    double* r_AIRINLETHUMIDITY,  /* 40: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 41: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 42: fraction */
+    double* r_AIRPRESSUREDROP,  /* 43: Pa */
+    double* r_SHF,  /* 44: - */
+    double* r_CONDENSEDWATER,  /* 45: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 46: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 47: degC */
+    double* r_FLUIDSUPERHEATING,  /* 48: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 49: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 50: degC */
+    double* r_FLUIDFLOWRATE,  /* 51: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 52: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 53: Pa */
+    double* r_NOMINALCAPACITY,  /* 54: W */
+    double* r_MAXCAPACITY,  /* 55: W (design) */
+    double* r_LENGTH,  /* 56: m */
+    double* r_HEIGHT,  /* 57: m */
+    double* r_NROWS,  /* 58: - */
     double* notWritten59,  /* 59: not written */
-    double* pNcircuits,  /* 60: - */
-    double* pPrimarysurface,  /* 61: m2 */
-    double* pSecondarysurface,  /* 62: m2 */
-    double* pVolume,  /* 63: l */
-    double* pWeight,  /* 64: kg */
-    double* pAirpressure,  /* 65: Pa */
-    double* pHeaderpressuredrop,  /* 66: Pa */
-    double* pAirmassflowrate,  /* 67: kg/s */
-    double* pFluidmassflowrate,  /* 68: kg/s (fluids), kg/h (refrigerants) */
-    double* pInletwateronair,  /* 69: kg/kg */
-    double* pOutletwateronair,  /* 70: kg/kg */
-    double* pReynoldsnumber,  /* 71: - */
-    double* pInletvaporfraction,  /* 72: - */
+    double* r_NCIRCUITS,  /* 60: - */
+    double* r_PRIMARYSURFACE,  /* 61: m2 */
+    double* r_SECONDARYSURFACE,  /* 62: m2 */
+    double* r_VOLUME,  /* 63: l */
+    double* r_WEIGHT,  /* 64: kg */
+    double* r_AIRPRESSURE,  /* 65: Pa */
+    double* r_HEADERPRESSUREDROP,  /* 66: Pa */
+    double* r_AIRMASSFLOWRATE,  /* 67: kg/s */
+    double* r_FLUIDMASSFLOWRATE,  /* 68: kg/s (fluids), kg/h (refrigerants) */
+    double* r_INLETWATERONAIR,  /* 69: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 70: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 71: - */
+    double* r_INLETVAPORFRACTION,  /* 72: - */
     int notRead73,  /* 73: not read */
-    double* pFluidspecificheat,  /* 74:  */
-    double* pFluidspecificweight,  /* 75:  */
-    double* pFluidviscosity,  /* 76:  */
-    double* pFluidconductivity,  /* 77:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 74:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 75:  */
+    double* r_FLUIDVISCOSITY,  /* 76:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 77:  */
     double minCapacity,  /* 78: W (0 = no bound) */
     double maxCapacity,  /* 79: W (0 = no bound) */
     double propsTemperature,  /* 80: degC */
@@ -300,47 +304,47 @@ COILCALC_API int CoilVerify_FlowRateKnown(
     double nCircuits,  /* 34: circuits */
     int headerConfiguration,  /* 35: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 36: fraction */
-    double* pAirflowrate,  /* 37: m3/s */
-    double* pAirvelocity,  /* 38: m/s */
-    double* pAirinlettemperature,  /* 39: degC */
-    double* pAirinlethumidity,  /* 40: fraction */
-    double* pAiroutlettemperature,  /* 41: degC */
-    double* pAiroutlethumidity,  /* 42: fraction */
-    double* pAirpressuredrop,  /* 43: Pa */
-    double* pShf,  /* 44: - */
-    double* pCondensedwater,  /* 45: kg/s */
-    double* pFluidinlettemperature,  /* 46: degC */
-    double* pFluidoutlettemperature,  /* 47: degC */
-    double* pFluidsuperheating,  /* 48: degC (vapour side) */
-    double* pFluidsubcooling,  /* 49: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 50: degC */
-    double* pFluidflowrate,  /* 51: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 52: m/s */
-    double* pFluidpressuredrop,  /* 53: Pa */
-    double* pNominalcapacity,  /* 54: W */
-    double* pMaxcapacity,  /* 55: W (design) */
-    double* pLength,  /* 56: m */
-    double* pHeight,  /* 57: m */
-    double* pNrows,  /* 58: - */
+    double* r_AIRFLOWRATE,  /* 37: m3/s */
+    double* r_AIRVELOCITY,  /* 38: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 39: degC */
+    double* r_AIRINLETHUMIDITY,  /* 40: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 41: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 42: fraction */
+    double* r_AIRPRESSUREDROP,  /* 43: Pa */
+    double* r_SHF,  /* 44: - */
+    double* r_CONDENSEDWATER,  /* 45: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 46: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 47: degC */
+    double* r_FLUIDSUPERHEATING,  /* 48: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 49: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 50: degC */
+    double* r_FLUIDFLOWRATE,  /* 51: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 52: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 53: Pa */
+    double* r_NOMINALCAPACITY,  /* 54: W */
+    double* r_MAXCAPACITY,  /* 55: W (design) */
+    double* r_LENGTH,  /* 56: m */
+    double* r_HEIGHT,  /* 57: m */
+    double* r_NROWS,  /* 58: - */
     double* notWritten59,  /* 59: not written */
-    double* pNcircuits,  /* 60: - */
-    double* pPrimarysurface,  /* 61: m2 */
-    double* pSecondarysurface,  /* 62: m2 */
-    double* pVolume,  /* 63: l */
-    double* pWeight,  /* 64: kg */
-    double* pAirpressure,  /* 65: Pa */
-    double* pHeaderpressuredrop,  /* 66: Pa */
-    double* pAirmassflowrate,  /* 67: kg/s */
-    double* pFluidmassflowrate,  /* 68: kg/s (fluids), kg/h (refrigerants) */
-    double* pInletwateronair,  /* 69: kg/kg */
-    double* pOutletwateronair,  /* 70: kg/kg */
-    double* pReynoldsnumber,  /* 71: - */
-    double* pInletvaporfraction,  /* 72: - */
+    double* r_NCIRCUITS,  /* 60: - */
+    double* r_PRIMARYSURFACE,  /* 61: m2 */
+    double* r_SECONDARYSURFACE,  /* 62: m2 */
+    double* r_VOLUME,  /* 63: l */
+    double* r_WEIGHT,  /* 64: kg */
+    double* r_AIRPRESSURE,  /* 65: Pa */
+    double* r_HEADERPRESSUREDROP,  /* 66: Pa */
+    double* r_AIRMASSFLOWRATE,  /* 67: kg/s */
+    double* r_FLUIDMASSFLOWRATE,  /* 68: kg/s (fluids), kg/h (refrigerants) */
+    double* r_INLETWATERONAIR,  /* 69: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 70: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 71: - */
+    double* r_INLETVAPORFRACTION,  /* 72: - */
     int notRead73,  /* 73: not read */
-    double* pFluidspecificheat,  /* 74:  */
-    double* pFluidspecificweight,  /* 75:  */
-    double* pFluidviscosity,  /* 76:  */
-    double* pFluidconductivity,  /* 77:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 74:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 75:  */
+    double* r_FLUIDVISCOSITY,  /* 76:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 77:  */
     double minCapacity,  /* 78: W (0 = no bound) */
     double maxCapacity,  /* 79: W (0 = no bound) */
     double propsTemperature,  /* 80: degC */
@@ -387,47 +391,47 @@ COILCALC_API int NewCoilVerify_FlowRateUnknown(
     double nCircuits,  /* 34: circuits */
     int headerConfiguration,  /* 35: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 36: fraction */
-    double* pAirflowrate,  /* 37: m3/s */
-    double* pAirvelocity,  /* 38: m/s */
-    double* pAirinlettemperature,  /* 39: degC */
-    double* pAirinlethumidity,  /* 40: fraction */
-    double* pAiroutlettemperature,  /* 41: degC */
-    double* pAiroutlethumidity,  /* 42: fraction */
-    double* pAirpressuredrop,  /* 43: Pa */
-    double* pShf,  /* 44: - */
-    double* pCondensedwater,  /* 45: kg/s */
-    double* pFluidinlettemperature,  /* 46: degC */
-    double* pFluidoutlettemperature,  /* 47: degC */
-    double* pFluidsuperheating,  /* 48: degC (vapour side) */
-    double* pFluidsubcooling,  /* 49: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 50: degC */
-    double* pFluidflowrate,  /* 51: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 52: m/s */
-    double* pFluidpressuredrop,  /* 53: Pa */
-    double* pNominalcapacity,  /* 54: W */
-    double* pMaxcapacity,  /* 55: W (design) */
-    double* pLength,  /* 56: m */
-    double* pHeight,  /* 57: m */
-    double* pNrows,  /* 58: - */
+    double* r_AIRFLOWRATE,  /* 37: m3/s */
+    double* r_AIRVELOCITY,  /* 38: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 39: degC */
+    double* r_AIRINLETHUMIDITY,  /* 40: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 41: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 42: fraction */
+    double* r_AIRPRESSUREDROP,  /* 43: Pa */
+    double* r_SHF,  /* 44: - */
+    double* r_CONDENSEDWATER,  /* 45: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 46: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 47: degC */
+    double* r_FLUIDSUPERHEATING,  /* 48: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 49: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 50: degC */
+    double* r_FLUIDFLOWRATE,  /* 51: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 52: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 53: Pa */
+    double* r_NOMINALCAPACITY,  /* 54: W */
+    double* r_MAXCAPACITY,  /* 55: W (design) */
+    double* r_LENGTH,  /* 56: m */
+    double* r_HEIGHT,  /* 57: m */
+    double* r_NROWS,  /* 58: - */
     double* notWritten59,  /* 59: not written */
-    double* pNcircuits,  /* 60: - */
-    double* pPrimarysurface,  /* 61: m2 */
-    double* pSecondarysurface,  /* 62: m2 */
-    double* pVolume,  /* 63: l */
-    double* pWeight,  /* 64: kg */
-    double* pAirpressure,  /* 65: Pa */
-    double* pHeaderpressuredrop,  /* 66: Pa */
-    double* pAirmassflowrate,  /* 67: kg/s */
-    double* pFluidmassflowrate,  /* 68: kg/s (fluids), kg/h (refrigerants) */
-    double* pInletwateronair,  /* 69: kg/kg */
-    double* pOutletwateronair,  /* 70: kg/kg */
-    double* pReynoldsnumber,  /* 71: - */
-    double* pInletvaporfraction,  /* 72: - */
+    double* r_NCIRCUITS,  /* 60: - */
+    double* r_PRIMARYSURFACE,  /* 61: m2 */
+    double* r_SECONDARYSURFACE,  /* 62: m2 */
+    double* r_VOLUME,  /* 63: l */
+    double* r_WEIGHT,  /* 64: kg */
+    double* r_AIRPRESSURE,  /* 65: Pa */
+    double* r_HEADERPRESSUREDROP,  /* 66: Pa */
+    double* r_AIRMASSFLOWRATE,  /* 67: kg/s */
+    double* r_FLUIDMASSFLOWRATE,  /* 68: kg/s (fluids), kg/h (refrigerants) */
+    double* r_INLETWATERONAIR,  /* 69: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 70: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 71: - */
+    double* r_INLETVAPORFRACTION,  /* 72: - */
     int notRead73,  /* 73: not read */
-    double* pFluidspecificheat,  /* 74:  */
-    double* pFluidspecificweight,  /* 75:  */
-    double* pFluidviscosity,  /* 76:  */
-    double* pFluidconductivity,  /* 77:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 74:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 75:  */
+    double* r_FLUIDVISCOSITY,  /* 76:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 77:  */
     double propsTemperature,  /* 78: degC */
     double propsHumidity,  /* 79: fraction */
     double* userSpecificHeat,  /* 80: J/(kg K) */
@@ -472,47 +476,47 @@ COILCALC_API int NewCoilVerify_FlowRateKnown(
     double nCircuits,  /* 34: circuits */
     int headerConfiguration,  /* 35: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 36: fraction */
-    double* pAirflowrate,  /* 37: m3/s */
-    double* pAirvelocity,  /* 38: m/s */
-    double* pAirinlettemperature,  /* 39: degC */
-    double* pAirinlethumidity,  /* 40: fraction */
-    double* pAiroutlettemperature,  /* 41: degC */
-    double* pAiroutlethumidity,  /* 42: fraction */
-    double* pAirpressuredrop,  /* 43: Pa */
-    double* pShf,  /* 44: - */
-    double* pCondensedwater,  /* 45: kg/s */
-    double* pFluidinlettemperature,  /* 46: degC */
-    double* pFluidoutlettemperature,  /* 47: degC */
-    double* pFluidsuperheating,  /* 48: degC (vapour side) */
-    double* pFluidsubcooling,  /* 49: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 50: degC */
-    double* pFluidflowrate,  /* 51: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 52: m/s */
-    double* pFluidpressuredrop,  /* 53: Pa */
-    double* pNominalcapacity,  /* 54: W */
-    double* pMaxcapacity,  /* 55: W (design) */
-    double* pLength,  /* 56: m */
-    double* pHeight,  /* 57: m */
-    double* pNrows,  /* 58: - */
+    double* r_AIRFLOWRATE,  /* 37: m3/s */
+    double* r_AIRVELOCITY,  /* 38: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 39: degC */
+    double* r_AIRINLETHUMIDITY,  /* 40: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 41: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 42: fraction */
+    double* r_AIRPRESSUREDROP,  /* 43: Pa */
+    double* r_SHF,  /* 44: - */
+    double* r_CONDENSEDWATER,  /* 45: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 46: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 47: degC */
+    double* r_FLUIDSUPERHEATING,  /* 48: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 49: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 50: degC */
+    double* r_FLUIDFLOWRATE,  /* 51: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 52: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 53: Pa */
+    double* r_NOMINALCAPACITY,  /* 54: W */
+    double* r_MAXCAPACITY,  /* 55: W (design) */
+    double* r_LENGTH,  /* 56: m */
+    double* r_HEIGHT,  /* 57: m */
+    double* r_NROWS,  /* 58: - */
     double* notWritten59,  /* 59: not written */
-    double* pNcircuits,  /* 60: - */
-    double* pPrimarysurface,  /* 61: m2 */
-    double* pSecondarysurface,  /* 62: m2 */
-    double* pVolume,  /* 63: l */
-    double* pWeight,  /* 64: kg */
-    double* pAirpressure,  /* 65: Pa */
-    double* pHeaderpressuredrop,  /* 66: Pa */
-    double* pAirmassflowrate,  /* 67: kg/s */
-    double* pFluidmassflowrate,  /* 68: kg/s (fluids), kg/h (refrigerants) */
-    double* pInletwateronair,  /* 69: kg/kg */
-    double* pOutletwateronair,  /* 70: kg/kg */
-    double* pReynoldsnumber,  /* 71: - */
-    double* pInletvaporfraction,  /* 72: - */
+    double* r_NCIRCUITS,  /* 60: - */
+    double* r_PRIMARYSURFACE,  /* 61: m2 */
+    double* r_SECONDARYSURFACE,  /* 62: m2 */
+    double* r_VOLUME,  /* 63: l */
+    double* r_WEIGHT,  /* 64: kg */
+    double* r_AIRPRESSURE,  /* 65: Pa */
+    double* r_HEADERPRESSUREDROP,  /* 66: Pa */
+    double* r_AIRMASSFLOWRATE,  /* 67: kg/s */
+    double* r_FLUIDMASSFLOWRATE,  /* 68: kg/s (fluids), kg/h (refrigerants) */
+    double* r_INLETWATERONAIR,  /* 69: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 70: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 71: - */
+    double* r_INLETVAPORFRACTION,  /* 72: - */
     int notRead73,  /* 73: not read */
-    double* pFluidspecificheat,  /* 74:  */
-    double* pFluidspecificweight,  /* 75:  */
-    double* pFluidviscosity,  /* 76:  */
-    double* pFluidconductivity,  /* 77:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 74:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 75:  */
+    double* r_FLUIDVISCOSITY,  /* 76:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 77:  */
     double propsTemperature,  /* 78: degC */
     double propsHumidity,  /* 79: fraction */
     double* userSpecificHeat,  /* 80: J/(kg K) */
@@ -559,44 +563,44 @@ COILCALC_API int CoilProject(
     double* nCircuits,  /* 36: in: 0 = search; out: circuits */
     int headerConfiguration,  /* 37: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 38: fraction */
-    double* pAirflowrate,  /* 39: m3/s */
-    double* pAirvelocity,  /* 40: m/s */
-    double* pAirinlettemperature,  /* 41: degC */
-    double* pAirinlethumidity,  /* 42: fraction */
-    double* pAiroutlettemperature,  /* 43: degC */
-    double* pAiroutlethumidity,  /* 44: fraction */
-    double* pAirpressuredrop,  /* 45: Pa */
-    double* pShf,  /* 46: - */
-    double* pCondensedwater,  /* 47: kg/s */
-    double* pFluidinlettemperature,  /* 48: degC */
-    double* pFluidoutlettemperature,  /* 49: degC */
-    double* pFluidsuperheating,  /* 50: degC (vapour side) */
-    double* pFluidsubcooling,  /* 51: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 52: degC */
-    double* pFluidflowrate,  /* 53: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 54: m/s */
-    double* pFluidpressuredrop,  /* 55: Pa */
-    double* pNominalcapacity,  /* 56: W */
-    double* pMaxcapacity,  /* 57: W (design) */
-    double* pLength,  /* 58: m */
-    double* pHeight,  /* 59: m */
-    double* pNrows,  /* 60: - */
+    double* r_AIRFLOWRATE,  /* 39: m3/s */
+    double* r_AIRVELOCITY,  /* 40: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 41: degC */
+    double* r_AIRINLETHUMIDITY,  /* 42: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 43: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 44: fraction */
+    double* r_AIRPRESSUREDROP,  /* 45: Pa */
+    double* r_SHF,  /* 46: - */
+    double* r_CONDENSEDWATER,  /* 47: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 48: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 49: degC */
+    double* r_FLUIDSUPERHEATING,  /* 50: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 51: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 52: degC */
+    double* r_FLUIDFLOWRATE,  /* 53: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 54: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 55: Pa */
+    double* r_NOMINALCAPACITY,  /* 56: W */
+    double* r_MAXCAPACITY,  /* 57: W (design) */
+    double* r_LENGTH,  /* 58: m */
+    double* r_HEIGHT,  /* 59: m */
+    double* r_NROWS,  /* 60: - */
     double* passedOn61,  /* 61: not written */
-    double* pNcircuits,  /* 62: - */
-    double* pPrimarysurface,  /* 63: m2 */
-    double* pSecondarysurface,  /* 64: m2 */
-    double* pVolume,  /* 65: l */
-    double* pWeight,  /* 66: kg */
-    double* pAirpressure,  /* 67: Pa */
-    double* pInletwateronair,  /* 68: kg/kg */
-    double* pOutletwateronair,  /* 69: kg/kg */
-    double* pReynoldsnumber,  /* 70: - */
-    double* pInletvaporfraction,  /* 71: - */
+    double* r_NCIRCUITS,  /* 62: - */
+    double* r_PRIMARYSURFACE,  /* 63: m2 */
+    double* r_SECONDARYSURFACE,  /* 64: m2 */
+    double* r_VOLUME,  /* 65: l */
+    double* r_WEIGHT,  /* 66: kg */
+    double* r_AIRPRESSURE,  /* 67: Pa */
+    double* r_INLETWATERONAIR,  /* 68: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 69: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 70: - */
+    double* r_INLETVAPORFRACTION,  /* 71: - */
     int notRead72,  /* 72: not read */
-    double* pFluidspecificheat,  /* 73:  */
-    double* pFluidspecificweight,  /* 74:  */
-    double* pFluidviscosity,  /* 75:  */
-    double* pFluidconductivity,  /* 76:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 73:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 74:  */
+    double* r_FLUIDVISCOSITY,  /* 75:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 76:  */
     double minCapacity,  /* 77: W (not used by the design) */
     double maxCapacity,  /* 78: W (not used by the design) */
     double propsTemperature,  /* 79: degC */
@@ -645,44 +649,44 @@ COILCALC_API int NewCoilProject(
     double* nCircuits,  /* 36: in: 0 = search; out: circuits */
     int headerConfiguration,  /* 37: 0 L, 1 T, 2 1/3 */
     double percentualDehumidification,  /* 38: fraction */
-    double* pAirflowrate,  /* 39: m3/s */
-    double* pAirvelocity,  /* 40: m/s */
-    double* pAirinlettemperature,  /* 41: degC */
-    double* pAirinlethumidity,  /* 42: fraction */
-    double* pAiroutlettemperature,  /* 43: degC */
-    double* pAiroutlethumidity,  /* 44: fraction */
-    double* pAirpressuredrop,  /* 45: Pa */
-    double* pShf,  /* 46: - */
-    double* pCondensedwater,  /* 47: kg/s */
-    double* pFluidinlettemperature,  /* 48: degC */
-    double* pFluidoutlettemperature,  /* 49: degC */
-    double* pFluidsuperheating,  /* 50: degC (vapour side) */
-    double* pFluidsubcooling,  /* 51: degC (liquid side) */
-    double* pTevaporationorcondensation,  /* 52: degC */
-    double* pFluidflowrate,  /* 53: m3/s (fluids), kg/s (refrigerants) */
-    double* pFluidvelocity,  /* 54: m/s */
-    double* pFluidpressuredrop,  /* 55: Pa */
-    double* pNominalcapacity,  /* 56: W */
-    double* pMaxcapacity,  /* 57: W (design) */
-    double* pLength,  /* 58: m */
-    double* pHeight,  /* 59: m */
-    double* pNrows,  /* 60: - */
+    double* r_AIRFLOWRATE,  /* 39: m3/s */
+    double* r_AIRVELOCITY,  /* 40: m/s */
+    double* r_AIRINLETTEMPERATURE,  /* 41: degC */
+    double* r_AIRINLETHUMIDITY,  /* 42: fraction */
+    double* r_AIROUTLETTEMPERATURE,  /* 43: degC */
+    double* r_AIROUTLETHUMIDITY,  /* 44: fraction */
+    double* r_AIRPRESSUREDROP,  /* 45: Pa */
+    double* r_SHF,  /* 46: - */
+    double* r_CONDENSEDWATER,  /* 47: kg/s */
+    double* r_FLUIDINLETTEMPERATURE,  /* 48: degC */
+    double* r_FLUIDOUTLETTEMPERATURE,  /* 49: degC */
+    double* r_FLUIDSUPERHEATING,  /* 50: degC (vapour side) */
+    double* r_FLUIDSUBCOOLING,  /* 51: degC (liquid side) */
+    double* r_TEVAPORATIONORCONDENSATION,  /* 52: degC */
+    double* r_FLUIDFLOWRATE,  /* 53: m3/s (fluids), kg/s (refrigerants) */
+    double* r_FLUIDVELOCITY,  /* 54: m/s */
+    double* r_FLUIDPRESSUREDROP,  /* 55: Pa */
+    double* r_NOMINALCAPACITY,  /* 56: W */
+    double* r_MAXCAPACITY,  /* 57: W (design) */
+    double* r_LENGTH,  /* 58: m */
+    double* r_HEIGHT,  /* 59: m */
+    double* r_NROWS,  /* 60: - */
     double* passedOn61,  /* 61: not written */
-    double* pNcircuits,  /* 62: - */
-    double* pPrimarysurface,  /* 63: m2 */
-    double* pSecondarysurface,  /* 64: m2 */
-    double* pVolume,  /* 65: l */
-    double* pWeight,  /* 66: kg */
-    double* pAirpressure,  /* 67: Pa */
-    double* pInletwateronair,  /* 68: kg/kg */
-    double* pOutletwateronair,  /* 69: kg/kg */
-    double* pReynoldsnumber,  /* 70: - */
-    double* pInletvaporfraction,  /* 71: - */
+    double* r_NCIRCUITS,  /* 62: - */
+    double* r_PRIMARYSURFACE,  /* 63: m2 */
+    double* r_SECONDARYSURFACE,  /* 64: m2 */
+    double* r_VOLUME,  /* 65: l */
+    double* r_WEIGHT,  /* 66: kg */
+    double* r_AIRPRESSURE,  /* 67: Pa */
+    double* r_INLETWATERONAIR,  /* 68: kg/kg */
+    double* r_OUTLETWATERONAIR,  /* 69: kg/kg */
+    double* r_REYNOLDSNUMBER,  /* 70: - */
+    double* r_INLETVAPORFRACTION,  /* 71: - */
     int notRead72,  /* 72: not read */
-    double* pFluidspecificheat,  /* 73:  */
-    double* pFluidspecificweight,  /* 74:  */
-    double* pFluidviscosity,  /* 75:  */
-    double* pFluidconductivity,  /* 76:  */
+    double* r_FLUIDSPECIFICHEAT,  /* 73:  */
+    double* r_FLUIDSPECIFICWEIGHT,  /* 74:  */
+    double* r_FLUIDVISCOSITY,  /* 75:  */
+    double* r_FLUIDCONDUCTIVITY,  /* 76:  */
     double propsTemperature,  /* 77: degC */
     double propsHumidity,  /* 78: fraction */
     double* userSpecificHeat,  /* 79: J/(kg K) */

@@ -69,6 +69,10 @@ double MeanTemperatureDifference(int mode, double a, double b, double c, double 
 // ---- coil model ---------------------------------------------------------------------------------
 struct CoilModelInput {
   int mode = 1, pass = 0;
+  // Search trials need only duty, surfaces, coefficients and flows: the air pressure drop,
+  // the fluid-coil tube drop, headers and weight are left out (the final trial is evaluated
+  // in full with the same inputs).
+  bool searchOnly = false;
   double firstPassShare = 0, superheatShare = 0, saturationShift = 0;
   double airPressure = 101325, airInletTemperature = 0, airInletHumidity = 0, airOutletTemperature = 0;
   double propsTemperature = 0, propsHumidity = 0, airFlowRate = 0, percentualDehumidification = 1;

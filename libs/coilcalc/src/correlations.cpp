@@ -23,7 +23,7 @@ double SaturationPressure(double t) {
   double A, B, C;
   if (t > 0) { A = 9764.805; B = -3177; C = 4.170295; }
   else { A = 176915.4; B = -4320.414; C = 5.797855; }
-  return 100000.0 * std::pow(10.0, A * y * y + B * y + C);
+  return 100000.0 * std::exp((A * y * y + B * y + C) * 2.302585092994045684);  // 10^x
 }
 
 double HumidityRatio(double t, double phi, double p) {
@@ -121,7 +121,10 @@ double AirSidePressureDrop(int mode, double ce, double mu, double w, double df, 
   const double fLam = (0.84 + 0.66 * std::exp(-aspect / 0.33)) * 64.0 / rech;
   const double fRough = std::pow(2 * std::log10(dh / eps) + 1.14, -2.0);
   double f = 0.03;
-  for (int i = 0; i < 15; ++i) f = std::pow(-2 * std::log10(2.51 / (rech * std::sqrt(f)) + eps / (3.71 * dh)), -2.0);
+  for (int i = 0; i < 15; ++i) {
+    const double v = -2 * std::log10(2.51 / (rech * std::sqrt(f)) + eps / (3.71 * dh));
+    f = 1.0 / (v * v);
+  }
   const double fc = std::max({fLam, fRough, f});
   const double fin = inLine ? (fc * sl0 / dh + 0.25) * dyn * fw : ((2 / std::sqrt(3.0)) * fc * sl0 / dh + 0.25) * dyn * fw;
   double result = bundle + fin;
@@ -189,7 +192,11 @@ double AirSideResistance(const AirSideInput& in) {
 
 double TubeFrictionFactor(double re, double d, double roughness) {
   double f = 0.03;
-  for (int i = 0; i < 15; ++i) f = std::pow(-2 * std::log10(2.51 / (re * std::sqrt(f)) + (roughness / 3.71) / d), -2.0);
+  const double relative = (roughness / 3.71) / d;
+  for (int i = 0; i < 15; ++i) {
+    const double v = -2 * std::log10(2.51 / (re * std::sqrt(f)) + relative);
+    f = 1.0 / (v * v);
+  }
   return std::max(64.0 / re, f);
 }
 
@@ -395,7 +402,11 @@ double MeanTemperatureDifference(int mode, double A, double B, double C, double 
                                 : (std::sqrt((1 - P2) / (1 - P1)) - P2 / P1) / (1 - P2 / P1);
   const double F2 = std::max(1 - std::log(Y) * P2 / P1, 1e-300);
   dtm[2] = dTmax * (P2 / 2) / std::log(1 / F2);
-  for (int n = 3; n <= 12; ++n) {
+  // Stage values for 3 to 12 stages, computed only where the pass-count rule looks.
+  bool known[13] = {true, true, true};
+  for (int i = 3; i < 13; ++i) known[i] = false;
+  auto stage = [&](int n) {
+    if (known[n]) return dtm[n];
     double H[14], Cc[14];
     H[1] = A;
     Cc[1] = D;
@@ -417,23 +428,24 @@ double MeanTemperatureDifference(int mode, double A, double B, double C, double 
     double sum = 0;
     for (int k = 1; k <= n; ++k) sum += (H[k] - Cc[k + 1]) * Fs;
     dtm[n] = sum / n;
-  }
-  double ratio[13];
-  for (int i = 0; i <= 12; ++i) ratio[i] = dtm[i] / dtm[0];
+    known[n] = true;
+    return dtm[n];
+  };
+  auto ratio = [&](int i) { return stage(i) / dtm[0]; };
   auto count = [](double x) { return std::max(1, RoundHalfEven(x + 1e-6)); };
   if (mode == 1) {
     const int n1 = count(std::min(rows, 12.0));
     const int n2 = count(std::min(rows / 2, 12.0));
     const int n6 = count(std::min({tubesPerCircuit, rows / 6, 12.0}));
-    if (inLine == 1 && rows == tubesPerCircuit) return dtm[n1];
-    return ratio[n6] >= 1 ? dtm[n6] : dtm[n2];
+    if (inLine == 1 && rows == tubesPerCircuit) return stage(n1);
+    return ratio(n6) >= 1 ? stage(n6) : stage(n2);
   }
   int n = static_cast<int>(std::min({static_cast<double>(FloorInt(tubesPerCircuit)),
                                       static_cast<double>(FloorInt(rows / 2)), 12.0}));
   if (n < 1) n = 1;
   int n3 = n / 3;
   if (n3 < 1) n3 = 1;
-  return ratio[n3] > 1 ? dtm[n3] : dtm[n];
+  return ratio(n3) > 1 ? stage(n3) : stage(n);
 }
 
 }  // namespace coilcalc

@@ -156,7 +156,7 @@ double EvaluateCoil(const CoilModelInput& in, CoilModelResult& out) {
   const double Rf = R * in.foulingFactor;
 
   // 11. air pressure drop
-  if (!(mode == 2 && in.pass == 0)) {
+  if (!(mode == 2 && in.pass == 0) && !in.searchOnly) {
     out.airPressureDrop = AirSidePressureDrop(mode, ce, muAir, faceVelocity, delta + 2 * X, D + 2 * X, St, Sl, s,
                                               rhoMean, in.inLine ? 2 : 1, in.nRows, in.surfaceFactor,
                                               in.geometryKind, wet ? cs : ce, in.turboFactor, in.wavyExponentFactor);
@@ -178,8 +178,7 @@ double EvaluateCoil(const CoilModelInput& in, CoilModelResult& out) {
     out.fluidVelocity = v;
     const double re = in.rhoL * v * Dh / in.muL;
     out.reynoldsNumber = re;
-    const double f = TubeFrictionFactor(re, Dh, eps);
-    dpt = (Lc * f / Dh) * in.rhoL * v * v / 2;
+    if (!in.searchOnly) dpt = (Lc * TubeFrictionFactor(re, Dh, eps) / Dh) * in.rhoL * v * v / 2;
     const double Rt = tsr(in.muL, in.cpL, in.kL, re, 1, 0);
     out.overallCoefficient = 1 / (Ra + Rw + Rt + Rf);
     if (mode == 2 && in.pass == 0) return (Rw + Rt + Rf) / (Ra + Rw + Rt + Rf);
@@ -249,6 +248,7 @@ double EvaluateCoil(const CoilModelInput& in, CoilModelResult& out) {
     out.overallCoefficient = cr.overallCoefficient;
     out.meanTemperatureDifference = cr.meanDifference;
   }
+  if (in.searchOnly) return 0.0;
 
   // 12. headers
   const int circuits = static_cast<int>(std::trunc(in.nCircuits));

@@ -39,7 +39,7 @@ int Prepare(const CoilArgs& a, CoilResults& r, Prepared& p) {
   double bendShare, bendAngle;
   GetTypeFactors(a.headerConfiguration, bendShare, bendAngle);
   double ct = 0, cd = 1000, ck = 0.16, turbo = 1, wexp = 0.2, wet = 0, effc = 1;
-  GetCoatingData(a.geometry, coatingKind, a.turboFins, a.airFlowRate, finPitch / 1000.0 * 1000.0, a.mode, ct, cd, ck,
+  GetCoatingData(a.geometry, coatingKind, a.turboFins, a.airFlowRate, finPitch, a.mode, ct, cd, ck,
                  turbo, wexp, wet, effc);
   const double collar = g.tubeOutsideDiameter * 1.05;
   TubeData t;
@@ -175,7 +175,7 @@ struct Trial {
   bool ok = false;
 };
 
-Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations) {
+Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations, bool searchOnly) {
   Trial tr;
   const int mode = a.mode;
   if (mode == 1) {
@@ -190,6 +190,7 @@ Trial RunTrial(const CoilArgs& a, const Prepared& p, double t, int& evaluations)
   CoilModelInput in = p.model;
   in.airOutletTemperature = t;
   in.pass = 0;
+  in.searchOnly = searchOnly;
   const double share = EvaluateCoil(in, tr.res);
   ++evaluations;
   if (mode == 2 || mode == 4) {
@@ -323,7 +324,7 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   auto evaluate = [&](double g, double& error, bool& more) {
     const double t = a.keepAirOutlet ? a.airOutletTemperature : g;
     tout = t;
-    last = RunTrial(a, p, t, evaluations);
+    last = RunTrial(a, p, t, evaluations, !a.keepAirOutlet);
     if (last.code != 0 || !last.ok) {
       error = kFailedError;
       return false;
@@ -409,7 +410,12 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
     r.airOutletTemperature = tout;
     return newRule ? 1002 : -500;
   }
-  return Finish(a, p, last, tout, r, headerText, true);
+  // the last trial again, in full, for every result
+  if (!a.keepAirOutlet) last = RunTrial(a, p, tout, evaluations, false);
+  r.evaluations = evaluations;
+  const int finished = Finish(a, p, last, tout, r, headerText, true);
+  if (newRule) r.height = a.height / 1000.0;  // the New rating reports the height as given
+  return finished;
 }
 
 int RateFlowUnknown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds) {
@@ -578,8 +584,7 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
       t.nCircuits = c;
       t.notUsedTubes = static_cast<int>(std::lround(rows * tpr - used));
       t.airOutletTemperature = 0;
-      t.capacity = 0;
-      t.keepAirOutlet = 0;
+      t.capacity = 0;  // keepAirOutlet is passed on as given
       CoilResults out;
       const int code = rate(t, out);
       evaluations += out.evaluations;

@@ -340,3 +340,86 @@ TEST(Design, TimeLimitCodes) {
   EXPECT_EQ(DesignCoil(a, r, false, nullptr), 1002);
   CoilCalcTestSetClock(nullptr);
 }
+
+TEST(Physics, DryCoolingCoilKeepsItsHumidity) {
+  CoilArgs a = CoolingCoil();
+  a.airInletHumidity = 0.05;  // dew point far below every surface
+  a.propsHumidity = 0.05;
+  CoilResults r;
+  ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
+  EXPECT_EQ(r.condensedWater, 0);
+  EXPECT_DOUBLE_EQ(r.shf, 1.0);
+  EXPECT_EQ(r.inletWaterOnAir, r.outletWaterOnAir);
+}
+
+TEST(Physics, FrostingEvaporator) {
+  CoilArgs a = Evaporator();
+  a.airInletTemperature = 4;
+  a.propsTemperature = 4;
+  a.airInletHumidity = 0.9;
+  a.propsHumidity = 0.9;
+  a.tEvaporationOrCondensation = -12;
+  a.nCircuits = 12;
+  CoilResults r;
+  ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
+  EXPECT_GT(r.frostDuty, 0);
+  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);   // frost not in the capacity
+  EXPECT_NEAR(r.totalDuty, r.nominalCapacity + r.frostDuty, 1e-9 * r.totalDuty);
+  RefrigerantProps cond, p;
+  GetFluidProperties(a.fluid, a.tCondensation, a.tCondensation, cond);
+  GetFluidProperties(a.fluid, a.tCondensation - cond.glide - a.fluidSubcooling, a.tEvaporationOrCondensation, p);
+  const double x = (p.liquidEnthalpyAtTL - p.liquidEnthalpy) / p.latentHeat;
+  const double q = (1 - x) * p.latentHeat + a.fluidSuperheating * p.vapourSpecificHeat;
+  EXPECT_NEAR(r.fluidFlowRate * q, r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
+  EXPECT_LT(r.shf, 1.0);
+  EXPECT_NEAR(r.condensedWater, (r.inletWaterOnAir - r.outletWaterOnAir) * r.airMassFlowRate, 1e-12);
+}
+
+TEST(Physics, LiquidLineAtSaturationHasNoFlashGas) {
+  CoilArgs a = Evaporator();
+  a.tCondensation = a.tEvaporationOrCondensation;
+  a.fluidSubcooling = 0;
+  CoilResults r;
+  ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
+  EXPECT_NEAR(r.inletVaporFraction, 0.0, 1e-12);
+}
+
+TEST(Physics, CoolingCoilWithKnownFlowIsConsistent) {
+  CoilArgs a = CoolingCoil();
+  CoilResults u;
+  ASSERT_EQ(RateFlowUnknown(a, u, false, false), 0);
+  CoilArgs k = a;
+  k.fluidFlowRate = u.fluidFlowRate * 0.8;  // less water: a warmer return, less duty
+  CoilResults r;
+  ASSERT_EQ(RateFlowKnown(k, r, false, false), 0);
+  EXPECT_NEAR(r.fluidFlowRate, k.fluidFlowRate, 1e-6);
+  EXPECT_LT(r.nominalCapacity, u.nominalCapacity);
+  EXPECT_GT(r.fluidOutletTemperature, a.fluidOutletTemperature);
+  EXPECT_NEAR(r.fluidMassFlowRate * r.fluidSpecificHeat * (r.fluidOutletTemperature - r.fluidInletTemperature),
+              r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
+}
+
+TEST(Solvers, BothRulesAgreeForEveryMode) {
+  for (const CoilArgs& a : {HeatingCoil(), CoolingCoil(), Evaporator(), Condenser()}) {
+    CoilResults first, second;
+    ASSERT_EQ(RateFlowUnknown(a, first, false, false), 0) << a.mode;
+    ASSERT_EQ(RateFlowUnknown(a, second, true, false), 0) << a.mode;
+    EXPECT_NEAR(second.airOutletTemperature, first.airOutletTemperature, 1e-3) << a.mode;
+    EXPECT_NEAR(second.nominalCapacity, first.nominalCapacity, 1e-3 * first.nominalCapacity) << a.mode;
+  }
+}
+
+TEST(Design, RefrigerantCoilsByCapacity) {
+  for (CoilArgs a : {Evaporator(), Condenser()}) {
+    a.nRows = 0;
+    a.nCircuits = 0;
+    a.capacity = a.mode == 4 ? 15000 : 12000;
+    a.maxAllowFluidPressureDrop = 1e9;
+    CoilResults r;
+    ASSERT_EQ(DesignCoil(a, r, false, nullptr), 0) << a.mode;
+    EXPECT_GE(r.nominalCapacity, a.capacity) << a.mode;
+    EXPECT_EQ(r.maxCapacity, r.nominalCapacity);
+    double used = 0;
+    EXPECT_EQ(CheckCCC(a.mode, a.fluid, r.nRows, r.nCircuits, GetX(a.circuitsType), 24, 0, &used), 0);
+  }
+}
