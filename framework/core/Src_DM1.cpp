@@ -120,6 +120,7 @@ QString builtInText(const QString& key) {
         {QStringLiteral("txt9000"), QStringLiteral("The setting %1 (\"%2\") is not a number. The default value %3 is used.")},
         {QStringLiteral("txt9001"), QStringLiteral("The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.")},
         {QStringLiteral("txt9003"), QStringLiteral("The picture %1 cannot be loaded.")},
+        {QStringLiteral("txt9004"), QStringLiteral("The program data cannot be opened: %1")},
     };
     auto it = texts.find(key);
     return it == texts.end() ? key : it->second;
@@ -309,7 +310,8 @@ void TDM1::DataModuleCreate() {
         TblLANGUE1->open();
         m_createdOk = true;
     } catch (const std::exception& e) {
-        reportError(QString::fromUtf8(e.what()));
+        auto t = TblLANGUE1->active() ? findText(QStringLiteral("txt9004")) : std::nullopt;
+        reportError(withArgs(t && !t->isEmpty() ? *t : builtInText(QStringLiteral("txt9004")), {QString::fromUtf8(e.what())}));
     }
     if (!m_deferred.empty()) flushDeferred(TblLANGUE1->active());
 }

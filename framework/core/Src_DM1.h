@@ -42,6 +42,13 @@ public:
     virtual void Calcul() = 0;
 };
 
+// The unit and duty that the configuration form and the documents read: the model code
+// and the start form's six inputs (airflows in m³/h).
+struct UnitDuty {
+    QString ModeleHR;
+    QString Edit1, Edit2, Edit3, Edit4, Edit5, Edit6;
+};
+
 // The program-wide variables and records.
 struct TDM1State {
     int LangueID = 1;
@@ -60,6 +67,14 @@ struct TDM1State {
     quint64 GSCalculations = 0;     // counts CalculGS calls, so a cache can tell another caller ran
     QString ModeleHR;
     const DutyInputs* Duty = nullptr; // the start form's Edit1..Edit6
+    UnitDuty unitDuty() const {
+        UnitDuty u{ModeleHR, {}, {}, {}, {}, {}, {}};
+        if (Duty) {
+            u.Edit1 = Duty->Edit1(); u.Edit2 = Duty->Edit2(); u.Edit3 = Duty->Edit3();
+            u.Edit4 = Duty->Edit4(); u.Edit5 = Duty->Edit5(); u.Edit6 = Duty->Edit6();
+        }
+        return u;
+    }
 
     std::array<::kv::MySING, 19> MySING{};
     std::array<::kv::MyFan, 3> MyFan{};

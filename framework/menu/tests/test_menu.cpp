@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +188,7 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
     EXPECT_EQ(f.Edit4->text(), "900");
     EXPECT_EQ(p.setting("debitextraction"), "900");
     EXPECT_EQ(p.dm->S.Duty->Edit4(), "900"); // always m³/h for the other forms
+    EXPECT_EQ(p.dm->S.unitDuty().Edit1, "2099");
 }
 
 TEST(StartForm, HoverPreviewWithItsCache) {
@@ -360,6 +364,56 @@ TEST(StartForm, UnitFormSwitchesTheAirflowInputs) {
     });
     f.Menu5Click();
     EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+}
+
+
+TEST(StartForm, TranslationEditorSeamAndFonts) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int editor = 0;
+    bool hiddenMeanwhile = false;
+    profile.openTranslationEditor = [&](TDM1& dm, QWidget* start) {
+        ++editor;
+        hiddenMeanwhile = !start->isVisible();
+        dm.settings().writeString("Commun\\User", "Languageid", "4");
+        throw std::runtime_error("editor failed");
+    };
+    Program p(t, profile);
+    p.form->Menu2Click();
+    EXPECT_EQ(editor, 1);
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(p.form->isVisible()); // shown again also after a failure
+    EXPECT_EQ(p.form->Menu3->text(), "Währung");
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_EQ(p.messages[0], "editor failed");
+    const QFontInfo fi(p.form->Label2->font());
+    EXPECT_EQ(fi.family(), "Tahoma");
+    EXPECT_TRUE(fi.bold());
+    EXPECT_EQ(fi.pixelSize(), 11);
+}
+
+TEST(StartForm, BrandIconReplacesTheProgramIcon) {
+    RunTree t;
+    sampleTree(t);
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(t.tmp.path() + "/brand.png"));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(t.tmp.path());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=KALVOR.ico\n");
+    { Program p(t); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=brand.png\n");
+    { Program p(t); }
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=missing.ico\n");
+    { Program p(t); EXPECT_TRUE(p.messages.isEmpty()); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    QDir::setCurrent(cwd);
 }
 
 int main(int argc, char** argv) {
