@@ -416,6 +416,21 @@ TEST(StartForm, BrandIconReplacesTheProgramIcon) {
     QDir::setCurrent(cwd);
 }
 
+
+TEST(StartForm, InstalledProgramTitleAndData) {
+    RunTree t(false);
+    t.buildInstalledDatabases();
+    Dialogs dialogs;
+    Program p(t);
+    EXPECT_TRUE(p.dm->createdOk()) << p.messages.join("\n").toStdString();
+    EXPECT_EQ(p.form->windowTitle(), "VENTRA HS GT Serie");
+    EXPECT_EQ(p.dm->KalvorGroupEngine.databasePath("DatasVENTRAHSGT").value_or(""),
+              t.appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
+    // The missing intro logo of this tree is reported; the form still opens with every size.
+    EXPECT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
