@@ -245,7 +245,7 @@ float TDM1::readSettingFloat(const QString& section, const QString& name, const 
     const QString text = m_settings.readString(section, name, def);
     double v = 0;
     if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return float(v);
-    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
+    reportBadSetting(section, name, text, def);
     return float(strToFloatDef(def, 0));
 }
 
@@ -253,8 +253,14 @@ int TDM1::readSettingInt(const QString& section, const QString& name, const QStr
     const QString text = m_settings.readString(section, name, def);
     int v = 0;
     if (tryStrToInt(text, v)) return v;
-    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
+    reportBadSetting(section, name, text, def);
     return strToIntDef(def, 0);
+}
+
+void TDM1::reportBadSetting(const QString& section, const QString& name, const QString& text, const QString& def) {
+    const QString key = normaliseSection(section).toUpper() + u'\\' + name.toUpper() + u'=' + text;
+    if (!m_reportedSettings.insert(key).second) return;
+    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
 }
 
 void TDM1::readUserPriceSettings() {
@@ -514,7 +520,7 @@ void TDM1::CalculGS(const QString& DebitExt, const QString& TExt, const QString&
     ++S.GSCalculations;
     S.GSOutNotCalculated = true;
     const QString patm = m_settings.readString(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
-    S.GSIn[0] = patm.isEmpty() ? 1013.0 : strToFloat(patm);
+    S.GSIn[0] = patm.isEmpty() ? 1013.0 : readSettingFloat(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
     const QString args[6] = {DebitExt, TExt, HRExt, DebitInt, TInt, HRInt};
     for (int i = 0; i < 6; ++i) S.GSIn[i + 1] = strToFloat(args[i]);
     auto hr = hrRow(S.ModeleHR);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace kv {
 
@@ -196,6 +197,8 @@ private:
     void loadHR();
     void flushDeferred(bool textsReachable);
     std::vector<std::pair<QString, QStringList>> m_deferred;
+    std::set<QString> m_reportedSettings; // a bad setting text is reported once per run
+    void reportBadSetting(const QString& section, const QString& name, const QString& text, const QString& def);
     bool m_textsReady = false;
 
     ProgramProfile m_profile;

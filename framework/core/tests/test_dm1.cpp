@@ -327,6 +327,15 @@ TEST(DataModule, CalculGSCallsTheLibraryOnlyWithinTheSizeRange) {
     dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "950");
     dm->CalculGS("500", "-10", "90", "500", "22", "50");
     EXPECT_EQ(dm->S.GSIn[0], 950);
+    // A stored Patm that is not a number: one message, then 1013 at every call.
+    QStringList msgs;
+    dm->onMessage = [&](const QString& m) { msgs << m; };
+    dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "1013.25");
+    dm->CalculGS("500", "-10", "90", "500", "22", "50");
+    dm->CalculGS("500", "-10", "90", "500", "22", "50");
+    EXPECT_EQ(dm->S.GSIn[0], 1013);
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].contains("Patm") && msgs[0].contains("1013.25"));
 }
 
 
