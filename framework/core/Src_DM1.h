@@ -83,6 +83,13 @@ struct TDM1State {
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
     std::array<std::vector<::kv::MyAccessories>, 4> MyAccessories{};
+
+    // Quotation print state; the conditions are the one MyConditions record.
+    ::kv::MyConditions& ConditionsOffre() { return MyConditions; }
+    bool ShowPrixAvecDetail = true;
+    bool ShowPrixBrut = true;
+    float CoeffRemise = 1;
+    bool ChoixFicheTechnique = false;
 };
 
 // Where the program runs (injectable for tests).
