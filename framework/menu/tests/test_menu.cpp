@@ -3,6 +3,7 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
+#include <ProgramBlock.h>
 #include <Src_MarkUp.h>
 
 #include <QApplication>
@@ -429,6 +430,24 @@ TEST(StartForm, InstalledProgramTitleAndData) {
     // The missing intro logo of this tree is reported; the form still opens with every size.
     EXPECT_EQ(dialogs.seen.size(), 1u);
     EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
+}
+
+
+TEST(ProgramBlock, StartsTheDataModuleTheStartFormAndTheFormsOfTheProfile) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int startForms = 0;
+    profile.createStartForms = [&](TDM1& dm) { ++startForms; EXPECT_TRUE(dm.createdOk()); };
+    ProgramRun run = startProgram(profile, StartEnvironment{t.programDir, t.appData});
+    ASSERT_TRUE(run.DM1->createdOk());
+    EXPECT_EQ(startForms, 1);
+    auto* menu = qobject_cast<TFrm_Menu*>(run.mainForm.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "VENTRA HS GT Serie");
+    EXPECT_EQ(run.DM1->S.Duty, menu);
+    EXPECT_FALSE(run.DM1->S.GardeChoix);
 }
 
 int main(int argc, char** argv) {
