@@ -94,6 +94,7 @@ kv::ProgramProfile testProfile() {
     p.title = "VENTRA HS GT Serie";
     p.productColumn = "VENTRAHSGT";
     p.databaseName = "DatasVENTRAHSGT";
+    p.startPicture = "Drawings/menu/StartVENTRAHSGT.wmf";
     p.settingsDefaults = {
         {"VENTRA HS GT Serie\\SoundTestRoom", {{"LAST", "1"}, {"AB", "3,9"}, {"L", "3"}, {"d", "3"}}},
         {"VENTRA HS GT Serie\\InitialValues", {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"},

@@ -79,6 +79,7 @@ RunTree& sampleTree(RunTree& t) {
     QDir().mkpath(t.programDir + "Drawings/menu");
     QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoIntro.svg", t.programDir + "Drawings/menu/logoIntro.svg");
     QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoAbout.svg", t.programDir + "Drawings/menu/logoAbout.svg");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/StartVENTRAHSGT.svg", t.programDir + "Drawings/menu/StartVENTRAHSGT.svg");
     return t;
 }
 
@@ -213,6 +214,8 @@ TEST(StartForm, HoverPreviewWithItsCache) {
     EXPECT_EQ(f.Edit7->text(), "17,3");
     EXPECT_EQ(f.Edit12->text(), "-9,1");
     EXPECT_TRUE(f.GroupBox3->isVisible());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+    if (qEnvironmentVariableIsSet("KV_SHOT2")) f.grab().save(qEnvironmentVariable("KV_SHOT2"));
     // The same move again is served from the cache, and ModeleHR is still set.
     p.dm->S.ModeleHR.clear();
     f.SpeedButton1000MouseMove(b450);
