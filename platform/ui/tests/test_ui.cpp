@@ -1,6 +1,7 @@
 #include "KvUi.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -40,7 +41,10 @@ TEST(Ui, KeyFilterDropsCharactersOutsideTheSet) {
     EXPECT_EQ(e.text(), "12,5");
     QTest::keyClick(&e, Qt::Key_Backspace);
     EXPECT_EQ(e.text(), "12,");
-    e.setText("pasted 1.5"); // pasted or set text is not filtered
+    QApplication::clipboard()->setText("x9");
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), "12,x9"); // pasted text is not filtered
+    e.setText("pasted 1.5");
     EXPECT_EQ(e.text(), "pasted 1.5");
 }
 
