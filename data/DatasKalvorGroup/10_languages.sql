@@ -1,7 +1,7 @@
 -- Languages and the text family
 -- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.
 
-CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE "UNI", "INSTALLMANUALID" INTEGER);
+CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE NOCASE, "INSTALLMANUALID" INTEGER);
 CREATE INDEX "LANGUEID" ON "Traductions" (LANGUEID ASC);
 CREATE INDEX "LANGUE" ON "Traductions" (LANGUE ASC);
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (1, 'English', 1);
@@ -11,7 +11,7 @@ INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (4, '
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (5, 'Español', 5);
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (6, 'Italiano', 6);
 
-CREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE "UNI", "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
+CREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
 CREATE INDEX "languages00_NOTXT" ON "languages00" (NOTXT ASC);
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0004', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -680,8 +680,9 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9004', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9099', '', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9005', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9006', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
-CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Language');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Company');
@@ -1350,8 +1351,9 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9003', 'The picture %1
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9004', 'The program data cannot be opened: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text of another program');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company data are longer than 180 characters: the documents may not show them in full.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Delete this currency?');
 
-CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Langue');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Société');
@@ -2020,8 +2022,9 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9003', 'L''image %1 ne
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Les données du programme ne peuvent pas être ouvertes : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texte d''un autre programme');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données de société dépassent 180 caractères : les documents risquent de ne pas les afficher entièrement.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Supprimer cette devise ?');
 
-CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Taal');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Bedrijf');
@@ -2690,8 +2693,9 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9003', 'De afbeelding 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9004', 'De programmagegevens kunnen niet worden geopend: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Tekst van een ander programma');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgegevens zijn langer dan 180 tekens: de documenten tonen ze mogelijk niet volledig.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Deze valuta verwijderen?');
 
-CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Sprache');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Firma');
@@ -3360,8 +3364,9 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9003', 'Das Bild %1 ka
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Die Programmdaten können nicht geöffnet werden: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text eines anderen Programms');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendaten sind länger als 180 Zeichen: Die Dokumente zeigen sie möglicherweise nicht vollständig.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Diese Währung löschen?');
 
-CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0001', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0004', '');
@@ -4030,3 +4035,4 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9003', 'No se puede ca
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9004', 'No se pueden abrir los datos del programa: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texto de otro programa');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de su empresa superan los 180 caracteres: es posible que los documentos no los muestren completos.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9006', '¿Eliminar esta moneda?');
