@@ -161,6 +161,55 @@ TEST(LauncherStart, BadLogoPathGivesAMessageAndTheMenuStillStarts)
     EXPECT_EQ(m.windowTitle(), "Kalvor Digital Catalog");
 }
 
+TEST(LauncherStart, MovedTreeRepointsTheSharedDatabase)
+{
+    Launcher l(QLocale(QLocale::French, QLocale::France));
+    l.start();
+    l.menu.reset();
+    l.data.reset();
+    l.dm.reset();
+    const QString moved = l.tree.tmp.path() + "/Moved/KalvorDev";
+    QDir().mkpath(l.tree.tmp.path() + "/Moved");
+    ASSERT_TRUE(QDir().rename(l.tree.root, moved));
+    l.launcherDir = moved + "/Kalvor Digital Catalog/";
+    auto& m = l.start();
+    EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("\n").toStdString();
+    EXPECT_EQ(l.dm->KalvorGroupEngine.databasePath("DatasKalvorGroup").value_or(""), moved + "/Common Files");
+    EXPECT_EQ(m.suiteFolder(), moved + "/");
+    EXPECT_EQ(l.shown().size(), 8);
+}
+
+TEST(LauncherStart, MissingBrandIconKeepsTheDefaultAndTheStartGoesOn)
+{
+    Launcher l(QLocale(QLocale::French, QLocale::France), "[Kalvor Group\\Commun]\nIconName=/nowhere/brand.ico\n");
+    auto& m = l.start();
+    EXPECT_TRUE(l.dm->createdOk());
+    EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("\n").toStdString();
+    EXPECT_EQ(l.dm->S.BrandIcon, "/nowhere/brand.ico");
+    EXPECT_EQ(l.shown().size(), 8);
+    EXPECT_EQ(m.wwDBComboBoxTRAD->currentText(), "English");
+}
+
+TEST(LauncherStart, AlternativeBrandInLowerCaseUsesItsCommonFolder)
+{
+    // An installed layout (no development marker): the common data folder of the brand.
+    kvtest::RunTree tree(false);
+    tree.buildSampleDatabases();
+    const QString bramsel = tree.appData + "/Bramsel Group/Common Files";
+    QDir().mkpath(bramsel);
+    for (const QString& f : QDir(tree.commonDir).entryList(QDir::Files))
+        QFile::copy(tree.commonDir + "/" + f, bramsel + "/" + f);
+    tree.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=bramsel.ico\n");
+    kv::setUserLocaleOverride(QLocale(QLocale::French, QLocale::France));
+    QStringList msgs;
+    auto dm = kv::launcher::createLauncherDM(kv::StartEnvironment{tree.root + "/Kalvor Digital Catalog/", tree.appData},
+                                             [&](const QString& m) { msgs << m; });
+    kv::setUserLocaleOverride(std::nullopt);
+    EXPECT_TRUE(dm->createdOk()) << msgs.join("\n").toStdString();
+    EXPECT_EQ(dm->commonDataFolder(), bramsel);
+    EXPECT_EQ(dm->KalvorGroupEngine.databasePath("DatasKalvorGroup").value_or(""), bramsel);
+}
+
 // ---------------------------------------------------------------------------
 // Country offer
 
