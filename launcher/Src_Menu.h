@@ -7,6 +7,8 @@
 #include "LauncherData.h"
 #include "LauncherProducts.h"
 
+#include <KvLocale.h>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -95,6 +97,9 @@ public:
     void wwDBLookupComboCOUNTRYDblClick() { DectectCountry(); }
     void wwDBComboBoxTRADChange();
     void Langue();
+    static QString KVGFolder(const QString& folder) { return ::kv::launcher::KVGFolder(folder); }
+    static QString LCIDToCountryName(int lcid) { return ::kv::LCIDToCountryName(lcid); }
+    static QString LCIDToLanguage(int lcid) { return ::kv::LCIDToLanguage(lcid); }
     QString GetRegistryHKLMValue(const QString& key, const QString& valueName) { return m_dm.GetRegistryHKLMValue(key, valueName); }
 
     void MyImageMouseDown(QObject* sender, QMouseEvent* event);

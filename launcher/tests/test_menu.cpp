@@ -256,10 +256,13 @@ TEST(LauncherCountry, PickedCountryAppliesAndDoubleClickRestoresTheUsersCountry)
     Launcher l(QLocale(QLocale::French, QLocale::France));
     auto& m = l.start();
     auto* combo = m.wwDBLookupComboCOUNTRY;
-    m.wwDBLookupComboCOUNTRYBeforeDropDown();
+    combo->showPopup(); // opens the list's query and fills the list
+    EXPECT_TRUE(l.data->QryCountryMenu.active());
     QStringList listed;
     for (int i = 0; i < combo->count(); ++i) listed << combo->itemText(i);
-    m.wwDBLookupComboCOUNTRYCloseUp();
+    combo->hidePopup();
+    EXPECT_FALSE(l.data->QryCountryMenu.active());
+    EXPECT_EQ(combo->currentText(), "France");
     // Ordered by COUNTRY_LOC (Belgique, Deutschland, France, Nederland); rows without
     // LISTED are left out.
     EXPECT_EQ(listed, (QStringList{"Belgium", "Germany", "France", "Netherlands"}));
