@@ -645,7 +645,7 @@ void TFrm_Menu::MyImageMouseDown(QObject* sender, QMouseEvent* event)
         if (fi.exists() && fi.isFile()) startProgram(file); // a missing program is not installed
     } else if (event->buttons() == Qt::RightButton && noModifier && FullCalcHover) {
         const QString url = m_data.fullCalcUrl();
-        if (!url.isEmpty() && openUrl) openUrl(QUrl(url));
+        if (!url.isEmpty() && openUrl) openUrl(QUrl::fromUserInput(url));
     }
 }
 
