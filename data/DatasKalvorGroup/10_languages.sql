@@ -673,6 +673,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9108', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9109', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9110', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9250', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9000', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9002', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1344,6 +1345,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9107', 'A text is too 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9108', 'The CRM could not be read:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9109', 'The CRM connection setting must not hold a password; keep it in the data source or enter it when asked.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unknown document kind; the document was not archived:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9250', 'The program %1 cannot be started: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9000', 'The setting %1 ("%2") is not a number. The default value %3 is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9001', 'The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9002', 'The currency %1 has an empty or invalid rate, coefficient or number of decimals. It is not stored and the current currency is kept.');
@@ -2015,6 +2017,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Un texte est t
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Le CRM n''a pas pu être lu :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Le paramètre de connexion au CRM ne doit pas contenir de mot de passe ; placez-le dans la source de données ou saisissez-le à la demande.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Type de document inconnu ; le document n''a pas été archivé :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Le programme %1 ne peut pas être démarré : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Le paramètre %1 (« %2 ») n''est pas un nombre. La valeur par défaut %3 est utilisée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Le fichier de paramètres %1 est endommagé. Il est conservé sous %1.damaged et les paramètres par défaut sont utilisés.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La devise %1 a un taux, un coefficient ou un nombre de décimales vide ou invalide. Elle n''est pas enregistrée et la devise actuelle est conservée.');
@@ -2686,6 +2689,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Een tekst is t
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Het CRM kon niet worden gelezen:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9109', 'De CRM-verbindingsinstelling mag geen wachtwoord bevatten; bewaar het in de gegevensbron of voer het in wanneer erom gevraagd wordt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Onbekend documenttype; het document is niet gearchiveerd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Het programma %1 kan niet worden gestart: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9000', 'De instelling %1 ("%2") is geen getal. De standaardwaarde %3 wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Het instellingenbestand %1 is beschadigd. Het wordt bewaard als %1.damaged en de standaardinstellingen worden gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9002', 'De valuta %1 heeft een lege of ongeldige koers, coëfficiënt of aantal decimalen. Ze wordt niet opgeslagen en de huidige valuta blijft behouden.');
@@ -3357,6 +3361,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Ein Text ist z
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Das CRM konnte nicht gelesen werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Die CRM-Verbindungseinstellung darf kein Passwort enthalten; hinterlegen Sie es in der Datenquelle oder geben Sie es bei Nachfrage ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unbekannte Dokumentart; das Dokument wurde nicht archiviert:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Das Programm %1 kann nicht gestartet werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Die Einstellung %1 („%2“) ist keine Zahl. Der Standardwert %3 wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Die Einstellungsdatei %1 ist beschädigt. Sie wird als %1.damaged aufbewahrt, und die Standardeinstellungen werden verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9002', 'Die Währung %1 hat einen leeren oder ungültigen Kurs, Koeffizienten oder eine ungültige Anzahl Dezimalstellen. Sie wird nicht gespeichert, und die aktuelle Währung bleibt erhalten.');
@@ -4028,6 +4033,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9107', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9108', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9109', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9110', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9250', 'No se puede iniciar el programa %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9000', 'El parámetro %1 («%2») no es un número. Se usa el valor por defecto %3.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9001', 'El archivo de parámetros %1 está dañado. Se conserva como %1.damaged y se usan los parámetros por defecto.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La moneda %1 tiene un tipo, un coeficiente o un número de decimales vacío o no válido. No se guarda y se mantiene la moneda actual.');

@@ -33,6 +33,10 @@ struct ProgramProfile {
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
     QString titleSuffix = QStringLiteral(" Serie"); // after the range name "txt0855"
     std::vector<SettingsDefaults> settingsDefaults;  // the program's own sections written at start
+    // Only the language is a user setting of this program (the launcher): the data module
+    // writes no other default and reads no price setting. An empty productColumn puts no
+    // row restriction on the translation and description tables.
+    bool languageSettingOnly = false;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }
 
     // The duty part of the start form (programs with the exchanger preview).

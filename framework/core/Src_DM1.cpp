@@ -64,10 +64,11 @@ TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
     TblROOMCONFIG1 = table(shared, QStringLiteral("RoomConfig"), QStringLiteral("DIRECT"));
     TblBATTERIE1 = table(shared, QStringLiteral("batterie"), QStringLiteral("BA_TYPE"));
 
-    for (Table* m : {TblLANGUE1.get(), TblDescription1.get(), TblListeOPTIONS1.get()}) {
-        m->setFilter(pcFilter);
-        m->setFiltered(true);
-    }
+    if (!m_profile.productColumn.isEmpty())
+        for (Table* m : {TblLANGUE1.get(), TblDescription1.get(), TblListeOPTIONS1.get()}) {
+            m->setFilter(pcFilter);
+            m->setFiltered(true);
+        }
     TblTraductions->setFiltered(true); // with an empty filter
 
     struct Family { Table* m; Table* d; const char* key; };
@@ -210,6 +211,10 @@ void TDM1::MAJRegistry() {
     auto fill = [this](const QString& section, const QString& name, const QString& def) {
         if (m_settings.readString(section, name, QString()).isEmpty()) m_settings.writeString(section, name, def);
     };
+    if (m_profile.languageSettingOnly) {
+        fill(kUser, QStringLiteral("Languageid"), QStringLiteral("1"));
+        return;
+    }
     const QString path = QStringLiteral("Commun\\Path");
     for (const char* n : {"LogoPathPrint", "LogoPathIntro", "LogoPathAbout"}) fill(path, QString::fromLatin1(n), QString());
     fill(kUser, QStringLiteral("Languageid"), QStringLiteral("1"));
@@ -309,7 +314,8 @@ void TDM1::DataModuleCreate() {
         KalvorGroupSession.connect();
         TblLANGUE1->open();
         flushDeferred(true);
-        readUserPriceSettings();
+        if (m_profile.languageSettingOnly) setLangueID(m_settings.readInteger(kUser, QStringLiteral("Languageid"), 1));
+        else readUserPriceSettings();
         TblTraductions->open();
         TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
         TblTraductions->findKey({S.LangueID});
