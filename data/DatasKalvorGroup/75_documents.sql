@@ -1,48 +1,19 @@
--- Document data of VENTRA HS GT in the shared database: the IRS option of each size
--- with its dimension rows, and the long range description of the quotation.
+-- Document data of VENTRA HS GT in the shared database: the IRS rows of each model (the
+-- article of the size's duct damper option, with its dimensions) and the long range
+-- description of the quotation.
 
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385004', 'GT-IRS4', '415', 0, '', '', '', NULL, '', '', '4', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø200', '' FROM listeoptions00 WHERE CODE = 'GT-IRS4' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø200', '' FROM listeoptions00 WHERE CODE = 'GT-IRS4' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø200', '' FROM listeoptions00 WHERE CODE = 'GT-IRS4' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø200', '' FROM listeoptions00 WHERE CODE = 'GT-IRS4' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '450 GT R', 'IRS', '385004', '350', '250', '420', '200');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '450 GT L', 'IRS', '385004', '350', '250', '420', '200');
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385006', 'GT-IRS6', '415', 0, '', '', '', NULL, '', '', '6', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø250', '' FROM listeoptions00 WHERE CODE = 'GT-IRS6' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø250', '' FROM listeoptions00 WHERE CODE = 'GT-IRS6' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø250', '' FROM listeoptions00 WHERE CODE = 'GT-IRS6' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø250', '' FROM listeoptions00 WHERE CODE = 'GT-IRS6' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '600 GT R', 'IRS', '385006', '400', '300', '470', '250');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '600 GT L', 'IRS', '385006', '400', '300', '470', '250');
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385010', 'GT-IRS10', '415', 0, '', '', '', NULL, '', '', '10', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø315', '' FROM listeoptions00 WHERE CODE = 'GT-IRS10' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø315', '' FROM listeoptions00 WHERE CODE = 'GT-IRS10' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø315', '' FROM listeoptions00 WHERE CODE = 'GT-IRS10' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø315', '' FROM listeoptions00 WHERE CODE = 'GT-IRS10' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1000 GT R', 'IRS', '385010', '500', '350', '570', '315');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1000 GT L', 'IRS', '385010', '500', '350', '570', '315');
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385013', 'GT-IRS13', '415', 0, '', '', '', NULL, '', '', '13', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø355', '' FROM listeoptions00 WHERE CODE = 'GT-IRS13' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø355', '' FROM listeoptions00 WHERE CODE = 'GT-IRS13' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø355', '' FROM listeoptions00 WHERE CODE = 'GT-IRS13' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø355', '' FROM listeoptions00 WHERE CODE = 'GT-IRS13' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1300 GT R', 'IRS', '385013', '600', '400', '670', '355');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1300 GT L', 'IRS', '385013', '600', '400', '670', '355');
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385016', 'GT-IRS16', '415', 0, '', '', '', NULL, '', '', '16', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø400', '' FROM listeoptions00 WHERE CODE = 'GT-IRS16' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø400', '' FROM listeoptions00 WHERE CODE = 'GT-IRS16' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø400', '' FROM listeoptions00 WHERE CODE = 'GT-IRS16' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø400', '' FROM listeoptions00 WHERE CODE = 'GT-IRS16' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1600 GT R', 'IRS', '385016', '650', '450', '720', '400');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1600 GT L', 'IRS', '385016', '650', '450', '720', '400');
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('385020', 'GT-IRS20', '415', 0, '', '', '', NULL, '', '', '20', '', 'X', 0);
-INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Sound attenuator IRS Ø450', '' FROM listeoptions00 WHERE CODE = 'GT-IRS20' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS Ø450', '' FROM listeoptions00 WHERE CODE = 'GT-IRS20' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Geluiddemper IRS Ø450', '' FROM listeoptions00 WHERE CODE = 'GT-IRS20' AND VENTRAHSGT = 'X';
-INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Schalldämpfer IRS Ø450', '' FROM listeoptions00 WHERE CODE = 'GT-IRS20' AND VENTRAHSGT = 'X';
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '2000 GT R', 'IRS', '385020', '700', '500', '770', '450');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '2000 GT L', 'IRS', '385020', '700', '500', '770', '450');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '450 GT R', 'IRS', '381004', '350', '250', '420', '200');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '450 GT L', 'IRS', '381004', '350', '250', '420', '200');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '600 GT R', 'IRS', '381006', '400', '300', '470', '250');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '600 GT L', 'IRS', '381006', '400', '300', '470', '250');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1000 GT R', 'IRS', '381010', '500', '350', '570', '315');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1000 GT L', 'IRS', '381010', '500', '350', '570', '315');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1300 GT R', 'IRS', '381013', '600', '400', '670', '355');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1300 GT L', 'IRS', '381013', '600', '400', '670', '355');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1600 GT R', 'IRS', '381016', '650', '450', '720', '400');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '1600 GT L', 'IRS', '381016', '650', '450', '720', '400');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '2000 GT R', 'IRS', '381020', '700', '500', '770', '450');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('VENTRAHSGT', '2000 GT L', 'IRS', '381020', '700', '500', '770', '450');
 
 UPDATE description01 SET LANGUE = 'Counterflow heat-recovery unit for comfort ventilation of offices, schools and shops.
 Self-supporting frame of aluminium profiles with thermal break.

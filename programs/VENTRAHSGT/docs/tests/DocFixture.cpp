@@ -132,7 +132,7 @@ void DocWorld::configure(const QString& model, bool preheat) {
     cfg.Son.LwARayonne[8] = 48.3f;
     cfg.Son.LpARayonne[8] = 33.7f;
 
-    // Options: the wall bracket twice on the unit, the IRS silencer delivered apart.
+    // Options: the wall bracket twice on the unit, the IRS damper delivered apart.
     auto& liste = hsgt::AccessoiresListe(st);
     liste.assign(4, {});
     auto& base = hsgt::AccessoiresBase(st);
@@ -141,7 +141,7 @@ void DocWorld::configure(const QString& model, bool preheat) {
     base[0].total = "190,00"; base[0].monte = "0";
     auto& opt = hsgt::AccessoiresOption(st);
     opt.assign(4, {});
-    opt[0].id = "385004"; opt[0].quantite = "1"; opt[0].libelle = "GT-IRS4 Sound attenuator IRS"; opt[0].total = "415,00";
+    opt[0].id = "381004"; opt[0].quantite = "1"; opt[0].libelle = "GT-DAMP4 Motorised shut-off damper"; opt[0].total = "415,00";
     opt[0].monte = "0";
 
     auto& c = hsgt::ConditionsOffre(st);

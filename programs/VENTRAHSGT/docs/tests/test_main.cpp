@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kv::registerSuiteFonts();
     ::testing::InitGoogleTest(&argc, argv);
