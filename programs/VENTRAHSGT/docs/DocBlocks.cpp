@@ -38,7 +38,7 @@ void TFrm_Impressions::PrintDescriptionPDF(int start) {
 void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre) {
     const int S = start;
     PosBloc = S;
-    const bool prices = m_cfg.ShowPrixAvecDetail && !m_cfg.ChoixFicheTechnique;
+    const bool prices = m_cfg.ShowPrixAvecDetail && !ficheTechnique();
     const double f = m_cfg.CoeffRemise;
     font(8);
     frame(30, S, 450, S + 8 * nbre + 30);
@@ -72,7 +72,7 @@ void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre) {
 void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& basestatus) {
     const int S = start;
     PosBloc = S;
-    const bool prices = m_cfg.ShowPrixAvecDetail && !m_cfg.ChoixFicheTechnique;
+    const bool prices = m_cfg.ShowPrixAvecDetail && !ficheTechnique();
     const double f = m_cfg.CoeffRemise;
     const bool base = basestatus == QLatin1String("base");
     const auto& list = base ? AccessoiresBase(m_dm.S) : AccessoiresOption(m_dm.S);
@@ -124,7 +124,7 @@ void TFrm_Impressions::PrintPrixPDF(int start) {
     const int S = start;
     PosBloc = S;
     const kv::MyConditions& c = ConditionsOffre(m_dm.S);
-    const bool fiche = m_cfg.ChoixFicheTechnique;
+    const bool fiche = ficheTechnique();
     const bool c2 = !c.commentaires2.isEmpty();
     const bool c1 = !c.commentaires1.isEmpty();
     int bottom = 0, end = 0, f = 0;

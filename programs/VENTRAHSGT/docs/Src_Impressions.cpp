@@ -229,6 +229,7 @@ void TFrm_Impressions::breakTest(const QString& choix, int nochoix, int space) {
 
 bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6) {
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    m_nochoix = nochoix;
     m_memo.clear();
     m_texts.clear();
     m_reportedPictures.clear();

@@ -105,7 +105,8 @@ public:
     QString ControlBoxKey() const;
 
 private:
-    struct Cancel {}; // raised to stop a document after its message was shown
+    // The technical sheet hides every price: the kind being printed, or the quotation form's choice.
+    bool ficheTechnique() const { return m_nochoix == kFicheTechnique || m_cfg.ChoixFicheTechnique; }
 
     void layoutDocument(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6);
     void companyLine(int y);
@@ -131,6 +132,7 @@ private:
     HsgtConfigState& m_cfg;
     kv::PdfKit* m_kit = nullptr; // the kit being laid out: a counting kit, then AllBox1
     bool m_counting = false;
+    int m_nochoix = kOffre;
     QSet<QString> m_reportedPictures;
     std::map<QString, QStringList> m_memo; // descriptions of this job
     std::map<QString, QString> m_texts;    // texts of this job
