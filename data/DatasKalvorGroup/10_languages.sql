@@ -678,6 +678,9 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9303', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9304', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9123', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9250', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9000', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1355,6 +1358,9 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9303', 'The quantity "%1" of the article %2 is not a whole number. The article lists are not written.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %1 cannot be drawn: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9123', 'The exchanger calculation refused this duty (state %1): no results.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9250', 'The program %1 cannot be started: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9000', 'The setting %1 ("%2") is not a number. The default value %3 is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9001', 'The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.');
@@ -2032,6 +2038,9 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La quantité « %1 » de l''article %2 n''est pas un nombre entier. Les listes d''articles ne sont pas écrites.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres %1 ne peut pas être dessiné : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Le calcul de l''échangeur a refusé ce point (état %1) : aucun résultat.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Le programme %1 ne peut pas être démarré : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Le paramètre %1 (« %2 ») n''est pas un nombre. La valeur par défaut %3 est utilisée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Le fichier de paramètres %1 est endommagé. Il est conservé sous %1.damaged et les paramètres par défaut sont utilisés.');
@@ -2709,6 +2718,9 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9303', 'De hoeveelheid "%1" van artikel %2 is geen geheel getal. De artikellijsten worden niet geschreven.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjescode %1 kan niet worden getekend: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9123', 'De berekening van de warmtewisselaar heeft dit punt geweigerd (status %1): geen resultaten.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Het programma %1 kan niet worden gestart: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9000', 'De instelling %1 ("%2") is geen getal. De standaardwaarde %3 wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Het instellingenbestand %1 is beschadigd. Het wordt bewaard als %1.damaged en de standaardinstellingen worden gebruikt.');
@@ -3386,6 +3398,9 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9303', 'Die Menge „%1“ des Artikels %2 ist keine ganze Zahl. Die Artikellisten werden nicht geschrieben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode %1 kann nicht gezeichnet werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Die Wärmetauscherberechnung hat diesen Betriebspunkt abgelehnt (Status %1): keine Ergebnisse.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Das Programm %1 kann nicht gestartet werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Die Einstellung %1 („%2“) ist keine Zahl. Der Standardwert %3 wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Die Einstellungsdatei %1 ist beschädigt. Sie wird als %1.damaged aufbewahrt, und die Standardeinstellungen werden verwendet.');
@@ -4063,6 +4078,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede es
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9123', 'El cálculo del intercambiador ha rechazado este punto (estado %1): sin resultados.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9250', 'No se puede iniciar el programa %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9000', 'El parámetro %1 («%2») no es un número. Se usa el valor por defecto %3.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9001', 'El archivo de parámetros %1 está dañado. Se conserva como %1.damaged y se usan los parámetros por defecto.');
