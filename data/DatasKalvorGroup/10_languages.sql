@@ -690,6 +690,11 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9099', '', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9005', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9006', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1370,6 +1375,11 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9004', 'The program da
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text of another program');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company data are longer than 180 characters: the documents may not show them in full.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Delete this currency?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -2050,6 +2060,11 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Les données d
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texte d''un autre programme');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données de société dépassent 180 caractères : les documents risquent de ne pas les afficher entièrement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Supprimer cette devise ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2730,6 +2745,11 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9004', 'De programmage
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Tekst van een ander programma');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgegevens zijn langer dan 180 tekens: de documenten tonen ze mogelijk niet volledig.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Deze valuta verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3410,6 +3430,11 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Die Programmda
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text eines anderen Programms');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendaten sind länger als 180 Zeichen: Die Dokumente zeigen sie möglicherweise nicht vollständig.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Diese Währung löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4090,3 +4115,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9004', 'No se pueden a
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texto de otro programa');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de su empresa superan los 180 caracteres: es posible que los documentos no los muestren completos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9006', '¿Eliminar esta moneda?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
