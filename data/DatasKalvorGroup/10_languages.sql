@@ -683,6 +683,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9003', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9004', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9099', '', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9005', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1356,6 +1357,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9002', 'The currency %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9003', 'The picture %1 cannot be loaded.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9004', 'The program data cannot be opened: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text of another program');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company data are longer than 180 characters: the documents may not show them in full.');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -2029,6 +2031,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La devise %1 a
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9003', 'L''image %1 ne peut pas être chargée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Les données du programme ne peuvent pas être ouvertes : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texte d''un autre programme');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données de société dépassent 180 caractères : les documents risquent de ne pas les afficher entièrement.');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2702,6 +2705,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9002', 'De valuta %1 h
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9003', 'De afbeelding %1 kan niet worden geladen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9004', 'De programmagegevens kunnen niet worden geopend: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Tekst van een ander programma');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgegevens zijn langer dan 180 tekens: de documenten tonen ze mogelijk niet volledig.');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3375,6 +3379,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9002', 'Die Währung %
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9003', 'Das Bild %1 kann nicht geladen werden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Die Programmdaten können nicht geöffnet werden: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text eines anderen Programms');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendaten sind länger als 180 Zeichen: Die Dokumente zeigen sie möglicherweise nicht vollständig.');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4048,3 +4053,4 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La moneda %1 t
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9003', 'No se puede cargar la imagen %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9004', 'No se pueden abrir los datos del programa: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texto de otro programa');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de su empresa superan los 180 caracteres: es posible que los documentos no los muestren completos.');

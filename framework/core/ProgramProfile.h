@@ -43,6 +43,10 @@ struct ProgramProfile {
     std::function<void(TDM1&)> createStartForms;
     // Opens the configuration form of the size in ModeleHR, modally; returns when it closed.
     std::function<void(TDM1&, QWidget* startForm)> openConfiguration;
+    // Opens the translation editor modally (owner: the start form).
+    std::function<void(TDM1&, QWidget* startForm)> openTranslationEditor;
+    // The unit picture of the start form, below the program folder (".wmf" served by .svg/.png).
+    QString startPicture;
 };
 
 } // namespace kv
