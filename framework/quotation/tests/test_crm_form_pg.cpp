@@ -483,3 +483,18 @@ TEST_F(CrmForm, DiscountSheetOfTheCustomer)
     ASSERT_EQ(answers.opened.size(), 1u);
     EXPECT_EQ(answers.opened[0].toString(), QStringLiteral("https://aerotech.example"));
 }
+
+TEST_F(CrmForm, FailingArchiveDocumentKeepsTheFormOpen)
+{
+    host->failDocuments = true;
+    auto f = form();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].startsWith(dm().Text(QStringLiteral("txt9103")))) << answers.messages[0].toStdString();
+    EXPECT_TRUE(answers.messages[0].contains(QStringLiteral("out of paper")));
+    EXPECT_TRUE(archiveFiles().isEmpty()); // no half-written or empty archive file is left
+    EXPECT_EQ(count("TeFile01"), 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
