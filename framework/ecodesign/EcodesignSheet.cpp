@@ -130,9 +130,16 @@ void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int 
     p.textBox(50, b, 430, b + 20, p.T(QStringLiteral("txt0724")), HAlign::Center, VAlign::Middle);
     p.PosBloc() += 30;
     const int s = p.PosBloc();
-    p.font(14, true);
-    p.textBox(50, s + 3, 430, s + 13, data.unitText + QStringLiteral(" ") + p.T(subtitleKey), HAlign::Left,
-              VAlign::Top);
+    // Arial 14 bold; a subtitle wider than its box is set smaller so that it ends in the box.
+    const QString subtitle = data.unitText + QStringLiteral(" ") + p.T(subtitleKey);
+    double size = 14;
+    p.font(size, true);
+    const double width = p.X(430) - p.X(50);
+    while (size > 8 && ctx.kit->textWidth(subtitle) > width) {
+        size -= 0.5;
+        p.font(size, true);
+    }
+    p.textBox(50, s + 3, 430, s + 13, subtitle, HAlign::Left, VAlign::Top);
     p.font(8);
 }
 

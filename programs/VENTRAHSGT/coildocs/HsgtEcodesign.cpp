@@ -79,7 +79,7 @@ Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, c
     return whole((*out)[size_t(pos)]);
 }
 
-std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg)
+std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6)
 {
     std::array<Figure, 3> kw{};
     const QString& supply = cfg.duty[0];
@@ -120,9 +120,15 @@ std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg)
     // Extract fan first, then the supply fan (whose path re-rates the exchanger at the design
     // conditions with the electric pre-heater).
     const PathTotal e = paths.CalculPDCAirVicie(true);
-    if (e.ok()) kw[1] = fanPower(cfg.fan, extract, PathTotalText(e), cfg.pdcExtE);
+    if (e.ok()) {
+        kw[1] = fanPower(cfg.fan, extract, PathTotalText(e), cfg.pdcExtE);
+        if (pdcIntLot6) (*pdcIntLot6)[1] = Figure::of(e.pdc);
+    }
     const PathTotal s = paths.CalculPDCAirNeuf(true);
-    if (s.ok()) kw[2] = fanPower(cfg.fan, supply, PathTotalText(s), cfg.pdcExtP);
+    if (s.ok()) {
+        kw[2] = fanPower(cfg.fan, supply, PathTotalText(s), cfg.pdcExtP);
+        if (pdcIntLot6) (*pdcIntLot6)[2] = Figure::of(s.pdc);
+    }
     return kw;
 }
 
@@ -155,7 +161,7 @@ EcodesignFigures CalculEcodesignAuPtFct(const EcodesignConfig& cfg)
     f.etaT = Get_GS_RendThSec_auPtFct(cfg, cfg.debitPulsion, cfg.debitExtraction);
     f.dpSupply = Get_GS_dPa_auPtFct(cfg, cfg.debitPulsion, cfg.debitExtraction, QStringLiteral("Pulsion"));
     f.dpExtract = Get_GS_dPa_auPtFct(cfg, cfg.debitPulsion, cfg.debitExtraction, QStringLiteral("Extraction"));
-    f.KWSFPLot6 = CalculKWSFP_intLot6(cfg);
+    f.KWSFPLot6 = CalculKWSFP_intLot6(cfg, &f.pdcIntLot6);
     f.sfpInt = Get_SFPint_auPtFct(cfg, cfg.debitPulsion, cfg.debitExtraction, f.KWSFPLot6);
     if (const auto q = number(cfg.debitPulsion)) f.airflow = Figure::of(*q);
     kv::eco::ComplianceInputs in;

@@ -47,6 +47,9 @@ struct EcodesignFigures {
     // Fan input powers at the Ecodesign operating point, W: [1] extract, [2] supply
     // (KWSFPLot6; [0] unused).
     std::array<kv::eco::Figure, 3> KWSFPLot6;
+    // The Ecodesign internal pressure drops the two fans were evaluated with, Pa ([1] extract,
+    // [2] supply): filter + exchanger + casing of the path.
+    std::array<kv::eco::Figure, 3> pdcIntLot6;
     kv::eco::Figure sfpInt;               // W/(m³/s), whole number
     kv::eco::Figure airflow;              // supply airflow q, m³/h
     kv::eco::ComplianceFigures compliance;
@@ -62,8 +65,10 @@ kv::eco::Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QStri
 // for "Extraction" (exact), none for any other text;
 kv::eco::Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                                    const QString& PulsionExtraction);
-// the fan input powers at the Ecodesign operating point ([1] extract, [2] supply);
-std::array<kv::eco::Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg);
+// the fan input powers at the Ecodesign operating point ([1] extract, [2] supply), and the
+// internal pressure drops they were evaluated with;
+std::array<kv::eco::Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg,
+                                                   std::array<kv::eco::Figure, 3>* pdcIntLot6 = nullptr);
 // SFPint at the airflows with those powers.
 kv::eco::Figure Get_SFPint_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                                    const std::array<kv::eco::Figure, 3>& KWSFPLot6);
