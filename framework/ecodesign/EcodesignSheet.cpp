@@ -61,8 +61,15 @@ void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
                 p.font(8);
                 p.textBox(255, y, 315, y + 20, g.rows[size_t(k)].sub, HAlign::Center, VAlign::Middle);
             }
-            p.font(11);
-            p.textBox(325, y, 425, y + 20, g.rows[size_t(k)].value, HAlign::Center, VAlign::Middle);
+            // A value wider than its box is set smaller (down to 6 points) so that it stays in it.
+            const QString& value = g.rows[size_t(k)].value;
+            double size = 11;
+            p.font(size);
+            while (size > 6 && p.kit().textWidth(value) > p.X(425) - p.X(325)) {
+                size -= 0.5;
+                p.font(size);
+            }
+            p.textBox(325, y, 425, y + 20, value, HAlign::Center, VAlign::Middle);
         }
         r += n;
     }
