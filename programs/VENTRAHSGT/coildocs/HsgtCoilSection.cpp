@@ -22,6 +22,17 @@ bool oneOf(const QString& m, std::initializer_list<const char*> codes)
 int layoutWidth(int pixels) { return int(std::trunc(pixels / 2.55)); }
 } // namespace
 
+CoilPanelChoices CoilPanelFromMemo(const std::array<std::uint8_t, 23>& m)
+{
+    CoilPanelChoices c;
+    c.application = m[11];
+    c.left = m[12];
+    c.right = m[13];
+    c.mounting = m[15];
+    c.orientation = m[17];
+    return c;
+}
+
 int SideDrawingNumber(int item)
 {
     switch (item) {

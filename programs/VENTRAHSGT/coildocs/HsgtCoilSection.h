@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace hsgt {
@@ -26,12 +28,17 @@ struct CoilPanelChoices {
     int right = 0;       // wwRadioGroupBAR, the same items
     int orientation = 1; // wwRadioGroupRL: 0 "Right", 1 "Left" (-1: none)
     int mounting = 0;    // wwRadioGroupBAVEX: 0 "Intérieure", 1 "Extérieure"
-    bool pump = false;   // wwCheckBoxBAPompe
+    bool pump = false;   // wwCheckBoxBAPompe (the sections take HsgtConfigState::BAPompe)
     int widthBAL = 50, heightBAL = 210;
     int widthBAC = 415, heightBAC = 210;
     int widthBAR = 50, heightBAR = 210;
     QString coilPicture; // the coil part's picture file (empty: nothing drawn)
 };
+
+// The panel's choices from the configuration form's saved choices (MemoChoix: 11 application,
+// 12 left side, 13 right side, 15 mounting, 17 orientation), design picture sizes. The pump is
+// the configuration's check box (HsgtConfigState::BAPompe), not a saved choice.
+CoilPanelChoices CoilPanelFromMemo(const std::array<std::uint8_t, 23>& memoChoix);
 
 // What the coil page prints, read where the configuration keeps it.
 struct CoilSectionInputs {

@@ -248,6 +248,7 @@ CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtConfigState& cfg, 
     in.coil = BatterieExterne(st);
     in.gridBA = cfg.StringGridBA;
     in.panel = panel;
+    in.panel.pump = cfg.BAPompe;
     if (in.panel.coilPicture.isEmpty())
         in.panel.coilPicture = CoilPictureFile(dm, in.modele, panel.orientation, panel.application, hooks.DrawingFile);
     in.ficheTechnique = ficheTechnique;

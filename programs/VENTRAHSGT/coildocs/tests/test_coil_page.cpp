@@ -172,7 +172,7 @@ TEST(CoilPage, PumpBlockMovesToANewPageNearTheFoot)
     w.configure(QStringLiteral("450 GT R"), 450);
     w.addCoil();
     hsgt::CoilPanelChoices panel;
-    panel.pump = true;
+    w.cfg.BAPompe = true;
     const Printed shortDesc = printCoil(w, panel, false);
     EXPECT_EQ(shortDesc.pageBreaks, 0);
     ASSERT_EQ(shortDesc.pumpStarts.size(), 1);
@@ -200,4 +200,30 @@ TEST(CoilPage, NetPricesWithDiscount)
     EXPECT_TRUE(p.text.contains(kv::floatToStrFixed(net, 8, 2) + " EUR")) << p.text.toStdString();
     EXPECT_TRUE(p.text.contains(w.T("txt0777") + " :"));
     EXPECT_FALSE(p.text.contains(w.T("txt0072") + " :"));
+}
+
+TEST(CoilPage, DrawingNumbersAndSavedChoices)
+{
+    EXPECT_EQ(hsgt::SideDrawingNumber(0), 7);
+    EXPECT_EQ(hsgt::SideDrawingNumber(1), 32);
+    EXPECT_EQ(hsgt::SideDrawingNumber(2), 33);
+    EXPECT_EQ(hsgt::SideDrawingNumber(-1), 0);
+    const int right[] = {50, 51, 52, 53, 53}, left[] = {60, 61, 62, 63, 63};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hsgt::CoilPartDrawingNumber(0, i), right[i]);
+        EXPECT_EQ(hsgt::CoilPartDrawingNumber(1, i), left[i]);
+    }
+    EXPECT_EQ(hsgt::CoilPartDrawingNumber(-1, 0), 0);
+    EXPECT_EQ(hsgt::CoilPartDrawingNumber(0, -1), 0);
+    std::array<std::uint8_t, 23> memo{};
+    memo[11] = 2;
+    memo[15] = 1;
+    memo[17] = 0;
+    memo[22] = 1;
+    const hsgt::CoilPanelChoices c = hsgt::CoilPanelFromMemo(memo);
+    EXPECT_EQ(c.application, 2);
+    EXPECT_EQ(c.mounting, 1);
+    EXPECT_EQ(c.orientation, 0);
+    EXPECT_FALSE(c.pump);
+    EXPECT_EQ(c.widthBAC, 415);
 }
