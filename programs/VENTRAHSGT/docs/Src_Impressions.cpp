@@ -40,6 +40,9 @@ TFrm_Impressions::~TFrm_Impressions() { FormClose(); }
 
 void TFrm_Impressions::FormCreate() {
     CoeffDebit = m_dm.S.DebitLS ? 3.6f : 1.0f;
+    EchelleX = float(kv::PdfKit::kA4Width / 467.6);
+    EchelleY = float(kv::PdfKit::kA4Height / 674.4);
+    m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
     AllBox1.setLibraryPath(kv::TDM1::KalvorFolder(m_dm.programFolder()) + QStringLiteral("Common Files"));
     AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
     AllBox1.setWantShow(true);
