@@ -47,6 +47,11 @@ double throughText(float t)
 
 } // namespace
 
+QString PathTotalText(const PathTotal& t)
+{
+    return t.ok() ? kv::floatToStrFixed(t.pdc, 6, 0) : QString();
+}
+
 void InitSingul(MySING& s) { s = MySING{}; }
 
 void InitSingAirNeuf(SingRecords& r)
@@ -83,15 +88,10 @@ bool HeatingRise(double kw, double airflowM3h, double& riseK)
 double HeatedAirRelativeHumidity(const ExchangerPort& port, double tOut, double rhOut, double tHeated,
                                  double patmHPa)
 {
-    if (!port.humidityRatio || !port.relativeHumidity)
-        return rhOut;
-    const double x = port.humidityRatio(tOut, rhOut, patmHPa);
-    if (!std::isfinite(x) || x < 0.0)
-        return rhOut;
-    const double rh = port.relativeHumidity(tHeated, x, patmHPa);
-    if (!std::isfinite(rh))
-        return rhOut;
-    return std::clamp(rh, 0.0, 100.0);
+    DutyValues d;
+    d.tExt = tOut;
+    d.hrExt = rhOut;
+    return PreheatedDuty(port, d, tHeated, patmHPa).hrExt;
 }
 
 bool FrostLimitFromSetting(const QString& text, float& limit)
@@ -133,11 +133,8 @@ MySING* AirPaths::recordFor(const QString& sing, const QString& air)
 
 void AirPaths::rateAt(float tOutdoor)
 {
-    DutyValues d = m_in.duty;
-    d.tExt = throughText(tOutdoor);
-    // The heated air keeps the outdoor humidity ratio: its relative humidity is that of the
-    // outdoor air's moisture at the heated temperature.
-    d.hrExt = HeatedAirRelativeHumidity(m_in.port, m_in.duty.tExt, m_in.duty.hrExt, d.tExt, m_in.patmHPa);
+    // The heated air keeps the outdoor humidity ratio (its relative humidity is recomputed).
+    const DutyValues d = PreheatedDuty(m_in.port, m_in.duty, throughText(tOutdoor), m_in.patmHPa);
     CalculGS(m_in.port, m_in.hr, m_in.patmHPa, d, m_exch);
 }
 
@@ -241,6 +238,8 @@ CalcResult AirPaths::postheaterStep(MySING& s, float kwRow, float q)
     if (!RatingAccepted(m_exch))
         return failure(CalcStatus::ExchangerRefused);
     const float tin = float(m_exch.output[13]);
+    if (!std::isfinite(tin))
+        return failure(CalcStatus::ExchangerRefused);
     double rise = 0.0;
     if (!HeatingRise(kwRow, q, rise))
         return failure(CalcStatus::DivisionByZero);

@@ -52,6 +52,9 @@ struct PathTotal {
     bool ok() const { return result.ok(); }
 };
 
+// A path total as the fan form receives it: fixed, 0 decimals; empty when there is no total.
+QString PathTotalText(const PathTotal& t);
+
 struct KWinOptimum {
     float power = 0.0f; // kW; 0 or less means no pre-heating
     int steps = 0;      // exchanger ratings made

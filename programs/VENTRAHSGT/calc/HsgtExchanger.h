@@ -64,6 +64,29 @@ bool RatingAccepted(const ExchangerRecords& rec);
 void CalculGS(const ExchangerPort& port, const HrRow& hr, double patmHPa, const DutyValues& duty,
               ExchangerRecords& rec);
 
+// The six duty texts of the start form in the program's number format. False, with the
+// conversion message, when one is not a number.
+bool DutyFromTexts(const QString& debitExt, const QString& tExt, const QString& hrExt, const QString& debitInt,
+                   const QString& tInt, const QString& hrInt, DutyValues& duty, QString* error = nullptr);
+// Table HR's DEBITMIN, DEBITMAX, GS and LARGEUR texts. False, with the message, when one is not a number.
+bool HrRowFromTexts(const QString& debitMin, const QString& debitMax, const QString& gs, const QString& largeur,
+                    HrRow& hr, QString* error = nullptr);
+
+// The duty with the outdoor air heated to tHeated °C: the heated air keeps the outdoor humidity
+// ratio, so its relative humidity is that of the outdoor moisture at tHeated and the pressure.
+// Without moist-air functions (or when they fail) the outdoor relative humidity is kept.
+DutyValues PreheatedDuty(const ExchangerPort& port, const DutyValues& duty, double tHeated, double patmHPa);
+
+// The library's moist-air export: input 4 doubles (mode 1 relative humidity / 2 humidity ratio,
+// pressure hPa, temperature °C, value), output 12 doubles (0 state, 6 relative humidity %,
+// 7 humidity ratio g/kg).
+using TTHERM_INPUT = std::array<double, 4>;
+using TTHERM_OUTPUT = std::array<double, 12>;
+// A port made of the library's two exports: the rating and the moist-air state. The moist-air
+// functions return NaN when the state is not 0 (the caller then keeps the outdoor humidity).
+ExchangerPort MakeExchangerPort(std::function<void(const TGS_INPUT&, TGS_OUTPUT&)> gsCalculation,
+                                std::function<void(const TTHERM_INPUT&, TTHERM_OUTPUT&)> thermCalc);
+
 // Patm of the settings text ("VENTRA HS GT Serie\InitialValues" Patm): empty or missing → 1013.
 // A text that is no number gives false.
 bool PatmFromSetting(const QString& text, double& patmHPa);

@@ -74,9 +74,8 @@ QVector<QStringList> GridCells(const PriceGrid& grid, int minimumRows)
 
 QString LinePrice(double prix, const PriceSettings& s, bool net)
 {
-    double v = prix * s.taux * s.coeff * s.markup;
-    if (net)
-        v *= s.coeffNet;
+    const double v0 = net ? prix * s.taux * s.coeffNet * s.coeff * s.markup : prix * s.taux * s.coeff * s.markup;
+    double v = v0;
     if (!std::isfinite(v))
         v = 0.0;
     return kv::floatToStrFixed(v, 8, s.decimales);
@@ -266,6 +265,11 @@ bool PrixTotalOffre(const PriceGrid& unit, const QVector<MyAccessories>& accesso
     }
     total = t;
     return std::isfinite(total);
+}
+
+QString OfferTotalText(double total, int decimales)
+{
+    return kv::floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, decimales);
 }
 
 } // namespace hsgt

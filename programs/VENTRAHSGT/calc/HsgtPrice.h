@@ -81,7 +81,9 @@ struct BarCodeInputs {
 QString GetBarCode(const BarCodeInputs& in);
 
 // Unit price lines: drawing 10/20 of the model, then with the electric pre-heater 15/25.
-// `prix` holds the rows of table prix in index order (any model; filtered here).
+// `prix` holds the rows of table prix in index order (any model; filtered here). The code's
+// first article and pre-heating are taken from the lines and the choice; the other fields of
+// `barCode` from the caller.
 UnitPrice Prix(const QVector<PrixRow>& prix, const QString& modeleHR, bool preheatElectric,
                const PriceSettings& s, BarCodeInputs barCode);
 
@@ -135,5 +137,8 @@ AccessoryLists CalculAccessoires(QVector<MyAccessories>& liste, const QVector<Ca
 // Quotation total: the unit grid's total plus the totals of the base accessories. Empty totals
 // count 0. Returns false when a total is not a number.
 bool PrixTotalOffre(const PriceGrid& unit, const QVector<MyAccessories>& accessoiresBase, double& total);
+// The gross price as the quotation form receives it: fixed, precision 8, `decimales` decimals
+// ("Commun\User" decimales, default 2).
+QString OfferTotalText(double total, int decimales);
 
 } // namespace hsgt

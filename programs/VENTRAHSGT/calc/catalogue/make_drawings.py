@@ -33,7 +33,7 @@ def style(zone, highlighted):
     return 'fill="%s" stroke="%s" stroke-width="1.2"' % (PART, INK)
 
 
-def part(zone, x0, x1, y0, y1, highlighted):
+def part(zone, x0, x1, y0, y1, highlighted, covered=False):
     """SVG of one component drawn in its rectangle."""
     w, h = x1 - x0, y1 - y0
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
@@ -53,7 +53,10 @@ def part(zone, x0, x1, y0, y1, highlighted):
         s.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" %s/>' % (cx, cy, w / 2, h / 2, st))
         s.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="%s" stroke-width="0.8"/>'
                  % (cx, cy, max(1, w / 2 - 3), max(1, h / 2 - 3), ink))
-        if w >= 34 and h >= 14:
+        if covered:  # a part drawn later sits in the middle: label above the spigot
+            s.append('<text x="%g" y="%g" font-family="%s" font-size="9" font-weight="bold" fill="%s"'
+                     ' text-anchor="middle">%s</text>' % (cx, y0 - 3, FONT, ink, AIR_LABEL[zone]))
+        elif w >= 34 and h >= 14:
             s.append('<text x="%g" y="%g" font-family="%s" font-size="9" font-weight="bold" fill="%s"'
                      ' text-anchor="middle">%s</text>' % (cx, cy + 3, FONT, ink, AIR_LABEL[zone]))
     elif zone in (3, 6):  # EC fan: impeller with blades
@@ -108,9 +111,12 @@ def unit_svg(size, side, zones, highlighted):
            # feet
            '<rect x="%g" y="%g" width="14" height="8" fill="%s"/>' % (bx0 + 10, by1, INK),
            '<rect x="%g" y="%g" width="14" height="8" fill="%s"/>' % (bx1 - 24, by1, INK)]
-    for zone in TEST_ORDER:
+    for i, zone in enumerate(TEST_ORDER):
         r = next(z for z in zones if z[0] == zone)
-        out.append(part(zone, r[1], r[2], r[3], r[4], highlighted))
+        cx, cy = (r[1] + r[2]) / 2, (r[3] + r[4]) / 2
+        later = [next(z for z in zones if z[0] == lz) for lz in TEST_ORDER[i + 1:]]
+        covered = any(o[1] - 6 <= cx <= o[2] + 6 and o[3] - 4 <= cy <= o[4] + 4 for o in later)
+        out.append(part(zone, r[1], r[2], r[3], r[4], highlighted, covered))
     out.append('<text x="16" y="448" font-family="%s" font-size="13" font-weight="bold" fill="%s">'
                'VENTRA HS GT %d %s</text>' % (FONT, INK, size, side))
     out.append('<text x="704" y="448" font-family="%s" font-size="9" fill="%s" text-anchor="end">'

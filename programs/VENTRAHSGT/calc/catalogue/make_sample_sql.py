@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the VENTRA HS GT sample catalogue rows as SQLite SQL:
   data/DatasVENTRAHSGT/50_config.sql     dessins, prix, options (product database)
-  data/DatasKalvorGroup/50_hsgt_config.sql singularites, listeoptions00/01-04, description00/01-04
+  data/DatasKalvorGroup/70_hsgt_config.sql singularites, listeoptions00/01-04, description00/01-04
 Run from anywhere: python3 make_sample_sql.py <repository root>
 """
 import os
@@ -13,6 +13,11 @@ PCS = ["VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", 
        "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV",
        "ORN", "VENTRAORN", "KOIL"]
 LANGS = ["01", "02", "03", "04"]  # en, fr, nl, de
+
+
+def dec(v):
+    """A number as the programs write it: decimal comma."""
+    return ("%g" % v).replace(".", ",")
 
 
 def q(v):
@@ -84,7 +89,7 @@ def product_sql():
                 out.append(insert("prix", pcols, [code, d, "620400", "Service access kit, hinged doors",
                                                   310.0, "6", 1, 9.0, None]))
             out.append(insert("prix", pcols, [code, d + 5, "63%04d" % size,
-                                              "Electric pre-heater %g kW %s" % (u["kw"], u["kwsupply"]),
+                                              "Electric pre-heater %s kW %s" % (dec(u["kw"]), u["kwsupply"]),
                                               u["kwprice"], "4", 1, round(4.0 + u["kw"] / 3, 1), 300]))
             cbase = 50 if side == "R" else 60
             for app in range(4):
@@ -254,10 +259,10 @@ def shared_sql():
                                                      None, fqty, "Cassette filter", "ePM10 50%", "Kalvor", dim,
                                                      None, None, None, None, None]))
             out.append(insert("singularites", cols, ["VENTRAHSGT", g, "KWin", 8.0, 2.0, 2.0, None, ch, cl, 300,
-                                                     u["dia"], None, "%g kW" % u["kw"], u["kwsupply"], None,
+                                                     u["dia"], None, "%s kW" % dec(u["kw"]), u["kwsupply"], None,
                                                      "%d x %d x 300" % (cl, ch), u["kw"], None, None, None, None]))
             out.append(insert("singularites", cols, ["VENTRAHSGT", g, "KWout", 8.0, 2.0, 2.0, None, ch, cl, 300,
-                                                     u["dia"], None, "%g kW" % (u["kw"] / 2), u["kwsupply"], None,
+                                                     u["dia"], None, "%s kW" % dec(u["kw"] / 2), u["kwsupply"], None,
                                                      "%d x %d x 300" % (cl, ch), u["kw"] / 2, None, None, None, None]))
             if size < 1600:
                 out.append(insert("singularites", cols, ["VENTRAHSGT", g, "ER", None, None, None, None, None, None,
@@ -309,4 +314,4 @@ def write(path, text):
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(m.HERE, "..", "..", "..", "..")
     write(os.path.join(root, "data", "DatasVENTRAHSGT", "50_config.sql"), product_sql())
-    write(os.path.join(root, "data", "DatasKalvorGroup", "50_hsgt_config.sql"), shared_sql())
+    write(os.path.join(root, "data", "DatasKalvorGroup", "70_hsgt_config.sql"), shared_sql())

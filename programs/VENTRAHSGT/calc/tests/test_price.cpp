@@ -187,6 +187,7 @@ TEST(Price, AccessoriesAndOfferTotal)
     double total = 0;
     ASSERT_TRUE(PrixTotalOffre(unit, l.base, total));
     EXPECT_DOUBLE_EQ(total, 5099.9); // the option outside the base does not count
+    EXPECT_EQ(OfferTotalText(total, 2), "5099,90");
 
     liste[1].prix = "abc";
     const AccessoryLists bad = CalculAccessoires(liste, cat, s);

@@ -1,0 +1,251 @@
+// Refrigerant properties: reference values, the fitted sets against the reference tables,
+// and saturation pressures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CoilCalcInternal.h"
+
+using namespace coilcalc;
+
+namespace {
+
+using Row = std::map<std::string, double>;
+
+const char* kFiles[30] = {"",          "01-R718",    "02-R717",   "03-R744",   "04-R22",    "05-R123",
+                          "06-R134a",  "07-R152a",   "08-R404A",  "09-R407C",  "10-R410A",  "11-R507A",
+                          "12-R290",   "13-R600A",   "14-R1270",  "15-R1234yf", "16-R448A", "17-R449A",
+                          "18-R407F",  "19-R1233zdE", "20-R32",   "21-R455A",  "22-R452A",  "23-R245fa",
+                          "24-R513A",  "25-R1234zeE", "26-R417A", "27-R454A",  "28-R454B",  "29-R454C"};
+
+std::vector<Row> ReadTable(int index) {
+  std::vector<Row> rows;
+  std::ifstream in(std::string(COILFIT_DATA_DIR) + "/" + kFiles[index] + ".csv");
+  std::string line;
+  if (!std::getline(in, line)) return rows;
+  std::vector<std::string> cols;
+  std::stringstream hs(line);
+  for (std::string c; std::getline(hs, c, ',');) cols.push_back(c);
+  while (std::getline(in, line)) {
+    Row r;
+    std::stringstream ls(line);
+    size_t i = 0;
+    for (std::string c; std::getline(ls, c, ',') && i < cols.size(); ++i) {
+      double v = std::nan("");
+      if (c != "nan") ParseNumber(c, v);
+      r[cols[i]] = v;
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+RefrigerantProps Props(int index, double tl, double t) {
+  RefrigerantProps p;
+  GetFluidProperties(index, tl, t, p);
+  return p;
+}
+
+}  // namespace
+
+TEST(Refrigerants, R134aAtZero) {
+  const RefrigerantProps p = Props(6, 0, 0);
+  EXPECT_NEAR(p.liquidDensity, 1293.398, 1e-9);
+  EXPECT_NEAR(p.liquidSpecificHeat, 1338.81, 1e-9);
+  EXPECT_NEAR(p.liquidViscosity, std::exp(5.581029) / 1e6, 1e-15);
+  // (the quoted figure 2.6553e-4 does not equal exp(5.581029) / 1e6 = 2.65345e-4; the formula holds)
+  EXPECT_NEAR(p.vapourDensity, 14.31883, 1e-9);
+  EXPECT_NEAR(p.latentHeat, 198832.2, 1e-6);
+  EXPECT_NEAR(p.surfaceTension, 0.0112292, 1e-7);
+  EXPECT_NEAR(p.liquidEnthalpy, 199967, 1e-6);
+  EXPECT_EQ(p.glide, 0);
+  EXPECT_DOUBLE_EQ(p.liquidPrandtl, p.liquidSpecificHeat * p.liquidViscosity / p.liquidConductivity);
+}
+
+TEST(Refrigerants, SetsOfThePart) {
+  RefrigerantProps p = Props(10, 0, 0);
+  EXPECT_NEAR(p.glide, 0.103999406, 1e-12);
+  EXPECT_NEAR(p.liquidDensity, 1177.36, 1e-9);
+  EXPECT_NEAR(Props(10, 20, 20).glide, 0.1181407, 1e-7);
+  p = Props(3, 0, 0);
+  EXPECT_NEAR(p.liquidDensity, 926.72467, 1e-9);
+  EXPECT_NEAR(p.liquidViscosity, 1.03044e-4, 1e-9);
+  // output 12 equals output 11 at the argument output 11 uses (T or D)
+  for (int idx : {6, 20, 28, 16, 1}) {
+    const double t = -5;
+    const RefrigerantProps a = Props(idx, 0, t);
+    const RefrigerantProps b = Props(idx, t - a.glide, t);
+    EXPECT_NEAR(b.liquidEnthalpyAtTL, b.liquidEnthalpy, 1e-9 * std::fabs(b.liquidEnthalpy)) << idx;
+  }
+  // enthalpy references: about 200 000 J/kg at 0 degC, index 1 at 47 955.85 J/kg
+  for (int idx = 1; idx <= 29; ++idx) {
+    const double h = Props(idx, 0, 0).liquidEnthalpyAtTL;
+    if (idx == 1) EXPECT_NEAR(h, 47955.85, 5.0);
+    // R407C: its liquid outputs are the bubble-point liquid at the dew pressure of T, fitted
+    // against T, so at 0 degC they describe liquid at about -6.3 degC.
+    else if (idx == 9) EXPECT_NEAR(h, 191200.0, 500.0);
+    else EXPECT_NEAR(h, 200000.0, 2000.0) << idx;
+  }
+}
+
+TEST(Refrigerants, GlideAndIndexEdges) {
+  const double listed[30] = {0, 0, 0, 0, 0, 0, 0, 0, 0.531078191, 6.255607853, 0.103999406, 0, 0, 0, 0, 0,
+                             5.71622098520049, 5.71622098520049, 5.64210028791348, 0, 0, 12.0780122286616,
+                             3.91419966874288, 0, 0.0207780114403016, 0, 4.05925459212669, 5.66091425475611,
+                             1.28616704792941, 7.79755873648562};
+  for (int idx = 1; idx <= 29; ++idx) {
+    double g = -1;
+    EXPECT_EQ(GLD(idx, 0, 0, 1, 0, &g), 0.0);
+    EXPECT_DOUBLE_EQ(g, listed[idx]) << idx;
+  }
+  double g = 42;
+  GLD(0, 0, 0, 1, 0, &g);
+  EXPECT_EQ(g, 42);
+  GLD(30, 0, 0, 1, 0, &g);
+  EXPECT_EQ(g, 42);
+  // index 17 is index 16
+  for (double t : {-30.0, 0.0, 35.0}) {
+    const RefrigerantProps a = Props(16, t - 3, t), b = Props(17, t - 3, t);
+    EXPECT_EQ(a.liquidDensity, b.liquidDensity);
+    EXPECT_EQ(a.latentHeat, b.latentHeat);
+    EXPECT_EQ(a.vapourPrandtl, b.vapourPrandtl);
+  }
+  // an unknown index leaves outputs 1 to 14 alone
+  double v[16];
+  for (double& x : v) x = 7;
+  GetFluidProperties(30, 0, 0, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
+                     &v[11], &v[12], &v[13], &v[14], &v[15]);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(v[i], 7);
+  EXPECT_EQ(v[14], 7);  // 7 * 7 / 7
+}
+
+// Largest relative error of every fitted output over its table range, against a bound per
+// output. Low-order fits (two or three terms, as the set map prescribes) get the looser bound.
+TEST(Refrigerants, FittedSetsAgainstTables) {
+  const char* column[15] = {nullptr, "rhoL", "cpL", "kL", "muL", "rhoV", "cpV", "kV", "muV",
+                            nullptr, "sigma", "hL", nullptr, "dpdT", nullptr};
+  //                               0  1      2     3     4     5     6     7     8     9     10    11     12 13
+  const double bound[15] = {0, 0.01, 0.12, 0.07, 0.06, 0.06, 0.25, 0.08, 0.06, 0.03, 0.05, 0.004, 0, 0.02, 0};
+  const double lowOrderBound[15] = {0, 0.01, 0.15, 0.35, 0.06, 0.06, 0.25, 0.15, 0.06, 0.03, 0.05, 0.004, 0, 1.2, 0};
+  const std::set<int> estimated = {16, 18, 21, 22, 24, 26, 27, 28, 29};
+  int checked = 0;
+  for (int idx = 1; idx <= 29; ++idx) {
+    if (idx == 17) continue;
+    const auto table = ReadTable(idx);
+    ASSERT_FALSE(table.empty()) << idx;
+    for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+      if (RefrigerantFitOrigin(idx, out) != 1) continue;
+      double worst = 0, tWorst = 0;
+      for (const Row& r : table) {
+        const double t = r.at("T_C");
+        const RefrigerantProps p = Props(idx, t - Props(idx, 0, t).glide, t);
+        double y, v;
+        if (out == 9) {
+          y = r.at("hV") - r.at("hL");
+          v = p.latentHeat;
+        } else {
+          std::string c = column[out];
+          if (estimated.count(idx) && (c == "kL" || c == "muL" || c == "kV" || c == "muV" || c == "sigma")) c += "_est";
+          y = r.at(c);
+          if (out == 11 && idx == 1) y += 47955.85 - 200000.0;
+          const double vals[15] = {0, p.liquidDensity, p.liquidSpecificHeat, p.liquidConductivity, p.liquidViscosity,
+                                   p.vapourDensity, p.vapourSpecificHeat, p.vapourConductivity, p.vapourViscosity,
+                                   0, p.surfaceTension, p.liquidEnthalpy, 0, p.pressureSlope, 0};
+          v = vals[out];
+        }
+        if (std::isnan(y)) continue;
+        const double e = std::fabs(v - y) / std::fabs(y);
+        if (e > worst) { worst = e; tWorst = t; }
+      }
+      const bool low = RefrigerantFitTerms(idx, out) <= 3;
+      const double b = low ? lowOrderBound[out] : bound[out];
+      std::printf("fit %2d/%2d (%d terms): largest relative error %.4f%% at %g degC, bound %.2f%%\n", idx, out,
+                  RefrigerantFitTerms(idx, out), 100 * worst, tWorst, 100 * b);
+      EXPECT_LE(worst, b) << "index " << idx << " output " << out;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 200);
+}
+
+TEST(Saturation, PartValues) {
+  EXPECT_NEAR(RefrigerantSaturation(0, 2), 429.38, 1e-9);
+  EXPECT_NEAR(RefrigerantSaturation(0, 3), 3485.1, 1e-9);
+  EXPECT_NEAR(RefrigerantSaturation(0, 12), 474.46, 1e-9);
+  EXPECT_DOUBLE_EQ(RefrigerantSaturation(0, 4), 498.025564155165);
+  EXPECT_DOUBLE_EQ(RefrigerantSaturation(0, 20), 812.9992886097477);
+  EXPECT_DOUBLE_EQ(RefrigerantSaturation(0, 27), 546.476406931896);
+  struct { double t, p; } r717[] = {{-59.5, 23.37}, {-59, 23.37}, {-60, 21.89}, {-61, 20.41}, {59, 2552.4},
+                                    {59.5, 2584.0}, {60, 2615.6},  {61, 2678.8},  {-58.9, 24.93}};
+  for (auto c : r717) EXPECT_NEAR(RefrigerantSaturation(c.t, 2), c.p, 1e-9) << c.t;
+  EXPECT_NEAR(RefrigerantSaturation(29.5, 3), 7132.3, 1e-9);
+  for (double t : {-40.0, 0.0, 45.0}) EXPECT_EQ(RefrigerantSaturation(t, 17), RefrigerantSaturation(t, 16));
+  EXPECT_NEAR(RefrigerantSaturation(100, 1), 101.32, 0.05);
+  EXPECT_NEAR(RefrigerantSaturation(250, 1), 3973.6, 0.5);
+  EXPECT_EQ(RefrigerantSaturation(0, 0), 0);
+  EXPECT_EQ(RefrigerantSaturation(0, -3), 0);
+  EXPECT_EQ(RefrigerantSaturation(0, 30), 0);
+}
+
+// Saturation pressure at 0 degC (index 1: at 1 degC, its table's first row) against the tables.
+TEST(Saturation, AgainstTablesAtZero) {
+  for (int idx = 1; idx <= 29; ++idx) {
+    const auto table = ReadTable(idx == 17 ? 16 : idx);
+    const double t = idx == 1 ? 1.0 : 0.0;
+    double ref = 0;
+    for (const Row& r : table)
+      if (r.at("T_C") == t) ref = r.at("p_sat_Pa") / 1000.0;
+    ASSERT_GT(ref, 0) << idx;
+    const double p = RefrigerantSaturation(t, idx);
+    const double dev = p / ref - 1;
+    std::printf("saturation %2d %-10s at %g degC: %.3f kPa, table %.3f kPa, deviation %+.2f%%\n", idx,
+                RefrigerantNameText(idx), t, p, ref, 100 * dev);
+    if (idx == 1) {
+      // the stored water fit is a high-temperature fit: near 0 degC it gives practically 0
+      EXPECT_LT(p, 0.01);
+      continue;
+    }
+    EXPECT_LT(std::fabs(dev), 0.05) << idx;
+  }
+}
+
+// The two mended fits: the stored ones lie far off their tables, the refits on them.
+TEST(Saturation, MendedFits) {
+  const auto r123 = ReadTable(5), r452a = ReadTable(22);
+  auto at = [](const std::vector<Row>& t, double tc) {
+    for (const Row& r : t)
+      if (r.at("T_C") == tc) return r.at("p_sat_Pa") / 1000.0;
+    return 0.0;
+  };
+  EXPECT_LT(StoredSaturationFit(-20, 5), 0.0);                           // stored R123 fit goes negative
+  EXPECT_NEAR(StoredSaturationFit(0, 5) / at(r123, 0), 0.885, 0.01);     // 11.5 % low at 0 degC
+  EXPECT_NEAR(StoredSaturationFit(0, 22) / at(r452a, 0), 1.33, 0.01);    // 33 % high
+  for (const auto* t : {&r123, &r452a}) {
+    const int idx = t == &r123 ? 5 : 22;
+    double worst = 0;
+    for (const Row& r : *t) worst = std::fmax(worst, std::fabs(RefrigerantSaturation(r.at("T_C"), idx) /
+                                                                 (r.at("p_sat_Pa") / 1000.0) - 1));
+    EXPECT_LT(worst, 0.005) << idx;
+  }
+  // indices 13 and 14 have a fit of their own now
+  EXPECT_NEAR(RefrigerantSaturation(0, 13), at(ReadTable(13), 0), 0.005 * at(ReadTable(13), 0));
+  EXPECT_NEAR(RefrigerantSaturation(0, 14), at(ReadTable(14), 0), 0.005 * at(ReadTable(14), 0));
+}
+
+TEST(Refrigerants, Names) {
+  struct { int i; const char* n; } rows[] = {{1, "R718"}, {13, "R600A"}, {15, ""}, {18, "407F"},
+                                             {19, "R1233zd(E)"}, {25, "R1234ze(E)"}, {29, "R454C"}, {0, ""}, {30, ""}};
+  for (auto r : rows) {
+    char* b = GetRefrigerantName(r.i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(b, r.n);
+    CoilCalcTaskMemFree(b);
+  }
+}

@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""Refrigerant coefficient builder of the coil library.
+
+Reads the saturated-property tables in data/ (one CSV per refrigerant index),
+keeps every coefficient that the library's reference sets define (given.py),
+fits the remaining ones by weighted least squares with the family and degree
+of each set's map, and writes the C++ table that the library compiles:
+
+    python3 tools/coilfit/coilfit.py            # writes libs/coilcalc/src/refrigerant_sets.inc
+    python3 tools/coilfit/coilfit.py --report   # also prints the error report
+
+Plain Python only (no numpy): the fits use a Householder QR on a scaled
+argument, so degree-10 polynomials over -50..70 degC stay well conditioned.
+"""
+import csv
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import given  # noqa: E402
+
+DATA = os.path.join(HERE, "data")
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "libs", "coilcalc", "src", "refrigerant_sets.inc"))
+REPORT = os.path.join(HERE, "fit_report.txt")
+
+FILES = {
+    1: "01-R718", 2: "02-R717", 3: "03-R744", 4: "04-R22", 5: "05-R123", 6: "06-R134a",
+    7: "07-R152a", 8: "08-R404A", 9: "09-R407C", 10: "10-R410A", 11: "11-R507A",
+    12: "12-R290", 13: "13-R600A", 14: "14-R1270", 15: "15-R1234yf", 16: "16-R448A",
+    18: "18-R407F", 19: "19-R1233zdE", 20: "20-R32", 21: "21-R455A", 22: "22-R452A",
+    23: "23-R245fa", 24: "24-R513A", 25: "25-R1234zeE", 26: "26-R417A", 27: "27-R454A",
+    28: "28-R454B", 29: "29-R454C",
+}
+
+# Mixture-model blends: the tables give only estimates for transport and surface tension.
+ESTIMATED = {16, 18, 21, 22, 24, 26, 27, 28, 29}
+# R1233zd(E): no transport values in its table and none published that we could use;
+# conductivity and viscosity reuse the fits of R245fa (index 23), the closest fluid.
+BORROW = {19: (23, (3, 4, 7, 8))}
+# Enthalpy reference shift of index 1 (its sets give 47 955.85 J/kg at 0 degC).
+H_OFFSET = {1: 47955.85 - 200000.0}
+
+COLUMN = {1: "rhoL", 2: "cpL", 3: "kL", 4: "muL", 5: "rhoV", 6: "cpV", 7: "kV", 8: "muV",
+          10: "sigma", 11: "hL", 13: "dpdT"}
+
+# Output map: index -> {output: family code}. Family codes as in the library:
+# Pn polynomial, En exponential polynomial, R, ER, Qn, KE, SP, RT, DH, 0; suffix D = at T - glide.
+P5ROW = "P5 D,P5 D,P5 D,E5 D,P5,P5,P5,E5,DH,P5,P5 D,P5"
+MAP_TEXT = {
+    1: "P5,P5,P5,E5,P5,P5,P5,P5,P5,P5,P5,P5,0",
+    2: "P5,P2,P3,E2,P5,P2,P2,E2,P5,P5,P5,P5,0",
+    3: "R,R,ER,Q5,ER,ER,R,R,DH,R,ER,ER,0",
+    4: "P5,P2,P2,E2,P5,P2,P2,E2,P5,P5,P5,P5,0",
+    5: "P5,P5,P1,KE,P5,P5,P1,R,P5,SP,P5,P5,0",
+    6: "P5,P5,P1,E5,P5,P5,P2,E5,P5,SP,P5,P5,0",
+    7: "P5,RT,P1,KE,P5,P5,P2,P5,P5,SP,P5,P5,0",
+    8: "P5,RT,P1,E3,P5,P5,P4,R,P5,P3,P5,P5,P5",
+    9: "P5,RT,P1,E3,P5,P5,P4,R,P5,P3,P5,P5,P5",
+    10: "P5,RT,P1,E3,P5,P5,P4,R,P5,P3,P5,P5,P5",
+    11: "P5,RT,P1,E3,P5,P5,P4,R,P5,P3,P5,P5,0",
+    12: "P5,P1,P0,E2,P5,P1,P1,E1,P5,P5,P5,P5,0",
+    13: "P5,P2,P1,E1,P5,P2,P1,E1,P5,P5,P5,P5,0",
+    14: "P5,P5,R,ER,P5,P5,ER,R,P5,R,P5,P5,0",
+    15: "P5,P5,P5,E5,P5,P5,P5,E5,DH,P5,P5 D,P5,0",
+    16: P5ROW + ",P5",
+    18: P5ROW + ",P5",
+    19: "P5 D,P5 D,P5 D,E5 D,P5,P5,P5,E5,DH,SP,P5 D,P5,0",
+    20: P5ROW + ",0",
+    21: P5ROW + ",P5",
+    22: P5ROW + ",P5",
+    23: P5ROW + ",0",
+    24: "P5 D,P5 D,P5 D,E5 D,P5,P5,P5,E5,DH,P5,P5 D,P0,P5",
+    25: P5ROW + ",0",
+    26: P5ROW + ",P5",
+    27: "P6 D,P8 D,P6 D,P6 D,P10,P8,P6,P6,DH,P6,P6 D,P6,P6",
+    28: "P6 D,P8 D,P6 D,P6 D,P10,P10,P8,P6,DH,P6,P6 D,P6,P10",
+    29: "P6 D,P6 D,P6 D,P6 D,P8,P6,P6,P6,DH,P6,P6 D,P6,P6",
+}
+OUTPUTS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14]
+DH_DEGREE = {i: (6 if i >= 27 else 5) for i in range(1, 30)}
+
+
+def parse_map():
+    m = {}
+    for idx, text in MAP_TEXT.items():
+        cells = [c.strip() for c in text.split(",")]
+        assert len(cells) == 13, idx
+        m[idx] = {}
+        for out, cell in zip(OUTPUTS, cells):
+            at_d = cell.endswith(" D")
+            code = cell[:-2] if at_d else cell
+            m[idx][out] = (code, at_d)
+    return m
+
+
+def read_table(idx):
+    path = os.path.join(DATA, FILES[idx] + ".csv")
+    with open(path, newline="") as f:
+        rows = list(csv.DictReader(f))
+    table = []
+    for r in rows:
+        table.append({k: float(v) for k, v in r.items()})
+    return table
+
+
+def poly(c, x):
+    v = 0.0
+    for a in reversed(c):
+        v = v * x + a
+    return v
+
+
+def lstsq(xs, ys, ws, degree, scale):
+    """Weighted least squares polynomial in x/scale by Householder QR; returns coefficients in x."""
+    n = degree + 1
+    a = [[w * (x / scale) ** k for k in range(n)] for x, w in zip(xs, ws)]
+    b = [w * y for y, w in zip(ys, ws)]
+    m = len(a)
+    for j in range(n):
+        norm = math.sqrt(sum(a[i][j] ** 2 for i in range(j, m)))
+        if norm == 0.0:
+            continue
+        alpha = -norm if a[j][j] > 0 else norm
+        v = [0.0] * m
+        for i in range(j, m):
+            v[i] = a[i][j]
+        v[j] -= alpha
+        vv = sum(v[i] ** 2 for i in range(j, m))
+        if vv == 0.0:
+            continue
+        for k in range(j, n):
+            s = sum(v[i] * a[i][k] for i in range(j, m)) * 2.0 / vv
+            for i in range(j, m):
+                a[i][k] -= s * v[i]
+        s = sum(v[i] * b[i] for i in range(j, m)) * 2.0 / vv
+        for i in range(j, m):
+            b[i] -= s * v[i]
+    coef = [0.0] * n
+    for j in reversed(range(n)):
+        s = b[j] - sum(a[j][k] * coef[k] for k in range(j + 1, n))
+        coef[j] = s / a[j][j]
+    return [c / scale ** k for k, c in enumerate(coef)]
+
+
+# ---- evaluation, mirrored from the library, used for the report ---------------------------
+
+def evaluate(fit, t):
+    fam = fit["family"]
+    c = fit["c"]
+    s = fit.get("s", 1.0)
+    k = t + 273.16
+    if fam == "0":
+        return 0.0
+    if fam in ("P", "DH"):
+        return poly(c, t)
+    if fam == "E":
+        return s * math.exp(poly(c, t))
+    if fam in ("R", "ER", "DHR"):
+        p = c[0:3]
+        d = c[3:6]
+        v = (p[0] + p[1] * t + p[2] * t * t) / (1 + d[0] * t + d[1] * t * t + d[2] * t ** 3)
+        return s * (math.exp(v) if fam == "ER" else v)
+    if fam == "Q":
+        return s * math.sqrt(poly(c, t))
+    if fam == "KE":
+        return s * math.exp(c[0] / k + c[1] + c[2] * k + c[3] * k * k)
+    if fam == "SP":
+        return c[0] * (1 - k / c[1]) ** c[2]
+    if fam == "RT":
+        tau = 1 - k / c[0]
+        return s * (c[1] + c[2] * tau ** (1 / 9) + c[3] * tau ** (2 / 9) + c[4] * tau ** (1 / 3)
+                    + c[5] * tau ** (2 / 3))
+    raise ValueError(fam)
+
+
+def glide_of(idx):
+    g = given.GLIDE.get(idx)
+    return (lambda t: poly(g, t)) if g else (lambda t: 0.0)
+
+
+def target_column(idx, out):
+    if out == 9:
+        return None
+    col = COLUMN[out]
+    if idx in ESTIMATED and col in ("kL", "muL", "kV", "muV", "sigma"):
+        col += "_est"
+    return col
+
+
+def fit_sets():
+    pmap = parse_map()
+    sets = {}
+    notes = []
+    for idx in sorted(pmap):
+        table = read_table(idx)
+        glide = glide_of(idx)
+        gset = given.SETS.get(idx, {})
+        params = given.PARAMS.get(idx, {})
+        out_fits = {}
+        for out in OUTPUTS:
+            code, at_d = pmap[idx][out]
+            if out == 14:
+                if idx in given.GLIDE:
+                    out_fits[14] = {"family": "P", "c": list(given.GLIDE[idx]), "atD": False, "origin": "given"}
+                else:
+                    out_fits[14] = {"family": "0", "c": [], "atD": False, "origin": "given"}
+                continue
+            if out in gset:
+                f = dict(gset[out])
+                f["atD"] = at_d
+                f["origin"] = "given"
+                out_fits[out] = f
+                continue
+            if out in params:
+                f = dict(params[out])
+                f["atD"] = at_d
+                f["origin"] = "given"
+                out_fits[out] = f
+                continue
+            if idx in BORROW and out in BORROW[idx][1]:
+                out_fits[out] = None  # filled after the donor set exists
+                continue
+            fam = code[0] if code[0] in "PE" else code
+            if code == "0":
+                out_fits[out] = {"family": "0", "c": [], "atD": False, "origin": "given"}
+                continue
+            if fam not in ("P", "E", "DH"):
+                raise RuntimeError("no parameters for index %d output %d family %s" % (idx, out, code))
+            degree = DH_DEGREE[idx] if code == "DH" else int(code[1:])
+            off = H_OFFSET.get(idx, 0.0)
+            xs, ys, ws = [], [], []
+            for r in table:
+                t = r["T_C"]
+                if out == 9:
+                    y = r["hV"] + off if code == "DH" else r["hV"] - r["hL"]
+                else:
+                    y = r[target_column(idx, out)]
+                    if out == 11:
+                        y += off
+                if math.isnan(y):
+                    continue
+                xs.append(t - glide(t) if at_d else t)
+                ys.append(y)
+                # the difference family is judged on the latent heat it yields
+                ws.append(1.0 / abs(r["hV"] - r["hL"]) if code == "DH" else 1.0 / abs(y))
+            if fam == "E":
+                s = 1e-6 if out in (4, 8) else 1.0
+                c = lstsq(xs, [math.log(y / s) for y in ys], [1.0] * len(xs), degree, 60.0)
+                f = {"family": "E", "s": s, "c": c}
+            else:
+                c = lstsq(xs, ys, ws, degree, 60.0)
+                f = {"family": "DH" if code == "DH" else "P", "c": c}
+            f["atD"] = at_d
+            f["origin"] = "fitted"
+            out_fits[out] = f
+        sets[idx] = out_fits
+    for idx, (donor, outs) in BORROW.items():
+        for out in outs:
+            f = dict(sets[donor][out])
+            f["origin"] = "borrowed from index %d" % donor
+            sets[idx][out] = f
+        notes.append("index %d outputs %s reuse the fits of index %d" % (idx, outs, donor))
+    sets[17] = sets[16]
+    return sets, notes
+
+
+def fit_saturation():
+    """Saturation-pressure polynomials (kPa, degree 5) that the library adds or mends."""
+    res = {}
+    for idx in (5, 13, 14, 22):
+        table = read_table(idx)
+        xs = [r["T_C"] for r in table]
+        ys = [r["p_sat_Pa"] / 1000.0 for r in table]
+        res[idx] = lstsq(xs, ys, [1.0 / y for y in ys], 5, 60.0)
+    return res
+
+
+def report(sets, sat):
+    lines = ["# index output family origin max_rel_error T_at_max range"]
+    for idx in sorted(sets):
+        if idx == 17:
+            continue
+        table = read_table(idx)
+        glide = glide_of(idx)
+        off = H_OFFSET.get(idx, 0.0)
+        for out in OUTPUTS:
+            f = sets[idx][out]
+            if f["family"] == "0" and out != 14:
+                continue
+            worst, tw, lo, hi = 0.0, None, None, None
+            for r in table:
+                t = r["T_C"]
+                x = t - glide(t) if f["atD"] else t
+                if out == 9:
+                    y = r["hV"] - r["hL"]
+                    if f["family"] in ("DH", "DHR"):
+                        v = evaluate(f, t) - evaluate(sets[idx][11], x)
+                    else:
+                        v = evaluate(f, t)
+                elif out == 14:
+                    y = r["glide_K"]
+                    v = evaluate(f, t)
+                    if y == 0.0:
+                        continue
+                else:
+                    y = r[target_column(idx, out)]
+                    if out == 11:
+                        y += off
+                    v = evaluate(f, x)
+                if math.isnan(y):
+                    continue
+                e = abs(v - y) / abs(y)
+                lo = t if lo is None else min(lo, t)
+                hi = t if hi is None else max(hi, t)
+                if e > worst:
+                    worst, tw = e, t
+            if lo is None:
+                continue
+            lines.append("%2d %2d %-3s %-22s %.5f %6s %g..%g" % (idx, out, f["family"], f["origin"].replace(" ", "_"),
+                                                              worst, tw, lo, hi))
+    for idx, c in sat.items():
+        table = read_table(idx)
+        worst = max(abs(poly(c, r["T_C"]) - r["p_sat_Pa"] / 1000) / (r["p_sat_Pa"] / 1000) for r in table)
+        lines.append("sat %2d P5 fitted %.5f" % (idx, worst))
+    return "\n".join(lines) + "\n"
+
+
+FAMILY_CPP = {"0": "kZero", "P": "kPoly", "E": "kExpPoly", "R": "kRational", "ER": "kExpRational",
+              "Q": "kSqrtPoly", "KE": "kKelvinExp", "SP": "kSurfacePower", "RT": "kReducedSeries",
+              "DH": "kDiffPoly", "DHR": "kDiffRational"}
+
+
+def cpp_fit(f):
+    c = list(f["c"])
+    n = len(c)
+    c += [0.0] * (11 - n)
+    nums = ", ".join(repr(float(v)) for v in c)
+    return "{%s, %d, %d, %r, {%s}}" % (FAMILY_CPP[f["family"]], 1 if f["atD"] else 0, n, float(f.get("s", 1.0)), nums)
+
+
+def write_cpp(sets, sat):
+    lines = ["// Generated by tools/coilfit/coilfit.py from tools/coilfit/data and tools/coilfit/given.py.",
+             "// Do not edit by hand: change the builder and run it again.",
+             "// Layout: kRefrigerantSets[index - 1].out[output], outputs 1..14 (12 unused).",
+             "// Each entry: {family, evaluated at D, coefficient count, scale s, coefficients}.",
+             "static const RefrigerantSet kRefrigerantSets[29] = {"]
+    for idx in range(1, 30):
+        lines.append("  {{ // index %d" % idx)
+        row = []
+        for out in range(0, 15):
+            if out in sets[idx]:
+                row.append("    " + cpp_fit(sets[idx][out]) + ",  // output %d, %s" % (out, sets[idx][out]["origin"]))
+            else:
+                row.append("    {kZero, 0, 0, 1.0, {}},  // output %d unused" % out)
+        lines += row
+        lines.append("  }},")
+    lines.append("};")
+    lines.append("")
+    lines.append("// Origin of each fit: 0 defined by the reference sets, 1 fitted here, 2 reused from another index.")
+    lines.append("static const unsigned char kFitOrigin[29][15] = {")
+    for idx in range(1, 30):
+        row = []
+        for out in range(15):
+            f = sets[idx].get(out)
+            o = 0
+            if f is not None:
+                o = 1 if f["origin"] == "fitted" else (2 if f["origin"].startswith("borrowed") else 0)
+            row.append(str(o))
+        lines.append("  {%s},  // index %d" % (", ".join(row), idx))
+    lines.append("};")
+    lines.append("")
+    lines.append("// Saturation-pressure polynomials in kPa fitted to the tables (indices 5, 13, 14, 22).")
+    for idx, c in sorted(sat.items()):
+        lines.append("static const double kSaturationFit%d[6] = {%s};" % (idx, ", ".join(repr(v) for v in c)))
+    with open(OUT, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    sets, notes = fit_sets()
+    sat = fit_saturation()
+    write_cpp(sets, sat)
+    rep = report(sets, sat)
+    with open(REPORT, "w") as f:
+        f.write(rep)
+        for n in notes:
+            f.write("# " + n + "\n")
+    if "--report" in sys.argv:
+        sys.stdout.write(rep)
+    print("wrote", OUT)
+
+
+if __name__ == "__main__":
+    main()
