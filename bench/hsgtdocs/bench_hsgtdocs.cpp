@@ -2,6 +2,7 @@
 // both option lists and the IRS block, the plan and the PEB certificate. Goal: under 0.5 s.
 
 #include <DocFixture.h>
+#include <HsgtFormState.h>
 #include <KvFonts.h>
 #include <Src_Impressions.h>
 
@@ -15,7 +16,7 @@ void BM_QuotationAllPages(benchmark::State& state) {
     w.configure(QStringLiteral("1300 GT R"), true);
     const QString pdf = w.out + "/Bench.pdf";
     for (auto _ : state) {
-        hsgt::TFrm_Impressions f(*w.dm, w.cfg);
+        hsgt::TFrm_Impressions f(*w.dm, w.S());
         f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
         f.AllBox1.setFileName(pdf);
         f.AllBox1.setWantShow(false);
@@ -30,7 +31,7 @@ void BM_ArticleLists(benchmark::State& state) {
     docstest::DocWorld w;
     w.configure();
     for (auto _ : state) {
-        hsgt::TFrm_Impressions f(*w.dm, w.cfg);
+        hsgt::TFrm_Impressions f(*w.dm, w.S());
         benchmark::DoNotOptimize(f.ExportOffreCSV(w.out + "/Bench"));
     }
 }

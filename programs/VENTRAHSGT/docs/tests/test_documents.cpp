@@ -1,5 +1,7 @@
 #include "DocFixture.h"
 
+#include <HsgtFormState.h>
+
 #include <Src_Impressions.h>
 #include <KvBarcode.h>
 #include <KvNumber.h>
@@ -17,7 +19,7 @@ using hsgt::TFrm_Impressions;
 namespace {
 
 bool print(DocWorld& w, const QString& file, int kind, bool peb = false) {
-    TFrm_Impressions f(*w.dm, w.cfg);
+    TFrm_Impressions f(*w.dm, w.S());
     f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
     f.AllBox1.setFileName(file);
     f.AllBox1.setWantShow(false);
@@ -88,13 +90,14 @@ TEST_P(DocumentKinds, PagesHeaderAndPrices) {
     EXPECT_EQ(text.contains("Heat exchanger"), c.descriptionPages);
     EXPECT_EQ(text.contains("Printed by VENTRA HS GT selection program"), c.descriptionPages);
     // Price lines and the total as the configuration grid holds them.
-    const auto& g = w.cfg.StringGridDetail;
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_TRUE(text.contains(g[r][0])) << r;
-        EXPECT_TRUE(text.contains(g[r][1])) << r;
-        EXPECT_EQ(text.contains(g[r][2] + " EUR"), c.prices) << r;
+    const auto& g = w.S().detailGrid;
+    ASSERT_EQ(g.lines.size(), 3);
+    for (const hsgt::PriceLine& l : g.lines) {
+        EXPECT_TRUE(text.contains(l.code)) << l.code.toStdString();
+        EXPECT_TRUE(text.contains(l.text)) << l.code.toStdString();
+        EXPECT_EQ(text.contains(l.price + " EUR"), c.prices) << l.code.toStdString();
     }
-    EXPECT_EQ(text.contains(g.last()[2] + " EUR"), c.prices);
+    EXPECT_EQ(text.contains(g.totalText + " EUR"), c.prices);
     EXPECT_EQ(text.contains("4585,00 EUR"), c.prices);
 }
 
@@ -115,8 +118,8 @@ TEST(HsgtDocuments, OrderStartsWithThePricePageUnderTheHeader) {
 TEST(HsgtDocuments, NetPricesAreMultipliedAndTheDiscountLineIsAbsent) {
     DocWorld w;
     w.configure();
-    w.cfg.ShowPrixBrut = false;
-    w.cfg.CoeffRemise = 0.9f;
+    w.D().ShowPrixBrut() = false;
+    w.D().CoeffRemise() = 0.9f;
     const QString pdf = w.out + "/Net.pdf";
     ASSERT_TRUE(print(w, pdf, 0));
     const QString text = docstest::pdfText(pdf);
@@ -129,11 +132,9 @@ TEST(HsgtDocuments, NetPricesAreMultipliedAndTheDiscountLineIsAbsent) {
 TEST(HsgtDocuments, ManyPriceLinesBreakPagesAndTheTotalFollows) {
     DocWorld w;
     w.configure();
-    auto& g = w.cfg.StringGridDetail;
-    const QStringList total = g.last();
-    while (!g.isEmpty() && g.last().value(0).isEmpty()) g.removeLast();
-    while (g.size() < 70) g.append(QStringList{QString::number(700000 + g.size()), "Extra line", "10,00", "EUR", "4", "1"});
-    g.append(total);
+    auto& g = w.S().detailGrid;
+    while (g.lines.size() < 70)
+        g.lines.append(hsgt::PriceLine{QString::number(700000 + g.lines.size()), "Extra line", "10,00", "EUR", "4", "1"});
     const QString pdf = w.out + "/Long.pdf";
     ASSERT_TRUE(print(w, pdf, 0)) << w.messages.join("\n").toStdString();
     const int pages = docstest::pdfPages(pdf);
@@ -146,7 +147,7 @@ TEST(HsgtDocuments, ManyPriceLinesBreakPagesAndTheTotalFollows) {
 TEST(HsgtDocuments, PebCertificateAddsAPageWithTheCertificateRow) {
     DocWorld w;
     w.configure();
-    w.S().DebitLS = true;
+    w.D().DebitLS() = true;
     const QString pdf = w.out + "/Peb.pdf";
     ASSERT_TRUE(print(w, pdf, 0, true)) << w.messages.join("\n").toStdString();
     const int pages = docstest::pdfPages(pdf);
@@ -163,7 +164,7 @@ TEST(HsgtDocuments, PebCertificateAddsAPageWithTheCertificateRow) {
 TEST(HsgtDocuments, PebWithoutACertificateRowPrintsNoAndAlternatingCurrent) {
     DocWorld w;
     w.configure("2000 GT R");
-    w.dm->settings().writeString("Commun\\User", "Languageid", "2");
+    w.D().settings().writeString("Commun\\User", "Languageid", "2");
     const QString pdf = w.out + "/PebNone.pdf";
     ASSERT_TRUE(print(w, pdf, 2, true)) << w.messages.join("\n").toStdString();
     const int pages = docstest::pdfPages(pdf);
@@ -184,7 +185,7 @@ TEST(HsgtDocuments, CourantWordsByLanguage) {
 TEST(HsgtDocuments, QualityBarCodeBarsFollowTheCode39PatternOfTheCode) {
     DocWorld w;
     w.configure();
-    const QString code = w.S().CodeBarreQC;
+    const QString code = w.S().CodeQC;
     ASSERT_EQ(code.size(), 23);
     const QString pdf = w.out + "/Bar.pdf";
     ASSERT_TRUE(print(w, pdf, 2));
@@ -228,7 +229,7 @@ TEST(HsgtDocuments, NoQualityCodeNoBarCodeBlock) {
     w.configure();
     const QString with = w.out + "/With.pdf", without = w.out + "/Without.pdf";
     ASSERT_TRUE(print(w, with, 2));
-    w.S().CodeBarreQC.clear();
+    w.S().CodeQC.clear();
     ASSERT_TRUE(print(w, without, 2));
     // The price detail moves up by the bar code block (34 units).
     const QImage a = docstest::renderPage(with, 1, 50), b = docstest::renderPage(without, 1, 50);
@@ -246,7 +247,7 @@ TEST(HsgtDocuments, NoQualityCodeNoBarCodeBlock) {
 
 namespace {
 bool exportCsv(DocWorld& w, const QString& stem) {
-    TFrm_Impressions f(*w.dm, w.cfg);
+    TFrm_Impressions f(*w.dm, w.S());
     return f.ExportOffreCSV(stem);
 }
 const QByteArray kHeader = "Codeid; Qty; Description; Mounted\r\n";
@@ -272,17 +273,17 @@ TEST(HsgtCsv, CoilLinesPrefixesAndAnsiText) {
     DocWorld w;
     w.configure();
     kv::Clock::setOverride([] { return QDateTime(QDate(2023, 5, 24), QTime(23, 59)); });
-    w.cfg.BAExterne = true;
-    w.cfg.StringGridBA = {{"640401", "Water heating coil 2 rows \u00D8250 \u20AC", "609,00", "EUR", "6", "0"},
-                          {"", "Total", "609,00", "EUR", "", ""}};
-    hsgt::AccessoiresOption(w.S()).assign(4, {});
+    w.S().MemoChoix[hsgt::MemoCoil] = 1;
+    w.S().coilGrid.lines = {hsgt::PriceLine{"640401", "Water heating coil 2 rows \u00D8250 \u20AC", "609,00", "EUR", "6", "0"}};
+    w.S().coilGrid.totalText = "609,00";
+    w.S().AccessoiresHorsBase = QVector<hsgt::MyAccessories>(4);
     const QString stem = w.out + "/Old";
     ASSERT_TRUE(exportCsv(w, stem));
     const QByteArray base = docstest::readAll(stem + "_IdBase.csv");
     EXPECT_TRUE(base.startsWith(kHeader + "C_604501;1;"));
     EXPECT_TRUE(base.endsWith("C_640401;1;Water heating coil 2 rows \xD8" "250 \x80;0\r\n"));
     EXPECT_FALSE(QFile::exists(stem + "_IdOption.csv"));
-    w.cfg.BAExterne = false;
+    w.S().MemoChoix[hsgt::MemoCoil] = 0;
     ASSERT_TRUE(exportCsv(w, stem));
     EXPECT_FALSE(docstest::readAll(stem + "_IdBase.csv").contains("640401"));
 }
@@ -293,7 +294,7 @@ TEST(HsgtCsv, AStaleOptionListIsRemovedWhenThereAreNoSeparateOptions) {
     const QString stem = w.out + "/Projet";
     ASSERT_TRUE(exportCsv(w, stem));
     ASSERT_TRUE(QFile::exists(stem + "_IdOption.csv"));
-    hsgt::AccessoiresOption(w.S()).assign(4, {});
+    w.S().AccessoiresHorsBase = QVector<hsgt::MyAccessories>(4);
     ASSERT_TRUE(exportCsv(w, stem));
     EXPECT_FALSE(QFile::exists(stem + "_IdOption.csv"));
     EXPECT_TRUE(QFile::exists(stem + "_IdBase.csv"));
@@ -305,7 +306,7 @@ TEST(HsgtCsv, AQuantityThatIsNoWholeNumberWritesNothing) {
     const QString stem = w.out + "/Projet";
     ASSERT_TRUE(exportCsv(w, stem));
     const QByteArray before = docstest::readAll(stem + "_IdBase.csv");
-    hsgt::AccessoiresBase(w.S())[0].quantite = "1,5";
+    w.S().AccessoiresBase[0].quantite = "1,5";
     EXPECT_FALSE(exportCsv(w, stem));
     ASSERT_EQ(w.messages.size(), 1);
     EXPECT_TRUE(w.messages[0].contains("1,5")) << w.messages[0].toStdString();
@@ -330,7 +331,11 @@ TEST(HsgtDocuments, ANumberThatDoesNotConvertLeavesTheEarlierFileAndNoTemporaryF
     const QString pdf = w.out + "/Quote.pdf";
     ASSERT_TRUE(print(w, pdf, 0));
     const QByteArray before = docstest::readAll(pdf);
-    hsgt::ConditionsOffre(w.S()).PB = "12.5";
+    {
+        hsgt::DocConditions c = w.D().conditions();
+        c.PB = "12.5";
+        w.D().setConditions(c);
+    }
     EXPECT_FALSE(print(w, pdf, 0));
     ASSERT_EQ(w.messages.size(), 1);
     EXPECT_TRUE(w.messages[0].contains("12.5")) << w.messages[0].toStdString();
@@ -346,7 +351,7 @@ TEST(HsgtDocuments, ANumberThatDoesNotConvertLeavesTheEarlierFileAndNoTemporaryF
 TEST(HsgtDocuments, AFanFigureThatIsNoNumberStopsTheDocument) {
     DocWorld w;
     w.configure();
-    hsgt::FanPulsion(w.S()).debitfan = "450,5";
+    w.S().FanPulsion.debitfan = "450,5";
     const QString pdf = w.out + "/Fan.pdf";
     EXPECT_FALSE(print(w, pdf, 0));
     EXPECT_EQ(w.messages.size(), 1);
@@ -400,8 +405,8 @@ QString lineWith(const QString& block, const QString& label) {
 TEST(HsgtBlocks, ExchangerNotRatedPrintsTheInletAndDashes) {
     DocWorld w;
     w.configure();
-    w.S().GSOutNotCalculated = true;
-    w.S().GSIn = {1013, 500, -5, 80, 480, 21, 45, 30, 400};
+    w.S().exchanger.calculated = false;
+    w.S().exchanger.input = {1013, 500, -5, 80, 480, 21, 45, 30, 400};
     const QString hx = exchangerLines(w);
     EXPECT_EQ(lineWith(hx, "Airflow :").left(22), "Airflow : 500 480 m³/h");
     EXPECT_TRUE(lineWith(hx, "Air inlet temperature").startsWith("Air inlet temperature : -5,0 21,0 °C")) << hx.toStdString();
@@ -416,9 +421,9 @@ TEST(HsgtBlocks, ExchangerStatesWithResultsPrintAsGivenAndZeroedResultsAsDashes)
                          Case{3, true, false}}) {
         DocWorld w;
         w.configure();
-        w.S().GSOut[0] = c.state;
+        w.S().exchanger.output[0] = c.state;
         if (c.zeroed)
-            for (int i = 10; i <= 36; ++i) w.S().GSOut[size_t(i)] = 0;
+            for (int i = 10; i <= 36; ++i) w.S().exchanger.output[size_t(i)] = 0;
         const QString hx = exchangerLines(w);
         EXPECT_EQ(lineWith(hx, "Air outlet temperature").contains("17,6 -1,9 °C"), c.figures) << c.state;
         EXPECT_EQ(lineWith(hx, "Dry thermal efficiency").contains("86,3 %"), c.figures) << c.state;
@@ -429,7 +434,7 @@ TEST(HsgtBlocks, ExchangerStatesWithResultsPrintAsGivenAndZeroedResultsAsDashes)
 TEST(HsgtBlocks, AMissingDescriptionKeyPrintsNoLines) {
     DocWorld w;
     w.configure();
-    w.dm->KalvorGroupSession.exec("DatasKalvorGroup", "DELETE FROM description00 WHERE MODEL='ZEK'");
+    w.exec("DatasKalvorGroup", "DELETE FROM description00 WHERE MODEL='ZEK'");
     const QString pdf = w.out + "/NoZek.pdf";
     ASSERT_TRUE(print(w, pdf, 0));
     const QString text = docstest::pdfText(pdf);
@@ -444,11 +449,11 @@ TEST(HsgtBlocks, AMissingDescriptionKeyPrintsNoLines) {
 TEST(HsgtBlocks, FanFiguresShareAndSpecificFanPower) {
     DocWorld w;
     w.configure();
-    auto& p = hsgt::FanPulsion(w.S());
-    auto& e = hsgt::FanExtraction(w.S());
+    auto& p = w.S().FanPulsion;
+    auto& e = w.S().FanExtraction;
     p.debitfan = "1000"; p.KWFan = "250"; p.PstatIntFan = "120"; p.PstatExtFan = "200"; p.PstatDispoFan = "80";
     e.debitfan = "950"; e.KWFan = "240";
-    w.S().DebitLS = true;
+    w.D().DebitLS() = true;
     const QString pdf = w.out + "/Fan.pdf";
     ASSERT_TRUE(print(w, pdf, 0));
     const QString text = docstest::pdfText(pdf);
@@ -473,7 +478,7 @@ TEST(HsgtBlocks, PreheaterBlocksAndSupplyLines) {
 TEST(HsgtBlocks, DescriptionLinesWrapToTheBlockWidthAndStopAtThirty) {
     DocWorld w;
     w.configure();
-    TFrm_Impressions g(*w.dm, w.cfg);
+    TFrm_Impressions g(*w.dm, w.S());
     // Lines of the memo after wrapping; the sample range text has 32 stored lines with empty ones.
     const QStringList lines = g.DescriptionLines("Tarnex");
     EXPECT_LE(lines.size(), TFrm_Impressions::NbreLignes);
