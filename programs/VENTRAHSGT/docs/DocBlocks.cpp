@@ -87,8 +87,8 @@ void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& bases
     text(35, S + 3, T(base ? QStringLiteral("txt0104") : QStringLiteral("txt0315")));
     font(8);
     double sum = 0;
-    for (int i = 0; i < nbre && size_t(i) < list.size(); ++i) {
-        const MyAccessories& a = list[size_t(i)];
+    for (int i = 0; i < nbre && i < list.size(); ++i) {
+        const MyAccessories& a = list[i];
         const int y = S + 8 * i + 20;
         text(35, y, a.id);
         text(80, y, a.quantite);
@@ -106,8 +106,8 @@ void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& bases
         }
     }
     if (base && prices) {
-        const size_t len = std::min(list.size(), m_st.ListeAccessoires.size());
-        for (size_t i = 0; i < len; ++i)
+        const qsizetype len = std::min(list.size(), m_st.ListeAccessoires.size());
+        for (qsizetype i = 0; i < len; ++i)
             if (!list[i].total.isEmpty()) sum += num(list[i].total) * f;
         const int y = S + 8 * nbre + 20;
         textRight(300, 400, y, withColon(T(QStringLiteral("txt0314"))));
@@ -258,7 +258,7 @@ void TFrm_Impressions::PrintBarCodeQCPDF(int start) {
     frame(30, S, 450, S + 30);
     const QString code = m_st.CodeQC;
     if (!m_kit->drawCode39(X(100), Y(S + 3), X(380), Y(S + 27), code) && !m_counting)
-        m_dm.showTextMessage(QStringLiteral("txt9304"), {code, m_kit->lastError()});
+        fail(QStringLiteral("txt9304"), {code, m_kit->lastError()});
     PosCourante = PosBloc = S + 34;
 }
 

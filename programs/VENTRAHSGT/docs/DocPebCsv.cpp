@@ -250,7 +250,7 @@ bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     const int no = countWithQuantity(m_st.AccessoiresHorsBase);
     if (no > 0) accessoryLines(m_st.AccessoiresHorsBase, option);
     if (badQuantity) {
-        m_dm.showTextMessage(QStringLiteral("txt9303"), {badText, badId});
+        fail(QStringLiteral("txt9303"), {badText, badId});
         return false;
     }
     auto content = [&](const QStringList& lines) {
@@ -262,17 +262,17 @@ bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     const QString optionFile = FileNamePath + QStringLiteral("_IdOption.csv");
     QString error;
     if (!writeAll(baseFile, content(base), error)) {
-        m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), error});
+        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), error});
         return false;
     }
     if (no > 0) {
         if (!writeAll(optionFile, content(option), error)) {
-            m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), error});
+            fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), error});
             return false;
         }
     } else if (QFileInfo::exists(optionFile) && !QFile::remove(optionFile)) {
         // A list of an earlier quotation would be imported with this one.
-        m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), QFile(optionFile).errorString()});
+        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), QFile(optionFile).errorString()});
         return false;
     }
     return true;

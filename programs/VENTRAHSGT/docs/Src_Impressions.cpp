@@ -109,6 +109,17 @@ void TFrm_Impressions::picture(const QString& file, double x1, double y1, double
     m_dm.showTextMessage(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
 }
 
+void TFrm_Impressions::fail(const QString& key, const QStringList& args) {
+    if (!onFailure) {
+        m_dm.showTextMessage(key, args);
+        return;
+    }
+    QString text = T(key);
+    if (text.isEmpty()) text = key;
+    for (int i = 0; i < args.size(); ++i) text.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
+    onFailure(text);
+}
+
 QString TFrm_Impressions::settingUser(const QString& name) { return m_dm.settings().readString(kUser, name, QString()); }
 
 QString TFrm_Impressions::T(const QString& key) {
@@ -269,7 +280,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
         m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
     };
     auto conversionFailed = [&](const std::exception& e) {
-        m_dm.showTextMessage(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
     };
 
     // Pass 1: the layout on a counting kit gives the page total.
@@ -298,7 +309,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     m_kit = &AllBox1;
     const QString target = AllBox1.channel() == kv::PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
     if (!AllBox1.beginDoc()) {
-        m_dm.showTextMessage(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         m_kit = nullptr;
         return false;
     }
@@ -312,7 +323,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     }
     m_kit = nullptr;
     if (!AllBox1.endDoc()) {
-        m_dm.showTextMessage(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include <PdfKit.h>
 
 #include <QSet>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -38,6 +39,10 @@ public:
     int PreChauffage = 0;   // pre-heating group wwRadioGroup1: 1 electric
     bool BAExterne = false; // external coil check box wwCheckBox1
     bool BAPompe = false;   // condensate pump check box wwCheckBoxBAPompe
+
+    // Failures of the job (translated texts). Unset: the data module's message sink. A missing
+    // picture is not a failure: it always goes to the data module's sink.
+    std::function<void(const QString&)> onFailure;
 
     // Document kinds (nochoix).
     static constexpr int kOffre = 0, kFicheTechnique = 1, kBonCommande = 2;
@@ -134,6 +139,7 @@ private:
                  bool round = false);
     QString logoPrintFile();
     QString settingUser(const QString& name);
+    void fail(const QString& key, const QStringList& args);
 
     mutable DocDm m_dm;
     HsgtState& m_st;

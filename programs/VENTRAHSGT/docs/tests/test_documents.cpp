@@ -2,6 +2,8 @@
 
 #include <HsgtFormState.h>
 
+#include <HsgtDocuments.h>
+#include <QuotationHost.h>
 #include <Src_Impressions.h>
 #include <KvBarcode.h>
 #include <KvNumber.h>
@@ -485,4 +487,45 @@ TEST(HsgtBlocks, DescriptionLinesWrapToTheBlockWidthAndStopAtThirty) {
     for (const QString& l : lines) EXPECT_FALSE(l.trimmed().isEmpty());
     EXPECT_EQ(g.DescriptionLinesToFirstEmpty("Tarnex"), 4);
     EXPECT_TRUE(g.DescriptionLines("NoSuchKey").isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------
+// The quotation host's jobs
+
+TEST(HsgtJobs, PrintJobTakesTheQuotationPrintStateAndReturnsFailuresAsText) {
+    DocWorld w;
+    w.configure();
+    kv::quotation::QuotationPrintState ps;
+    ps.ChoixFicheTechnique = true;
+    kv::quotation::DocumentJob job;
+    job.choix = "Technical sheet";
+    job.nochoix = 1;
+    job.channel = kv::quotation::DocumentJob::Channel::Pdf;
+    job.fileName = w.out + "/Job.pdf";
+    QString error;
+    ASSERT_TRUE(hsgt::PrintHsgtDocument(*w.dm, w.S(), ps, job, error)) << error.toStdString();
+    EXPECT_TRUE(w.D().ChoixFicheTechnique());
+    const QString text = docstest::pdfText(job.fileName);
+    EXPECT_TRUE(text.contains("Technical sheet VENTRA HS GT"));
+    EXPECT_FALSE(text.contains("4585,00 EUR"));
+
+    w.S().FanPulsion.KWFan = "abc";
+    job.fileName = w.out + "/Bad.pdf";
+    EXPECT_FALSE(hsgt::PrintHsgtDocument(*w.dm, w.S(), ps, job, error));
+    EXPECT_TRUE(error.contains("abc")) << error.toStdString();
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(job.fileName));
+}
+
+TEST(HsgtJobs, CsvJobUsesTheOpenFormsChoices) {
+    DocWorld w;
+    w.configure();
+    w.S().coilGrid.lines = {hsgt::PriceLine{"640401", "Water heating coil 2 rows", "609,00", "EUR", "6", "0"}};
+    QString error;
+    ASSERT_TRUE(hsgt::ExportHsgtCsv(*w.dm, w.S(), w.out + "/P", error, hsgt::LiveChoices{0, true, false}));
+    EXPECT_TRUE(docstest::readAll(w.out + "/P_IdBase.csv").contains("640401;1;Water heating coil 2 rows;0\r\n"));
+    ASSERT_TRUE(hsgt::ExportHsgtCsv(*w.dm, w.S(), w.out + "/P", error, hsgt::LiveChoices{0, false, false}));
+    EXPECT_FALSE(docstest::readAll(w.out + "/P_IdBase.csv").contains("640401"));
+    EXPECT_FALSE(hsgt::ExportHsgtCsv(*w.dm, w.S(), w.out + "/none/P", error));
+    EXPECT_TRUE(error.contains("P_IdBase.csv")) << error.toStdString();
 }
