@@ -529,3 +529,27 @@ TEST(HsgtJobs, CsvJobUsesTheOpenFormsChoices) {
     EXPECT_FALSE(hsgt::ExportHsgtCsv(*w.dm, w.S(), w.out + "/none/P", error));
     EXPECT_TRUE(error.contains("P_IdBase.csv")) << error.toStdString();
 }
+
+TEST(HsgtBlocks, SoundRowsWithoutFiguresPrintDashes) {
+    DocWorld w;
+    w.configure();
+    w.S().sound.LwExtraction1 = {};
+    w.S().sound.LwPulsion2[3] = 0.1f; // one band is enough to print the row
+    const QString pdf = w.out + "/Sound.pdf";
+    ASSERT_TRUE(print(w, pdf, 0));
+    const QString text = docstest::pdfText(pdf);
+    EXPECT_EQ(lineWith(text, "Extract air inlet (duct)"), "Extract air inlet (duct) - - - - - - - - dB - dBA");
+    EXPECT_EQ(lineWith(text, "Supply air outlet (duct)"), "Supply air outlet (duct) 0,0 0,0 0,0 0,1 0,0 0,0 0,0 0,0 dB 0,0 dBA");
+    EXPECT_TRUE(lineWith(text, "Radiated by the casing").startsWith("Radiated by the casing 55,1"));
+    EXPECT_TRUE(lineWith(text, "free field").endsWith("33,7 dBA"));
+}
+
+TEST(HsgtBlocks, LengthAndWeightOfSections) {
+    DocWorld w;
+    w.configure();
+    TFrm_Impressions f(*w.dm, w.S());
+    EXPECT_FLOAT_EQ(f.GetTaille(10, 15), 1150.0f); // empty lengths are skipped
+    EXPECT_FLOAT_EQ(f.GetTaille(0, 15), 300.0f);
+    EXPECT_FLOAT_EQ(f.GetPoids(10, 15, 0), 95.0f + 6.5f + 2.5f + 5.0f);
+    EXPECT_FLOAT_EQ(f.GetPoids(0, 0, 0), 0.0f);
+}
