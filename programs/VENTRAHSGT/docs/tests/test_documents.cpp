@@ -553,3 +553,22 @@ TEST(HsgtBlocks, LengthAndWeightOfSections) {
     EXPECT_FLOAT_EQ(f.GetPoids(10, 15, 0), 95.0f + 6.5f + 2.5f + 5.0f);
     EXPECT_FLOAT_EQ(f.GetPoids(0, 0, 0), 0.0f);
 }
+
+TEST(HsgtDocuments, APrinterJobThatFailsIsAborted) {
+    DocWorld w;
+    w.configure();
+    auto run = [&](const QString& file) {
+        TFrm_Impressions f(*w.dm, w.S());
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Printer);
+        f.AllBox1.setPrinterOutputFile(file);
+        return f.PrintOffreHRzPDF("Order", 2, false, false, false);
+    };
+    const QString good = w.out + "/Printed.pdf";
+    ASSERT_TRUE(run(good)) << w.messages.join("\n").toStdString();
+    EXPECT_EQ(docstest::pdfPages(good), 1);
+    w.S().AccessoiresBase[0].total = "1O,00";
+    const QString bad = w.out + "/Aborted.pdf";
+    EXPECT_FALSE(run(bad));
+    EXPECT_EQ(w.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(bad));
+}
