@@ -431,7 +431,9 @@ bool TFrm_Detail_ZEK::FormCloseWork()
             m_st.VentiloPulsionChoisi = false;
         else if (Tag == 3)
             m_st.VentiloExtractionChoisi = false;
-        m_dm.setFrameworkFan(Tag == 6 ? 0 : 1, fanFields(pathFan()));
+        m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(pathFan()));
+        m_dm.setFrameworkFan(0, fanFields(m_st.FanDetail));
+        m_dm.publishSound(m_st.sound);
         return true;
     }
     kv::MyFan& f = m_st.FanDetail;
@@ -454,8 +456,9 @@ bool TFrm_Detail_ZEK::FormCloseWork()
         m_dm.PDCExtE() = ext;
         m_st.FanExtraction = f;
     }
-    m_dm.setFrameworkFan(Tag == 6 ? 0 : 1, fanFields(f));
-    m_dm.setFrameworkFan(2, fanFields(f));
+    m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(f));
+    m_dm.setFrameworkFan(0, fanFields(f));
+    m_dm.publishSound(m_st.sound);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // handler, zones, prices, the coil panel.
 
 #include "FormsFixture.h"
+#include "PublishedView.h"
 
 #include <HsgtModels.h>
 #include <HsgtSeams.h>
@@ -324,5 +325,38 @@ TEST(ConfigurationForm, QuotationStopsWhenAFanCannotBeConfirmed)
     EXPECT_FALSE(env.st().VentiloPulsionChoisi);
     ASSERT_FALSE(env.messages.isEmpty());
     EXPECT_TRUE(env.messages.last().startsWith(env.dm().Text("txt9140")));
+    Seams().openQuotation = nullptr;
+}
+
+TEST(ConfigurationForm, DocumentsFindTheConfigurationInTheDataModule)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    env.onShow = [](QDialog& d) {
+        if (auto* o = dynamic_cast<TFrm_Options*>(&d))
+            o->BitBtnWithColor1Click();
+    };
+    Seams().openQuotation = [](QWidget*, HsgtDm&, HsgtState&, const QString&, bool) {};
+    f->wwRadioGroup1->clickItem(1);
+    f->BitBtnWithColor1->click();
+    const test::PublishedView v = test::published(env.dm());
+    const HsgtState& st = env.st();
+    EXPECT_EQ(v.gridDetail, GridCells(st.detailGrid, kDetailMinimumRows));
+    EXPECT_EQ(v.gridDetail.value(0).value(0), f->StringGridDetail->cell(0, 0));
+    EXPECT_EQ(v.gridBA, GridCells(st.coilGrid, kCoilMinimumRows));
+    EXPECT_EQ(v.poidsUnite, st.PoidsUnite);
+    EXPECT_EQ(v.codeQC, st.CodeQC);
+    EXPECT_EQ(v.preChauffage, 1);
+    EXPECT_FALSE(v.baExterne);
+    EXPECT_EQ(v.kwinTout, st.sing.SingKWin.Tout);
+    EXPECT_EQ(v.filtrePulPdc, st.sing.SingFILTREpul.PDC);
+    EXPECT_EQ(v.filtrePulTxt2, st.sing.SingFILTREpul.txt2);
+    EXPECT_EQ(v.fanPulsion, (QStringList{st.FanPulsion.id, st.FanPulsion.modelefan, st.FanPulsion.RPMFan,
+                                         st.FanPulsion.KWFan, st.FanPulsion.PstatExtFan}));
+    EXPECT_FALSE(v.fanPulsion[2].isEmpty());
+    EXPECT_FALSE(v.fanExtraction[2].isEmpty());
+    EXPECT_GT(v.accessoiresBase, 0);
+    EXPECT_EQ(v.lwPulsionTotal, st.sound.LwAPulsion1[8]);
+    EXPECT_GT(v.lwPulsionTotal, 0.0f);
     Seams().openQuotation = nullptr;
 }
