@@ -105,6 +105,10 @@ TEST(ConfigurationForm, OrderOfComputationOfEachHandler)
     EXPECT_EQ(env.shown, QStringList{"Frm_detail_KWin"});
     // The exchanger was rated at the pre-heater's outlet temperature.
     EXPECT_FLOAT_EQ(float(env.dm().GSIn()[2]), env.st().sing.SingKWin.Tout);
+    if (HsgtConfiguration::hasMoistAirFunctions() && env.st().sing.SingKWin.kw > 0) {
+        EXPECT_LT(env.dm().GSIn()[3], 90.0); // heated air is drier
+        EXPECT_GT(env.dm().GSIn()[3], 0.0);
+    }
 
     f->Trace.clear();
     f->wwRadioGroupRL->clickItem(0);
