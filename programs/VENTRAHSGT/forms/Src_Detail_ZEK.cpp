@@ -483,8 +483,7 @@ void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 
 void TFrm_Detail_ZEK::BitBtn1Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::HelpUnit);
+    OpenSettingsForm(this, m_dm, SettingsForm::HelpUnit);
 }
 
 bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QString& caption,

@@ -817,8 +817,7 @@ void TFrm_Main::Menu1Click() { close(); }
 void TFrm_Main::Menu2Click()
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Currency);
+    OpenSettingsForm(this, m_dm, SettingsForm::Currency);
     m_st.OptionsValidees = false;
     Prix();
     PrixBA();
@@ -826,27 +825,23 @@ void TFrm_Main::Menu2Click()
 
 void TFrm_Main::Menu3Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Company);
+    OpenSettingsForm(this, m_dm, SettingsForm::Company);
 }
 
 void TFrm_Main::Menu4Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::About);
+    OpenSettingsForm(this, m_dm, SettingsForm::About);
 }
 
 void TFrm_Main::Menu5Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Units);
+    OpenSettingsForm(this, m_dm, SettingsForm::Units);
 }
 
 void TFrm_Main::Menu6Click()
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::MarkUp);
+    OpenSettingsForm(this, m_dm, SettingsForm::MarkUp);
     m_st.OptionsValidees = false;
     Prix();
     PrixBA();
