@@ -501,4 +501,17 @@ bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QStri
     return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
 }
 
+bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt)
+{
+    TFrm_Detail_ZEK f(dm, st, nullptr);
+    f.Tag = tag;
+    f.Label11->setText(airflowM3h);
+    f.Label44->setText(pdcInt);
+    f.FormActivate();
+    f.Timer1->stop(); // the stored pressure was evaluated by the activation itself
+    f.BitBtnWithColor2->setEnabled(true);
+    f.FormCloseWork();
+    return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
+}
+
 } // namespace hsgt

@@ -75,4 +75,9 @@ private:
 bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QString& caption,
                  const QString& airflowM3h, const QString& pdcInt);
 
+// The fan form run without being shown, as the documents run it: activation evaluates at the
+// path's stored external pressure, closing writes back (fan record, pressure, flag). Returns
+// whether the fan was confirmed.
+bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt);
+
 } // namespace hsgt

@@ -364,3 +364,48 @@ TEST(ConfigurationForm, DocumentsFindTheConfigurationInTheDataModule)
     EXPECT_GT(v.lwPulsionTotal, 0.0f);
     Seams().openQuotation = nullptr;
 }
+
+TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    // The language list in name order; a change writes the setting and translates.
+    ASSERT_GE(f->wwDBLookupCombo1->count(), 2);
+    for (int i = 1; i < f->wwDBLookupCombo1->count(); ++i)
+        EXPECT_LE(QString::compare(f->wwDBLookupCombo1->itemText(i - 1), f->wwDBLookupCombo1->itemText(i),
+                                   Qt::CaseInsensitive),
+                  0);
+    const QString english = f->Menu2->text();
+    int french = -1;
+    for (int i = 0; i < f->wwDBLookupCombo1->count(); ++i)
+        if (f->wwDBLookupCombo1->itemData(i).toList().value(0).toInt() == 2)
+            french = i;
+    ASSERT_GE(french, 0);
+    f->wwDBLookupCombo1->setCurrentIndex(french);
+    f->wwDBLookupCombo1Change();
+    EXPECT_EQ(env.dm().settings().readString("Commun\\User", "Languageid"), "2");
+    EXPECT_EQ(env.dm().LangueID(), 2);
+    EXPECT_EQ(f->Menu2->text(), env.dm().Text("txt0006"));
+    EXPECT_NE(f->Menu2->text(), english);
+    // Menu line: Menu1, Menu3, Menu2, Menu5, Menu6, Menu7, Menu4 from the left, edge to edge.
+    const QList<QToolButton*> order = {f->Menu1, f->Menu3, f->Menu2, f->Menu5, f->Menu6, f->Menu7, f->Menu4};
+    EXPECT_EQ(order.first()->x(), 0);
+    for (int i = 1; i < order.size(); ++i)
+        EXPECT_EQ(order[i]->x(), order[i - 1]->x() + order[i - 1]->width());
+    // The hint waits for 100 ms without moves.
+    test::mouseMove(f->Image0, {300, 250}); // zone 5 of 450 GT L
+    EXPECT_TRUE(f->TimerHint->isActive());
+    EXPECT_EQ(f->image0Hint(), env.dm().Text("txt0568"));
+    test::wait(150);
+    EXPECT_FALSE(f->TimerHint->isActive());
+    // A move on the panel around the drawing leaves the zones.
+    test::mouseMove(f->Panel1, {5, 5});
+    EXPECT_EQ(env.st().ZoneImage0, 0);
+    EXPECT_EQ(f->EditZoneImage0->text(), "0");
+    // The sound test room opens at 800 x 600.
+    QSize roomSize;
+    env.onShow = [&](QDialog& d) { roomSize = d.size(); };
+    f->Menu7->click();
+    EXPECT_EQ(roomSize, QSize(800, 600));
+    EXPECT_EQ(env.shown.last(), "Frm_Test_Room");
+}
