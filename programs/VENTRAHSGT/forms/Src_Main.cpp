@@ -94,7 +94,7 @@ TFrm_Main::TFrm_Main(HsgtDm& dm, QWidget* parent)
     FormCreate();
 }
 
-TFrm_Main::~TFrm_Main() = default;
+TFrm_Main::~TFrm_Main() { FormCloseWork(); }
 
 void TFrm_Main::buildControls()
 {

@@ -409,3 +409,69 @@ TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
     EXPECT_EQ(roomSize, QSize(800, 600));
     EXPECT_EQ(env.shown.last(), "Frm_Test_Room");
 }
+
+TEST(ConfigurationForm, PriceGridGrowsSoThatTheTotalNeverCoversALine)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    kv::db::Table& p = env.dm().TblPrix1();
+    p.open();
+    for (int i = 0; i < 4; ++i) {
+        p.append();
+        p.setValue("TYPEHR", "450 GT L");
+        p.setValue("NODESSIN", 20);
+        p.setValue("CODEID", QString("69990%1").arg(i));
+        p.setValue("LIBELLE", QString("Extra line %1").arg(i));
+        p.setValue("PRIX", 10.0 * (i + 1));
+        p.post();
+    }
+    p.close();
+    TFrm_Main f(env.dm());
+    f.show();
+    QApplication::processEvents();
+    const int lines = int(env.st().detailGrid.lines.size());
+    ASSERT_EQ(lines, 7); // three unit lines and the four added
+    KvStringGrid* g = f.StringGridDetail;
+    EXPECT_EQ(g->rowCount(), 8);
+    for (int r = 0; r < lines; ++r)
+        EXPECT_FALSE(g->cell(0, r).isEmpty()) << r;
+    EXPECT_EQ(g->cell(1, 7), "Total");
+    double sum = 0;
+    for (int r = 0; r < lines; ++r)
+        sum += kv::strToFloat(g->cell(2, r));
+    EXPECT_NEAR(kv::strToFloat(g->cell(2, 7)), sum, 1e-6);
+    EXPECT_EQ(g->height(), 8 * 14 + 2);
+}
+
+TEST(OptionControls, CodeChangesRunChangeThenClickAndOnlyOnAChange)
+{
+    QWidget parent;
+    KvRadioGroup g("g", "G", {"a", "b", "c"}, 3, &parent);
+    QStringList calls;
+    g.OnChange = [&](QObject* s) { calls << (s == &g ? "change" : "?"); };
+    g.OnClick = [&](QObject* s) { calls << (s == &g ? "click" : "?"); };
+    g.setItemIndex(1);
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    calls.clear();
+    g.setItemIndex(1);
+    EXPECT_TRUE(calls.isEmpty());
+    g.setItemEnabled(2, false);
+    g.button(2)->click(); // a disabled item cannot be chosen
+    EXPECT_EQ(g.itemIndex(), 1);
+    g.button(0)->click(); // the user's click
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    EXPECT_TRUE(g.button(0)->isChecked());
+    EXPECT_FALSE(g.button(1)->isChecked());
+    calls.clear();
+    g.button(0)->click(); // the checked item again: stays checked, no handler
+    EXPECT_TRUE(g.button(0)->isChecked());
+    EXPECT_TRUE(calls.isEmpty());
+
+    KvCheckBox b("b", "B", &parent);
+    QStringList bc;
+    b.OnChange = [&](QObject*) { bc << "change"; };
+    b.OnClick = [&](QObject*) { bc << "click"; };
+    b.setChecked(true);
+    b.setChecked(true);
+    EXPECT_EQ(bc, (QStringList{"change", "click"}));
+}
