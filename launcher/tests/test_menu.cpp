@@ -143,6 +143,20 @@ TEST(LauncherStart, FirstRunWritesOnlyTheLanguageAndRegistersOnlyTheSharedDataba
     EXPECT_FALSE(l.tile("KOIL").image->pixmap().isNull());
 }
 
+TEST(LauncherStart, OnlyTheLanguageIsReadAndEveryTextRowIsReachable)
+{
+    // An empty language is written again; price settings that are not numbers are not
+    // the launcher's business and give no message.
+    Launcher l(QLocale(QLocale::French, QLocale::France), {},
+               "[Commun\\User]\nLanguageid=\nTaux=abc\nDecimales=x\n");
+    l.start();
+    EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("\n").toStdString();
+    EXPECT_EQ(l.dm->settings().readString("Commun\\User", "Languageid"), "1");
+    EXPECT_EQ(l.dm->settings().readString("Commun\\User", "Taux"), "abc");
+    // A row that one product program does not use is still a text of the launcher.
+    EXPECT_EQ(l.dm->findText("txt9099").value_or("<none>"), "Text of another program");
+}
+
 TEST(LauncherStart, CaptionFromMachineSettings)
 {
     Launcher l(QLocale(QLocale::French, QLocale::France),
