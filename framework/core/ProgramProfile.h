@@ -42,7 +42,10 @@ struct ProgramProfile {
     // The duty part of the start form (programs with the exchanger preview).
     std::vector<SizeButton> sizeButtons;
 
-    // The main form and the forms made at start; set by the program.
+    // The exchanger library's calculation (input record of 9, output record of 37 doubles).
+    std::function<void(double* in9, double* out37)> gsCalculation;
+
+    // The main form (empty: the start form TFrm_Menu) and the forms made at start.
     std::function<QWidget*(TDM1&)> createMainForm;
     std::function<void(TDM1&)> createStartForms;
     // Opens the configuration form of the size in ModeleHR, modally; returns when it closed.
