@@ -8,7 +8,7 @@
 
 #include <HsgtAirPath.h>
 #include <HsgtPrice.h>
-#include <HsgtState.h>
+#include <HsgtFormState.h>
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "HsgtDm.h"
 
-#include <HsgtState.h>
+#include <HsgtFormState.h>
 
 #include <QString>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "HsgtForm.h"
 
 #include <FanEvaluation.h>
-#include <HsgtState.h>
+#include <HsgtFormState.h>
 
 #include <QLineEdit>
 #include <QTimer>

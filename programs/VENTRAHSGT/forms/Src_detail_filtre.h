@@ -4,7 +4,7 @@
 
 #include "HsgtForm.h"
 
-#include <HsgtState.h>
+#include <HsgtFormState.h>
 
 namespace hsgt {
 
