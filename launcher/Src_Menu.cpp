@@ -2,6 +2,7 @@
 
 #include <KvLocale.h>
 #include <KvPicture.h>
+#include <KvUi.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,15 +111,7 @@ QComboBox* TFrm_Menu::makeCombo(const char* name, int x, int y, const QStringLis
 
 void TFrm_Menu::buildControls()
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::styleForm(this); // RGB(240,240,240), Tahoma 11 px bold in RGB(102,102,102)
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -206,10 +199,7 @@ void TFrm_Menu::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 710, 1000, 16);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont hintFont(QStringLiteral("Tahoma"));
-    hintFont.setPixelSize(13);
-    hintFont.setBold(true);
-    Label1->setFont(hintFont);
+    Label1->setFont(ui::tahoma(13, true));
     setTextColor(Label1, Qt::red);
     Label1->hide();
 
