@@ -269,6 +269,13 @@ void TFrm_Menu::loadPicture(QLabel* target, const QString& file)
     target->setPixmap(pm);
 }
 
+void TFrm_Menu::dbError(const std::exception& e)
+{
+    // After a failed start of the data module (already reported) the database cannot be
+    // reached: the menu stays empty without a message per query.
+    if (m_dm.createdOk()) m_dm.reportError(QString::fromUtf8(e.what()));
+}
+
 // ---------------------------------------------------------------------------
 // Start
 
@@ -308,7 +315,7 @@ void TFrm_Menu::FormCreate()
             for (t.first(); !t.eof(); t.next()) wwDBComboBoxTRAD->addItem(t.asString(QStringLiteral("LANGUE")));
             t.findKey({m_dm.S.LangueID});
         } catch (const std::exception& e) {
-            m_dm.reportError(QString::fromUtf8(e.what()));
+            dbError(e);
         }
         wwDBComboBoxTRAD->setCurrentIndex(-1);
     }
@@ -389,7 +396,7 @@ void TFrm_Menu::wwDBLookupComboCOUNTRYBeforeDropDown()
         m_data.QryCountryMenu.open();
         fillCountryList();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
 }
 
@@ -401,30 +408,30 @@ void TFrm_Menu::wwDBLookupComboCOUNTRYCloseUp()
 void TFrm_Menu::DectectCountry()
 {
     CountryDetecting = true;
+    const int lcid = userDefaultLCID();
+    m_data.UserLCID = QString::number(lcid);
+    m_data.UserCountryName = LCIDToCountryName(lcid);
+    m_data.CountryLCID = QStringLiteral("-1");
     try {
         m_data.QryCountry.open();
-        const int lcid = userDefaultLCID();
-        m_data.UserLCID = QString::number(lcid);
-        m_data.UserCountryName = LCIDToCountryName(lcid);
-        m_data.CountryLCID = QStringLiteral("-1");
         auto& q = m_data.QryCountry;
         for (q.first(); !q.eof(); q.next())
             if (q.asString(QStringLiteral("LCID")) == m_data.UserLCID) {
                 m_data.CountryLCID = q.asString(QStringLiteral("LCID"));
                 break;
             }
-        {
-            QSignalBlocker block(wwDBLookupComboCOUNTRY);
-            // On the list's row of that name when there is one, so that leaving the combo
-            // does not count as a pick.
-            wwDBLookupComboCOUNTRY->setCurrentIndex(wwDBLookupComboCOUNTRY->findText(m_data.UserCountryName));
-            wwDBLookupComboCOUNTRY->setEditText(m_data.UserCountryName);
-        }
-        m_countryPicked = false;
-        wwDBComboBoxFiltreChange();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
+    {
+        QSignalBlocker block(wwDBLookupComboCOUNTRY);
+        // On the list's row of that name when there is one, so that leaving the combo
+        // does not count as a pick.
+        wwDBLookupComboCOUNTRY->setCurrentIndex(wwDBLookupComboCOUNTRY->findText(m_data.UserCountryName));
+        wwDBLookupComboCOUNTRY->setEditText(m_data.UserCountryName);
+    }
+    m_countryPicked = false;
+    wwDBComboBoxFiltreChange(); // the detected country with the criteria as they are
     m_data.QryCountry.close();
     CountryDetecting = false;
 }
@@ -445,7 +452,7 @@ void TFrm_Menu::FilterCountry(const QString& lcid)
             countryFlags[i] = found && !q.asString(QString::fromLatin1(tiles[i].product->key)).isEmpty();
         q.close();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
     CountryDetecting = false;
 }

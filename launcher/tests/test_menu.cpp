@@ -157,6 +157,17 @@ TEST(LauncherStart, OnlyTheLanguageIsReadAndEveryTextRowIsReachable)
     EXPECT_EQ(l.dm->findText("txt9099").value_or("<none>"), "Text of another program");
 }
 
+TEST(LauncherStart, MissingSharedDatabaseGivesOneMessageAndAnEmptyMenu)
+{
+    Launcher l(QLocale(QLocale::French, QLocale::Belgium));
+    ASSERT_TRUE(QFile::remove(l.tree.commonDir + "/DatasKalvorGroup.EDBCat"));
+    auto& m = l.start();
+    EXPECT_FALSE(l.dm->createdOk());
+    EXPECT_EQ(l.messages.size(), 1) << l.messages.join("\n").toStdString();
+    EXPECT_TRUE(l.shown().isEmpty());
+    EXPECT_EQ(m.wwDBLookupComboCOUNTRY->currentText(), "Belgium");
+}
+
 TEST(LauncherStart, CaptionFromMachineSettings)
 {
     Launcher l(QLocale(QLocale::French, QLocale::France),
