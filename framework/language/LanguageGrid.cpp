@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 namespace kv {
@@ -124,7 +125,34 @@ QVariant LanguageGridModel::headerData(int section, Qt::Orientation o, int role)
     return section == currentRow() ? QStringLiteral("\u25B6") : QString();
 }
 
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (multiLine && multiLine(index)) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
+        return e;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) {
+        e->setPlainText(index.data(Qt::EditRole).toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) {
+        model->setData(index, e->toPlainText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 KvDBGrid::KvDBGrid(QWidget* parent) : QTableView(parent) {
+    delegate = new GridDelegate(this);
+    setItemDelegate(delegate);
     IButton = new QToolButton(this);
     IButton->setText(QStringLiteral("..."));
     IButton->setAutoRaise(true);
@@ -137,6 +165,20 @@ KvDBGrid::KvDBGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumWidth(16);
+}
+
+void KvDBGrid::commitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == this || !isAncestorOf(editor)) editor = indexWidget(currentIndex());
+    if (!editor) {
+        // The editor without the focus: it is the viewport's child that is neither a scroll bar nor the button.
+        for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) editor = w;
+    }
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool KvDBGrid::focusInside() const {
