@@ -395,8 +395,11 @@ TEST(TranslationEditor, AddTranslateSwitchAndDeleteALanguage) {
     EXPECT_EQ(f->wwDBLookupComboRef1->currentText(), "Deutsch");
     del(4);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), 7);
-    // Now it goes: its six tables and its row.
-    del(7);
+    // Now it goes, with the keyboard's delete key: its six tables and its row.
+    ASSERT_TRUE(f->TblLangueDispo->findKey({7}));
+    f->wwDBGrid1->setFocus();
+    f->wwDBGrid1->setCurrentIndex(f->wwDBGrid1->model()->index(f->TblLangueDispo->recNo(), 0));
+    QTest::keyClick(f->wwDBGrid1, Qt::Key_Delete);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), 6);
     for (const char* base : {"absorption", "description", "languages", "listeoptions", "livraison", "payement"})
         EXPECT_FALSE(fx.exists(QString(base) + "07")) << base;
