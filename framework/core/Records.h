@@ -2,17 +2,13 @@
 // The program-wide record types that the forms pass their results through.
 // Numbers travel as texts (program number format) except where noted.
 
+#include "../fan/MyFan.h" // MyFan: one fan's selection result, shared with the fan calculations
+
 #include <QString>
 #include <array>
 #include <vector>
 
 namespace kv {
-
-struct MyFan {
-    QString id, modelefan, nbrefan, debitfan, PstatIntFan, PstatExtFan, PstatDispoFan, RPMFan, KWFan, AMPFan, VoltFan;
-    QString dbL63, dbL125, dbL250, dbL500, dbL1000, dbL2000, dbL4000, dbL8000, dbLTot;
-    QString dbA63, dbA125, dbA250, dbA500, dbA1000, dbA2000, dbA4000, dbA8000, dbATot;
-};
 
 struct MySING {
     QString sing, A, B, C, D, H, L, P, DIA, Qty;
