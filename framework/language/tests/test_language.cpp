@@ -248,6 +248,18 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_TRUE(fx.messages[0].contains("the engine refuses this row"));
     EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Edit);
     EXPECT_EQ(m->cell(rowOf(m, "txt0006"), 1).toString(), "Moneda");
+    // Moving to another row is refused the same way.
+    const int kept = f->TblTrad1->recNo();
+    f->wwDBGridTrad1->setFocus();
+    f->wwDBGridTrad1->setCurrentIndex(m->index(rowOf(m, "txt0004"), 1));
+    QApplication::processEvents();
+    EXPECT_EQ(fx.messages.size(), 2);
+    EXPECT_EQ(f->TblTrad1->recNo(), kept);
+    EXPECT_EQ(f->wwDBGridTrad1->currentIndex().row(), kept);
+    EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Edit);
+    f->EditTrad1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(fx.messages.size(), 3);
     // Page change, selector change and close are refused.
     f->PageControl1->setCurrentIndex(2);
     EXPECT_EQ(f->PageControl1->currentIndex(), 0);
@@ -257,7 +269,7 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_EQ(f->TblTrad1->tableName(), "languages05");
     f->reject();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(fx.messages.size(), 4);
+    EXPECT_EQ(fx.messages.size(), 6);
     // The navigator's cancel drops the edit; then everything goes again.
     f->wwDBNavigatorTrad1Cancel->click();
     EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Browse);
@@ -266,7 +278,7 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_EQ(f->page(), 2);
     f->reject();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(fx.messages.size(), 4);
+    EXPECT_EQ(fx.messages.size(), 6);
     EXPECT_EQ(fx.dm->Text("txt0006"), "Currency");
 }
 
