@@ -261,7 +261,10 @@ QWidget* TFrm_language::buildSide(int side) {
     v->addLayout(row);
 
     auto* model = new LanguageGridModel(side == 0 ? *TblRef1 : *TblTrad1, this);
-    model->calcCellColors = [this, side](int r, int c, CellStyle& st) { st = cellStyle(side, r, c); };
+    model->calcCellColors = [this, side](int r, int c, CellStyle& st) {
+        if (side == 0) wwDBGridRef1CalcCellColors(r, c, st);
+        else wwDBGridTrad1CalcCellColors(r, c, st);
+    };
     model->postPending = [this, side] { return PostTblChange(table(side)); };
     model->onError = [this](const QString& e) { showError(QStringLiteral("txt9272"), QString(), e); };
     g->setModel(model);
@@ -331,6 +334,8 @@ void TFrm_language::showEvent(QShowEvent* e) {
 
 void TFrm_language::FormActivate() {
     Langue();
+    Splitter1->refresh();
+    Splitter1Moved();
     try {
         TblLangueRef1->open();
         TblLangueTrad1->open();
@@ -475,6 +480,9 @@ void TFrm_language::EditTrad1Exit() { wwDBGridTrad1->viewport()->update(); }
 
 // ---------------------------------------------------------------------------
 // Colours
+
+void TFrm_language::wwDBGridRef1CalcCellColors(int row, int column, CellStyle& style) const { style = cellStyle(0, row, column); }
+void TFrm_language::wwDBGridTrad1CalcCellColors(int row, int column, CellStyle& style) const { style = cellStyle(1, row, column); }
 
 CellStyle TFrm_language::cellStyle(int side, int row, int column) const {
     CellStyle s;

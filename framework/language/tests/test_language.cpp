@@ -222,6 +222,8 @@ TEST(TranslationEditor, RowsFollowAndTheSplitterMovesTheHeader) {
     EXPECT_EQ(g->topRow(), f->TblRef1->recNo());
     EXPECT_EQ(f->wwDBGridTrad1->topRow(), f->TblTrad1->recNo());
     EXPECT_EQ(f->TblTrad1->asString("NOTXT"), "txt0070");
+    EXPECT_EQ(f->PanelRef->width(), 508);
+    EXPECT_EQ(f->LabelTrad1->x(), 508 + 2 + 10);
     const int x0 = f->LabelTrad1->x(), c0 = f->wwDBLookupComboTrad1->x(), b0 = f->BtnNewLangue->x(), z0 = f->BtnZipLangue->x();
     EXPECT_EQ(f->BtnNewLangue->x() - c0, 185);
     EXPECT_EQ(f->BtnZipLangue->x() - c0, 210);
