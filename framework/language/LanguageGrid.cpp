@@ -95,11 +95,14 @@ bool LanguageGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     if (cell(index.row(), index.column()).toString() == value.toString()) return false;
     try {
-        const bool inserting = m_table.state() == Table::State::Insert;
-        if (inserting && index.row() != insertRow()) return false;
-        if (!inserting) {
+        // Another row than the pending one: the pending row is stored first.
+        if (index.row() != currentRow() && m_table.state() != Table::State::Browse) {
+            if (postPending && !postPending()) return false;
+            if (m_table.state() != Table::State::Browse) return false;
+        }
+        if (m_table.state() != Table::State::Insert) {
             if (index.row() != m_table.recNo()) {
-                if (postPending && !postPending()) return false;
+                if (index.row() >= m_table.recordCount()) return false;
                 m_table.moveTo(index.row());
             }
             m_table.edit();
