@@ -171,6 +171,12 @@ struct CoilParts {
 };
 // 1, or a negative code with its message.
 int BuildCoilParts(int extraPart, const PriceCode& code, CoilParts& parts, char** message);
+// The parts of one header (its record, extra leg, flange, stubs) or of the distributor
+// (its record, distributors, capillaries); false when a part cannot be had.
+bool AddHeaderPart(int geometry, int circuits, int type, int headerMaterial, double casingHeight,
+                   const HeaderChoice& header, CoilParts& parts);
+bool AddDistributorPart(int geometry, int circuits, double casingHeight, const HeaderChoice& header,
+                        CoilParts& parts);
 // Bend pitch (mm), set-up hours and piece hours of hairpin slot 0..11.
 double GetSlotBendPitch(int slot);
 double GetSlotSetupHours(int slot);
