@@ -98,6 +98,8 @@ struct ArticleRecord {
   double article = 0, scrap = 0, list1 = 0, list2 = 0, base = 0;
 };
 int ArticleTableSize();
+// Row index of the table as stored (no first-occurrence rule).
+ArticleRecord ArticleTableRow(int index);
 ArticleRecord GetArticleData(double article, int& found);
 ArticleRecord GetFinStripArticle(int geometry, int finMaterial, int finThickness, int& found);
 ArticleRecord GetTubeArticle(int geometry, int tubeMaterial, int tubeWall, int& found);
@@ -177,7 +179,7 @@ bool AddHeaderPart(int geometry, int circuits, int type, int headerMaterial, dou
                    const HeaderChoice& header, CoilParts& parts);
 bool AddDistributorPart(int geometry, int circuits, double casingHeight, const HeaderChoice& header,
                         CoilParts& parts);
-// Bend pitch (mm), set-up hours and piece hours of hairpin slot 0..11.
+// Bend pitch (mm) and set-up hours of hairpin slot 0..11.
 double GetSlotBendPitch(int slot);
 double GetSlotSetupHours(int slot);
 

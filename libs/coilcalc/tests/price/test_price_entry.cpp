@@ -234,3 +234,33 @@ TEST_F(PriceExport, CallerFloatingPointEnvironmentIsKept) {
   std::fesetround(round);
   std::feclearexcept(FE_ALL_EXCEPT);
 }
+
+// Codes written by the library's own code writer are priced by both methods.
+TEST(PriceCodes, WrittenByTheCodeWriter) {
+  struct Case { int geometry, tubesType, finType, spacing, config; double height, rows, length, circuits; const char* header; int mode; };
+  const Case cases[] = {
+      {1, 1, 1, 6, 0, 300, 4, 1200, 6, "1/2", 1},     // water, 1/2" headers
+      {1, 1, 1, 6, 0, 300, 4, 1200, 6, "12/16", 4},   // evaporator
+      {1, 1, 1, 6, 1, 300, 4, 1200, 6, "16/12", 3},   // condenser, extra legs
+      {2, 1, 4, 3, 0, 400, 6, 1500, 8, "1", 2},       // cooling water coil
+  };
+  for (const auto& c : cases) {
+    char* code = GetCoilCode(c.geometry, c.tubesType, c.finType, 0, 0, c.spacing, c.config, 0, c.height, c.rows,
+                             c.length, c.circuits, 0, c.header, c.mode);
+    ASSERT_NE(code, nullptr);
+    SCOPED_TRACE(code);
+    PriceProfile catalogue, articles;
+    articles.method = 1;
+    char* message = nullptr;
+    double hours = -7;
+    const double a = PriceCoil(code, 1, "LZ150", 3, -1, -1, &message, &hours, catalogue);
+    EXPECT_GT(a, 0) << (message ? message : "");
+    EXPECT_GT(hours, 0);
+    CoilCalcTaskMemFree(message);
+    message = nullptr;
+    const double b = PriceCoil(code, 1, "LZ150", 3, -1, -1, &message, &hours, articles);
+    EXPECT_GT(b, 0) << (message ? message : "");
+    CoilCalcTaskMemFree(message);
+    CoilCalcTaskMemFree(code);
+  }
+}
