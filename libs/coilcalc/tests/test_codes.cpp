@@ -154,5 +154,8 @@ TEST(CoilCode, IndependentOfProcessLocale) {
             0);
   EXPECT_EQ(hcd, 76.1);  // 76.1 read as 76.1 whatever the locale
   EXPECT_EQ(hd, 88.9);   // and the header one standard size up
+  char diameter[32];
+  FormatDiameter(diameter, 9.525);
+  EXPECT_STREQ(diameter, "9.53");
   std::setlocale(LC_ALL, saved.c_str());
 }

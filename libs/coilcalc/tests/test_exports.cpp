@@ -14,7 +14,11 @@ TEST(Exports, NamesResolveInTheSharedLibrary) {
                          "GetMaxCCC", "GetX", "CoilGetExternalDimensions_FromString",
                          "CoilGetExternalDimensions_FromValues", "CoilGetExternalDimensions_FromValues_NoIndex",
                          "CoilGetExternalDimensions_FromString_Fast", "CoilGetExternalDimensions_FromValues_Fast",
-                         "CoilGetExternalDimensions_FromValues_NoIndex_Fast", "PressureAMSL"};
+                         "CoilGetExternalDimensions_FromValues_NoIndex_Fast", "PressureAMSL",
+                         "CoilProject", "CoilVerify_FlowRateKnown", "CoilVerify_FlowRateUnknown", "NewCoilProject",
+                         "NewCoilVerify_FlowRateKnown", "NewCoilVerify_FlowRateUnknown", "CheckCCC",
+                         "CheckCCCRecovery", "MaxRank", "SimpleRank", "FormatDiameter",
+                         "_ZN12AvailabilityC1Ev", "_ZN12AvailabilityD1Ev", "_ZN19AvailabilityElementC1Ev"};
   for (const char* n : names) EXPECT_NE(dlsym(lib, n), nullptr) << n;
   // internal routines stay hidden
   EXPECT_EQ(dlsym(lib, "_ZN8coilcalc13RoundHalfEvenEd"), nullptr);

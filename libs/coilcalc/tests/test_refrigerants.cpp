@@ -132,8 +132,8 @@ TEST(Refrigerants, FittedSetsAgainstTables) {
   const char* column[15] = {nullptr, "rhoL", "cpL", "kL", "muL", "rhoV", "cpV", "kV", "muV",
                             nullptr, "sigma", "hL", nullptr, "dpdT", nullptr};
   //                               0  1      2     3     4     5     6     7     8     9     10    11     12 13
-  const double bound[15] = {0, 0.01, 0.12, 0.07, 0.06, 0.06, 0.25, 0.08, 0.06, 0.13, 0.05, 0.004, 0, 0.02, 0};
-  const double lowOrderBound[15] = {0, 0.01, 0.15, 0.35, 0.06, 0.06, 0.25, 0.15, 0.06, 0.13, 0.05, 0.004, 0, 1.2, 0};
+  const double bound[15] = {0, 0.01, 0.12, 0.07, 0.06, 0.06, 0.25, 0.08, 0.06, 0.03, 0.05, 0.004, 0, 0.02, 0};
+  const double lowOrderBound[15] = {0, 0.01, 0.15, 0.35, 0.06, 0.06, 0.25, 0.15, 0.06, 0.03, 0.05, 0.004, 0, 1.2, 0};
   const std::set<int> estimated = {16, 18, 21, 22, 24, 26, 27, 28, 29};
   int checked = 0;
   for (int idx = 1; idx <= 29; ++idx) {

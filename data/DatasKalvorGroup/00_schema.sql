@@ -1,0 +1,1 @@
+-- Shared database of every program. Tables are added with the programs that read them.

@@ -1,0 +1,16 @@
+#pragma once
+// Reading a value off a curve of points by linear interpolation.
+
+#include "SplineU.h"
+
+namespace kv {
+
+// Value of the curve points 1..n at X: an exact hit at any abscissa (first and last
+// included) reads that point's value, inside a segment the value is interpolated
+// linearly, outside the curve (or on a curve of fewer than two points) it reads 0.
+// A segment counts when x(k) < x(k+1) (curves run in ascending x); where segments
+// overlap the last one counts.
+// The curve is never changed.
+float ReadOffCurve(const PlotArray& curve, int n, double X);
+
+} // namespace kv

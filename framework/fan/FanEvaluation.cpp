@@ -1,0 +1,383 @@
+#include "FanEvaluation.h"
+
+#include "CurveReadOff.h"
+#include "FanMessages.h"
+#include "KvNumber.h"
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+QString fmt(double value, int precision, int digits)
+{
+    return floatToStrFixed(value, precision, digits);
+}
+
+// Value of a record text (the record holds its numbers as texts); 0 when empty.
+double val(const QString& text)
+{
+    double v = 0.0;
+    return tryStrToFloat(text, v) ? v : 0.0;
+}
+
+QString intText(double v)
+{
+    return intToStr(static_cast<long long>(std::trunc(v)));
+}
+
+// Leading run of points with both texts filled, converted. Returns the count, or -1
+// when a filled text is not a number.
+template <std::size_t N>
+int leadingPoints(const std::array<QString, N>& xs, const std::array<QString, N>& ys, PlotArray& out)
+{
+    int n = 0;
+    while (n < static_cast<int>(N) && !xs[n].trimmed().isEmpty() && !ys[n].trimmed().isEmpty()) {
+        double x = 0, y = 0;
+        if (!tryStrToFloat(xs[n], x) || !tryStrToFloat(ys[n], y))
+            return -1;
+        out[n] = PlotPoint{x, y};
+        ++n;
+    }
+    return n;
+}
+
+// Fit of a catalogue curve: at least two points with distinct airflows.
+bool fitCurve(PlotArray& in, int n, PlotArray& out)
+{
+    if (n < 2)
+        return false;
+    return Spline(in, n, out, NbrePoints) == SplineStatus::Ok;
+}
+
+} // namespace
+
+float FanEvaluation::IntersectionDroites(float x1, float y1, float x2, float y2,
+                                         float x3, float y3, float x4, float y4)
+{
+    if (x2 == x1 || x4 == x3)
+        return -99999.0f;
+    const float a1 = (y2 - y1) / (x2 - x1);
+    const float b1 = y1 - a1 * x1;
+    const float a2 = (y4 - y3) / (x4 - x3);
+    const float b2 = y3 - a2 * x3;
+    const float da = a1 - a2;
+    if (da == 0.0f)
+        return -99999.0f;
+    const float x = (b2 - b1) / da;
+    return std::isfinite(x) ? x : -99999.0f;
+}
+
+FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const FanDuty& duty)
+{
+    FanEvaluationResult r;
+    TZEK_fans& d = r.donnees;
+    FanNumbers& nb = r.numbers;
+    const FanEcmRow& f = cat.fan;
+
+    // Step 2: the fan row.
+    for (int i = 0; i < 15; ++i) {
+        d.donnees[i] = f.M3H[i];
+        d.donnees[15 + i] = f.PSTAT[i];
+        d.donnees[30 + i] = f.RPM[i];
+        d.donnees[45 + i] = f.WATT[i];
+    }
+    d.idventilo = cat.idventilo;
+    d.idmapping = f.CODEID;
+    d.nom = f.LIBELLE;
+    d.moteur = f.MOTEUR;
+    d.test = f.TEST;
+    d.sect_h = f.SECT_H;
+    d.sect_l = f.SECT_L;
+    d.ad = f.TYPEAD;
+    d.blades = f.BLADES;
+    d.plagemin = f.PLAGEMIN;
+    d.plagemax = f.PLAGEMAX;
+    d.graphmin = f.GRAPHMIN;
+    d.graphmax = f.GRAPHMAX;
+    d.calib_prot = f.CALIB_PROT;
+    d.TensionAlim = f.TENSION;
+
+    // Step 1: the external pressure.
+    const QString pdcExt = duty.pdcExt.trimmed().isEmpty() ? QStringLiteral("0") : duty.pdcExt;
+    d.pa_A = pdcExt;
+    MyFan& fan = r.fanDetail;
+    fan.id = d.idventilo;
+    fan.modelefan = d.nom;
+    fan.nbrefan = QStringLiteral("1");
+    fan.debitfan = duty.debit;
+    fan.PstatIntFan = duty.pdcInt;
+    fan.PstatExtFan = pdcExt;
+
+    // Every result of the operating point back to "0", and no figures shown or stored.
+    auto fail = [&](const char* key) -> FanEvaluationResult {
+        for (QString* s : {&d.m3h_A, &d.pa_A, &d.m3h_B, &d.pa_B, &d.m3h_C, &d.pa_C, &d.watt_A,
+                           &d.watt_B, &d.watt_C, &d.cosphi, &d.amp, &d.rpmA, &d.rpmB, &d.rpmC,
+                           &d.NstatMot_A, &d.NstatMot_B, &d.NstatFan, &d.NTotFan})
+            *s = QStringLiteral("0");
+        if (d.padispo.isEmpty())
+            d.padispo = QStringLiteral("0");
+        r.feasible = false;
+        r.failureKey = QString::fromLatin1(key);
+        r.display = FanDisplay{};
+        const FanNumbers kept{nb.Q, 0, 0, nb.pdcInt, nb.paTot, nb.padyn, nb.xmax, nb.ymax};
+        nb = kept;
+        r.sound = FanSoundPower{};
+        return r;
+    };
+
+    double Q = 0, paA = 0, pdcInt = 0;
+    if (!tryStrToFloat(duty.debit, Q) || !tryStrToFloat(pdcExt, paA) || !tryStrToFloat(duty.pdcInt, pdcInt))
+        return fail(TxtFanInputNotNumber);
+    nb.Q = Q;
+    nb.pdcInt = pdcInt;
+
+    // Step 3: airflow at A.
+    d.m3h_A = Q == 0.0 ? QStringLiteral("1") : duty.debit;
+    const double m3hA = val(d.m3h_A);
+
+    // Step 4: pressures.
+    d.pdc_int = duty.pdcInt;
+    d.pa_tot = paA + pdcInt <= 0.0 ? QStringLiteral("1") : fmt(paA + pdcInt, 8, 0);
+    const double paTot = val(d.pa_tot);
+    nb.paTot = paTot;
+
+    // Step 5: dynamic pressure at the fan outlet.
+    double sectH = 0, sectL = 0;
+    if (!tryStrToFloat(f.SECT_H, sectH) || !tryStrToFloat(f.SECT_L, sectL) || !(sectH > 0) || !(sectL > 0))
+        return fail(TxtFanCatalogueIncomplete);
+    const double area = (sectH / 1000.0) * (sectL / 1000.0);
+    const double v = m3hA / (area * 3600.0);
+    d.padyn = fmt((v / 4.04) * (v / 4.04) * 9.81, 5, 0);
+    const double padyn = val(d.padyn);
+    nb.padyn = padyn;
+
+    // Step 6: the three catalogue curves.
+    d.nM3HPA = leadingPoints(f.M3H, f.PSTAT, d.splineM3HPAIn);
+    d.nM3HRPM = leadingPoints(f.M3H, f.RPM, d.splineM3HRPMIn);
+    d.nM3HW = leadingPoints(f.M3H, f.WATT, d.splineM3HWIn);
+    if (!fitCurve(d.splineM3HPAIn, d.nM3HPA, d.splineM3HPAOut)
+        || !fitCurve(d.splineM3HRPMIn, d.nM3HRPM, d.splineM3HRPMOut)
+        || !fitCurve(d.splineM3HWIn, d.nM3HW, d.splineM3HWOut))
+        return fail(TxtFanCatalogueIncomplete);
+    d.nFanOut = NbrePoints;
+    const PlotArray& fanOut = d.splineM3HPAOut;
+
+    // Step 7: scale values.
+    float xmax = 0.0f, ymax = 0.0f;
+    for (int k = 0; k < NbrePoints; ++k) {
+        if (fanOut[k].x > xmax)
+            xmax = static_cast<float>(1.02 * fanOut[k].x);
+        if (fanOut[k].y > ymax)
+            ymax = static_cast<float>(1.02 * fanOut[k].y);
+    }
+    nb.xmax = xmax;
+    nb.ymax = ymax;
+
+    // Step 8: the working point lies within the fan's curve.
+    if (!(m3hA <= xmax && paTot <= ymax && m3hA > fanOut[0].x))
+        return fail(TxtFanPointUnreachable);
+
+    // Step 9: reference scale of a 200 x 250 chart.
+    int divX = 8, divY = 8;
+    const double stepX = PasEchelle(divX, xmax);
+    const double stepY = PasEchelle(divY, ymax);
+    const float scaleX = static_cast<float>(130.0 / (divX * stepX));
+    const float scaleY = static_cast<float>(200.0 / (divY * stepY));
+
+    // Step 10: system curve through A, up to the top of the reference pressure axis.
+    const double k = 0.5 * std::sqrt(ymax / paTot);
+    int nSyst = 0;
+    for (int i = 4; i <= 200; i += 4) {
+        const double x = m3hA / 100.0 * i * k;
+        const double y = paTot * (x / m3hA) * (x / m3hA);
+        d.courbesystIn[nSyst++] = PlotPoint{x, y};
+        if (250 - MargeVerticale - roundHalfEven(y * scaleY) <= 25
+            || roundHalfEven(x * scaleX) + MargeHorizontale > 168)
+            break;
+    }
+    d.nCourbeSyst = nSyst;
+    Spline(d.courbesystIn, nSyst, d.courbesystOut, NbrePoints);
+    d.nSystOut = NbrePoints;
+    const PlotArray& sys = d.courbesystOut;
+
+    // Step 11: crossing C of the system curve and the fan curve; a later system
+    // segment with a crossing replaces an earlier one.
+    bool crossed = false;
+    for (int j = 0; j + 1 < NbrePoints; ++j) {
+        const float sx1 = static_cast<float>(sys[j].x), sy1 = static_cast<float>(sys[j].y);
+        const float sx2 = static_cast<float>(sys[j + 1].x), sy2 = static_cast<float>(sys[j + 1].y);
+        for (int m = 0; m + 1 < NbrePoints; ++m) {
+            const float fx1 = static_cast<float>(fanOut[m].x), fy1 = static_cast<float>(fanOut[m].y);
+            const float fx2 = static_cast<float>(fanOut[m + 1].x), fy2 = static_cast<float>(fanOut[m + 1].y);
+            const float X = IntersectionDroites(sx1, sy1, sx2, sy2, fx1, fy1, fx2, fy2);
+            if (sx1 <= X && X < sx2 && fx1 <= X && X < fx2) {
+                d.m3h_C = fmt(X, 4, 0);
+                d.pa_C = fmt(ReadOffCurve(fanOut, NbrePoints, X), 4, 0);
+                crossed = true;
+                break;
+            }
+        }
+    }
+    if (!crossed)
+        return fail(TxtFanPointUnreachable);
+    const double m3hC = val(d.m3h_C);
+
+    // Step 13: point B and the available pressure.
+    const float pB = ReadOffCurve(fanOut, NbrePoints, m3hA);
+    d.padispo = fmt(pB - paTot, 5, 0);
+    d.m3h_B = d.m3h_A;
+    d.pa_B = fmt(pB, 5, 0);
+    const double m3hB = val(d.m3h_B);
+
+    // Step 14: speeds at C and A (fan law along the system curve).
+    if (m3hC == 0.0)
+        return fail(TxtFanPointUnreachable);
+    const float nC = ReadOffCurve(d.splineM3HRPMOut, NbrePoints, m3hC);
+    d.rpmC = intText(nC);
+    d.rpmA = intText(m3hA / m3hC * nC);
+    nb.speedC = nC;
+
+    // Step 15: speed at B.
+    if (m3hB == 0.0)
+        return fail(TxtFanPointUnreachable);
+    d.rpmB = intText(ReadOffCurve(d.splineM3HRPMOut, NbrePoints, m3hB));
+
+    // Step 16: powers at C and B.
+    d.watt_C = fmt(ReadOffCurve(d.splineM3HWOut, NbrePoints, m3hC), 5, 0);
+    d.watt_B = fmt(ReadOffCurve(d.splineM3HWOut, NbrePoints, m3hB), 5, 0);
+
+    // Step 17: motor efficiency against speed.
+    if (!cat.motor)
+        return fail(TxtFanCatalogueIncomplete);
+    PlotArray effIn{}, effOut{};
+    const int nEff = leadingPoints(cat.motor->RPM, cat.motor->N, effIn);
+    if (!fitCurve(effIn, nEff, effOut))
+        return fail(TxtFanCatalogueIncomplete);
+
+    // Step 18: motor efficiency at C.
+    const double rpmC = val(d.rpmC);
+    if (rpmC == 0.0)
+        return fail(TxtFanPointUnreachable);
+    const float effC = ReadOffCurve(effOut, NbrePoints, rpmC);
+    if (effC == 0.0f)
+        return fail(TxtFanCatalogueIncomplete);
+    d.NstatMot_C = fmt(effC, 6, 1);
+
+    // Step 19: power at A from C by the fan laws and the motor efficiencies.
+    const double rpmA = val(d.rpmA);
+    const float effA = ReadOffCurve(effOut, NbrePoints, rpmA);
+    if (effA == 0.0f)
+        return fail(TxtFanCatalogueIncomplete);
+    d.NstatMot_A = fmt(effA, 6, 1);
+    {
+        const double nA = rpmA == 0.0 ? 1.0 : rpmA;
+        const double nCi = rpmC == 0.0 ? 1.0 : rpmC;
+        const double ratio = nA / nCi;
+        d.watt_A = fmt(val(d.watt_C) * ratio * ratio * ratio * (effC / effA), 5, 0);
+    }
+
+    // Step 20: motor efficiency at B.
+    const double rpmB = val(d.rpmB);
+    if (rpmB == 0.0)
+        return fail(TxtFanPointUnreachable);
+    const float effB = ReadOffCurve(effOut, NbrePoints, rpmB);
+    d.NstatMot_B = fmt(effB, 6, 1);
+
+    // Step 21: power factor table, read directly.
+    PlotArray cosPts{};
+    const int nCos = leadingPoints(cat.cosPhi.WABS, cat.cosPhi.COSPHI, cosPts);
+    if (nCos < 2)
+        return fail(TxtFanCatalogueIncomplete);
+
+    // Step 22: electrical data at the working point (A when reached, else B).
+    const bool atA = val(d.padispo) >= 0.0;
+    const double P = val(atA ? d.watt_A : d.watt_B);
+    const double Qw = atA ? m3hA : m3hB;
+    const double pw = atA ? paTot : val(d.pa_B);
+    if (!(P > 0.0))
+        return fail(TxtFanCatalogueIncomplete);
+    d.cosphi = fmt(ReadOffCurve(cosPts, nCos, P), 6, 2);
+    const double cosphi = val(d.cosphi);
+    if (!(cosphi > 0.0))
+        return fail(TxtFanCatalogueIncomplete);
+    const double amp = d.TensionAlim == QLatin1String("230 V")
+                           ? P / (230.0 * cosphi * 0.01)
+                           : P / (std::sqrt(3.0) * 400.0 * cosphi * 0.01);
+    d.amp = fmt(amp, 6, 2);
+    d.NstatFan = fmt(pw * Qw * 100.0 / (P * 3600.0), 6, 1);
+    d.NTotFan = fmt((padyn + pw) * Qw * 100.0 / (P * 3600.0), 6, 1);
+
+    // Step 23: the labels and the working record.
+    FanDisplay& ds = r.display;
+    ds.debit = d.m3h_A;
+    ds.nom = d.nom;
+    ds.idventilo = d.idventilo;
+    ds.pdcInt = d.pdc_int;
+    ds.padyn = d.padyn;
+    ds.padispo = d.padispo;
+    ds.suffix = atA ? QStringLiteral(" (A)") : QStringLiteral(" (B)");
+    ds.rpm = atA ? d.rpmA : d.rpmB;
+    ds.watt = atA ? d.watt_A : d.watt_B;
+    ds.nstatMot = atA ? d.NstatMot_A : d.NstatMot_B;
+    ds.amp = d.amp;
+    ds.nTotFan = d.NTotFan;
+    ds.voltage = d.TensionAlim == QLatin1String("400 V") ? QStringLiteral("3 x 400") : QStringLiteral("230");
+    ds.voltUnit = QStringLiteral("V");
+    // A duty airflow of 0 was computed as 1 m3/h: the specific fan power uses that.
+    const double sfpFlow = Q == 0.0 ? m3hA : Q;
+    ds.sfp = fmt(val(d.watt_A) * 3.6 / sfpFlow, 4, 2);
+
+    fan.id = d.idventilo;
+    fan.modelefan = ds.nom;
+    fan.debitfan = ds.debit;
+    fan.PstatIntFan = ds.pdcInt;
+    fan.PstatDispoFan = ds.padispo;
+    fan.RPMFan = ds.rpm;
+    fan.KWFan = ds.watt;
+    fan.AMPFan = ds.amp;
+    fan.VoltFan = ds.voltage;
+
+    nb.m3hA = m3hA;
+    nb.paA = paA;
+    nb.m3hB = m3hB;
+    nb.paB = val(d.pa_B);
+    nb.padispo = val(d.padispo);
+    nb.m3hC = m3hC;
+    nb.paC = val(d.pa_C);
+    nb.rpmA = rpmA;
+    nb.rpmB = rpmB;
+    nb.rpmC = rpmC;
+    nb.wattA = val(d.watt_A);
+    nb.wattB = val(d.watt_B);
+    nb.wattC = val(d.watt_C);
+    nb.effA = effA;
+    nb.effB = effB;
+    nb.effC = effC;
+    nb.cosphi = cosphi;
+    nb.amp = val(d.amp);
+    nb.nstatFan = val(d.NstatFan);
+    nb.ntotFan = val(d.NTotFan);
+    nb.sfp = val(ds.sfp);
+    nb.atA = atA;
+
+    r.feasible = true;
+    // Step 24: the fan's sound power at the operating point.
+    r.sound = CalculSonVentilo(d, cat.ad);
+    return r;
+}
+
+ExternalPressureCheck FanEvaluation::CheckExternalPressure(const FanCatalogue& cat, const FanDuty& duty)
+{
+    ExternalPressureCheck c;
+    const QString typed = duty.pdcExt.trimmed().isEmpty() ? QStringLiteral("0") : duty.pdcExt;
+    c.valid = tryStrToFloat(typed, c.pressure);
+    c.atZero = RemplirDatas(cat, FanDuty{duty.debit, duty.pdcInt, QStringLiteral("0")});
+    c.feasibleAtZero = c.atZero.feasible;
+    c.available = c.atZero.feasible ? val(c.atZero.donnees.padispo) : 0.0;
+    c.tooHigh = c.valid && c.feasibleAtZero && c.pressure > c.available;
+    return c;
+}
+
+} // namespace kv

@@ -1,0 +1,21 @@
+#pragma once
+// Text keys of the failures the fan calculations report (looked up in the
+// translation tables like every other text of the programs).
+
+namespace kv {
+
+// The fan cannot reach the operating point (outside its curve, no crossing of the
+// system curve and the fan curve, or a speed, airflow or power of zero there).
+inline constexpr const char* TxtFanPointUnreachable = "txt9140";
+// The fan's catalogue data are missing, incomplete or not numbers, or its motor or
+// power-factor table does not cover the operating point.
+inline constexpr const char* TxtFanCatalogueIncomplete = "txt9141";
+// The airflow, the internal or the external pressure is not a number.
+inline constexpr const char* TxtFanInputNotNumber = "txt9142";
+// No usable sound data for the fan (no AD row, no reference speed, no efficiency).
+inline constexpr const char* TxtFanNoSoundData = "txt9150";
+// The test room gives no sound level difference (zero surface, no absorption,
+// zero distance or a negative directivity).
+inline constexpr const char* TxtTestRoomInvalid = "txt9151";
+
+} // namespace kv

@@ -1,0 +1,654 @@
+#include "Src_Menu.h"
+
+#include <Src_About.h>
+#include <Src_Company.h>
+#include <Src_devise.h>
+#include <Src_MarkUp.h>
+#include <Src_Unit.h>
+
+#include <KvNumber.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, 40, 19);
+    return e;
+}
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 120) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, 17);
+    return l;
+}
+} // namespace
+
+TFrm_Menu::TFrm_Menu(TDM1& dm, QWidget* parent) : QWidget(parent), DM1(dm) {
+    setObjectName(QStringLiteral("Frm_Menu"));
+    ui::styleForm(this);
+    buildFrame();
+    if (!DM1.profile().sizeButtons.empty()) buildDuty();
+    ui::setDialogStyler([this](ui::MsgDlgType t, QMessageBox& dlg) { UpdateFdlg(t, dlg); });
+    DM1.S.Duty = this;
+    FormCreate();
+}
+
+TFrm_Menu::~TFrm_Menu() {
+    ui::setDialogStyler({});
+    if (DM1.S.Duty == this) DM1.S.Duty = nullptr;
+}
+
+QString TFrm_Menu::text(const QString& key, const QString& fallback) {
+    QString t = fallback;
+    DM1.Caption(t, key);
+    return t;
+}
+
+void TFrm_Menu::buildFrame() {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Panel1 = new ui::Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 1024, 768);
+    connect(Panel1, &ui::Panel::mouseMoved, this, &TFrm_Menu::Panel1MouseMove);
+    auto menu = [this](const QString& name, void (TFrm_Menu::*click)()) {
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(name);
+        b->setAutoRaise(true);
+        b->setGeometry(0, 0, 60, 20);
+        connect(b, &QToolButton::clicked, this, click);
+        return b;
+    };
+    Menu2 = menu(QStringLiteral("Menu2"), &TFrm_Menu::Menu2Click);
+    Menu1 = menu(QStringLiteral("Menu1"), &TFrm_Menu::Menu1Click);
+    Menu3 = menu(QStringLiteral("Menu3"), &TFrm_Menu::Menu3Click);
+    Menu5 = menu(QStringLiteral("Menu5"), &TFrm_Menu::Menu5Click);
+    Menu6 = menu(QStringLiteral("Menu6"), &TFrm_Menu::Menu6Click);
+    Menu4 = menu(QStringLiteral("Menu4"), &TFrm_Menu::Menu4Click);
+    Label1 = new QLabel(Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+    wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    wwDBLookupCombo1->setTable(DM1.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->beforeDropDown = [this] { wwDBLookupCombo1BeforeDropDown(); };
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+    Image4 = new QLabel(Panel1);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setGeometry(359, 60, 300, 150);
+    Image4->setAlignment(Qt::AlignCenter);
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(10, 40, 60, 115);
+    Memo1->setReadOnly(true);
+    Memo1->setEnabled(false);
+    Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->viewport()->setAutoFillBackground(false);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(184, 161, 650, 420);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!DM1.profile().startPicture.isEmpty()) {
+        try {
+            Image1->setPixmap(ui::loadPicture(DM1.programFolder() + DM1.profile().startPicture, Image1->size()));
+        } catch (const std::exception&) {
+            // The unit picture is decoration only.
+        }
+    }
+}
+
+void TFrm_Menu::buildDuty() {
+    auto box = [this](const QString& name, int x, int y) {
+        auto* g = new QGroupBox(Panel1);
+        g->setObjectName(name);
+        g->setGeometry(x, y, 220, 100);
+        return g;
+    };
+    GroupBox1 = box(QStringLiteral("GroupBox1"), 50, 437);
+    GroupBox2 = box(QStringLiteral("GroupBox2"), 750, 437);
+    GroupBox4 = box(QStringLiteral("GroupBox4"), 50, 294);
+    GroupBox3 = box(QStringLiteral("GroupBox3"), 750, 294);
+    const QString m3h = QStringLiteral("m³/h");
+    // Supply inlet.
+    Label2 = makeLabel(GroupBox1, QStringLiteral("Label2"), QString(), 8, 22);
+    Label3 = makeLabel(GroupBox1, QStringLiteral("Label3"), QString(), 8, 46);
+    Label4 = makeLabel(GroupBox1, QStringLiteral("Label4"), QString(), 8, 70);
+    Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), 140, 20);
+    Edit1LS = makeEdit(GroupBox1, QStringLiteral("Edit1LS"), 140, 20);
+    Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), 140, 44);
+    Edit3 = makeEdit(GroupBox1, QStringLiteral("Edit3"), 140, 68);
+    Label5 = makeLabel(GroupBox1, QStringLiteral("Label5"), m3h, 184, 22, 34);
+    makeLabel(GroupBox1, QStringLiteral("Label6"), QStringLiteral("°C"), 184, 46, 34);
+    makeLabel(GroupBox1, QStringLiteral("Label7"), QStringLiteral("%"), 184, 70, 34);
+    // Extract inlet.
+    Label8 = makeLabel(GroupBox2, QStringLiteral("Label8"), QString(), 8, 22);
+    Label9 = makeLabel(GroupBox2, QStringLiteral("Label9"), QString(), 8, 46);
+    Label10 = makeLabel(GroupBox2, QStringLiteral("Label10"), QString(), 8, 70);
+    Edit4 = makeEdit(GroupBox2, QStringLiteral("Edit4"), 140, 20);
+    Edit4LS = makeEdit(GroupBox2, QStringLiteral("Edit4LS"), 140, 20);
+    Edit5 = makeEdit(GroupBox2, QStringLiteral("Edit5"), 140, 44);
+    Edit6 = makeEdit(GroupBox2, QStringLiteral("Edit6"), 140, 68);
+    Label11 = makeLabel(GroupBox2, QStringLiteral("Label11"), m3h, 184, 22, 34);
+    makeLabel(GroupBox2, QStringLiteral("Label12"), QStringLiteral("°C"), 184, 46, 34);
+    makeLabel(GroupBox2, QStringLiteral("Label13"), QStringLiteral("%"), 184, 70, 34);
+    // Outlets: supply (GroupBox3) and extract (GroupBox4).
+    Label14 = makeLabel(GroupBox3, QStringLiteral("Label14"), QString(), 8, 22);
+    Label15 = makeLabel(GroupBox3, QStringLiteral("Label15"), QString(), 8, 46);
+    Label16 = makeLabel(GroupBox3, QStringLiteral("Label16"), QString(), 8, 70);
+    Edit7 = makeEdit(GroupBox3, QStringLiteral("Edit7"), 140, 20);
+    Edit8 = makeEdit(GroupBox3, QStringLiteral("Edit8"), 140, 44);
+    Edit9 = makeEdit(GroupBox3, QStringLiteral("Edit9"), 140, 68);
+    makeLabel(GroupBox3, QStringLiteral("Label17"), QStringLiteral("°C"), 184, 22, 34);
+    makeLabel(GroupBox3, QStringLiteral("Label18"), QStringLiteral("%"), 184, 46, 34);
+    makeLabel(GroupBox3, QStringLiteral("Label19"), QStringLiteral("kW"), 184, 70, 34);
+    Label20 = makeLabel(GroupBox4, QStringLiteral("Label20"), QString(), 8, 22);
+    Label21 = makeLabel(GroupBox4, QStringLiteral("Label21"), QString(), 8, 46);
+    Label22 = makeLabel(GroupBox4, QStringLiteral("Label22"), QString(), 8, 70);
+    Edit10 = makeEdit(GroupBox4, QStringLiteral("Edit10"), 140, 20);
+    Edit11 = makeEdit(GroupBox4, QStringLiteral("Edit11"), 140, 44);
+    Edit12 = makeEdit(GroupBox4, QStringLiteral("Edit12"), 140, 68);
+    makeLabel(GroupBox4, QStringLiteral("Label23"), QStringLiteral("°C"), 184, 22, 34);
+    makeLabel(GroupBox4, QStringLiteral("Label24"), QStringLiteral("%"), 184, 46, 34);
+    makeLabel(GroupBox4, QStringLiteral("Label25"), QStringLiteral("kW"), 184, 70, 34);
+    for (QLineEdit* e : {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12}) e->setReadOnly(true);
+    Edit1LS->hide();
+    Edit4LS->hide();
+
+    const QString digits = QStringLiteral("0123456789");
+    for (QLineEdit* e : {Edit1, Edit1LS, Edit4, Edit4LS}) ui::KeyFilter::install(e, digits);
+    ui::KeyFilter::install(Edit2, digits + QStringLiteral("-,"));
+    for (QLineEdit* e : {Edit3, Edit5, Edit6}) ui::KeyFilter::install(e, digits + QStringLiteral(","));
+    connect(Edit1, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1Change);
+    connect(Edit1LS, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1LSChange);
+    connect(Edit2, &QLineEdit::textChanged, this, &TFrm_Menu::Edit2Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TFrm_Menu::Edit3Change);
+    connect(Edit4, &QLineEdit::textChanged, this, &TFrm_Menu::Edit4Change);
+    connect(Edit4LS, &QLineEdit::textChanged, this, &TFrm_Menu::Edit4LSChange);
+    connect(Edit5, &QLineEdit::textChanged, this, &TFrm_Menu::Edit5Change);
+    connect(Edit6, &QLineEdit::textChanged, this, &TFrm_Menu::Edit6Change);
+
+    QFont big = ui::tahoma(13, true);
+    LabelRend1 = makeLabel(Panel1, QStringLiteral("LabelRend1"), QString(), 611, 513, 200);
+    LabelRend2 = makeLabel(Panel1, QStringLiteral("LabelRend2"), QString(), 611, 533, 200);
+    for (QLabel* l : {LabelRend1, LabelRend2}) l->setFont(big);
+    LabelRend1->setStyleSheet(QStringLiteral("color: navy"));
+    LabelRend2->setStyleSheet(QStringLiteral("color: grey"));
+    Labeldiffdebits = makeLabel(Panel1, QStringLiteral("Labeldiffdebits"), QString(), 9, 720, 1000);
+    Labeldiffdebits->setAlignment(Qt::AlignHCenter);
+
+    int x = 97;
+    for (const SizeButton& sb : DM1.profile().sizeButtons) {
+        auto* b = new ui::SpeedButton(Panel1);
+        b->setObjectName(sb.objectName);
+        b->setProperty("model", sb.model);
+        b->setProperty("sizeCaption", sb.caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (sb.visible) {
+            b->setGeometry(x, 655, 160, 50);
+            x += 166;
+        } else {
+            b->setGeometry(1100, 655, 160, 50); // designed outside the visible area
+            b->hide();
+        }
+        connect(b, &ui::SpeedButton::mouseMoved, this, [this, b] { SpeedButton1000MouseMove(b); });
+        connect(b, &QToolButton::clicked, this, [this, b] { SpeedButton1000Click(b); });
+        SizeButtons.push_back(b);
+    }
+    hideResults();
+    Labeldiffdebits->hide();
+}
+
+ui::SpeedButton* TFrm_Menu::sizeButton(const QString& objectName) const {
+    for (auto* b : SizeButtons)
+        if (b->objectName() == objectName) return b;
+    return nullptr;
+}
+
+QString TFrm_Menu::dutyText(int index) const {
+    switch (index) {
+    case 1: return Edit1 ? Edit1->text() : QString();
+    case 2: return Edit2 ? Edit2->text() : QString();
+    case 3: return Edit3 ? Edit3->text() : QString();
+    case 4: return Edit4 ? Edit4->text() : QString();
+    case 5: return Edit5 ? Edit5->text() : QString();
+    case 6: return Edit6 ? Edit6->text() : QString();
+    default: return QString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frame
+
+void TFrm_Menu::FormCreate() {
+    move(0, 0);
+    setFixedSize(1024, 768);
+    DM1.S.GardeChoix = false;
+    DM1.readUserPriceSettings();
+    DM1.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    if (DM1.TblTraductions->active()) {
+        DM1.TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
+        DM1.TblTraductions->findKey({DM1.S.LangueID});
+    }
+    ShowDealerInfo();
+    const QString logo = DM1.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathIntro"), QString());
+    const QString file = logo.isEmpty() ? DM1.programFolder() + QStringLiteral("Drawings/menu/logoIntro.bmp") : logo;
+    try {
+        Image4->setPixmap(ui::loadPicture(file, Image4->size()));
+    } catch (const std::exception&) {
+        message(DM1.Text(QStringLiteral("txt9003")).replace(QStringLiteral("%1"), file));
+    }
+    DM1.S.DebitLS = false;
+    DM1.S.DebitLSAvant = false;
+    for (const SizeButton& sb : DM1.profile().sizeButtons) {
+        auto* b = sizeButton(sb.objectName);
+        if (!b || !sb.visible) continue;
+        b->setVisible(sb.hiddenForIcon.isEmpty() || DM1.S.BrandIcon.toUpper() != sb.hiddenForIcon.toUpper());
+    }
+    m_created = true;
+}
+
+void TFrm_Menu::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        FormShow();
+        FormActivate();
+    }
+}
+
+void TFrm_Menu::changeEvent(QEvent* e) { QWidget::changeEvent(e); }
+
+void TFrm_Menu::closeEvent(QCloseEvent* e) {
+    DM1.TblLANGUE1->close();
+    DM1.TblDEVISE1->close();
+    QWidget::closeEvent(e);
+}
+
+void TFrm_Menu::FormShow() { wwDBLookupCombo1->showCurrent(); }
+
+void TFrm_Menu::FormActivate() {
+    try {
+        DM1.TblLANGUE1->open();
+        Langue();
+        DM1.TblDEVISE1->open();
+    } catch (const std::exception& e) {
+        DM1.reportError(QString::fromUtf8(e.what()));
+    }
+    Image1->update();
+    if (Edit1) {
+        auto& s = DM1.settings();
+        Edit1->setText(s.readString(ini(), QStringLiteral("debitpulsion"), QStringLiteral("1000")));
+        Edit2->setText(s.readString(ini(), QStringLiteral("Temppulsion"), QStringLiteral("-10")));
+        Edit3->setText(s.readString(ini(), QStringLiteral("HRpulsion"), QStringLiteral("90")));
+        Edit4->setText(s.readString(ini(), QStringLiteral("debitextraction"), QStringLiteral("1000")));
+        Edit5->setText(s.readString(ini(), QStringLiteral("Tempextraction"), QStringLiteral("22")));
+        Edit6->setText(s.readString(ini(), QStringLiteral("HRextraction"), QStringLiteral("40")));
+    }
+    DM1.S.DebitLS = DM1.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
+    DM1.S.DebitLSAvant = !DM1.S.DebitLS;
+    update();
+    wwDBLookupCombo1->showCurrent();
+    RefreshUniteDebit();
+}
+
+void TFrm_Menu::Langue() {
+    DM1.setLangueID(DM1.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    DM1.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    auto cap = [this](QAbstractButton* b, const char* key) {
+        QString t = b->text();
+        DM1.Caption(t, QString::fromLatin1(key));
+        b->setText(t);
+    };
+    cap(Menu1, "txt0004");
+    cap(Menu2, "txt0096");
+    cap(Menu3, "txt0006");
+    cap(Menu4, "txt0005");
+    cap(Menu5, "txt0719");
+    cap(Menu6, "txt0789");
+    auto group = [this](QGroupBox* g, const char* key) {
+        if (auto t = DM1.findText(QString::fromLatin1(key))) g->setTitle(u' ' + *t + u' ');
+    };
+    auto label = [this](QLabel* l, const char* key) {
+        if (auto t = DM1.findText(QString::fromLatin1(key))) l->setText(*t);
+    };
+    if (GroupBox1) {
+        group(GroupBox1, "txt0508");
+        group(GroupBox2, "txt0509");
+        group(GroupBox3, "txt0510");
+        group(GroupBox4, "txt0511");
+        for (QLabel* l : {Label2, Label8}) label(l, "txt0110");
+        for (QLabel* l : {Label3, Label9, Label14, Label20}) label(l, "txt0174");
+        for (QLabel* l : {Label4, Label10, Label15, Label21}) label(l, "txt0156");
+        for (QLabel* l : {Label16, Label22}) label(l, "txt0007");
+    }
+    if (auto t = DM1.findText(QStringLiteral("txt0855"))) {
+        QString title = *t + DM1.profile().titleSuffix;
+        if (DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
+        setWindowTitle(title);
+    }
+    if (auto t = DM1.findText(QStringLiteral("txt0643")))
+        for (auto* b : SizeButtons) b->setText(*t + u'\n' + b->property("sizeCaption").toString());
+    MAJMenu();
+}
+
+void TFrm_Menu::MAJMenu() {
+    int x = 0;
+    for (QToolButton* b : {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4}) {
+        Label1->setText(b->text());
+        const int w = QFontMetrics(Label1->font()).horizontalAdvance(QString(b->text()).remove(u'&')) + 10;
+        b->setGeometry(x, 0, w, 20);
+        x += w;
+    }
+}
+
+void TFrm_Menu::ShowDealerInfo() {
+    auto& s = DM1.settings();
+    const QString sec = QStringLiteral("Commun\\Dealer");
+    if (s.readString(sec, QStringLiteral("Showdealer"), QStringLiteral("no")).toUpper() != QLatin1String("YES")) {
+        Memo1->hide();
+        return;
+    }
+    QStringList lines;
+    int width = 0;
+    const QFontMetrics fm(font());
+    for (int i = 1; i <= 8; ++i) {
+        const QString line = s.readString(sec, QStringLiteral("Dealer%1").arg(i), QString());
+        lines << line;
+        width = std::max(width, fm.horizontalAdvance(line));
+    }
+    Memo1->setPlainText(lines.join(u'\n'));
+    QTextCursor c(Memo1->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(f);
+    Memo1->resize(width + 10, Memo1->height());
+    Memo1->show();
+}
+
+void TFrm_Menu::RefreshUniteDebit() {
+    if (!Edit1) return;
+    if (DM1.S.DebitLSAvant == DM1.S.DebitLS) return;
+    const bool ls = DM1.S.DebitLS;
+    Edit1->setVisible(!ls);
+    Edit4->setVisible(!ls);
+    Edit1LS->setVisible(ls);
+    Edit4LS->setVisible(ls);
+    const QString unit = ls ? QStringLiteral("l/s") : QStringLiteral("m³/h");
+    Label5->setText(unit);
+    Label11->setText(unit);
+}
+
+void TFrm_Menu::UpdateFdlg(ui::MsgDlgType MyCaption, QMessageBox& MyDlg) {
+    const char* key = nullptr;
+    switch (MyCaption) {
+    case ui::MsgDlgType::Warning: key = "txt0906"; break;
+    case ui::MsgDlgType::Error: key = "txt0907"; break;
+    case ui::MsgDlgType::Information: key = "txt0908"; break;
+    case ui::MsgDlgType::Confirmation: key = "txt0909"; break;
+    case ui::MsgDlgType::Custom: break;
+    }
+    if (key)
+        if (auto t = DM1.findText(QString::fromLatin1(key))) MyDlg.setWindowTitle(*t);
+    const std::pair<QMessageBox::StandardButton, const char*> relabel[] = {
+        {QMessageBox::Cancel, "txt0372"}, {QMessageBox::Yes, "txt0086"}, {QMessageBox::No, "txt0087"}};
+    for (auto [which, k] : relabel)
+        if (QAbstractButton* b = MyDlg.button(which))
+            if (auto t = DM1.findText(QString::fromLatin1(k))) b->setText(*t);
+}
+
+void TFrm_Menu::message(const QString& text) { ui::messageDlg(this, text); }
+
+void TFrm_Menu::Menu1Click() {
+    {
+        TFrm_Company f(DM1, this);
+        f.exec();
+    }
+    FormActivate();
+}
+
+void TFrm_Menu::Menu2Click() {
+    hide();
+    try {
+        if (DM1.profile().openTranslationEditor) DM1.profile().openTranslationEditor(DM1, this);
+    } catch (const std::exception& e) {
+        DM1.reportError(QString::fromUtf8(e.what()));
+    }
+    Langue();
+    show();
+}
+
+void TFrm_Menu::Menu3Click() {
+    {
+        TFrm_devise f(DM1, this);
+        f.exec();
+    }
+    FormActivate();
+}
+
+void TFrm_Menu::Menu4Click() {
+    try {
+        TFrm_About f(DM1, this);
+        f.setWindowTitle(DM1.Text(QStringLiteral("txt0005")).remove(u'&'));
+        f.exec();
+    } catch (const std::exception& e) {
+        DM1.reportError(QString::fromUtf8(e.what()));
+    }
+    FormActivate();
+}
+
+void TFrm_Menu::Menu5Click() {
+    {
+        TFrm_Unit f(DM1, this);
+        f.exec();
+    }
+    RefreshUniteDebit();
+    FormActivate();
+}
+
+void TFrm_Menu::Menu6Click() {
+    try {
+        TFrm_MarkUp f(DM1, nullptr);
+        ui::centreOnOwner(&f, this);
+        f.exec();
+    } catch (const std::exception& e) {
+        DM1.reportError(QString::fromUtf8(e.what()));
+    }
+    FormActivate();
+}
+
+void TFrm_Menu::wwDBLookupCombo1BeforeDropDown() { DM1.TblTraductions->setIndexName(QStringLiteral("LANGUE")); }
+
+void TFrm_Menu::wwDBLookupCombo1Change() {
+    auto& t = *DM1.TblTraductions;
+    DM1.setLangueID(t.value(QStringLiteral("langueid")).toInt());
+    DM1.settings().writeInteger(kUser, QStringLiteral("Languageid"), DM1.S.LangueID);
+    DM1.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
+    Langue();
+}
+
+// ---------------------------------------------------------------------------
+// Duty inputs
+
+void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name) {
+    if (DM1.S.DebitLS) return;
+    const QString t = edit->text();
+    if (!t.isEmpty()) {
+        int v = 0;
+        if (!tryStrToInt(t, v)) {
+            DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+            return;
+        }
+        if (v > 2100) {
+            message(DM1.Text(QStringLiteral("txt0326")) + QStringLiteral(" 2100 m³/h"));
+            edit->setText(QStringLiteral("2100"));
+            return; // the handler ran again with the limit
+        }
+        QSignalBlocker block(twin);
+        twin->setText(QString::number(lsFromM3h(v)));
+    } else {
+        QSignalBlocker block(twin);
+        twin->clear();
+    }
+    DM1.settings().writeString(ini(), name, t);
+}
+
+void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name) {
+    if (!DM1.S.DebitLS) return;
+    const QString t = edit->text();
+    if (!t.isEmpty()) {
+        int v = 0;
+        if (!tryStrToInt(t, v)) {
+            DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+            return;
+        }
+        const long long limit = lsFromM3h(2100);
+        if (v > limit) {
+            message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
+            edit->setText(QString::number(limit));
+            return;
+        }
+        twin->setText(QString::number(m3hFromLs(v)));
+    } else {
+        twin->clear();
+    }
+    DM1.settings().writeString(ini(), name, twin->text());
+}
+
+void TFrm_Menu::rangeChange(QLineEdit* edit, int lo, int hi, const QString& msg, const QString& resetLo,
+                            const QString& resetHi, const QString& name) {
+    int v = 0;
+    if (!tryStrToInt(edit->text(), v)) return; // not a whole number: neither checked nor stored
+    if (v < lo || v > hi) {
+        message(msg);
+        edit->setText(v < lo ? resetLo : resetHi);
+        return;
+    }
+    DM1.settings().writeString(ini(), name, edit->text());
+}
+
+void TFrm_Menu::Edit1Change() { airflowChange(Edit1, Edit1LS, QStringLiteral("debitpulsion")); }
+void TFrm_Menu::Edit4Change() { airflowChange(Edit4, Edit4LS, QStringLiteral("debitextraction")); }
+void TFrm_Menu::Edit1LSChange() { airflowLSChange(Edit1LS, Edit1, QStringLiteral("debitpulsion")); }
+void TFrm_Menu::Edit4LSChange() { airflowLSChange(Edit4LS, Edit4, QStringLiteral("debitextraction")); }
+void TFrm_Menu::Edit2Change() {
+    rangeChange(Edit2, -20, 50, DM1.Text(QStringLiteral("txt0911")) + QStringLiteral(" [-20°C..50°C]"), QStringLiteral("-20"),
+                QStringLiteral("50"), QStringLiteral("Temppulsion"));
+}
+void TFrm_Menu::Edit5Change() {
+    rangeChange(Edit5, 0, 50, DM1.Text(QStringLiteral("txt0911")) + QStringLiteral(" [0°C..50°C]"), QStringLiteral("0"),
+                QStringLiteral("50"), QStringLiteral("Tempextraction"));
+}
+void TFrm_Menu::Edit3Change() {
+    rangeChange(Edit3, 0, 100, QStringLiteral("   0 < % < 100   "), QStringLiteral("90"), QStringLiteral("90"),
+                QStringLiteral("HRpulsion"));
+}
+void TFrm_Menu::Edit6Change() {
+    rangeChange(Edit6, 0, 100, QStringLiteral("   0 < % < 100   "), QStringLiteral("50"), QStringLiteral("50"),
+                QStringLiteral("HRextraction"));
+}
+
+// ---------------------------------------------------------------------------
+// Preview
+
+void TFrm_Menu::hideResults() {
+    for (QWidget* w : {static_cast<QWidget*>(LabelRend1), static_cast<QWidget*>(LabelRend2),
+                       static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4)})
+        if (w) w->hide();
+}
+
+void TFrm_Menu::Panel1MouseMove() {
+    if (!Labeldiffdebits) return;
+    hideResults();
+    Labeldiffdebits->hide();
+}
+
+void TFrm_Menu::applyPreview(const Preview& p) {
+    if (p.show) {
+        LabelRend1->setText(p.rend1);
+        LabelRend2->setText(p.rend2);
+        QLineEdit* outs[6] = {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+        for (int i = 0; i < 6; ++i) outs[i]->setText(p.out[i]);
+        for (QWidget* w : {static_cast<QWidget*>(LabelRend1), static_cast<QWidget*>(LabelRend2),
+                           static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4)})
+            w->show();
+        return;
+    }
+    if (p.diffShown) {
+        Labeldiffdebits->setText(p.diffText);
+        Labeldiffdebits->show();
+    }
+    hideResults();
+}
+
+void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
+    DM1.S.ModeleHR = sender->property("model").toString();
+    try {
+        const QString patm = DM1.settings().readString(ini(), QStringLiteral("Patm"), QStringLiteral("1013"));
+        const Key key{DM1.S.ModeleHR, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), patm};
+        if (m_cacheGeneration != DM1.S.GSCalculations) m_cache.clear();
+        auto it = m_cache.find(key);
+        if (it != m_cache.end()) {
+            applyPreview(it->second);
+            return;
+        }
+        DM1.CalculGS(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
+        ++previewCalculations;
+        m_cacheGeneration = DM1.S.GSCalculations;
+        Preview p;
+        const auto hr = DM1.hrRow(DM1.S.ModeleHR);
+        const auto& in = DM1.S.GSIn;
+        const auto& out = DM1.S.GSOut;
+        const bool inRange = hr && hr->DEBITMIN <= in[1] && in[1] <= hr->DEBITMAX && hr->DEBITMIN <= in[4] && in[4] <= hr->DEBITMAX;
+        const int state = DM1.S.GSOutNotCalculated ? -1 : int(std::lround(out[0]));
+        // A rating whose results the library left at zero is a failure, not figures.
+        bool results = false;
+        for (int i = 10; i <= 36; ++i) results = results || out[i] != 0;
+        bool finite = true;
+        for (double v : out) finite = finite && std::isfinite(v);
+        const bool failed = (state >= 1 && state <= 7) || state == 11 || state == 100 || (state == 12 && !results);
+        if (inRange && state >= 0 && !failed && finite && (state == 0 || state == 12 || state == 14 || state == 15)) {
+            p.show = true;
+            p.rend1 = floatToStrFixed(out[17], 4, 1) + QStringLiteral(" % (w.b)");
+            p.rend2 = floatToStrFixed(out[16], 4, 1) + QStringLiteral(" % (d.b)");
+            const int pos[6] = {13, 14, 19, 26, 27, 32};
+            for (int i = 0; i < 6; ++i) p.out[i] = floatToStrFixed(out[pos[i]], 6, 1);
+        } else if (state == 5) {
+            p.diffShown = true;
+            p.diffText = inRange ? DM1.Text(QStringLiteral("txt0595")) : QString();
+        } else {
+            p.diffShown = true; // any other outcome clears the imbalance line
+        }
+        m_cache.emplace(key, p);
+        applyPreview(p);
+    } catch (const std::exception&) {
+        hideResults();
+    }
+}
+
+void TFrm_Menu::SpeedButton1000Click(QObject* sender) {
+    Q_UNUSED(sender);
+    if (!LabelRend1 || !LabelRend1->isVisible()) return;
+    hide();
+    try {
+        if (DM1.profile().openConfiguration) DM1.profile().openConfiguration(DM1, this);
+    } catch (const std::exception& e) {
+        DM1.reportError(QString::fromUtf8(e.what()));
+    }
+    show();
+    Langue();
+    Image1->update();
+}
+
+} // namespace kv

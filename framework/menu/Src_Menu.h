@@ -1,0 +1,112 @@
+#pragma once
+// TFrm_Menu: the start form. Its frame (menu row, language list, dealer block, intro
+// logo, airflow unit, dialog restyling) serves every product program; the duty inputs,
+// size buttons and exchanger preview appear when the program's profile has size buttons.
+
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <map>
+#include <tuple>
+
+namespace kv {
+
+class TFrm_Menu : public QWidget, public DutyInputs {
+    Q_OBJECT
+public:
+    explicit TFrm_Menu(TDM1& dm, QWidget* parent = nullptr);
+    ~TFrm_Menu() override;
+
+    TDM1& DM1;
+    QString dutyText(int index) const override;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void Langue();
+    void MAJMenu();
+    void ShowDealerInfo();
+    void RefreshUniteDebit();
+    void UpdateFdlg(ui::MsgDlgType MyCaption, QMessageBox& MyDlg);
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu5Click();
+    void Menu6Click();
+    void wwDBLookupCombo1BeforeDropDown();
+    void wwDBLookupCombo1Change();
+
+    void Edit1Change();
+    void Edit1LSChange();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit4LSChange();
+    void Edit5Change();
+    void Edit6Change();
+    void Panel1MouseMove();
+    void SpeedButton1000MouseMove(QObject* sender);
+    void SpeedButton1000Click(QObject* sender);
+
+    // Controls (objectNames as the members).
+    ui::Panel* Panel1 = nullptr;
+    QToolButton *Menu1 = nullptr, *Menu2 = nullptr, *Menu3 = nullptr, *Menu4 = nullptr, *Menu5 = nullptr, *Menu6 = nullptr;
+    QLabel* Label1 = nullptr;
+    ui::DBLookupCombo* wwDBLookupCombo1 = nullptr;
+    QLabel* Image4 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit1LS = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit4LS = nullptr,
+              *Edit5 = nullptr, *Edit6 = nullptr;
+    QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
+           *Label10 = nullptr, *Label11 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+           *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
+    QLabel *LabelRend1 = nullptr, *LabelRend2 = nullptr, *Labeldiffdebits = nullptr;
+    std::vector<ui::SpeedButton*> SizeButtons;
+    ui::SpeedButton* sizeButton(const QString& objectName) const;
+
+    // Preview cache (mouse moves over the size buttons).
+    struct Preview {
+        bool show = false;
+        bool diffShown = false;
+        QString diffText;
+        QString rend1, rend2;
+        QString out[6];
+    };
+    size_t previewCacheSize() const { return m_cache.size(); }
+    int previewCalculations = 0; // library runs made for the preview
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QString ini() const { return DM1.profile().iniInitialValues(); }
+    void buildFrame();
+    void buildDuty();
+    void airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
+    void airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
+    void rangeChange(QLineEdit* edit, int lo, int hi, const QString& message, const QString& resetLo,
+                     const QString& resetHi, const QString& name);
+    void message(const QString& text);
+    void hideResults();
+    void applyPreview(const Preview& p);
+    QString text(const QString& key, const QString& fallback);
+
+    using Key = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
+    std::map<Key, Preview> m_cache;
+    quint64 m_cacheGeneration = 0;
+    bool m_created = false;
+};
+
+} // namespace kv

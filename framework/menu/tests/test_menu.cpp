@@ -1,0 +1,463 @@
+#include <KvTestTree.h>
+
+#include <KvUi.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+#include <ProgramBlock.h>
+#include <Src_MarkUp.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+using kvtest::RunTree;
+
+namespace {
+
+struct Dialogs {
+    struct Seen { QString title, text; QStringList buttons; };
+    std::vector<Seen> seen;
+    int answer = QMessageBox::Ok;
+    Dialogs() {
+        ui::setDialogRunner([this](QMessageBox& d) {
+            Seen s{d.windowTitle(), d.text(), {}};
+            for (QAbstractButton* b : d.buttons()) s.buttons << b->text();
+            seen.push_back(s);
+            return answer;
+        });
+    }
+    ~Dialogs() { ui::setDialogRunner({}); }
+    QString last() const { return seen.empty() ? QString() : seen.back().text; }
+};
+
+// A fake exchanger: state and results set by the test; positions 10..36 filled unless zero.
+struct FakeGs {
+    double state = 0;
+    bool zeros = false;
+    int calls = 0;
+    double lastPatm = 0;
+    void install(TDM1& dm) {
+        dm.GS_CALCULATION = [this](double* in, double* out) {
+            ++calls;
+            lastPatm = in[0];
+            for (int i = 0; i < 37; ++i) out[i] = 0;
+            for (int i = 0; i < 9; ++i) out[i + 1] = in[i];
+            out[0] = state;
+            if (zeros) return;
+            for (int i = 10; i <= 36; ++i) out[i] = i;
+            out[13] = 17.25; out[14] = 35.5; out[16] = 81.26; out[17] = 84.44; out[19] = 9.1;
+            out[26] = 2.5; out[27] = 96.0; out[32] = -9.1;
+        };
+    }
+};
+
+struct Program {
+    RunTree& tree;
+    std::unique_ptr<TDM1> dm;
+    std::unique_ptr<TFrm_Menu> form;
+    QStringList messages;
+    explicit Program(RunTree& t, ProgramProfile profile = kvtest::testProfile()) : tree(t) {
+        dm = std::make_unique<TDM1>(profile, StartEnvironment{t.programDir, t.appData});
+        dm->onMessage = [this](const QString& m) { messages << m; };
+        dm->DataModuleCreate();
+        form = std::make_unique<TFrm_Menu>(*dm);
+        form->show();
+    }
+    void type(QLineEdit* e, const QString& text) { e->setText(text); }
+    QString setting(const char* name) { return dm->settings().readString("VENTRA HS GT Serie\\InitialValues", name); }
+};
+
+RunTree& sampleTree(RunTree& t) {
+    t.buildSampleDatabases();
+    QDir().mkpath(t.programDir + "Drawings/menu");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoIntro.svg", t.programDir + "Drawings/menu/logoIntro.svg");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoAbout.svg", t.programDir + "Drawings/menu/logoAbout.svg");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/StartVENTRAHSGT.svg", t.programDir + "Drawings/menu/StartVENTRAHSGT.svg");
+    return t;
+}
+
+int languageRow(TDM1& dm, const QString& name) {
+    for (int r = 0; r < dm.TblTraductions->recordCount(); ++r)
+        if (dm.TblTraductions->valueAt(r, "LANGUE").toString() == name) return r;
+    return -1;
+}
+
+} // namespace
+
+TEST(StartForm, FrameCaptionsFollowTheLanguageAndTheChoiceSurvivesARestart) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    {
+        Program p(t);
+        auto& f = *p.form;
+        EXPECT_EQ(f.geometry().size(), QSize(1024, 768));
+        EXPECT_EQ(f.pos(), QPoint(0, 0));
+        EXPECT_EQ(f.Menu3->text(), "Currency");
+        EXPECT_EQ(f.windowTitle(), "VENTRA HS GT Serie (PROGRAMMATION)"); // run from the development tree
+        EXPECT_EQ(f.GroupBox1->title().front(), ' ');
+        EXPECT_EQ(f.sizeButton("SpeedButton450")->text(), "VENTRA HS\n 450 GT");
+        // The menu row: each button fits its caption, left to right in the designed order.
+        EXPECT_EQ(f.Menu2->x(), 0);
+        EXPECT_EQ(f.Menu1->x(), f.Menu2->x() + f.Menu2->width());
+        EXPECT_EQ(f.Menu4->x(), f.Menu6->x() + f.Menu6->width());
+        f.wwDBLookupCombo1BeforeDropDown();
+        const int fr = languageRow(*p.dm, "Français");
+        ASSERT_GE(fr, 0);
+        f.wwDBLookupCombo1->chooseRow(fr);
+        EXPECT_EQ(p.dm->S.LangueID, 2);
+        EXPECT_EQ(p.dm->S.InstallManualId, 2);
+        EXPECT_EQ(f.Menu3->text(), "Devise");
+        EXPECT_EQ(f.Label2->text(), p.dm->Text("txt0110"));
+        EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
+    }
+    Program again(t);
+    EXPECT_EQ(again.form->Menu3->text(), "Devise");
+    EXPECT_EQ(again.form->wwDBLookupCombo1->currentText(), "Français");
+}
+
+TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    Program p(t);
+    auto& f = *p.form;
+    EXPECT_EQ(f.Edit1->text(), "1000");
+    EXPECT_EQ(f.Edit1LS->text(), "278");
+    p.type(f.Edit1, "2500");
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 2100 m³/h");
+    EXPECT_EQ(f.Edit1->text(), "2100");
+    EXPECT_EQ(f.Edit1LS->text(), "583");
+    EXPECT_EQ(p.setting("debitpulsion"), "2100");
+    p.type(f.Edit4, "");
+    EXPECT_EQ(f.Edit4LS->text(), "");
+    EXPECT_EQ(p.setting("debitextraction"), "");
+
+    struct Case { QLineEdit* edit; const char* typed; const char* shown; const char* message; const char* name; const char* stored; };
+    const Case cases[] = {
+        {f.Edit2, "-25", "-20", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "-20"},
+        {f.Edit2, "60", "50", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "50"},
+        {f.Edit5, "-1", "0", "The temperature must lie within [0°C..50°C]", "Tempextraction", "0"},
+        {f.Edit3, "120", "90", "   0 < % < 100   ", "HRpulsion", "90"},
+        {f.Edit6, "120", "50", "   0 < % < 100   ", "HRextraction", "50"},
+        {f.Edit5, "22,5", "22,5", nullptr, "Tempextraction", "0"}, // a decimal is shown, not stored
+        {f.Edit3, "45", "45", nullptr, "HRpulsion", "45"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = dialogs.seen.size();
+        p.type(c.edit, c.typed);
+        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
+        EXPECT_EQ(p.setting(c.name), c.stored) << c.typed;
+        if (c.message) {
+            ASSERT_EQ(dialogs.seen.size(), before + 1) << c.typed;
+            EXPECT_EQ(dialogs.last(), c.message);
+            EXPECT_EQ(dialogs.seen.back().buttons, QStringList{"OK"});
+        } else {
+            EXPECT_EQ(dialogs.seen.size(), before) << c.typed;
+        }
+    }
+    // Keys outside the accepted set are dropped.
+    f.Edit1->clear();
+    f.Edit1->setFocus();
+    QTest::keyClicks(f.Edit1, "12a.-5");
+    EXPECT_EQ(f.Edit1->text(), "125");
+    const QString temp = f.Edit2->text();
+    QTest::keyClicks(f.Edit2, "x.");
+    EXPECT_EQ(f.Edit2->text(), temp);
+    f.Edit2->clear();
+    QTest::keyClicks(f.Edit2, "-5,5");
+    EXPECT_EQ(f.Edit2->text(), "-5,5");
+
+    // The l/s inputs.
+    p.dm->settings().writeString("Commun\\User", "DebitL/S", "1");
+    f.FormActivate();
+    EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+    EXPECT_FALSE(f.Edit1->isVisibleTo(&f));
+    EXPECT_EQ(f.Label5->text(), "l/s");
+    p.type(f.Edit1LS, "600");
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 583 l/s");
+    EXPECT_EQ(f.Edit1LS->text(), "583");
+    EXPECT_EQ(f.Edit1->text(), "2099");
+    EXPECT_EQ(p.setting("debitpulsion"), "2099");
+    p.type(f.Edit4LS, "250");
+    EXPECT_EQ(f.Edit4->text(), "900");
+    EXPECT_EQ(p.setting("debitextraction"), "900");
+    EXPECT_EQ(p.dm->S.Duty->Edit4(), "900"); // always m³/h for the other forms
+    EXPECT_EQ(p.dm->S.unitDuty().Edit1, "2099");
+}
+
+TEST(StartForm, HoverPreviewWithItsCache) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    Program p(t);
+    FakeGs gs;
+    gs.install(*p.dm);
+    auto& f = *p.form;
+    f.Edit1->setText("500");
+    f.Edit4->setText("500");
+    auto* b450 = f.sizeButton("SpeedButton450");
+    auto* b1600 = f.sizeButton("SpeedButton1600");
+    f.SpeedButton1000MouseMove(b450);
+    EXPECT_EQ(p.dm->S.ModeleHR, "450 GT L");
+    EXPECT_EQ(gs.calls, 1);
+    ASSERT_TRUE(f.LabelRend1->isVisible());
+    EXPECT_EQ(f.LabelRend1->text(), "84,4 % (w.b)");
+    EXPECT_EQ(f.LabelRend2->text(), "81,3 % (d.b)");
+    EXPECT_EQ(f.Edit7->text(), "17,3");
+    EXPECT_EQ(f.Edit12->text(), "-9,1");
+    EXPECT_TRUE(f.GroupBox3->isVisible());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+    if (qEnvironmentVariableIsSet("KV_SHOT2")) f.grab().save(qEnvironmentVariable("KV_SHOT2"));
+    // The same move again is served from the cache, and ModeleHR is still set.
+    p.dm->S.ModeleHR.clear();
+    f.SpeedButton1000MouseMove(b450);
+    EXPECT_EQ(gs.calls, 1);
+    EXPECT_EQ(p.dm->S.ModeleHR, "450 GT L");
+    // 500 m³/h does not fit the 1600 size: no library call, no preview, and a click does nothing.
+    f.SpeedButton1000MouseMove(b1600);
+    EXPECT_EQ(gs.calls, 1);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_FALSE(f.GroupBox3->isVisible());
+    int opened = 0;
+    const_cast<ProgramProfile&>(p.dm->profile()).openConfiguration = [&](TDM1& dm, QWidget* start) {
+        ++opened;
+        EXPECT_FALSE(start->isVisible());
+        EXPECT_EQ(dm.S.ModeleHR, "450 GT L");
+    };
+    f.SpeedButton1000Click(b1600);
+    EXPECT_EQ(opened, 0);
+    // A changed Patm is not served from the cache.
+    p.dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "950");
+    f.SpeedButton1000MouseMove(b450);
+    EXPECT_EQ(gs.calls, 2);
+    EXPECT_EQ(gs.lastPatm, 950);
+    // Another caller of CalculGS clears the cache.
+    p.dm->CalculGS("500", "-10", "90", "500", "22", "50");
+    EXPECT_EQ(gs.calls, 3);
+    f.SpeedButton1000MouseMove(b450);
+    EXPECT_EQ(gs.calls, 4);
+    f.SpeedButton1000Click(b450);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(f.isVisible());
+    // Moving onto the background hides everything.
+    f.Panel1MouseMove();
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_FALSE(f.Labeldiffdebits->isVisible());
+}
+
+TEST(StartForm, PreviewStatesShownAndHidden) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    Program p(t);
+    FakeGs gs;
+    gs.install(*p.dm);
+    auto& f = *p.form;
+    auto* b = f.sizeButton("SpeedButton450");
+    struct Case { double state; bool zeros; bool shown; const char* diff; };
+    const Case cases[] = {
+        {0, false, true, nullptr},   {14, false, true, nullptr}, {15, false, true, nullptr},
+        {12, false, true, nullptr},  {12, true, false, ""},      {11, true, false, ""},
+        {3, true, false, ""},        {5, true, false, "txt0595"}, {100, true, false, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        gs.state = c.state;
+        gs.zeros = c.zeros;
+        f.Edit1->setText(QString::number(300 + n++)); // a new key for the cache
+        f.Edit4->setText("300");
+        f.SpeedButton1000MouseMove(b);
+        EXPECT_EQ(f.LabelRend1->isVisible(), c.shown) << c.state;
+        EXPECT_EQ(f.GroupBox4->isVisible(), c.shown) << c.state;
+        if (c.diff) {
+            const QString want = QString(c.diff).isEmpty() ? QString() : p.dm->Text(c.diff);
+            EXPECT_EQ(f.Labeldiffdebits->text(), want) << c.state;
+        }
+    }
+    // An airflow that is not a number hides the preview; a click then does nothing.
+    f.Edit1->setText("");
+    f.SpeedButton1000MouseMove(b);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+}
+
+TEST(StartForm, DealerBlockBrandIconAndDialogs) {
+    RunTree t;
+    sampleTree(t);
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=dazodedirov.ico\n");
+    QDir().mkpath(t.configHome + "/Kalvor Group");
+    QFile u(t.userSettingsFile());
+    u.open(QIODevice::WriteOnly);
+    u.write("[Commun\\Dealer]\nShowdealer=Yes\nDealer1=Dealer & Co\nDealer3=A much longer dealer line here\n");
+    u.close();
+    Dialogs dialogs;
+    Program p(t);
+    auto& f = *p.form;
+    EXPECT_FALSE(f.sizeButton("SpeedButton1300")->isVisible());
+    EXPECT_TRUE(f.sizeButton("SpeedButton1000")->isVisible());
+    EXPECT_FALSE(f.sizeButton("SpeedButton2000")->isVisible());
+    ASSERT_TRUE(f.Memo1->isVisible());
+    const QStringList lines = f.Memo1->toPlainText().split('\n');
+    EXPECT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(f.Memo1->width(), QFontMetrics(f.font()).horizontalAdvance("A much longer dealer line here") + 10);
+
+    ui::messageDlg(&f, "Question?", ui::MsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(dialogs.seen.back().title, "Confirmation");
+    EXPECT_EQ(dialogs.seen.back().buttons.size(), 2);
+    EXPECT_TRUE(dialogs.seen.back().buttons.contains("Yes") && dialogs.seen.back().buttons.contains("No"));
+    p.dm->setLangueID(2);
+    ui::messageDlg(&f, "Attention", ui::MsgDlgType::Warning, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(dialogs.seen.back().title, "Avertissement");
+    EXPECT_TRUE(dialogs.seen.back().buttons.contains("Annuler"));
+    ui::messageDlg(&f, "Plain");
+    EXPECT_EQ(dialogs.seen.back().title, QApplication::applicationDisplayName());
+    EXPECT_EQ(dialogs.seen.back().buttons, QStringList{"OK"});
+}
+
+TEST(StartForm, MissingIntroLogoGivesItsMessageAndTheFormGoesOn) {
+    RunTree t;
+    sampleTree(t);
+    QDir().mkpath(t.configHome + "/Kalvor Group");
+    QFile u(t.userSettingsFile());
+    u.open(QIODevice::WriteOnly);
+    u.write("[Commun\\Path]\nLogoPathIntro=/nonexistent/logo.bmp\n");
+    u.close();
+    Dialogs dialogs;
+    Program p(t);
+    ASSERT_FALSE(dialogs.seen.empty());
+    EXPECT_TRUE(dialogs.seen.front().text.contains("/nonexistent/logo.bmp"));
+    EXPECT_TRUE(p.form->Image4->pixmap().isNull());
+    EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
+    EXPECT_EQ(p.form->Menu3->text(), "Currency");
+    if (qEnvironmentVariableIsSet("KV_SHOT")) p.form->grab().save(qEnvironmentVariable("KV_SHOT"));
+}
+
+TEST(StartForm, UnitFormSwitchesTheAirflowInputs) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    Program p(t);
+    auto& f = *p.form;
+    QTimer::singleShot(0, [&] {
+        auto* unit = qobject_cast<TFrm_Unit*>(QApplication::activeModalWidget());
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->wwRadioGroup1->itemIndex(), 0);
+        unit->wwRadioGroup1->item(1)->click();
+        EXPECT_TRUE(p.dm->S.DebitLS);
+        unit->close();
+    });
+    f.Menu5Click();
+    EXPECT_EQ(p.dm->settings().readString("Commun\\User", "DebitL/S"), "1");
+    EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+    EXPECT_EQ(f.Label11->text(), "l/s");
+    // l/s then m³/h again before closing: the inputs stay as they are.
+    QTimer::singleShot(0, [&] {
+        auto* unit = qobject_cast<TFrm_Unit*>(QApplication::activeModalWidget());
+        ASSERT_NE(unit, nullptr);
+        unit->wwRadioGroup1->item(0)->click();
+        unit->wwRadioGroup1->item(1)->click();
+        unit->close();
+    });
+    f.Menu5Click();
+    EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+}
+
+
+TEST(StartForm, TranslationEditorSeamAndFonts) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int editor = 0;
+    bool hiddenMeanwhile = false;
+    profile.openTranslationEditor = [&](TDM1& dm, QWidget* start) {
+        ++editor;
+        hiddenMeanwhile = !start->isVisible();
+        dm.settings().writeString("Commun\\User", "Languageid", "4");
+        throw std::runtime_error("editor failed");
+    };
+    Program p(t, profile);
+    p.form->Menu2Click();
+    EXPECT_EQ(editor, 1);
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(p.form->isVisible()); // shown again also after a failure
+    EXPECT_EQ(p.form->Menu3->text(), "Währung");
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_EQ(p.messages[0], "editor failed");
+    const QFontInfo fi(p.form->Label2->font());
+    EXPECT_EQ(fi.family(), "Tahoma");
+    EXPECT_TRUE(fi.bold());
+    EXPECT_EQ(fi.pixelSize(), 11);
+}
+
+TEST(StartForm, BrandIconReplacesTheProgramIcon) {
+    RunTree t;
+    sampleTree(t);
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(t.tmp.path() + "/brand.png"));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(t.tmp.path());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=KALVOR.ico\n");
+    { Program p(t); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=brand.png\n");
+    { Program p(t); }
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=missing.ico\n");
+    { Program p(t); EXPECT_TRUE(p.messages.isEmpty()); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    QDir::setCurrent(cwd);
+}
+
+
+TEST(StartForm, InstalledProgramTitleAndData) {
+    RunTree t(false);
+    t.buildInstalledDatabases();
+    Dialogs dialogs;
+    Program p(t);
+    EXPECT_TRUE(p.dm->createdOk()) << p.messages.join("\n").toStdString();
+    EXPECT_EQ(p.form->windowTitle(), "VENTRA HS GT Serie");
+    EXPECT_EQ(p.dm->KalvorGroupEngine.databasePath("DatasVENTRAHSGT").value_or(""),
+              t.appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
+    // The missing intro logo of this tree is reported; the form still opens with every size.
+    EXPECT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
+}
+
+
+TEST(ProgramBlock, StartsTheDataModuleTheStartFormAndTheFormsOfTheProfile) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int startForms = 0;
+    profile.createStartForms = [&](TDM1& dm) { ++startForms; EXPECT_TRUE(dm.createdOk()); };
+    ProgramRun run = startProgram(profile, StartEnvironment{t.programDir, t.appData});
+    ASSERT_TRUE(run.DM1->createdOk());
+    EXPECT_EQ(startForms, 1);
+    auto* menu = qobject_cast<TFrm_Menu*>(run.mainForm.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "VENTRA HS GT Serie");
+    EXPECT_EQ(run.DM1->S.Duty, menu);
+    EXPECT_FALSE(run.DM1->S.GardeChoix);
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("VENTRA HS GT Serie");
+    ui::registerFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

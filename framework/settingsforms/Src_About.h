@@ -1,0 +1,2 @@
+#pragma once
+#include "Src_Company.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "Src_MarkUp.h"

@@ -1,0 +1,253 @@
+#include "KvDb.h"
+#include "KvTableModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kv::db;
+
+namespace {
+void writeEngineIni(const QString& folder, const QString& sig = "sig-test") {
+    QDir().mkpath(folder);
+    QSettings ini(folder + "/EDBEngine.ini", QSettings::IniFormat);
+    ini.setValue("Engine/Signature", sig);
+    ini.setValue("Engine/EncryptionPassword", "enc-test");
+    ini.setValue("Engine/LoginPassword", "login-test");
+    ini.sync();
+}
+
+struct Fixture : ::testing::Test {
+    QTemporaryDir tmp;
+    QString common, product;
+    Engine engine;
+    std::unique_ptr<Session> session;
+    void SetUp() override {
+        common = tmp.path() + "/Common Files";
+        product = tmp.path() + "/Prog/Datas";
+        writeEngineIni(common);
+        engine.beforeStart = [this](Engine& e) { e.setConfigFolder(common); };
+        session = std::make_unique<Session>(engine);
+        engine.execConfiguration("CREATE DATABASE \"DatasShared\" PATH " + quotedStr(common));
+        engine.execConfiguration("CREATE DATABASE \"DatasProd\" PATH " + quotedStr(product));
+        session->exec("DatasShared",
+                      "CREATE TABLE \"languages00\" (\"NOTXT\" VARCHAR(8) COLLATE \"UNI\", \"PROD\" VARCHAR(1), \"OTHER\" VARCHAR(1));"
+                      "CREATE INDEX \"NOTXT\" ON \"languages00\" (NOTXT ASC);"
+                      "CREATE TABLE languages01 (NOTXT VARCHAR(8) COLLATE \"UNI\", LANGUE VARCHAR(150) COLLATE \"UNI\");"
+                      "CREATE TABLE languages02 (NOTXT VARCHAR(8), LANGUE VARCHAR(150));"
+                      "CREATE TABLE description01 (MODEL VARCHAR(20), LANGUE CLOB);"
+                      "INSERT INTO languages00 VALUES ('txt0002','x',''),('txt0001','x',''),('txt0003','','x'),('txt0004',NULL,'x');"
+                      "INSERT INTO languages01 VALUES ('txt0001','One'),('txt0002','Two'),('txt0003','Three');"
+                      "INSERT INTO languages02 VALUES ('txt0001','Un'),('txt0002','');");
+        session->exec("DatasProd", "CREATE TABLE HR (MODELE VARCHAR(15), DEBITMAX VARCHAR(5), MAPPING VARCHAR(6));"
+                                   "INSERT INTO HR VALUES ('450 GT L','550','F1'),('600 GT L','750','F2');");
+        session->exec("DatasShared", "CREATE TABLE Fan_ecm (CODEID VARCHAR(6), LIBELLE VARCHAR(25));"
+                                     "INSERT INTO Fan_ecm VALUES ('F1','Fan one'),('F2','Fan two');");
+    }
+};
+} // namespace
+
+TEST_F(Fixture, ConfigurationRegistersAndRepoints) {
+    Rows r = engine.execConfiguration("SELECT * FROM DATABASES WHERE NAME=" + quotedStr("datasshared"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.value(0, "path").toString(), common);
+    EXPECT_THROW(engine.execConfiguration("CREATE DATABASE \"DatasShared\" PATH " + quotedStr(common)), DbError);
+    // Re-pointing at another folder: a database there is opened, not replaced.
+    const QString moved = tmp.path() + "/Moved";
+    QDir().mkpath(moved);
+    ASSERT_TRUE(QFile::copy(Engine::databaseFile(common, "DatasShared"), Engine::databaseFile(moved, "DatasShared")));
+    engine.execConfiguration("ALTER DATABASE \"DatasShared\" PATH " + quotedStr(moved));
+    EXPECT_EQ(*engine.databasePath("DatasShared"), moved);
+    EXPECT_EQ(session->select("DatasShared", "SELECT COUNT(*) FROM languages01").rows[0][0].toInt(), 3);
+    // A folder path with a quote is taken as a literal.
+    const QString odd = tmp.path() + "/it's";
+    engine.execConfiguration("ALTER DATABASE \"DatasProd\" PATH " + quotedStr(odd));
+    EXPECT_TRUE(QFile::exists(Engine::databaseFile(odd, "DatasProd")));
+}
+
+TEST_F(Fixture, SignatureIsChecked) {
+    // Another installation file: the configuration is keyed afresh, but the databases
+    // made with the old signature are refused.
+    engine.setActive(false);
+    writeEngineIni(common, "another");
+    engine.setActive(true);
+    EXPECT_THROW(session->select("DatasShared", "SELECT 1"), DbError);
+    engine.setActive(false);
+    writeEngineIni(common);
+    engine.setActive(true);
+    EXPECT_NO_THROW(session->select("DatasShared", "SELECT 1"));
+    // Same signature, another password: refused.
+    engine.setActive(false);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/EncryptionPassword", "changed");
+    }
+    EXPECT_THROW(engine.setActive(true), DbError);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/EncryptionPassword", "enc-test");
+        ini.setValue("Engine/LoginPassword", "other-login");
+    }
+    engine.setActive(true);
+    Session s2(engine);
+    EXPECT_THROW(s2.connect(), DbError);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/LoginPassword", "login-test");
+    }
+    engine.setActive(false);
+    engine.setActive(true);
+    // A database file made by another engine is refused.
+    QTemporaryDir other;
+    writeEngineIni(other.path(), "foreign");
+    Engine e2;
+    e2.setConfigFolder(other.path());
+    e2.execConfiguration("CREATE DATABASE \"X\" PATH " + quotedStr(other.path() + "/x"));
+    EXPECT_THROW(engine.execConfiguration("CREATE DATABASE \"X\" PATH " + quotedStr(other.path() + "/x")), DbError);
+}
+
+TEST_F(Fixture, EngineDialectAndCaseInsensitiveNames) {
+    Rows t = session->select("DatasShared", "SELECT * FROM Information.Tables WHERE Name=" + quotedStr("LANGUAGES02"));
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.value(0, "Name").toString(), "languages02");
+    EXPECT_TRUE(session->select("DatasShared", "SELECT * FROM Information.Tables WHERE Name='languages09'").rows.empty());
+    // A literal mentioning Information.Tables is left alone.
+    EXPECT_EQ(session->select("DatasShared", "SELECT 'Information.Tables'").rows[0][0].toString(), "Information.Tables");
+    // UNI: case-insensitive Unicode comparison.
+    session->exec("DatasShared", "INSERT INTO languages01 VALUES ('txt0009','ÉTÉ')");
+    EXPECT_EQ(session->select("DatasShared", "SELECT NOTXT FROM LANGUAGES01 WHERE langue='été'").rows.size(), 1u);
+    EXPECT_EQ(session->select("DatasShared", "SELECT notxt FROM Languages01 WHERE NOTXT='TXT0001'").rows.size(), 1u);
+    // Cross-database join through the attached database.
+    Rows j = session->select("DatasProd",
+                             "SELECT t1.MODELE, t2.LIBELLE FROM DatasProd.HR t1 LEFT JOIN dataSSHARED.Fan_ecm t2 "
+                             "ON (t2.codeid=t1.mapping) WHERE t1.modele=:m",
+                             {{"m", "600 GT L"}});
+    ASSERT_EQ(j.rows.size(), 1u);
+    EXPECT_EQ(j.value(0, "LIBELLE").toString(), "Fan two");
+}
+
+TEST_F(Fixture, QueryParametersAreBound) {
+    Query q(*session, "DatasProd");
+    q.setSql(QStringList{"select *", "from HR", "where (MODELE=:modele)"});
+    q.setParam("modele", "450 GT L' OR '1'='1");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0);
+    q.setParam("modele", "450 GT L");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.asString("debitmax"), "550");
+    Query missing(*session, "DatasProd");
+    missing.setSql("SELECT * FROM HR WHERE MODELE=:nope");
+    EXPECT_THROW(missing.open(), DbError);
+}
+
+TEST_F(Fixture, TableIndexFilterFindKeyAndLocate) {
+    Table t(*session, "DatasShared", "languages00");
+    t.setIndexName("NOTXT");
+    t.setFilter("(PROD is not null) and (PROD<>'')");
+    t.setFiltered(true);
+    t.open();
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.asString("NOTXT"), "txt0001"); // index order
+    EXPECT_TRUE(t.findKey({"txt0002"}));
+    EXPECT_EQ(t.asString("notxt"), "txt0002");
+    EXPECT_FALSE(t.findKey({"txt0003"})); // filtered out: stays
+    EXPECT_EQ(t.asString("NOTXT"), "txt0002");
+    EXPECT_FALSE(t.locate("NOTXT", "TXT0001"));
+    EXPECT_TRUE(t.locate("NOTXT", "TXT0001", true));
+    EXPECT_EQ(t.recNo(), 0);
+    t.setRange({"txt0002"}, {"txt0009"});
+    EXPECT_EQ(t.recordCount(), 1);
+    t.cancelRange();
+    t.setFiltered(false);
+    EXPECT_EQ(t.recordCount(), 4);
+}
+
+TEST_F(Fixture, MasterDetailAndCalculatedFields) {
+    Table master(*session, "DatasShared", "languages00");
+    Table detail(*session, "DatasShared", "languages02");
+    detail.setIndexName("NOTXT");
+    detail.setMasterSource(&master, "NOTXT", "NOTXT");
+    master.setIndexName("NOTXT");
+    master.addCalcField("LANGUE");
+    int calls = 0;
+    master.onCalcFields = [&](Table& m) {
+        ++calls;
+        detail.close();
+        detail.setTableName("languages02");
+        detail.open();
+        QString text = detail.isEmpty() ? QString() : detail.asString("LANGUE");
+        if (text.isEmpty()) {
+            detail.close();
+            detail.setTableName("languages01");
+            detail.open();
+            text = detail.isEmpty() ? QString() : detail.asString("LANGUE");
+        }
+        m.setCalcValue("LANGUE", text);
+    };
+    master.open();
+    detail.open();
+    EXPECT_EQ(master.asString("LANGUE"), "Un");
+    master.next();
+    EXPECT_EQ(master.asString("LANGUE"), "Two"); // empty in 02: falls back
+    EXPECT_EQ(master.valueAt(2, "LANGUE").toString(), "Three");
+    EXPECT_EQ(master.valueAt(3, "LANGUE").toString(), "");
+    const int before = calls;
+    master.asString("LANGUE");
+    EXPECT_EQ(calls, before); // computed once per fetched row
+    master.invalidateCalcFields();
+    master.asString("LANGUE");
+    EXPECT_EQ(calls, before + 1);
+    // The detail follows the master's current row.
+    detail.close();
+    detail.setTableName("languages01");
+    detail.open();
+    master.findKey({"txt0003"});
+    ASSERT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.asString("LANGUE"), "Three");
+}
+
+TEST_F(Fixture, EditingWithEvents) {
+    session->exec("DatasProd", "CREATE TABLE options (ID VARCHAR(6), QTY SMALLINT, NET VARCHAR(8), BASE BOOLEAN, "
+                               "NUM INTEGER PRIMARY KEY)");
+    Table t(*session, "DatasProd", "options");
+    int posts = 0;
+    t.beforePost = [&](Table& tb) {
+        ++posts;
+        if (tb.asString("QTY").isEmpty()) tb.setValue("BASE", false);
+    };
+    t.beforeDelete = [](Table& tb) { return tb.asString("ID") != "keep"; };
+    t.open();
+    t.append();
+    t.setValue("ID", "510045");
+    t.setValue("BASE", true);
+    t.post();
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_FALSE(t.value("BASE").toBool());
+    EXPECT_EQ(t.value("NUM").toLongLong(), 1);
+    t.edit();
+    t.setValue("QTY", 1);
+    t.setValue("BASE", true);
+    t.post();
+    EXPECT_TRUE(t.value("BASE").toBool());
+    t.append();
+    t.setValue("ID", "keep");
+    t.post();
+    EXPECT_EQ(t.asString("ID"), "keep");
+    t.remove(); // cancelled silently
+    EXPECT_EQ(t.recordCount(), 2);
+    t.first();
+    t.remove();
+    EXPECT_EQ(t.recordCount(), 1);
+    t.setReadOnly(true);
+    EXPECT_THROW(t.edit(), DbError);
+    // The model edits through the table.
+    t.setReadOnly(false);
+    TableModel model(t, {"ID", "QTY"});
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_TRUE(model.setData(model.index(0, 1), 3));
+    EXPECT_EQ(t.value("QTY").toInt(), 3);
+}

@@ -1,0 +1,176 @@
+// Writing: through a temporary file in the target folder, renamed only when the
+// document is complete; abort and failures leave an earlier file untouched.
+
+#include "PdfKit.h"
+#include "PdfTestTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+bool writeOnePage(const QString& file, const QString& text)
+{
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(file);
+    if (!kit.beginDoc())
+        return false;
+    kit.textOut(300, 300, text);
+    return kit.endDoc();
+}
+
+} // namespace
+
+TEST(Writing, NothingAppearsBeforeEndDocAndNoTemporaryIsLeft)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Projet.pdf"));
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(file);
+    ASSERT_TRUE(kit.beginDoc());
+    kit.textOut(300, 300, QStringLiteral("Final"));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_TRUE(kit.endDoc());
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
+    EXPECT_TRUE(readAll(file).startsWith("%PDF-1.6"));
+    EXPECT_FALSE(kit.isOpen());
+    // The permissions of any new file the user writes, not those of a private temporary.
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(file).permissions(), QFileInfo(plain.fileName()).permissions());
+}
+
+TEST(Writing, AbortLeavesTheEarlierFileUntouched)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Projet.pdf"));
+    ASSERT_TRUE(writeOnePage(file, QStringLiteral("Earlier")));
+    const QByteArray before = readAll(file);
+
+    {
+        PdfKit kit;
+        kit.setWantShow(false);
+        kit.setFileName(file);
+        ASSERT_TRUE(kit.beginDoc());
+        kit.textOut(300, 300, QStringLiteral("Later"));
+        kit.newPage();
+        kit.abort();
+        EXPECT_FALSE(kit.isOpen());
+        EXPECT_FALSE(kit.endDoc());
+    }
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
+
+    // A kit destroyed with its document open aborts it the same way.
+    {
+        PdfKit kit;
+        kit.setWantShow(false);
+        kit.setFileName(file);
+        ASSERT_TRUE(kit.beginDoc());
+        kit.textOut(300, 300, QStringLiteral("Dropped"));
+    }
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
+
+    // A completed document replaces it.
+    ASSERT_TRUE(writeOnePage(file, QStringLiteral("Replacement")));
+    EXPECT_TRUE(pdftest::text(file).contains(QStringLiteral("Replacement")));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Projet.pdf")});
+}
+
+TEST(Writing, FailuresAreReported)
+{
+    QTemporaryDir dir;
+    struct Case { QString file; };
+    const Case cases[] = {
+        {QString()},                                                 // no name
+        {dir.filePath(QStringLiteral("no such folder/x.pdf"))},      // missing folder
+        {dir.path()},                                                // a folder
+        {dir.filePath(QStringLiteral("file.txt/x.pdf"))},            // below a plain file
+    };
+    QFile plain(dir.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        PdfKit kit;
+        kit.setWantShow(false);
+        kit.setFileName(c.file);
+        EXPECT_FALSE(kit.beginDoc());
+        EXPECT_FALSE(kit.lastError().isEmpty());
+        EXPECT_FALSE(kit.isOpen());
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("file.txt")});
+}
+
+TEST(Writing, FolderGoneBeforeEndDocIsAFailure)
+{
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(QDir(sub).filePath(QStringLiteral("Projet.pdf")));
+    ASSERT_TRUE(kit.beginDoc());
+    kit.textOut(300, 300, QStringLiteral("Lost"));
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    EXPECT_FALSE(kit.endDoc());
+    EXPECT_FALSE(kit.lastError().isEmpty());
+    EXPECT_FALSE(kit.isOpen());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST(Writing, ReadOnlyFolderFailsAndLeavesTheTarget)
+{
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QString file = QDir(sub).filePath(QStringLiteral("Projet.pdf"));
+    ASSERT_TRUE(writeOnePage(file, QStringLiteral("Earlier")));
+    const QByteArray before = readAll(file);
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(sub).isWritable()) { // running as root: permissions do not bind
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "folder permissions are not enforced for this user";
+    }
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(file);
+    EXPECT_FALSE(kit.beginDoc());
+    EXPECT_FALSE(kit.lastError().isEmpty());
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(entries(sub), QStringList{QStringLiteral("Projet.pdf")});
+}
+
+TEST(Writing, ASecondBeginDocIsRefused)
+{
+    QTemporaryDir dir;
+    PdfKit kit;
+    kit.setWantShow(false);
+    kit.setFileName(dir.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(kit.beginDoc());
+    EXPECT_FALSE(kit.beginDoc());
+    EXPECT_TRUE(kit.isOpen());
+    EXPECT_TRUE(kit.endDoc());
+    EXPECT_EQ(pdftest::pageCount(kit.fileName()), 1);
+}

@@ -1,0 +1,308 @@
+#include "KvSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace kv {
+
+namespace {
+
+QString escapeValue(const QString& v) {
+    QString out;
+    out.reserve(v.size());
+    for (QChar c : v) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+bool unescapeValue(const QString& v, QString& out) {
+    out.clear();
+    for (int i = 0; i < v.size(); ++i) {
+        QChar c = v[i];
+        if (c != u'\\') { out += c; continue; }
+        if (++i >= v.size()) return false;
+        switch (v[i].unicode()) {
+        case '\\': out += u'\\'; break;
+        case 'n': out += u'\n'; break;
+        case 'r': out += u'\r'; break;
+        case 't': out += u'\t'; break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+QString xdgFolder(const char* var, const QString& fallback, bool firstOfList) {
+    QString v = qEnvironmentVariable(var);
+    if (firstOfList) v = v.split(u':', Qt::SkipEmptyParts).value(0);
+    if (v.isEmpty()) return fallback;
+    return v;
+}
+
+} // namespace
+
+QString normaliseSection(const QString& section) {
+    QString s = section;
+    s.replace(u'/', u'\\');
+    QStringList parts = s.split(u'\\', Qt::SkipEmptyParts);
+    return parts.join(u'\\');
+}
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+void IniFile::parse(const QByteArray& data) {
+    m_sections.clear();
+    m_sectionOrder.clear();
+    m_damaged = false;
+    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder(data);
+    if (decoder.hasError() || data.contains('\0')) {
+        m_damaged = true;
+        return;
+    }
+    Section* current = nullptr;
+    const QStringList lines = text.split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']')) { m_damaged = true; break; }
+            QString name = normaliseSection(line.mid(1, line.size() - 2));
+            auto it = m_sections.find(name);
+            if (it == m_sections.end()) {
+                it = m_sections.emplace(name, Section{}).first;
+                it->second.name = name;
+                m_sectionOrder.push_back(name);
+            }
+            current = &it->second;
+            continue;
+        }
+        int eq = line.indexOf(u'=');
+        if (eq <= 0 || !current) { m_damaged = true; break; }
+        QString name = line.left(eq);
+        QString value;
+        if (!unescapeValue(line.mid(eq + 1), value)) { m_damaged = true; break; }
+        auto vit = current->values.find(name);
+        if (vit == current->values.end()) {
+            current->values.emplace(name, std::make_pair(name, value));
+            current->order.push_back(name);
+        } else {
+            vit->second.second = value;
+        }
+    }
+    if (m_damaged) {
+        m_sections.clear();
+        m_sectionOrder.clear();
+    }
+}
+
+void IniFile::refresh() {
+    if (m_batch > 0) return; // the batch's own writes are not on disk yet
+    QFileInfo fi(m_path);
+    qint64 size = fi.exists() ? fi.size() : -1;
+    qint64 time = fi.exists() ? fi.lastModified().toMSecsSinceEpoch() : -1;
+    if (size == m_stampSize && time == m_stampTime) return;
+    m_stampSize = size;
+    m_stampTime = time;
+    if (size < 0) {
+        m_sections.clear();
+        m_sectionOrder.clear();
+        m_damaged = false;
+        return;
+    }
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_sections.clear();
+        m_sectionOrder.clear();
+        m_damaged = true;
+    } else {
+        parse(f.readAll());
+    }
+    if (m_damaged && !m_reported) {
+        m_reported = true;
+        if (onDamaged) onDamaged(m_path);
+    }
+}
+
+IniFile::Section* IniFile::find(const QString& section) {
+    auto it = m_sections.find(normaliseSection(section));
+    return it == m_sections.end() ? nullptr : &it->second;
+}
+
+bool IniFile::hasValue(const QString& section, const QString& name) {
+    QString dummy;
+    return value(section, name, dummy);
+}
+
+bool IniFile::value(const QString& section, const QString& name, QString& out) {
+    refresh();
+    Section* s = find(section);
+    if (!s) return false;
+    auto it = s->values.find(name);
+    if (it == s->values.end()) return false;
+    out = it->second.second;
+    return true;
+}
+
+QStringList IniFile::valueNames(const QString& section) {
+    refresh();
+    QStringList names;
+    if (Section* s = find(section))
+        for (const QString& k : s->order) names << s->values.at(k).first;
+    return names;
+}
+
+bool IniFile::setValue(const QString& section, const QString& name, const QString& value) {
+    refresh();
+    QString sec = normaliseSection(section);
+    auto it = m_sections.find(sec);
+    if (it == m_sections.end()) {
+        it = m_sections.emplace(sec, Section{}).first;
+        it->second.name = sec;
+        m_sectionOrder.push_back(sec);
+    }
+    Section& s = it->second;
+    auto vit = s.values.find(name);
+    if (vit == s.values.end()) {
+        s.values.emplace(name, std::make_pair(name, value));
+        s.order.push_back(name);
+    } else {
+        if (vit->second.second == value && !m_damaged) return true; // nothing changes on disk
+        vit->second.second = value;
+    }
+    return save();
+}
+
+bool IniFile::removeValue(const QString& section, const QString& name) {
+    refresh();
+    Section* s = find(section);
+    if (!s) return true;
+    auto it = s->values.find(name);
+    if (it == s->values.end()) return true;
+    s->values.erase(it);
+    for (auto oit = s->order.begin(); oit != s->order.end(); ++oit)
+        if (QString::compare(*oit, name, Qt::CaseInsensitive) == 0) { s->order.erase(oit); break; }
+    return save();
+}
+
+bool IniFile::endBatch() {
+    if (m_batch > 0 && --m_batch == 0 && m_pending) return save();
+    return true;
+}
+
+bool IniFile::save() {
+    m_error.clear();
+    if (m_batch > 0) {
+        m_pending = true;
+        return true;
+    }
+    m_pending = false;
+    QFileInfo fi(m_path);
+    QDir().mkpath(fi.absolutePath());
+    if (m_damaged && !m_damageSaved) {
+        // Keep the damaged file for the user before it is replaced.
+        const QString copy = m_path + QStringLiteral(".damaged");
+        QFile::remove(copy);
+        if (QFile::exists(m_path) && !QFile::copy(m_path, copy)) {
+            m_error = QStringLiteral("cannot copy %1 to %2").arg(m_path, copy);
+            return false;
+        }
+        m_damageSaved = true;
+    }
+    QByteArray out;
+    for (const QString& secName : m_sectionOrder) {
+        const Section& s = m_sections.at(secName);
+        out += '[' + s.name.toUtf8() + "]\n";
+        for (const QString& k : s.order) {
+            const auto& nv = s.values.at(k);
+            out += nv.first.toUtf8() + '=' + escapeValue(nv.second).toUtf8() + '\n';
+        }
+        out += '\n';
+    }
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+        m_error = f.errorString();
+        return false;
+    }
+    m_damaged = false;
+    QFileInfo after(m_path);
+    m_stampSize = after.size();
+    m_stampTime = after.lastModified().toMSecsSinceEpoch();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+QString SettingsStore::defaultUserFile() {
+    return xdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"), false)
+           + QStringLiteral("/Kalvor Group/user.ini");
+}
+
+QString SettingsStore::defaultMachineFile() {
+    return xdgFolder("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"), true)
+           + QStringLiteral("/Kalvor Group/machine.ini");
+}
+
+SettingsStore::SettingsStore() : SettingsStore(defaultUserFile(), defaultMachineFile()) {}
+
+SettingsStore::SettingsStore(const QString& userFile, const QString& machineFile)
+    : m_user(std::make_unique<IniFile>(userFile)), m_machine(std::make_unique<IniFile>(machineFile)) {}
+
+void SettingsStore::setDamagedReporter(std::function<void(const QString&)> reporter) {
+    m_user->onDamaged = reporter;
+    m_machine->onDamaged = reporter;
+}
+
+QString SettingsStore::readString(const QString& section, const QString& name, const QString& def) {
+    QString v;
+    return m_user->value(section, name, v) ? v : def;
+}
+
+int SettingsStore::readInteger(const QString& section, const QString& name, int def) {
+    QString v;
+    if (!m_user->value(section, name, v)) return def;
+    bool ok = false;
+    int i = v.trimmed().toInt(&ok, 10);
+    return ok ? i : def;
+}
+
+bool SettingsStore::readBool(const QString& section, const QString& name, bool def) {
+    return readInteger(section, name, def ? 1 : 0) != 0;
+}
+
+bool SettingsStore::valueExists(const QString& section, const QString& name) {
+    return m_user->hasValue(section, name);
+}
+
+bool SettingsStore::writeString(const QString& section, const QString& name, const QString& value) {
+    return m_user->setValue(section, name, value);
+}
+
+bool SettingsStore::writeInteger(const QString& section, const QString& name, int value) {
+    return m_user->setValue(section, name, QString::number(value));
+}
+
+bool SettingsStore::writeBool(const QString& section, const QString& name, bool value) {
+    return m_user->setValue(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SettingsStore::deleteValue(const QString& section, const QString& name) {
+    return m_user->removeValue(section, name);
+}
+
+QString SettingsStore::machineValue(const QString& key, const QString& name) {
+    QString v;
+    return m_machine->value(key, name, v) ? v : QString();
+}
+
+} // namespace kv

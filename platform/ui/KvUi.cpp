@@ -1,0 +1,223 @@
+#include "KvUi.h"
+
+#include <KvDb.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace kv::ui {
+
+namespace {
+std::function<void(MsgDlgType, QMessageBox&)>& styler() {
+    static std::function<void(MsgDlgType, QMessageBox&)> s;
+    return s;
+}
+std::function<int(QMessageBox&)>& runner() {
+    static std::function<int(QMessageBox&)> r;
+    return r;
+}
+} // namespace
+
+void registerFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* f : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
+                          "/usr/share/wine/fonts/small_fonts.ttf"})
+        if (QFileInfo::exists(QString::fromLatin1(f))) QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+}
+
+QFont tahoma(int pixels, bool bold) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void styleForm(QWidget* form, bool bold) {
+    QPalette p = form->palette();
+    p.setColor(QPalette::Window, FormBackground);
+    p.setColor(QPalette::WindowText, FormText);
+    p.setColor(QPalette::ButtonText, FormText);
+    form->setPalette(p);
+    form->setAutoFillBackground(true);
+    form->setFont(tahoma(11, bold));
+}
+
+void setDialogStyler(std::function<void(MsgDlgType, QMessageBox&)> s) { styler() = std::move(s); }
+void setDialogRunner(std::function<int(QMessageBox&)> r) { runner() = std::move(r); }
+
+int runDialog(QMessageBox& dlg) {
+    if (runner()) return runner()(dlg);
+    return dlg.exec();
+}
+
+void centreOnOwner(QWidget* w, QWidget* owner) {
+    w->adjustSize();
+    QRect area = owner ? owner->frameGeometry()
+                       : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
+    if (area.isValid()) w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox::StandardButtons buttons) {
+    QMessageBox dlg(owner);
+    dlg.setText(text);
+    dlg.setStandardButtons(buttons);
+    switch (type) {
+    case MsgDlgType::Warning: dlg.setIcon(QMessageBox::Warning); break;
+    case MsgDlgType::Error: dlg.setIcon(QMessageBox::Critical); break;
+    case MsgDlgType::Information: dlg.setIcon(QMessageBox::Information); break;
+    case MsgDlgType::Confirmation: dlg.setIcon(QMessageBox::Question); break;
+    case MsgDlgType::Custom: dlg.setIcon(QMessageBox::NoIcon); break;
+    }
+    dlg.setWindowTitle(QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                                        : QApplication::applicationDisplayName());
+    centreOnOwner(&dlg, owner);
+    if (styler()) styler()(type, dlg);
+    return runDialog(dlg);
+}
+
+QString resolvePicture(const QString& path) {
+    QFileInfo fi(path);
+    const QString ext = fi.suffix().toLower();
+    if (ext == QLatin1String("wmf") || ext == QLatin1String("bmp") || ext == QLatin1String("jpg") || ext.isEmpty()) {
+        const QString stem = ext.isEmpty() ? path : path.left(path.size() - fi.suffix().size() - 1);
+        for (const char* e : {".svg", ".png"}) {
+            const QString cand = stem + QString::fromLatin1(e);
+            if (QFileInfo::exists(cand)) return cand;
+        }
+    }
+    return path;
+}
+
+QPixmap loadPicture(const QString& path, QSize size) {
+    const QString file = resolvePicture(path);
+    if (!QFileInfo(file).isFile()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
+    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer r(file);
+        if (!r.isValid()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
+        QSize s = size.isValid() ? r.defaultSize().scaled(size, Qt::KeepAspectRatio) : r.defaultSize();
+        QPixmap pm(s);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        r.render(&p);
+        return pm;
+    }
+    QPixmap pm(file);
+    if (pm.isNull()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
+    return size.isValid() ? pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pm;
+}
+
+void KeyFilter::install(QLineEdit* edit, const QString& accepted) { edit->installEventFilter(new KeyFilter(accepted, edit)); }
+
+bool KeyFilter::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        // Editing keys and shortcuts (copy, paste) pass; pasted text is not filtered.
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || t.isEmpty()
+            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return QObject::eventFilter(o, e);
+        for (QChar c : t)
+            if (c.unicode() > 255 || !m_accepted.contains(c)) return true; // dropped
+    }
+    return QObject::eventFilter(o, e);
+}
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SpeedButton::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved();
+    QToolButton::mouseMoveEvent(e);
+}
+
+bool SpeedButton::event(QEvent* e) {
+    if (e->type() == QEvent::HoverMove || e->type() == QEvent::Enter) emit mouseMoved();
+    return QToolButton::event(e);
+}
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved();
+    QFrame::mouseMoveEvent(e);
+}
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setLayout(new QVBoxLayout); }
+
+void RadioGroup::setItems(const QStringList& items) {
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setObjectName(QStringLiteral("item%1").arg(i));
+        layout()->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this, i] { setItemIndex(i); });
+        m_buttons << b;
+    }
+    if (m_index >= items.size()) m_index = -1;
+}
+
+QAbstractButton* RadioGroup::item(int i) const { return m_buttons.value(i); }
+
+void RadioGroup::setItemIndex(int i) {
+    const bool changed = i != m_index;
+    m_index = i;
+    for (int k = 0; k < m_buttons.size(); ++k) {
+        m_buttons[k]->setAutoExclusive(false);
+        m_buttons[k]->setChecked(k == i);
+        m_buttons[k]->setAutoExclusive(true);
+    }
+    if (changed && onChange) onChange();
+    if (onClick) onClick();
+}
+
+void DBLookupCombo::setTable(kv::db::Table* table, const QString& field) {
+    m_table = table;
+    m_field = field;
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int row) { chooseRow(row); });
+}
+
+void DBLookupCombo::reload() {
+    if (!m_table || !m_table->active()) return;
+    m_filling = true;
+    clear();
+    for (int r = 0; r < m_table->recordCount(); ++r) addItem(m_table->valueAt(r, m_field).toString());
+    setCurrentIndex(m_table->recNo());
+    m_filling = false;
+}
+
+void DBLookupCombo::showCurrent() {
+    reload();
+}
+
+void DBLookupCombo::chooseRow(int row) {
+    if (m_filling || !m_table) return;
+    m_table->moveTo(row);
+    setCurrentIndex(row);
+    if (onChange) onChange();
+}
+
+void DBLookupCombo::showPopup() {
+    if (beforeDropDown) beforeDropDown();
+    reload();
+    QComboBox::showPopup();
+}
+
+} // namespace kv::ui

@@ -1,0 +1,71 @@
+#include "VentraHsGtProfile.h"
+
+#if defined(KV_HAVE_GS_KVG)
+#include <GS_KVG.h>
+#include <tuple>
+#include <type_traits>
+#endif
+
+namespace kv {
+
+ProgramProfile ventraHsGtProfile() {
+    ProgramProfile p;
+    p.programName = QStringLiteral("VENTRAHSGT");
+    p.title = QStringLiteral("VENTRA HS GT Serie");
+    p.productColumn = QStringLiteral("VENTRAHSGT");
+    p.databaseName = QStringLiteral("DatasVENTRAHSGT");
+    p.startPicture = QStringLiteral("Drawings/menu/StartVENTRAHSGT.wmf");
+    p.gsCalculation = ventraHsGtExchanger();
+    const QString t = p.title;
+    p.settingsDefaults = {
+        {t + QStringLiteral("\\SoundTestRoom"),
+         {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
+          {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
+          {"R", "600000000"}, {"z", "20,40"}}},
+        {t + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}},
+        {t + QStringLiteral("\\InitialValues"),
+         {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
+          {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},
+        {t + QStringLiteral("\\DefaultValues"),
+         {{"SeaLevel", "0"}, {"TAirInHeating", "-10"}, {"TAirInCooling", "30"}, {"HRAirInHeating", "90"},
+          {"HRAirInCooling", "50"}, {"TFluidInExternalHeating", "80"}, {"TFluidInExternalCooling", "7"},
+          {"TFluidInExternalCondensing", "30"}, {"TFluidInExternalEvaporating", "5"}, {"TFluidOutExternalHeating", "60"},
+          {"TFluidOutExternalCooling", "12"}, {"TAntifreeze", "1"}}},
+    };
+    p.sizeButtons = {{QStringLiteral("SpeedButton450"), QStringLiteral("450 GT L"), QStringLiteral(" 450 GT"), true, {}},
+                     {QStringLiteral("SpeedButton600"), QStringLiteral("600 GT L"), QStringLiteral(" 600 GT"), true, {}},
+                     {QStringLiteral("SpeedButton1000"), QStringLiteral("1000 GT L"), QStringLiteral(" 1000 GT"), true, {}},
+                     {QStringLiteral("SpeedButton1300"), QStringLiteral("1300 GT L"), QStringLiteral(" 1300 GT"), true,
+                      QStringLiteral("DAZODEDIROV.ICO")},
+                     {QStringLiteral("SpeedButton1600"), QStringLiteral("1600 GT L"), QStringLiteral(" 1600 GT"), true, {}},
+                     {QStringLiteral("SpeedButton2000"), QStringLiteral("2000 GT L"), QStringLiteral(" 2000 GT"), false, {}}};
+    return p;
+}
+
+#if defined(KV_HAVE_GS_KVG)
+namespace {
+// The export takes the input and output records, either as its only two arguments or as
+// the 3rd and 6th of six (the others are words the library never reads).
+template <class R, class... A>
+void callGs(R (*f)(A...), double* in, double* out) {
+    if constexpr (sizeof...(A) == 2) {
+        f(in, out);
+    } else {
+        static_assert(sizeof...(A) == 6, "unexpected GS_CALCULATION signature");
+        using T = std::tuple<A...>;
+        long long z1 = 0, z2 = 0, z4 = 0, z5 = 0;
+        f(reinterpret_cast<std::tuple_element_t<0, T>>(&z1), reinterpret_cast<std::tuple_element_t<1, T>>(&z2),
+          reinterpret_cast<std::tuple_element_t<2, T>>(in), reinterpret_cast<std::tuple_element_t<3, T>>(&z4),
+          reinterpret_cast<std::tuple_element_t<4, T>>(&z5), reinterpret_cast<std::tuple_element_t<5, T>>(out));
+    }
+}
+} // namespace
+
+std::function<void(double*, double*)> ventraHsGtExchanger() {
+    return [](double* in, double* out) { callGs(&GS_CALCULATION, in, out); };
+}
+#else
+std::function<void(double*, double*)> ventraHsGtExchanger() { return {}; }
+#endif
+
+} // namespace kv

@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT).
+
+Usage: gen_catalogue.py [--keys /path/text-keys.tsv] [--repo .]
+
+The SQL is plain SQLite (text columns compare with the built-in NOCASE collation), so any
+SQLite client can build the files. The shared text keys come from text-keys.tsv (columns key, meaning, en, fr, nl, de, ...),
+the project's own keys from data/texts/new-texts.tsv. The output is plain SQLite SQL,
+executed in file-name order into one database file per folder.
+"""
+import argparse
+import csv
+import math
+import os
+
+PRODUCT_COLUMNS = [
+    "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD",
+    "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA",
+    "RMTKPV", "ORN", "VENTRAORN", "KOIL",
+]
+# id, name, installation manual id, detail tables present
+LANGUAGES = [
+    (1, "English", 1, True),
+    (2, "Français", 2, True),
+    (3, "Nederlands", 3, True),
+    (4, "Deutsch", 4, True),
+    (5, "Español", 5, True),
+    (6, "Italiano", 6, False),  # added without its tables: every text falls back to language 1
+]
+LANG_COLUMNS = {1: "en", 2: "fr", 3: "nl", 4: "de", 5: "es"}
+FAMILIES = ["languages", "description", "listeoptions", "payement", "livraison", "absorption"]
+
+
+def q(v):
+    if v is None:
+        return "NULL"
+    if isinstance(v, bool):
+        return "1" if v else "0"
+    if isinstance(v, (int, float)):
+        return repr(v)
+    return "'" + str(v).replace("'", "''") + "'"
+
+
+def comma(x, decimals=None):
+    """A number as the programs store it in text columns: decimal comma."""
+    s = f"{x:.{decimals}f}" if decimals is not None else (str(int(x)) if float(x).is_integer() else repr(float(x)))
+    return s.replace(".", ",")
+
+
+def c00(n):
+    return f"0{n}" if 0 <= n <= 9 else str(n)
+
+
+def inserts(table, columns, rows):
+    out = []
+    cols = ", ".join(f'"{c}"' for c in columns)
+    for r in rows:
+        out.append(f'INSERT INTO "{table}" ({cols}) VALUES ({", ".join(q(v) for v in r)});')
+    return "\n".join(out) + "\n"
+
+
+def header(what):
+    return f"-- {what}\n-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"
+
+
+def pc_defs():
+    return ", ".join(f'"{p}" VARCHAR(1)' for p in PRODUCT_COLUMNS)
+
+
+def read_tsv(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+
+
+def languages_sql(keys_rows, new_rows):
+    sql = header("Languages and the text family")
+    sql += ('CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE NOCASE, '
+            '"INSTALLMANUALID" INTEGER);\n'
+            'CREATE INDEX "LANGUEID" ON "Traductions" (LANGUEID ASC);\n'
+            'CREATE INDEX "LANGUE" ON "Traductions" (LANGUE ASC);\n')
+    sql += inserts("Traductions", ["LANGUEID", "LANGUE", "INSTALLMANUALID"],
+                   [(i, n, m) for i, n, m, _ in LANGUAGES])
+    sql += f'\nCREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE NOCASE, {pc_defs()});\n'
+    sql += 'CREATE INDEX "languages00_NOTXT" ON "languages00" (NOTXT ASC);\n'
+    texts = {}
+    master = []
+    for r in keys_rows + new_rows:
+        key = r["key"]
+        pcs = ["x"] * len(PRODUCT_COLUMNS)
+        if key == "txt9099":
+            pcs[0] = ""
+        master.append([key] + pcs)
+        texts[key] = r
+    sql += inserts("languages00", ["NOTXT"] + PRODUCT_COLUMNS, master)
+    for lid, _, _, has in LANGUAGES:
+        if not has:
+            continue
+        t = f"languages{c00(lid)}"
+        sql += f'\nCREATE TABLE "{t}" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);\n'
+        sql += f'CREATE INDEX "{t}_NOTXT" ON "{t}" (NOTXT ASC);\n'
+        rows = []
+        for key, r in texts.items():
+            col = LANG_COLUMNS[lid]
+            text = r.get(col) or ""
+            if lid == 5 and col not in r:
+                text = ""  # language 5 holds the project's own texts only; the others fall back
+            if lid == 3 and key == "txt0052":
+                text = ""  # a gap on purpose: language 3 shows the language-1 text
+            rows.append((key, text))
+        sql += inserts(t, ["NOTXT", "LANGUE"], rows)
+    return sql
+
+
+DESCRIPTIONS = {
+    "Tarnex": ("Counterflow heat-recovery unit VENTRA HS GT with plate exchanger, EC fans and filters.",
+               "Centrale de récupération à contre-courant VENTRA HS GT avec échangeur à plaques, ventilateurs EC et filtres.",
+               "Tegenstroom-warmteterugwinunit VENTRA HS GT met platenwisselaar, EC-ventilatoren en filters.",
+               "Gegenstrom-Wärmerückgewinnungsgerät VENTRA HS GT mit Plattenwärmetauscher, EC-Ventilatoren und Filtern."),
+    "ZEK": ("EC fans with integrated speed control.", "Ventilateurs EC à régulation de vitesse intégrée.",
+            "EC-ventilatoren met geïntegreerde toerentalregeling.", "EC-Ventilatoren mit integrierter Drehzahlregelung."),
+    "CBHRzZEK5": ("Control box with constant-airflow control.", "Coffret de régulation à débit constant.",
+                  "Regelkast met constant-debietregeling.", "Regelbox mit Konstantvolumenstromregelung."),
+    "CBHRzZEK3": ("Control box with three speeds.", "Coffret de régulation à trois vitesses.",
+                  "Regelkast met drie snelheden.", "Regelbox mit drei Stufen."),
+    "KWin": ("Electric pre-heater against frost.", "Préchauffage électrique antigel.",
+             "Elektrische voorverwarming tegen bevriezing.", "Elektrisches Vorheizregister gegen Frost."),
+    "KWout": ("Electric post-heater.", "Post-chauffage électrique.", "Elektrische naverwarming.", "Elektrisches Nachheizregister."),
+    "HR": ("Counterflow plate heat exchanger in aluminium.", "Échangeur à plaques à contre-courant en aluminium.",
+           "Tegenstroom-platenwisselaar in aluminium.", "Gegenstrom-Plattenwärmetauscher aus Aluminium."),
+    "HRz_GF": ("Filters: ePM1 55 % on the supply side, ePM10 50 % on the extract side.",
+               "Filtres : ePM1 55 % à la pulsion, ePM10 50 % à l'extraction.",
+               "Filters: ePM1 55 % aan de toevoer, ePM10 50 % aan de afvoer.",
+               "Filter: ePM1 55 % in der Zuluft, ePM10 50 % in der Abluft."),
+    "PompeCondensat": ("Condensate pump.", "Pompe de relevage des condensats.", "Condensaatpomp.", "Kondensatpumpe."),
+    "HR_BAext": ("External water coil in the supply duct.", "Batterie à eau externe dans la gaine de pulsion.",
+                 "Externe waterbatterij in het toevoerkanaal.", "Externes Wasserregister im Zuluftkanal."),
+}
+
+
+def description_sql():
+    sql = header("Unit descriptions")
+    sql += f'CREATE TABLE "description00" ("MODEL" VARCHAR(20) COLLATE NOCASE, {pc_defs()});\n'
+    sql += 'CREATE INDEX "description00_MODEL" ON "description00" (MODEL ASC);\n'
+    pcs = ["x"] + [""] * (len(PRODUCT_COLUMNS) - 1)
+    sql += inserts("description00", ["MODEL"] + PRODUCT_COLUMNS, [[m] + pcs for m in DESCRIPTIONS])
+    for lid, _, _, has in LANGUAGES:
+        if not has:
+            continue
+        t = f"description{c00(lid)}"
+        sql += f'\nCREATE TABLE "{t}" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);\n'
+        sql += f'CREATE INDEX "{t}_MODEL" ON "{t}" (MODEL ASC);\n'
+        if lid <= 4:
+            sql += inserts(t, ["MODEL", "LANGUE"], [(m, d[lid - 1]) for m, d in DESCRIPTIONS.items()])
+    return sql
+
+
+# NUM, ID, CODE, PRIX, NET, TAILLE, MONTE, texts (en, fr, nl, de), url
+OPTIONS = [
+    (1, "510045", "OPT-SIPH", "45", False, "", 0, ("Siphon", "Siphon", "Sifon", "Siphon"), "https://www.example.com/siphon"),
+    (2, "510098", "OPT-CO2", "380", False, "", 1, ("CO2 sensor", "Sonde CO2", "CO2-sensor", "CO2-Fühler"), ""),
+    (3, "510099", "OPT-RH", "240", False, "", 1, ("Humidity sensor", "Sonde d'humidité", "Vochtsensor", "Feuchtefühler"), ""),
+    (4, "510100", "OPT-PIR", "160", False, "", 1, ("Presence detector", "Détecteur de présence", "Aanwezigheidsdetector", "Präsenzmelder"), ""),
+    (5, "510101", "OPT-REM", "210", False, "", 0, ("Remote control", "Commande à distance", "Afstandsbediening", "Fernbedienung"), ""),
+    (6, "372146", "OPT-CB", "0", False, "", 1, ("Control box", "Coffret de commande", "Regelkast", "Regelbox"), ""),
+    (7, "372147", "OPT-CBD", "95", False, "", 1, ("Control box (partner)", "Coffret de commande (partenaire)", "Regelkast (partner)", "Regelbox (Partner)"), ""),
+    (8, "370005", "OPT-DOC", "0", True, "", 0, ("Documentation", "Documentation", "Documentatie", "Dokumentation"), ""),
+    (9, "510110", "OPT-RF4", "120", False, "4", 0, ("Roof 450", "Toiture 450", "Dak 450", "Dach 450"), ""),
+    (10, "510111", "OPT-RF6", "140", False, "6", 0, ("Roof 600", "Toiture 600", "Dak 600", "Dach 600"), ""),
+    (11, "510112", "OPT-RF10", "170", False, "10", 0, ("Roof 1000", "Toiture 1000", "Dak 1000", "Dach 1000"), ""),
+    (12, "510120", "OPT-NET", "55", True, "", 0, ("Service kit", "Kit d'entretien", "Onderhoudskit", "Wartungsset"), ""),
+]
+
+
+def listeoptions_sql():
+    sql = header("Option catalogue")
+    sql += ('CREATE TABLE "listeoptions00" ("NUM" INTEGER PRIMARY KEY AUTOINCREMENT, "ID" VARCHAR(6) COLLATE NOCASE, '
+            '"CODE" VARCHAR(20) COLLATE NOCASE, "PRIX" VARCHAR(8), "NET" BOOLEAN, "FAN" VARCHAR(3), "MODELE" VARCHAR(15), '
+            '"MK2" VARCHAR(3), "AMP" FLOAT, "LIGNE" VARCHAR(1), "BAT" VARCHAR(1), "TAILLE" VARCHAR(2), "TYPE" VARCHAR(7), '
+            f'"MONTE" SMALLINT, {pc_defs()});\n')
+    sql += 'CREATE INDEX "listeoptions00_CODE" ON "listeoptions00" (CODE ASC);\n'
+    sql += 'CREATE INDEX "listeoptions00_ID" ON "listeoptions00" (ID ASC);\n'
+    cols = ["NUM", "ID", "CODE", "PRIX", "NET", "FAN", "MODELE", "MK2", "AMP", "LIGNE", "BAT", "TAILLE", "TYPE", "MONTE"] + PRODUCT_COLUMNS
+    rows = []
+    for num, oid, code, prix, net, taille, monte, _, _ in OPTIONS:
+        pcs = ["x"] + [""] * (len(PRODUCT_COLUMNS) - 1)
+        rows.append([num, oid, code, prix, net, "", "", "", 0.0, "", "", taille, "", monte] + pcs)
+    # The option rows of each program come with its configuration rows (70_*_config.sql).
+    for lid, _, _, has in LANGUAGES:
+        if not has:
+            continue
+        t = f"listeoptions{c00(lid)}"
+        sql += (f'\nCREATE TABLE "{t}" ("NUM" INTEGER, "LANGUE" VARCHAR(60) COLLATE NOCASE, '
+                '"URL" VARCHAR(100) COLLATE NOCASE);\n')
+        sql += f'CREATE INDEX "{t}_NUM" ON "{t}" (NUM ASC);\n'
+        if lid <= 4:
+            det = []
+            for num, *_rest in OPTIONS:
+                texts, url = _rest[-2], _rest[-1]
+                # language 3: a text without its web address (no fallback for the address alone)
+                det.append((num, texts[lid - 1], "" if lid == 3 else url))
+    return sql
+
+
+PAYMENT = {"1": ("Cash on delivery", "Comptant à la livraison", "Contant bij levering", "Bar bei Lieferung"),
+           "2": ("30 days net", "30 jours net", "30 dagen netto", "30 Tage netto")}
+DELIVERY = {str(i): (f"{w} weeks", f"{w} semaines", f"{w} weken", f"{w} Wochen")
+            for i, w in zip(range(1, 8), [2, 3, 4, 5, 6, 8, 10])}
+ABSORPTION = [("1", 0.02, ("Concrete", "Béton", "Beton", "Beton")),
+              ("2", 0.05, ("Plaster", "Plâtre", "Pleister", "Putz")),
+              ("3", 0.10, ("Wood", "Bois", "Hout", "Holz")),
+              ("4", 0.15, ("Carpet", "Moquette", "Tapijt", "Teppich")),
+              ("5", 0.30, ("Acoustic ceiling", "Plafond acoustique", "Akoestisch plafond", "Akustikdecke")),
+              ("8", 0.03, ("Tiled floor", "Sol carrelé", "Tegelvloer", "Fliesenboden")),
+              ("11", 0.06, ("Painted wall", "Mur peint", "Geschilderde muur", "Gestrichene Wand")),
+              ("12", 1.00, ("Open (free field)", "Ouvert (champ libre)", "Open (vrij veld)", "Offen (Freifeld)"))]
+
+
+def small_families_sql():
+    sql = header("Payment and delivery terms, absorption materials")
+    for base, data in (("payement", PAYMENT), ("livraison", DELIVERY)):
+        sql += f'CREATE TABLE "{base}00" ("ID" VARCHAR(2) COLLATE NOCASE);\n'
+        sql += f'CREATE INDEX "{base}00_ID" ON "{base}00" (ID ASC);\n'
+        sql += inserts(f"{base}00", ["ID"], [(k,) for k in data])
+        for lid, _, _, has in LANGUAGES:
+            if not has:
+                continue
+            t = f"{base}{c00(lid)}"
+            sql += f'CREATE TABLE "{t}" ("ID" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(50) COLLATE NOCASE);\n'
+            sql += f'CREATE INDEX "{t}_ID" ON "{t}" (ID ASC);\n'
+            if lid <= 4:
+                sql += inserts(t, ["ID", "LANGUE"], [(k, v[lid - 1]) for k, v in data.items()])
+        sql += "\n"
+    sql += 'CREATE TABLE "absorption00" ("NUM" VARCHAR(2) COLLATE NOCASE, "ALPHA" FLOAT);\n'
+    sql += 'CREATE INDEX "absorption00_NUM" ON "absorption00" (NUM ASC);\n'
+    sql += inserts("absorption00", ["NUM", "ALPHA"], [(n, a) for n, a, _ in ABSORPTION])
+    for lid, _, _, has in LANGUAGES:
+        if not has:
+            continue
+        t = f"absorption{c00(lid)}"
+        sql += f'CREATE TABLE "{t}" ("NUM" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(30) COLLATE NOCASE);\n'
+        sql += f'CREATE INDEX "{t}_NUM" ON "{t}" (NUM ASC);\n'
+        if lid <= 4:
+            sql += inserts(t, ["NUM", "LANGUE"], [(n, v[lid - 1]) for n, _, v in ABSORPTION])
+    return sql
+
+
+def misc_sql():
+    sql = header("Currencies and sound test rooms")
+    sql += ('CREATE TABLE "devise" ("DEVISE" VARCHAR(5) COLLATE NOCASE, "TAUX" FLOAT, "COEFF" FLOAT, '
+            '"DECIMALES" SMALLINT);\nCREATE INDEX "devise_DEVISE" ON "devise" (DEVISE ASC);\n')
+    sql += inserts("devise", ["DEVISE", "TAUX", "COEFF", "DECIMALES"],
+                   [("EUR", 1.0, 1.0, 2), ("USD", 1.08, 1.0, 2), ("GBP", 0.86, 1.05, 2), ("CHF", 0.95, 1.1, 0)])
+    sql += ('\nCREATE TABLE "RoomConfig" ("NUM" VARCHAR(1) COLLATE NOCASE, "ROOM" VARCHAR(25) COLLATE NOCASE, '
+            '"DIRECT" VARCHAR(1) COLLATE NOCASE);\nCREATE INDEX "RoomConfig_DIRECT" ON "RoomConfig" (DIRECT ASC);\n')
+    sql += inserts("RoomConfig", ["NUM", "ROOM", "DIRECT"],
+                   [("0", "FreeField", "1"), ("4", "KvgTestRoom", "2"), ("1", "RoomFloor", "2"),
+                    ("1", "RoomWall", "4"), ("1", "RoomCorner", "8")])
+    return sql
+
+
+NR_BANDS = [("N63", 35.5, 0.790), ("N125", 22.0, 0.870), ("N250", 12.0, 0.930), ("N500", 4.8, 0.974),
+            ("N1000", 0.0, 1.000), ("N2000", -3.5, 1.015), ("N4000", -6.1, 1.025), ("N8000", -8.0, 1.030)]
+
+
+def fan_tables_sql():
+    sql = header("Fan, sound and coil catalogue tables")
+    pts = range(1, 16)
+    cols = (['"CODEID" VARCHAR(6) COLLATE NOCASE', '"LIBELLE" VARCHAR(25)', '"MOTEUR" VARCHAR(15)', '"TENSION" VARCHAR(6)',
+             '"SECT_H" VARCHAR(6)', '"SECT_L" VARCHAR(6)', '"BMG" VARCHAR(1)', '"PLAGEMIN" VARCHAR(6)', '"PLAGEMAX" VARCHAR(6)',
+             '"GRAPHMIN" VARCHAR(6)', '"GRAPHMAX" VARCHAR(6)', '"FREQUENCE" VARCHAR(6)', '"TEST" FLOAT']
+            + [f'"{p}_{i:02d}" VARCHAR(6)' for p in ("M3H", "PSTAT", "RPM", "WATT") for i in pts]
+            + ['"TYPEAD" VARCHAR(12)', '"BLADES" VARCHAR(3)'] + [f'"AMP_{i:02d}" VARCHAR(6)' for i in pts]
+            + ['"PAMIN" VARCHAR(6)', '"TMIN" VARCHAR(6)', '"PAMAX" VARCHAR(6)', '"TMAX" VARCHAR(6)', '"MOTOR" VARCHAR(50)',
+               '"IPCLASS" VARCHAR(4)', '"THCLASS" VARCHAR(4)', '"CONFORMITY" VARCHAR(30)']
+            + [f'"{c}" VARCHAR(6)' for c in ("AMIN", "AMAX", "WMIN", "WMAX", "AMOY", "WMOY", "TMOY", "CALIB_PROT", "debitlim")])
+    sql += f'CREATE TABLE "Fan_ecm" ({", ".join(cols)});\nCREATE INDEX "Fan_ecm_CODEID" ON "Fan_ecm" (CODEID ASC);\n'
+    # one EC fan per size: a quadratic curve p = p0 (1 - (q/qmax)^2), power from the static efficiency
+    fans = [("ZE0450", 900, 520, "M3G112"), ("ZE0600", 1200, 560, "M3G112"), ("ZE1000", 1900, 620, "M3G150"),
+            ("ZE1300", 2400, 650, "M3G150"), ("ZE1600", 3000, 700, "M3G190"), ("ZE2000", 3600, 720, "M3G190")]
+    names = [c.split('"')[1] for c in cols]
+    rows = []
+    for code, qmax, p0, motor in fans:
+        r = {n: "" for n in names}
+        r.update(CODEID=code, LIBELLE=f"EC fan {code[2:]}", MOTEUR=motor, TENSION="230 V", SECT_H="250", SECT_L="300",
+                 BMG="A", PLAGEMIN=str(qmax // 6), PLAGEMAX=str(qmax), GRAPHMIN="0", GRAPHMAX=str(qmax), FREQUENCE="50",
+                 TEST=1000.0 + len(rows), TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60",
+                 MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", debitlim=str(int(qmax * 0.85)))
+        for i in range(1, 11):
+            qv = qmax * (i - 1) / 9
+            p = p0 * (1 - (qv / qmax) ** 2)
+            w = max(20.0, qv / 3600 * p / 0.55 + 15)
+            r[f"M3H_{i:02d}"] = comma(round(qv))
+            r[f"PSTAT_{i:02d}"] = comma(round(p))
+            r[f"RPM_{i:02d}"] = comma(round(3000 - 400 * (i - 1) / 9))
+            r[f"WATT_{i:02d}"] = comma(round(w))
+            r[f"AMP_{i:02d}"] = comma(w / 230 / 0.9, 2)
+        rows.append([r[n] for n in names])
+    sql += inserts("Fan_ecm", names, rows)
+
+    sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
+    sql += 'CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);\n'
+    sql += inserts("CourbesNR", ["NR"] + [b for b, _, _ in NR_BANDS],
+                   [[f"NR{nr}"] + [comma(round(a + b * nr, 1), 1) for _, a, b in NR_BANDS] for nr in range(0, 111, 10)])
+
+    sql += ('\nCREATE TABLE "AD" ("TYPEAD" VARCHAR(15) COLLATE NOCASE, "RPM" FLOAT, '
+            + ", ".join(f'"{p}{i}" FLOAT' for p in ("M3_", "P", "NSTAT") for i in pts) + ');\n')
+    sql += 'CREATE INDEX "AD_TYPEAD" ON "AD" (TYPEAD ASC);\n'
+    adcols = ["TYPEAD", "RPM"] + [f"M3_{i}" for i in range(1, 6)] + [f"NSTAT{i}" for i in range(1, 6)]
+    sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0]])
+
+    sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE NOCASE, '
+            + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
+    sql += 'CREATE INDEX "NstatRPMZEK_MOTEUR" ON "NstatRPMZEK" (MOTEUR ASC);\n'
+    ncols = ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)]
+    nrows = []
+    for motor in ("M3G112", "M3G150", "M3G190"):
+        nrows.append([motor] + [str(300 * i) for i in range(1, 11)] + [comma(round(60 + 28 * (1 - math.exp(-i / 3)), 1), 1) for i in range(1, 11)])
+    sql += inserts("NstatRPMZEK", ncols, nrows)
+
+    sql += ('\nCREATE TABLE "WabsCosPhi" (' + ", ".join(f'"{p}_{i:02d}" VARCHAR(6)' for p in ("WABS", "COSPHI") for i in range(1, 11)) + ');\n')
+    wcols = [f"WABS_{i:02d}" for i in range(1, 11)] + [f"COSPHI_{i:02d}" for i in range(1, 11)]
+    sql += inserts("WabsCosPhi", wcols, [[str(w) for w in (1, 10, 25, 50, 100, 200, 400, 700, 1200, 2500)]
+                                         + [str(c) for c in (40, 50, 60, 70, 80, 88, 92, 94, 95, 96)]])
+
+    sql += ('\nCREATE TABLE "batterie" ("BA_TYPE" VARCHAR(20) COLLATE NOCASE, "KOIL_TYPE" VARCHAR(20) COLLATE NOCASE, '
+            '"TRI" INTEGER, "CODEID" VARCHAR(6), "ROWS" VARCHAR(3), "GEOMETRY" INTEGER, "ROWSMAT" INTEGER, '
+            '"FINSPACING" FLOAT, "FINMAT" INTEGER, "HEADER_MAT" INTEGER, "HEADER_TYP" INTEGER, "FREETUBES" INTEGER, '
+            '"BA_L" FLOAT, "BA_H" FLOAT, "KOIL_L" FLOAT, "KOIL_H" FLOAT, "CIRCUITS" INTEGER, "KOIL_LIBELLE" VARCHAR(40), '
+            '"DIAM" VARCHAR(10), "PV" FLOAT, "DelaiMin" VARCHAR(6));\n'
+            'CREATE INDEX "batterie_BA_TYPE" ON "batterie" (BA_TYPE ASC);\n')
+    brows = []
+    for size, (l, h) in {"450": (400, 300), "600": (450, 350), "1000": (500, 400), "1300": (500, 500),
+                         "1600": (600, 500), "2000": (600, 600)}.items():
+        for rows_, suffix in (("2", "-2"), ("4", "-4"), ("4DX", "-4DX")):
+            brows.append([f"BAE{size}{suffix}", "", 0, f"9{size.zfill(4)}{len(brows) % 10}"[:6], rows_, 1, 1, 2.5, 1, 1, 1, 0,
+                          float(l), float(h), None, None, 4 if rows_ == "2" else 8, "", "", None, ""])
+    sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING", "FINMAT",
+                                "HEADER_MAT", "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "KOIL_L", "KOIL_H", "CIRCUITS",
+                                "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], brows)
+
+    sql += ('\nCREATE TABLE "singularites" ("PGM" VARCHAR(15) COLLATE NOCASE, "groupe" VARCHAR(20) COLLATE NOCASE, '
+            '"idgroupe" VARCHAR(6), "sing" VARCHAR(15) COLLATE NOCASE, "IDSING" VARCHAR(6), "a" FLOAT, "b" FLOAT, '
+            '"c" FLOAT, "d" FLOAT, "H" INTEGER, "L" INTEGER, "P" INTEGER, "dia" INTEGER, "qty" INTEGER, '
+            '"txt1" VARCHAR(50), "txt2" VARCHAR(50), "txt3" VARCHAR(50), "dim_ext" VARCHAR(30), "kw" FLOAT, '
+            + ", ".join(f'"COTE{c}" VARCHAR(10)' for c in "ABCDEFGH") + ');\n')
+    # The component rows of each program come with its configuration rows (70_*_config.sql).
+    return sql
+
+
+# model: GS key, width (mm), DEBITMIN, DEBITMAX, fan, coil
+HR_ROWS = {
+    "450": (30, 400, 150, 550, "ZE0450", "BAE450"),
+    "600": (35, 450, 250, 750, "ZE0600", "BAE600"),
+    "1000": (45, 500, 400, 1200, "ZE1000", "BAE1000"),
+    "1300": (62, 500, 550, 1550, "ZE1300", "BAE1300"),
+    "1600": (62, 600, 700, 1900, "ZE1600", "BAE1600"),
+    "2000": (80, 600, 900, 2100, "ZE2000", "BAE2000"),
+}
+
+
+def product_sql():
+    sql = header("Product database of VENTRA HS GT")
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
+            '"DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), "MAPPING" VARCHAR(6), '
+            '"BAext" VARCHAR(12), "DEBITMAXByPass" VARCHAR(5));\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
+    rows = []
+    for size, (gs, width, dmin, dmax, fan, coil) in HR_ROWS.items():
+        for side in ("L", "R"):
+            rows.append((f"{size} GT {side}", str(gs), str(dmax), str(dmin), str(width), f"{10 if side == 'R' else 20}{size[:2]}"[:6],
+                         fan, coil, str(int(dmax * 0.9))))
+    sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext", "DEBITMAXByPass"], rows)
+
+    sql += ('\nCREATE TABLE "dessins" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NODESSIN" INTEGER, "ZONE" SMALLINT, '
+            '"DESSIN" VARCHAR(32), "LARG" SMALLINT);\nCREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+    drows = []
+    for size in HR_ROWS:
+        for side, no in (("R", 10), ("L", 20)):
+            for zone in range(0, 12):
+                drows.append((f"{size} GT {side}", no, zone, f"HSGT{size}{side}_{zone}", 650))
+    # Drawing and price rows come with the configuration rows (50_config.sql).
+
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(12), '
+            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, "POIDS" FLOAT, "LONG" FLOAT);\n'
+            'CREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    prows = []
+    for k, (size, (gs, width, dmin, dmax, fan, coil)) in enumerate(HR_ROWS.items()):
+        base = 2800 + 900 * k
+        for side, no in (("R", 10), ("L", 20)):
+            prows.append((f"{size} GT {side}", no, f"01{k:02d}{no}"[:6], f"VENTRA HS GT {size} {side}", float(base), "4", 1,
+                          float(180 + 60 * k), float(1400 + 100 * k)))
+        prows.append((f"{size} GT L", 15, f"0200{k:02d}", f"Pre-heater {size}", 420.0 + 60 * k, "6", 1, 12.0, 0.0))
+        prows.append((f"{size} GT R", 25, f"0201{k:02d}", f"Pre-heater {size}", 420.0 + 60 * k, "6", 1, 12.0, 0.0))
+    prows.append(("ALL", 70, "010007", "Condensate pump", 310.0, "4", 0, 3.0, 0.0))
+    prows.append(("ALL", 100001, "020009", "Kit SAT ZEK5 BA/KW", 260.0, "6", 0, 1.0, 0.0))
+
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(81), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "NUM" INTEGER, '
+            '"MONTE" SMALLINT);\n')
+
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
+            + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
+    arows = []
+    for size in HR_ROWS:
+        for side in ("L", "R"):
+            arows.append((f"{size} GT {side}", 0, 1, "230 V", "2,5 A", "C10", "", "", ""))
+            arows.append((f"{size} GT {side}", 1, 2, "230 V", "2,5 A", "C10", "400 V", "8 A", "C16"))
+    sql += inserts("AlimKW", ["TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2", "AlimProt2"], arows)
+    return sql
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--keys", default="/work/shared/data/text-keys.tsv")
+    ap.add_argument("--repo", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    a = ap.parse_args()
+    repo = os.path.abspath(a.repo)
+    keys = read_tsv(a.keys)
+    # The project's own keys: every TSV of data/texts (one file per area), in name order.
+    tdir = os.path.join(repo, "data", "texts")
+    new = []
+    for name in sorted(os.listdir(tdir)):
+        if name.endswith(".tsv"):
+            new += read_tsv(os.path.join(tdir, name))
+    shared = os.path.join(repo, "data", "DatasKalvorGroup")
+    write(os.path.join(shared, "10_languages.sql"), languages_sql(keys, new))
+    write(os.path.join(shared, "20_description.sql"), description_sql())
+    write(os.path.join(shared, "30_listeoptions.sql"), listeoptions_sql())
+    write(os.path.join(shared, "40_terms_absorption.sql"), small_families_sql())
+    write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
+    write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
+
+
+if __name__ == "__main__":
+    main()
