@@ -29,6 +29,18 @@ QIcon printerGlyph()
     return QIcon(pm);
 }
 
+// A document call of the program; an exception it lets through counts as a failure.
+template <class F>
+bool guarded(F&& call, QString& error)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+}
+
 const QString kLastOffre = QStringLiteral("Commun\\LastOffre");
 const QString kUser = QStringLiteral("Commun\\User");
 } // namespace
@@ -386,7 +398,7 @@ bool QuotationFormBase::printOnChosenPrinter()
     DocumentJob job = documentJob(DocumentJob::Channel::Printer);
     job.printerName = *printer;
     QString error;
-    if (!host_.printDocument(job, error)) {
+    if (!guarded([&] { return host_.printDocument(job, error); }, error)) {
         message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
         return false;
     }
@@ -405,14 +417,14 @@ bool QuotationFormBase::pdfThroughSaveDialog(bool csvBox, bool csvSetting)
     job.fileName = file;
     job.wantShow = true;
     QString error;
-    if (!host_.printDocument(job, error)) {
+    if (!guarded([&] { return host_.printDocument(job, error); }, error)) {
         message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
         return false;
     }
     if (csvSetting) {
         const QFileInfo fi(file);
         const QString stem = fi.suffix().isEmpty() ? file : file.left(file.size() - fi.suffix().size() - 1);
-        if (!host_.exportCsv(stem, error)) message(messageText(dm_, QString::fromLatin1(keys::CsvFailed), error));
+        if (!guarded([&] { return host_.exportCsv(stem, error); }, error)) message(messageText(dm_, QString::fromLatin1(keys::CsvFailed), error));
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <CrmQuotation.h>
 
-#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -27,11 +26,22 @@ TFrm_KVGsql_PickList::TFrm_KVGsql_PickList(crm::PickList list, const QStringList
     wwDBLookupCombo1->addItems(rows);
     wwDBLookupCombo1->setCurrentIndex(-1);
     wwDBLookupCombo1->setEditText(QString());
-    // Completes the typed text with the first matching value and lists the matches.
-    auto* completer = new QCompleter(rows, wwDBLookupCombo1);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    wwDBLookupCombo1->setCompleter(completer);
+    // Completes the typed text with the first matching value (the rest selected, so typing on
+    // replaces it); deleting characters completes nothing.
+    wwDBLookupCombo1->setCompleter(nullptr);
+    QLineEdit* edit = wwDBLookupCombo1->lineEdit();
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, rows](const QString& typed) {
+        const bool longer = typed.size() > typedLength_;
+        typedLength_ = int(typed.size());
+        if (!longer || typed.isEmpty()) return;
+        for (const QString& value : rows) {
+            if (value.startsWith(typed, Qt::CaseInsensitive)) {
+                edit->setText(value);
+                edit->setSelection(int(typed.size()), int(value.size() - typed.size()));
+                return;
+            }
+        }
+    });
     wwDBLookupCombo1->beforeDropDown = [this] { wwDBLookupCombo1BeforeDropDown(); };
     BitBtnWithColor1 = new QPushButton(QStringLiteral("Close"), this);
     BitBtnWithColor1->setObjectName(QStringLiteral("BitBtnWithColor1"));

@@ -43,6 +43,7 @@ public:
 private:
     crm::PickList list_;
     int rowCount_;
+    int typedLength_ = 0;
     QLineEdit* target_;
 };
 

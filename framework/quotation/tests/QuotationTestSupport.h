@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     QStringList cells{QStringLiteral("4"), QStringLiteral("6"), QString()};
     QString product = QStringLiteral("VENTRA HS 450 GT L");
     bool failDocuments = false;
+    bool throwOnCsv = false;
     std::vector<kv::quotation::DocumentJob> jobs;
     std::vector<QString> csvStems;
 
@@ -85,6 +87,7 @@ public:
     bool exportCsv(const QString& stem, QString& error) override
     {
         csvStems.push_back(stem);
+        if (throwOnCsv) throw std::runtime_error("disk full");
         QFile f(stem + QStringLiteral("_IdBase.csv"));
         if (!f.open(QIODevice::WriteOnly)) {
             error = f.errorString();

@@ -384,3 +384,21 @@ TEST(QuotationCommon, DiscountFactorOfPrintedPrices)
     EXPECT_TRUE(v);
     EXPECT_FALSE(parsePresetBool(QString(), v));
 }
+
+TEST(PlainQuotationForm, FailingCsvListsAreReportedAfterThePdf)
+{
+    Program p;
+    p.settings().writeBool(kUser, QStringLiteral("Add_CSV_file"), true);
+    FakeHost host(*p.dm);
+    host.throwOnCsv = true;
+    Answers a;
+    QTemporaryDir out;
+    a.savePath = out.filePath(QStringLiteral("offer.pdf"));
+    auto form = plainForm(p, host, a);
+    EXPECT_TRUE(form->wwCheckBoxCSV->isChecked());
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(a.savePath));
+    ASSERT_EQ(a.messages.size(), 1);
+    EXPECT_EQ(a.messages[0], p.dm->Text(QStringLiteral("txt9202")) + QStringLiteral(" disk full"));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
