@@ -572,3 +572,20 @@ TEST(HsgtDocuments, APrinterJobThatFailsIsAborted) {
     EXPECT_EQ(w.messages.size(), 1);
     EXPECT_FALSE(QFile::exists(bad));
 }
+
+TEST(HsgtBlocks, ProductionSheetListsSevenCodesInThreeColumns) {
+    DocWorld w;
+    w.configure();
+    auto& g = w.S().detailGrid;
+    g.lines.resize(3);
+    for (int i = 3; i < 7; ++i) g.lines.append(hsgt::PriceLine{QString::number(700000 + i), "Extra", "1,00", "EUR", "4", "1"});
+    const QString pdf = w.out + "/Prod.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf, 1);
+    const int at = text.indexOf("Production");
+    ASSERT_GE(at, 0);
+    const QStringList rows = text.mid(at).split('\n');
+    EXPECT_EQ(rows.value(1).simplified(), "604501 700003 700006");
+    EXPECT_EQ(rows.value(2).simplified(), "620100 700004");
+    EXPECT_EQ(rows.value(3).simplified(), "620300 700005");
+}
