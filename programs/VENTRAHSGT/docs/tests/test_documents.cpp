@@ -589,3 +589,14 @@ TEST(HsgtBlocks, ProductionSheetListsSevenCodesInThreeColumns) {
     EXPECT_EQ(rows.value(2).simplified(), "620100 700004");
     EXPECT_EQ(rows.value(3).simplified(), "620300 700005");
 }
+
+TEST(HsgtDocuments, PageEstimateOfAnOrder) {
+    DocWorld w;
+    w.configure();
+    TFrm_Impressions f(*w.dm, w.S());
+    // 22 + 38 + 48 + 32 + 52 + 32 + 114 = 338 units: one price page.
+    EXPECT_EQ(f.GetNbrePage(2, false, false), 1);
+    EXPECT_EQ(f.GetNbrePage(2, true, false), 2);
+    w.S().BatterieExterne.NVapplication = "HEATING";
+    EXPECT_EQ(f.GetNbrePage(2, true, true), 4);
+}
