@@ -600,3 +600,37 @@ TEST(HsgtDocuments, PageEstimateOfAnOrder) {
     w.S().BatterieExterne.NVapplication = "HEATING";
     EXPECT_EQ(f.GetNbrePage(2, true, true), 4);
 }
+
+TEST(HsgtDocuments, CrmLinkedHeaderShowsTheContactsNamesAndNumbers) {
+    DocWorld w;
+    w.configure();
+    auto& s = w.D().settings();
+    s.writeInteger("CrmSQL", "LinkedWithCRMKVG", 1);
+    s.writeString("Commun\\LastOffre", "PrenomContact", "Anne");
+    s.writeString("Commun\\LastOffre", "FaxContact", "+32 4 999");
+    s.writeString("Commun\\LastOffre", "TelContact", "+32 4 888");
+    const QString pdf = w.out + "/Crm.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf);
+    EXPECT_TRUE(lineWith(text, "Acme Buildings").contains("Fax : +32 4 999")) << lineWith(text, "Acme").toStdString();
+    EXPECT_TRUE(lineWith(text, "Anne Dupont").contains("Tel : +32 4 888"));
+    s.writeString("Commun\\LastOffre", "PrenomContact", "");
+    s.writeString("Commun\\LastOffre", "SexeContact", "Mr");
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_TRUE(docstest::pdfText(pdf).contains("Mr Dupont"));
+}
+
+TEST(HsgtDocuments, NetOptionsDeliveredApartKeepTheirPriceAndMark) {
+    DocWorld w;
+    w.configure();
+    w.D().ShowPrixBrut() = false;
+    w.D().CoeffRemise() = 0.5f;
+    w.S().AccessoiresHorsBase[0].net = "1";
+    const QString pdf = w.out + "/NetOption.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf);
+    const QString mark = "(" + w.D().findText("txt0108").value_or(QString()) + ") 415,00 EUR";
+    EXPECT_TRUE(text.contains(mark)) << mark.toStdString();
+    EXPECT_TRUE(text.contains("95,00 EUR"));   // base option 190 x 0,5
+    EXPECT_TRUE(text.contains("1925,00 EUR")); // unit 3850 x 0,5
+}
