@@ -2,6 +2,7 @@
 
 #include <HsgtFormState.h>
 
+#include <HsgtDm.h>
 #include <HsgtDocuments.h>
 #include <QuotationHost.h>
 #include <Src_Impressions.h>
@@ -633,4 +634,17 @@ TEST(HsgtDocuments, NetOptionsDeliveredApartKeepTheirPriceAndMark) {
     EXPECT_TRUE(text.contains(mark)) << mark.toStdString();
     EXPECT_TRUE(text.contains("95,00 EUR"));   // base option 190 x 0,5
     EXPECT_TRUE(text.contains("1925,00 EUR")); // unit 3850 x 0,5
+}
+
+TEST(HsgtDocuments, TheOpenConfigurationFormsChoicesCount) {
+    DocWorld w;
+    w.configure("1300 GT R", true);
+    w.S().MemoChoix[hsgt::MemoPreheat] = 0; // saved at an earlier close
+    hsgt::HsgtDm(*w.dm).publishChoices(1, false, false);
+    const QString pdf = w.out + "/Live.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_TRUE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
+    hsgt::HsgtDm(*w.dm).publishChoices(0, false, false);
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_FALSE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
 }
