@@ -648,3 +648,18 @@ TEST(HsgtDocuments, TheOpenConfigurationFormsChoicesCount) {
     ASSERT_TRUE(print(w, pdf, 2));
     EXPECT_FALSE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
 }
+
+TEST(HsgtDocuments, TechnicalSheetPriceBlockShowsOnlyTheComments) {
+    DocWorld w;
+    w.configure();
+    hsgt::DocConditions c = w.D().conditions();
+    c.commentaires1 = QString(95, 'x');
+    w.D().setConditions(c);
+    const QString pdf = w.out + "/Sheet.pdf";
+    ASSERT_TRUE(print(w, pdf, 1));
+    const QString text = docstest::pdfText(pdf);
+    const QString label = w.D().findText("txt0075").value_or(QString()) + " :";
+    EXPECT_EQ(lineWith(text, label), label + " " + QString(90, 'x')); // cut at 90
+    EXPECT_FALSE(text.contains("30 days"));
+    EXPECT_FALSE(text.contains("4585,00"));
+}
