@@ -681,6 +681,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9123', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9270', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9271', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9272', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9273', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9250', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9000', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -690,6 +694,11 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9099', '', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9005', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9006', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1361,6 +1370,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9123', 'The exchanger calculation refused this duty (state %1): no results.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9270', 'The translations could not be exported to %1:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9271', 'The language %1 could not be added; nothing was changed:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9272', 'The row could not be stored. It stays in edit; correct it or cancel it with the navigator:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9273', 'The language %1 could not be deleted:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9250', 'The program %1 cannot be started: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9000', 'The setting %1 ("%2") is not a number. The default value %3 is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9001', 'The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.');
@@ -1370,6 +1383,11 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9004', 'The program da
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text of another program');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company data are longer than 180 characters: the documents may not show them in full.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Delete this currency?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -2041,6 +2059,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Le calcul de l''échangeur a refusé ce point (état %1) : aucun résultat.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Les traductions n''ont pas pu être exportées vers %1 :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9271', 'La langue %1 n''a pas pu être ajoutée ; rien n''a été modifié :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9272', 'La ligne n''a pas pu être enregistrée. Elle reste en modification ; corrigez-la ou annulez-la avec le navigateur :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9273', 'La langue %1 n''a pas pu être supprimée :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Le programme %1 ne peut pas être démarré : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Le paramètre %1 (« %2 ») n''est pas un nombre. La valeur par défaut %3 est utilisée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Le fichier de paramètres %1 est endommagé. Il est conservé sous %1.damaged et les paramètres par défaut sont utilisés.');
@@ -2050,6 +2072,11 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Les données d
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texte d''un autre programme');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données de société dépassent 180 caractères : les documents risquent de ne pas les afficher entièrement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Supprimer cette devise ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2721,6 +2748,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjesco
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9123', 'De berekening van de warmtewisselaar heeft dit punt geweigerd (status %1): geen resultaten.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9270', 'De vertalingen konden niet naar %1 worden geëxporteerd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9271', 'De taal %1 kon niet worden toegevoegd; er is niets gewijzigd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9272', 'De rij kon niet worden opgeslagen. Ze blijft in bewerking; verbeter ze of annuleer ze met de navigator:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9273', 'De taal %1 kon niet worden verwijderd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Het programma %1 kan niet worden gestart: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9000', 'De instelling %1 ("%2") is geen getal. De standaardwaarde %3 wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Het instellingenbestand %1 is beschadigd. Het wordt bewaard als %1.damaged en de standaardinstellingen worden gebruikt.');
@@ -2730,6 +2761,11 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9004', 'De programmage
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Tekst van een ander programma');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgegevens zijn langer dan 180 tekens: de documenten tonen ze mogelijk niet volledig.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Deze valuta verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3401,6 +3437,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Die Wärmetauscherberechnung hat diesen Betriebspunkt abgelehnt (Status %1): keine Ergebnisse.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Die Übersetzungen konnten nicht nach %1 exportiert werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9271', 'Die Sprache %1 konnte nicht hinzugefügt werden; es wurde nichts geändert:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9272', 'Die Zeile konnte nicht gespeichert werden. Sie bleibt in Bearbeitung; korrigieren Sie sie oder brechen Sie sie mit dem Navigator ab:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9273', 'Die Sprache %1 konnte nicht gelöscht werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Das Programm %1 kann nicht gestartet werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Die Einstellung %1 („%2“) ist keine Zahl. Der Standardwert %3 wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Die Einstellungsdatei %1 ist beschädigt. Sie wird als %1.damaged aufbewahrt, und die Standardeinstellungen werden verwendet.');
@@ -3410,6 +3450,11 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Die Programmda
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text eines anderen Programms');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendaten sind länger als 180 Zeichen: Die Dokumente zeigen sie möglicherweise nicht vollständig.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Diese Währung löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4081,6 +4126,10 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede di
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9123', 'El cálculo del intercambiador ha rechazado este punto (estado %1): sin resultados.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9270', 'No se pudieron exportar las traducciones a %1:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9271', 'No se pudo añadir el idioma %1; no se ha modificado nada:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9272', 'No se pudo guardar la fila. Sigue en edición; corríjala o anúlela con el navegador:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9273', 'No se pudo eliminar el idioma %1:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9250', 'No se puede iniciar el programa %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9000', 'El parámetro %1 («%2») no es un número. Se usa el valor por defecto %3.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9001', 'El archivo de parámetros %1 está dañado. Se conserva como %1.damaged y se usan los parámetros por defecto.');
@@ -4090,3 +4139,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9004', 'No se pueden a
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texto de otro programa');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de su empresa superan los 180 caracteres: es posible que los documentos no los muestren completos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9006', '¿Eliminar esta moneda?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');

@@ -343,18 +343,7 @@ def fan_tables_sql():
             '"c" FLOAT, "d" FLOAT, "H" INTEGER, "L" INTEGER, "P" INTEGER, "dia" INTEGER, "qty" INTEGER, '
             '"txt1" VARCHAR(50), "txt2" VARCHAR(50), "txt3" VARCHAR(50), "dim_ext" VARCHAR(30), "kw" FLOAT, '
             + ", ".join(f'"COTE{c}" VARCHAR(10)' for c in "ABCDEFGH") + ');\n')
-    srows = []
-    for model, (h, l) in {"450 GT L": (300, 400), "600 GT L": (350, 450), "1000 GT L": (400, 500), "1300 GT L": (500, 500),
-                          "1600 GT L": (500, 600), "2000 GT L": (600, 600)}.items():
-        for sing, a, b, c, kw, t1 in (("INTERNE", 60.0, 2.5, 1.8, None, ""), ("KWin", 12.0, 2.5, 2.0, 3.0 * h / 300, "KW"),
-                                      ("FILTREpul", 55.0, 2.5, 1.6, None, "ePM1 55%"),
-                                      ("FILTREext", 40.0, 2.5, 1.6, None, "ePM10 50%"),
-                                      ("SR", 8.0, 2.5, 2.0, None, ""), ("ER", 8.0, 2.5, 2.0, None, "")):
-            if sing in ("SR", "ER") and model.startswith(("1600", "2000")):
-                continue
-            srows.append(["VENTRAHSGT", model, "", sing, "", a, b, c, 0.0, h, l, 300, 0, 1, t1, "", "", f"{l}x{h}", kw])
-    sql += inserts("singularites", ["PGM", "groupe", "idgroupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
-                                    "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], srows)
+    # The component rows of each program come with its configuration rows (70_*_config.sql).
     return sql
 
 

@@ -392,10 +392,10 @@ TEST(DataModule, QueriesOnTheSampleCatalogue) {
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.value("kw").toDouble(), 3.0);
-    q.setParam("obstacle", "SR");
+    q.setParam("obstacle", "ER");
     q.setParam("modele", "1600 GT L");
     q.open();
-    EXPECT_EQ(q.recordCount(), 0); // no SR for the two largest sizes
+    EXPECT_EQ(q.recordCount(), 0); // no ER for the two largest sizes
     // A query joining the product and the shared database.
     kv::db::Rows j = dm->KalvorGroupSession.select(
         "DatasVENTRAHSGT",
