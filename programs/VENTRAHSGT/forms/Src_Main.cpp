@@ -1,5 +1,6 @@
 #include "Src_Main.h"
 
+#include "HsgtQuotation.h"
 #include "HsgtSeams.h"
 #include "Src_Detail_ZEK.h"
 #include "Src_Options.h"
@@ -925,6 +926,8 @@ void TFrm_Main::BitBtnWithColor1Click()
     Trace << QStringLiteral("quotation");
     if (Seams().openQuotation)
         Seams().openQuotation(this, m_dm, m_st, gross, crm);
+    else
+        OpenHsgtQuotation(nullptr, m_dm, m_st); // owned by the application
 }
 
 // ---------------------------------------------------------------------------------------------
