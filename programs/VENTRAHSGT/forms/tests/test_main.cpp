@@ -389,6 +389,7 @@ TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
     f->wwDBLookupCombo1Change();
     EXPECT_EQ(env.dm().settings().readString("Commun\\User", "Languageid"), "2");
     EXPECT_EQ(env.dm().LangueID(), 2);
+    EXPECT_EQ(env.dm().InstallManualId(), f->wwDBLookupCombo1->itemData(french).toList().value(1).toInt());
     EXPECT_EQ(f->Menu2->text(), env.dm().Text("txt0006"));
     EXPECT_NE(f->Menu2->text(), english);
     // Menu line: Menu1, Menu3, Menu2, Menu5, Menu6, Menu7, Menu4 from the left, edge to edge.
