@@ -509,3 +509,31 @@ TEST(ConfigurationForm, QuotationFormGetsTheTotalAndPrintsTheDocuments)
     EXPECT_TRUE(out.contains(env.st().detailGrid.lines.value(0).code)) << out.left(2000).toStdString();
     QuotationUiOfProgram() = {};
 }
+
+TEST(ConfigurationForm, StartFormSeamOpensAndClosingClearsTheRunsFlags)
+{
+    Env env;
+    env.setDutyFor("1300 GT L");
+    QString model;
+    env.onShow = [&](QDialog& d) {
+        auto* m = dynamic_cast<TFrm_Main*>(&d);
+        ASSERT_NE(m, nullptr);
+        model = env.dm().ModeleHR();
+        EXPECT_TRUE(m->activated());
+        env.st().VentiloPulsionChoisi = env.st().VentiloExtractionChoisi = env.st().OptionsValidees = true;
+        env.st().BatterieExterne.NVapplication = "HEATING";
+        m->wwCheckBox1->setChecked(true);
+        env.st().BatterieExterne.NVapplication = "HEATING";
+    };
+    OpenConfiguration(env.dm().tdm1(), nullptr);
+    EXPECT_EQ(env.shown.first(), "Frm_Main");
+    EXPECT_EQ(model, "1300 GT L");
+    EXPECT_FALSE(env.st().VentiloPulsionChoisi);
+    EXPECT_FALSE(env.st().VentiloExtractionChoisi);
+    EXPECT_FALSE(env.st().OptionsValidees);
+    EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+    EXPECT_EQ(env.st().BatterieExterne.NVPDCAir, "0");
+    EXPECT_EQ(env.st().MemoChoix[MemoCoil], 1);
+    EXPECT_EQ(env.st().MemoChoix[MemoValveKit], 1);
+    EXPECT_EQ(test::published(env.dm()).coilApplication, "");
+}
