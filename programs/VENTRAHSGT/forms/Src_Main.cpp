@@ -1,6 +1,5 @@
 #include "Src_Main.h"
 
-#include "HsgtQuotation.h"
 #include "HsgtSeams.h"
 #include "Src_Detail_ZEK.h"
 #include "Src_Options.h"
@@ -925,9 +924,7 @@ void TFrm_Main::BitBtnWithColor1Click()
     const QString gross = kv::floatToStrFixed(total, 8, std::clamp(dec, 0, 8));
     Trace << QStringLiteral("quotation");
     if (Seams().openQuotation)
-        Seams().openQuotation(this, m_dm, m_st, gross, crm);
-    else
-        OpenHsgtQuotation(nullptr, m_dm, m_st); // owned by the application
+        Seams().openQuotation(nullptr, m_dm, m_st, gross, crm); // owned by the application
 }
 
 // ---------------------------------------------------------------------------------------------

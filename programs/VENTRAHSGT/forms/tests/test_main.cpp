@@ -11,8 +11,6 @@
 #include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
-#include <HsgtQuotation.h>
-#include <QuotationFormBase.h>
 #include <QFile>
 #include <QProcess>
 
@@ -479,35 +477,6 @@ TEST(OptionControls, CodeChangesRunChangeThenClickAndOnlyOnAChange)
     b.setChecked(true);
     b.setChecked(true);
     EXPECT_EQ(bc, (QStringList{"change", "click"}));
-}
-
-TEST(ConfigurationForm, QuotationFormGetsTheTotalAndPrintsTheDocuments)
-{
-    Env env;
-    auto f = open(env, "450 GT L");
-    Seams().openQuotation = nullptr;
-    const QString pdf = env.tempDir() + "/offer.pdf";
-    QuotationUiOfProgram().savePdfFile = [&](QWidget*) { return pdf; };
-    QuotationUiOfProgram().openUrl = [](const QUrl&) {};
-    QString edit5;
-    env.onShow = [&](QDialog& d) {
-        if (auto* o = dynamic_cast<TFrm_Options*>(&d))
-            o->BitBtnWithColor1Click();
-        if (auto* q = dynamic_cast<kv::quotation::QuotationFormBase*>(&d)) {
-            edit5 = q->Edit5->text();
-            q->BitBtn2->click(); // PDF
-        }
-    };
-    f->BitBtnWithColor1->click();
-    EXPECT_EQ(env.shown.last(), "Frm_Offert_a");
-    EXPECT_EQ(edit5, kv::floatToStrFixed(env.st().PrixTotalOffre, 8, 2));
-    ASSERT_TRUE(QFile::exists(pdf)) << env.messages.join("\n").toStdString();
-    QProcess text;
-    text.start("pdftotext", {pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(env.st().detailGrid.lines.value(0).code)) << out.left(2000).toStdString();
-    QuotationUiOfProgram() = {};
 }
 
 TEST(ConfigurationForm, StartFormSeamOpensAndClosingClearsTheRunsFlags)
