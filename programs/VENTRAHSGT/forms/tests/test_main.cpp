@@ -506,3 +506,23 @@ TEST(ConfigurationForm, StartFormSeamOpensAndClosingClearsTheRunsFlags)
     EXPECT_EQ(env.st().MemoChoix[MemoValveKit], 1);
     EXPECT_EQ(test::published(env.dm()).coilApplication, "");
 }
+
+TEST(ConfigurationForm, OutdoorMountingOutlineSpansTheSectionPictures)
+{
+    Env env;
+    env.onShow = [](QDialog&) {};
+    auto f = open(env, "450 GT L");
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAVEX->setItemIndex(1);
+    const QImage img = f->ImageDessinBAVEX->pixmap().toImage();
+    const int H = img.height();
+    ASSERT_EQ(H, 12);
+    EXPECT_EQ(img.pixelColor(40, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(475, H - 1), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(250, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(39, H - 11), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(476, H - 6), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(250, H - 6), QColor(240, 240, 240));
+    f->wwRadioGroupBAVEX->setItemIndex(0);
+    EXPECT_EQ(f->ImageDessinBAVEX->pixmap().toImage().pixelColor(40, H - 11), QColor(240, 240, 240));
+}
