@@ -190,3 +190,19 @@ TEST(FanForm, DocumentsRunItUnseenAtTheStoredPressure)
     EXPECT_EQ(env.dm().PDCExtE(), "40");
     EXPECT_TRUE(env.st().sound.extractionValid);
 }
+
+TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    auto f = fanForm(env, 6, "500", "180");
+    const QString rpm = f->Label16->text();
+    env.messages.clear();
+    f->EditPDCExterne->setText("12.5"); // a full stop is not the program's decimal separator
+    test::wait(350);
+    EXPECT_EQ(env.messages.value(0), env.dm().Text(QString::fromLatin1(kv::TxtFanInputNotNumber)));
+    EXPECT_TRUE(f->EditPDCExterne->text().isEmpty());
+    EXPECT_EQ(f->Label16->text(), rpm);
+    test::wait(350);
+    EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
+}

@@ -327,3 +327,19 @@ TEST(TestRoom, RoomsComputeAndCloseSavesRAndZ)
     EXPECT_TRUE(r.Edit1KeyPress(u','));
     EXPECT_TRUE(r.Edit1KeyPress(u'7'));
 }
+
+TEST(DetailForms, ExchangerNotRatedForTheDutyShowsItsMessage)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    // An airflow outside the size's range: the data module does not rate.
+    env.dm().CalculGS("5000", "-10", "90", "5000", "22", "50");
+    ASSERT_TRUE(env.dm().GSOutNotCalculated());
+    TFrm_detail_HR d(env.dm(), env.st());
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.LabelEtat->isVisible());
+    EXPECT_EQ(d.LabelEtat->text(), "The exchanger was not rated for this duty (airflow outside the range of the size).");
+    EXPECT_TRUE(d.StringGrid1->cell(1, 2).isEmpty());
+    EXPECT_TRUE(d.Label9->text().isEmpty());
+}
