@@ -206,3 +206,23 @@ TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)
     test::wait(350);
     EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
 }
+
+TEST(SampleCatalogue, EverySizesFansReachTheDutyOfTheMiddleOfTheirRange)
+{
+    Env env;
+    env.onShow = [](QDialog&) {};
+    for (const QString& model : ModelCodes()) {
+        SCOPED_TRACE(model.toStdString());
+        env.setDutyFor(model);
+        TFrm_Main m(env.dm());
+        m.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(env.st().pathsOk);
+        const QString q = env.dm().dutyText(1);
+        EXPECT_TRUE(OpenFanForm(env.dm(), env.st(), nullptr, 6, "S", q, kv::floatToStrFixed(env.st().pdcAirNeuf, 6, 0)));
+        EXPECT_TRUE(OpenFanForm(env.dm(), env.st(), nullptr, 3, "E", q, kv::floatToStrFixed(env.st().pdcAirVicie, 6, 0)));
+        EXPECT_FALSE(env.st().FanPulsion.RPMFan.isEmpty());
+        EXPECT_FALSE(env.st().FanExtraction.KWFan.isEmpty());
+        m.close();
+    }
+}
