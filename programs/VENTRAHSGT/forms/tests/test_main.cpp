@@ -526,3 +526,17 @@ TEST(ConfigurationForm, OutdoorMountingOutlineSpansTheSectionPictures)
     f->wwRadioGroupBAVEX->setItemIndex(0);
     EXPECT_EQ(f->ImageDessinBAVEX->pixmap().toImage().pixelColor(40, H - 11), QColor(240, 240, 240));
 }
+
+TEST(ConfigurationForm, PriceGridHintIsTheLinesDescription)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    KvStringGrid* g = f->StringGridDetail;
+    const QRect r1 = g->visualItemRect(g->item(1, 0));
+    test::mouseMove(g->viewport(), r1.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 1));
+    const QRect r0 = g->visualItemRect(g->item(0, 2));
+    test::mouseMove(g->viewport(), r0.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 0));
+    EXPECT_FALSE(g->toolTip().isEmpty());
+}
