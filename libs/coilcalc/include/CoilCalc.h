@@ -742,3 +742,4 @@ extern "C" {
 #endif
 
 #endif /* COILCALC_H */
+#include "CoilCalcEntry.h"
