@@ -103,4 +103,7 @@ void PrepareAirInputs(int geometry, double airInletTemperature, double airInletH
 
 bool EqualToHundredths(double a, double b);
 
+// Inlet humidity of the preset unit types by air inlet temperature (degC).
+double PresetInletHumidity(double t);
+
 }  // namespace coilcalc::entry

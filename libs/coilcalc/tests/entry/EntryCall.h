@@ -70,6 +70,25 @@ struct Dllv5Call {
                  &props[3], checkInput);
   }
 
+  // The same inputs through DLLvBase (its inputs by address: height, airFlowRate, nRows and
+  // nCircuits may change).
+  int RunBase(int doNotUseStrings = 0, double minCapacity = 0, double maxCapacity = 0, int rippleEdgeFins = 0) {
+    FreeTexts();
+    return DLLvBase(&mode, &geometry, &tubesType, &finSpacing, &freeFinSpacing, &finType, &rippleEdgeFins,
+                    &turboFins, &fluid, &fluidSpecification, &headerValue1, &headerValue2, &circuitsType,
+                    &notUsedTubes, &maxAllowFluidPressureDrop, &amsl, &foulingFactor, &safetyFactor, &airFlowRate,
+                    &airVelocity, &airInletTemperature, &airInletHumidity, &airOutletTemperature,
+                    &fluidInletTemperature, &fluidOutletTemperature, &fluidSuperheating, &fluidSubcooling,
+                    &tEvaporationOrCondensation, &fluidFlowRate, &tCondensation, &capacity, &length, &height, &nRows,
+                    &nCircuits, &headerConfiguration, &percentualDehumidification, &r[0], &r[1], &r[2], &r[3], &r[4],
+                    &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11], &r[12], &r[13], &r[14], &r[15], &r[16], &r[17],
+                    &r[18], &r[19], &r[20], &r[21], &r[22], &r[23], &r[24], &r[25], &r[26], &r[27], &r[28], &r[29],
+                    &r[30], &r[31], &r[32], &r[33], &code, &fluidName, &evaporationOrCondensationPressure,
+                    &airProperties, &userDefinedFluidName, &userSpecificHeat, &userSpecificWeight, &userViscosity,
+                    &userConductivity, &reynoldsNumber, &warnings, &props[0], &props[1], &props[2], &props[3],
+                    inverse, checkInput, doNotUseStrings, minCapacity, maxCapacity);
+  }
+
   // The chilled-water cooling coil and the refrigerant coils of the coil form.
   void Cooling() {
     mode = 2;
