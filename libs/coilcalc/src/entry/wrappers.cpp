@@ -54,6 +54,51 @@ int VBA_DLLv5(CoilCalcGeometryRecord* g, CoilCalcCalculationRecord* c, CoilCalcA
   if (!cells) return 1003;
   cells[0] = nullptr;
   cells[1] = nullptr;
+  // the records are packed: the results go to aligned variables first, then into the records
+  ScratchOutputs s;
+  const Outputs& o = s.out;
+  // preset: a result the calculation does not produce keeps the record's value
+  *o.length = g->_LENGTH;
+  *o.height = g->_HEIGHT;
+  *o.nRows = g->_NROWS;
+  *o.nCircuits = g->_NCIRCUITS;
+  *o.primarySurface = g->_PRIMARYSURFACE;
+  *o.secondarySurface = g->_SECONDARYSURFACE;
+  *o.volume = g->_VOLUME;
+  *o.weight = g->_WEIGHT;
+  *o.shf = c->_SHF;
+  *o.nominalCapacity = c->_NOMINALCAPACITY;
+  *o.maxCapacity = c->_MAXCAPACITY;
+  int warnings = c->_WARNINGS;
+  *o.airFlowRate = a->_AIRFLOWRATE;
+  *o.airVelocity = a->_AIRVELOCITY;
+  *o.airInletTemperature = a->_AIRINLETTEMPERATURE;
+  *o.airInletHumidity = a->_AIRINLETHUMIDITY;
+  *o.airOutletTemperature = a->_AIROUTLETTEMPERATURE;
+  *o.airOutletHumidity = a->_AIROUTLETHUMIDITY;
+  *o.airPressureDrop = a->_AIRPRESSUREDROP;
+  *o.condensedWater = a->_CONDENSEDWATER;
+  *o.airPressure = a->_AIRPRESSURE;
+  *o.headerPressureDrop = a->_HEADERPRESSUREDROP;
+  *o.airMassFlowRate = a->_AIRMASSFLOWRATE;
+  *o.inletWaterOnAir = a->_INLETWATERONAIR;
+  *o.outletWaterOnAir = a->_OUTLETWATERONAIR;
+  *o.fluidInletTemperature = f->_FLUIDINLETTEMPERATURE;
+  *o.fluidOutletTemperature = f->_FLUIDOUTLETTEMPERATURE;
+  *o.fluidSuperheating = f->_FLUIDSUPERHEATING;
+  *o.fluidSubcooling = f->_FLUIDSUBCOOLING;
+  *o.tEvaporationOrCondensation = f->_TEVAPORATIONORCONDENSATION;
+  *o.fluidFlowRate = f->_FLUIDFLOWRATE;
+  *o.fluidVelocity = f->_FLUIDVELOCITY;
+  *o.fluidPressureDrop = f->_FLUIDPRESSUREDROP;
+  *o.fluidMassFlowRate = f->_FLUIDMASSFLOWRATE;
+  *o.evaporationOrCondensationPressure = f->_EVAPORATIONORCONDENSATIONPRESSURE;
+  *o.fluidSpecificHeat = f->_FLUIDSPECIFICHEAT;
+  *o.fluidSpecificWeight = f->_FLUIDSPECIFICWEIGHT;
+  *o.fluidViscosity = f->_FLUIDVISCOSITY;
+  *o.fluidConductivity = f->_FLUIDCONDUCTIVITY;
+  *o.reynoldsNumber = f->_REYNOLDSNUMBER;
+  *o.inletVaporFraction = f->_INLETVAPORFRACTION;
   const int result = DLLv5(
       c->mode, g->geometry, g->tubesType, g->finSpacing, g->freeFinSpacing, g->finType, g->turboFins, c->fluid,
       c->fluidSpecification, g->headerValue1, g->headerValue2, g->circuitsType, g->notUsedTubes,
@@ -61,18 +106,58 @@ int VBA_DLLv5(CoilCalcGeometryRecord* g, CoilCalcCalculationRecord* c, CoilCalcA
       a->airInletTemperature, a->airInletHumidity, a->airOutletTemperature, f->fluidInletTemperature,
       f->fluidOutletTemperature, f->fluidSuperheating, f->fluidSubcooling, f->tEvaporationOrCondensation,
       f->fluidFlowRate, f->tCondensation, c->capacity, g->length, g->height, g->nRows, g->nCircuits,
-      g->headerConfiguration, c->percentualDehumidification, &a->_AIRFLOWRATE, &a->_AIRVELOCITY,
-      &a->_AIRINLETTEMPERATURE, &a->_AIRINLETHUMIDITY, &a->_AIROUTLETTEMPERATURE, &a->_AIROUTLETHUMIDITY,
-      &a->_AIRPRESSUREDROP, &c->_SHF, &a->_CONDENSEDWATER, &f->_FLUIDINLETTEMPERATURE, &f->_FLUIDOUTLETTEMPERATURE,
-      &f->_FLUIDSUPERHEATING, &f->_FLUIDSUBCOOLING, &f->_TEVAPORATIONORCONDENSATION, &f->_FLUIDFLOWRATE,
-      &f->_FLUIDVELOCITY, &f->_FLUIDPRESSUREDROP, &c->_NOMINALCAPACITY, &c->_MAXCAPACITY, &g->_LENGTH, &g->_HEIGHT,
-      &g->_NROWS, &g->_NCIRCUITS, &g->_PRIMARYSURFACE, &g->_SECONDARYSURFACE, &g->_VOLUME, &g->_WEIGHT,
-      &a->_AIRPRESSURE, &a->_HEADERPRESSUREDROP, &a->_AIRMASSFLOWRATE, &f->_FLUIDMASSFLOWRATE, &a->_INLETWATERONAIR,
-      &a->_OUTLETWATERONAIR, &f->_INLETVAPORFRACTION, &cells[0], &cells[1], &f->_EVAPORATIONORCONDENSATIONPRESSURE,
+      g->headerConfiguration, c->percentualDehumidification, o.airFlowRate, o.airVelocity, o.airInletTemperature,
+      o.airInletHumidity, o.airOutletTemperature, o.airOutletHumidity, o.airPressureDrop, o.shf, o.condensedWater,
+      o.fluidInletTemperature, o.fluidOutletTemperature, o.fluidSuperheating, o.fluidSubcooling,
+      o.tEvaporationOrCondensation, o.fluidFlowRate, o.fluidVelocity, o.fluidPressureDrop, o.nominalCapacity,
+      o.maxCapacity, o.length, o.height, o.nRows, o.nCircuits, o.primarySurface, o.secondarySurface, o.volume,
+      o.weight, o.airPressure, o.headerPressureDrop, o.airMassFlowRate, o.fluidMassFlowRate, o.inletWaterOnAir,
+      o.outletWaterOnAir, o.inletVaporFraction, &cells[0], &cells[1], o.evaporationOrCondensationPressure,
       c->airProperties, f->userDefinedFluidName, f->userDefinedFluidSpecificHeat, f->userDefinedFluidSpecificWeight,
-      f->userDefinedFluidViscosity, f->userDefinedFluidConductivity, c->inverse, c->Timeout, &f->_REYNOLDSNUMBER,
-      &c->_WARNINGS, &f->_FLUIDSPECIFICHEAT, &f->_FLUIDSPECIFICWEIGHT, &f->_FLUIDVISCOSITY, &f->_FLUIDCONDUCTIVITY,
-      c->checkInput);
+      f->userDefinedFluidViscosity, f->userDefinedFluidConductivity, c->inverse, c->Timeout, o.reynoldsNumber,
+      &warnings, o.fluidSpecificHeat, o.fluidSpecificWeight, o.fluidViscosity, o.fluidConductivity, c->checkInput);
+  // every result variable was preset with the record's value, so untouched ones keep it
+  g->_LENGTH = *o.length;
+  g->_HEIGHT = *o.height;
+  g->_NROWS = *o.nRows;
+  g->_NCIRCUITS = *o.nCircuits;
+  g->_PRIMARYSURFACE = *o.primarySurface;
+  g->_SECONDARYSURFACE = *o.secondarySurface;
+  g->_VOLUME = *o.volume;
+  g->_WEIGHT = *o.weight;
+  c->_SHF = *o.shf;
+  c->_NOMINALCAPACITY = *o.nominalCapacity;
+  c->_MAXCAPACITY = *o.maxCapacity;
+  c->_WARNINGS = warnings;
+  a->_AIRFLOWRATE = *o.airFlowRate;
+  a->_AIRVELOCITY = *o.airVelocity;
+  a->_AIRINLETTEMPERATURE = *o.airInletTemperature;
+  a->_AIRINLETHUMIDITY = *o.airInletHumidity;
+  a->_AIROUTLETTEMPERATURE = *o.airOutletTemperature;
+  a->_AIROUTLETHUMIDITY = *o.airOutletHumidity;
+  a->_AIRPRESSUREDROP = *o.airPressureDrop;
+  a->_CONDENSEDWATER = *o.condensedWater;
+  a->_AIRPRESSURE = *o.airPressure;
+  a->_HEADERPRESSUREDROP = *o.headerPressureDrop;
+  a->_AIRMASSFLOWRATE = *o.airMassFlowRate;
+  a->_INLETWATERONAIR = *o.inletWaterOnAir;
+  a->_OUTLETWATERONAIR = *o.outletWaterOnAir;
+  f->_FLUIDINLETTEMPERATURE = *o.fluidInletTemperature;
+  f->_FLUIDOUTLETTEMPERATURE = *o.fluidOutletTemperature;
+  f->_FLUIDSUPERHEATING = *o.fluidSuperheating;
+  f->_FLUIDSUBCOOLING = *o.fluidSubcooling;
+  f->_TEVAPORATIONORCONDENSATION = *o.tEvaporationOrCondensation;
+  f->_FLUIDFLOWRATE = *o.fluidFlowRate;
+  f->_FLUIDVELOCITY = *o.fluidVelocity;
+  f->_FLUIDPRESSUREDROP = *o.fluidPressureDrop;
+  f->_FLUIDMASSFLOWRATE = *o.fluidMassFlowRate;
+  f->_EVAPORATIONORCONDENSATIONPRESSURE = *o.evaporationOrCondensationPressure;
+  f->_FLUIDSPECIFICHEAT = *o.fluidSpecificHeat;
+  f->_FLUIDSPECIFICWEIGHT = *o.fluidSpecificWeight;
+  f->_FLUIDVISCOSITY = *o.fluidViscosity;
+  f->_FLUIDCONDUCTIVITY = *o.fluidConductivity;
+  f->_REYNOLDSNUMBER = *o.reynoldsNumber;
+  f->_INLETVAPORFRACTION = *o.inletVaporFraction;
   char** targets[2] = {codeText, fluidNameText};
   for (int i = 0; i < 2; ++i) {
     if (!cells[i]) continue;

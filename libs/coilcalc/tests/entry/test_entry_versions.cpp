@@ -254,9 +254,13 @@ TEST(Wrappers, RecordsGiveTheSameResultAsDllv5) {
   char* code = nullptr;
   char* name = nullptr;
   ASSERT_EQ(VBA_DLLv5(&g, &k, &a, &f, &code, &name), 0);
-  EXPECT_EQ(k._NOMINALCAPACITY, c.r[Dllv5Call::NOMINALCAPACITY]);
-  EXPECT_EQ(a._AIROUTLETTEMPERATURE, c.r[Dllv5Call::AIROUTLETTEMPERATURE]);
-  EXPECT_EQ(g._NCIRCUITS, 8);
+  // packed fields are read by value
+  const double q = k._NOMINALCAPACITY, tout = a._AIROUTLETTEMPERATURE, circuits = g._NCIRCUITS;
+  const int warnings = k._WARNINGS;
+  EXPECT_EQ(q, c.r[Dllv5Call::NOMINALCAPACITY]);
+  EXPECT_EQ(tout, c.r[Dllv5Call::AIROUTLETTEMPERATURE]);
+  EXPECT_EQ(circuits, 8);
+  EXPECT_EQ(warnings, 0);
   ASSERT_NE(code, nullptr);
   EXPECT_STREQ(code, c.code);
   EXPECT_STREQ(name, "Water");
