@@ -643,6 +643,7 @@ int Recovery_v2(int directionFlag, int coilCount, int loopType, int fluid, doubl
     return check;
   }
   L.step.resize(n);
+  // a coil equal to an earlier one in every input (its rows included) copies that coil's results
   L.dup.assign(n, -1);
   for (int i = 0; i < n; ++i) {
     L.step[i] = GetGeometryData(L.geometry[i]).tubeStep * 1000.0;
@@ -650,7 +651,7 @@ int Recovery_v2(int directionFlag, int coilCount, int loopType, int fluid, doubl
       if (L.side[j] == L.side[i] && L.geometry[j] == L.geometry[i] && L.finSpacing[j] == L.finSpacing[i] &&
           L.circuits[j] == L.circuits[i] && L.fouling[j] == L.fouling[i] && L.safety[j] == L.safety[i] &&
           L.airFlow[j] == L.airFlow[i] && L.airIn[j] == L.airIn[i] && L.humidity[j] == L.humidity[i] &&
-          L.length[j] == L.length[i] && L.height[j] == L.height[i]) {
+          L.length[j] == L.length[i] && L.height[j] == L.height[i] && L.rows[j] == L.rows[i]) {
         L.dup[i] = j;
         break;
       }

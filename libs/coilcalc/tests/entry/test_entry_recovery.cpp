@@ -148,6 +148,10 @@ TEST(Recovery, DuplicateCoilsShareTheirResults) {
   EXPECT_STREQ(c.codes[2], c.codes[0]);
   EXPECT_NEAR(c.res[FLUIDFLOW][0], c.loopFlow / 2, 1e-5);  // the side's flow is shared
   EXPECT_LE(Imbalance(c), 0.0015);
+  // a coil that differs in its rows only is calculated on its own
+  c.rows[2] = 3;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_GT(c.res[CAPACITY][2], c.res[CAPACITY][0]);
 }
 
 TEST(Recovery, SideWithoutAdmittedCircuitCount) {
