@@ -1,7 +1,7 @@
 -- Languages and the text family
 -- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.
 
-CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE "UNI", "INSTALLMANUALID" INTEGER);
+CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE NOCASE, "INSTALLMANUALID" INTEGER);
 CREATE INDEX "LANGUEID" ON "Traductions" (LANGUEID ASC);
 CREATE INDEX "LANGUE" ON "Traductions" (LANGUE ASC);
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (1, 'English', 1);
@@ -11,7 +11,7 @@ INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (4, '
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (5, 'Español', 5);
 INSERT INTO "Traductions" ("LANGUEID", "LANGUE", "INSTALLMANUALID") VALUES (6, 'Italiano', 6);
 
-CREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE "UNI", "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
+CREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
 CREATE INDEX "languages00_NOTXT" ON "languages00" (NOTXT ASC);
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0004', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -673,6 +673,19 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9108', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9109', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9110', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9300', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9301', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9303', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9304', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9123', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9270', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9271', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9272', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9273', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9250', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9000', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9001', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9002', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -680,8 +693,14 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9004', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9099', '', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9005', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9006', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
-CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Language');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Company');
@@ -1343,6 +1362,19 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9107', 'A text is too 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9108', 'The CRM could not be read:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9109', 'The CRM connection setting must not hold a password; keep it in the data source or enter it when asked.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unknown document kind; the document was not archived:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9300', 'The document cannot be made: %1. Nothing was written; an earlier file of that name is unchanged.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %1 cannot be written: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9303', 'The quantity "%1" of the article %2 is not a whole number. The article lists are not written.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %1 cannot be drawn: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9123', 'The exchanger calculation refused this duty (state %1): no results.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9270', 'The translations could not be exported to %1:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9271', 'The language %1 could not be added; nothing was changed:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9272', 'The row could not be stored. It stays in edit; correct it or cancel it with the navigator:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9273', 'The language %1 could not be deleted:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9250', 'The program %1 cannot be started: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9000', 'The setting %1 ("%2") is not a number. The default value %3 is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9001', 'The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9002', 'The currency %1 has an empty or invalid rate, coefficient or number of decimals. It is not stored and the current currency is kept.');
@@ -1350,8 +1382,14 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9003', 'The picture %1
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9004', 'The program data cannot be opened: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text of another program');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company data are longer than 180 characters: the documents may not show them in full.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Delete this currency?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 
-CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Langue');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Société');
@@ -2013,6 +2051,19 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Un texte est t
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Le CRM n''a pas pu être lu :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Le paramètre de connexion au CRM ne doit pas contenir de mot de passe ; placez-le dans la source de données ou saisissez-le à la demande.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Type de document inconnu ; le document n''a pas été archivé :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Le document ne peut pas être établi : %1. Rien n''a été écrit ; un fichier antérieur du même nom est inchangé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1 ne peut pas être écrit : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La quantité « %1 » de l''article %2 n''est pas un nombre entier. Les listes d''articles ne sont pas écrites.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres %1 ne peut pas être dessiné : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Le calcul de l''échangeur a refusé ce point (état %1) : aucun résultat.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Les traductions n''ont pas pu être exportées vers %1 :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9271', 'La langue %1 n''a pas pu être ajoutée ; rien n''a été modifié :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9272', 'La ligne n''a pas pu être enregistrée. Elle reste en modification ; corrigez-la ou annulez-la avec le navigateur :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9273', 'La langue %1 n''a pas pu être supprimée :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Le programme %1 ne peut pas être démarré : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Le paramètre %1 (« %2 ») n''est pas un nombre. La valeur par défaut %3 est utilisée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Le fichier de paramètres %1 est endommagé. Il est conservé sous %1.damaged et les paramètres par défaut sont utilisés.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La devise %1 a un taux, un coefficient ou un nombre de décimales vide ou invalide. Elle n''est pas enregistrée et la devise actuelle est conservée.');
@@ -2020,8 +2071,14 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9003', 'L''image %1 ne
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Les données du programme ne peuvent pas être ouvertes : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texte d''un autre programme');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données de société dépassent 180 caractères : les documents risquent de ne pas les afficher entièrement.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Supprimer cette devise ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 
-CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Taal');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Bedrijf');
@@ -2683,6 +2740,19 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Een tekst is t
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Het CRM kon niet worden gelezen:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9109', 'De CRM-verbindingsinstelling mag geen wachtwoord bevatten; bewaar het in de gegevensbron of voer het in wanneer erom gevraagd wordt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Onbekend documenttype; het document is niet gearchiveerd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Het document kan niet worden opgemaakt: %1. Er is niets geschreven; een eerder bestand met dezelfde naam is ongewijzigd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %1 kan niet worden geschreven: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9303', 'De hoeveelheid "%1" van artikel %2 is geen geheel getal. De artikellijsten worden niet geschreven.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjescode %1 kan niet worden getekend: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9123', 'De berekening van de warmtewisselaar heeft dit punt geweigerd (status %1): geen resultaten.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9270', 'De vertalingen konden niet naar %1 worden geëxporteerd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9271', 'De taal %1 kon niet worden toegevoegd; er is niets gewijzigd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9272', 'De rij kon niet worden opgeslagen. Ze blijft in bewerking; verbeter ze of annuleer ze met de navigator:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9273', 'De taal %1 kon niet worden verwijderd:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Het programma %1 kan niet worden gestart: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9000', 'De instelling %1 ("%2") is geen getal. De standaardwaarde %3 wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Het instellingenbestand %1 is beschadigd. Het wordt bewaard als %1.damaged en de standaardinstellingen worden gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9002', 'De valuta %1 heeft een lege of ongeldige koers, coëfficiënt of aantal decimalen. Ze wordt niet opgeslagen en de huidige valuta blijft behouden.');
@@ -2690,8 +2760,14 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9003', 'De afbeelding 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9004', 'De programmagegevens kunnen niet worden geopend: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Tekst van een ander programma');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgegevens zijn langer dan 180 tekens: de documenten tonen ze mogelijk niet volledig.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Deze valuta verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 
-CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0001', 'Sprache');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0004', '&Firma');
@@ -3353,6 +3429,19 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9107', 'Ein Text ist z
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Das CRM konnte nicht gelesen werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Die CRM-Verbindungseinstellung darf kein Passwort enthalten; hinterlegen Sie es in der Datenquelle oder geben Sie es bei Nachfrage ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unbekannte Dokumentart; das Dokument wurde nicht archiviert:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Das Dokument kann nicht erstellt werden: %1. Es wurde nichts geschrieben; eine frühere Datei gleichen Namens bleibt unverändert.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %1 kann nicht geschrieben werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9303', 'Die Menge „%1“ des Artikels %2 ist keine ganze Zahl. Die Artikellisten werden nicht geschrieben.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode %1 kann nicht gezeichnet werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Die Wärmetauscherberechnung hat diesen Betriebspunkt abgelehnt (Status %1): keine Ergebnisse.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Die Übersetzungen konnten nicht nach %1 exportiert werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9271', 'Die Sprache %1 konnte nicht hinzugefügt werden; es wurde nichts geändert:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9272', 'Die Zeile konnte nicht gespeichert werden. Sie bleibt in Bearbeitung; korrigieren Sie sie oder brechen Sie sie mit dem Navigator ab:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9273', 'Die Sprache %1 konnte nicht gelöscht werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9250', 'Das Programm %1 kann nicht gestartet werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9000', 'Die Einstellung %1 („%2“) ist keine Zahl. Der Standardwert %3 wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9001', 'Die Einstellungsdatei %1 ist beschädigt. Sie wird als %1.damaged aufbewahrt, und die Standardeinstellungen werden verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9002', 'Die Währung %1 hat einen leeren oder ungültigen Kurs, Koeffizienten oder eine ungültige Anzahl Dezimalstellen. Sie wird nicht gespeichert, und die aktuelle Währung bleibt erhalten.');
@@ -3360,8 +3449,14 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9003', 'Das Bild %1 ka
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9004', 'Die Programmdaten können nicht geöffnet werden: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Text eines anderen Programms');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendaten sind länger als 180 Zeichen: Die Dokumente zeigen sie möglicherweise nicht vollständig.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Diese Währung löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 
-CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");
+CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0001', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0004', '');
@@ -4023,6 +4118,19 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9107', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9108', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9109', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9110', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9300', 'No se puede generar el documento: %1. No se ha escrito nada; un archivo anterior con el mismo nombre no cambia.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede escribir el documento %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9123', 'El cálculo del intercambiador ha rechazado este punto (estado %1): sin resultados.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9270', 'No se pudieron exportar las traducciones a %1:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9271', 'No se pudo añadir el idioma %1; no se ha modificado nada:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9272', 'No se pudo guardar la fila. Sigue en edición; corríjala o anúlela con el navegador:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9273', 'No se pudo eliminar el idioma %1:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9250', 'No se puede iniciar el programa %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9000', 'El parámetro %1 («%2») no es un número. Se usa el valor por defecto %3.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9001', 'El archivo de parámetros %1 está dañado. Se conserva como %1.damaged y se usan los parámetros por defecto.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9002', 'La moneda %1 tiene un tipo, un coeficiente o un número de decimales vacío o no válido. No se guarda y se mantiene la moneda actual.');
@@ -4030,3 +4138,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9003', 'No se puede ca
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9004', 'No se pueden abrir los datos del programa: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9099', 'Texto de otro programa');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de su empresa superan los 180 caracteres: es posible que los documentos no los muestren completos.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9006', '¿Eliminar esta moneda?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');

@@ -1,7 +1,7 @@
 -- Unit descriptions
 -- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.
 
-CREATE TABLE "description00" ("MODEL" VARCHAR(20) COLLATE "UNI", "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
+CREATE TABLE "description00" ("MODEL" VARCHAR(20) COLLATE NOCASE, "VENTRAHSGT" VARCHAR(1), "KEV" VARCHAR(1), "PARIODV" VARCHAR(1), "TESSELUNITDV" VARCHAR(1), "VENTRAKM" VARCHAR(1), "VENTRAZDV" VARCHAR(1), "VENTRADVVARD" VARCHAR(1), "VENTRAKMVARD" VARCHAR(1), "VENTRAHS" VARCHAR(1), "LUMERAKMVARD" VARCHAR(1), "LUMERADVMODA" VARCHAR(1), "LUMERADVVARD" VARCHAR(1), "KORDA" VARCHAR(1), "RMTKPV" VARCHAR(1), "ORN" VARCHAR(1), "VENTRAORN" VARCHAR(1), "KOIL" VARCHAR(1));
 CREATE INDEX "description00_MODEL" ON "description00" (MODEL ASC);
 INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('Tarnex', 'x', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
 INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('ZEK', 'x', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
@@ -14,7 +14,7 @@ INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNI
 INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('PompeCondensat', 'x', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
 INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('HR_BAext', 'x', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
 
-CREATE TABLE "description01" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);
+CREATE TABLE "description01" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description01_MODEL" ON "description01" (MODEL ASC);
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Counterflow heat-recovery unit VENTRA HS GT with plate exchanger, EC fans and filters.');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC fans with integrated speed control.');
@@ -27,7 +27,7 @@ INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HRz_GF', 'Filters: ePM1
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('PompeCondensat', 'Condensate pump.');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'External water coil in the supply duct.');
 
-CREATE TABLE "description02" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);
+CREATE TABLE "description02" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description02_MODEL" ON "description02" (MODEL ASC);
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Centrale de récupération à contre-courant VENTRA HS GT avec échangeur à plaques, ventilateurs EC et filtres.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ZEK', 'Ventilateurs EC à régulation de vitesse intégrée.');
@@ -40,7 +40,7 @@ INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HRz_GF', 'Filtres : ePM
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('PompeCondensat', 'Pompe de relevage des condensats.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Batterie à eau externe dans la gaine de pulsion.');
 
-CREATE TABLE "description03" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);
+CREATE TABLE "description03" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description03_MODEL" ON "description03" (MODEL ASC);
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Tegenstroom-warmteterugwinunit VENTRA HS GT met platenwisselaar, EC-ventilatoren en filters.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC-ventilatoren met geïntegreerde toerentalregeling.');
@@ -53,7 +53,7 @@ INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HRz_GF', 'Filters: ePM1
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('PompeCondensat', 'Condensaatpomp.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Externe waterbatterij in het toevoerkanaal.');
 
-CREATE TABLE "description04" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);
+CREATE TABLE "description04" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description04_MODEL" ON "description04" (MODEL ASC);
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Gegenstrom-Wärmerückgewinnungsgerät VENTRA HS GT mit Plattenwärmetauscher, EC-Ventilatoren und Filtern.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC-Ventilatoren mit integrierter Drehzahlregelung.');
@@ -66,5 +66,5 @@ INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HRz_GF', 'Filter: ePM1 
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('PompeCondensat', 'Kondensatpumpe.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Externes Wasserregister im Zuluftkanal.');
 
-CREATE TABLE "description05" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);
+CREATE TABLE "description05" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description05_MODEL" ON "description05" (MODEL ASC);

@@ -33,12 +33,19 @@ struct ProgramProfile {
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
     QString titleSuffix = QStringLiteral(" Serie"); // after the range name "txt0855"
     std::vector<SettingsDefaults> settingsDefaults;  // the program's own sections written at start
+    // Only the language is a user setting of this program (the launcher): the data module
+    // writes no other default and reads no price setting. An empty productColumn puts no
+    // row restriction on the translation and description tables.
+    bool languageSettingOnly = false;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }
 
     // The duty part of the start form (programs with the exchanger preview).
     std::vector<SizeButton> sizeButtons;
 
-    // The main form and the forms made at start; set by the program.
+    // The exchanger library's calculation (input record of 9, output record of 37 doubles).
+    std::function<void(double* in9, double* out37)> gsCalculation;
+
+    // The main form (empty: the start form TFrm_Menu) and the forms made at start.
     std::function<QWidget*(TDM1&)> createMainForm;
     std::function<void(TDM1&)> createStartForms;
     // Opens the configuration form of the size in ModeleHR, modally; returns when it closed.

@@ -2,29 +2,32 @@
 // The program-wide record types that the forms pass their results through.
 // Numbers travel as texts (program number format) except where noted.
 
+#include "../fan/MyFan.h" // MyFan: one fan's selection result, shared with the fan calculations
+
 #include <QString>
 #include <array>
 #include <vector>
 
 namespace kv {
 
-struct MyFan {
-    QString id, modelefan, nbrefan, debitfan, PstatIntFan, PstatExtFan, PstatDispoFan, RPMFan, KWFan, AMPFan, VoltFan;
-    QString dbL63, dbL125, dbL250, dbL500, dbL1000, dbL2000, dbL4000, dbL8000, dbLTot;
-    QString dbA63, dbA125, dbA250, dbA500, dbA1000, dbA2000, dbA4000, dbA8000, dbATot;
-};
-
 struct MySING {
     QString sing, A, B, C, D, H, L, P, DIA, Qty;
     QString CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH;
     QString Dim_ext, txt1, txt2, txt3;
-    float kw = 0, Tin = 0, Tout = 0, debit = 0, Vitesse = 0, PDC = 0;
+    float kw = 0.0f;      // heater power, kW
+    float Tin = 0.0f;     // air temperature in, °C
+    float Tout = 0.0f;    // air temperature out, °C
+    float debit = 0.0f;   // airflow, m³/h
+    float Vitesse = 0.0f; // face velocity, m/s
+    float PDC = 0.0f;     // pressure drop, Pa
+    bool operator==(const MySING&) const = default;
 };
 
 struct Mybatterie {
     QString NVAltitude, NVAirDebit, NVapplication, NVmodele, NVLibelle, NVfluide, NVrangs, NVcircuits;
     QString NVPuissanceTotal, NVPuissanceSensible, NVTAirIn, NVTAirOut, NVHRIn, NVHROut, NVVitesseAir, NVPDCAir;
     QString NVEauTIn, NVEauTOut, NVEauDebit, NVGlycol, NVPDCEau, NVEvapCondTemp, NVRaccordement, NVLiquideVolume;
+    bool operator==(const Mybatterie&) const = default;
 };
 
 struct MyPDCExt {
@@ -36,6 +39,7 @@ struct MyAccessories {
     QString id, quantite;
     bool base = false;
     QString prix, net, libelle, total, monte;
+    bool operator==(const MyAccessories&) const = default;
 };
 
 struct MyConditions {

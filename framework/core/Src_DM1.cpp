@@ -64,10 +64,11 @@ TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
     TblROOMCONFIG1 = table(shared, QStringLiteral("RoomConfig"), QStringLiteral("DIRECT"));
     TblBATTERIE1 = table(shared, QStringLiteral("batterie"), QStringLiteral("BA_TYPE"));
 
-    for (Table* m : {TblLANGUE1.get(), TblDescription1.get(), TblListeOPTIONS1.get()}) {
-        m->setFilter(pcFilter);
-        m->setFiltered(true);
-    }
+    if (!m_profile.productColumn.isEmpty())
+        for (Table* m : {TblLANGUE1.get(), TblDescription1.get(), TblListeOPTIONS1.get()}) {
+            m->setFilter(pcFilter);
+            m->setFiltered(true);
+        }
     TblTraductions->setFiltered(true); // with an empty filter
 
     struct Family { Table* m; Table* d; const char* key; };
@@ -120,6 +121,7 @@ QString builtInText(const QString& key) {
         {QStringLiteral("txt9000"), QStringLiteral("The setting %1 (\"%2\") is not a number. The default value %3 is used.")},
         {QStringLiteral("txt9001"), QStringLiteral("The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.")},
         {QStringLiteral("txt9003"), QStringLiteral("The picture %1 cannot be loaded.")},
+        {QStringLiteral("txt9004"), QStringLiteral("The program data cannot be opened: %1")},
     };
     auto it = texts.find(key);
     return it == texts.end() ? key : it->second;
@@ -209,6 +211,10 @@ void TDM1::MAJRegistry() {
     auto fill = [this](const QString& section, const QString& name, const QString& def) {
         if (m_settings.readString(section, name, QString()).isEmpty()) m_settings.writeString(section, name, def);
     };
+    if (m_profile.languageSettingOnly) {
+        fill(kUser, QStringLiteral("Languageid"), QStringLiteral("1"));
+        return;
+    }
     const QString path = QStringLiteral("Commun\\Path");
     for (const char* n : {"LogoPathPrint", "LogoPathIntro", "LogoPathAbout"}) fill(path, QString::fromLatin1(n), QString());
     fill(kUser, QStringLiteral("Languageid"), QStringLiteral("1"));
@@ -244,7 +250,7 @@ float TDM1::readSettingFloat(const QString& section, const QString& name, const 
     const QString text = m_settings.readString(section, name, def);
     double v = 0;
     if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return float(v);
-    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
+    reportBadSetting(section, name, text, def);
     return float(strToFloatDef(def, 0));
 }
 
@@ -252,8 +258,14 @@ int TDM1::readSettingInt(const QString& section, const QString& name, const QStr
     const QString text = m_settings.readString(section, name, def);
     int v = 0;
     if (tryStrToInt(text, v)) return v;
-    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
+    reportBadSetting(section, name, text, def);
     return strToIntDef(def, 0);
+}
+
+void TDM1::reportBadSetting(const QString& section, const QString& name, const QString& text, const QString& def) {
+    const QString key = normaliseSection(section).toUpper() + u'\\' + name.toUpper() + u'=' + text;
+    if (!m_reportedSettings.insert(key).second) return;
+    showTextMessage(QStringLiteral("txt9000"), {section + u'\\' + name, text, def});
 }
 
 void TDM1::readUserPriceSettings() {
@@ -302,14 +314,16 @@ void TDM1::DataModuleCreate() {
         KalvorGroupSession.connect();
         TblLANGUE1->open();
         flushDeferred(true);
-        readUserPriceSettings();
+        if (m_profile.languageSettingOnly) setLangueID(m_settings.readInteger(kUser, QStringLiteral("Languageid"), 1));
+        else readUserPriceSettings();
         TblTraductions->open();
         TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
         TblTraductions->findKey({S.LangueID});
         TblLANGUE1->open();
         m_createdOk = true;
     } catch (const std::exception& e) {
-        reportError(QString::fromUtf8(e.what()));
+        auto t = TblLANGUE1->active() ? findText(QStringLiteral("txt9004")) : std::nullopt;
+        reportError(withArgs(t && !t->isEmpty() ? *t : builtInText(QStringLiteral("txt9004")), {QString::fromUtf8(e.what())}));
     }
     if (!m_deferred.empty()) flushDeferred(TblLANGUE1->active());
 }
@@ -512,7 +526,7 @@ void TDM1::CalculGS(const QString& DebitExt, const QString& TExt, const QString&
     ++S.GSCalculations;
     S.GSOutNotCalculated = true;
     const QString patm = m_settings.readString(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
-    S.GSIn[0] = patm.isEmpty() ? 1013.0 : strToFloat(patm);
+    S.GSIn[0] = patm.isEmpty() ? 1013.0 : readSettingFloat(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
     const QString args[6] = {DebitExt, TExt, HRExt, DebitInt, TInt, HRInt};
     for (int i = 0; i < 6; ++i) S.GSIn[i + 1] = strToFloat(args[i]);
     auto hr = hrRow(S.ModeleHR);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace kv {
 
@@ -42,6 +43,13 @@ public:
     virtual void Calcul() = 0;
 };
 
+// The unit and duty that the configuration form and the documents read: the model code
+// and the start form's six inputs (airflows in m³/h).
+struct UnitDuty {
+    QString ModeleHR;
+    QString Edit1, Edit2, Edit3, Edit4, Edit5, Edit6;
+};
+
 // The program-wide variables and records.
 struct TDM1State {
     int LangueID = 1;
@@ -60,6 +68,14 @@ struct TDM1State {
     quint64 GSCalculations = 0;     // counts CalculGS calls, so a cache can tell another caller ran
     QString ModeleHR;
     const DutyInputs* Duty = nullptr; // the start form's Edit1..Edit6
+    UnitDuty unitDuty() const {
+        UnitDuty u{ModeleHR, {}, {}, {}, {}, {}, {}};
+        if (Duty) {
+            u.Edit1 = Duty->Edit1(); u.Edit2 = Duty->Edit2(); u.Edit3 = Duty->Edit3();
+            u.Edit4 = Duty->Edit4(); u.Edit5 = Duty->Edit5(); u.Edit6 = Duty->Edit6();
+        }
+        return u;
+    }
 
     std::array<::kv::MySING, 19> MySING{};
     std::array<::kv::MyFan, 3> MyFan{};
@@ -67,6 +83,13 @@ struct TDM1State {
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
     std::array<std::vector<::kv::MyAccessories>, 4> MyAccessories{};
+
+    // Quotation print state; the conditions are the one MyConditions record.
+    ::kv::MyConditions& ConditionsOffre() { return MyConditions; }
+    bool ShowPrixAvecDetail = true;
+    bool ShowPrixBrut = true;
+    float CoeffRemise = 1;
+    bool ChoixFicheTechnique = false;
 };
 
 // Where the program runs (injectable for tests).
@@ -181,6 +204,8 @@ private:
     void loadHR();
     void flushDeferred(bool textsReachable);
     std::vector<std::pair<QString, QStringList>> m_deferred;
+    std::set<QString> m_reportedSettings; // a bad setting text is reported once per run
+    void reportBadSetting(const QString& section, const QString& name, const QString& text, const QString& def);
     bool m_textsReady = false;
 
     ProgramProfile m_profile;

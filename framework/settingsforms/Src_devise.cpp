@@ -50,7 +50,7 @@ TFrm_devise::TFrm_devise(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     });
     connect(Navigator["delete"], &QPushButton::clicked, this, [this, &t] {
         if (t.isEmpty()) return;
-        if (ui::messageDlg(this, DM1.Text(QStringLiteral("txt0909")), ui::MsgDlgType::Confirmation,
+        if (ui::messageDlg(this, DM1.Text(QStringLiteral("txt9006")), ui::MsgDlgType::Confirmation,
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             t.remove();
     });

@@ -262,14 +262,18 @@ void Engine::start() {
                 {});
     Rows e = config->run(QStringLiteral("SELECT SIGNATURE, ENCRYPTIONHASH, LOGINHASH FROM ENGINE"), {});
     const QString encHash = hashOf(m_settings.signature, m_settings.encryptionPassword);
-    if (e.rows.empty()) {
+    // A new installation (another signature) keys the configuration afresh; the databases
+    // carry their own signature, checked when each is opened. With the same signature the
+    // stored passwords must match the installation file.
+    if (e.rows.empty() || e.rows[0][0].toString() != m_settings.signature) {
         m_loginHash = hashOf(m_settings.signature, m_settings.loginPassword);
+        config->run(QStringLiteral("DELETE FROM ENGINE"), {});
         config->run(QStringLiteral("INSERT INTO ENGINE VALUES (:s, :e, :l)"),
                     {{QStringLiteral("s"), m_settings.signature}, {QStringLiteral("e"), encHash},
                      {QStringLiteral("l"), m_loginHash}});
     } else {
-        if (e.rows[0][0].toString() != m_settings.signature || e.rows[0][1].toString() != encHash)
-            throw DbError(QStringLiteral("The engine configuration %1 belongs to another engine").arg(configFile()));
+        if (e.rows[0][1].toString() != encHash)
+            throw DbError(QStringLiteral("The encryption password of %1 does not match the engine's").arg(configFile()));
         m_loginHash = e.rows[0][2].toString();
     }
     m_config = std::move(config);

@@ -177,6 +177,7 @@ bool IniFile::setValue(const QString& section, const QString& name, const QStrin
         s.values.emplace(name, std::make_pair(name, value));
         s.order.push_back(name);
     } else {
+        if (vit->second.second == value && !m_damaged) return true; // nothing changes on disk
         vit->second.second = value;
     }
     return save();

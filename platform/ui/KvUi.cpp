@@ -123,7 +123,10 @@ bool KeyFilter::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || t.isEmpty()) return QObject::eventFilter(o, e);
+        // Editing keys and shortcuts (copy, paste) pass; pasted text is not filtered.
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || t.isEmpty()
+            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return QObject::eventFilter(o, e);
         for (QChar c : t)
             if (c.unicode() > 255 || !m_accepted.contains(c)) return true; // dropped
     }

@@ -15,6 +15,7 @@ ProgramProfile ventraHsGtProfile() {
     p.productColumn = QStringLiteral("VENTRAHSGT");
     p.databaseName = QStringLiteral("DatasVENTRAHSGT");
     p.startPicture = QStringLiteral("Drawings/menu/StartVENTRAHSGT.wmf");
+    p.gsCalculation = ventraHsGtExchanger();
     const QString t = p.title;
     p.settingsDefaults = {
         {t + QStringLiteral("\\SoundTestRoom"),

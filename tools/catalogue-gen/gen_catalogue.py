@@ -3,7 +3,8 @@
 
 Usage: gen_catalogue.py [--keys /path/text-keys.tsv] [--repo .]
 
-The shared text keys come from text-keys.tsv (columns key, meaning, en, fr, nl, de, ...),
+The SQL is plain SQLite (text columns compare with the built-in NOCASE collation), so any
+SQLite client can build the files. The shared text keys come from text-keys.tsv (columns key, meaning, en, fr, nl, de, ...),
 the project's own keys from data/texts/new-texts.tsv. The output is plain SQLite SQL,
 executed in file-name order into one database file per folder.
 """
@@ -73,13 +74,13 @@ def read_tsv(path):
 
 def languages_sql(keys_rows, new_rows):
     sql = header("Languages and the text family")
-    sql += ('CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE "UNI", '
+    sql += ('CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE NOCASE, '
             '"INSTALLMANUALID" INTEGER);\n'
             'CREATE INDEX "LANGUEID" ON "Traductions" (LANGUEID ASC);\n'
             'CREATE INDEX "LANGUE" ON "Traductions" (LANGUE ASC);\n')
     sql += inserts("Traductions", ["LANGUEID", "LANGUE", "INSTALLMANUALID"],
                    [(i, n, m) for i, n, m, _ in LANGUAGES])
-    sql += f'\nCREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE "UNI", {pc_defs()});\n'
+    sql += f'\nCREATE TABLE "languages00" ("NOTXT" VARCHAR(8) COLLATE NOCASE, {pc_defs()});\n'
     sql += 'CREATE INDEX "languages00_NOTXT" ON "languages00" (NOTXT ASC);\n'
     texts = {}
     master = []
@@ -95,7 +96,7 @@ def languages_sql(keys_rows, new_rows):
         if not has:
             continue
         t = f"languages{c00(lid)}"
-        sql += f'\nCREATE TABLE "{t}" ("NOTXT" VARCHAR(8) COLLATE "UNI", "LANGUE" VARCHAR(150) COLLATE "UNI");\n'
+        sql += f'\nCREATE TABLE "{t}" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);\n'
         sql += f'CREATE INDEX "{t}_NOTXT" ON "{t}" (NOTXT ASC);\n'
         rows = []
         for key, r in texts.items():
@@ -138,7 +139,7 @@ DESCRIPTIONS = {
 
 def description_sql():
     sql = header("Unit descriptions")
-    sql += f'CREATE TABLE "description00" ("MODEL" VARCHAR(20) COLLATE "UNI", {pc_defs()});\n'
+    sql += f'CREATE TABLE "description00" ("MODEL" VARCHAR(20) COLLATE NOCASE, {pc_defs()});\n'
     sql += 'CREATE INDEX "description00_MODEL" ON "description00" (MODEL ASC);\n'
     pcs = ["x"] + [""] * (len(PRODUCT_COLUMNS) - 1)
     sql += inserts("description00", ["MODEL"] + PRODUCT_COLUMNS, [[m] + pcs for m in DESCRIPTIONS])
@@ -146,7 +147,7 @@ def description_sql():
         if not has:
             continue
         t = f"description{c00(lid)}"
-        sql += f'\nCREATE TABLE "{t}" ("MODEL" VARCHAR(20) COLLATE "UNI", "LANGUE" CLOB);\n'
+        sql += f'\nCREATE TABLE "{t}" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);\n'
         sql += f'CREATE INDEX "{t}_MODEL" ON "{t}" (MODEL ASC);\n'
         if lid <= 4:
             sql += inserts(t, ["MODEL", "LANGUE"], [(m, d[lid - 1]) for m, d in DESCRIPTIONS.items()])
@@ -172,8 +173,8 @@ OPTIONS = [
 
 def listeoptions_sql():
     sql = header("Option catalogue")
-    sql += ('CREATE TABLE "listeoptions00" ("NUM" INTEGER PRIMARY KEY AUTOINCREMENT, "ID" VARCHAR(6) COLLATE "UNI", '
-            '"CODE" VARCHAR(20) COLLATE "UNI", "PRIX" VARCHAR(8), "NET" BOOLEAN, "FAN" VARCHAR(3), "MODELE" VARCHAR(15), '
+    sql += ('CREATE TABLE "listeoptions00" ("NUM" INTEGER PRIMARY KEY AUTOINCREMENT, "ID" VARCHAR(6) COLLATE NOCASE, '
+            '"CODE" VARCHAR(20) COLLATE NOCASE, "PRIX" VARCHAR(8), "NET" BOOLEAN, "FAN" VARCHAR(3), "MODELE" VARCHAR(15), '
             '"MK2" VARCHAR(3), "AMP" FLOAT, "LIGNE" VARCHAR(1), "BAT" VARCHAR(1), "TAILLE" VARCHAR(2), "TYPE" VARCHAR(7), '
             f'"MONTE" SMALLINT, {pc_defs()});\n')
     sql += 'CREATE INDEX "listeoptions00_CODE" ON "listeoptions00" (CODE ASC);\n'
@@ -188,8 +189,8 @@ def listeoptions_sql():
         if not has:
             continue
         t = f"listeoptions{c00(lid)}"
-        sql += (f'\nCREATE TABLE "{t}" ("NUM" INTEGER, "LANGUE" VARCHAR(60) COLLATE "UNI", '
-                '"URL" VARCHAR(100) COLLATE "UNI");\n')
+        sql += (f'\nCREATE TABLE "{t}" ("NUM" INTEGER, "LANGUE" VARCHAR(60) COLLATE NOCASE, '
+                '"URL" VARCHAR(100) COLLATE NOCASE);\n')
         sql += f'CREATE INDEX "{t}_NUM" ON "{t}" (NUM ASC);\n'
         if lid <= 4:
             det = []
@@ -217,26 +218,26 @@ ABSORPTION = [("1", 0.02, ("Concrete", "Béton", "Beton", "Beton")),
 def small_families_sql():
     sql = header("Payment and delivery terms, absorption materials")
     for base, data in (("payement", PAYMENT), ("livraison", DELIVERY)):
-        sql += f'CREATE TABLE "{base}00" ("ID" VARCHAR(2) COLLATE "UNI");\n'
+        sql += f'CREATE TABLE "{base}00" ("ID" VARCHAR(2) COLLATE NOCASE);\n'
         sql += f'CREATE INDEX "{base}00_ID" ON "{base}00" (ID ASC);\n'
         sql += inserts(f"{base}00", ["ID"], [(k,) for k in data])
         for lid, _, _, has in LANGUAGES:
             if not has:
                 continue
             t = f"{base}{c00(lid)}"
-            sql += f'CREATE TABLE "{t}" ("ID" VARCHAR(2) COLLATE "UNI", "LANGUE" VARCHAR(50) COLLATE "UNI");\n'
+            sql += f'CREATE TABLE "{t}" ("ID" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(50) COLLATE NOCASE);\n'
             sql += f'CREATE INDEX "{t}_ID" ON "{t}" (ID ASC);\n'
             if lid <= 4:
                 sql += inserts(t, ["ID", "LANGUE"], [(k, v[lid - 1]) for k, v in data.items()])
         sql += "\n"
-    sql += 'CREATE TABLE "absorption00" ("NUM" VARCHAR(2) COLLATE "UNI", "ALPHA" FLOAT);\n'
+    sql += 'CREATE TABLE "absorption00" ("NUM" VARCHAR(2) COLLATE NOCASE, "ALPHA" FLOAT);\n'
     sql += 'CREATE INDEX "absorption00_NUM" ON "absorption00" (NUM ASC);\n'
     sql += inserts("absorption00", ["NUM", "ALPHA"], [(n, a) for n, a, _ in ABSORPTION])
     for lid, _, _, has in LANGUAGES:
         if not has:
             continue
         t = f"absorption{c00(lid)}"
-        sql += f'CREATE TABLE "{t}" ("NUM" VARCHAR(2) COLLATE "UNI", "LANGUE" VARCHAR(30) COLLATE "UNI");\n'
+        sql += f'CREATE TABLE "{t}" ("NUM" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(30) COLLATE NOCASE);\n'
         sql += f'CREATE INDEX "{t}_NUM" ON "{t}" (NUM ASC);\n'
         if lid <= 4:
             sql += inserts(t, ["NUM", "LANGUE"], [(n, v[lid - 1]) for n, _, v in ABSORPTION])
@@ -245,12 +246,12 @@ def small_families_sql():
 
 def misc_sql():
     sql = header("Currencies and sound test rooms")
-    sql += ('CREATE TABLE "devise" ("DEVISE" VARCHAR(5) COLLATE "UNI", "TAUX" FLOAT, "COEFF" FLOAT, '
+    sql += ('CREATE TABLE "devise" ("DEVISE" VARCHAR(5) COLLATE NOCASE, "TAUX" FLOAT, "COEFF" FLOAT, '
             '"DECIMALES" SMALLINT);\nCREATE INDEX "devise_DEVISE" ON "devise" (DEVISE ASC);\n')
     sql += inserts("devise", ["DEVISE", "TAUX", "COEFF", "DECIMALES"],
                    [("EUR", 1.0, 1.0, 2), ("USD", 1.08, 1.0, 2), ("GBP", 0.86, 1.05, 2), ("CHF", 0.95, 1.1, 0)])
-    sql += ('\nCREATE TABLE "RoomConfig" ("NUM" VARCHAR(1) COLLATE "UNI", "ROOM" VARCHAR(25) COLLATE "UNI", '
-            '"DIRECT" VARCHAR(1) COLLATE "UNI");\nCREATE INDEX "RoomConfig_DIRECT" ON "RoomConfig" (DIRECT ASC);\n')
+    sql += ('\nCREATE TABLE "RoomConfig" ("NUM" VARCHAR(1) COLLATE NOCASE, "ROOM" VARCHAR(25) COLLATE NOCASE, '
+            '"DIRECT" VARCHAR(1) COLLATE NOCASE);\nCREATE INDEX "RoomConfig_DIRECT" ON "RoomConfig" (DIRECT ASC);\n')
     sql += inserts("RoomConfig", ["NUM", "ROOM", "DIRECT"],
                    [("0", "FreeField", "1"), ("4", "KvgTestRoom", "2"), ("1", "RoomFloor", "2"),
                     ("1", "RoomWall", "4"), ("1", "RoomCorner", "8")])
@@ -264,7 +265,7 @@ NR_BANDS = [("N63", 35.5, 0.790), ("N125", 22.0, 0.870), ("N250", 12.0, 0.930), 
 def fan_tables_sql():
     sql = header("Fan, sound and coil catalogue tables")
     pts = range(1, 16)
-    cols = (['"CODEID" VARCHAR(6) COLLATE "UNI"', '"LIBELLE" VARCHAR(25)', '"MOTEUR" VARCHAR(15)', '"TENSION" VARCHAR(6)',
+    cols = (['"CODEID" VARCHAR(6) COLLATE NOCASE', '"LIBELLE" VARCHAR(25)', '"MOTEUR" VARCHAR(15)', '"TENSION" VARCHAR(6)',
              '"SECT_H" VARCHAR(6)', '"SECT_L" VARCHAR(6)', '"BMG" VARCHAR(1)', '"PLAGEMIN" VARCHAR(6)', '"PLAGEMAX" VARCHAR(6)',
              '"GRAPHMIN" VARCHAR(6)', '"GRAPHMAX" VARCHAR(6)', '"FREQUENCE" VARCHAR(6)', '"TEST" FLOAT']
             + [f'"{p}_{i:02d}" VARCHAR(6)' for p in ("M3H", "PSTAT", "RPM", "WATT") for i in pts]
@@ -296,18 +297,18 @@ def fan_tables_sql():
         rows.append([r[n] for n in names])
     sql += inserts("Fan_ecm", names, rows)
 
-    sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE "UNI", ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
+    sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
     sql += 'CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);\n'
     sql += inserts("CourbesNR", ["NR"] + [b for b, _, _ in NR_BANDS],
                    [[f"NR{nr}"] + [comma(round(a + b * nr, 1), 1) for _, a, b in NR_BANDS] for nr in range(0, 111, 10)])
 
-    sql += ('\nCREATE TABLE "AD" ("TYPEAD" VARCHAR(15) COLLATE "UNI", "RPM" FLOAT, '
+    sql += ('\nCREATE TABLE "AD" ("TYPEAD" VARCHAR(15) COLLATE NOCASE, "RPM" FLOAT, '
             + ", ".join(f'"{p}{i}" FLOAT' for p in ("M3_", "P", "NSTAT") for i in pts) + ');\n')
     sql += 'CREATE INDEX "AD_TYPEAD" ON "AD" (TYPEAD ASC);\n'
     adcols = ["TYPEAD", "RPM"] + [f"M3_{i}" for i in range(1, 6)] + [f"NSTAT{i}" for i in range(1, 6)]
     sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0]])
 
-    sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE "UNI", '
+    sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE NOCASE, '
             + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
     sql += 'CREATE INDEX "NstatRPMZEK_MOTEUR" ON "NstatRPMZEK" (MOTEUR ASC);\n'
     ncols = ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)]
@@ -321,7 +322,7 @@ def fan_tables_sql():
     sql += inserts("WabsCosPhi", wcols, [[str(w) for w in (1, 10, 25, 50, 100, 200, 400, 700, 1200, 2500)]
                                          + [str(c) for c in (40, 50, 60, 70, 80, 88, 92, 94, 95, 96)]])
 
-    sql += ('\nCREATE TABLE "batterie" ("BA_TYPE" VARCHAR(20) COLLATE "UNI", "KOIL_TYPE" VARCHAR(20) COLLATE "UNI", '
+    sql += ('\nCREATE TABLE "batterie" ("BA_TYPE" VARCHAR(20) COLLATE NOCASE, "KOIL_TYPE" VARCHAR(20) COLLATE NOCASE, '
             '"TRI" INTEGER, "CODEID" VARCHAR(6), "ROWS" VARCHAR(3), "GEOMETRY" INTEGER, "ROWSMAT" INTEGER, '
             '"FINSPACING" FLOAT, "FINMAT" INTEGER, "HEADER_MAT" INTEGER, "HEADER_TYP" INTEGER, "FREETUBES" INTEGER, '
             '"BA_L" FLOAT, "BA_H" FLOAT, "KOIL_L" FLOAT, "KOIL_H" FLOAT, "CIRCUITS" INTEGER, "KOIL_LIBELLE" VARCHAR(40), '
@@ -337,23 +338,12 @@ def fan_tables_sql():
                                 "HEADER_MAT", "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "KOIL_L", "KOIL_H", "CIRCUITS",
                                 "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], brows)
 
-    sql += ('\nCREATE TABLE "singularites" ("PGM" VARCHAR(15) COLLATE "UNI", "groupe" VARCHAR(20) COLLATE "UNI", '
-            '"idgroupe" VARCHAR(6), "sing" VARCHAR(15) COLLATE "UNI", "IDSING" VARCHAR(6), "a" FLOAT, "b" FLOAT, '
+    sql += ('\nCREATE TABLE "singularites" ("PGM" VARCHAR(15) COLLATE NOCASE, "groupe" VARCHAR(20) COLLATE NOCASE, '
+            '"idgroupe" VARCHAR(6), "sing" VARCHAR(15) COLLATE NOCASE, "IDSING" VARCHAR(6), "a" FLOAT, "b" FLOAT, '
             '"c" FLOAT, "d" FLOAT, "H" INTEGER, "L" INTEGER, "P" INTEGER, "dia" INTEGER, "qty" INTEGER, '
             '"txt1" VARCHAR(50), "txt2" VARCHAR(50), "txt3" VARCHAR(50), "dim_ext" VARCHAR(30), "kw" FLOAT, '
             + ", ".join(f'"COTE{c}" VARCHAR(10)' for c in "ABCDEFGH") + ');\n')
-    srows = []
-    for model, (h, l) in {"450 GT L": (300, 400), "600 GT L": (350, 450), "1000 GT L": (400, 500), "1300 GT L": (500, 500),
-                          "1600 GT L": (500, 600), "2000 GT L": (600, 600)}.items():
-        for sing, a, b, c, kw, t1 in (("INTERNE", 60.0, 2.5, 1.8, None, ""), ("KWin", 12.0, 2.5, 2.0, 3.0 * h / 300, "KW"),
-                                      ("FILTREpul", 55.0, 2.5, 1.6, None, "ePM1 55%"),
-                                      ("FILTREext", 40.0, 2.5, 1.6, None, "ePM10 50%"),
-                                      ("SR", 8.0, 2.5, 2.0, None, ""), ("ER", 8.0, 2.5, 2.0, None, "")):
-            if sing in ("SR", "ER") and model.startswith(("1600", "2000")):
-                continue
-            srows.append(["VENTRAHSGT", model, "", sing, "", a, b, c, 0.0, h, l, 300, 0, 1, t1, "", "", f"{l}x{h}", kw])
-    sql += inserts("singularites", ["PGM", "groupe", "idgroupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
-                                    "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], srows)
+    # The component rows of each program come with its configuration rows (70_*_config.sql).
     return sql
 
 
@@ -370,7 +360,7 @@ HR_ROWS = {
 
 def product_sql():
     sql = header("Product database of VENTRA HS GT")
-    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE "UNI", "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
             '"DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), "MAPPING" VARCHAR(6), '
             '"BAext" VARCHAR(12), "DEBITMAXByPass" VARCHAR(5));\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
     rows = []
@@ -380,7 +370,7 @@ def product_sql():
                          fan, coil, str(int(dmax * 0.9))))
     sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext", "DEBITMAXByPass"], rows)
 
-    sql += ('\nCREATE TABLE "dessins" ("TYPEHR" VARCHAR(12) COLLATE "UNI", "NODESSIN" INTEGER, "ZONE" SMALLINT, '
+    sql += ('\nCREATE TABLE "dessins" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NODESSIN" INTEGER, "ZONE" SMALLINT, '
             '"DESSIN" VARCHAR(32), "LARG" SMALLINT);\nCREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
     drows = []
     for size in HR_ROWS:
@@ -389,7 +379,7 @@ def product_sql():
                 drows.append((f"{size} GT {side}", no, zone, f"HSGT{size}{side}_{zone}", 650))
     # Drawing and price rows come with the configuration rows (50_config.sql).
 
-    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(12) COLLATE "UNI", "NODESSIN" INTEGER, "CODEID" VARCHAR(12), '
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(12), '
             '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, "POIDS" FLOAT, "LONG" FLOAT);\n'
             'CREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
     prows = []
@@ -403,11 +393,11 @@ def product_sql():
     prows.append(("ALL", 70, "010007", "Condensate pump", 310.0, "4", 0, 3.0, 0.0))
     prows.append(("ALL", 100001, "020009", "Kit SAT ZEK5 BA/KW", 260.0, "6", 0, 1.0, 0.0))
 
-    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE "UNI", "CODE" VARCHAR(20), "LANGUE" VARCHAR(81), '
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(81), '
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "NUM" INTEGER, '
             '"MONTE" SMALLINT);\n')
 
-    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(12) COLLATE "UNI", "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
     arows = []
     for size in HR_ROWS:

@@ -47,19 +47,27 @@ void RunTree::buildDatabase(const QString& name, const QString& folder) {
     }
 }
 
-void RunTree::buildSampleDatabases() {
+namespace {
+void copySample(const QString& common, const QString& product) {
     // Built once per test program, then copied.
     static QTemporaryDir cache;
     static bool built = false;
     if (!built) {
-        buildDatabase("DatasKalvorGroup", cache.path());
-        buildDatabase("DatasVENTRAHSGT", cache.path());
+        RunTree::buildDatabase("DatasKalvorGroup", cache.path());
+        RunTree::buildDatabase("DatasVENTRAHSGT", cache.path());
         built = true;
     }
-    writeEngineIni(commonDir);
-    QDir().mkpath(programDir + "Datas");
-    QFile::copy(cache.path() + "/DatasKalvorGroup.EDBCat", commonDir + "/DatasKalvorGroup.EDBCat");
-    QFile::copy(cache.path() + "/DatasVENTRAHSGT.EDBCat", programDir + "Datas/DatasVENTRAHSGT.EDBCat");
+    RunTree::writeEngineIni(common);
+    QDir().mkpath(product);
+    QFile::copy(cache.path() + "/DatasKalvorGroup.EDBCat", common + "/DatasKalvorGroup.EDBCat");
+    QFile::copy(cache.path() + "/DatasVENTRAHSGT.EDBCat", product + "/DatasVENTRAHSGT.EDBCat");
+}
+} // namespace
+
+void RunTree::buildSampleDatabases() { copySample(commonDir, programDir + "Datas"); }
+
+void RunTree::buildInstalledDatabases() {
+    copySample(appData + "/Kalvor Group/Common Files", appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
 }
 
 void RunTree::writeMachineSettings(const QByteArray& ini) {
@@ -86,6 +94,7 @@ kv::ProgramProfile testProfile() {
     p.title = "VENTRA HS GT Serie";
     p.productColumn = "VENTRAHSGT";
     p.databaseName = "DatasVENTRAHSGT";
+    p.startPicture = "Drawings/menu/StartVENTRAHSGT.wmf";
     p.settingsDefaults = {
         {"VENTRA HS GT Serie\\SoundTestRoom", {{"LAST", "1"}, {"AB", "3,9"}, {"L", "3"}, {"d", "3"}}},
         {"VENTRA HS GT Serie\\InitialValues", {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"},

@@ -27,6 +27,8 @@ struct RunTree {
     static void buildDatabase(const QString& name, const QString& folder);
     // The sample databases where the development layout expects them.
     void buildSampleDatabases();
+    // The same in the installed (group) layout below XDG_DATA_HOME.
+    void buildInstalledDatabases();
     void writeMachineSettings(const QByteArray& ini);
     QString userSettingsFile() const;
     QByteArray userSettings() const;

@@ -327,6 +327,107 @@ TEST(DataModule, CalculGSCallsTheLibraryOnlyWithinTheSizeRange) {
     dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "950");
     dm->CalculGS("500", "-10", "90", "500", "22", "50");
     EXPECT_EQ(dm->S.GSIn[0], 950);
+    // A stored Patm that is not a number: one message, then 1013 at every call.
+    QStringList msgs;
+    dm->onMessage = [&](const QString& m) { msgs << m; };
+    dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "1013.25");
+    dm->CalculGS("500", "-10", "90", "500", "22", "50");
+    dm->CalculGS("500", "-10", "90", "500", "22", "50");
+    EXPECT_EQ(dm->S.GSIn[0], 1013);
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].contains("Patm") && msgs[0].contains("1013.25"));
+}
+
+
+namespace {
+struct FakeRoom : kv::TestRoomView {
+    QString picture;
+    bool navigator = false;
+    int calculs = 0;
+    void setRoomPicture(const QString& file) override { picture = file; }
+    void setNavigatorVisible(bool v) override { navigator = v; }
+    void Calcul() override { ++calculs; }
+};
+} // namespace
+
+TEST(DataModule, RoomTableChangeUpdatesTheTestRoomForm) {
+    RunTree t;
+    t.buildSampleDatabases();
+    QStringList msgs;
+    auto dm = start(t, &msgs);
+    FakeRoom room;
+    dm->testRoomForm = &room;
+    auto& rc = *dm->TblROOMCONFIG1;
+    rc.setFilter("NUM<>'0'");
+    rc.setFiltered(true);
+    rc.open();
+    ASSERT_EQ(rc.recordCount(), 4);
+    // No picture file yet: the file error, and the form is not updated.
+    dm->DSROOMCONFIG1DataChange();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(room.calculs, 0);
+    QDir().mkpath(t.programDir + "Drawings");
+    for (const char* name : {"FreeField", "KvgTestRoom", "RoomFloor", "RoomWall", "RoomCorner"}) {
+        QFile f(t.programDir + "Drawings/" + QString(name) + ".svg");
+        f.open(QIODevice::WriteOnly);
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    }
+    dm->DSROOMCONFIG1DataChange();
+    EXPECT_EQ(room.picture, t.programDir + "Drawings/" + rc.asString("ROOM") + ".svg");
+    EXPECT_TRUE(room.navigator);
+    EXPECT_EQ(room.calculs, 1);
+    rc.setFilter("NUM='0'");
+    dm->DSROOMCONFIG1DataChange();
+    EXPECT_FALSE(room.navigator);
+    EXPECT_EQ(room.picture, t.programDir + "Drawings/FreeField.svg");
+}
+
+TEST(DataModule, QueriesOnTheSampleCatalogue) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    auto& q = *dm->QuerySing1;
+    q.setParam("modele", "450 GT L");
+    q.setParam("obstacle", "KWin");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.value("kw").toDouble(), 3.0);
+    q.setParam("obstacle", "ER");
+    q.setParam("modele", "1600 GT L");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0); // no ER for the two largest sizes
+    // A query joining the product and the shared database.
+    kv::db::Rows j = dm->KalvorGroupSession.select(
+        "DatasVENTRAHSGT",
+        "SELECT t1.MODELE, t2.GRAPHMAX FROM DatasVENTRAHSGT.HR t1 LEFT JOIN DataskalvorGroup.Fan_ecm t2 "
+        "on (t2.codeid=t1.mapping) WHERE (t1.modele=:m)",
+        {{"m", "1000 gt r"}});
+    ASSERT_EQ(j.rows.size(), 1u);
+    EXPECT_EQ(j.value(0, "GRAPHMAX").toString(), "1900");
+    auto exists = [&](const QString& name) {
+        return !dm->KalvorGroupSession.select("DatasKalvorGroup", "SELECT * FROM Information.Tables WHERE Name=:n", {{"n", name}})
+                    .rows.empty();
+    };
+    EXPECT_TRUE(exists("languages05"));
+    EXPECT_FALSE(exists("languages06"));
+    // The working options are emptied by the engine's statement.
+    dm->TblOPTIONS1->open();
+    dm->TblOPTIONS1->append();
+    dm->TblOPTIONS1->setValue("ID", "x");
+    dm->TblOPTIONS1->post();
+    dm->QryEmptyOptions1->execSql();
+    dm->TblOPTIONS1->refresh();
+    EXPECT_TRUE(dm->TblOPTIONS1->isEmpty());
+    // Every HR row is a size the exchanger accepts: key, width, and the capacity at 5,5 m/s.
+    const std::map<int, int> height{{30, 163}, {35, 193}, {45, 249}, {62, 347}, {80, 447}};
+    for (const char* m : {"450 GT L", "600 GT R", "1000 GT L", "1300 GT L", "1600 GT R", "2000 GT L"}) {
+        auto hr = dm->hrRow(m);
+        ASSERT_TRUE(hr) << m;
+        ASSERT_TRUE(height.count(int(hr->GS))) << m;
+        EXPECT_GE(hr->LARGEUR, 100);
+        EXPECT_LE(hr->DEBITMAX * 1.1, hr->LARGEUR / 1000 * height.at(int(hr->GS)) / 1000 * 3600 * 5.5) << m;
+        EXPECT_LT(hr->DEBITMIN, hr->DEBITMAX);
+    }
 }
 
 int main(int argc, char** argv) {

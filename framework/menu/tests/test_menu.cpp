@@ -3,12 +3,16 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
+#include <ProgramBlock.h>
 #include <Src_MarkUp.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -75,6 +79,7 @@ RunTree& sampleTree(RunTree& t) {
     QDir().mkpath(t.programDir + "Drawings/menu");
     QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoIntro.svg", t.programDir + "Drawings/menu/logoIntro.svg");
     QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/logoAbout.svg", t.programDir + "Drawings/menu/logoAbout.svg");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/StartVENTRAHSGT.svg", t.programDir + "Drawings/menu/StartVENTRAHSGT.svg");
     return t;
 }
 
@@ -185,6 +190,7 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
     EXPECT_EQ(f.Edit4->text(), "900");
     EXPECT_EQ(p.setting("debitextraction"), "900");
     EXPECT_EQ(p.dm->S.Duty->Edit4(), "900"); // always m³/h for the other forms
+    EXPECT_EQ(p.dm->S.unitDuty().Edit1, "2099");
 }
 
 TEST(StartForm, HoverPreviewWithItsCache) {
@@ -208,6 +214,8 @@ TEST(StartForm, HoverPreviewWithItsCache) {
     EXPECT_EQ(f.Edit7->text(), "17,3");
     EXPECT_EQ(f.Edit12->text(), "-9,1");
     EXPECT_TRUE(f.GroupBox3->isVisible());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+    if (qEnvironmentVariableIsSet("KV_SHOT2")) f.grab().save(qEnvironmentVariable("KV_SHOT2"));
     // The same move again is served from the cache, and ModeleHR is still set.
     p.dm->S.ModeleHR.clear();
     f.SpeedButton1000MouseMove(b450);
@@ -360,6 +368,89 @@ TEST(StartForm, UnitFormSwitchesTheAirflowInputs) {
     });
     f.Menu5Click();
     EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+}
+
+
+TEST(StartForm, TranslationEditorSeamAndFonts) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int editor = 0;
+    bool hiddenMeanwhile = false;
+    profile.openTranslationEditor = [&](TDM1& dm, QWidget* start) {
+        ++editor;
+        hiddenMeanwhile = !start->isVisible();
+        dm.settings().writeString("Commun\\User", "Languageid", "4");
+        throw std::runtime_error("editor failed");
+    };
+    Program p(t, profile);
+    p.form->Menu2Click();
+    EXPECT_EQ(editor, 1);
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(p.form->isVisible()); // shown again also after a failure
+    EXPECT_EQ(p.form->Menu3->text(), "Währung");
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_EQ(p.messages[0], "editor failed");
+    const QFontInfo fi(p.form->Label2->font());
+    EXPECT_EQ(fi.family(), "Tahoma");
+    EXPECT_TRUE(fi.bold());
+    EXPECT_EQ(fi.pixelSize(), 11);
+}
+
+TEST(StartForm, BrandIconReplacesTheProgramIcon) {
+    RunTree t;
+    sampleTree(t);
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(t.tmp.path() + "/brand.png"));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(t.tmp.path());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=KALVOR.ico\n");
+    { Program p(t); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=brand.png\n");
+    { Program p(t); }
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QApplication::setWindowIcon(QIcon());
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=missing.ico\n");
+    { Program p(t); EXPECT_TRUE(p.messages.isEmpty()); }
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    QDir::setCurrent(cwd);
+}
+
+
+TEST(StartForm, InstalledProgramTitleAndData) {
+    RunTree t(false);
+    t.buildInstalledDatabases();
+    Dialogs dialogs;
+    Program p(t);
+    EXPECT_TRUE(p.dm->createdOk()) << p.messages.join("\n").toStdString();
+    EXPECT_EQ(p.form->windowTitle(), "VENTRA HS GT Serie");
+    EXPECT_EQ(p.dm->KalvorGroupEngine.databasePath("DatasVENTRAHSGT").value_or(""),
+              t.appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
+    // The missing intro logo of this tree is reported; the form still opens with every size.
+    EXPECT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
+}
+
+
+TEST(ProgramBlock, StartsTheDataModuleTheStartFormAndTheFormsOfTheProfile) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    int startForms = 0;
+    profile.createStartForms = [&](TDM1& dm) { ++startForms; EXPECT_TRUE(dm.createdOk()); };
+    ProgramRun run = startProgram(profile, StartEnvironment{t.programDir, t.appData});
+    ASSERT_TRUE(run.DM1->createdOk());
+    EXPECT_EQ(startForms, 1);
+    auto* menu = qobject_cast<TFrm_Menu*>(run.mainForm.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "VENTRA HS GT Serie");
+    EXPECT_EQ(run.DM1->S.Duty, menu);
+    EXPECT_FALSE(run.DM1->S.GardeChoix);
 }
 
 int main(int argc, char** argv) {

@@ -68,10 +68,36 @@ TEST_F(Fixture, ConfigurationRegistersAndRepoints) {
 }
 
 TEST_F(Fixture, SignatureIsChecked) {
+    // Another installation file: the configuration is keyed afresh, but the databases
+    // made with the old signature are refused.
     engine.setActive(false);
     writeEngineIni(common, "another");
-    EXPECT_THROW(engine.setActive(true), DbError);
+    engine.setActive(true);
+    EXPECT_THROW(session->select("DatasShared", "SELECT 1"), DbError);
+    engine.setActive(false);
     writeEngineIni(common);
+    engine.setActive(true);
+    EXPECT_NO_THROW(session->select("DatasShared", "SELECT 1"));
+    // Same signature, another password: refused.
+    engine.setActive(false);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/EncryptionPassword", "changed");
+    }
+    EXPECT_THROW(engine.setActive(true), DbError);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/EncryptionPassword", "enc-test");
+        ini.setValue("Engine/LoginPassword", "other-login");
+    }
+    engine.setActive(true);
+    Session s2(engine);
+    EXPECT_THROW(s2.connect(), DbError);
+    {
+        QSettings ini(common + "/EDBEngine.ini", QSettings::IniFormat);
+        ini.setValue("Engine/LoginPassword", "login-test");
+    }
+    engine.setActive(false);
     engine.setActive(true);
     // A database file made by another engine is refused.
     QTemporaryDir other;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,22 @@ TEST(Sys, FileTimes) {
 
 TEST(Sys, JoinUsesOneSeparator) {
     EXPECT_EQ(Folders::join({"/a/", "\\Common Files\\x", "y"}), "/a/Common Files/x/y");
+}
+
+TEST(Sys, RunAndWaitKeepsTheEventLoopRunning) {
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    EXPECT_EQ(Process::runAndWait("/bin/sh", {"-c", "sleep 0.3; exit 3"}, 20), 3);
+    EXPECT_GT(ticks, 3);
+    EXPECT_EQ(Process::runAndWait("/nonexistent/program", {}), -1);
+}
+
+TEST(Sys, Identity) {
+    EXPECT_FALSE(Identity::logonName().isEmpty());
+    EXPECT_LE(Identity::logonName().size(), 256);
+    EXPECT_FALSE(Identity::hostAddress().isEmpty());
 }
 
 int main(int argc, char** argv) {

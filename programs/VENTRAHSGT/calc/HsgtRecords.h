@@ -1,25 +1,18 @@
 #pragma once
 // Records shared by the configuration form, its detail forms and the documents.
-// They mirror the program-wide records of the data module field by field.
+// The component and accessory records are the data module's own types.
+
+#include <Records.h>
 
 #include <QString>
 #include <QVector>
 
 namespace hsgt {
 
-// One component of an air path ("singularity"): 22 texts, then 6 single-precision numbers.
-struct MySING {
-    QString sing, A, B, C, D, H, L, P, DIA, Qty;
-    QString CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH;
-    QString Dim_ext, txt1, txt2, txt3;
-    float kw = 0.0f;      // heater power, kW
-    float Tin = 0.0f;     // air temperature in, °C
-    float Tout = 0.0f;    // air temperature out, °C
-    float debit = 0.0f;   // airflow, m³/h
-    float Vitesse = 0.0f; // face velocity, m/s
-    float PDC = 0.0f;     // pressure drop, Pa
-    bool operator==(const MySING&) const = default;
-};
+// One component of an air path ("singularity") and one accessory line of a quotation:
+// the data module's own record types.
+using MySING = kv::MySING;
+using MyAccessories = kv::MyAccessories;
 
 // Empties every text and sets the six numbers to 0.
 void InitSingul(MySING& s);
@@ -38,14 +31,5 @@ struct SingRecords {
 
 void InitSingAirNeuf(SingRecords& r);  // clears the supply set
 void InitSingAirVicie(SingRecords& r); // clears the extract set
-
-// One accessory line of a quotation.
-struct MyAccessories {
-    int num = 0;
-    QString id, quantite;
-    bool base = false;
-    QString prix, net, libelle, total, monte;
-    bool operator==(const MyAccessories&) const = default;
-};
 
 } // namespace hsgt

@@ -1,0 +1,40 @@
+#include "ProgramBlock.h"
+
+#include "Src_Menu.h"
+
+#include <KvSys.h>
+#include <KvUi.h>
+
+#include <QApplication>
+
+namespace kv {
+
+ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
+    QApplication::setApplicationName(profile.programName);
+    QApplication::setApplicationDisplayName(profile.title);
+    ui::registerFonts();
+    ProgramRun run;
+    run.DM1 = std::make_unique<TDM1>(profile, env);
+    TDM1& dm = *run.DM1;
+    dm.GS_CALCULATION = profile.gsCalculation;
+    dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+    dm.DataModuleCreate();
+    if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));
+    else run.mainForm = std::make_unique<TFrm_Menu>(dm);
+    QWidget* main = run.mainForm.get();
+    dm.onMessage = [main](const QString& m) { ui::messageDlg(main, m); };
+    if (profile.createStartForms) profile.createStartForms(dm);
+    return run;
+}
+
+int runProgram(const ProgramProfile& profile, int& argc, char** argv, const QString& version) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(version);
+    ProgramRun run = startProgram(profile);
+    run.mainForm->show();
+    const int rc = app.exec();
+    run.mainForm.reset();
+    return rc;
+}
+
+} // namespace kv

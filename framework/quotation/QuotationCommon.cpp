@@ -1,0 +1,105 @@
+#include "QuotationCommon.h"
+
+#include <KvNumber.h>
+#include <Src_DM1.h>
+
+#include <cmath>
+
+namespace kv::quotation {
+
+bool parsePresetBool(const QString& text, bool& value)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    int n = 0;
+    if (tryStrToInt(t, n)) {
+        value = n != 0;
+        return true;
+    }
+    return false;
+}
+
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages)
+{
+    CertificatePresets p;
+    const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
+    auto preset = [&](const char* name, bool design) {
+        const QString n = QString::fromLatin1(name);
+        const QString text = dm.GetRegistryHKLMValue(key, n);
+        if (text.trimmed().isEmpty()) return design;
+        bool v = design;
+        if (parsePresetBool(text, v)) return v;
+        if (messages) {
+            QString m = dm.Text(QString::fromLatin1(keys::PresetNotBoolean));
+            *messages << m.replace(QStringLiteral("%1"), n).replace(QStringLiteral("%2"), text);
+        }
+        return design;
+    };
+    const int lang = dm.S.LangueID;
+    if (lang == 2 || lang == 3) {
+        p.pebVisible = true;
+        p.pebChecked = preset("wwCheckBoxPEB.Checked", false);
+    }
+    if (dm.S.BrandIcon.toUpper() == QLatin1String("BRAMSEL.ICO")) p.pebChecked = false;
+    p.lot6Checked = preset("wwCheckBoxLOT6.Checked", true);
+    p.graphEnabled = preset("RadioButtonAvecGraphLOT6.Enabled", true);
+    p.graphSelected = p.graphEnabled;
+    return p;
+}
+
+QStringList documentationLanguages(TDM1& dm)
+{
+    auto text = [&](int id) {
+        try {
+            auto& q = *dm.QryLangueMI;
+            q.close();
+            q.setSql(QStringLiteral("SELECT LANGUE FROM Traductions WHERE LANGUEID=:id"));
+            q.setParam(QStringLiteral("id"), id);
+            q.open();
+            QString t;
+            if (!q.eof()) t = q.asString(QStringLiteral("LANGUE"));
+            q.close();
+            return t;
+        } catch (const std::exception&) {
+            return QString();
+        }
+    };
+    QStringList items;
+    for (int id = 1; id <= 7; ++id) items << text(id);
+    items << text(9);
+    items << text(2) + QStringLiteral(" / ") + text(3);
+    return items;
+}
+
+float coeffRemise(bool showPrixBrut, const QString& storedDiscount)
+{
+    if (showPrixBrut) return 1.0f;
+    double d = 0;
+    if (!tryStrToFloat(storedDiscount, d) || !std::isfinite(d)) return 1.0f;
+    const float df = float(d);
+    const float c = 1.0f - df * 0.01f;
+    return std::isfinite(c) ? c : 1.0f;
+}
+
+QString messageText(TDM1& dm, const QString& key, const QString& detail)
+{
+    QString t = dm.Text(key);
+    if (!detail.isEmpty()) t += u' ' + detail;
+    return t;
+}
+
+QString grossPriceText(TDM1& dm, double price)
+{
+    const int decimals = dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("decimales"), 2);
+    if (!std::isfinite(price)) price = 0.0;
+    return floatToStrFixed(price, 8, decimals < 0 ? 2 : decimals);
+}
+
+} // namespace kv::quotation

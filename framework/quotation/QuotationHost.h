@@ -1,0 +1,62 @@
+#pragma once
+// What the quotation forms need from the program that opens them. The forms are shared by
+// every product program; the program implements this interface with its own price lines,
+// product text and printing form, and keeps one host object for the whole run, so the
+// quotation print state below outlives each form as the document pages expect.
+
+#include <QString>
+#include <QStringList>
+
+namespace kv::quotation {
+
+// The print state the document pages read while they draw. ConditionsOffre itself is the
+// data module's MyConditions record (TDM1State::MyConditions).
+struct QuotationPrintState {
+    bool ShowPrixAvecDetail = true; // print the price detail lines
+    bool ShowPrixBrut = true;       // gross prices with the discount (true) or net prices
+    float CoeffRemise = 1.0f;       // factor on printed prices: 1, or 1 - discount/100 with net prices
+    bool ChoixFicheTechnique = false; // the chosen document kind is the technical sheet
+};
+
+// One document job: what PrintOffreHRzPDF draws and on which channel.
+struct DocumentJob {
+    enum class Channel { Printer, Pdf };
+
+    QString choix;          // caption of the chosen document kind, as shown (translated)
+    int nochoix = 0;        // 0 quotation, 1 technical sheet, 2 order form
+    bool PEB = false;       // add the energy-performance certificate page
+    bool LOT6 = false;      // add the Ecodesign (Lot 6) certificate
+    bool GRAPHLOT6 = false; // the working-point page with its graph
+    Channel channel = Channel::Pdf;
+    QString printerName;    // printer channel: the printer chosen in the printer dialog
+    QString fileName;       // PDF channel: the full path of the PDF to write
+    bool wantShow = false;  // PDF channel: open the finished PDF in the desktop's viewer
+};
+
+class QuotationHost {
+public:
+    virtual ~QuotationHost() = default;
+
+    // The quotation total of the configured unit (gross price of one unit, in the user's
+    // currency); the opening function puts it into the forms' gross-price field.
+    virtual double grossPrice() const = 0;
+    // The minimum delivery time in weeks of each price line of the configured unit
+    // (DELAImin, as texts; column 4 of the price-detail grid).
+    virtual QStringList delaiMinCells() const = 0;
+    // The product text archived in the CRM column Modele, e.g. "VENTRA HS 450 GT L".
+    virtual QString productText() const = 0;
+
+    // Draws the whole document of the configured unit on the job's channel
+    // (PrintOffreHRzPDF). On the PDF channel the file is complete when this returns true.
+    // False with `error` set when the document could not be drawn, printed or written.
+    virtual bool printDocument(const DocumentJob& job, QString& error) = 0;
+    // Writes the CSV article lists next to the PDF: fileNamePath + "_IdBase.csv" and, when
+    // the second accessory list has entries, fileNamePath + "_IdOption.csv" (ExportOffreCSV;
+    // fileNamePath is the PDF path without its extension). False with `error` on failure.
+    virtual bool exportCsv(const QString& fileNamePath, QString& error) = 0;
+
+    // The print state of the last quotation (program-wide).
+    QuotationPrintState PrintState;
+};
+
+} // namespace kv::quotation

@@ -1,0 +1,92 @@
+#include "QuotationUi.h"
+
+#include <CrmIdentity.h>
+#include <Src_DM1.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+
+namespace kv::quotation {
+
+void QuotationUi::showMessage(QWidget* owner, const QString& text) const
+{
+    if (message) {
+        message(owner, text);
+        return;
+    }
+    QMessageBox box(owner);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<QString> QuotationUi::printer(QWidget* owner) const
+{
+    if (choosePrinter) return choosePrinter(owner);
+    QPrinter p;
+    QPrintDialog dlg(&p, owner);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return p.printerName();
+}
+
+QString QuotationUi::savePdf(QWidget* owner) const
+{
+    QString path;
+    if (savePdfFile) {
+        path = savePdfFile(owner);
+    } else {
+        QFileDialog dlg(owner);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setNameFilter(QStringLiteral("Adobe pdf (*.pdf)"));
+        dlg.setDefaultSuffix(QStringLiteral("pdf"));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        path = dlg.selectedFiles().constFirst();
+    }
+    // The default extension of the save dialog.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    return path;
+}
+
+void QuotationUi::open(const QUrl& url) const
+{
+    if (openUrl) openUrl(url);
+    else QDesktopServices::openUrl(url);
+}
+
+bool QuotationUi::start(const QString& program, const QStringList& args) const
+{
+    if (startProgram) return startProgram(program, args);
+    return QProcess::startDetached(program, args);
+}
+
+crm::Result<CrmLink> QuotationUi::connect(TDM1& dm) const
+{
+    if (connectCrm) return connectCrm(dm);
+    return connectCrmOdbc(dm, crmCredentials ? crmCredentials() : crm::CrmCredentials{});
+}
+
+QString QuotationUi::logon() const { return logonName ? logonName() : crm::NomUtilisateur(); }
+QString QuotationUi::ip() const { return ipAddress ? ipAddress() : crm::getPCIP(); }
+
+crm::Result<CrmLink> connectCrmOdbc(TDM1& dm, const crm::CrmCredentials& credentials)
+{
+    const QString section = QStringLiteral("CrmSQL");
+    auto db = crm::OdbcCrmDatabase::open(dm.settings().readString(section, QStringLiteral("dbCRM")), credentials);
+    if (!db) return db.failure();
+    CrmLink link;
+    link.crm = std::move(db.value());
+    // "dbMIS" is connected on its first query.
+    link.users = std::make_unique<crm::OdbcUserDirectory>(dm.settings().readString(section, QStringLiteral("dbMIS")),
+                                                          credentials);
+    return link;
+}
+
+} // namespace kv::quotation

@@ -1,0 +1,26 @@
+// KalvorDigitalCatalog: the launcher of the suite.
+
+#include "LauncherData.h"
+#include "Src_Menu.h"
+
+#include <KvUi.h>
+
+#include <QApplication>
+#include <QPointer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KalvorDigitalCatalog"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kalvor Group Suite"));
+    kv::ui::registerFonts();
+
+    // Messages go to the menu once it exists.
+    QPointer<QWidget> owner;
+    auto dm = kv::launcher::createLauncherDM({}, [&owner](const QString& text) { kv::ui::messageDlg(owner, text); });
+    kv::launcher::LauncherData data(*dm);
+    kv::launcher::TFrm_Menu menu(*dm, data);
+    owner = &menu;
+    menu.show();
+    return app.exec();
+}

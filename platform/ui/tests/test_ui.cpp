@@ -1,0 +1,99 @@
+#include "KvUi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv::ui;
+
+TEST(Ui, RadioGroupItemIndexRunsChangeThenClick) {
+    RadioGroup g;
+    g.setItems({"m³/h", "l/s"});
+    QStringList calls;
+    g.onChange = [&] { calls << "change"; };
+    g.onClick = [&] { calls << "click"; };
+    g.setItemIndex(1);
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    EXPECT_TRUE(g.item(1)->isChecked());
+    calls.clear();
+    g.setItemIndex(1); // the same item: a click without a change
+    EXPECT_EQ(calls, QStringList{"click"});
+    calls.clear();
+    g.item(0)->click();
+    EXPECT_EQ(g.itemIndex(), 0);
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+}
+
+TEST(Ui, KeyFilterDropsCharactersOutsideTheSet) {
+    QLineEdit e;
+    KeyFilter::install(&e, "0123456789,");
+    e.show();
+    QTest::keyClicks(&e, "1a2.,5");
+    for (QString ch : {QString("é"), QString("€"), QString("٣")}) { // accented, above 255, a foreign digit
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
+        QApplication::sendEvent(&e, &press);
+    }
+    EXPECT_EQ(e.text(), "12,5");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), "12,");
+    QApplication::clipboard()->setText("x9");
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), "12,x9"); // pasted text is not filtered
+    e.setText("pasted 1.5");
+    EXPECT_EQ(e.text(), "pasted 1.5");
+}
+
+TEST(Ui, PicturesAreServedBySvgOrPngOfTheSameName) {
+    QTemporaryDir d;
+    QFile svg(d.path() + "/logo.svg");
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='15'><rect width='30' height='15'/></svg>");
+    svg.close();
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.save(d.path() + "/room.png");
+    EXPECT_EQ(resolvePicture(d.path() + "/logo.bmp"), d.path() + "/logo.svg");
+    EXPECT_EQ(resolvePicture(d.path() + "/room.wmf"), d.path() + "/room.png");
+    EXPECT_EQ(loadPicture(d.path() + "/logo.bmp").size(), QSize(30, 15));
+    EXPECT_EQ(loadPicture(d.path() + "/logo.bmp", QSize(300, 150)).size(), QSize(300, 150));
+    EXPECT_EQ(loadPicture(d.path() + "/room.wmf").size(), QSize(8, 8));
+    EXPECT_THROW(loadPicture(d.path() + "/missing.bmp"), std::runtime_error);
+    QFile bad(d.path() + "/bad.png");
+    bad.open(QIODevice::WriteOnly);
+    bad.write("not a picture");
+    bad.close();
+    EXPECT_THROW(loadPicture(d.path() + "/bad.png"), std::runtime_error);
+}
+
+TEST(Ui, MessageDialogConvention) {
+    QStringList seen;
+    setDialogStyler([&](MsgDlgType t, QMessageBox& m) {
+        if (t == MsgDlgType::Warning) m.setWindowTitle("styled");
+    });
+    setDialogRunner([&](QMessageBox& m) {
+        seen << m.windowTitle() + "|" + m.text() + "|" + QString::number(m.buttons().size());
+        return int(QMessageBox::Ok);
+    });
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    EXPECT_EQ(messageDlg(&owner, "hello"), QMessageBox::Ok);
+    messageDlg(&owner, "careful", MsgDlgType::Warning, QMessageBox::Yes | QMessageBox::No);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], "Program title|hello|1");
+    EXPECT_EQ(seen[1], "styled|careful|2");
+    setDialogRunner({});
+    setDialogStyler({});
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Program title");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Controls the configuration forms rely on: option controls whose change and click handlers
+// run on every change of value, by the user or by code (change before click), radio groups
+// with per-item enabling and hiding, a string grid with painted cells, a picture that reports
+// mouse moves and clicks; and the modal-dialog and message conventions of the program.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVector>
+#include <functional>
+
+namespace hsgt {
+
+// A radio group: item index -1 (none) or 0..n-1.
+class KvRadioGroup : public QGroupBox {
+public:
+    KvRadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
+                 QWidget* parent);
+    int itemIndex() const { return m_index; }
+    // Selecting another item runs OnChange, then OnClick, with the group as sender.
+    void setItemIndex(int index);
+    int count() const { return int(m_buttons.size()); }
+    QRadioButton* button(int i) const { return m_buttons.value(i); }
+    QString itemText(int i) const;
+    void setItemText(int i, const QString& text);
+    void setItemEnabled(int i, bool on);
+    bool isItemEnabled(int i) const;
+    // A user's click on an item (tests call it as the user would).
+    void clickItem(int i);
+
+    std::function<void(QObject* sender)> OnChange;
+    std::function<void(QObject* sender)> OnClick;
+
+private:
+    QVector<QRadioButton*> m_buttons;
+    int m_index = -1;
+    bool m_inSet = false;
+};
+
+// A check box whose handlers run on every change of state; a right click reports itself and
+// does not toggle.
+class KvCheckBox : public QCheckBox {
+public:
+    KvCheckBox(const QString& objectName, const QString& text, QWidget* parent);
+    std::function<void(QObject* sender)> OnChange;
+    std::function<void(QObject* sender)> OnClick;
+    std::function<void(Qt::MouseButton)> OnMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A string grid: fixed rows and columns of texts, cells painted by the owner's rule.
+class KvStringGrid : public QTableWidget {
+public:
+    KvStringGrid(const QString& objectName, int cols, int rows, QWidget* parent);
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+    void setRowCountKeep(int rows);
+    void clearCells();
+    // Cell at a position of the grid's viewport; (-1, -1) outside the cells.
+    QPoint cellAt(const QPoint& pos) const;
+    std::function<void(const QPoint& pos)> OnMouseMove;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A picture with mouse move, mouse down and click reports (positions in its pixels).
+class KvImage : public QLabel {
+public:
+    KvImage(const QString& objectName, QWidget* parent);
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
+    std::function<void()> OnClick;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// Modal showing of the program's forms and its message dialog (one OK button, centred on the
+// owner). Tests replace them to look at a form while it is "shown".
+using ExecHook = std::function<int(QDialog&)>;
+using MessageHook = std::function<void(QWidget* owner, const QString& text)>;
+ExecHook& execHook();
+MessageHook& messageHook();
+int ExecModal(QDialog& dialog);
+void ShowMessage(QWidget* owner, const QString& text);
+
+// Drops the ampersand marker of a caption ("&Calculer" → "Calculer"; "&&" stays "&").
+QString NoHotkey(const QString& text);
+
+} // namespace hsgt

@@ -1,0 +1,316 @@
+#include "Src_Options.h"
+
+#include <HsgtModels.h>
+#include <KvNumber.h>
+
+#include <QCloseEvent>
+#include <QHeaderView>
+
+namespace hsgt {
+
+TFrm_Options::TFrm_Options(HsgtDm& dm, HsgtState& st, QWidget* parent)
+    : HsgtForm(dm, QStringLiteral("Frm_Options"), 794, 572, parent), m_st(st)
+{
+    setWindowTitle(QStringLiteral("Accessoires / Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no border icons
+    setFixedSize(794, 572);
+    m_titles = {QStringLiteral("CODEID"), QStringLiteral("LANGUE"), QStringLiteral("PRIXDEV"), QStringLiteral("NET"),
+                QStringLiteral("QTY"), QStringLiteral("BASE"), QStringLiteral("URL")};
+    wwDBGrid1 = new KvStringGrid(QStringLiteral("wwDBGrid1"), 7, 0, this);
+    wwDBGrid1->setGeometry(0, 0, 794, 572 - 45);
+    wwDBGrid1->horizontalHeader()->show();
+    wwDBGrid1->setHorizontalHeaderLabels(m_titles);
+    wwDBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int widths[] = {50, 350, 70, 60, 50, 40, 160};
+    for (int c = 0; c < 7; ++c)
+        wwDBGrid1->setColumnWidth(c, widths[c]);
+    wwDBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (m_filling)
+            return;
+        if (it->column() == 4)
+            setQuantity(it->row(), it->text());
+        else if (it->column() == 5)
+            setBase(it->row(), it->checkState() == Qt::Checked);
+    });
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Tout sélectionner"), 8, 572 - 35,
+                              150, 25);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Close"), 794 - 108, 572 - 35, 100,
+                              25);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+}
+
+QString TFrm_Options::columnTitle(int col) const { return m_titles.value(col); }
+
+void TFrm_Options::Langue()
+{
+    m_dm.readLanguageSetting();
+    captionWindow(QStringLiteral("txt0097"));
+    if (auto t = m_dm.findText(QStringLiteral("txt0026")))
+        m_titles[2] = t->toUpper();
+    if (auto t = m_dm.findText(QStringLiteral("txt0101")))
+        m_titles[3] = *t;
+    if (auto t = m_dm.findText(QStringLiteral("txt0102")))
+        m_titles[4] = *t;
+    caption(BitBtnWithColor2, QStringLiteral("txt0103"));
+    caption(BitBtnWithColor1, QStringLiteral("txt0029"));
+    wwDBGrid1->setHorizontalHeaderLabels(m_titles);
+}
+
+PriceSettings TFrm_Options::prices()
+{
+    PriceSettings s;
+    s.devise = m_dm.Devise();
+    s.taux = m_dm.Taux();
+    s.coeff = m_dm.Coeff();
+    s.coeffNet = m_dm.CoeffNet();
+    s.markup = m_dm.Markup();
+    s.decimales = m_dm.Decimales();
+    return s;
+}
+
+QVector<CatalogueOption> TFrm_Options::catalogue()
+{
+    QVector<CatalogueOption> out;
+    kv::db::Table& c = m_dm.TblListeOPTIONS1();
+    c.setFilter(CatalogueFilterText(SizeCode(m_dm.ModeleHR())));
+    c.setFiltered(true);
+    c.open();
+    for (c.first(); !c.eof(); c.next()) {
+        CatalogueOption o;
+        o.num = c.value(QStringLiteral("NUM")).toInt();
+        o.id = c.asString(QStringLiteral("ID"));
+        o.code = c.asString(QStringLiteral("CODE"));
+        o.prix = c.asString(QStringLiteral("PRIX"));
+        o.net = c.value(QStringLiteral("NET")).toBool();
+        const QVariant m = c.value(QStringLiteral("MONTE"));
+        if (!m.isNull() && !m.toString().isEmpty())
+            o.monte = m.toInt();
+        o.taille = c.asString(QStringLiteral("TAILLE"));
+        o.programColumn = c.asString(QStringLiteral("VENTRAHSGT"));
+        o.langue = c.asString(QStringLiteral("LANGUE"));
+        o.url = c.asString(QStringLiteral("URL"));
+        out.push_back(o);
+    }
+    c.close();
+    return out;
+}
+
+OptionRow TFrm_Options::readRow(kv::db::Table& t)
+{
+    OptionRow r;
+    r.id = t.asString(QStringLiteral("ID"));
+    r.code = t.asString(QStringLiteral("CODE"));
+    r.langue = t.asString(QStringLiteral("LANGUE"));
+    r.prixdev = t.asString(QStringLiteral("PRIXDEV"));
+    r.net = t.asString(QStringLiteral("NET"));
+    r.url = t.asString(QStringLiteral("URL"));
+    const QVariant q = t.value(QStringLiteral("QTY"));
+    if (!q.isNull() && !q.toString().isEmpty())
+        r.qty = q.toInt();
+    r.base = t.value(QStringLiteral("BASE")).toBool();
+    r.num = t.value(QStringLiteral("NUM")).toInt();
+    const QVariant m = t.value(QStringLiteral("MONTE"));
+    if (!m.isNull() && !m.toString().isEmpty())
+        r.monte = m.toInt();
+    return r;
+}
+
+void TFrm_Options::writeRow(kv::db::Table& t, const OptionRow& r)
+{
+    t.setValue(QStringLiteral("ID"), r.id);
+    t.setValue(QStringLiteral("CODE"), r.code);
+    t.setValue(QStringLiteral("LANGUE"), r.langue);
+    t.setValue(QStringLiteral("PRIXDEV"), r.prixdev);
+    t.setValue(QStringLiteral("NET"), r.net);
+    t.setValue(QStringLiteral("URL"), r.url);
+    t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
+    t.setValue(QStringLiteral("BASE"), r.base);
+    t.setValue(QStringLiteral("NUM"), r.num);
+    t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
+}
+
+QVector<OptionRow> TFrm_Options::tableRows()
+{
+    QVector<OptionRow> rows;
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    if (!t.active())
+        return rows;
+    const int keep = t.recNo();
+    for (int i = 0; i < t.recordCount(); ++i) {
+        t.moveTo(i);
+        rows.push_back(readRow(t));
+    }
+    if (keep >= 0 && keep < t.recordCount())
+        t.moveTo(keep);
+    return rows;
+}
+
+void TFrm_Options::refreshGrid()
+{
+    m_filling = true;
+    const QVector<OptionRow> rows = tableRows();
+    wwDBGrid1->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const OptionRow& r = rows[i];
+        const QString cells[] = {r.id, r.langue, r.prixdev, r.net, r.qty ? QString::number(*r.qty) : QString(),
+                                 QString(), r.url};
+        for (int c = 0; c < 7; ++c) {
+            auto* it = new QTableWidgetItem(cells[c]);
+            Qt::ItemFlags f = Qt::ItemIsEnabled;
+            if (c == 4)
+                f |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+            if (c == 5) {
+                f |= Qt::ItemIsUserCheckable;
+                it->setCheckState(r.base ? Qt::Checked : Qt::Unchecked);
+            }
+            it->setFlags(f);
+            wwDBGrid1->setItem(i, c, it);
+        }
+    }
+    m_filling = false;
+}
+
+void TFrm_Options::FormActivate()
+{
+    Langue();
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    const PriceSettings s = prices();
+    const QString net = m_dm.findText(QStringLiteral("txt0108")).value_or(QStringLiteral("Net"));
+    try {
+        if (!m_st.OptionsValidees) {
+            t.close();
+            m_dm.QryEmptyOptions1().execSql();
+            t.open();
+            m_titles[2] = m_dm.Devise();
+            PreselectionContext ctx{m_dm.BrandIcon(), m_st.BatterieExterne.NVapplication};
+            for (const CatalogueOption& c : catalogue()) {
+                OptionRow r;
+                QString err;
+                if (!FirstFillRow(c, s, net, ctx, r, &err)) {
+                    // A price that is not a number stops the filling; the rows posted stay.
+                    ShowMessage(this, err);
+                    break;
+                }
+                t.append();
+                writeRow(t, r);
+                t.post();
+            }
+        } else {
+            if (!t.active())
+                t.open();
+            m_titles[2] = m_dm.Devise();
+            for (const CatalogueOption& c : catalogue()) {
+                if (!t.locate(QStringLiteral("ID"), c.id))
+                    continue;
+                OptionRow r = readRow(t);
+                QString err;
+                if (!RefreshRow(r, c, s, net, &err)) {
+                    ShowMessage(this, err);
+                    break;
+                }
+                t.edit();
+                writeRow(t, r);
+                t.post();
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowMessage(this, QString::fromUtf8(e.what()));
+    }
+    wwDBGrid1->setHorizontalHeaderLabels(m_titles);
+    if (t.active())
+        t.first();
+    refreshGrid();
+}
+
+void TFrm_Options::setQuantity(int row, const QString& qty)
+{
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    if (!t.active() || row < 0 || row >= t.recordCount())
+        return;
+    int q = 0;
+    QVariant v;
+    if (!qty.trimmed().isEmpty()) {
+        if (!kv::tryStrToInt(qty, q) || q < 0) {
+            ShowMessage(this, QStringLiteral("'%1' is not a valid integer value").arg(qty));
+            refreshGrid();
+            return;
+        }
+        v = q;
+    }
+    t.moveTo(row);
+    t.edit();
+    t.setValue(QStringLiteral("QTY"), v);
+    t.post();
+    refreshGrid();
+}
+
+void TFrm_Options::setBase(int row, bool base)
+{
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    if (!t.active() || row < 0 || row >= t.recordCount())
+        return;
+    t.moveTo(row);
+    t.edit();
+    t.setValue(QStringLiteral("BASE"), base);
+    t.post();
+    refreshGrid();
+}
+
+void TFrm_Options::BitBtnWithColor2Click()
+{
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    if (!t.active())
+        return;
+    for (int i = 0; i < t.recordCount(); ++i) {
+        t.moveTo(i);
+        const QVariant q = t.value(QStringLiteral("QTY"));
+        if (q.isNull() || q.toString().isEmpty()) {
+            t.edit();
+            t.setValue(QStringLiteral("QTY"), 1);
+            t.post();
+        }
+    }
+    refreshGrid();
+}
+
+void TFrm_Options::BitBtnWithColor1Click()
+{
+    kv::db::Table& t = m_dm.TblOPTIONS1();
+    const int n = int(m_st.ListeAccessoires.size());
+    for (QVector<MyAccessories>* l :
+         {&m_st.ListeAccessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresHorsBase, &m_st.AccessoiresBase})
+        for (int i = 0; i < n && i < l->size(); ++i)
+            (*l)[i] = MyAccessories{};
+    // The table's rows, each once (the list is as long as the catalogue rows of the size).
+    QVector<OptionRow> rows;
+    kv::db::Table& o2 = m_dm.TblOPTIONS2();
+    try {
+        o2.open();
+        for (o2.first(); !o2.eof(); o2.next())
+            rows.push_back(readRow(o2));
+        o2.close();
+    } catch (const std::exception& e) {
+        ShowMessage(this, QString::fromUtf8(e.what()));
+    }
+    (void)t;
+    m_st.ListeAccessoires = CopyOnClose(rows, n);
+    close();
+}
+
+void TFrm_Options::FormCloseWork()
+{
+    if (m_closedWork)
+        return;
+    m_closedWork = true;
+    m_dm.TblOPTIONS1().close();
+}
+
+void TFrm_Options::closeEvent(QCloseEvent* e)
+{
+    FormCloseWork();
+    HsgtForm::closeEvent(e);
+}
+
+} // namespace hsgt

@@ -1,0 +1,329 @@
+// Options, plan viewer, filter, pre-heater and exchanger details, sound test room.
+
+#include "FormsFixture.h"
+
+#include <HsgtDetail.h>
+#include <KvNumber.h>
+#include <Src_Main.h>
+#include <Src_Options.h>
+#include <Src_Plan.h>
+#include <Src_Test_Room.h>
+#include <Src_detail_HR.h>
+#include <Src_detail_filtre.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace hsgt;
+using hsgt::test::Env;
+
+namespace {
+std::unique_ptr<TFrm_Main> open(Env& env, const QString& model)
+{
+    env.setDutyFor(model);
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    return f;
+}
+const OptionRow* row(const QVector<OptionRow>& rows, const QString& id)
+{
+    for (const OptionRow& r : rows)
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+} // namespace
+
+TEST(OptionsForm, FirstFillingPreselectsAndKeepsTheUsersEntriesWhileConfirmed)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    env.st().BatterieExterne.NVapplication = "HEATING";
+    QVector<OptionRow> first, second;
+    env.onShow = [&](QDialog& d) {
+        auto* o = dynamic_cast<TFrm_Options*>(&d);
+        ASSERT_NE(o, nullptr);
+        if (first.isEmpty()) {
+            first = o->tableRows();
+            EXPECT_EQ(o->columnTitle(2), "EUR");
+            EXPECT_EQ(o->wwDBGrid1->rowCount(), first.size());
+            // The user: quantity 3 on a chosen row, a tick on a row without quantity.
+            for (int i = 0; i < first.size(); ++i) {
+                if (first[i].id == "510045")
+                    o->setQuantity(i, "3");
+                if (!first[i].qty)
+                    o->setBase(i, true);
+            }
+        } else {
+            second = o->tableRows();
+        }
+        o->BitBtnWithColor1Click();
+    };
+    f->BitBtnWithColor2->click();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.size(), env.st().ListeAccessoires.size());
+    const OptionRow* doc = row(first, "510045");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->qty, 1);
+    EXPECT_FALSE(doc->base);
+    if (const OptionRow* r = row(first, "372146")) {
+        EXPECT_EQ(r->qty, 1);
+        EXPECT_TRUE(r->base);
+    }
+    if (const OptionRow* r = row(first, "370005")) {
+        EXPECT_EQ(r->qty, 1);
+        EXPECT_TRUE(r->base); // external coil heating
+    }
+    if (const OptionRow* r = row(first, "372147")) {
+        EXPECT_FALSE(r->qty); // another brand icon
+    }
+    EXPECT_TRUE(env.st().OptionsValidees);
+    // The close copied the table once per row; the lists are built from it.
+    int chosen = 0;
+    for (const MyAccessories& a : env.st().ListeAccessoires)
+        chosen += a.quantite.isEmpty() ? 0 : 1;
+    EXPECT_EQ(chosen, env.st().AccessoiresChoisis.size() - std::count(env.st().AccessoiresChoisis.begin(),
+                                                                        env.st().AccessoiresChoisis.end(),
+                                                                        MyAccessories{}));
+    // Opening again while confirmed: the entries stay, and no row without quantity got a base tick.
+    f->BitBtnWithColor2->click();
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_EQ(row(second, "510045")->qty, 3);
+    for (const OptionRow& r : second)
+        if (!r.qty) {
+            EXPECT_FALSE(r.base) << r.id.toStdString();
+        }
+}
+
+TEST(OptionsForm, SelectAllGivesQuantityOneAndKeepsOtherQuantities)
+{
+    Env env;
+    auto f = open(env, "1000 GT L");
+    env.onShow = [&](QDialog& d) {
+        auto* o = dynamic_cast<TFrm_Options*>(&d);
+        ASSERT_NE(o, nullptr);
+        QVector<OptionRow> rows = o->tableRows();
+        o->setQuantity(0, "3");
+        o->BitBtnWithColor2Click();
+        rows = o->tableRows();
+        EXPECT_EQ(rows[0].qty, 3);
+        for (const OptionRow& r : rows) {
+            EXPECT_TRUE(r.qty.has_value());
+            if (!r.net.isEmpty()) {
+                EXPECT_FALSE(r.base);
+            }
+        }
+        o->BitBtnWithColor1Click();
+    };
+    f->BitBtnWithColor2->click();
+}
+
+TEST(PlanViewer, OnePageLandscapePdfOfTheUnitsArticle)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    const QString pdf = env.tempDir() + "/plan.pdf";
+    TFrm_Plan::showFinishedPdf() = false;
+    TFrm_Plan::saveDialog() = [&](QWidget*) { return pdf; };
+    QString path;
+    env.onShow = [&](QDialog& d) {
+        auto* p = dynamic_cast<TFrm_Plan*>(&d);
+        ASSERT_NE(p, nullptr);
+        path = p->planPath();
+        EXPECT_TRUE(p->Image1->isVisible());
+        EXPECT_EQ(p->Image1->size(), QSize(975, 689));
+        EXPECT_EQ(p->Edit1->text(), "100");
+        p->TrackBar1->setValue(250);
+        EXPECT_EQ(p->Image1->size(), ZoomedPlanSize(p->fit(), 250));
+        EXPECT_EQ(p->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        p->TrackBar1->setValue(100);
+        EXPECT_EQ(p->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        p->BitBtnWithColor1->click();
+    };
+    f->BitBtnWithColor4->click();
+    EXPECT_TRUE(path.endsWith("Drawings/" + f->StringGridDetail->cell(0, 0) + ".svg")) << path.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+    const auto m = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(out);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()); // landscape
+    EXPECT_TRUE(out.contains("Drawing : ")) << out.toStdString();
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("selection program (Version 1.2)"));
+    TFrm_Plan::saveDialog() = nullptr;
+}
+
+TEST(PlanViewer, EmptyFirstCellGivesAMessageAndNoViewer)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    f->StringGridDetail->setCell(0, 0, QString());
+    env.shown.clear();
+    env.messages.clear();
+    f->BitBtnWithColor4->click();
+    EXPECT_TRUE(env.shown.isEmpty());
+    EXPECT_EQ(env.messages, QStringList{"The plan cannot be shown: the unit has no article code."});
+}
+
+TEST(PlanViewer, CancelledDialogAndMissingPlanWriteNothing)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    const QString pdf = env.tempDir() + "/none.pdf";
+    TFrm_Plan::saveDialog() = [](QWidget*) { return QString(); };
+    TFrm_Plan p(env.dm(), "604502");
+    p.show();
+    QApplication::processEvents();
+    p.BitBtnWithColor1Click();
+    TFrm_Plan::saveDialog() = [&](QWidget*) { return pdf; };
+    TFrm_Plan missing(env.dm(), "999999");
+    missing.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(missing.Image1->isVisible());
+    missing.BitBtnWithColor1Click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    TFrm_Plan::saveDialog() = nullptr;
+}
+
+TEST(DetailForms, FilterAndPreheaterShowTheRecords)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    MySING& s = env.st().sing.SingFILTREpul;
+    s.txt2 = "ePM1 55%";
+    s.debit = 1500;
+    s.Vitesse = 1.846f;
+    s.PDC = 52.4f;
+    s.D = "112";
+    TFrm_detail_filtre d(env.dm(), env.st());
+    d.Tag = 4;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.Label1a->text(), "ePM1 55%");
+    EXPECT_EQ(d.Label6a->text(), "1500");
+    EXPECT_EQ(d.Label6aLS->text(), "417");
+    EXPECT_EQ(d.Label7a->text(), "1,85");
+    EXPECT_EQ(d.Label8a->text(), "52");
+    EXPECT_EQ(d.Label9a->text(), "112");
+    EXPECT_TRUE(d.Label6a->isVisible());
+    EXPECT_FALSE(d.Label3->isVisible());
+    env.dm().DebitLS() = true;
+    TFrm_detail_filtre ls(env.dm(), env.st());
+    ls.Tag = 4;
+    ls.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(ls.Label6a->isVisible());
+    EXPECT_TRUE(ls.Label6aLS->isVisible());
+    EXPECT_EQ(ls.Label6b->text(), "l/s");
+    env.dm().DebitLS() = false;
+
+    // The pre-heater form opened by the user's Electrique shows the record's figures.
+    QString kw;
+    env.onShow = [&](QDialog& dd) {
+        if (auto* k = dynamic_cast<TFrm_detail_KWin*>(&dd))
+            kw = k->Label8->text();
+    };
+    f->wwRadioGroup1->clickItem(1);
+    EXPECT_EQ(kw, KWinDetail(env.st().sing.SingKWin).kwUtilise);
+    EXPECT_TRUE(kw.startsWith("( ") && kw.endsWith(" kW )"));
+}
+
+TEST(DetailForms, ExchangerShowsTheRatingOrTheRefusedStatesMessage)
+{
+    Env env;
+    auto f = open(env, "1000 GT L");
+    {
+        TFrm_detail_HR d(env.dm(), env.st());
+        d.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(d.LabelEtat->isVisible());
+        EXPECT_EQ(d.EditPatm->text(), "1013");
+        EXPECT_EQ(d.Label9->text(), "500");
+        EXPECT_EQ(d.StringGrid1->cell(1, 2), "1000");
+        EXPECT_EQ(d.StringGrid1->cell(3, 2), "m³/h");
+        EXPECT_EQ(d.StringGrid1->cell(1, 3), "0,28");
+        EXPECT_EQ(d.StringGrid2->cell(1, 2), "80,0");
+        EXPECT_TRUE(d.StringGrid2->cell(2, 3).isEmpty());
+        // The pressure entry is clamped and stored, then used by the calculation.
+        for (auto [in, out] : {std::pair{"500", "600"}, {"1200", "1100"}, {"1013,5", "1013"}, {"", "1013"}, {"950", "950"}}) {
+            d.EditPatm->setText(in);
+            d.BitBtnWithColor1->click();
+            EXPECT_EQ(d.EditPatm->text(), out);
+            EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\InitialValues", "Patm"), out);
+        }
+        EXPECT_EQ(env.dm().GSIn()[0], 950);
+    }
+    // A rating the library refuses (state 100, results zero): its message, no zeros.
+    env.rule = [](const double* in, double* out) {
+        for (int i = 0; i < 37; ++i)
+            out[i] = 0;
+        for (int i = 0; i < 9; ++i)
+            out[i + 1] = in[i];
+        out[0] = 100;
+    };
+    TFrm_detail_HR d(env.dm(), env.st());
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.LabelEtat->isVisible());
+    EXPECT_EQ(d.LabelEtat->text(), "The exchanger calculation refused this duty (state 100): no results.");
+    EXPECT_TRUE(d.StringGrid2->cell(1, 2).isEmpty());
+    EXPECT_TRUE(d.Label15->text().isEmpty());
+    // The configuration form reports the refused rating too instead of showing a total.
+    env.messages.clear();
+    f->Image0Click();
+    EXPECT_FALSE(env.st().pathsOk);
+    EXPECT_FALSE(env.messages.isEmpty());
+}
+
+TEST(TestRoom, RoomsComputeAndCloseSavesRAndZ)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    env.st().VentiloPulsionChoisi = env.st().VentiloExtractionChoisi = true;
+    {
+        TFrm_Test_Room r(env.dm(), env.st());
+        r.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.RadioButton1->isChecked()); // "LAST" 1 in this profile's defaults
+        EXPECT_EQ(r.Label28->text(), "20,40");
+        EXPECT_EQ(r.Label27->text(), "600000000");
+        r.RadioButton2->click();
+        EXPECT_EQ(r.Edit1->text(), "3,9");
+        EXPECT_FALSE(r.Panel3->isEnabled());
+        const QString z = r.Label28->text();
+        EXPECT_NE(z, "20,40");
+        EXPECT_TRUE(r.BitBtnWithColor2Click());
+        EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\SoundTestRoom", "LAST"), "2");
+        EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\SoundTestRoom", "z"), z);
+        EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\SoundTestRoom", "R"), r.Label27->text());
+    }
+    EXPECT_FALSE(env.st().VentiloPulsionChoisi);
+    EXPECT_FALSE(env.st().VentiloExtractionChoisi);
+    // User room: a distance beyond the room is refused with its message.
+    TFrm_Test_Room r(env.dm(), env.st());
+    r.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(r.RadioButton2->isChecked());
+    r.RadioButton3->click();
+    EXPECT_TRUE(r.Panel3->isEnabled());
+    r.Edit1Enter(r.Edit4);
+    r.Edit4->setText("50");
+    env.messages.clear();
+    r.Edit4Exit();
+    EXPECT_EQ(r.Edit4->text(), "3");
+    EXPECT_EQ(env.messages.size(), 1);
+    EXPECT_FALSE(r.Edit1KeyPress(u'a'));
+    EXPECT_FALSE(r.Edit1KeyPress(u'.'));
+    EXPECT_TRUE(r.Edit1KeyPress(u','));
+    EXPECT_TRUE(r.Edit1KeyPress(u'7'));
+}
