@@ -230,7 +230,9 @@ TEST(DllvBase, RefrigerantPressureDropWarning) {
     ASSERT_EQ(c.RunBase(), 0) << mode;
     const double limit = (mode == 3 ? 0.2 : 0.4) * c.evaporationOrCondensationPressure * 1000;
     EXPECT_EQ(c.warnings, c.r[Dllv5Call::FLUIDPRESSUREDROP] > limit ? 2 : 0) << mode;
-    if (mode == 4) EXPECT_EQ(c.warnings, 2);  // one circuit of four rows: well above 40 %
+    if (mode == 4) {
+      EXPECT_EQ(c.warnings, 2);  // one circuit of four rows: well above 40 %
+    }
     EXPECT_GT(c.r[Dllv5Call::FLUIDPRESSUREDROP], 0) << mode;
   }
 }
