@@ -741,4 +741,7 @@ extern "C" {
 }
 #endif
 
+/* The coil price export. */
+#include "CoilCalcPrice.h"
+
 #endif /* COILCALC_H */

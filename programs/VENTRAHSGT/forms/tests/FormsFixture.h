@@ -6,7 +6,7 @@
 #include <HsgtControls.h>
 #include <HsgtDm.h>
 #ifndef HSGT_FIXTURE_IMPL
-#include <HsgtFormState.h>
+#include "HsgtFormState.h"
 #endif
 
 #include <QDialog>

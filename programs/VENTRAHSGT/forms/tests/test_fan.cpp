@@ -175,3 +175,18 @@ TEST(SampleCatalogue, EveryModelsFanHasItsCurveMotorAndSoundRows)
         EXPECT_FALSE(c.cosPhi.WABS[0].isEmpty());
     }
 }
+
+TEST(FanForm, DocumentsRunItUnseenAtTheStoredPressure)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    env.dm().PDCExtE() = "40";
+    EXPECT_TRUE(EvaluateFanUnseen(env.dm(), env.st(), 3, "500", "170"));
+    const kv::FanEvaluationResult r = kv::FanEvaluation::RemplirDatas(
+        TFrm_Detail_ZEK(env.dm(), env.st()).catalogue(), {"500", "170", "40"});
+    EXPECT_TRUE(env.st().VentiloExtractionChoisi);
+    EXPECT_EQ(env.st().FanExtraction.KWFan, r.display.watt);
+    EXPECT_EQ(env.st().FanExtraction.PstatExtFan, "40");
+    EXPECT_EQ(env.dm().PDCExtE(), "40");
+    EXPECT_TRUE(env.st().sound.extractionValid);
+}
