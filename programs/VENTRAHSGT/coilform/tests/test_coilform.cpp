@@ -329,6 +329,19 @@ TEST_F(CoilForm, AnIncompleteSpecialCoilStaysOnItsPanel)
         EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
         EXPECT_FALSE(f.BitBtn2->isEnabled());
         EXPECT_FALSE(CoilStateOf(env.dm().object()).specialCoilConfirmed);
+
+        f.Edit46->setText("300");
+        f.ComboBox40->setCurrentIndex(-1);
+        env.messages.clear();
+        f.BitBtn1Click();
+        ASSERT_EQ(env.messages.size(), 1);
+        EXPECT_NE(env.messages[0], "txt9350");
+        EXPECT_EQ(env.messages[0], env.dm().Text("txt9350"));
+        EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
+        f.ComboBox40->setCurrentIndex(2);
+        f.BitBtn1Click();
+        EXPECT_FALSE(f.PanelBA->isVisibleTo(&f));
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
     });
     EXPECT_TRUE(lib.calls.empty());
 }
