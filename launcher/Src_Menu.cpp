@@ -2,6 +2,7 @@
 
 #include <KvLocale.h>
 #include <KvPicture.h>
+#include <KvUi.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,15 +111,7 @@ QComboBox* TFrm_Menu::makeCombo(const char* name, int x, int y, const QStringLis
 
 void TFrm_Menu::buildControls()
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::styleForm(this); // RGB(240,240,240), Tahoma 11 px bold in RGB(102,102,102)
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -206,10 +199,7 @@ void TFrm_Menu::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 710, 1000, 16);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont hintFont(QStringLiteral("Tahoma"));
-    hintFont.setPixelSize(13);
-    hintFont.setBold(true);
-    Label1->setFont(hintFont);
+    Label1->setFont(ui::tahoma(13, true));
     setTextColor(Label1, Qt::red);
     Label1->hide();
 
@@ -279,6 +269,13 @@ void TFrm_Menu::loadPicture(QLabel* target, const QString& file)
     target->setPixmap(pm);
 }
 
+void TFrm_Menu::dbError(const std::exception& e)
+{
+    // After a failed start of the data module (already reported) the database cannot be
+    // reached: the menu stays empty without a message per query.
+    if (m_dm.createdOk()) m_dm.reportError(QString::fromUtf8(e.what()));
+}
+
 // ---------------------------------------------------------------------------
 // Start
 
@@ -318,7 +315,7 @@ void TFrm_Menu::FormCreate()
             for (t.first(); !t.eof(); t.next()) wwDBComboBoxTRAD->addItem(t.asString(QStringLiteral("LANGUE")));
             t.findKey({m_dm.S.LangueID});
         } catch (const std::exception& e) {
-            m_dm.reportError(QString::fromUtf8(e.what()));
+            dbError(e);
         }
         wwDBComboBoxTRAD->setCurrentIndex(-1);
     }
@@ -399,7 +396,7 @@ void TFrm_Menu::wwDBLookupComboCOUNTRYBeforeDropDown()
         m_data.QryCountryMenu.open();
         fillCountryList();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
 }
 
@@ -411,30 +408,30 @@ void TFrm_Menu::wwDBLookupComboCOUNTRYCloseUp()
 void TFrm_Menu::DectectCountry()
 {
     CountryDetecting = true;
+    const int lcid = userDefaultLCID();
+    m_data.UserLCID = QString::number(lcid);
+    m_data.UserCountryName = LCIDToCountryName(lcid);
+    m_data.CountryLCID = QStringLiteral("-1");
     try {
         m_data.QryCountry.open();
-        const int lcid = userDefaultLCID();
-        m_data.UserLCID = QString::number(lcid);
-        m_data.UserCountryName = LCIDToCountryName(lcid);
-        m_data.CountryLCID = QStringLiteral("-1");
         auto& q = m_data.QryCountry;
         for (q.first(); !q.eof(); q.next())
             if (q.asString(QStringLiteral("LCID")) == m_data.UserLCID) {
                 m_data.CountryLCID = q.asString(QStringLiteral("LCID"));
                 break;
             }
-        {
-            QSignalBlocker block(wwDBLookupComboCOUNTRY);
-            // On the list's row of that name when there is one, so that leaving the combo
-            // does not count as a pick.
-            wwDBLookupComboCOUNTRY->setCurrentIndex(wwDBLookupComboCOUNTRY->findText(m_data.UserCountryName));
-            wwDBLookupComboCOUNTRY->setEditText(m_data.UserCountryName);
-        }
-        m_countryPicked = false;
-        wwDBComboBoxFiltreChange();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
+    {
+        QSignalBlocker block(wwDBLookupComboCOUNTRY);
+        // On the list's row of that name when there is one, so that leaving the combo
+        // does not count as a pick.
+        wwDBLookupComboCOUNTRY->setCurrentIndex(wwDBLookupComboCOUNTRY->findText(m_data.UserCountryName));
+        wwDBLookupComboCOUNTRY->setEditText(m_data.UserCountryName);
+    }
+    m_countryPicked = false;
+    wwDBComboBoxFiltreChange(); // the detected country with the criteria as they are
     m_data.QryCountry.close();
     CountryDetecting = false;
 }
@@ -455,7 +452,7 @@ void TFrm_Menu::FilterCountry(const QString& lcid)
             countryFlags[i] = found && !q.asString(QString::fromLatin1(tiles[i].product->key)).isEmpty();
         q.close();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        dbError(e);
     }
     CountryDetecting = false;
 }

@@ -125,6 +125,7 @@ private:
     void setHandCursor(bool on);
     int tileIndexOf(QObject* o) const;
     void fillCountryList();
+    void dbError(const std::exception& e);
 
     TDM1& m_dm;
     LauncherData& m_data;

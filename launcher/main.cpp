@@ -3,24 +3,21 @@
 #include "LauncherData.h"
 #include "Src_Menu.h"
 
-#include <KvFonts.h>
+#include <KvUi.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kalvor Group Suite"));
-    kv::registerSuiteFonts();
+    QApplication::setApplicationName(QStringLiteral("KalvorDigitalCatalog"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kalvor Group Suite"));
+    kv::ui::registerFonts();
 
+    // Messages go to the menu once it exists.
     QPointer<QWidget> owner;
-    auto show = [&owner](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, owner);
-        box.exec();
-    };
-    auto dm = kv::launcher::createLauncherDM({}, show);
+    auto dm = kv::launcher::createLauncherDM({}, [&owner](const QString& text) { kv::ui::messageDlg(owner, text); });
     kv::launcher::LauncherData data(*dm);
     kv::launcher::TFrm_Menu menu(*dm, data);
     owner = &menu;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 namespace kv {
@@ -94,11 +95,14 @@ bool LanguageGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     if (cell(index.row(), index.column()).toString() == value.toString()) return false;
     try {
-        const bool inserting = m_table.state() == Table::State::Insert;
-        if (inserting && index.row() != insertRow()) return false;
-        if (!inserting) {
+        // Another row than the pending one: the pending row is stored first.
+        if (index.row() != currentRow() && m_table.state() != Table::State::Browse) {
+            if (postPending && !postPending()) return false;
+            if (m_table.state() != Table::State::Browse) return false;
+        }
+        if (m_table.state() != Table::State::Insert) {
             if (index.row() != m_table.recNo()) {
-                if (postPending && !postPending()) return false;
+                if (index.row() >= m_table.recordCount()) return false;
                 m_table.moveTo(index.row());
             }
             m_table.edit();
@@ -124,7 +128,34 @@ QVariant LanguageGridModel::headerData(int section, Qt::Orientation o, int role)
     return section == currentRow() ? QStringLiteral("\u25B6") : QString();
 }
 
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (multiLine && multiLine(index)) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
+        return e;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) {
+        e->setPlainText(index.data(Qt::EditRole).toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) {
+        model->setData(index, e->toPlainText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 KvDBGrid::KvDBGrid(QWidget* parent) : QTableView(parent) {
+    delegate = new GridDelegate(this);
+    setItemDelegate(delegate);
     IButton = new QToolButton(this);
     IButton->setText(QStringLiteral("..."));
     IButton->setAutoRaise(true);
@@ -137,6 +168,20 @@ KvDBGrid::KvDBGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumWidth(16);
+}
+
+void KvDBGrid::commitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == this || !isAncestorOf(editor)) editor = indexWidget(currentIndex());
+    if (!editor) {
+        // The editor without the focus: it is the viewport's child that is neither a scroll bar nor the button.
+        for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) editor = w;
+    }
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool KvDBGrid::focusInside() const {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <functional>
@@ -54,11 +55,27 @@ private:
     std::vector<QVariantList> m_rows;
 };
 
+// Cell editor: a line for ordinary texts, a multi-line box where multiLine says so
+// (long texts keep their line breaks).
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::function<bool(const QModelIndex&)> multiLine;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
 class KvDBGrid : public QTableView {
     Q_OBJECT
 public:
     explicit KvDBGrid(QWidget* parent = nullptr);
     QToolButton* IButton; // the "..." button at the top left corner
+    GridDelegate* delegate;
+    // Hands an open cell editor's text to the model and closes the editor.
+    void commitEdit();
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
     // True when the grid or its cell editor has the keyboard focus.
     bool focusInside() const;
     int topRow() const;

@@ -261,10 +261,16 @@ QWidget* TFrm_language::buildSide(int side) {
     v->addLayout(row);
 
     auto* model = new LanguageGridModel(side == 0 ? *TblRef1 : *TblTrad1, this);
-    model->calcCellColors = [this, side](int r, int c, CellStyle& st) { st = cellStyle(side, r, c); };
+    model->calcCellColors = [this, side](int r, int c, CellStyle& st) {
+        if (side == 0) wwDBGridRef1CalcCellColors(r, c, st);
+        else wwDBGridTrad1CalcCellColors(r, c, st);
+    };
     model->postPending = [this, side] { return PostTblChange(table(side)); };
     model->onError = [this](const QString& e) { showError(QStringLiteral("txt9272"), QString(), e); };
     g->setModel(model);
+    g->delegate->multiLine = [this, model](const QModelIndex& i) {
+        return m_page == 1 || model->cell(i.row(), i.column()).toString().contains(u'\n');
+    };
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, side](const QModelIndex& cur, const QModelIndex& prev) {
                 onGridCurrentChanged(side, cur.row(), prev.row());
@@ -310,7 +316,7 @@ void TFrm_language::Langue() {
     LabelRef1->setText(m_dm.Text(QStringLiteral("txt0635")));
     LabelTrad1->setText(m_dm.Text(QStringLiteral("txt0636")));
     BtnNewLangue->setToolTip(m_dm.Text(QStringLiteral("txt0639")));
-    BtnZipLangue->setToolTip(m_dm.Text(QStringLiteral("txt0641")) + u'\r' + m_dm.Text(QStringLiteral("txt0642")));
+    BtnZipLangue->setToolTip(m_dm.Text(QStringLiteral("txt0641")) + u'\n' + m_dm.Text(QStringLiteral("txt0642")));
     LabelDispo1->setText(m_dm.Text(QStringLiteral("txt0637")));
     LabelNewLangue1->setText(m_dm.Text(QStringLiteral("txt0638")));
     BtnAddNewLangue->setText(m_dm.Text(QStringLiteral("txt0270")));
@@ -328,6 +334,8 @@ void TFrm_language::showEvent(QShowEvent* e) {
 
 void TFrm_language::FormActivate() {
     Langue();
+    Splitter1->refresh();
+    Splitter1Moved();
     try {
         TblLangueRef1->open();
         TblLangueTrad1->open();
@@ -473,6 +481,9 @@ void TFrm_language::EditTrad1Exit() { wwDBGridTrad1->viewport()->update(); }
 // ---------------------------------------------------------------------------
 // Colours
 
+void TFrm_language::wwDBGridRef1CalcCellColors(int row, int column, CellStyle& style) const { style = cellStyle(0, row, column); }
+void TFrm_language::wwDBGridTrad1CalcCellColors(int row, int column, CellStyle& style) const { style = cellStyle(1, row, column); }
+
 CellStyle TFrm_language::cellStyle(int side, int row, int column) const {
     CellStyle s;
     const LanguageGridModel* m = side == 0 ? m_refModel : m_tradModel;
@@ -515,6 +526,9 @@ void TFrm_language::showError(const QString& key, const QString& arg, const QStr
 
 bool TFrm_language::PostTblChange(Table* Tbl) {
     if (!Tbl || !Tbl->active()) return true;
+    // A text still in the cell editor belongs to the row.
+    if (Tbl == TblRef1.get()) wwDBGridRef1->commitEdit();
+    else if (Tbl == TblTrad1.get()) wwDBGridTrad1->commitEdit();
     const Table::State st = Tbl->state();
     if (st != Table::State::Edit && st != Table::State::Insert) return true;
     const bool newTerm = st == Table::State::Insert && termsPage();

@@ -47,6 +47,9 @@ public:
     void FormActivate();
     void wwDBLookupComboRef1Change(); // rebinding of both sides for the page and the languages
     bool PageControl1Changing();
+    // Cell colours of each grid (see cellStyle).
+    void wwDBGridRef1CalcCellColors(int row, int column, CellStyle& style) const;
+    void wwDBGridTrad1CalcCellColors(int row, int column, CellStyle& style) const;
     void wwDBGridRef1RowChanged() { gridRowChanged(0); }
     void wwDBGridTrad1RowChanged() { gridRowChanged(1); }
     void wwDBGridRef1DblClick() { gridDblClick(0); }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,20 @@ void writeFile(const QString& path, const QByteArray& data, QFile::Permissions p
 const QFile::Permissions kExec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
+// The shared database where the run tree's launcher expects it (built once per test
+// program); the launcher has no product database.
+void sharedDatabase(const kvtest::RunTree& tree)
+{
+    static QTemporaryDir cache;
+    static bool built = false;
+    if (!built) {
+        kvtest::RunTree::buildDatabase("DatasKalvorGroup", cache.path());
+        built = true;
+    }
+    kvtest::RunTree::writeEngineIni(tree.commonDir);
+    QFile::copy(cache.path() + "/DatasKalvorGroup.EDBCat", tree.commonDir + "/DatasKalvorGroup.EDBCat");
+}
+
 // A launcher started in a temporary run tree: <root>/Kalvor Digital Catalog/ beside
 // <root>/VENTRA HS GT Serie/.
 struct Launcher {
@@ -64,9 +79,11 @@ struct Launcher {
     explicit Launcher(QLocale locale, const QByteArray& machine = {}, const QByteArray& user = {})
     {
         kv::setUserLocaleOverride(locale);
-        tree.buildSampleDatabases();
+        sharedDatabase(tree);
         launcherDir = tree.root + "/Kalvor Digital Catalog/";
-        copyTree(QStringLiteral(KV_DRAWINGS_DIR) + "/", launcherDir + "Drawings/");
+        // The launcher's own pictures, as the build copies them.
+        copyTree(QStringLiteral(KV_DRAWINGS_DIR) + "/tiles/", launcherDir + "Drawings/tiles/");
+        QFile::copy(QStringLiteral(KV_DRAWINGS_DIR) + "/logoCatalog.svg", launcherDir + "Drawings/logoCatalog.svg");
         if (!machine.isEmpty()) tree.writeMachineSettings(machine);
         if (!user.isEmpty()) writeFile(tree.userSettingsFile(), user, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -143,6 +160,31 @@ TEST(LauncherStart, FirstRunWritesOnlyTheLanguageAndRegistersOnlyTheSharedDataba
     EXPECT_FALSE(l.tile("KOIL").image->pixmap().isNull());
 }
 
+TEST(LauncherStart, OnlyTheLanguageIsReadAndEveryTextRowIsReachable)
+{
+    // An empty language is written again; price settings that are not numbers are not
+    // the launcher's business and give no message.
+    Launcher l(QLocale(QLocale::French, QLocale::France), {},
+               "[Commun\\User]\nLanguageid=\nTaux=abc\nDecimales=x\n");
+    l.start();
+    EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("\n").toStdString();
+    EXPECT_EQ(l.dm->settings().readString("Commun\\User", "Languageid"), "1");
+    EXPECT_EQ(l.dm->settings().readString("Commun\\User", "Taux"), "abc");
+    // A row that one product program does not use is still a text of the launcher.
+    EXPECT_EQ(l.dm->findText("txt9099").value_or("<none>"), "Text of another program");
+}
+
+TEST(LauncherStart, MissingSharedDatabaseGivesOneMessageAndAnEmptyMenu)
+{
+    Launcher l(QLocale(QLocale::French, QLocale::Belgium));
+    ASSERT_TRUE(QFile::remove(l.tree.commonDir + "/DatasKalvorGroup.EDBCat"));
+    auto& m = l.start();
+    EXPECT_FALSE(l.dm->createdOk());
+    EXPECT_EQ(l.messages.size(), 1) << l.messages.join("\n").toStdString();
+    EXPECT_TRUE(l.shown().isEmpty());
+    EXPECT_EQ(m.wwDBLookupComboCOUNTRY->currentText(), "Belgium");
+}
+
 TEST(LauncherStart, CaptionFromMachineSettings)
 {
     Launcher l(QLocale(QLocale::French, QLocale::France),
@@ -194,7 +236,7 @@ TEST(LauncherStart, AlternativeBrandInLowerCaseUsesItsCommonFolder)
 {
     // An installed layout (no development marker): the common data folder of the brand.
     kvtest::RunTree tree(false);
-    tree.buildSampleDatabases();
+    sharedDatabase(tree);
     const QString bramsel = tree.appData + "/Bramsel Group/Common Files";
     QDir().mkpath(bramsel);
     for (const QString& f : QDir(tree.commonDir).entryList(QDir::Files))

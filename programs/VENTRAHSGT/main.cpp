@@ -1,7 +1,10 @@
+#include "HsgtProgram.h"
 #include "VentraHsGtProfile.h"
 
 #include <ProgramBlock.h>
 
 int main(int argc, char** argv) {
-    return kv::runProgram(kv::ventraHsGtProfile(), argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+    kv::ProgramProfile profile = kv::ventraHsGtProfile();
+    hsgt::installProgramSeams(profile);
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
 }

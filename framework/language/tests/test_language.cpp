@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -114,6 +116,48 @@ TEST(TranslationEditor, TypedTextIsStoredOnLeavingTheGridAndReadByTheTextLookup)
     EXPECT_TRUE(fx.messages.isEmpty()) << fx.messages.join("|").toStdString();
 }
 
+TEST(TranslationEditor, KeyboardTypingAndAClickOnAnotherPageStoreTheText) {
+    Fixture fx(5);
+    fx.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, "INSERT INTO description05 (MODEL) SELECT MODEL FROM description00");
+    auto f = fx.editor();
+    auto* g = f->wwDBGridTrad1;
+    auto* m = f->model(1);
+    const int row = rowOf(m, "txt0006");
+    g->setFocus();
+    g->setCurrentIndex(m->index(row, 1));
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_M, Qt::ShiftModifier); // opens the cell editor, which takes the focus
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), g);
+    QTest::keyClicks(QApplication::focusWidget(), "oneda");
+    QApplication::processEvents();
+    ASSERT_TRUE(g->editing());
+    // The editor is still open when the user clicks another page: the text is kept and stored.
+    const QRect tab = f->PageControl1->tabRect(2);
+    QTest::mouseClick(f->PageControl1, Qt::LeftButton, {}, tab.center());
+    QApplication::processEvents();
+    EXPECT_EQ(f->page(), 2);
+    EXPECT_EQ(fx.count("SELECT COUNT(*) FROM languages05 WHERE NOTXT='txt0006' AND LANGUE='Moneda'"), 1);
+    EXPECT_EQ(f->TblTrad1->tableName(), "listeoptions05");
+    // Long texts are edited in a multi-line box and keep their line breaks.
+    f->PageControl1->setCurrentIndex(1);
+    selectLanguage(f->wwDBLookupComboTrad1, QString::fromUtf8("Español"));
+    auto* d = f->model(1);
+    ASSERT_GT(d->rowCount(), 0);
+    f->wwDBGridTrad1->setFocus();
+    f->wwDBGridTrad1->setCurrentIndex(d->index(0, 1));
+    f->wwDBGridTrad1->edit(d->index(0, 1));
+    QApplication::processEvents();
+    auto* memo = f->wwDBGridTrad1->findChild<QPlainTextEdit*>();
+    ASSERT_NE(memo, nullptr);
+    memo->setPlainText("line one\nline two");
+    f->EditTrad1->setFocus();
+    QApplication::processEvents();
+    const QString key = d->cell(0, 0).toString();
+    EXPECT_EQ(fx.count("SELECT COUNT(*) FROM description05 WHERE MODEL='" + key + "' AND LANGUE='line one' || char(10) || 'line two'"), 1);
+    EXPECT_TRUE(fx.messages.isEmpty()) << fx.messages.join("|").toStdString();
+}
+
 TEST(TranslationEditor, ColoursFollowTheProgramColumnAndTheSearchText) {
     Fixture fx;
     auto f = fx.editor();
@@ -172,6 +216,14 @@ TEST(TranslationEditor, RowsFollowAndTheSplitterMovesTheHeader) {
     EXPECT_EQ(f->TblRef1->asString("NOTXT"), "txt0070");
     EXPECT_EQ(f->TblTrad1->asString("NOTXT"), "txt0070");
     EXPECT_EQ(f->wwDBGridTrad1->currentIndex().row(), f->TblTrad1->recNo());
+    // A double click puts the row at the top of both grids, on the same key.
+    f->wwDBGridRef1DblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(g->topRow(), f->TblRef1->recNo());
+    EXPECT_EQ(f->wwDBGridTrad1->topRow(), f->TblTrad1->recNo());
+    EXPECT_EQ(f->TblTrad1->asString("NOTXT"), "txt0070");
+    EXPECT_EQ(f->PanelRef->width(), 508);
+    EXPECT_EQ(f->LabelTrad1->x(), 508 + 2 + 10);
     const int x0 = f->LabelTrad1->x(), c0 = f->wwDBLookupComboTrad1->x(), b0 = f->BtnNewLangue->x(), z0 = f->BtnZipLangue->x();
     EXPECT_EQ(f->BtnNewLangue->x() - c0, 185);
     EXPECT_EQ(f->BtnZipLangue->x() - c0, 210);
@@ -198,6 +250,18 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_TRUE(fx.messages[0].contains("the engine refuses this row"));
     EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Edit);
     EXPECT_EQ(m->cell(rowOf(m, "txt0006"), 1).toString(), "Moneda");
+    // Moving to another row is refused the same way.
+    const int kept = f->TblTrad1->recNo();
+    f->wwDBGridTrad1->setFocus();
+    f->wwDBGridTrad1->setCurrentIndex(m->index(rowOf(m, "txt0004"), 1));
+    QApplication::processEvents();
+    EXPECT_EQ(fx.messages.size(), 2);
+    EXPECT_EQ(f->TblTrad1->recNo(), kept);
+    EXPECT_EQ(f->wwDBGridTrad1->currentIndex().row(), kept);
+    EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Edit);
+    f->EditTrad1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(fx.messages.size(), 3);
     // Page change, selector change and close are refused.
     f->PageControl1->setCurrentIndex(2);
     EXPECT_EQ(f->PageControl1->currentIndex(), 0);
@@ -207,7 +271,7 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_EQ(f->TblTrad1->tableName(), "languages05");
     f->reject();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(fx.messages.size(), 4);
+    EXPECT_EQ(fx.messages.size(), 6);
     // The navigator's cancel drops the edit; then everything goes again.
     f->wwDBNavigatorTrad1Cancel->click();
     EXPECT_EQ(f->TblTrad1->state(), kv::db::Table::State::Browse);
@@ -216,7 +280,7 @@ TEST(TranslationEditor, AFailingPostKeepsTheRowAndRefusesPageSelectorAndClose) {
     EXPECT_EQ(f->page(), 2);
     f->reject();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(fx.messages.size(), 4);
+    EXPECT_EQ(fx.messages.size(), 6);
     EXPECT_EQ(fx.dm->Text("txt0006"), "Currency");
 }
 
@@ -345,8 +409,11 @@ TEST(TranslationEditor, AddTranslateSwitchAndDeleteALanguage) {
     EXPECT_EQ(f->wwDBLookupComboRef1->currentText(), "Deutsch");
     del(4);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), 7);
-    // Now it goes: its six tables and its row.
-    del(7);
+    // Now it goes, with the keyboard's delete key: its six tables and its row.
+    ASSERT_TRUE(f->TblLangueDispo->findKey({7}));
+    f->wwDBGrid1->setFocus();
+    f->wwDBGrid1->setCurrentIndex(f->wwDBGrid1->model()->index(f->TblLangueDispo->recNo(), 0));
+    QTest::keyClick(f->wwDBGrid1, Qt::Key_Delete);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), 6);
     for (const char* base : {"absorption", "description", "languages", "listeoptions", "livraison", "payement"})
         EXPECT_FALSE(fx.exists(QString(base) + "07")) << base;

@@ -741,4 +741,8 @@ extern "C" {
 }
 #endif
 
+/* The coil price export. */
+#include "CoilCalcPrice.h"
+
 #endif /* COILCALC_H */
+#include "CoilCalcEntry.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Transitional: what the configuration form still publishes for older document code.
 // The VENTRA HS GT configuration state that the data module's state object does not
 // carry, and the names under which the program reads the data module's unnamed record
 // arrays. One copy of every variable: the records stay in kv::TDM1State (MySING, MyFan,

@@ -8,7 +8,6 @@
 #include <HsgtExchanger.h>
 #include <KvNumber.h>
 #include <KvSys.h>
-#include <Src_DM1.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +18,8 @@ namespace hsgt {
 
 namespace {
 QString withColon(const QString& s) { return s + QStringLiteral(" :"); }
+// A component figure in fixed notation; "-" for a figure that is not finite.
+QString fixedOrDash(double v, int p, int d) { return std::isfinite(v) ? kv::floatToStrFixed(v, p, d) : QStringLiteral("-"); }
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -38,8 +39,8 @@ void TFrm_Impressions::PrintDescriptionPDF(int start) {
 void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre) {
     const int S = start;
     PosBloc = S;
-    const bool prices = m_cfg.ShowPrixAvecDetail && !ficheTechnique();
-    const double f = m_cfg.CoeffRemise;
+    const bool prices = m_dm.ShowPrixAvecDetail() && !ficheTechnique();
+    const double f = m_dm.CoeffRemise();
     font(8);
     frame(30, S, 450, S + 8 * nbre + 30);
     font(8, true);
@@ -47,9 +48,9 @@ void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre) {
     font(8, false, true);
     text(35, S + 12, T(QStringLiteral("txt0471")));
     text(110, S + 12, T(QStringLiteral("txt0313")));
-    if (prices) textRight(400, 445, S + 12, T(m_cfg.ShowPrixBrut ? QStringLiteral("txt0775") : QStringLiteral("txt0776")));
+    if (prices) textRight(400, 445, S + 12, T(m_dm.ShowPrixBrut() ? QStringLiteral("txt0775") : QStringLiteral("txt0776")));
     font(8);
-    const auto& g = m_cfg.StringGridDetail;
+    const auto& g = m_detail;
     for (int t = 1; t <= nbre; ++t) {
         const int y = S + 8 * t + 12;
         text(35, y, cell(g, t - 1, 0));
@@ -72,24 +73,24 @@ void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre) {
 void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& basestatus) {
     const int S = start;
     PosBloc = S;
-    const bool prices = m_cfg.ShowPrixAvecDetail && !ficheTechnique();
-    const double f = m_cfg.CoeffRemise;
+    const bool prices = m_dm.ShowPrixAvecDetail() && !ficheTechnique();
+    const double f = m_dm.CoeffRemise();
     const bool base = basestatus == QLatin1String("base");
-    const auto& list = base ? AccessoiresBase(m_dm.S) : AccessoiresOption(m_dm.S);
-    const QString devise = m_dm.S.Devise;
+    const auto& list = base ? m_st.AccessoiresBase : m_st.AccessoiresHorsBase;
+    const QString devise = m_dm.Devise();
     font(8);
     frame(30, S, 450, S + 8 * nbre + 30);
     font(8, false, true);
     text(35, S + 12, T(QStringLiteral("txt0471")));
     text(70, S + 12, T(QStringLiteral("txt0090")));
     text(110, S + 12, T(QStringLiteral("txt0313")));
-    if (prices) textRight(400, 445, S + 12, T(m_cfg.ShowPrixBrut ? QStringLiteral("txt0775") : QStringLiteral("txt0776")));
+    if (prices) textRight(400, 445, S + 12, T(m_dm.ShowPrixBrut() ? QStringLiteral("txt0775") : QStringLiteral("txt0776")));
     font(8, true);
     text(35, S + 3, T(base ? QStringLiteral("txt0104") : QStringLiteral("txt0315")));
     font(8);
     double sum = 0;
-    for (int i = 0; i < nbre && size_t(i) < list.size(); ++i) {
-        const kv::MyAccessories& a = list[size_t(i)];
+    for (int i = 0; i < nbre && i < list.size(); ++i) {
+        const MyAccessories& a = list[i];
         const int y = S + 8 * i + 20;
         text(35, y, a.id);
         text(80, y, a.quantite);
@@ -107,8 +108,8 @@ void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& bases
         }
     }
     if (base && prices) {
-        const size_t len = std::min(list.size(), AccessoiresListe(m_dm.S).size());
-        for (size_t i = 0; i < len; ++i)
+        const qsizetype len = std::min(list.size(), m_st.ListeAccessoires.size());
+        for (qsizetype i = 0; i < len; ++i)
             if (!list[i].total.isEmpty()) sum += num(list[i].total) * f;
         const int y = S + 8 * nbre + 20;
         textRight(300, 400, y, withColon(T(QStringLiteral("txt0314"))));
@@ -123,7 +124,7 @@ void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& bases
 void TFrm_Impressions::PrintPrixPDF(int start) {
     const int S = start;
     PosBloc = S;
-    const kv::MyConditions& c = ConditionsOffre(m_dm.S);
+    const DocConditions& c = m_cond;
     const bool fiche = ficheTechnique();
     const bool c2 = !c.commentaires2.isEmpty();
     const bool c1 = !c.commentaires1.isEmpty();
@@ -142,13 +143,13 @@ void TFrm_Impressions::PrintPrixPDF(int start) {
     if (framed) frame(30, S, 450, bottom);
     font(8, true);
     if (!fiche) {
-        const bool brut = m_cfg.ShowPrixBrut;
+        const bool brut = m_dm.ShowPrixBrut();
         text(35, S + 4, withColon(T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
         if (brut) text(35, S + 12, withColon(T(QStringLiteral("txt0072"))));
         text(250, S + 4, withColon(T(QStringLiteral("txt0124"))));
         text(250, S + 12, withColon(T(QStringLiteral("txt0074"))));
         text(250, S + 20, withColon(T(QStringLiteral("txt0076"))));
-        text(110, S + 4, formatPrix(num(c.PB) * double(m_cfg.CoeffRemise)) + QStringLiteral(" ") + c.devise);
+        text(110, S + 4, formatPrix(num(c.PB) * double(m_dm.CoeffRemise())) + QStringLiteral(" ") + c.devise);
         if (brut)
             text(110, S + 12,
                  c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + T(QStringLiteral("txt0091")) +
@@ -170,7 +171,7 @@ void TFrm_Impressions::PrintPrixPDF(int start) {
 // Plan, production sheet, bar code, length and weight
 
 void TFrm_Impressions::PrintPlanPDF(const QString& planwmf) {
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
+    const QString pdfSection = m_dm.title() + QStringLiteral("\\PDF");
     m_kit->setJpegQuality(m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75));
     m_kit->setPictureResolution(m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200));
     const double w = m_kit->currentPageWidth(), h = m_kit->currentPageHeight();
@@ -194,7 +195,7 @@ void TFrm_Impressions::PrintProductionPDF(int start) {
     const int S = start;
     PosBloc = S;
     font(8);
-    const auto& g = m_cfg.StringGridDetail;
+    const auto& g = m_detail;
     const int c = countCodes(g);
     const int r = (c + 2) / 3;
     frame(30, S, 450, S + 8 * (r + 2) + 14);
@@ -208,14 +209,14 @@ void TFrm_Impressions::PrintProductionPDF(int start) {
         for (int k = 0; k < 3; ++k)
             if (!cell(g, rows[k], 1).isEmpty()) text(xs[k], y, cell(g, rows[k], 0));
     }
-    const bool preheat = m_cfg.PreChauffage == 1;
+    const bool preheat = PreChauffage == 1;
     int nbreAlim = 0;
     QString v1, a1, v2, a2;
     try {
-        kv::db::Rows rows = m_dm.KalvorGroupSession.select(
-            m_dm.profile().databaseName,
+        kv::db::Rows rows = m_dm.select(
+            m_dm.databaseName(),
             QStringLiteral("SELECT NbreAlim, AlimV1, AlimA1, AlimV2, AlimA2 FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k"),
-            {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("k"), preheat ? 1 : 0}});
+            {{QStringLiteral("m"), m_dm.ModeleHR()}, {QStringLiteral("k"), preheat ? 1 : 0}});
         if (!rows.rows.empty()) {
             nbreAlim = rows.value(0, QStringLiteral("NbreAlim")).toInt();
             v1 = rows.value(0, QStringLiteral("AlimV1")).toString();
@@ -226,8 +227,8 @@ void TFrm_Impressions::PrintProductionPDF(int start) {
     } catch (const kv::db::DbError&) {
     }
     QString suffix;
-    if (Sing(m_dm.S, iSingKWin).PDC > 0) suffix += QStringLiteral(" KWin");
-    if (Sing(m_dm.S, iSingKWout).PDC > 0) suffix += QStringLiteral(" KWout");
+    if (m_st.sing.SingKWin.PDC > 0) suffix += QStringLiteral(" KWin");
+    if (m_st.sing.SingKWout.PDC > 0) suffix += QStringLiteral(" KWout");
     QString line1, line2;
     const QString ig1 = QStringLiteral("IG 1 : ");
     if (!preheat && nbreAlim == 1) line1 = ig1 + T(QStringLiteral("txt0664"));
@@ -257,20 +258,20 @@ void TFrm_Impressions::PrintBarCodeQCPDF(int start) {
     PosBloc = S;
     font(8);
     frame(30, S, 450, S + 30);
-    const QString code = m_dm.S.CodeBarreQC;
+    const QString code = m_st.CodeQC;
     if (!m_kit->drawCode39(X(100), Y(S + 3), X(380), Y(S + 27), code) && !m_counting)
-        m_dm.showTextMessage(QStringLiteral("txt9304"), {code, m_kit->lastError()});
+        fail(QStringLiteral("txt9304"), {code, m_kit->lastError()});
     PosCourante = PosBloc = S + 34;
 }
 
 namespace {
-double sumColumn(kv::TDM1& dm, const QString& column, int nodessin) {
+double sumColumn(DocDm& dm, const QString& column, int nodessin) {
     double sum = 0;
     try {
-        kv::db::Rows rows = dm.KalvorGroupSession.select(
-            dm.profile().databaseName,
+        kv::db::Rows rows = dm.select(
+            dm.databaseName(),
             QStringLiteral("SELECT ") + column + QStringLiteral(" AS V FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-            {{QStringLiteral("m"), dm.S.ModeleHR}, {QStringLiteral("n"), nodessin}});
+            {{QStringLiteral("m"), dm.ModeleHR()}, {QStringLiteral("n"), nodessin}});
         for (size_t i = 0; i < rows.rows.size(); ++i) {
             const QVariant v = rows.value(i, QStringLiteral("V"));
             if (v.isNull() || v.toString().isEmpty()) continue;
@@ -297,11 +298,10 @@ float TFrm_Impressions::GetPoids(int nodessin1, int nodessin2, int nodessin3) {
 // Option blocks
 
 void TFrm_Impressions::PrintERSRHRzPDF(int start) {
-    auto& st = m_dm.S;
-    const bool erPul = Sing(st, iSingERpul).sing == QLatin1String("ER");
-    const bool erExt = Sing(st, iSingERext).sing == QLatin1String("ER");
-    const bool srExt = Sing(st, iSingSRext).sing == QLatin1String("SR");
-    const bool srPul = Sing(st, iSingSRpul).sing == QLatin1String("SR");
+    const bool erPul = m_st.sing.SingAirNeufER.sing == QLatin1String("ER");
+    const bool erExt = m_st.sing.SingAirVicieER.sing == QLatin1String("ER");
+    const bool srExt = m_st.sing.SingAirVicieSR.sing == QLatin1String("SR");
+    const bool srPul = m_st.sing.SingAirNeufSR.sing == QLatin1String("SR");
     if (!erPul && !erExt && !srExt && !srPul) return;
     const int S = start;
     PosBloc = S;
@@ -310,21 +310,20 @@ void TFrm_Impressions::PrintERSRHRzPDF(int start) {
     double x = 35;
     const QString dia = QStringLiteral(" - ER ") + QString(QChar(0x00F8)) + QStringLiteral(" ");
     if (erPul || erExt) {
-        if (erPul) text(35, S + 4, T(QStringLiteral("txt0347")) + dia + Sing(st, iSingERpul).DIA + QStringLiteral(" mm"));
-        if (erExt) text(35, S + 4, T(QStringLiteral("txt0347")) + dia + Sing(st, iSingERext).DIA + QStringLiteral(" mm"));
+        if (erPul) text(35, S + 4, T(QStringLiteral("txt0347")) + dia + m_st.sing.SingAirNeufER.DIA + QStringLiteral(" mm"));
+        if (erExt) text(35, S + 4, T(QStringLiteral("txt0347")) + dia + m_st.sing.SingAirVicieER.DIA + QStringLiteral(" mm"));
         x = 215;
     }
     const QString sr = QStringLiteral(" - SR ") + QString(QChar(0x00F8)) + QStringLiteral(" ");
-    if (srExt) text(x, S + 4, T(QStringLiteral("txt0348")) + sr + Sing(st, iSingSRext).DIA + QStringLiteral(" mm"));
-    if (srPul) text(x, S + 4, T(QStringLiteral("txt0348")) + sr + Sing(st, iSingSRpul).DIA + QStringLiteral(" mm"));
+    if (srExt) text(x, S + 4, T(QStringLiteral("txt0348")) + sr + m_st.sing.SingAirVicieSR.DIA + QStringLiteral(" mm"));
+    if (srPul) text(x, S + 4, T(QStringLiteral("txt0348")) + sr + m_st.sing.SingAirNeufSR.DIA + QStringLiteral(" mm"));
     m_kit->setFontBold(false);
     PosCourante = PosBloc = S + 18;
 }
 
 void TFrm_Impressions::PrintAUVKHRzPDF(int start) {
-    auto& st = m_dm.S;
-    const bool au = !Sing(st, iSingAU).sing.isEmpty() || !Sing(st, iSingAUCT).sing.isEmpty();
-    const bool vk = !Sing(st, iSingVK).sing.isEmpty();
+    const bool au = !m_st.sing.SingAU.sing.isEmpty() || !m_st.sing.SingAUCT.sing.isEmpty();
+    const bool vk = !m_st.sing.SingVK.sing.isEmpty();
     if (!au && !vk) return;
     const int S = start;
     PosBloc = S;
@@ -368,10 +367,10 @@ void TFrm_Impressions::PrintPompeCondensatPDF(int start) {
 }
 
 namespace {
-kv::db::Rows irsRows(kv::TDM1& dm) {
-    auto& q = *dm.QuerySing1;
+kv::db::Rows irsRows(DocDm& dm) {
+    auto& q = dm.QuerySing1();
     q.close();
-    q.setParam(QStringLiteral("modele"), dm.S.ModeleHR);
+    q.setParam(QStringLiteral("modele"), dm.ModeleHR());
     q.setParam(QStringLiteral("obstacle"), QStringLiteral("IRS"));
     try {
         q.open();
@@ -388,8 +387,8 @@ bool TFrm_Impressions::CheckIRSinOption() {
     const kv::db::Rows rows = irsRows(m_dm);
     if (rows.rows.empty()) return false;
     const QString id = rows.value(0, QStringLiteral("IDSING")).toString();
-    for (const auto* list : {&AccessoiresBase(m_dm.S), &AccessoiresOption(m_dm.S)})
-        for (const kv::MyAccessories& a : *list)
+    for (const auto* list : {&m_st.AccessoiresBase, &m_st.AccessoiresHorsBase})
+        for (const MyAccessories& a : *list)
             if (a.id == id) return true;
     return false;
 }
@@ -414,8 +413,8 @@ void TFrm_Impressions::PrintDetailIRS(int start) {
                                  rows.value(r, QStringLiteral("COTEB")).toString(),
                                  rows.value(r, QStringLiteral("COTEC")).toString(),
                                  rows.value(r, QStringLiteral("COTED")).toString()};
-        for (const auto* list : {&AccessoiresBase(m_dm.S), &AccessoiresOption(m_dm.S)})
-            for (const kv::MyAccessories& a : *list) {
+        for (const auto* list : {&m_st.AccessoiresBase, &m_st.AccessoiresHorsBase})
+            for (const MyAccessories& a : *list) {
                 if (a.id != id) continue;
                 const int y = S + 22 + 8 * j;
                 for (int k = 0; k < 5; ++k) textCenter(200 + 40 * k, 240 + 40 * k, y, y + 1, vals[k]);
@@ -429,9 +428,9 @@ void TFrm_Impressions::PrintDetailIRS(int start) {
 // Fans
 
 void TFrm_Impressions::PrintVentiloPDF(int /*start*/) {
-    kv::MyFan& p = FanPulsion(m_dm.S);
-    kv::MyFan& e = FanExtraction(m_dm.S);
-    const bool ls = m_dm.S.DebitLS;
+    kv::MyFan& p = m_st.FanPulsion;
+    kv::MyFan& e = m_st.FanExtraction;
+    const bool ls = m_dm.DebitLS();
     const QString flowUnit = ls ? QStringLiteral("l/s") : QStringLiteral("m\u00B3/h");
     auto flow = [&](double m3h) -> QString {
         return QString::number(ls ? kv::lsFromM3h(m3h) : kv::roundHalfEven(m3h));
@@ -495,9 +494,9 @@ void TFrm_Impressions::PrintVentiloPDF(int /*start*/) {
     text(405, B + 44, QStringLiteral("kW/(m\u00B3/s)"));
 
     try {
-        kv::db::Rows hr = m_dm.KalvorGroupSession.select(m_dm.profile().databaseName,
+        kv::db::Rows hr = m_dm.select(m_dm.databaseName(),
                                                          QStringLiteral("SELECT * FROM HR WHERE MODELE=:m"),
-                                                         {{QStringLiteral("m"), m_dm.S.ModeleHR}});
+                                                         {{QStringLiteral("m"), m_dm.ModeleHR()}});
         if (!hr.rows.empty() && hr.column(QStringLiteral("DEBITMAXByPass")) >= 0) {
             const QString by = hr.value(0, QStringLiteral("DEBITMAXByPass")).toString();
             if (!by.isEmpty()) {
@@ -515,13 +514,12 @@ void TFrm_Impressions::PrintVentiloPDF(int /*start*/) {
 // Heat exchanger
 
 void TFrm_Impressions::PrintHRPDF(int /*start*/) {
-    const auto& st = m_dm.S;
-    const auto& o = st.GSOut;
-    const auto& in = st.GSIn;
+    const auto& o = m_st.exchanger.output;
+    const auto& in = m_st.exchanger.input;
     // A rating that was not made for the current duty, or whose results are zero, prints its
     // inlet conditions only.
-    const bool rated = !st.GSOutNotCalculated && RatingStateAccepted(o);
-    const bool ls = st.DebitLS;
+    const bool rated = RatingAccepted(m_st.exchanger);
+    const bool ls = m_dm.DebitLS();
     auto fx = [](double v, int p, int d) { return std::isfinite(v) ? kv::floatToStrFixed(v, p, d) : QStringLiteral("-"); };
     auto res = [&](int pos, int p, int d) { return rated ? fx(o[size_t(pos)], p, d) : QStringLiteral("-"); };
     // Inlet values: positions 1..7 of the output repeat the input 0..6.
@@ -604,38 +602,38 @@ void TFrm_Impressions::PrintfiltreHRzPDF(int start) {
     textRight(340, 380, B + 2, T(QStringLiteral("txt0358")));
     textRight(380, 420, B + 2, T(QStringLiteral("txt0359")));
     font(8);
-    auto group = [&](const kv::MySING& f, int b, double x1, double x2) {
+    auto group = [&](const MySING& f, int b, double x1, double x2) {
         text(35, b, T(QStringLiteral("txt0262")));
         text(75, b, f.txt2 + QStringLiteral(" ") + f.txt1);
         text(150, b, T(QStringLiteral("txt0055")));
         text(200, b, f.Dim_ext);
         text(280, b, T(QStringLiteral("txt0175")));
-        textRight(x1, x2, b, kv::floatToStrFixed(f.Vitesse, 6, 2));
+        textRight(x1, x2, b, fixedOrDash(f.Vitesse, 6, 2));
         text(430, b, QStringLiteral("m/s"));
         text(150, b + 8, T(QStringLiteral("txt0090")));
         text(200, b + 8, f.Qty);
         text(280, b + 8, T(QStringLiteral("txt0297")));
-        textRight(x1, x2, b + 8, kv::floatToStrFixed(f.PDC, 6, 0));
+        textRight(x1, x2, b + 8, fixedOrDash(f.PDC, 6, 0));
         text(430, b + 8, QStringLiteral("Pa"));
         text(280, b + 16, T(QStringLiteral("txt0890")));
         textRight(x1, x2, b + 16, f.D);
         text(430, b + 16, QStringLiteral("Pa"));
     };
-    group(Sing(m_dm.S, iSingFILTREpul), B + 12, 340, 380);
-    group(Sing(m_dm.S, iSingFILTREext), B + 44, 380, 420);
+    group(m_st.sing.SingFILTREpul, B + 12, 340, 380);
+    group(m_st.sing.SingFILTREext, B + 44, 380, 420);
     PosCourante = PosBloc = B + 74;
 }
 
 void TFrm_Impressions::PrintAlimentationPDF(int start) {
     PosCourante = PosBloc = start;
     frame(30, start, 450, start + 40);
-    const int k = m_cfg.PreChauffage == 1 ? 1 : 0;
+    const int k = PreChauffage == 1 ? 1 : 0;
     int nbreAlim = 0;
     QString v[2], a[2], prot[2];
     try {
-        kv::db::Rows rows = m_dm.KalvorGroupSession.select(
-            m_dm.profile().databaseName, QStringLiteral("SELECT * FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k"),
-            {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("k"), k}});
+        kv::db::Rows rows = m_dm.select(
+            m_dm.databaseName(), QStringLiteral("SELECT * FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k"),
+            {{QStringLiteral("m"), m_dm.ModeleHR()}, {QStringLiteral("k"), k}});
         if (!rows.rows.empty()) {
             nbreAlim = rows.value(0, QStringLiteral("NbreAlim")).toInt();
             for (int i = 0; i < 2; ++i) {
@@ -649,8 +647,8 @@ void TFrm_Impressions::PrintAlimentationPDF(int start) {
     }
     const QString T0 = T(QStringLiteral("txt0331")) + QStringLiteral(" : ");
     QString ends;
-    if (Sing(m_dm.S, iSingKWin).PDC > 0) ends += QStringLiteral(" KWin");
-    if (Sing(m_dm.S, iSingKWout).PDC > 0) ends += QStringLiteral(" KWout");
+    if (m_st.sing.SingKWin.PDC > 0) ends += QStringLiteral(" KWin");
+    if (m_st.sing.SingKWout.PDC > 0) ends += QStringLiteral(" KWout");
     QString t1, t2;
     if (nbreAlim == 1 && k == 0) t1 = T0 + T(QStringLiteral("txt0664"));
     else if (nbreAlim == 1 && k == 1) t1 = T0 + T(QStringLiteral("txt0664")) + QStringLiteral(" + ") + T(QStringLiteral("txt0620")) + ends;
@@ -674,7 +672,7 @@ void TFrm_Impressions::PrintAlimentationPDF(int start) {
     PosCourante = PosBloc = start + 44;
 }
 
-void TFrm_Impressions::PrintKWPDF(const kv::MySING& MonKW, int start) {
+void TFrm_Impressions::PrintKWPDF(const MySING& MonKW, int start) {
     if (!(MonKW.PDC > 0)) return;
     const QStringList lines = DescriptionLines(MonKW.sing);
     const int n = int(lines.size());
@@ -694,19 +692,19 @@ void TFrm_Impressions::PrintKWPDF(const kv::MySING& MonKW, int start) {
     text(35, B + 12, withColon(T(QStringLiteral("txt0536"))));
     text(110, B + 12, MonKW.txt1);
     text(180, B + 12, withColon(T(QStringLiteral("txt0175"))));
-    textRight(220, 260, B + 12, kv::floatToStrFixed(MonKW.Vitesse, 5, 2));
+    textRight(220, 260, B + 12, fixedOrDash(MonKW.Vitesse, 5, 2));
     text(265, B + 12, QStringLiteral("m/s"));
     text(300, B + 12, withColon(T(QStringLiteral("txt0472"))));
-    textRight(365, 405, B + 12, kv::floatToStrFixed(MonKW.Tin, 5, 1));
+    textRight(365, 405, B + 12, fixedOrDash(MonKW.Tin, 5, 1));
     text(410, B + 12, QStringLiteral("\u00B0C"));
     text(35, B + 20, withColon(T(QStringLiteral("txt0331"))));
     text(110, B + 20, MonKW.txt2);
     text(180, B + 20, withColon(T(QStringLiteral("txt0176"))));
-    textRight(220, 260, B + 20, kv::floatToStrFixed(MonKW.PDC, 4, 0));
+    textRight(220, 260, B + 20, fixedOrDash(MonKW.PDC, 4, 0));
     text(265, B + 20, QStringLiteral("Pa"));
     text(300, B + 20, withColon(T(QStringLiteral("txt0473"))));
-    textRight(365, 405, B + 20, kv::floatToStrFixed(MonKW.Tout, 5, 1));
-    text(410, B + 20, QStringLiteral("\u00B0C  (") + kv::floatToStrFixed(MonKW.kw, 5, 1) + QStringLiteral(" kW)"));
+    textRight(365, 405, B + 20, fixedOrDash(MonKW.Tout, 5, 1));
+    text(410, B + 20, QStringLiteral("\u00B0C  (") + fixedOrDash(MonKW.kw, 5, 1) + QStringLiteral(" kW)"));
     PosCourante = PosBloc = B + 34;
 }
 
@@ -715,7 +713,7 @@ void TFrm_Impressions::PrintKWPDF(const kv::MySING& MonKW, int start) {
 
 void TFrm_Impressions::PrintSoundLevelPDF(int Start) {
     PosCourante = PosBloc = Start;
-    const kv::SoundArrays& s = m_cfg.Son;
+    const kv::SoundArrays& s = m_st.sound;
     const int Tt = Start + 12;
     frame(30, Start, 450, Start + 100);
     font(8, true);
@@ -740,7 +738,7 @@ void TFrm_Impressions::PrintSoundLevelPDF(int Start) {
                         m_dm.TextSoundTestRoom().toLower(),
                     kv::HAlign::Left, kv::VAlign::Top);
     font(5);
-    const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
+    const QString room = m_dm.title() + QStringLiteral("\\SoundTestRoom");
     auto rs = [&](const char* n) { return m_dm.settings().readString(room, QString::fromLatin1(n), QString()); };
     text(45, Tt + 80,
          QStringLiteral("(RF=") + rs("R") + QStringLiteral("/DF=") + rs("Config") + QStringLiteral("/ZF=") + rs("Z") +

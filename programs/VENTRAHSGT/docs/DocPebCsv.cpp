@@ -4,7 +4,6 @@
 
 #include <KvNumber.h>
 #include <KvSys.h>
-#include <Src_DM1.h>
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +38,10 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
     // The certificate row of the unit's article code; none: empty texts and "no".
     QVariantMap row;
     try {
-        auto& q = *m_dm.QryCertif1;
+        auto& q = m_dm.QryCertif1();
         q.close();
         q.setSql(QStringLiteral("SELECT * FROM CertifPEB WHERE CODEID=:codeid"));
-        q.setParam(QStringLiteral("codeid"), cell(m_cfg.StringGridDetail, 0, 0));
+        q.setParam(QStringLiteral("codeid"), cell(m_detail, 0, 0));
         q.open();
         if (!q.eof())
             for (const QString& c : q.rows().columns) row.insert(c.toUpper(), q.value(c));
@@ -51,7 +50,7 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
     }
     auto col = [&](const char* name) { return row.value(QString::fromLatin1(name).toUpper()).toString(); };
     auto flag = [&](const char* name) { return boolOf(row.value(QString::fromLatin1(name).toUpper())); };
-    const int langue = m_dm.S.LangueID;
+    const int langue = m_dm.LangueID();
 
     double P = start;
     picture(logoPrintFile(), 50, P + 11, 182, P + 40, true);
@@ -66,9 +65,13 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
         m_kit->rectangle(X(x1) + 3, Y(y1) + 3, X(x2) - 3, Y(y2) - 3);
     };
     cellRect(50, P, 430, P + 20);
-    m_kit->textRect(X(50), Y(P), X(430), Y(P + 20),
-                    T(QStringLiteral("txt0673")) + QStringLiteral(" ") + cell(m_cfg.StringGridDetail, 0, 1),
-                    kv::HAlign::Center, kv::VAlign::Middle);
+    {
+        // A long designation is set smaller so that the title stays inside its cell.
+        const QString title = T(QStringLiteral("txt0673")) + QStringLiteral(" ") + cell(m_detail, 0, 1);
+        double size = 18;
+        while (size > 8 && m_kit->textWidth(title) > X(430) - X(50) - 12) m_kit->setFontSize(--size);
+        m_kit->textRect(X(50), Y(P), X(430), Y(P + 20), title, kv::HAlign::Center, kv::VAlign::Middle);
+    }
 
     font(11);
     P += 40;
@@ -119,7 +122,7 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
                 stop = true; // the airflow column stops at the first text that is no integer
                 break;
             }
-            flows[k] = QString::number(m_dm.S.DebitLS ? kv::lsFromM3h(v) : v);
+            flows[k] = QString::number(m_dm.DebitLS() ? kv::lsFromM3h(v) : v);
         }
     }
     for (int j = 0; j <= 4; ++j) {
@@ -129,7 +132,7 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
         cellRect(240, y1, 430, y2);
         QString a, b;
         if (j == 0) {
-            a = T(QStringLiteral("txt0020")) + (m_dm.S.DebitLS ? QStringLiteral(" (l/s)") : QStringLiteral(" (m\u00B3/h)"));
+            a = T(QStringLiteral("txt0020")) + (m_dm.DebitLS() ? QStringLiteral(" (l/s)") : QStringLiteral(" (m\u00B3/h)"));
             b = T(QStringLiteral("txt0684")) + QStringLiteral(" (%)");
         } else {
             a = flows[j - 1];
@@ -216,7 +219,7 @@ bool writeAll(const QString& file, const QByteArray& content, QString& error) {
 } // namespace
 
 bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
-    auto& st = m_dm.S;
+    snapshot();
     const QString header = QStringLiteral("Codeid; Qty; Description; Mounted");
     // The importer splits on ";": a ";" of a description becomes ",". Nothing is quoted.
     auto field = [](QString s) { return s.replace(u';', u','); };
@@ -229,10 +232,10 @@ bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     };
     bool badQuantity = false;
     QString badText, badId;
-    auto accessoryLines = [&](const std::vector<kv::MyAccessories>& list, QStringList& out) {
+    auto accessoryLines = [&](const QVector<MyAccessories>& list, QStringList& out) {
         const int n = countWithQuantity(list);
         for (int i = 0; i < n; ++i) {
-            const kv::MyAccessories& a = list[size_t(i)];
+            const MyAccessories& a = list[size_t(i)];
             int q = 0;
             if (!kv::tryStrToInt(a.quantite, q) || q < 0) {
                 if (!badQuantity) { badText = a.quantite; badId = a.id; }
@@ -244,14 +247,14 @@ bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     };
 
     QStringList base{header};
-    gridLines(m_cfg.StringGridDetail, base);
-    accessoryLines(AccessoiresBase(st), base);
-    if (m_cfg.BAExterne) gridLines(m_cfg.StringGridBA, base);
+    gridLines(m_detail, base);
+    accessoryLines(m_st.AccessoiresBase, base);
+    if (BAExterne) gridLines(m_ba, base);
     QStringList option{header};
-    const int no = countWithQuantity(AccessoiresOption(st));
-    if (no > 0) accessoryLines(AccessoiresOption(st), option);
+    const int no = countWithQuantity(m_st.AccessoiresHorsBase);
+    if (no > 0) accessoryLines(m_st.AccessoiresHorsBase, option);
     if (badQuantity) {
-        m_dm.showTextMessage(QStringLiteral("txt9303"), {badText, badId});
+        fail(QStringLiteral("txt9303"), {badText, badId});
         return false;
     }
     auto content = [&](const QStringList& lines) {
@@ -263,17 +266,17 @@ bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     const QString optionFile = FileNamePath + QStringLiteral("_IdOption.csv");
     QString error;
     if (!writeAll(baseFile, content(base), error)) {
-        m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), error});
+        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), error});
         return false;
     }
     if (no > 0) {
         if (!writeAll(optionFile, content(option), error)) {
-            m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), error});
+            fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), error});
             return false;
         }
     } else if (QFileInfo::exists(optionFile) && !QFile::remove(optionFile)) {
         // A list of an earlier quotation would be imported with this one.
-        m_dm.showTextMessage(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), QFile(optionFile).errorString()});
+        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), QFile(optionFile).errorString()});
         return false;
     }
     return true;

@@ -2,7 +2,6 @@
 
 #include <KvNumber.h>
 #include <KvSys.h>
-#include <Src_DM1.h>
 
 #include <HsgtModels.h>
 
@@ -34,19 +33,43 @@ struct WaitCursor {
 };
 } // namespace
 
-TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, HsgtConfigState& cfg) : m_dm(dm), m_cfg(cfg) { FormCreate(); }
+TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, HsgtState& st) : m_dm(dm), m_st(st) {
+    // The choices of the open configuration form, else those it saved when it closed last.
+    if (auto live = m_dm.publishedChoices()) {
+        PreChauffage = live->preChauffage;
+        BAExterne = live->coil;
+        BAPompe = live->pump;
+    } else {
+        PreChauffage = st.MemoChoix[MemoPreheat];
+        BAExterne = st.MemoChoix[MemoCoil] == 1;
+        BAPompe = st.MemoChoix[MemoPump] == 1;
+    }
+    FormCreate();
+}
+
+void TFrm_Impressions::snapshot() {
+    m_cond = m_dm.conditions();
+    m_detail = GridCells(m_st.detailGrid, kDetailMinimumRows);
+    m_ba = GridCells(m_st.coilGrid, kCoilMinimumRows);
+    // A grid that was never filled has no total row either.
+    if (m_st.detailGrid.lines.isEmpty() && m_st.detailGrid.totalText.isEmpty()) m_detail.clear();
+    if (m_st.coilGrid.lines.isEmpty() && m_st.coilGrid.totalText.isEmpty()) m_ba.clear();
+}
 
 TFrm_Impressions::~TFrm_Impressions() { FormClose(); }
 
 void TFrm_Impressions::FormCreate() {
-    CoeffDebit = m_dm.S.DebitLS ? 3.6f : 1.0f;
-    AllBox1.setLibraryPath(kv::TDM1::KalvorFolder(m_dm.programFolder()) + QStringLiteral("Common Files"));
+    CoeffDebit = m_dm.DebitLS() ? 3.6f : 1.0f;
+    EchelleX = float(kv::PdfKit::kA4Width / 467.6);
+    EchelleY = float(kv::PdfKit::kA4Height / 674.4);
+    m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
+    AllBox1.setLibraryPath(DocDm::KalvorFolder(m_dm.programFolder()) + QStringLiteral("Common Files"));
     AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
     AllBox1.setWantShow(true);
 }
 
 void TFrm_Impressions::FormClose() {
-    if (m_dm.TblDescription1 && m_dm.TblDescription1->active()) m_dm.TblDescription1->close();
+    if (m_dm.TblDescription1().active()) m_dm.TblDescription1().close();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -92,6 +115,17 @@ void TFrm_Impressions::picture(const QString& file, double x1, double y1, double
     m_dm.showTextMessage(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
 }
 
+void TFrm_Impressions::fail(const QString& key, const QStringList& args) {
+    if (!onFailure) {
+        m_dm.showTextMessage(key, args);
+        return;
+    }
+    QString text = T(key);
+    if (text.isEmpty()) text = key;
+    for (int i = 0; i < args.size(); ++i) text.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
+    onFailure(text);
+}
+
 QString TFrm_Impressions::settingUser(const QString& name) { return m_dm.settings().readString(kUser, name, QString()); }
 
 QString TFrm_Impressions::T(const QString& key) {
@@ -111,7 +145,7 @@ QString TFrm_Impressions::DrawingFile(const QString& name) const {
     // The pictures of the range and of the documents live in subfolders of Drawings.
     const QStringList folders{base, base + QStringLiteral("VENTRAHSGT/"), base + QStringLiteral("docs/")};
     for (const QString& f : folders) {
-        const QString cand = kv::TDM1::pictureFile(f + name);
+        const QString cand = DocDm::pictureFile(f + name);
         if (QFileInfo::exists(cand)) return f + name;
     }
     return base + name;
@@ -123,11 +157,11 @@ QString TFrm_Impressions::logoPrintFile() {
 }
 
 QString TFrm_Impressions::ControlBoxKey() const {
-    return IsKnownModel(m_dm.S.ModeleHR) ? QStringLiteral("CBHRzZEK5") : QStringLiteral("CBHRzZEK3");
+    return IsKnownModel(m_dm.ModeleHR()) ? QStringLiteral("CBHRzZEK5") : QStringLiteral("CBHRzZEK3");
 }
 
 bool TFrm_Impressions::DescriptionExists(const QString& key) {
-    auto& t = *m_dm.TblDescription1;
+    auto& t = m_dm.TblDescription1();
     try {
         if (!t.active()) t.open();
         t.setIndexName(QStringLiteral("MODEL"));
@@ -143,7 +177,7 @@ QStringList TFrm_Impressions::DescriptionMemo(const QString& key) {
     QStringList lines;
     // A key that is not in the table gives no lines (not the text of another row).
     if (DescriptionExists(key)) {
-        QString text = m_dm.TblDescription1->asString(QStringLiteral("LANGUE"));
+        QString text = m_dm.TblDescription1().asString(QStringLiteral("LANGUE"));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
         if (!text.isEmpty()) {
@@ -185,15 +219,15 @@ int TFrm_Impressions::countCodes(const QVector<QStringList>& grid) const {
     return n;
 }
 
-int TFrm_Impressions::countWithQuantity(const std::vector<kv::MyAccessories>& list) const {
-    const size_t len = std::min(list.size(), m_dm.S.MyAccessories[iAccessoiresListe].size());
+int TFrm_Impressions::countWithQuantity(const QVector<MyAccessories>& list) const {
+    const size_t len = std::min(list.size(), m_st.ListeAccessoires.size());
     int n = 0;
     for (size_t i = 0; i < len; ++i)
         if (!list[i].quantite.isEmpty()) ++n;
     return n;
 }
 
-QString TFrm_Impressions::formatPrix(double value) const { return kv::floatToStrFixed(value, 8, m_dm.S.Decimales); }
+QString TFrm_Impressions::formatPrix(double value) const { return kv::floatToStrFixed(value, 8, m_dm.Decimales()); }
 
 double TFrm_Impressions::num(const QString& text) const {
     double v = 0;
@@ -230,13 +264,14 @@ void TFrm_Impressions::breakTest(const QString& choix, int nochoix, int space) {
 bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6) {
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     m_nochoix = nochoix;
+    snapshot();
     m_memo.clear();
     m_texts.clear();
     m_reportedPictures.clear();
-    CoeffDebit = m_dm.S.DebitLS ? 3.6f : 1.0f;
+    CoeffDebit = m_dm.DebitLS() ? 3.6f : 1.0f;
     WaitCursor cursor;
 
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
+    const QString pdfSection = m_dm.title() + QStringLiteral("\\PDF");
     const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
     const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
 
@@ -251,7 +286,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
         m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
     };
     auto conversionFailed = [&](const std::exception& e) {
-        m_dm.showTextMessage(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
     };
 
     // Pass 1: the layout on a counting kit gives the page total.
@@ -280,7 +315,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     m_kit = &AllBox1;
     const QString target = AllBox1.channel() == kv::PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
     if (!AllBox1.beginDoc()) {
-        m_dm.showTextMessage(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         m_kit = nullptr;
         return false;
     }
@@ -294,7 +329,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     }
     m_kit = nullptr;
     if (!AllBox1.endDoc()) {
-        m_dm.showTextMessage(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         return false;
     }
     return true;
@@ -302,7 +337,6 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
 
 void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6) {
     const bool withDescription = nochoix == kOffre || nochoix == kFicheTechnique;
-    auto& st = m_dm.S;
     NoPage = 0;
 
     // Section A: description and technical pages.
@@ -319,7 +353,7 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         PrintSoundLevelPDF(PosCourante);
         breakTest(choix, nochoix, int(DescriptionLines(ControlBoxKey()).size()) * 8 + 16);
         PrintCB4PDF(PosCourante, nochoix);
-        const kv::MySING& kwin = Sing(st, iSingKWin);
+        const MySING& kwin = m_st.sing.SingKWin;
         if (kwin.PDC > 0) {
             breakTest(choix, nochoix, int(DescriptionLines(QStringLiteral("KWin")).size()) * 8 + 38);
             PrintKWPDF(kwin, PosCourante);
@@ -341,18 +375,18 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
     PosCourante = 10;
     PrintEntetePDF(choix, 10);
     PrintProductionPDF(PosCourante);
-    if (!st.CodeBarreQC.isEmpty()) PrintBarCodeQCPDF(PosCourante);
-    const int n = countCodes(m_cfg.StringGridDetail);
+    if (!m_st.CodeQC.isEmpty()) PrintBarCodeQCPDF(PosCourante);
+    const int n = countCodes(m_detail);
     breakTest(choix, nochoix, n * 8 + 30);
     PrintDetailPrixPDF(PosCourante, n);
-    const int nb = countWithQuantity(AccessoiresBase(st));
+    const int nb = countWithQuantity(m_st.AccessoiresBase);
     if (nb > 0) {
         breakTest(choix, nochoix, nb * 8 + 30);
         PrintOptionsPDF(PosCourante, nb, QStringLiteral("base"));
     }
     breakTest(choix, nochoix, 48);
     PrintPrixPDF(PosCourante);
-    const int no = countWithQuantity(AccessoiresOption(st));
+    const int no = countWithQuantity(m_st.AccessoiresHorsBase);
     if (no > 0) {
         breakTest(choix, nochoix, no * 8 + 30);
         PrintOptionsPDF(PosCourante + 4, no, QStringLiteral("option"));
@@ -371,11 +405,11 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         m_kit->setOrientation(QPageLayout::Landscape);
         m_kit->newPage();
         NoPage += 1;
-        PrintPlanPDF(DrawingFile(cell(m_cfg.StringGridDetail, 0, 0) + QStringLiteral(".wmf")));
+        PrintPlanPDF(DrawingFile(cell(m_detail, 0, 0) + QStringLiteral(".wmf")));
     }
 
     // Section D: the external coil.
-    if (!BatterieExterne(st).NVapplication.isEmpty()) PrintSectionBAPDF(choix, nochoix);
+    if (!m_st.BatterieExterne.NVapplication.isEmpty()) PrintSectionBAPDF(choix, nochoix);
 
     // Section E: the PEB certificate.
     if (PEB) {
@@ -390,37 +424,36 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
 }
 
 int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
-    auto& st = m_dm.S;
     auto pages = [](int height) { return (height + 559) / 560; };
     int pagesA = 0;
     if (nochoix == kOffre || nochoix == kFicheTechnique) {
         int a = DescriptionLinesToFirstEmpty(QStringLiteral("Tarnex")) * 8 + 56;
         a += DescriptionLinesToFirstEmpty(QStringLiteral("ZEK")) * 8 + 210;
         a += DescriptionLinesToFirstEmpty(ControlBoxKey()) * 8 + 18;
-        if (Sing(st, iSingKWin).PDC > 0) a += DescriptionLinesToFirstEmpty(QStringLiteral("KWin")) * 8 + 42;
+        if (m_st.sing.SingKWin.PDC > 0) a += DescriptionLinesToFirstEmpty(QStringLiteral("KWin")) * 8 + 42;
         a += DescriptionLinesToFirstEmpty(QStringLiteral("HR")) * 8 + 102;
         a += DescriptionLinesToFirstEmpty(QStringLiteral("HRz_GF")) * 8 + 90;
-        if (Sing(st, iSingERpul).sing == QLatin1String("ER") || Sing(st, iSingERext).sing == QLatin1String("ER") ||
-            Sing(st, iSingSRext).sing == QLatin1String("SR") || Sing(st, iSingSRpul).sing == QLatin1String("SR"))
+        if (m_st.sing.SingAirNeufER.sing == QLatin1String("ER") || m_st.sing.SingAirVicieER.sing == QLatin1String("ER") ||
+            m_st.sing.SingAirVicieSR.sing == QLatin1String("SR") || m_st.sing.SingAirNeufSR.sing == QLatin1String("SR"))
             a += 18;
-        if (!Sing(st, iSingAU).sing.isEmpty() || !Sing(st, iSingAUCT).sing.isEmpty() || !Sing(st, iSingVK).sing.isEmpty())
+        if (!m_st.sing.SingAU.sing.isEmpty() || !m_st.sing.SingAUCT.sing.isEmpty() || !m_st.sing.SingVK.sing.isEmpty())
             a += 18;
         pagesA = pages(a);
     }
-    const int c = countCodes(m_cfg.StringGridDetail);
+    const int c = countCodes(m_detail);
     int b = (c + 2) / 3 * 8 + 14;
-    if (!st.CodeBarreQC.isEmpty()) b += 38;
+    if (!m_st.CodeQC.isEmpty()) b += 38;
     b += c * 8 + 24;
-    const int nb = countWithQuantity(AccessoiresBase(st));
+    const int nb = countWithQuantity(m_st.AccessoiresBase);
     if (nb > 0) b += nb * 8 + 24;
     b += 52;
-    const int no = countWithQuantity(AccessoiresOption(st));
+    const int no = countWithQuantity(m_st.AccessoiresHorsBase);
     if (no > 0) b += no * 8 + 24;
     if (CheckIRSinOption()) b += 114;
     int result = pagesA + pages(b);
     if (PEB) result += 1;
     // The coil pages print when a coil result is present; the estimate follows the same rule.
-    if (!BatterieExterne(st).NVapplication.isEmpty()) result += 1;
+    if (!m_st.BatterieExterne.NVapplication.isEmpty()) result += 1;
     if (LOT6) result += 1;
     return result;
 }
@@ -498,8 +531,8 @@ void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start) {
     text(35, U + 4, T(QStringLiteral("txt0018")) + QStringLiteral(" :"));
     font(8, true);
     text(100, U + 4,
-         cell(m_cfg.StringGridDetail, 0, 1) + QStringLiteral(" (") + T(QStringLiteral("txt0023")) + QStringLiteral(": ") +
-             m_cfg.PoidsUnite + QStringLiteral(" kg)"));
+         cell(m_detail, 0, 1) + QStringLiteral(" (") + T(QStringLiteral("txt0023")) + QStringLiteral(": ") +
+             m_st.PoidsUnite + QStringLiteral(" kg)"));
     font(8);
     PosCourante = PosBloc = U + 18;
 }

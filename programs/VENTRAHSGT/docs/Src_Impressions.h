@@ -3,18 +3,22 @@
 // unit as a PDF or on a printer, the PEB certificate page, and the CSV article lists.
 //
 // Use (the quotation forms):
-//   TFrm_Impressions f(dm, cfg);               // dm: the program's TDM1, cfg: its HsgtConfigState
+//   TFrm_Impressions f(dm, hsgt::StateOf(dm)); // the program's TDM1 and its configuration state
 //   f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf); f.AllBox1.setFileName(path); f.AllBox1.setWantShow(true);
 //   if (f.PrintOffreHRzPDF(title, kind, peb, lot6, graph) && csvWanted) f.ExportOffreCSV(pathWithoutSuffix);
-// Failures are reported through dm's message sink (translated) and the call returns false.
+// Failures go to onFailure, else to the data module's message sink (translated), and the call
+// returns false. The quotation host uses PrintHsgtDocument / ExportHsgtCsv (HsgtDocuments.h).
 //
 // The document is laid out twice: on a counting kit that draws nothing (its page count is
 // the total printed as "page / total"), then on AllBox1.
 
-#include <HsgtState.h>
+#include "DocDm.h"
+
+#include <HsgtFormState.h>
 #include <PdfKit.h>
 
 #include <QSet>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -25,12 +29,21 @@ namespace hsgt {
 
 class TFrm_Impressions {
 public:
-    TFrm_Impressions(kv::TDM1& dm, HsgtConfigState& cfg);
+    TFrm_Impressions(kv::TDM1& dm, HsgtState& st);
     ~TFrm_Impressions();
     TFrm_Impressions(const TFrm_Impressions&) = delete;
     TFrm_Impressions& operator=(const TFrm_Impressions&) = delete;
 
     kv::PdfKit AllBox1; // the caller's channel, file name, printer and WantShow
+
+    // Choices of the open configuration form (preset from its last saved choices).
+    int PreChauffage = 0;   // pre-heating group wwRadioGroup1: 1 electric
+    bool BAExterne = false; // external coil check box wwCheckBox1
+    bool BAPompe = false;   // condensate pump check box wwCheckBoxBAPompe
+
+    // Failures of the job (translated texts). Unset: the data module's message sink. A missing
+    // picture is not a failure: it always goes to the data module's sink.
+    std::function<void(const QString&)> onFailure;
 
     // Document kinds (nochoix).
     static constexpr int kOffre = 0, kFicheTechnique = 1, kBonCommande = 2;
@@ -76,7 +89,7 @@ public:
     void PrintHRPDF(int start);
     void PrintfiltreHRzPDF(int start);
     void PrintAlimentationPDF(int start);
-    void PrintKWPDF(const kv::MySING& MonKW, int start);
+    void PrintKWPDF(const MySING& MonKW, int start);
     void PrintSoundLevelPDF(int Start);
     void PrintCertificatPEBPDF(int start);
     QString BoolToTranslatedStr(bool Val, int IdLangue);
@@ -106,13 +119,13 @@ public:
 
 private:
     // The technical sheet hides every price: the kind being printed, or the quotation form's choice.
-    bool ficheTechnique() const { return m_nochoix == kFicheTechnique || m_cfg.ChoixFicheTechnique; }
+    bool ficheTechnique() const { return m_nochoix == kFicheTechnique || m_dm.ChoixFicheTechnique(); }
 
     void layoutDocument(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6);
     void companyLine(int y);
     void breakTest(const QString& choix, int nochoix, int space);
     int countCodes(const QVector<QStringList>& grid) const;
-    int countWithQuantity(const std::vector<kv::MyAccessories>& list) const;
+    int countWithQuantity(const QVector<MyAccessories>& list) const;
     QString cell(const QVector<QStringList>& grid, int row, int col) const;
     QString formatPrix(double value) const;
     double num(const QString& text) const; // the program's number format; a bad text stops the document
@@ -127,9 +140,13 @@ private:
                  bool round = false);
     QString logoPrintFile();
     QString settingUser(const QString& name);
+    void fail(const QString& key, const QStringList& args);
 
-    kv::TDM1& m_dm;
-    HsgtConfigState& m_cfg;
+    mutable DocDm m_dm;
+    HsgtState& m_st;
+    DocConditions m_cond;                  // ConditionsOffre of this job
+    QVector<QStringList> m_detail, m_ba;   // cells of the unit and coil grids of this job
+    void snapshot();
     kv::PdfKit* m_kit = nullptr; // the kit being laid out: a counting kit, then AllBox1
     bool m_counting = false;
     int m_nochoix = kOffre;

@@ -3,6 +3,10 @@
 #include <HsgtModels.h>
 #include <KvNumber.h>
 
+#if defined(KV_HAVE_GS_KVG)
+#include <GS_KVG.h>
+#endif
+
 namespace hsgt {
 
 HsgtConfiguration::HsgtConfiguration(HsgtDm& dm, HsgtState& state) : m_dm(dm), m_st(state) {}
@@ -34,6 +38,15 @@ void HsgtConfiguration::pushExchanger()
     m_dm.GSIn() = m_st.exchanger.input;
     m_dm.GSOut() = m_st.exchanger.output;
     m_dm.GSOutNotCalculated() = !m_st.exchanger.calculated;
+}
+
+bool HsgtConfiguration::hasMoistAirFunctions()
+{
+#if defined(KV_HAVE_GS_KVG)
+    return true;
+#else
+    return false;
+#endif
 }
 
 bool HsgtConfiguration::exchangerAccepted()
@@ -143,6 +156,10 @@ PathInputs HsgtConfiguration::pathInputs(bool& ok, QString* message)
             m_dm.callExchanger(copy.data(), o.data());
         };
     }
+#if defined(KV_HAVE_GS_KVG)
+    in.port.humidityRatio = [](double t, double rh, double p) { return GS_HUMIDITY_RATIO(t, rh, p); };
+    in.port.relativeHumidity = [](double t, double x, double p) { return GS_RELATIVE_HUMIDITY(t, x, p); };
+#endif
     if (auto hr = m_dm.hrRow(in.modeleHR))
         in.hr = HrRow{hr->debitMin, hr->debitMax, hr->gs, hr->largeur};
     return in;

@@ -8,7 +8,7 @@
 
 #include <HsgtAirPath.h>
 #include <HsgtPrice.h>
-#include <HsgtFormState.h>
+#include "HsgtFormState.h"
 
 #include <QHash>
 #include <QString>
@@ -46,6 +46,9 @@ public:
 
     // Rows of table prix in index order (read once).
     const QVector<PrixRow>& prixRows();
+    // Whether the exchanger library's moist-air functions are linked (pre-heated air then gets
+    // the relative humidity of the outdoor moisture at its temperature).
+    static bool hasMoistAirFunctions();
     // Whether the exchanger records are a usable rating.
     bool exchangerAccepted();
 

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <KvUi.h>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -201,8 +202,7 @@ void ShowMessage(QWidget* owner, const QString& text)
         messageHook()(owner, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, owner ? owner->windowTitle() : QString(), text, QMessageBox::Ok, owner);
-    box.exec();
+    kv::ui::messageDlg(owner, text, kv::ui::MsgDlgType::Custom);
 }
 
 QString NoHotkey(const QString& text)

@@ -1,5 +1,6 @@
 #include "HsgtDm.h"
 
+#include <HsgtState.h>
 #include <Src_DM1.h>
 
 namespace hsgt {
@@ -75,6 +76,65 @@ std::optional<HrInfo> HsgtDm::hrRow(const QString& model)
 
 QString& HsgtDm::PDCExtP() { return m_dm.S.MyPDCExt.PDCExtP; }
 QString& HsgtDm::PDCExtE() { return m_dm.S.MyPDCExt.PDCExtE; }
+HsgtConfigState& HsgtDm::configState()
+{
+    struct Holder : QObject {
+        HsgtConfigState state;
+    };
+    static const char* const kName = "HsgtConfigState";
+    for (QObject* c : m_dm.children())
+        if (c->objectName() == QLatin1String(kName))
+            if (auto* h = dynamic_cast<Holder*>(c))
+                return h->state;
+    auto* h = new Holder;
+    h->setObjectName(QLatin1String(kName));
+    h->setParent(&m_dm);
+    return h->state;
+}
+
+void HsgtDm::publishSing(const SingRecords& records) { StoreSingRecords(m_dm.S, records); }
+
+void HsgtDm::publishPrices(const PriceGrid& detail, const PriceGrid& coil, const QString& poidsUnite,
+                           const QString& codeQC)
+{
+    HsgtConfigState& c = configState();
+    c.StringGridDetail = GridCells(detail, kDetailMinimumRows);
+    c.StringGridBA = GridCells(coil, kCoilMinimumRows);
+    c.PoidsUnite = poidsUnite;
+    m_dm.S.CodeBarreQC = codeQC;
+}
+
+void HsgtDm::publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
+                                const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase)
+{
+    AccessoiresListe(m_dm.S) = ToDm(liste);
+    AccessoiresChoisis(m_dm.S) = ToDm(choisis);
+    AccessoiresBase(m_dm.S) = ToDm(base);
+    AccessoiresOption(m_dm.S) = ToDm(horsBase);
+}
+
+void HsgtDm::publishCoil(const QStringList& f)
+{
+    kv::Mybatterie& b = BatterieExterne(m_dm.S);
+    QString* fields[] = {&b.NVAltitude, &b.NVAirDebit, &b.NVapplication, &b.NVmodele, &b.NVLibelle, &b.NVfluide,
+                         &b.NVrangs, &b.NVcircuits, &b.NVPuissanceTotal, &b.NVPuissanceSensible, &b.NVTAirIn,
+                         &b.NVTAirOut, &b.NVHRIn, &b.NVHROut, &b.NVVitesseAir, &b.NVPDCAir, &b.NVEauTIn,
+                         &b.NVEauTOut, &b.NVEauDebit, &b.NVGlycol, &b.NVPDCEau, &b.NVEvapCondTemp,
+                         &b.NVRaccordement, &b.NVLiquideVolume};
+    for (int i = 0; i < 24; ++i)
+        *fields[i] = f.value(i);
+}
+
+void HsgtDm::publishChoices(int preChauffage, bool coil, bool pump)
+{
+    HsgtConfigState& c = configState();
+    c.PreChauffage = preChauffage;
+    c.BAExterne = coil;
+    c.BAPompe = pump;
+}
+
+void HsgtDm::publishSound(const kv::SoundArrays& sound) { configState().Son = sound; }
+
 void HsgtDm::setFrameworkFan(int index, const QStringList& f)
 {
     if (index < 0 || index > 2)

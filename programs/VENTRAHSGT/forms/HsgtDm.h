@@ -1,8 +1,10 @@
 #pragma once
-// What the VENTRA HS GT forms use of the data module, behind one small class, so that a form
-// unit does not need the data module's own header (which declares a second fan record type
-// next to the fan library's).
+// What the VENTRA HS GT forms use of the data module, behind one small class: the form units
+// depend on these few services, not on the whole data module.
 
+#include <FanSound.h>
+#include <HsgtPrice.h>
+#include <HsgtRecords.h>
 #include <KvDb.h>
 #include <KvSettings.h>
 
@@ -20,6 +22,8 @@ class TestRoomView;
 }
 
 namespace hsgt {
+
+struct HsgtConfigState;
 
 // One HR row of the model.
 struct HrInfo {
@@ -80,8 +84,19 @@ public:
     // --- external pressures ---
     QString& PDCExtP();
     QString& PDCExtE();
-    // The framework's fan records (0 supply, 1 extract, 2 working copy) as their 29 texts.
+    // --- what the documents read (the data module's records and HsgtConfigState) ---
+    // The data module's fan records as their 29 texts: 0 the open form's, 1 supply, 2 extract.
     void setFrameworkFan(int index, const QStringList& fields);
+    void publishSing(const SingRecords& records);
+    void publishPrices(const PriceGrid& detail, const PriceGrid& coil, const QString& poidsUnite,
+                       const QString& codeQC);
+    void publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
+                            const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase);
+    void publishCoil(const QStringList& fields24); // the external coil result
+    void publishChoices(int preChauffage, bool coil, bool pump);
+    void publishSound(const kv::SoundArrays& sound);
+    // The documents' configuration state of this data module (made on first use, owned by it).
+    HsgtConfigState& configState();
 
     // --- tables ---
     kv::db::Table& TblHR1();

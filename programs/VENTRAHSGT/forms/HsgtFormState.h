@@ -1,14 +1,16 @@
 #pragma once
-// Program state of the VENTRA HS GT configuration that outlives its forms and that the
-// documents read: the component records, the exchanger records, the fan results, the sound
-// arrays, the saved choices, the price lines, weight, quality-control code, accessory lists,
-// the external coil result and the drawing sizes.
+// Working state of the VENTRA HS GT configuration forms that outlives the forms: the
+// component records, the exchanger records, the fan results, the sound arrays, the saved
+// choices, the price lines, weight, quality-control code, accessory lists, the external coil
+// result and the drawing sizes.
 //
 // The data module keeps the framework-wide values (model code, duty, exchanger records as
 // the start form wrote them, external pressures, settings); this object keeps the rest.
 // It lives as a child object of the data module (StateOf), so it lasts for the whole run.
 //
-// Header only; the includer links kvfan (fan records and sound arrays).
+// Header only; the includer links kvfan (fan records and sound arrays). The documents read
+// the data module's records and HsgtConfigState (HsgtState.h), which the forms keep in step
+// with this state (HsgtDm::publish...).
 
 #include "HsgtExchanger.h"
 #include "HsgtPrice.h"

@@ -4,7 +4,7 @@
 
 #include "HsgtDm.h"
 
-#include <HsgtFormState.h>
+// HsgtState: HsgtFormState.h (not included here, so that units with the data module's header can use the seams)
 
 #include <QString>
 #include <functional>
@@ -12,6 +12,8 @@
 class QWidget;
 
 namespace hsgt {
+
+struct HsgtState;
 
 enum class SettingsForm {
     Currency,  // TFrm_devise (Menu2)
@@ -22,6 +24,9 @@ enum class SettingsForm {
     HelpUnit,  // TFrm_Help_Unit (fan form's "?")
 };
 
+struct HsgtSeams;
+HsgtSeams& Seams();
+
 struct HsgtSeams {
     // The quotation: the CRM-linked form when crmLinked, else the plain one; the gross price
     // goes into its Edit5. Shown modally; returns when it closed.
@@ -30,10 +35,20 @@ struct HsgtSeams {
     // The external coil form (TFrm_HRzBA_batteries): reads the coil panel's application and
     // writes BatterieExterne. Shown modally; returns when it closed.
     std::function<void(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem)> openCoilForm;
-    // The framework's settings forms, shown modally.
+    // The settings forms, shown modally; empty: the framework's own (OpenFrameworkSettingsForm).
     std::function<void(QWidget* owner, HsgtDm& dm, SettingsForm form)> openSettingsForm;
 };
 
-HsgtSeams& Seams();
+// The framework's settings forms (TFrm_devise, TFrm_Company, TFrm_About, TFrm_Unit,
+// TFrm_MarkUp, TFrm_Help_Unit), created for one modal showing.
+void OpenFrameworkSettingsForm(QWidget* owner, HsgtDm& dm, SettingsForm form);
+// The seam if set, else the framework's form.
+inline void OpenSettingsForm(QWidget* owner, HsgtDm& dm, SettingsForm form)
+{
+    if (Seams().openSettingsForm)
+        Seams().openSettingsForm(owner, dm, form);
+    else
+        OpenFrameworkSettingsForm(owner, dm, form);
+}
 
 } // namespace hsgt

@@ -431,7 +431,9 @@ bool TFrm_Detail_ZEK::FormCloseWork()
             m_st.VentiloPulsionChoisi = false;
         else if (Tag == 3)
             m_st.VentiloExtractionChoisi = false;
-        m_dm.setFrameworkFan(Tag == 6 ? 0 : 1, fanFields(pathFan()));
+        m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(pathFan()));
+        m_dm.setFrameworkFan(0, fanFields(m_st.FanDetail));
+        m_dm.publishSound(m_st.sound);
         return true;
     }
     kv::MyFan& f = m_st.FanDetail;
@@ -454,8 +456,9 @@ bool TFrm_Detail_ZEK::FormCloseWork()
         m_dm.PDCExtE() = ext;
         m_st.FanExtraction = f;
     }
-    m_dm.setFrameworkFan(Tag == 6 ? 0 : 1, fanFields(f));
-    m_dm.setFrameworkFan(2, fanFields(f));
+    m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(f));
+    m_dm.setFrameworkFan(0, fanFields(f));
+    m_dm.publishSound(m_st.sound);
     return true;
 }
 
@@ -480,8 +483,7 @@ void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 
 void TFrm_Detail_ZEK::BitBtn1Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::HelpUnit);
+    OpenSettingsForm(this, m_dm, SettingsForm::HelpUnit);
 }
 
 bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QString& caption,
@@ -496,6 +498,19 @@ bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QStri
     f.Label44->setText(pdcInt);
     ExecModal(f);
     f.FormCloseWork(); // a form closed without its close event (a test, a failed showing) still hands back
+    return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
+}
+
+bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt)
+{
+    TFrm_Detail_ZEK f(dm, st, nullptr);
+    f.Tag = tag;
+    f.Label11->setText(airflowM3h);
+    f.Label44->setText(pdcInt);
+    f.FormActivate();
+    f.Timer1->stop(); // the stored pressure was evaluated by the activation itself
+    f.BitBtnWithColor2->setEnabled(true);
+    f.FormCloseWork();
     return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
 }
 

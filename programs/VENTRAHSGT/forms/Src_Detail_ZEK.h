@@ -7,7 +7,7 @@
 #include "HsgtForm.h"
 
 #include <FanEvaluation.h>
-#include <HsgtFormState.h>
+#include "HsgtFormState.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -74,5 +74,10 @@ private:
 // it. Returns whether the fan was confirmed.
 bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QString& caption,
                  const QString& airflowM3h, const QString& pdcInt);
+
+// The fan form run without being shown, as the documents run it: activation evaluates at the
+// path's stored external pressure, closing writes back (fan record, pressure, flag). Returns
+// whether the fan was confirmed.
+bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt);
 
 } // namespace hsgt

@@ -55,17 +55,31 @@ public:
     }
 };
 
-// Runs a top-level handler: messages repeated inside one event are shown once.
+// Runs a top-level handler: messages repeated inside one event are shown once, and what the
+// event changed is handed to the documents' state when it ends.
 struct EventScope {
     int& depth;
     QStringList& reported;
-    EventScope(int& d, QStringList& r) : depth(d), reported(r)
+    std::function<void()> done;
+    EventScope(int& d, QStringList& r, std::function<void()> atEnd = {}) : depth(d), reported(r), done(std::move(atEnd))
     {
         if (depth++ == 0)
             reported.clear();
     }
-    ~EventScope() { --depth; }
+    ~EventScope()
+    {
+        if (--depth == 0 && done)
+            done();
+    }
 };
+
+QStringList coilFields(const Mybatterie& b)
+{
+    return {b.NVAltitude, b.NVAirDebit, b.NVapplication, b.NVmodele, b.NVLibelle, b.NVfluide, b.NVrangs,
+            b.NVcircuits, b.NVPuissanceTotal, b.NVPuissanceSensible, b.NVTAirIn, b.NVTAirOut, b.NVHRIn, b.NVHROut,
+            b.NVVitesseAir, b.NVPDCAir, b.NVEauTIn, b.NVEauTOut, b.NVEauDebit, b.NVGlycol, b.NVPDCEau,
+            b.NVEvapCondTemp, b.NVRaccordement, b.NVLiquideVolume};
+}
 } // namespace
 
 TFrm_Main::TFrm_Main(HsgtDm& dm, QWidget* parent)
@@ -80,7 +94,7 @@ TFrm_Main::TFrm_Main(HsgtDm& dm, QWidget* parent)
     FormCreate();
 }
 
-TFrm_Main::~TFrm_Main() = default;
+TFrm_Main::~TFrm_Main() { FormCloseWork(); }
 
 void TFrm_Main::buildControls()
 {
@@ -191,14 +205,15 @@ void TFrm_Main::buildCoilPanel()
     ImageDessinBAVEX->setGeometry(0, 0, 515, 12);
     ImageBAL = new QLabel(PanelDessinHRzBA);
     ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
-    ImageBAL->setGeometry(0, 12, 50, 210);
+    // Side section pictures inside 100-pixel side panels, the coil picture between them.
+    ImageBAL->setGeometry(50, 12, 50, 210);
     ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRzBA);
-    ImageBAC->setGeometry(50, 12, 415, 210);
+    ImageBAC->setGeometry(100, 12, 315, 210);
     ImageBAC->setScaledContents(true);
     ImageBAC->OnClick = [this] { ImageBACClick(); };
     ImageBAR = new QLabel(PanelDessinHRzBA);
     ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
-    ImageBAR->setGeometry(465, 12, 50, 210);
+    ImageBAR->setGeometry(415, 12, 50, 210);
     const QStringList sides = {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")};
     wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(), sides, 1, PanelHRzBA);
     wwRadioGroupBAL->setGeometry(150, 60, 90, 80);
@@ -277,7 +292,7 @@ void TFrm_Main::FormCreate()
 
 void TFrm_Main::FormActivate()
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     m_st.ZoneImage0 = 0;
     Langue();
     // The language list, in the order of the language names, on the user's language.
@@ -390,6 +405,18 @@ void TFrm_Main::InitAll()
     InitFan(m_st.FanExtraction);
 }
 
+void TFrm_Main::publish()
+{
+    m_dm.publishSing(m_st.sing);
+    m_dm.publishPrices(m_st.detailGrid, m_st.coilGrid, m_st.PoidsUnite, m_st.CodeQC);
+    m_dm.publishAccessories(m_st.ListeAccessoires, m_st.AccessoiresChoisis, m_st.AccessoiresBase,
+                            m_st.AccessoiresHorsBase);
+    m_dm.publishCoil(coilFields(m_st.BatterieExterne));
+    m_dm.publishChoices(std::max(0, wwRadioGroup1->itemIndex()), wwCheckBox1->isChecked(),
+                        wwCheckBoxBAPompe->isChecked());
+    m_dm.publishSound(m_st.sound);
+}
+
 void TFrm_Main::report(const QString& message)
 {
     if (message.isEmpty() || m_reported.contains(message))
@@ -421,7 +448,7 @@ void TFrm_Main::extractPath()
 
 void TFrm_Main::wwRadioGroup1Click(QObject* sender)
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     InitAll();
     m_st.VentiloPulsionChoisi = m_st.VentiloExtractionChoisi = m_st.OptionsValidees = false;
     supplyPath();
@@ -448,7 +475,7 @@ void TFrm_Main::wwRadioGroup1Click(QObject* sender)
 
 void TFrm_Main::wwRadioGroupRLChange(QObject*)
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     m_dm.ModeleHR() = ModelWithSide(m_dm.ModeleHR(), wwRadioGroupRL->itemIndex() == 0);
     Trace << QStringLiteral("exchanger");
     QString msg;
@@ -484,7 +511,7 @@ void TFrm_Main::setBorderIcons(bool on)
 
 void TFrm_Main::wwCheckBox1Click(QObject*)
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     Trace << (wwCheckBox1->isChecked() ? QStringLiteral("coilPanel") : QStringLiteral("coilCleared"));
     if (wwCheckBox1->isChecked()) {
         showCoilPanel(true);
@@ -501,7 +528,7 @@ void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     if (wwCheckBox1->isChecked()) {
         showCoilPanel(true);
         wwRadioGroupBALClick(wwRadioGroupBAL);
@@ -561,7 +588,7 @@ void TFrm_Main::wwDBLookupCombo1Change()
 
 void TFrm_Main::Image0Click()
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     Trace << QStringLiteral("click");
     supplyPath();
     extractPath();
@@ -790,8 +817,8 @@ void TFrm_Main::Menu1Click() { close(); }
 
 void TFrm_Main::Menu2Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Currency);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
+    OpenSettingsForm(this, m_dm, SettingsForm::Currency);
     m_st.OptionsValidees = false;
     Prix();
     PrixBA();
@@ -799,26 +826,23 @@ void TFrm_Main::Menu2Click()
 
 void TFrm_Main::Menu3Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Company);
+    OpenSettingsForm(this, m_dm, SettingsForm::Company);
 }
 
 void TFrm_Main::Menu4Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::About);
+    OpenSettingsForm(this, m_dm, SettingsForm::About);
 }
 
 void TFrm_Main::Menu5Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::Units);
+    OpenSettingsForm(this, m_dm, SettingsForm::Units);
 }
 
 void TFrm_Main::Menu6Click()
 {
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, SettingsForm::MarkUp);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
+    OpenSettingsForm(this, m_dm, SettingsForm::MarkUp);
     m_st.OptionsValidees = false;
     Prix();
     PrixBA();
@@ -833,6 +857,7 @@ void TFrm_Main::Menu7Click()
 
 void TFrm_Main::BitBtnWithColor2Click()
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     CalculAccessoires();
     TFrm_Options f(m_dm, m_st, this);
     ExecModal(f);
@@ -842,6 +867,7 @@ void TFrm_Main::BitBtnWithColor2Click()
 
 void TFrm_Main::BitBtnWithColor3Click()
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     m_dm.GardeChoix() = true;
     InitNV(m_st.BatterieExterne);
     close();
@@ -860,7 +886,7 @@ void TFrm_Main::BitBtnWithColor4Click()
 
 void TFrm_Main::BitBtnWithColor1Click()
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     m_cfg.preheatElectric = wwRadioGroup1->itemIndex() == 1;
     m_st.CodeQC = GetBarCode(m_cfg.barCodeInputs(StringGridDetail->cell(0, 0)));
     if (!m_st.VentiloPulsionChoisi)
@@ -899,7 +925,7 @@ void TFrm_Main::BitBtnWithColor1Click()
     const QString gross = kv::floatToStrFixed(total, 8, std::clamp(dec, 0, 8));
     Trace << QStringLiteral("quotation");
     if (Seams().openQuotation)
-        Seams().openQuotation(this, m_dm, m_st, gross, crm);
+        Seams().openQuotation(nullptr, m_dm, m_st, gross, crm); // owned by the application
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -909,6 +935,7 @@ void TFrm_Main::wwRadioGroupBACChange(QObject*) { InitNV(m_st.BatterieExterne); 
 
 void TFrm_Main::wwRadioGroupBACClick(QObject*)
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     const int item = std::max(0, wwRadioGroupBAC->itemIndex());
     const int n = CoilDrawingNumber(m_dm.ModeleHR(), item);
     const QString name = dessin(n, 0);
@@ -940,6 +967,7 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
 
 void TFrm_Main::wwRadioGroupBALClick(QObject*)
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     wwRadioGroupBAL->setItemIndex(0);
     wwRadioGroupBAL->hide();
     dessin(-1, 0); // side sections have no drawing in this program
@@ -950,6 +978,7 @@ void TFrm_Main::wwRadioGroupBALClick(QObject*)
 
 void TFrm_Main::wwRadioGroupBARClick(QObject*)
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     wwRadioGroupBAR->setItemIndex(0);
     wwRadioGroupBAR->hide();
     dessin(-1, 0);
@@ -958,11 +987,20 @@ void TFrm_Main::wwRadioGroupBARClick(QObject*)
     wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
 }
 
-void TFrm_Main::wwRadioGroupBAV3VClick(QObject*) { PrixBA(); }
-void TFrm_Main::wwCheckBoxBAPompeClick(QObject*) { PrixBA(); }
+void TFrm_Main::wwRadioGroupBAV3VClick(QObject*)
+{
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
+    PrixBA();
+}
+void TFrm_Main::wwCheckBoxBAPompeClick(QObject*)
+{
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
+    PrixBA();
+}
 
 void TFrm_Main::wwRadioGroupBAVEXClick(QObject*)
 {
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     if (wwRadioGroupBAVEX->itemIndex() == 1)
         AjouterBAVEX();
     else
@@ -994,7 +1032,7 @@ void TFrm_Main::SupprimerBAVEX()
 
 void TFrm_Main::BitBtnWithColor5Click()
 {
-    EventScope scope(m_depth, m_reported);
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     if (m_st.BatterieExterne.NVapplication.isEmpty() && Seams().openCoilForm)
         Seams().openCoilForm(this, m_dm, m_st, wwRadioGroupBAC->itemIndex());
     if (m_st.BatterieExterne.NVapplication.isEmpty())
@@ -1022,6 +1060,7 @@ void TFrm_Main::FormCloseWork()
     m_st.MemoChoix[MemoMounting] = idx(wwRadioGroupBAVEX);
     m_st.MemoChoix[MemoOrientation] = idx(wwRadioGroupRL);
     m_st.MemoChoix[MemoPump] = wwCheckBoxBAPompe->isChecked() ? 1 : 0;
+    m_dm.publishCoil(coilFields(m_st.BatterieExterne));
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e)

@@ -86,6 +86,9 @@ public:
     bool coilPanelInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
 
+    // Hands the state to the documents (data module records and HsgtConfigState).
+    void publish();
+
     // Supply and extract path totals with failures reported.
     void supplyPath();
     void extractPath();

@@ -5,7 +5,7 @@
 
 #include "HsgtForm.h"
 
-#include <HsgtFormState.h>
+#include "HsgtFormState.h"
 #include <SoundTestRoom.h>
 
 #include <QComboBox>

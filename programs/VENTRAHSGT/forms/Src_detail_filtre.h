@@ -4,7 +4,7 @@
 
 #include "HsgtForm.h"
 
-#include <HsgtFormState.h>
+#include "HsgtFormState.h"
 
 namespace hsgt {
 

@@ -98,6 +98,8 @@ struct ArticleRecord {
   double article = 0, scrap = 0, list1 = 0, list2 = 0, base = 0;
 };
 int ArticleTableSize();
+// Row index of the table as stored (no first-occurrence rule).
+ArticleRecord ArticleTableRow(int index);
 ArticleRecord GetArticleData(double article, int& found);
 ArticleRecord GetFinStripArticle(int geometry, int finMaterial, int finThickness, int& found);
 ArticleRecord GetTubeArticle(int geometry, int tubeMaterial, int tubeWall, int& found);
@@ -171,7 +173,13 @@ struct CoilParts {
 };
 // 1, or a negative code with its message.
 int BuildCoilParts(int extraPart, const PriceCode& code, CoilParts& parts, char** message);
-// Bend pitch (mm), set-up hours and piece hours of hairpin slot 0..11.
+// The parts of one header (its record, extra leg, flange, stubs) or of the distributor
+// (its record, distributors, capillaries); false when a part cannot be had.
+bool AddHeaderPart(int geometry, int circuits, int type, int headerMaterial, double casingHeight,
+                   const HeaderChoice& header, CoilParts& parts);
+bool AddDistributorPart(int geometry, int circuits, double casingHeight, const HeaderChoice& header,
+                        CoilParts& parts);
+// Bend pitch (mm) and set-up hours of hairpin slot 0..11.
 double GetSlotBendPitch(int slot);
 double GetSlotSetupHours(int slot);
 

@@ -125,7 +125,20 @@ bool GetHeaderKindHours(int kind, double& hours) {
   return true;
 }
 
+// Accumulates quantities of articles into the three price totals.
+struct Totals {
+  PriceTotals t;
+  void Add(double quantity, const ArticleRecord& a) {
+    const double q = quantity * (100.0 + a.scrap) / 100.0;
+    t.base += q * a.base;
+    t.total1 += q * (a.list1 > 0 ? a.list1 : a.base);
+    t.total2 += q * (a.list2 > 0 ? a.list2 : a.base);
+  }
+};
+
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+}  // namespace
 
 bool AddHeaderPart(int geometry, int circuits, int type, int headerMaterial, double casingHeight,
                    const HeaderChoice& h, CoilParts& parts) {
@@ -194,19 +207,6 @@ bool AddDistributorPart(int geometry, int circuits, double casingHeight, const H
   parts.tubes.push_back({820001, 0, circuits, 1.3 * casingHeight});
   return true;
 }
-
-// Accumulates quantities of articles into the three price totals.
-struct Totals {
-  PriceTotals t;
-  void Add(double quantity, const ArticleRecord& a) {
-    const double q = quantity * (100.0 + a.scrap) / 100.0;
-    t.base += q * a.base;
-    t.total1 += q * (a.list1 > 0 ? a.list1 : a.base);
-    t.total2 += q * (a.list2 > 0 ? a.list2 : a.base);
-  }
-};
-
-}  // namespace
 
 int GetQuantityClass(int qty) {
   if (qty >= 500) return 500;

@@ -71,6 +71,11 @@ ArticleRecord Found(double article, int& found) { return GetArticleData(article,
 }  // namespace
 
 int ArticleTableSize() { return static_cast<int>(sizeof kArticles / sizeof kArticles[0]); }
+ArticleRecord ArticleTableRow(int index) {
+  const ArticleRow& r = kArticles[index];
+  return ArticleRecord{r.article, r.scrap, r.list1, r.list2, r.base};
+}
+
 int CutAllowanceCount() { return static_cast<int>(sizeof kCuts / sizeof kCuts[0]); }
 int ProductionLineCount() { return static_cast<int>(sizeof kLines / sizeof kLines[0]); }
 

@@ -201,6 +201,36 @@ TEST(PriceTables, ArticleTableFirstOccurrenceAndAbsentRows) {
   EXPECT_DOUBLE_EQ(a.article, 2010010036);
 }
 
+TEST(PriceTables, ArticleTableShape) {
+  // 287 filled rows, then 9 empty ones
+  for (int i = 0; i < 296; ++i) {
+    const ArticleRecord r = ArticleTableRow(i);
+    if (i < 287) EXPECT_GT(r.article, 0) << i;
+    else EXPECT_EQ(r.article + r.scrap + r.base + r.list1 + r.list2, 0.0) << i;
+  }
+  // 27 article numbers have no base price in their first row and count as absent
+  std::map<double, int> first;
+  for (int i = 0; i < 287; ++i) first.emplace(ArticleTableRow(i).article, i);
+  int absent = 0, repeated = 0;
+  for (const auto& [number, index] : first) {
+    int found = -1;
+    GetArticleData(number, found);
+    const bool priced = ArticleTableRow(index).base != 0;
+    EXPECT_EQ(found, priced ? 1 : 0) << number;
+    absent += priced ? 0 : 1;
+  }
+  for (int i = 0; i < 287; ++i) repeated += first.at(ArticleTableRow(i).article) != i ? 1 : 0;
+  EXPECT_EQ(absent, 27);
+  EXPECT_EQ(repeated, 17);
+  EXPECT_EQ(first.size(), 270u);
+  for (const auto& [number, index] : first) {
+    const ArticleRecord r = ArticleTableRow(index);
+    EXPECT_GE(r.scrap, 0);
+    EXPECT_GE(r.list1, 0);
+    EXPECT_GE(r.list2, 0);
+  }
+}
+
 TEST(PriceTables, ProductionLinesAndCutAllowances) {
   int found = 0;
   EXPECT_EQ(GetProductionLine(1, 13, 12, 1000, found), 1);

@@ -1,5 +1,6 @@
 #include "DocFixture.h"
 
+#include <HsgtFormState.h>
 #include <HsgtPrice.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -10,43 +11,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#ifndef HSGTDOCS_DATA_DIR
-#error HSGTDOCS_DATA_DIR must name the data folder
-#endif
 
 namespace docstest {
 
-namespace {
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString rel = QDir(from).relativeFilePath(f);
-        QDir().mkpath(QFileInfo(to + "/" + rel).path());
-        QFile::copy(f, to + "/" + rel);
-    }
-}
-} // namespace
-
-DocWorld::DocWorld() {
-    tree.buildSampleDatabases();
-    copyTree(QStringLiteral(HSGTDOCS_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
-    copyTree(QStringLiteral(HSGTDOCS_DATA_DIR) + "/Drawings/VENTRAHSGT", tree.programDir + "Drawings/VENTRAHSGT");
-    out = tree.tmp.path() + "/out";
-    QDir().mkpath(out);
-    kv::Clock::setOverride([] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); });
-    kv::Version::setProgramVersion(QStringLiteral("4.2.0.17"));
-    dm = std::make_unique<kv::TDM1>(kvtest::testProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
-    dm->onMessage = [this](const QString& m) { messages << m; };
-    dm->DataModuleCreate();
-    messages.clear();
-}
-
-DocWorld::~DocWorld() { kv::Clock::setOverride({}); }
-
 void DocWorld::configure(const QString& model, bool preheat) {
-    auto& st = dm->S;
-    auto& set = dm->settings();
+    auto& st = *this->st;
+    auto& set = D().settings();
     const QString user = QStringLiteral("Commun\\User");
     set.writeString(user, "adresse1", "Kalvor Group");
     set.writeString(user, "adresse2", "Rue des Ateliers 12");
@@ -60,14 +30,14 @@ void DocWorld::configure(const QString& model, bool preheat) {
     set.writeString(lo, "concerne", "School Nord");
     set.writeString(lo, "references", "Q-2026-031");
 
-    st.ModeleHR = model;
-    st.Devise = "EUR";
-    st.Decimales = 2;
-    st.DebitLS = false;
+    D().ModeleHR() = model;
+    D().Devise() = "EUR";
+    D().Decimales() = 2;
+    D().DebitLS() = false;
 
     // Price lines as the configuration computes them from table prix.
     QVector<hsgt::PrixRow> rows;
-    kv::db::Rows r = dm->KalvorGroupSession.select("DatasVENTRAHSGT", "SELECT * FROM prix ORDER BY NODESSIN");
+    kv::db::Rows r = D().select("DatasVENTRAHSGT", "SELECT * FROM prix ORDER BY NODESSIN", {});
     for (size_t i = 0; i < r.rows.size(); ++i) {
         hsgt::PrixRow p;
         p.typeHR = r.value(i, "TYPEHR").toString();
@@ -85,76 +55,77 @@ void DocWorld::configure(const QString& model, bool preheat) {
     bc.preheatElectric = preheat;
     hsgt::UnitPrice u = hsgt::Prix(rows, model, preheat, ps, bc);
     bc.firstArticleCode = u.grid.lines.value(0).code;
-    cfg.StringGridDetail = hsgt::GridCells(u.grid, hsgt::kDetailMinimumRows);
-    cfg.PoidsUnite = u.poidsUnite;
-    st.CodeBarreQC = hsgt::GetBarCode(bc);
-    cfg.PreChauffage = preheat ? 1 : 0;
+    st.detailGrid = u.grid;
+    st.PoidsUnite = u.poidsUnite;
+    st.CodeQC = hsgt::GetBarCode(bc);
+    st.MemoChoix[hsgt::MemoPreheat] = preheat ? 1 : 0;
 
     // Components.
-    auto& fp = hsgt::Sing(st, hsgt::iSingFILTREpul);
+    auto& fp = st.sing.SingFILTREpul;
     fp.sing = "FILTREpul"; fp.txt1 = "Cassette filter"; fp.txt2 = "ePM1 55%"; fp.Dim_ext = "592 x 287 x 48";
     fp.Qty = "1"; fp.Vitesse = 2.35f; fp.PDC = 58; fp.D = "128";
-    auto& fe = hsgt::Sing(st, hsgt::iSingFILTREext);
+    auto& fe = st.sing.SingFILTREext;
     fe = fp; fe.sing = "FILTREext"; fe.txt2 = "ePM10 50%"; fe.PDC = 41; fe.D = "101";
-    hsgt::Sing(st, hsgt::iSingERpul).sing = "ER";
-    hsgt::Sing(st, hsgt::iSingERpul).DIA = "200";
-    hsgt::Sing(st, hsgt::iSingSRext).sing = "SR";
-    hsgt::Sing(st, hsgt::iSingSRext).DIA = "200";
+    st.sing.SingAirNeufER.sing = "ER";
+    st.sing.SingAirNeufER.DIA = "200";
+    st.sing.SingAirVicieSR.sing = "SR";
+    st.sing.SingAirVicieSR.DIA = "200";
     if (preheat) {
-        auto& k = hsgt::Sing(st, hsgt::iSingKWin);
+        auto& k = st.sing.SingKWin;
         k.sing = "KWin"; k.txt1 = "3 kW"; k.txt2 = "230 V 1~"; k.Vitesse = 1.85f; k.PDC = 12; k.Tin = -10;
         k.Tout = -3.2f; k.kw = 1.2f;
     }
 
     // Fans as the fan form left them.
-    auto& p = hsgt::FanPulsion(st);
+    auto& p = st.FanPulsion;
     p.modelefan = "R3G225-EC"; p.nbrefan = "1"; p.debitfan = "450"; p.PstatIntFan = "120"; p.PstatExtFan = "200";
     p.PstatDispoFan = "80"; p.RPMFan = "2650"; p.VoltFan = "230"; p.AMPFan = "0,92"; p.KWFan = "112";
-    auto& e = hsgt::FanExtraction(st);
+    auto& e = st.FanExtraction;
     e = p; e.debitfan = "430"; e.PstatIntFan = "100"; e.KWFan = "98";
 
     // The exchanger rating of the duty (state 0).
-    st.GSIn = {1013, 450, -10, 90, 430, 22, 50, 30, 400};
-    st.GSOut.fill(0);
+    st.exchanger.input = {1013, 450, -10, 90, 430, 22, 50, 30, 400};
+    st.exchanger.output.fill(0);
     const double out[][2] = {{1, 1013}, {2, 450}, {3, -10}, {4, 90}, {5, 430}, {6, 22}, {7, 50}, {11, 1.44},
                              {13, 17.6}, {14, 13.2}, {15, 1.44}, {16, 86.3}, {17, 88.1}, {18, 4.21}, {19, 4.3},
                              {21, 1.62}, {22, 96}, {24, 8.3}, {26, -1.9}, {27, 95}, {28, 3.2}, {34, 1.55}, {35, 88}};
-    for (auto& o : out) st.GSOut[size_t(o[0])] = o[1];
-    st.GSOutNotCalculated = false;
+    for (auto& o : out) st.exchanger.output[size_t(o[0])] = o[1];
+    st.exchanger.calculated = true;
 
     // Sound of both fans.
     kv::SoundArray a{55.1f, 60.2f, 63.4f, 61.0f, 58.7f, 55.3f, 50.1f, 44.0f, 0};
-    cfg.Son.LwPulsion1 = a;
-    cfg.Son.LwAPulsion1 = a; cfg.Son.LwAPulsion1[8] = 62.5f;
-    cfg.Son.LwExtraction1 = a;
-    cfg.Son.LwAExtraction1[8] = 61.9f;
-    cfg.Son.LwRayonne = a;
-    cfg.Son.LwARayonne[8] = 48.3f;
-    cfg.Son.LpARayonne[8] = 33.7f;
+    st.sound.LwPulsion1 = a;
+    st.sound.LwAPulsion1 = a; st.sound.LwAPulsion1[8] = 62.5f;
+    st.sound.LwExtraction1 = a;
+    st.sound.LwAExtraction1[8] = 61.9f;
+    st.sound.LwRayonne = a;
+    st.sound.LwARayonne[8] = 48.3f;
+    st.sound.LpARayonne[8] = 33.7f;
 
     // Options: the wall bracket twice on the unit, the IRS damper delivered apart.
-    auto& liste = hsgt::AccessoiresListe(st);
-    liste.assign(4, {});
-    auto& base = hsgt::AccessoiresBase(st);
-    base.assign(4, {});
+    st.ListeAccessoires = QVector<hsgt::MyAccessories>(4);
+    auto& base = st.AccessoiresBase;
+    base = QVector<hsgt::MyAccessories>(4);
     base[0].id = "510100"; base[0].quantite = "2"; base[0].base = true; base[0].libelle = "GT-WALL Wall bracket; steel";
     base[0].total = "190,00"; base[0].monte = "0";
-    auto& opt = hsgt::AccessoiresOption(st);
-    opt.assign(4, {});
+    auto& opt = st.AccessoiresHorsBase;
+    opt = QVector<hsgt::MyAccessories>(4);
     opt[0].id = "381004"; opt[0].quantite = "1"; opt[0].libelle = "GT-DAMP4 Motorised shut-off damper"; opt[0].total = "415,00";
     opt[0].monte = "0";
 
-    auto& c = hsgt::ConditionsOffre(st);
-    c.PB = cfg.StringGridDetail.last().value(2);
+    hsgt::DocConditions c;
+    c.PB = u.grid.totalText;
     c.devise = "EUR";
     c.remise = "10";
     c.quantite = "1";
     c.paiement = "30 days";
     c.delai = "6 weeks";
     c.validite = "3 months";
-    cfg.ShowPrixAvecDetail = true;
-    cfg.ShowPrixBrut = true;
-    cfg.CoeffRemise = 1.0f;
+    D().setConditions(c);
+    D().ShowPrixAvecDetail() = true;
+    D().ShowPrixBrut() = true;
+    D().CoeffRemise() = 1.0f;
+    D().ChoixFicheTechnique() = false;
 }
 
 QString pdfText(const QString& pdf, int first, int last) {
@@ -184,6 +155,8 @@ QImage renderPage(const QString& pdf, int page, int dpi) {
     p.waitForFinished(60000);
     return QImage(d.path() + "/p.png");
 }
+
+hsgt::HsgtState& stateFor(QObject& dataModule) { return hsgt::StateOf(dataModule); }
 
 QByteArray readAll(const QString& file) {
     QFile f(file);

@@ -4,26 +4,32 @@
 
 #include "KvTestTree.h"
 
-#include <HsgtState.h>
-#include <Src_DM1.h>
+#include <DocDm.h>
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+namespace kv { class TDM1; }
+namespace hsgt { struct HsgtState; }
+class QObject;
+
 namespace docstest {
 
 struct DocWorld {
     kvtest::RunTree tree;
     std::unique_ptr<kv::TDM1> dm;
-    hsgt::HsgtConfigState cfg;
+    std::unique_ptr<hsgt::DocDm> docDm;
+    hsgt::HsgtState* st = nullptr; // the program state kept by the data module
     QStringList messages;
     QString out; // folder for the documents
 
     DocWorld();
     ~DocWorld();
-    kv::TDM1State& S() { return dm->S; }
+    hsgt::HsgtState& S() { return *st; }
+    hsgt::DocDm& D() { return *docDm; }
+    void exec(const QString& database, const QString& sql);
     // The sample unit: model, grids, components, fans, exchanger, sound, options, conditions.
     void configure(const QString& model = QStringLiteral("450 GT R"), bool preheat = false);
 };
@@ -33,5 +39,7 @@ QString pdfText(const QString& pdf, int first = 0, int last = 0);
 int pdfPages(const QString& pdf);
 QImage renderPage(const QString& pdf, int page, int dpi);
 QByteArray readAll(const QString& file);
+// The program state kept by a data module.
+hsgt::HsgtState& stateFor(QObject& dataModule);
 
 } // namespace docstest

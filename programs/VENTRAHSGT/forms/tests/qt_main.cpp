@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv)
 {
+    // Test discovery runs the program without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kv::registerSuiteFonts();
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,7 @@
 // handler, zones, prices, the coil panel.
 
 #include "FormsFixture.h"
+#include "PublishedView.h"
 
 #include <HsgtModels.h>
 #include <HsgtSeams.h>
@@ -10,6 +11,8 @@
 #include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
+#include <QFile>
+#include <QProcess>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -104,6 +107,10 @@ TEST(ConfigurationForm, OrderOfComputationOfEachHandler)
     EXPECT_EQ(env.shown, QStringList{"Frm_detail_KWin"});
     // The exchanger was rated at the pre-heater's outlet temperature.
     EXPECT_FLOAT_EQ(float(env.dm().GSIn()[2]), env.st().sing.SingKWin.Tout);
+    if (HsgtConfiguration::hasMoistAirFunctions() && env.st().sing.SingKWin.kw > 0) {
+        EXPECT_LT(env.dm().GSIn()[3], 90.0); // heated air is drier
+        EXPECT_GT(env.dm().GSIn()[3], 0.0);
+    }
 
     f->Trace.clear();
     f->wwRadioGroupRL->clickItem(0);
@@ -325,4 +332,211 @@ TEST(ConfigurationForm, QuotationStopsWhenAFanCannotBeConfirmed)
     ASSERT_FALSE(env.messages.isEmpty());
     EXPECT_TRUE(env.messages.last().startsWith(env.dm().Text("txt9140")));
     Seams().openQuotation = nullptr;
+}
+
+TEST(ConfigurationForm, DocumentsFindTheConfigurationInTheDataModule)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    env.onShow = [](QDialog& d) {
+        if (auto* o = dynamic_cast<TFrm_Options*>(&d))
+            o->BitBtnWithColor1Click();
+    };
+    Seams().openQuotation = [](QWidget*, HsgtDm&, HsgtState&, const QString&, bool) {};
+    f->wwRadioGroup1->clickItem(1);
+    f->BitBtnWithColor1->click();
+    const test::PublishedView v = test::published(env.dm());
+    const HsgtState& st = env.st();
+    EXPECT_EQ(v.gridDetail, GridCells(st.detailGrid, kDetailMinimumRows));
+    EXPECT_EQ(v.gridDetail.value(0).value(0), f->StringGridDetail->cell(0, 0));
+    EXPECT_EQ(v.gridBA, GridCells(st.coilGrid, kCoilMinimumRows));
+    EXPECT_EQ(v.poidsUnite, st.PoidsUnite);
+    EXPECT_EQ(v.codeQC, st.CodeQC);
+    EXPECT_EQ(v.preChauffage, 1);
+    EXPECT_FALSE(v.baExterne);
+    EXPECT_EQ(v.kwinTout, st.sing.SingKWin.Tout);
+    EXPECT_EQ(v.filtrePulPdc, st.sing.SingFILTREpul.PDC);
+    EXPECT_EQ(v.filtrePulTxt2, st.sing.SingFILTREpul.txt2);
+    EXPECT_EQ(v.fanPulsion, (QStringList{st.FanPulsion.id, st.FanPulsion.modelefan, st.FanPulsion.RPMFan,
+                                         st.FanPulsion.KWFan, st.FanPulsion.PstatExtFan}));
+    EXPECT_FALSE(v.fanPulsion[2].isEmpty());
+    EXPECT_FALSE(v.fanExtraction[2].isEmpty());
+    EXPECT_GT(v.accessoiresBase, 0);
+    EXPECT_EQ(v.lwPulsionTotal, st.sound.LwAPulsion1[8]);
+    EXPECT_GT(v.lwPulsionTotal, 0.0f);
+    Seams().openQuotation = nullptr;
+}
+
+TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    // The language list in name order; a change writes the setting and translates.
+    ASSERT_GE(f->wwDBLookupCombo1->count(), 2);
+    for (int i = 1; i < f->wwDBLookupCombo1->count(); ++i)
+        EXPECT_LE(QString::compare(f->wwDBLookupCombo1->itemText(i - 1), f->wwDBLookupCombo1->itemText(i),
+                                   Qt::CaseInsensitive),
+                  0);
+    const QString english = f->Menu2->text();
+    int french = -1;
+    for (int i = 0; i < f->wwDBLookupCombo1->count(); ++i)
+        if (f->wwDBLookupCombo1->itemData(i).toList().value(0).toInt() == 2)
+            french = i;
+    ASSERT_GE(french, 0);
+    f->wwDBLookupCombo1->setCurrentIndex(french);
+    f->wwDBLookupCombo1Change();
+    EXPECT_EQ(env.dm().settings().readString("Commun\\User", "Languageid"), "2");
+    EXPECT_EQ(env.dm().LangueID(), 2);
+    EXPECT_EQ(env.dm().InstallManualId(), f->wwDBLookupCombo1->itemData(french).toList().value(1).toInt());
+    EXPECT_EQ(f->Menu2->text(), env.dm().Text("txt0006"));
+    EXPECT_NE(f->Menu2->text(), english);
+    // Menu line: Menu1, Menu3, Menu2, Menu5, Menu6, Menu7, Menu4 from the left, edge to edge.
+    const QList<QToolButton*> order = {f->Menu1, f->Menu3, f->Menu2, f->Menu5, f->Menu6, f->Menu7, f->Menu4};
+    EXPECT_EQ(order.first()->x(), 0);
+    for (int i = 1; i < order.size(); ++i)
+        EXPECT_EQ(order[i]->x(), order[i - 1]->x() + order[i - 1]->width());
+    // The hint waits for 100 ms without moves.
+    test::mouseMove(f->Image0, {300, 250}); // zone 5 of 450 GT L
+    EXPECT_TRUE(f->TimerHint->isActive());
+    EXPECT_EQ(f->image0Hint(), env.dm().Text("txt0568"));
+    test::wait(150);
+    EXPECT_FALSE(f->TimerHint->isActive());
+    // A move on the panel around the drawing leaves the zones.
+    test::mouseMove(f->Panel1, {5, 5});
+    EXPECT_EQ(env.st().ZoneImage0, 0);
+    EXPECT_EQ(f->EditZoneImage0->text(), "0");
+    // The sound test room opens at 800 x 600.
+    QSize roomSize;
+    env.onShow = [&](QDialog& d) { roomSize = d.size(); };
+    f->Menu7->click();
+    EXPECT_EQ(roomSize, QSize(800, 600));
+    EXPECT_EQ(env.shown.last(), "Frm_Test_Room");
+}
+
+TEST(ConfigurationForm, PriceGridGrowsSoThatTheTotalNeverCoversALine)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    kv::db::Table& p = env.dm().TblPrix1();
+    p.open();
+    for (int i = 0; i < 4; ++i) {
+        p.append();
+        p.setValue("TYPEHR", "450 GT L");
+        p.setValue("NODESSIN", 20);
+        p.setValue("CODEID", QString("69990%1").arg(i));
+        p.setValue("LIBELLE", QString("Extra line %1").arg(i));
+        p.setValue("PRIX", 10.0 * (i + 1));
+        p.post();
+    }
+    p.close();
+    TFrm_Main f(env.dm());
+    f.show();
+    QApplication::processEvents();
+    const int lines = int(env.st().detailGrid.lines.size());
+    ASSERT_EQ(lines, 7); // three unit lines and the four added
+    KvStringGrid* g = f.StringGridDetail;
+    EXPECT_EQ(g->rowCount(), 8);
+    for (int r = 0; r < lines; ++r)
+        EXPECT_FALSE(g->cell(0, r).isEmpty()) << r;
+    EXPECT_EQ(g->cell(1, 7), "Total");
+    double sum = 0;
+    for (int r = 0; r < lines; ++r)
+        sum += kv::strToFloat(g->cell(2, r));
+    EXPECT_NEAR(kv::strToFloat(g->cell(2, 7)), sum, 1e-6);
+    EXPECT_EQ(g->height(), 8 * 14 + 2);
+}
+
+TEST(OptionControls, CodeChangesRunChangeThenClickAndOnlyOnAChange)
+{
+    QWidget parent;
+    KvRadioGroup g("g", "G", {"a", "b", "c"}, 3, &parent);
+    QStringList calls;
+    g.OnChange = [&](QObject* s) { calls << (s == &g ? "change" : "?"); };
+    g.OnClick = [&](QObject* s) { calls << (s == &g ? "click" : "?"); };
+    g.setItemIndex(1);
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    calls.clear();
+    g.setItemIndex(1);
+    EXPECT_TRUE(calls.isEmpty());
+    g.setItemEnabled(2, false);
+    g.button(2)->click(); // a disabled item cannot be chosen
+    EXPECT_EQ(g.itemIndex(), 1);
+    g.button(0)->click(); // the user's click
+    EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    EXPECT_TRUE(g.button(0)->isChecked());
+    EXPECT_FALSE(g.button(1)->isChecked());
+    calls.clear();
+    g.button(0)->click(); // the checked item again: stays checked, no handler
+    EXPECT_TRUE(g.button(0)->isChecked());
+    EXPECT_TRUE(calls.isEmpty());
+
+    KvCheckBox b("b", "B", &parent);
+    QStringList bc;
+    b.OnChange = [&](QObject*) { bc << "change"; };
+    b.OnClick = [&](QObject*) { bc << "click"; };
+    b.setChecked(true);
+    b.setChecked(true);
+    EXPECT_EQ(bc, (QStringList{"change", "click"}));
+}
+
+TEST(ConfigurationForm, StartFormSeamOpensAndClosingClearsTheRunsFlags)
+{
+    Env env;
+    env.setDutyFor("1300 GT L");
+    QString model;
+    env.onShow = [&](QDialog& d) {
+        auto* m = dynamic_cast<TFrm_Main*>(&d);
+        ASSERT_NE(m, nullptr);
+        model = env.dm().ModeleHR();
+        EXPECT_TRUE(m->activated());
+        env.st().VentiloPulsionChoisi = env.st().VentiloExtractionChoisi = env.st().OptionsValidees = true;
+        env.st().BatterieExterne.NVapplication = "HEATING";
+        m->wwCheckBox1->setChecked(true);
+        env.st().BatterieExterne.NVapplication = "HEATING";
+    };
+    OpenConfiguration(env.dm().tdm1(), nullptr);
+    EXPECT_EQ(env.shown.first(), "Frm_Main");
+    EXPECT_EQ(model, "1300 GT L");
+    EXPECT_FALSE(env.st().VentiloPulsionChoisi);
+    EXPECT_FALSE(env.st().VentiloExtractionChoisi);
+    EXPECT_FALSE(env.st().OptionsValidees);
+    EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+    EXPECT_EQ(env.st().BatterieExterne.NVPDCAir, "0");
+    EXPECT_EQ(env.st().MemoChoix[MemoCoil], 1);
+    EXPECT_EQ(env.st().MemoChoix[MemoValveKit], 1);
+    EXPECT_EQ(test::published(env.dm()).coilApplication, "");
+}
+
+TEST(ConfigurationForm, OutdoorMountingOutlineSpansTheSectionPictures)
+{
+    Env env;
+    env.onShow = [](QDialog&) {};
+    auto f = open(env, "450 GT L");
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAVEX->setItemIndex(1);
+    const QImage img = f->ImageDessinBAVEX->pixmap().toImage();
+    const int H = img.height();
+    ASSERT_EQ(H, 12);
+    EXPECT_EQ(img.pixelColor(40, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(475, H - 1), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(250, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(39, H - 11), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(476, H - 6), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(250, H - 6), QColor(240, 240, 240));
+    f->wwRadioGroupBAVEX->setItemIndex(0);
+    EXPECT_EQ(f->ImageDessinBAVEX->pixmap().toImage().pixelColor(40, H - 11), QColor(240, 240, 240));
+}
+
+TEST(ConfigurationForm, PriceGridHintIsTheLinesDescription)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    KvStringGrid* g = f->StringGridDetail;
+    const QRect r1 = g->visualItemRect(g->item(1, 0));
+    test::mouseMove(g->viewport(), r1.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 1));
+    const QRect r0 = g->visualItemRect(g->item(0, 2));
+    test::mouseMove(g->viewport(), r0.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 0));
+    EXPECT_FALSE(g->toolTip().isEmpty());
 }

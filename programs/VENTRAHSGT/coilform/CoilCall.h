@@ -1,0 +1,189 @@
+#pragma once
+// The external duct coil's call of the coil library: the argument block of DLLv5 as this
+// program fills it per application, the call itself with the ownership of the two result
+// texts, and what the result panel and the program-wide coil result are made of.
+// No widget, no database: the form hands its field texts and the catalogue row in.
+
+#include <HsgtFormState.h>
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+namespace hsgt {
+
+// The coil library's calculation entry, 88 arguments in the library's order. Integers are
+// 32-bit, reals doubles, results addresses of the caller's variables. Units: airflow m³/s,
+// humidity as a fraction, temperatures °C, pressures Pa, lengths mm, altitude m.
+using DLLv5Function = int (*)(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int circuitsType, int notUsedTubes,
+    double maxAllowFluidPressureDrop, double amsl, double foulingFactor, double safetyFactor, double airFlowRate,
+    double airVelocity, double airInletTemperature, double airInletHumidity, double airOutletTemperature,
+    double fluidInletTemperature, double fluidOutletTemperature, double fluidSuperheating, double fluidSubcooling,
+    double tEvaporationOrCondensation, double fluidFlowRate, double tCondensation, double capacity, double length,
+    double height, double nRows, double nCircuits, int headerConfiguration, double percentualDehumidification,
+    double* r_AIRFLOWRATE, double* r_AIRVELOCITY, double* r_AIRINLETTEMPERATURE, double* r_AIRINLETHUMIDITY,
+    double* r_AIROUTLETTEMPERATURE, double* r_AIROUTLETHUMIDITY, double* r_AIRPRESSUREDROP, double* r_SHF,
+    double* r_CONDENSEDWATER, double* r_FLUIDINLETTEMPERATURE, double* r_FLUIDOUTLETTEMPERATURE,
+    double* r_FLUIDSUPERHEATING, double* r_FLUIDSUBCOOLING, double* r_TEVAPORATIONORCONDENSATION,
+    double* r_FLUIDFLOWRATE, double* r_FLUIDVELOCITY, double* r_FLUIDPRESSUREDROP, double* r_NOMINALCAPACITY,
+    double* r_MAXCAPACITY, double* r_LENGTH, double* r_HEIGHT, double* r_NROWS, double* r_NCIRCUITS,
+    double* r_PRIMARYSURFACE, double* r_SECONDARYSURFACE, double* r_VOLUME, double* r_WEIGHT, double* r_AIRPRESSURE,
+    double* r_HEADERPRESSUREDROP, double* r_AIRMASSFLOWRATE, double* r_FLUIDMASSFLOWRATE, double* r_INLETWATERONAIR,
+    double* r_OUTLETWATERONAIR, double* r_INLETVAPORFRACTION, char** r_CODE, char** r_FLUIDNAME,
+    double* r_EVAPORATIONORCONDENSATIONPRESSURE, double airProperties, const char* userDefinedFluidName,
+    double userDefinedFluidSpecificHeat, double userDefinedFluidSpecificWeight, double userDefinedFluidViscosity,
+    double userDefinedFluidConductivity, int inverse, int Timeout, double* r_REYNOLDSNUMBER, int* r_WARNINGS,
+    double* r_FLUIDSPECIFICHEAT, double* r_FLUIDSPECIFICWEIGHT, double* r_FLUIDVISCOSITY,
+    double* r_FLUIDCONDUCTIVITY, int checkInput);
+
+// Releases a text buffer that the library handed out.
+using TextFreeFunction = void (*)(void*);
+
+// The library as this program binds it: the entry and the library's own free function.
+struct CoilLibrary {
+    DLLv5Function DLLv5 = nullptr;
+    TextFreeFunction freeText = nullptr;
+};
+// The binding the form uses: the coil library's DLLv5 when the program is linked with it;
+// tests replace it with a recording double.
+CoilLibrary& CoilLibraryBinding();
+// The real library (empty when this build has no DLLv5 to bind).
+CoilLibrary RealCoilLibrary();
+
+// One variable per argument of DLLv5, in the library's order: inputs, then result slots
+// (prefix r_ for the library's "_NAME" results). Zero at start, kept for the whole run.
+struct ParametresDllv5 {
+    int mode = 0, geometry = 0, tubesType = 0, finSpacing = 0;
+    double freeFinSpacing = 0;
+    int finType = 0, turboFins = 0, fluid = 0;
+    double fluidSpecification = 0;
+    int headerValue1 = 0, headerValue2 = 0, circuitsType = 0, notUsedTubes = 0;
+    double maxAllowFluidPressureDrop = 0, amsl = 0, foulingFactor = 0, safetyFactor = 0, airFlowRate = 0,
+           airVelocity = 0, airInletTemperature = 0, airInletHumidity = 0, airOutletTemperature = 0,
+           fluidInletTemperature = 0, fluidOutletTemperature = 0, fluidSuperheating = 0, fluidSubcooling = 0,
+           tEvaporationOrCondensation = 0, fluidFlowRate = 0, tCondensation = 0, capacity = 0, length = 0,
+           height = 0, nRows = 0, nCircuits = 0;
+    int headerConfiguration = 0;
+    double percentualDehumidification = 0;
+    double r_AIRFLOWRATE = 0, r_AIRVELOCITY = 0, r_AIRINLETTEMPERATURE = 0, r_AIRINLETHUMIDITY = 0,
+           r_AIROUTLETTEMPERATURE = 0, r_AIROUTLETHUMIDITY = 0, r_AIRPRESSUREDROP = 0, r_SHF = 0,
+           r_CONDENSEDWATER = 0, r_FLUIDINLETTEMPERATURE = 0, r_FLUIDOUTLETTEMPERATURE = 0,
+           r_FLUIDSUPERHEATING = 0, r_FLUIDSUBCOOLING = 0, r_TEVAPORATIONORCONDENSATION = 0,
+           r_FLUIDFLOWRATE = 0, r_FLUIDVELOCITY = 0, r_FLUIDPRESSUREDROP = 0, r_NOMINALCAPACITY = 0,
+           r_MAXCAPACITY = 0, r_LENGTH = 0, r_HEIGHT = 0, r_NROWS = 0, r_NCIRCUITS = 0, r_PRIMARYSURFACE = 0,
+           r_SECONDARYSURFACE = 0, r_VOLUME = 0, r_WEIGHT = 0, r_AIRPRESSURE = 0, r_HEADERPRESSUREDROP = 0,
+           r_AIRMASSFLOWRATE = 0, r_FLUIDMASSFLOWRATE = 0, r_INLETWATERONAIR = 0, r_OUTLETWATERONAIR = 0,
+           r_INLETVAPORFRACTION = 0;
+    char* r_CODE = nullptr;
+    char* r_FLUIDNAME = nullptr;
+    double r_EVAPORATIONORCONDENSATIONPRESSURE = 0;
+    double airProperties = 0;
+    const char* userDefinedFluidName = nullptr;
+    double userDefinedFluidSpecificHeat = 0, userDefinedFluidSpecificWeight = 0, userDefinedFluidViscosity = 0,
+           userDefinedFluidConductivity = 0;
+    int inverse = 0, Timeout = 0;
+    double r_REYNOLDSNUMBER = 0;
+    int r_WARNINGS = 0;
+    double r_FLUIDSPECIFICHEAT = 0, r_FLUIDSPECIFICWEIGHT = 0, r_FLUIDVISCOSITY = 0, r_FLUIDCONDUCTIVITY = 0;
+    int checkInput = 0;
+};
+
+// What the coil form keeps between its showings: the argument block, whether the special
+// coil now in the block was confirmed on the special-coil panel, and the fluid code and
+// specification of the coil that BatterieExterne describes (to restore the lists).
+struct CoilFormState {
+    ParametresDllv5 params;
+    bool specialCoilConfirmed = false;
+    int storedFluid = 0;
+    double storedSpecification = 0;
+};
+// The program's one instance, owned by the data module's object.
+CoilFormState& CoilStateOf(QObject& dataModule);
+
+// --- lists of the form (design texts) ---
+QStringList HeatingFluids();      // "Water" … "Hycool"
+QStringList Refrigerants();       // "R718" … "R32"
+QStringList FluidGrades(int fluidItem); // grades of items 6, 7, 8; empty otherwise
+QStringList GeometryItems();      // "S22-8", "S22-10", "S30-12"
+QStringList TubeItems();
+QStringList FinSpacingItems();
+QStringList FinItems();
+QStringList HeaderMaterialItems(int mode); // "Cu", "Fe" or the diameter list
+QStringList ConnectionItems(int mode);     // inch list or the diameter list
+QStringList DesignConnectionItems();       // the inch list as designed
+QStringList CircuitItems();       // "Same", "Opp.", "Fixed"
+QStringList HeaderConfItems();    // "L", "T"
+QStringList AirItems();           // "Inlet air", …
+
+// Fluid code passed for the selected item of the fluid list (0 for no selection).
+int FluidCode(int mode, int item);
+// The item of the fluid list for a fluid code, -1 when the list has none.
+int FluidItem(int mode, int code);
+bool IsDirectExpansion(int mode);
+
+// The catalogue row of the batterie table that a coil type choice stores.
+struct CatalogueCoil {
+    int GEOMETRY = 0, ROWSMAT = 0, FINSPACING = 0, FINMAT = 0, HEADER_MAT = 0, HEADER_TYP = 0, FREETUBES = 0;
+    QString ROWS;
+    double BA_L = 0, BA_H = 0, CIRCUITS = 0;
+};
+// Rows of a catalogue ROWS text: its leading whole number ("4DX" 4, "10" 10; 0 when none).
+int RowsOfCatalogueText(const QString& rows);
+// Stores a catalogue coil's values and clears the special-coil confirmation.
+void StoreCatalogueCoil(CoilFormState& s, const CatalogueCoil& row);
+
+// The special-coil panel as the user left it (list indexes and field texts).
+struct SpecialCoilPanel {
+    int geometry = -1, tubes = -1, finSpacing = -1, fin = -1, headerMaterial = -1, connection = -1, circuits = -1,
+        headerConf = -1, air = -1;
+    QString freeTubes, maxPressureDrop, foulingFactor, safetyFactor, length, height, rows, circuitsCount;
+};
+// A list of the special-coil panel has no item chosen.
+struct SpecialCoilIncomplete : std::exception {
+    const char* what() const noexcept override { return "special coil incomplete"; }
+};
+// Stores the confirmed panel and sets the confirmation; throws kv::ConvertError when a field
+// does not convert and SpecialCoilIncomplete when a list has no choice (nothing is stored).
+void StoreSpecialCoil(CoilFormState& s, const SpecialCoilPanel& panel);
+
+// The condition fields read just before a call.
+struct CoilConditions {
+    int fluidItem = -1;     // fluid list selection
+    int gradeIndex = -1;    // grade list selection (items 6 to 8)
+    QString concentration;  // Edit3
+    QString altitude;       // Edit33
+    QString airflowM3h;     // Edit32
+    QString tAirIn, hrAirIn, tAirOutFixed; // Edit4, Edit5, Edit95
+    QString tFluidIn, tFluidOut;           // Edit6, Edit7
+    QString superheating, tCondensation, subcoolingEvap; // Edit8, Edit9, Edit10
+    QString hotGas, subcoolingCond;                      // Edit11, Edit12
+};
+// Reads the conditions into the block for its mode; throws kv::ConvertError (the block then
+// stays as it was).
+void ReadConditions(ParametresDllv5& p, const CoilConditions& c);
+
+// Outcome of one call.
+struct CallOutcome {
+    int code = 0;            // the library's result
+    bool exception = false;  // the call raised
+    bool notFinite = false;  // a result the form shows is not a finite number
+    QString codeText, fluidName; // the two texts, copied only on success
+    bool ok() const { return !exception && !notFinite && code == 0; }
+};
+// Calls the library with the block: both text slots are set to null first; after the call,
+// whatever its result, each text it handed out is copied, released with the library's free
+// function and its slot set back to null.
+CallOutcome CallDllv5(const CoilLibrary& lib, ParametresDllv5& p);
+
+// The texts of the result panel's value labels by control name (Label52b …).
+// label90Text: the "Codeid" line (catalogue designation and CODEID, or the coil code).
+QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName);
+// The coil result from a successful call.
+Mybatterie BuildBatterie(const ParametresDllv5& p, const QString& lookupText, const QString& codeText,
+                         const QString& fluidName, const QString& concentrationText, const QString& connectionText);
+
+} // namespace hsgt

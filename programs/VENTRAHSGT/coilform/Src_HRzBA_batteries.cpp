@@ -1,0 +1,1115 @@
+#include "Src_HRzBA_batteries.h"
+
+#include "CoilTable.h"
+
+#include <HsgtExchanger.h>
+#include <KvDb.h>
+#include <KvNumber.h>
+#include <KvUi.h>
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hsgt {
+
+namespace {
+const QString kAutre = QStringLiteral("AUTRE");
+const QString kAutreText = QStringLiteral("Autre / Other");
+
+// The check form: caption "Vérification" and one empty 9 × 9 text grid.
+class TFrm_Verif : public QDialog {
+public:
+    explicit TFrm_Verif(QWidget* parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("Frm_Verif"));
+        setWindowTitle(QStringLiteral("Vérification"));
+        auto* lay = new QVBoxLayout(this);
+        auto* g = new QTableWidget(9, 9, this);
+        g->setObjectName(QStringLiteral("StringGrid1"));
+        lay->addWidget(g);
+        resize(640, 260);
+    }
+};
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, const QString& text = QString())
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 21);
+    return e;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, int x, int y, int w, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setGeometry(x, y, w, 21);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+void refill(QComboBox* c, const QStringList& items)
+{
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// construction
+
+TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applicationItem, QWidget* parent)
+    : HsgtForm(dm, QStringLiteral("Frm_HRzBA_batteries"), 794, 559, parent), m_st(st),
+      m_cs(CoilStateOf(dm.object())), m_panelItem(applicationItem)
+{
+    setWindowTitle(QStringLiteral("Batterie externe"));
+    // --- top strip ---
+    wwRadioGroup1 = new KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
+                                     {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"),
+                                      QStringLiteral("Condensation"), QStringLiteral("Evaporation")},
+                                     4, this);
+    wwRadioGroup1->setGeometry(8, 4, 660, 52);
+    wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroup1Click(); };
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Close"), 690, 18, 96, 25);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { close(); });
+
+    // --- left column ---
+    int y = 70;
+    const int xl = 8, xe = 110, we = 60, xu = 174;
+    auto row = [&](QLabel*& cap, const QString& capName, const QString& capText, QLabel** unit,
+                   const QString& unitName, const QString& unitText) {
+        cap = label(capName, capText, xl, y + 3, 100);
+        if (unit)
+            *unit = label(unitName, unitText, xu, y + 3, 26);
+    };
+    row(Label33, "Label33", "Altitude", &Label33b, "Label33b", "m");
+    Edit33 = makeEdit(this, "Edit33", xe, y, we);
+    y += 30;
+    row(Label13, "Label13", "Batterie", nullptr, {}, {});
+    JvDBLookupCombo1 = new QComboBox(this);
+    JvDBLookupCombo1->setObjectName(QStringLiteral("JvDBLookupCombo1"));
+    JvDBLookupCombo1->setGeometry(xl, y + 18, 160, 21);
+    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("..."), 172, y + 18, 24, 21);
+    SpeedButton2->setToolTip(QStringLiteral("Batterie spéciale"));
+    y += 50;
+    row(Label2, "Label2", "Type de fluide", nullptr, {}, {});
+    ComboBox2 = makeCombo(this, "ComboBox2", xl, y + 18, 188, {});
+    y += 50;
+    row(Label3, "Label3", "Glycol", &Label3b, "Label3b", "%");
+    Edit3 = makeEdit(this, "Edit3", xe, y, we);
+    ComboBox3 = makeCombo(this, "ComboBox3", xl, y, 188, {});
+    Label3->hide();
+    Label3b->hide();
+    Edit3->hide();
+    ComboBox3->hide();
+    y += 30;
+    row(Label32, "Label32", "Débit d'air", &Label32b, "Label32b", "m³/h");
+    Edit32 = makeEdit(this, "Edit32", xe, y, we);
+    Edit32LS = makeEdit(this, "Edit32LS", xe, y, we);
+    Edit32->setMaxLength(10);
+    Edit32LS->setMaxLength(10);
+    y += 30;
+    row(Label4, "Label4", "T° entrée d'air", &Label4b, "Label4b", "° C");
+    Edit4 = makeEdit(this, "Edit4", xe, y, we);
+    y += 30;
+    row(Label5, "Label5", "Humidité rel. ", &Label5b, "Label5b", "% ");
+    Edit5 = makeEdit(this, "Edit5", xe, y, we);
+    y += 30;
+    row(Label6, "Label6", "T° entrée du fluide", &Label6b, "Label6b", "° C");
+    Edit6 = makeEdit(this, "Edit6", xe, y, we);
+    y += 30;
+    row(Label7, "Label7", "T° sortie du fluide", &Label7b, "Label7b", "° C");
+    Edit7 = makeEdit(this, "Edit7", xe, y, we);
+    y += 30;
+    row(Label95, "Label95", "Figer la T° sortie d'air ", &Label95b, "Label95b", "° C");
+    Edit95 = makeEdit(this, "Edit95", xe, y, we);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("&Calculer"), xl, 515, 188, 30);
+    BitBtn2->setEnabled(false);
+    BitBtn2->installEventFilter(this);
+
+    // --- right side: logo, special-coil panel, result panel ---
+    const QRect right(210, 62, 580, 490);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(right);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    PanelResultat = new QWidget(this);
+    PanelResultat->setObjectName(QStringLiteral("PanelResultat"));
+    PanelResultat->setGeometry(right);
+    PanelResultat->setAutoFillBackground(true);
+    {
+        auto title = [&](const QString& name, const QString& text, int x, int ty) {
+            QLabel* l = label(name, text, x, ty, 280, 16, PanelResultat);
+            QFont f = l->font();
+            f.setBold(true);
+            f.setUnderline(true);
+            l->setFont(f);
+            l->installEventFilter(this);
+            return l;
+        };
+        struct RowDef { const char* name; const char* caption; const char* unit; };
+        auto rows = [&](int x, int ry, std::initializer_list<RowDef> defs) {
+            for (const RowDef& d : defs) {
+                const QString n = QString::fromLatin1(d.name);
+                L[n] = label(n, QString::fromUtf8(d.caption), x, ry, 150, 16, PanelResultat);
+                QLabel* v = label(n + "b", QString(), x + 150, ry, 80, 16, PanelResultat);
+                v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                QFont f = v->font();
+                f.setBold(true);
+                v->setFont(f);
+                L[n + "b"] = v;
+                L[n + "c"] = label(n + "c", QString::fromUtf8(d.unit), x + 234, ry, 44, 16, PanelResultat);
+                ry += 17;
+            }
+        };
+        LabelSecExchanger = title("Label8", "Informations sur l'échangeur", 4, 2);
+        rows(4, 20, {{"Label52", "Géométrie", ""}, {"Label53", "Hauteur ailetée", "mm"},
+                     {"Label54", "Longueur ailetée", "mm"}, {"Label55", "Tubes", ""}, {"Label56", "Ailettes", ""},
+                     {"Label57", "Espacement des ailettes", "mm"}, {"Label58", "Nombre de rangs", ""},
+                     {"Label59", "Nombre de circuits", ""}, {"Label60", "Poids", "kg"},
+                     {"Label61", "Surface primaire", "m²"}, {"Label62", "Surface secondaire", "m²"},
+                     {"Label63", "Volume", "dm³"}});
+        LabelSecGeneral = title("Label64", "Informations générales", 4, 232);
+        rows(4, 250, {{"Label65", "Altitude", "m"}, {"Label66", "Pression atmosphérique", "Pa"},
+                      {"Label67", "Coefficient de sécurité", "%"}, {"Label68", "Coefficient d'encrassement", "m²K/W"},
+                      {"Label69", "Type de flux", ""}, {"Label70", "Densité de l'air", ""}, {"Label90", "Codeid", ""}});
+        L["Label90b"]->setGeometry(154, 250 + 6 * 17, 420, 16);
+        L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        L["Label90c"]->hide();
+        LabelSecCapacity = title("Label71", "Informations sur la puissance", 292, 2);
+        rows(292, 20, {{"Label72", "Puissance totale", "kW"}, {"Label73", "Puissance sensible", "kW"}});
+        for (const char* n : {"Label72", "Label73"}) {
+            const QString s = QString::fromLatin1(n);
+            const int ry = L[s]->y() + 17;
+            QLabel* d = label(s + "d", QString(), 442, ry, 80, 16, PanelResultat);
+            d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            L[s + "d"] = d;
+            L[s + "e"] = label(s + "e", QStringLiteral("kcal/h"), 526, ry, 50, 16, PanelResultat);
+        }
+        L["Label73"]->move(292, 54);
+        L["Label73b"]->move(442, 54);
+        L["Label73c"]->move(526, 54);
+        L["Label73d"]->move(442, 71);
+        L["Label73e"]->move(526, 71);
+        LabelSecAir = title("Label74", "Informations sur l'air", 292, 100);
+        rows(292, 118, {{"Label75", "Débit d'air", "m³/h"}, {"Label76", "Vitesse d'air", "m/s"},
+                        {"Label77", "Température (in/out)", "°C"}, {"Label78", "Humidité relative (in/out)", "%"},
+                        {"Label79", "Perte de charge", "Pa"}, {"Label80", "Coefficient de chaleur sensible", "%"},
+                        {"Label81", "Condensat", "g/s"}});
+        QLabel* ls = label("Label75bLS", QString(), 442, 118, 80, 16, PanelResultat);
+        ls->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        L["Label75bLS"] = ls;
+        LabelSecFluid = title("Label82", "Informations sur le fluide", 292, 250);
+        rows(292, 268, {{"Label83", "Type de fluide", ""}, {"Label84", "Débit de fluide", ""},
+                        {"Label85", "Perte de charge", "kPa"}, {"Label86", "Température", "°C"},
+                        {"Label87", "Température", ""}, {"Label88", "Température", "°C"},
+                        {"Label89", "Pression", "kPa"}});
+    }
+
+    PanelBA = new QWidget(this);
+    PanelBA->setObjectName(QStringLiteral("PanelBA"));
+    PanelBA->setGeometry(right);
+    PanelBA->setAutoFillBackground(true);
+    {
+        int py = 6;
+        auto lab = [&](const char* text, const char* unit) {
+            label(QString::fromLatin1(text), QString::fromLatin1(text), 6, py + 3, 140, 16, PanelBA);
+            if (*unit)
+                label(QString::fromLatin1(text) + "_unit", QString::fromUtf8(unit), 250, py + 3, 50, 16, PanelBA);
+        };
+        auto combo = [&](const char* name, const char* text, const QStringList& items, const char* unit = "") {
+            lab(text, unit);
+            QComboBox* c = makeCombo(PanelBA, QString::fromLatin1(name), 150, py, 96, items);
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboBox34Change(); });
+            py += 24;
+            return c;
+        };
+        auto edit = [&](const char* name, const char* text, const char* unit, bool signedField) {
+            lab(text, unit);
+            QLineEdit* e = makeEdit(PanelBA, QString::fromLatin1(name), 150, py, 96);
+            keyFilter(e, signedField);
+            connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
+            py += 24;
+            return e;
+        };
+        ComboBox34 = combo("ComboBox34", "GEOMETRY", GeometryItems());
+        ComboBox35 = combo("ComboBox35", "ROWSMAT", TubeItems());
+        ComboBox36 = combo("ComboBox36", "FINSPACING", FinSpacingItems(), "mm");
+        ComboBox37 = combo("ComboBox37", "FINMAT", FinItems());
+        ComboBox38 = combo("ComboBox38", "HEADER_MAT", {});
+        ComboBox39 = combo("ComboBox39", "HEADER_TYPE", DesignConnectionItems());
+        ComboBox40 = combo("ComboBox40", "TYPEOFCIRCUITS", CircuitItems());
+        Edit41 = edit("Edit41", "FREETUBES", "", false);
+        Edit42 = edit("Edit42", "MAXPRESSUREDROP", "Pa", false);
+        Edit43 = edit("Edit43", "FOULINGFACTOR", "m²K/W", true);
+        Edit44 = edit("Edit44", "SAFETYFACTOR", "0-1", false);
+        Edit45 = edit("Edit45", "LENGHT", "mm", false);
+        Edit46 = edit("Edit46", "HEIGHT", "mm", false);
+        Edit47 = edit("Edit47", "NUMBEROFROWS", "", false);
+        Edit48 = edit("Edit48", "NUMBEROFCIRCUITS", "", false);
+        ComboBox49 = combo("ComboBox49", "HEADERCONF", HeaderConfItems());
+        ComboBox50 = combo("ComboBox50", "AIR_STD", AirItems());
+        auto group = [&](const char* name, const char* caption, int gy) {
+            auto* g = new QGroupBox(QString::fromLatin1(caption), PanelBA);
+            g->setObjectName(QString::fromLatin1(name));
+            g->setGeometry(320, gy, 250, 100);
+            return g;
+        };
+        GroupBoxEvap = group("GroupBoxEvap", "Evaporation", 6);
+        GroupBoxCondens = group("GroupBoxCondens", "Condensation", 116);
+        auto gedit = [&](QGroupBox* g, const char* name, const char* text, const char* unit, const char* def, int gy) {
+            label(QString::fromLatin1(name) + "_cap", QString::fromUtf8(text), 8, gy + 3, 130, 16, g);
+            label(QString::fromLatin1(name) + "_unit", QString::fromUtf8(unit), 206, gy + 3, 30, 16, g);
+            QLineEdit* e = makeEdit(g, QString::fromLatin1(name), 140, gy, 60, QString::fromLatin1(def));
+            keyFilter(e, false);
+            connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
+            return e;
+        };
+        Edit8 = gedit(GroupBoxEvap, "Edit8", "SuperHeating", "K", "5", 20);
+        Edit9 = gedit(GroupBoxEvap, "Edit9", "T° condensation", "°C", "50", 45);
+        Edit10 = gedit(GroupBoxEvap, "Edit10", "SubCooling", "K", "3", 70);
+        Edit11 = gedit(GroupBoxCondens, "Edit11", "T°hot gas - T°Cond.", "K", "55", 20);
+        Edit12 = gedit(GroupBoxCondens, "Edit12", "SubCooling", "K", "2", 45);
+        BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("OK"), 320, 440, 100, 28, PanelBA);
+        BitBtn1->setDefault(true);
+        connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    }
+    PanelBA->hide();
+
+    // --- handlers ---
+    connect(JvDBLookupCombo1, &QComboBox::activated, this, [this](int i) { chooseLookupItem(i); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); ShowHideBtnCalcul(); });
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); ShowHideBtnCalcul(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(); });
+    connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+    connect(Edit32, &QLineEdit::textChanged, this, [this] { Edit32Change(); });
+    connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
+    connect(Edit33, &QLineEdit::textChanged, this, [this] { Edit33Change(); });
+    connect(Edit95, &QLineEdit::textChanged, this, [this] { PanelResultat->hide(); });
+    for (QLineEdit* e : {Edit33, Edit4, Edit6, Edit7, Edit95})
+        keyFilter(e, true);
+    for (QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit5})
+        keyFilter(e, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33,
+                                                      ComboBox2, JvDBLookupCombo1})
+        w->installEventFilter(this);
+    FormCreate();
+}
+
+TFrm_HRzBA_batteries::~TFrm_HRzBA_batteries()
+{
+    if (!m_closed) {
+        kv::db::Table& t = BatterieTable(m_dm);
+        t.setFiltered(false);
+        t.close();
+    }
+}
+
+void TFrm_HRzBA_batteries::keyFilter(QLineEdit* e, bool signedField)
+{
+    m_signed[e] = signedField;
+    e->installEventFilter(this);
+}
+
+bool TFrm_HRzBA_batteries::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && m_signed.contains(o)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString t = k->text();
+        if (t.size() == 1 && t[0].isPrint()) {
+            QChar c = t[0] == u'.' ? QChar(u',') : t[0];
+            auto* edit = static_cast<QLineEdit*>(o);
+            double v = 0;
+            const bool converts = kv::tryStrToFloat(edit->text() + c, v);
+            bool pass;
+            if (m_signed.value(o))
+                pass = c == u'-' || ((c.isDigit() || c == u',') && converts);
+            else
+                pass = c != u'-' && converts;
+            if (pass && c != t[0]) {
+                edit->insert(QString(c));
+                return true;
+            }
+            if (!pass)
+                return true; // dropped silently
+        }
+    }
+    if (o == BitBtn2) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            BitBtn2->isEnabled()) {
+            CalculerBatterie();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && BitBtn2->isEnabled()) {
+                CalculerBatterie();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::MouseButtonDblClick &&
+        (o == LabelSecExchanger || o == LabelSecGeneral || o == LabelSecCapacity || o == LabelSecAir ||
+         o == LabelSecFluid)) {
+        Label8DblClick();
+        return true;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        if (o == Edit4) Edit4Exit();
+        else if (o == Edit5) Edit5Exit();
+        else if (o == Edit6) Edit6Exit();
+        else if (o == Edit7) Edit7Exit();
+        else if (o == Edit33) Edit33Exit();
+        else if (o == Edit3 || o == Edit32 || o == Edit32LS || o == ComboBox2 || o == JvDBLookupCombo1)
+            ShowHideBtnCalcul();
+    }
+    return HsgtForm::eventFilter(o, e);
+}
+
+void TFrm_HRzBA_batteries::FormCreate()
+{
+    BatterieTable(m_dm).open();
+    m_crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
+    SpeedButton2->setVisible(m_crm);
+    // The lookup starts without a value, so that activation's choice always stores its row.
+    fillLookup();
+    QString logo = m_dm.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
+    if (logo.isEmpty())
+        logo = m_dm.programFolder() + QStringLiteral("Drawings/logoAbout.bmp");
+    try {
+        Image1->setPixmap(kv::ui::loadPicture(logo));
+    } catch (const std::exception&) {
+        // a missing logo leaves the picture empty
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// texts
+
+void TFrm_HRzBA_batteries::Langue()
+{
+    m_dm.readLanguageSetting();
+    captionWindow(QStringLiteral("txt0667"));
+    if (auto t = m_dm.findText(QStringLiteral("txt0148")))
+        wwRadioGroup1->setTitle(*t);
+    const char* items[] = {"txt0149", "txt0150", "txt0151", "txt0152"};
+    for (int i = 0; i < 4; ++i)
+        if (auto t = m_dm.findText(QString::fromLatin1(items[i])))
+            wwRadioGroup1->setItemText(i, *t);
+    caption(BitBtnWithColor1, QStringLiteral("txt0029"));
+    caption(BitBtn2, QStringLiteral("txt0161"), false);
+    const std::pair<QLabel*, const char*> fields[] = {
+        {Label33, "txt0181"}, {Label13, "txt0013"}, {Label2, "txt0153"}, {Label32, "txt0110"}, {Label4, "txt0155"},
+        {Label5, "txt0156"}, {Label95, "txt0695"}, {LabelSecExchanger, "txt0162"}, {LabelSecGeneral, "txt0194"},
+        {LabelSecCapacity, "txt0201"}, {LabelSecAir, "txt0169"}, {LabelSecFluid, "txt0177"}};
+    for (const auto& [l, k] : fields)
+        caption(l, QString::fromLatin1(k));
+    if (Edit3->isVisibleTo(this) || !Label3->text().isEmpty())
+        caption(Label3, QStringLiteral("txt0180"));
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label52", "txt0188"}, {"Label53", "txt0166"}, {"Label54", "txt0167"}, {"Label55", "txt0189"},
+        {"Label56", "txt0190"}, {"Label57", "txt0168"}, {"Label58", "txt0164"}, {"Label59", "txt0165"},
+        {"Label60", "txt0023"}, {"Label61", "txt0191"}, {"Label62", "txt0192"}, {"Label63", "txt0193"},
+        {"Label65", "txt0181"}, {"Label66", "txt0195"}, {"Label67", "txt0196"}, {"Label68", "txt0197"},
+        {"Label69", "txt0198"}, {"Label70", "txt0200"}, {"Label90", "txt0018"}, {"Label72", "txt0170"},
+        {"Label73", "txt0171"}, {"Label75", "txt0110"}, {"Label76", "txt0175"}, {"Label77", "txt0174"},
+        {"Label78", "txt0156"}, {"Label79", "txt0176"}, {"Label80", "txt0202"}, {"Label81", "txt0203"},
+        {"Label83", "txt0153"}, {"Label84", "txt0178"}, {"Label85", "txt0176"}};
+    for (const auto& [n, k] : rows)
+        caption(L[QString::fromLatin1(n)], QString::fromLatin1(k));
+    const int item = wwRadioGroup1->itemIndex();
+    const bool water = item == 0 || item == 1;
+    if (water) {
+        caption(Label6, QStringLiteral("txt0157"));
+        caption(Label7, QStringLiteral("txt0158"));
+    } else if (item == 2) {
+        caption(Label6, QStringLiteral("txt0160"));
+    } else if (item == 3) {
+        caption(Label6, QStringLiteral("txt0159"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label7b, Edit7, Label95, Label95b, Edit95})
+        w->setVisible(water);
+    const int m = mode();
+    if (m == 1 || m == 2) {
+        caption(L["Label86"], QStringLiteral("txt0174"));
+        caption(L["Label87"], QStringLiteral("txt0179"));
+        L["Label87c"]->setText(QStringLiteral("m/s"));
+    } else if (m == 3 || m == 4) {
+        caption(L["Label86"], QString::fromLatin1(m == 3 ? "txt0160" : "txt0159"));
+        caption(L["Label87"], QStringLiteral("txt0204"));
+        L["Label87c"]->setText(QStringLiteral("°C"));
+        caption(L["Label88"], QString::fromLatin1(m == 3 ? "txt0205" : "txt0206"));
+        caption(L["Label89"], QString::fromLatin1(m == 3 ? "txt0207" : "txt0208"));
+    }
+    if (auto t = m_dm.findText(QStringLiteral("txt0199")))
+        L["Label69b"]->setText(*t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// activation and closing
+
+QString TFrm_HRzBA_batteries::readDefault(const QString& name, const QString& def)
+{
+    return m_dm.settings().readString(section(), name, def);
+}
+
+void TFrm_HRzBA_batteries::FormActivate()
+{
+    // 1. the airflow of the start form
+    const QString m3h = m_dm.dutyText(1);
+    Edit32->setText(m3h);
+    int whole = 0;
+    Edit32LS->setText(kv::tryStrToInt(m3h, whole) ? kv::intToStr(kv::lsFromM3h(whole)) : QString());
+    RefreshUniteDebit();
+
+    // 2. the applications that the coil panel allows
+    static const int enabledFirst[] = {0, 0, 1, 2, 2};
+    static const int enabledLast[] = {0, 0, 1, 2, 3};
+    static const int selected[] = {0, 0, 1, 2, 3};
+    static const char* const suffix[] = {"-2", "-4", "-4", "-4DX", "-4DX"};
+    const int pi = m_panelItem >= 0 && m_panelItem <= 4 ? m_panelItem : 0;
+    for (int i = 0; i < 4; ++i)
+        wwRadioGroup1->setItemEnabled(i, i >= enabledFirst[pi] && i <= enabledLast[pi]);
+    int app = selected[pi];
+    const Mybatterie& stored = m_st.BatterieExterne;
+    static const QStringList appNames{"HEATING", "COOLING", "CONDENSING", "EVAPORATING"};
+    const int storedApp = appNames.indexOf(stored.NVapplication);
+    if (storedApp >= 0 && wwRadioGroup1->isItemEnabled(storedApp))
+        app = storedApp; // the stored coil's own application when the panel allows it
+    wwRadioGroup1->setItemIndex(app);
+    // 3.
+    wwRadioGroup1Click();
+
+    // 4. the coil types of the unit
+    QString designation;
+    if (auto hr = m_dm.hrRow(m_dm.ModeleHR()))
+        designation = hr->baExt;
+    designation += QString::fromLatin1(suffix[pi]);
+    kv::db::Table& t = BatterieTable(m_dm);
+    t.setFilter(QStringLiteral("BA_TYPE=") + kv::db::quotedStr(designation));
+    t.setFiltered(true);
+    t.first();
+    fillLookup();
+
+    if (stored.NVapplication.isEmpty()) {
+        // 5. no stored coil
+        Edit4->clear();
+        Edit5->clear();
+        if (RatingAccepted(m_st.exchanger)) {
+            Edit4->setText(kv::floatToStrFixed(m_st.exchanger.output[13], 4, 1));
+            Edit5->setText(kv::floatToStrFixed(m_st.exchanger.output[14], 4, 1));
+        }
+        t.first();
+        setLookupValue(t.isEmpty() ? QString() : t.asString(QStringLiteral("BA_TYPE")));
+        ComboBox2->setCurrentIndex(app <= 1 ? 0 : 7);
+        ComboBox2Change();
+        Edit33->setText(readDefault(QStringLiteral("SeaLevel"), QStringLiteral("0")));
+        switch (app) {
+        case 0:
+            Edit6->setText(readDefault(QStringLiteral("TFluidInExternalHeating"), QStringLiteral("80")));
+            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalHeating"), QStringLiteral("60")));
+            break;
+        case 1:
+            Edit6->setText(readDefault(QStringLiteral("TFluidInExternalCooling"), QStringLiteral("7")));
+            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalCooling"), QStringLiteral("12")));
+            break;
+        case 2:
+            Edit6->setText(readDefault(QStringLiteral("TFluidExternalCondensing"), QStringLiteral("40")));
+            Edit7->clear();
+            break;
+        default:
+            Edit6->setText(readDefault(QStringLiteral("TFluidExternalEvaporating"), QStringLiteral("5")));
+            Edit7->clear();
+            break;
+        }
+    } else {
+        // 6. the stored coil's inputs; its results are shown again only by a new calculation
+        Edit33->setText(stored.NVAltitude.trimmed());
+        setLookupValue(stored.NVmodele == kAutreText ? kAutre : stored.NVmodele);
+        Edit4->setText(stored.NVTAirIn.trimmed());
+        Edit5->setText(stored.NVHRIn.trimmed());
+        const int fluidItem = FluidItem(mode(), m_cs.storedFluid);
+        if (fluidItem >= 0) {
+            if (fluidItem >= 6 && fluidItem <= 8)
+                m_gradeOf[fluidItem] = int(m_cs.storedSpecification);
+            ComboBox2->setCurrentIndex(fluidItem);
+            ComboBox2Change();
+            if (fluidItem >= 1 && fluidItem <= 5)
+                Edit3->setText(stored.NVGlycol.trimmed());
+        }
+        if (app <= 1) {
+            Edit6->setText(stored.NVEauTIn.trimmed());
+            Edit7->setText(stored.NVEauTOut.trimmed());
+        } else {
+            Edit6->setText(stored.NVEvapCondTemp.trimmed());
+        }
+        PanelResultat->hide();
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    auto& s = m_dm.settings();
+    s.writeString(section(), QStringLiteral("SeaLevel"), Edit33->text());
+    switch (wwRadioGroup1->itemIndex()) {
+    case 0:
+        s.writeString(section(), QStringLiteral("TFluidInExternalHeating"), Edit6->text());
+        s.writeString(section(), QStringLiteral("TFluidOutExternalHeating"), Edit7->text());
+        break;
+    case 1:
+        s.writeString(section(), QStringLiteral("TFluidInExternalCooling"), Edit6->text());
+        s.writeString(section(), QStringLiteral("TFluidOutExternalCooling"), Edit7->text());
+        break;
+    case 2:
+        s.writeString(section(), QStringLiteral("TFluidExternalCondensing"), Edit6->text());
+        break;
+    case 3:
+        s.writeString(section(), QStringLiteral("TFluidExternalEvaporating"), Edit6->text());
+        break;
+    default:
+        break;
+    }
+    kv::db::Table& t = BatterieTable(m_dm);
+    t.setFiltered(false);
+    t.close();
+}
+
+void TFrm_HRzBA_batteries::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    HsgtForm::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// application, coil type, fluid
+
+void TFrm_HRzBA_batteries::wwRadioGroup1Click()
+{
+    Langue();
+    PanelBA->hide();
+    PanelResultat->hide();
+    const int item = wwRadioGroup1->itemIndex();
+    m_cs.params.mode = item + 1;
+    const int oldIndex = ComboBox2->currentIndex();
+    const QString oldText = ComboBox2->currentText();
+    const bool dx = item >= 2;
+    refill(ComboBox2, dx ? Refrigerants() : HeatingFluids());
+    ComboBox2->setMaxVisibleItems(std::min(20, ComboBox2->count()));
+    ComboBox2->setCurrentIndex(dx ? 7 : 0);
+    ComboBox2Change();
+    if (oldIndex >= 0 && oldIndex < ComboBox2->count() && ComboBox2->itemText(oldIndex) == oldText)
+        ComboBox2->setCurrentIndex(oldIndex);
+    ComboBox2Change();
+    const bool wet = item == 1 || item == 3;
+    for (const char* n : {"Label73", "Label80", "Label81"})
+        setRowVisible(QString::fromLatin1(n), wet);
+    for (const char* n : {"Label88", "Label89"})
+        setRowVisible(QString::fromLatin1(n), dx);
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::setRowVisible(const QString& name, bool on)
+{
+    for (const char* suffix : {"", "b", "c", "d", "e"})
+        if (QLabel* l = L.value(name + QString::fromLatin1(suffix)))
+            l->setVisible(on);
+}
+
+void TFrm_HRzBA_batteries::fillLookup()
+{
+    const QSignalBlocker b(JvDBLookupCombo1);
+    JvDBLookupCombo1->clear();
+    JvDBLookupCombo1->addItem(m_crm ? kAutreText : QString(), kAutre);
+    kv::db::Table& t = BatterieTable(m_dm);
+    if (t.active()) {
+        for (int r = 0; r < t.recordCount(); ++r) {
+            const QString v = t.valueAt(r, QStringLiteral("BA_TYPE")).toString();
+            JvDBLookupCombo1->addItem(v, v);
+        }
+    }
+    JvDBLookupCombo1->setMaxVisibleItems(std::max(1, std::min(26, JvDBLookupCombo1->count() - 1)));
+    JvDBLookupCombo1->setCurrentIndex(JvDBLookupCombo1->findData(m_lookupValue));
+}
+
+QString TFrm_HRzBA_batteries::lookupValue() const { return m_lookupValue; }
+
+void TFrm_HRzBA_batteries::setLookupValue(const QString& value)
+{
+    const int index = value.isEmpty() ? -1 : JvDBLookupCombo1->findData(value);
+    const QString v = index >= 0 ? value : QString();
+    {
+        const QSignalBlocker b(JvDBLookupCombo1);
+        JvDBLookupCombo1->setCurrentIndex(index);
+    }
+    if (v == m_lookupValue)
+        return;
+    m_lookupValue = v;
+    if (!v.isEmpty() && v != kAutre)
+        BatterieTable(m_dm).locate(QStringLiteral("BA_TYPE"), v);
+    if (!v.isEmpty())
+        JvDBLookupCombo1Change();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::chooseLookupItem(int index)
+{
+    if (index < 0 || index >= JvDBLookupCombo1->count())
+        return;
+    setLookupValue(JvDBLookupCombo1->itemData(index).toString());
+}
+
+void TFrm_HRzBA_batteries::storeCurrentCatalogueRow()
+{
+    kv::db::Table& t = BatterieTable(m_dm);
+    auto i = [&](const char* f) { return kv::strToIntDef(t.asString(QString::fromLatin1(f)), 0); };
+    auto d = [&](const char* f) { return t.value(QString::fromLatin1(f)).toDouble(); };
+    CatalogueCoil row;
+    row.GEOMETRY = i("GEOMETRY");
+    row.ROWSMAT = i("ROWSMAT");
+    row.FINSPACING = int(kv::roundHalfEven(d("FINSPACING")));
+    row.FINMAT = i("FINMAT");
+    row.HEADER_MAT = i("HEADER_MAT");
+    row.HEADER_TYP = i("HEADER_TYP");
+    row.FREETUBES = i("FREETUBES");
+    row.ROWS = t.asString(QStringLiteral("ROWS"));
+    row.BA_L = d("BA_L");
+    row.BA_H = d("BA_H");
+    row.CIRCUITS = d("CIRCUITS");
+    StoreCatalogueCoil(m_cs, row);
+}
+
+void TFrm_HRzBA_batteries::JvDBLookupCombo1Change()
+{
+    const bool catalogue = m_lookupValue != kAutre;
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox34, ComboBox35, ComboBox36, ComboBox37, ComboBox38,
+                                                      ComboBox39, ComboBox40, Edit41, Edit42, Edit43, Edit44, Edit45,
+                                                      Edit46, Edit47, Edit48, ComboBox49, ComboBox50})
+        w->setEnabled(!catalogue);
+    if (catalogue)
+        storeCurrentCatalogueRow();
+    PanelBA->hide();
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::ComboBox2Change()
+{
+    const int item = wwRadioGroup1->itemIndex();
+    const int i = ComboBox2->currentIndex();
+    m_cs.params.fluid = FluidCode(mode(), i);
+    const bool water = item == 0 || item == 1;
+    if (water && i >= 1 && i <= 5) {
+        Label3->show();
+        Label3b->show();
+        Edit3->show();
+        ComboBox3->hide();
+        caption(Label3, QStringLiteral("txt0180"));
+    } else if (water && i >= 6) {
+        ComboBox3->show();
+        Label3->hide();
+        Label3b->hide();
+        Edit3->hide();
+        Label3->clear();
+        refill(ComboBox3, FluidGrades(i));
+        ComboBox3->setMaxVisibleItems(std::min(20, std::max(1, ComboBox3->count())));
+        const int g = m_gradeOf.value(i, -1);
+        if (g >= 0 && g < ComboBox3->count())
+            ComboBox3->setCurrentIndex(g);
+    } else {
+        ComboBox3->hide();
+        Label3->hide();
+        Label3b->hide();
+        Edit3->hide();
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::ComboBox3Change()
+{
+    if (!ComboBox3->isHidden() && ComboBox3->currentIndex() >= 0) {
+        m_gradeOf[ComboBox2->currentIndex()] = ComboBox3->currentIndex();
+        m_cs.params.fluidSpecification = ComboBox3->currentIndex();
+    }
+    if (IsDirectExpansion(mode()))
+        m_cs.params.fluidSpecification = 0;
+    PanelResultat->hide();
+}
+
+void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { ShowMessage(this, message); }
+
+void TFrm_HRzBA_batteries::Edit3Change()
+{
+    try {
+        if (IsDirectExpansion(mode()))
+            m_cs.params.fluidSpecification = 0;
+        else if (!Edit3->isHidden() && !Edit3->text().isEmpty())
+            m_cs.params.fluidSpecification = kv::strToFloat(Edit3->text());
+    } catch (const kv::ConvertError& e) {
+        conversionFailed(e.message());
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+// ---------------------------------------------------------------------------------------------
+// special coil panel
+
+void TFrm_HRzBA_batteries::SpeedButton2Click()
+{
+    PanelResultat->hide();
+    const int m = mode();
+    if (PanelBA->isHidden()) {
+        const QSignalBlocker b38(ComboBox38), b39(ComboBox39);
+        refill(ComboBox38, HeaderMaterialItems(m));
+        refill(ComboBox39, ConnectionItems(m));
+        const ParametresDllv5& p = m_cs.params;
+        auto at = [](QComboBox* c, int i) {
+            const QSignalBlocker b(c);
+            c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+        };
+        at(ComboBox34, p.geometry - 1);
+        at(ComboBox35, p.tubesType - 1);
+        at(ComboBox36, p.finSpacing - 1);
+        at(ComboBox37, p.finType - 1);
+        at(ComboBox38, IsDirectExpansion(m) ? p.headerValue1 : p.headerValue1 - 1);
+        at(ComboBox39, p.headerValue2);
+        at(ComboBox40, p.circuitsType - 1);
+        const std::pair<QLineEdit*, double> fields[] = {
+            {Edit41, double(p.notUsedTubes)}, {Edit42, p.maxAllowFluidPressureDrop}, {Edit43, p.foulingFactor},
+            {Edit44, p.safetyFactor}, {Edit45, p.length}, {Edit46, p.height}, {Edit47, p.nRows},
+            {Edit48, p.nCircuits}};
+        for (const auto& [e, v] : fields) {
+            const QSignalBlocker b(e);
+            e->setText(kv::floatToStr(v));
+        }
+        at(ComboBox49, p.headerConfiguration);
+        at(ComboBox50, int(p.airProperties));
+        PanelBA->show();
+        PanelBA->raise();
+    } else {
+        SpecialCoilPanel panel;
+        panel.geometry = ComboBox34->currentIndex();
+        panel.tubes = ComboBox35->currentIndex();
+        panel.finSpacing = ComboBox36->currentIndex();
+        panel.fin = ComboBox37->currentIndex();
+        panel.headerMaterial = ComboBox38->currentIndex();
+        panel.connection = ComboBox39->currentIndex();
+        panel.circuits = ComboBox40->currentIndex();
+        panel.headerConf = ComboBox49->currentIndex();
+        panel.air = ComboBox50->currentIndex();
+        panel.freeTubes = Edit41->text();
+        panel.maxPressureDrop = Edit42->text();
+        panel.foulingFactor = Edit43->text();
+        panel.safetyFactor = Edit44->text();
+        panel.length = Edit45->text();
+        panel.height = Edit46->text();
+        panel.rows = Edit47->text();
+        panel.circuitsCount = Edit48->text();
+        if (m_lookupValue == kAutre) {
+            try {
+                StoreSpecialCoil(m_cs, panel);
+            } catch (const kv::ConvertError& e) {
+                conversionFailed(e.message());
+                return; // the panel stays open
+            } catch (const SpecialCoilIncomplete&) {
+                ShowMessage(this, m_dm.Text(QString::fromLatin1(TxtSpecialCoilIncomplete)));
+                return;
+            }
+        }
+        PanelBA->hide();
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::ComboBox34Change() { PanelResultat->hide(); }
+
+// ---------------------------------------------------------------------------------------------
+// fields
+
+void TFrm_HRzBA_batteries::Edit4Change()
+{
+    const QString t = Edit4->text();
+    try {
+        if (!t.isEmpty() && t != QLatin1String("-"))
+            m_cs.params.airInletTemperature = kv::strToFloat(t);
+    } catch (const kv::ConvertError& e) {
+        conversionFailed(e.message());
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit5Change()
+{
+    const QString t = Edit5->text();
+    try {
+        if (!t.isEmpty())
+            m_cs.params.airInletHumidity = kv::strToFloat(t) / 100.0;
+    } catch (const kv::ConvertError& e) {
+        conversionFailed(e.message());
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit6Change()
+{
+    const QString t = Edit6->text();
+    try {
+        if (IsDirectExpansion(mode()))
+            m_cs.params.fluidInletTemperature = 0;
+        else if (!t.isEmpty() && t != QLatin1String("-"))
+            m_cs.params.fluidInletTemperature = kv::strToFloat(t);
+    } catch (const kv::ConvertError& e) {
+        conversionFailed(e.message());
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit7Change()
+{
+    const QString t = Edit7->text();
+    try {
+        if (IsDirectExpansion(mode()))
+            m_cs.params.fluidOutletTemperature = 0;
+        else if (!t.isEmpty() && t != QLatin1String("-"))
+            m_cs.params.fluidOutletTemperature = kv::strToFloat(t);
+    } catch (const kv::ConvertError& e) {
+        conversionFailed(e.message());
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit32Change()
+{
+    if (!m_dm.DebitLS()) {
+        const QString t = Edit32->text();
+        if (t.isEmpty()) {
+            Edit32LS->clear();
+        } else {
+            try {
+                m_cs.params.airFlowRate = kv::strToFloat(t) / 3600.0;
+                Edit32LS->setText(kv::intToStr(kv::lsFromM3h(kv::strToInt(t))));
+            } catch (const kv::ConvertError& e) {
+                conversionFailed(e.message());
+            }
+        }
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit32LSChange()
+{
+    if (m_dm.DebitLS()) {
+        const QString t = Edit32LS->text();
+        if (t.isEmpty()) {
+            Edit32->clear();
+        } else {
+            try {
+                m_cs.params.airFlowRate = kv::strToFloat(t) / 1000.0;
+                Edit32->setText(kv::intToStr(kv::m3hFromLs(kv::strToInt(t))));
+            } catch (const kv::ConvertError& e) {
+                conversionFailed(e.message());
+            }
+        }
+    }
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit33Change()
+{
+    PanelResultat->hide();
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit33Exit()
+{
+    if (Edit33->text().isEmpty())
+        Edit33->setText(readDefault(QStringLiteral("SeaLevel"), QStringLiteral("0")));
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit4Exit()
+{
+    if (Edit4->text().isEmpty()) {
+        const int item = wwRadioGroup1->itemIndex();
+        Edit4->setText(readDefault(item == 1 || item == 3 ? QStringLiteral("TAirInCooling") : QStringLiteral("TAirInHeating")));
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit5Exit()
+{
+    if (Edit5->text().isEmpty()) {
+        const int item = wwRadioGroup1->itemIndex();
+        Edit5->setText(readDefault(item == 1 || item == 3 ? QStringLiteral("HRAirInCooling") : QStringLiteral("HRAirInHeating")));
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit6Exit()
+{
+    if (Edit6->text().isEmpty()) {
+        static const char* const names[] = {"TFluidInExternalHeating", "TFluidInExternalCooling",
+                                            "TFluidInExternalCondensing", "TFluidInExternalEvaporating"};
+        const int item = wwRadioGroup1->itemIndex();
+        if (item >= 0 && item <= 3)
+            Edit6->setText(readDefault(QString::fromLatin1(names[item])));
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::Edit7Exit()
+{
+    if (Edit7->text().isEmpty()) {
+        const int item = wwRadioGroup1->itemIndex();
+        if (item == 0)
+            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalHeating")));
+        else if (item == 1)
+            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalCooling")));
+    }
+    ShowHideBtnCalcul();
+}
+
+void TFrm_HRzBA_batteries::ShowHideBtnCalcul()
+{
+    bool on = !JvDBLookupCombo1->currentText().isEmpty() && !ComboBox2->currentText().isEmpty() && PanelBA->isHidden();
+    if (!ComboBox3->isHidden() && ComboBox3->currentText().isEmpty())
+        on = false;
+    for (QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit4, Edit5, Edit6, Edit7, Edit33})
+        if (!e->isHidden() && e->text().isEmpty())
+            on = false;
+    // A special coil is calculated only once its panel was confirmed.
+    if (m_lookupValue == kAutre && !m_cs.specialCoilConfirmed)
+        on = false;
+    BitBtn2->setEnabled(on);
+}
+
+void TFrm_HRzBA_batteries::RefreshUniteDebit()
+{
+    const bool ls = m_dm.DebitLS();
+    Edit32->setVisible(!ls);
+    L["Label75b"]->setVisible(!ls);
+    Edit32LS->setVisible(ls);
+    L["Label75bLS"]->setVisible(ls);
+    const QString unit = ls ? QStringLiteral("l/s") : QStringLiteral("m³/h");
+    Label32b->setText(unit);
+    L["Label75c"]->setText(unit);
+}
+
+void TFrm_HRzBA_batteries::Label8DblClick()
+{
+    TFrm_Verif f(this);
+    ExecModal(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// calculation
+
+CoilConditions TFrm_HRzBA_batteries::conditions() const
+{
+    CoilConditions c;
+    c.fluidItem = ComboBox2->currentIndex();
+    c.gradeIndex = ComboBox3->isHidden() ? -1 : ComboBox3->currentIndex();
+    c.concentration = Edit3->text();
+    c.altitude = Edit33->text();
+    c.airflowM3h = Edit32->text();
+    c.tAirIn = Edit4->text();
+    c.hrAirIn = Edit5->text();
+    c.tAirOutFixed = Edit95->text();
+    c.tFluidIn = Edit6->text();
+    c.tFluidOut = Edit7->text();
+    c.superheating = Edit8->text();
+    c.tCondensation = Edit9->text();
+    c.subcoolingEvap = Edit10->text();
+    c.hotGas = Edit11->text();
+    c.subcoolingCond = Edit12->text();
+    return c;
+}
+
+bool TFrm_HRzBA_batteries::ExecuterDllv5()
+{
+    m_last = CallOutcome{};
+    const QString failed = m_dm.Text(QStringLiteral("txt0185"));
+    try {
+        ReadConditions(m_cs.params, conditions());
+    } catch (const std::exception&) {
+        m_last.exception = true;
+        ShowMessage(this, failed);
+        return false;
+    }
+    m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
+    if (m_last.ok())
+        return true;
+    if (!m_last.exception && !m_last.notFinite)
+        ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
+    else
+        ShowMessage(this, failed);
+    return false;
+}
+
+void TFrm_HRzBA_batteries::CalculerBatterie()
+{
+    if (!ExecuterDllv5()) {
+        // No result to show: the panel stays hidden and the stored coil stays as it was.
+        PanelResultat->hide();
+        RefreshUniteDebit();
+        return;
+    }
+    const ParametresDllv5& p = m_cs.params;
+    QString codeid = m_last.codeText;
+    if (m_lookupValue != kAutre) {
+        const kv::db::Table& t = BatterieTable(m_dm);
+        codeid = t.asString(QStringLiteral("BA_TYPE")) + QStringLiteral(" - (Codeid: ") +
+                 t.asString(QStringLiteral("CODEID")) + QStringLiteral(")");
+    }
+    const QMap<QString, QString> texts = ResultPanelTexts(p, codeid, m_last.fluidName);
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (QLabel* l = L.value(it.key()))
+            l->setText(it.value());
+    PanelResultat->show();
+    PanelResultat->raise();
+    Langue();
+    const QString connection = p.headerValue2 >= 0 && p.headerValue2 < ComboBox39->count()
+                                   ? ComboBox39->itemText(p.headerValue2)
+                                   : QString();
+    m_st.BatterieExterne = BuildBatterie(p, JvDBLookupCombo1->currentText(), m_last.codeText, m_last.fluidName,
+                                         Edit3->text(), connection);
+    m_cs.storedFluid = p.fluid;
+    m_cs.storedSpecification = p.fluidSpecification;
+    RefreshUniteDebit();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem)
+{
+    TFrm_HRzBA_batteries f(dm, st, applicationItem, owner);
+    kv::ui::centreOnOwner(&f, owner);
+    ExecModal(f);
+    f.FormClose();
+}
+
+} // namespace hsgt

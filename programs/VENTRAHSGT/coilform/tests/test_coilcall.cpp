@@ -1,0 +1,287 @@
+// The coil call without the form: fluid codes, catalogue rows, conditions per application,
+// ownership of the library's texts and the result texts.
+#include "KvTestTree.h" // PrintTo of QString
+#include "RecordingCoilLibrary.h"
+
+#include <CoilCall.h>
+#include <KvNumber.h>
+
+#include <gtest/gtest.h>
+
+using namespace hsgt;
+using hsgt::test::RecordingCoilLibrary;
+
+TEST(CoilCall, FluidCodesOfBothLists)
+{
+    struct Case { int mode, item, code; };
+    const Case cases[] = {{1, 0, 1}, {2, 2, 3}, {1, 8, 9}, {3, 0, 1}, {3, 1, 4}, {4, 7, 10}, {4, 8, 11},
+                          {3, 9, 20}, {1, -1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FluidCode(c.mode, c.item), c.code) << c.mode << "/" << c.item;
+        if (c.item >= 0) {
+            EXPECT_EQ(FluidItem(c.mode, c.code), c.item);
+        }
+    }
+    EXPECT_EQ(Refrigerants().indexOf("R410A"), 7);
+    EXPECT_EQ(FluidItem(1, 20), -1);
+}
+
+TEST(CoilCall, CatalogueRowsTakeTheLeadingWholeNumber)
+{
+    EXPECT_EQ(RowsOfCatalogueText("4DX"), 4);
+    EXPECT_EQ(RowsOfCatalogueText("2"), 2);
+    EXPECT_EQ(RowsOfCatalogueText("10"), 10); // not just its first character
+    EXPECT_EQ(RowsOfCatalogueText(""), 0);
+}
+
+TEST(CoilCall, CatalogueCoilStoresItsRowAndFixedValuesAndClearsTheSpecialConfirmation)
+{
+    CoilFormState s;
+    s.specialCoilConfirmed = true;
+    s.params.safetyFactor = 0.1;
+    CatalogueCoil row;
+    row.GEOMETRY = 1; row.ROWSMAT = 2; row.FINSPACING = 6; row.FINMAT = 3; row.HEADER_MAT = 1; row.HEADER_TYP = 4;
+    row.FREETUBES = 1; row.ROWS = "4DX"; row.BA_L = 400; row.BA_H = 300; row.CIRCUITS = 8;
+    StoreCatalogueCoil(s, row);
+    const ParametresDllv5& p = s.params;
+    EXPECT_FALSE(s.specialCoilConfirmed);
+    EXPECT_EQ(p.geometry, 1); EXPECT_EQ(p.tubesType, 2); EXPECT_EQ(p.finSpacing, 6); EXPECT_EQ(p.finType, 3);
+    EXPECT_EQ(p.headerValue1, 1); EXPECT_EQ(p.headerValue2, 4); EXPECT_EQ(p.notUsedTubes, 1);
+    EXPECT_EQ(p.circuitsType, 3);
+    EXPECT_EQ(p.maxAllowFluidPressureDrop, 35000);
+    EXPECT_EQ(p.safetyFactor, 0);
+    EXPECT_EQ(p.foulingFactor, 0);
+    EXPECT_EQ(p.nRows, 4);
+    EXPECT_EQ(p.nCircuits, 8);
+    EXPECT_EQ(p.length, 400);
+    EXPECT_EQ(p.height, 300);
+    EXPECT_EQ(p.percentualDehumidification, 1);
+    EXPECT_EQ(p.inverse, 1);
+}
+
+TEST(CoilCall, SpecialCoilIsStoredOnlyWhenEveryFieldConverts)
+{
+    CoilFormState s;
+    s.params.mode = 4;
+    SpecialCoilPanel panel{1, 0, 5, 2, 3, 4, 1, 1, 1, "2", "40000", "0,0001", "0,1", "800", "400", "3", "6"};
+    StoreSpecialCoil(s, panel);
+    EXPECT_TRUE(s.specialCoilConfirmed);
+    EXPECT_EQ(s.params.geometry, 2);
+    EXPECT_EQ(s.params.headerValue1, 3); // direct expansion: the diameter list index itself
+    EXPECT_EQ(s.params.headerValue2, 4);
+    EXPECT_EQ(s.params.circuitsType, 2);
+    EXPECT_EQ(s.params.headerConfiguration, 1);
+    EXPECT_DOUBLE_EQ(s.params.foulingFactor, 0.0001);
+    EXPECT_EQ(s.params.length, 800);
+
+    CoilFormState w;
+    w.params.mode = 1;
+    panel.length = "8x0";
+    EXPECT_THROW(StoreSpecialCoil(w, panel), kv::ConvertError);
+    EXPECT_FALSE(w.specialCoilConfirmed);
+    EXPECT_EQ(w.params.geometry, 0);
+    panel.length = "800";
+    panel.fin = -1;
+    EXPECT_THROW(StoreSpecialCoil(w, panel), SpecialCoilIncomplete);
+    panel.fin = 2;
+    StoreSpecialCoil(w, panel);
+    EXPECT_EQ(w.params.headerValue1, 4); // water: the material list index + 1
+}
+
+namespace {
+CoilConditions heatingConditions()
+{
+    CoilConditions c;
+    c.fluidItem = 0;
+    c.altitude = "0";
+    c.airflowM3h = "1000";
+    c.tAirIn = "-10";
+    c.hrAirIn = "90";
+    c.tFluidIn = "80";
+    c.tFluidOut = "60";
+    c.superheating = "5"; c.tCondensation = "50"; c.subcoolingEvap = "3"; c.hotGas = "55"; c.subcoolingCond = "2";
+    return c;
+}
+} // namespace
+
+TEST(CoilCall, ConditionsOfTheWaterApplications)
+{
+    ParametresDllv5 p;
+    p.mode = 1;
+    CoilConditions c = heatingConditions();
+    c.tFluidOut = "";
+    ReadConditions(p, c);
+    EXPECT_DOUBLE_EQ(p.airFlowRate, 1000.0 / 3600.0);
+    EXPECT_DOUBLE_EQ(p.airInletHumidity, 0.9);
+    EXPECT_EQ(p.fluidOutletTemperature, 60);
+    EXPECT_EQ(p.inverse, 1);
+    EXPECT_EQ(p.airOutletTemperature, 0);
+    EXPECT_EQ(p.Timeout, 5000);
+    EXPECT_EQ(p.fluid, 1);
+    EXPECT_EQ(p.fluidSpecification, 0);
+    EXPECT_EQ(p.fluidSuperheating, 0);
+    EXPECT_EQ(p.tCondensation, 0);
+
+    p.mode = 2;
+    c.tFluidIn = "7";
+    c.altitude = "-";
+    c.tAirOutFixed = "16,5";
+    ReadConditions(p, c);
+    EXPECT_EQ(p.fluidOutletTemperature, 14);
+    EXPECT_EQ(p.amsl, 0);
+    EXPECT_EQ(p.inverse, 4);
+    EXPECT_DOUBLE_EQ(p.airOutletTemperature, 16.5);
+}
+
+TEST(CoilCall, ConditionsOfTheDirectExpansionApplications)
+{
+    ParametresDllv5 p;
+    p.mode = 3;
+    p.fluidSpecification = 30;
+    CoilConditions c = heatingConditions();
+    c.fluidItem = 9;
+    c.tAirOutFixed = "30";
+    c.hotGas = ""; c.subcoolingCond = ""; c.tFluidIn = "";
+    ReadConditions(p, c);
+    EXPECT_EQ(p.fluid, 20);
+    EXPECT_EQ(p.fluidSpecification, 0);
+    EXPECT_EQ(p.fluidSuperheating, 55);
+    EXPECT_EQ(p.fluidSubcooling, 2);
+    EXPECT_EQ(p.tEvaporationOrCondensation, 40);
+    EXPECT_EQ(p.airOutletTemperature, 0);
+    EXPECT_EQ(p.inverse, 1);
+    EXPECT_EQ(p.fluidInletTemperature, 0);
+    EXPECT_EQ(p.fluidOutletTemperature, 0);
+    EXPECT_EQ(p.tCondensation, 0);
+
+    p.mode = 4;
+    c.fluidItem = 7;
+    c.superheating = ""; c.subcoolingEvap = "";
+    ReadConditions(p, c);
+    EXPECT_EQ(p.fluid, 10);
+    EXPECT_EQ(p.fluidSuperheating, 5);
+    EXPECT_EQ(p.fluidSubcooling, 3);
+    EXPECT_EQ(p.tEvaporationOrCondensation, 5);
+    EXPECT_EQ(p.tCondensation, 50);
+
+    // The condensing temperature of an evaporator has no fallback: the block stays as it was.
+    const ParametresDllv5 before = p;
+    c.tCondensation = "";
+    c.airflowM3h = "2000";
+    EXPECT_THROW(ReadConditions(p, c), kv::ConvertError);
+    EXPECT_EQ(p.airFlowRate, before.airFlowRate);
+}
+
+TEST(CoilCall, SpecificationFollowsTheFluidChosenAtCallTime)
+{
+    ParametresDllv5 p;
+    p.mode = 1;
+    CoilConditions c = heatingConditions();
+    c.concentration = "30";
+    struct Case { int item, grade; double spec; };
+    for (const Case& k : {Case{2, -1, 30}, Case{0, -1, 0}, Case{1, -1, 30}, Case{7, 3, 3}, Case{0, 3, 0}}) {
+        c.fluidItem = k.item;
+        c.gradeIndex = k.grade;
+        ReadConditions(p, c);
+        EXPECT_EQ(p.fluidSpecification, k.spec) << k.item;
+        EXPECT_EQ(p.fluid, k.item + 1);
+    }
+    c.fluidItem = 8;
+    c.gradeIndex = -1;
+    EXPECT_THROW(ReadConditions(p, c), kv::ConvertError);
+}
+
+TEST(CoilCall, TextBuffersAreReleasedWhateverTheResult)
+{
+    RecordingCoilLibrary lib;
+    ParametresDllv5 p;
+    p.mode = 1;
+    char stale[8] = "stale";
+    p.r_CODE = stale; // a slot left from elsewhere is never handed to the library
+    CallOutcome ok = CallDllv5(CoilLibraryBinding(), p);
+    EXPECT_TRUE(ok.ok());
+    EXPECT_TRUE(lib.last().codeSlotWasNull);
+    EXPECT_TRUE(lib.last().nameSlotWasNull);
+    EXPECT_TRUE(lib.last().slotsDistinct);
+    EXPECT_EQ(ok.codeText, QString::fromStdString(lib.code));
+    EXPECT_EQ(ok.fluidName, "Water");
+    EXPECT_EQ(p.r_CODE, nullptr);
+    EXPECT_EQ(p.r_FLUIDNAME, nullptr);
+    EXPECT_EQ(lib.released, 2);
+
+    for (int code : {1001, 1002, -1001}) {
+        lib.result = code;
+        CallOutcome bad = CallDllv5(CoilLibraryBinding(), p);
+        EXPECT_FALSE(bad.ok());
+        EXPECT_EQ(bad.code, code);
+        EXPECT_TRUE(bad.codeText.isEmpty());
+        EXPECT_TRUE(bad.fluidName.isEmpty());
+    }
+    lib.result = 0;
+    lib.throwIt = true;
+    CallOutcome thrown = CallDllv5(CoilLibraryBinding(), p);
+    EXPECT_TRUE(thrown.exception);
+    EXPECT_FALSE(thrown.ok());
+    EXPECT_EQ(lib.allocated, lib.released);
+    EXPECT_EQ(p.r_CODE, nullptr);
+    EXPECT_EQ(p.r_FLUIDNAME, nullptr);
+
+    lib.throwIt = false;
+    lib.giveTexts = false;
+    EXPECT_TRUE(CallDllv5(CoilLibraryBinding(), p).ok());
+    EXPECT_EQ(lib.allocated, lib.released);
+}
+
+TEST(CoilCall, ANonFiniteResultIsAFailure)
+{
+    RecordingCoilLibrary lib;
+    lib.results = [](ParametresDllv5& r) { r.r_NOMINALCAPACITY = std::nan(""); };
+    ParametresDllv5 p;
+    p.mode = 2;
+    const CallOutcome o = CallDllv5(CoilLibraryBinding(), p);
+    EXPECT_TRUE(o.notFinite);
+    EXPECT_FALSE(o.ok());
+    EXPECT_EQ(lib.allocated, lib.released);
+}
+
+TEST(CoilCall, ResultTextsAndTheStoredCoil)
+{
+    ParametresDllv5 p;
+    p.mode = 4;
+    p.geometry = 2; p.tubesType = 1; p.finType = 11; p.finSpacing = 16; p.height = 300; p.length = 400;
+    p.safetyFactor = 0.05;
+    p.r_AIRFLOWRATE = 1000.0 / 3600.0;
+    p.r_NOMINALCAPACITY = 4652;
+    p.r_SHF = 0.5;
+    p.r_CONDENSEDWATER = 0.00123;
+    p.r_FLUIDMASSFLOWRATE = 52.346;
+    p.r_TEVAPORATIONORCONDENSATION = 5;
+    p.r_EVAPORATIONORCONDENSATIONPRESSURE = 933.46;
+    p.r_FLUIDPRESSUREDROP = 12345;
+    const auto t = ResultPanelTexts(p, "code", "R410A");
+    EXPECT_EQ(t["Label52b"], "S22-10");
+    EXPECT_EQ(t["Label56b"], "CS.10");
+    EXPECT_EQ(t["Label57b"], ""); // outside the list
+    EXPECT_EQ(t["Label75b"], "1000");
+    EXPECT_EQ(t["Label75bLS"], "278");
+    EXPECT_EQ(t["Label72b"], "4,65");
+    EXPECT_EQ(t["Label72d"], "4000");
+    EXPECT_EQ(t["Label73b"], "2,33");
+    EXPECT_EQ(t["Label80b"], "50,00");
+    EXPECT_EQ(t["Label81b"], "1,23");
+    EXPECT_EQ(t["Label67b"], "5");
+    EXPECT_EQ(t["Label84b"], "52,35");
+    EXPECT_EQ(t["Label84c"], "kg/h");
+    EXPECT_EQ(t["Label89b"], "933,46");
+    EXPECT_EQ(t["Label70b"], "Inlet air");
+
+    const Mybatterie b = BuildBatterie(p, "BAE450-4DX", "code", "R410A", "", "12");
+    EXPECT_EQ(b.NVapplication, "EVAPORATING");
+    EXPECT_EQ(b.NVAirDebit, "1000");
+    EXPECT_EQ(b.NVPuissanceSensible, "2,33");
+    EXPECT_EQ(b.NVEauDebit, "52,35");
+    EXPECT_EQ(b.NVGlycol, "0");
+    EXPECT_EQ(b.NVPDCEau, "12,35");
+    EXPECT_EQ(b.NVEvapCondTemp, "5,0");
+    EXPECT_EQ(b.NVRaccordement, "12");
+}

@@ -1,0 +1,483 @@
+// The external coil form offscreen: applications and their arguments as the library receives
+// them, failures, the special coil, fluids and reopening with a stored coil.
+#include "FormsFixture.h"
+#include "RecordingCoilLibrary.h"
+
+#include <Src_HRzBA_batteries.h>
+
+#include <KvNumber.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace hsgt;
+using hsgt::test::Env;
+using hsgt::test::RecordingCoilLibrary;
+
+namespace {
+
+class CoilForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.setDutyFor(QStringLiteral("450 GT L"));
+        auto& ex = env.st().exchanger;
+        ex.calculated = true;
+        ex.output[0] = 0;
+        ex.output[13] = 18.46;
+        ex.output[14] = 35.04;
+        CoilStateOf(env.dm().object()) = CoilFormState{};
+    }
+    // Opens the form for a coil panel item and lets the test act on it while it is shown.
+    void open(int panelItem, const std::function<void(TFrm_HRzBA_batteries&)>& act)
+    {
+        env.onShow = [&](QDialog& d) { act(static_cast<TFrm_HRzBA_batteries&>(d)); };
+        OpenCoilForm(nullptr, env.dm(), env.st(), panelItem);
+        env.onShow = nullptr;
+    }
+    static void pressCalculate(TFrm_HRzBA_batteries& f)
+    {
+        const QPoint c = f.BitBtn2->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(c), f.BitBtn2->mapToGlobal(QPointF(c)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.BitBtn2, &press);
+        QMouseEvent rel(QEvent::MouseButtonRelease, QPointF(c), f.BitBtn2->mapToGlobal(QPointF(c)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.BitBtn2, &rel);
+    }
+    static void type(QLineEdit* e, const QString& keys)
+    {
+        for (QChar ch : keys) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &k);
+        }
+    }
+    QString failedText() { return env.dm().Text(QStringLiteral("txt0185")); }
+    const ParametresDllv5& block() { return CoilStateOf(env.dm().object()).params; }
+
+    Env env;
+};
+
+} // namespace
+
+TEST_F(CoilForm, ArgumentsPassedPerApplication)
+{
+    struct Case {
+        int panelItem, mode;
+        const char* coil;
+        int fluid;
+        double tIn, tOut, superheat, subcool, tSat, tCond;
+        const char* app;
+    };
+    const Case cases[] = {
+        {0, 1, "BAE450-2", 1, 80, 60, 0, 0, 0, 0, "HEATING"},
+        {1, 1, "BAE450-4", 1, 80, 60, 0, 0, 0, 0, "HEATING"},
+        {2, 2, "BAE450-4", 1, 7, 12, 0, 0, 0, 0, "COOLING"},
+        {3, 3, "BAE450-4DX", 10, 0, 0, 55, 2, 40, 0, "CONDENSING"},
+        {4, 4, "BAE450-4DX", 10, 0, 0, 5, 3, 5, 50, "EVAPORATING"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panelItem);
+        RecordingCoilLibrary lib;
+        env.st().BatterieExterne = Mybatterie{};
+        open(c.panelItem, [&](TFrm_HRzBA_batteries& f) {
+            EXPECT_EQ(f.wwRadioGroup1->itemIndex(), c.mode - 1);
+            for (int i = 0; i < 4; ++i) {
+                const bool allowed = i == c.mode - 1 || (c.panelItem == 4 && i == 2);
+                EXPECT_EQ(f.wwRadioGroup1->isItemEnabled(i), allowed) << i;
+            }
+            EXPECT_EQ(f.lookupValue(), c.coil);
+            EXPECT_EQ(f.ComboBox2->currentText(), c.mode <= 2 ? "Water" : "R410A");
+            EXPECT_EQ(f.Edit7->isHidden(), c.mode >= 3);
+            EXPECT_EQ(f.Edit95->isHidden(), c.mode >= 3);
+            EXPECT_EQ(f.Edit4->text(), "18,5");
+            EXPECT_EQ(f.Edit5->text(), "35,0");
+            ASSERT_TRUE(f.BitBtn2->isEnabled());
+            pressCalculate(f);
+            EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.L["Label90b"]->text(), QString(c.coil) + " - (Codeid: " +
+                                                   (c.panelItem == 0 ? "904500" : c.mode <= 2 ? "904501" : "904502") + ")");
+            EXPECT_EQ(f.L["Label88"]->isHidden(), c.mode <= 2);
+            EXPECT_EQ(f.L["Label80"]->isHidden(), c.mode == 1 || c.mode == 3);
+        });
+        ASSERT_EQ(lib.calls.size(), 1u);
+        const ParametresDllv5& p = lib.last().in;
+        EXPECT_TRUE(lib.last().slotsDistinct);
+        EXPECT_EQ(p.mode, c.mode);
+        EXPECT_EQ(p.geometry, 1);
+        EXPECT_EQ(p.tubesType, 1);
+        EXPECT_EQ(p.finSpacing, 2); // the row's 2.5 read as a whole number
+        EXPECT_EQ(p.freeFinSpacing, 0);
+        EXPECT_EQ(p.finType, 1);
+        EXPECT_EQ(p.turboFins, 0);
+        EXPECT_EQ(p.fluid, c.fluid);
+        EXPECT_EQ(p.fluidSpecification, 0);
+        EXPECT_EQ(p.headerValue1, 1);
+        EXPECT_EQ(p.headerValue2, 1);
+        EXPECT_EQ(p.circuitsType, 3);
+        EXPECT_EQ(p.notUsedTubes, 0);
+        EXPECT_EQ(p.maxAllowFluidPressureDrop, 35000);
+        EXPECT_EQ(p.amsl, 0);
+        EXPECT_EQ(p.foulingFactor, 0);
+        EXPECT_EQ(p.safetyFactor, 0);
+        EXPECT_DOUBLE_EQ(p.airFlowRate, 500.0 / 3600.0);
+        EXPECT_EQ(p.airVelocity, 0);
+        EXPECT_DOUBLE_EQ(p.airInletTemperature, 18.5);
+        EXPECT_DOUBLE_EQ(p.airInletHumidity, 0.35);
+        EXPECT_EQ(p.airOutletTemperature, 0);
+        EXPECT_EQ(p.fluidInletTemperature, c.tIn);
+        EXPECT_EQ(p.fluidOutletTemperature, c.tOut);
+        EXPECT_EQ(p.fluidSuperheating, c.superheat);
+        EXPECT_EQ(p.fluidSubcooling, c.subcool);
+        EXPECT_EQ(p.tEvaporationOrCondensation, c.tSat);
+        EXPECT_EQ(p.fluidFlowRate, 0);
+        EXPECT_EQ(p.tCondensation, c.tCond);
+        EXPECT_EQ(p.capacity, 0);
+        EXPECT_EQ(p.length, 400);
+        EXPECT_EQ(p.height, 300);
+        EXPECT_EQ(p.nRows, c.panelItem == 0 ? 2 : 4);
+        EXPECT_EQ(p.nCircuits, c.panelItem == 0 ? 4 : 8);
+        EXPECT_EQ(p.headerConfiguration, 0);
+        EXPECT_EQ(p.percentualDehumidification, 1);
+        EXPECT_EQ(p.airProperties, 0);
+        EXPECT_EQ(p.userDefinedFluidName, nullptr);
+        EXPECT_EQ(p.userDefinedFluidSpecificHeat, 0);
+        EXPECT_EQ(p.inverse, 1);
+        EXPECT_EQ(p.Timeout, 5000);
+        EXPECT_EQ(p.checkInput, 0);
+        EXPECT_EQ(lib.allocated, lib.released);
+        const Mybatterie& b = env.st().BatterieExterne;
+        EXPECT_EQ(b.NVapplication, c.app);
+        EXPECT_EQ(b.NVmodele, c.coil);
+        EXPECT_EQ(b.NVLibelle, QString::fromStdString(lib.code));
+        EXPECT_EQ(b.NVAirDebit, "500");
+        EXPECT_EQ(b.NVPuissanceTotal, "4,50");
+    }
+}
+
+TEST_F(CoilForm, FixedAirOutletTemperatureAndEmptyOutletOfHeating)
+{
+    RecordingCoilLibrary lib;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        f.Edit7->clear();
+        f.Edit95->setText("30");
+        f.Edit33->setText("-");
+        f.CalculerBatterie();
+    });
+    const ParametresDllv5& p = lib.last().in;
+    EXPECT_EQ(p.fluidOutletTemperature, 60);
+    EXPECT_EQ(p.inverse, 4);
+    EXPECT_EQ(p.airOutletTemperature, 30);
+    EXPECT_EQ(p.amsl, 0);
+}
+
+TEST_F(CoilForm, EveryFailureShowsItsMessageAndKeepsThePreviousCoil)
+{
+    RecordingCoilLibrary lib;
+    Mybatterie first;
+    struct Failure { const char* what; std::function<void(TFrm_HRzBA_batteries&)> arrange; QString message; };
+    const QString failed = failedText();
+    ASSERT_NE(failed, "txt0185");
+    const Failure failures[] = {
+        {"no solution", [&](auto&) { lib.result = 1002; }, failed + " (1002)"},
+        {"time limit", [&](auto&) { lib.result = 1001; }, failed + " (1001)"},
+        {"input", [&](auto&) { lib.result = 1021; }, failed + " (1021)"},
+        {"exception", [&](auto&) { lib.throwIt = true; }, failed},
+        {"not finite", [&](auto&) { lib.results = [](ParametresDllv5& r) { r.r_AIRPRESSUREDROP = INFINITY; }; }, failed},
+        {"conversion", [&](TFrm_HRzBA_batteries& f) { f.Edit9->clear(); }, failed},
+    };
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        f.CalculerBatterie();
+        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        first = env.st().BatterieExterne;
+        ASSERT_EQ(first.NVapplication, "EVAPORATING");
+        const auto defaults = lib.results;
+        for (const Failure& k : failures) {
+            SCOPED_TRACE(k.what);
+            lib.result = 0;
+            lib.throwIt = false;
+            lib.results = defaults;
+            f.Edit9->setText("50");
+            f.Edit4->setText("26"); // a change the failed calculation must not store
+            k.arrange(f);
+            env.messages.clear();
+            f.CalculerBatterie();
+            ASSERT_EQ(env.messages.size(), 1);
+            EXPECT_EQ(env.messages[0], k.message);
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(env.st().BatterieExterne, first);
+            EXPECT_EQ(lib.allocated, lib.released);
+        }
+    });
+    EXPECT_EQ(env.st().BatterieExterne, first);
+}
+
+TEST_F(CoilForm, ConcentrationSurvivesAChangeToWater)
+{
+    RecordingCoilLibrary lib;
+    open(0, [&](TFrm_HRzBA_batteries& f) {
+        f.ComboBox2->setCurrentIndex(1); // ethylene glycol
+        f.ComboBox2Change();
+        ASSERT_FALSE(f.Edit3->isHidden());
+        EXPECT_FALSE(f.BitBtn2->isEnabled()); // the concentration is missing
+        f.Edit3->setText("30");
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        f.CalculerBatterie();
+        EXPECT_EQ(lib.last().in.fluid, 2);
+        EXPECT_EQ(lib.last().in.fluidSpecification, 30);
+        EXPECT_EQ(env.st().BatterieExterne.NVGlycol, "30");
+
+        f.ComboBox2->setCurrentIndex(0);
+        f.ComboBox2Change();
+        EXPECT_TRUE(f.Edit3->isHidden());
+        f.CalculerBatterie();
+        EXPECT_EQ(lib.last().in.fluid, 1);
+        EXPECT_EQ(lib.last().in.fluidSpecification, 0);
+
+        f.ComboBox2->setCurrentIndex(1);
+        f.ComboBox2Change();
+        EXPECT_EQ(f.Edit3->text(), "30");
+        f.CalculerBatterie();
+        EXPECT_EQ(lib.last().in.fluid, 2);
+        EXPECT_EQ(lib.last().in.fluidSpecification, 30);
+
+        // A grade likewise comes back with its fluid.
+        f.ComboBox2->setCurrentIndex(7); // Tyfoxit F
+        f.ComboBox2Change();
+        ASSERT_EQ(f.ComboBox3->count(), 5);
+        EXPECT_TRUE(f.Edit3->isHidden());
+        f.ComboBox3->setCurrentIndex(2);
+        f.ComboBox3Change();
+        f.ComboBox2->setCurrentIndex(0);
+        f.ComboBox2Change();
+        f.ComboBox2->setCurrentIndex(7);
+        f.ComboBox2Change();
+        EXPECT_EQ(f.ComboBox3->currentText(), "Tyfoxit F 40");
+        f.CalculerBatterie();
+        EXPECT_EQ(lib.last().in.fluid, 8);
+        EXPECT_EQ(lib.last().in.fluidSpecification, 2);
+    });
+}
+
+TEST_F(CoilForm, SpecialCoilMustBeConfirmedBeforeCalculating)
+{
+    env.writeSetting("CrmSQL", "LinkedWithCRMKVG", "1");
+    RecordingCoilLibrary lib;
+    open(2, [&](TFrm_HRzBA_batteries& f) {
+        ASSERT_FALSE(f.SpeedButton2->isHidden());
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        f.chooseLookupItem(0);
+        EXPECT_EQ(f.lookupValue(), "AUTRE");
+        EXPECT_EQ(f.JvDBLookupCombo1->currentText(), "Autre / Other");
+        EXPECT_FALSE(f.BitBtn2->isEnabled()); // the block still holds the catalogue coil
+        EXPECT_TRUE(f.ComboBox34->isEnabled());
+
+        f.SpeedButton2Click();
+        ASSERT_TRUE(f.PanelBA->isVisibleTo(&f));
+        EXPECT_EQ(f.ComboBox34->currentText(), "S22-8"); // the block's geometry 1
+        EXPECT_EQ(f.Edit42->text(), "35000");
+        EXPECT_EQ(f.ComboBox38->count(), 2);
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+        f.ComboBox34->setCurrentIndex(2);
+        f.ComboBox39->setCurrentIndex(13);
+        f.Edit45->setText("800");
+        f.Edit47->setText("3");
+        f.Edit44->setText("0,1");
+        f.ComboBox50->setCurrentIndex(1);
+        f.BitBtn1Click();
+        EXPECT_FALSE(f.PanelBA->isVisibleTo(&f));
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        f.CalculerBatterie();
+        const ParametresDllv5& p = lib.last().in;
+        EXPECT_EQ(p.geometry, 3);
+        EXPECT_EQ(p.headerValue2, 13);
+        EXPECT_EQ(p.length, 800);
+        EXPECT_EQ(p.nRows, 3);
+        EXPECT_DOUBLE_EQ(p.safetyFactor, 0.1);
+        EXPECT_EQ(p.airProperties, 0);
+        EXPECT_EQ(f.L["Label90b"]->text(), QString::fromStdString(lib.code));
+        EXPECT_EQ(f.L["Label70b"]->text(), "Inlet air");
+        EXPECT_EQ(f.L["Label67b"]->text(), "10");
+        EXPECT_EQ(env.st().BatterieExterne.NVmodele, "Autre / Other");
+        EXPECT_EQ(env.st().BatterieExterne.NVRaccordement, "NO (auto)");
+
+        // A catalogue coil replaces the special one: choosing "Autre / Other" again needs the panel.
+        f.chooseLookupItem(1);
+        EXPECT_FALSE(f.ComboBox34->isEnabled());
+        EXPECT_TRUE(f.Edit8->isEnabled());
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        f.chooseLookupItem(0);
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+    });
+}
+
+TEST_F(CoilForm, AnIncompleteSpecialCoilStaysOnItsPanel)
+{
+    env.writeSetting("CrmSQL", "LinkedWithCRMKVG", "1");
+    RecordingCoilLibrary lib;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        f.chooseLookupItem(0);
+        f.SpeedButton2Click();
+        f.Edit46->setText("");
+        env.messages.clear();
+        f.BitBtn1Click();
+        ASSERT_EQ(env.messages.size(), 1);
+        EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+        EXPECT_FALSE(CoilStateOf(env.dm().object()).specialCoilConfirmed);
+
+        f.Edit46->setText("300");
+        f.ComboBox40->setCurrentIndex(-1);
+        env.messages.clear();
+        f.BitBtn1Click();
+        ASSERT_EQ(env.messages.size(), 1);
+        EXPECT_NE(env.messages[0], "txt9350");
+        EXPECT_EQ(env.messages[0], env.dm().Text("txt9350"));
+        EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
+        f.ComboBox40->setCurrentIndex(2);
+        f.BitBtn1Click();
+        EXPECT_FALSE(f.PanelBA->isVisibleTo(&f));
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+    });
+    EXPECT_TRUE(lib.calls.empty());
+}
+
+TEST_F(CoilForm, ReopeningRestoresTheStoredCoilWithoutAResult)
+{
+    env.writeSetting("CrmSQL", "LinkedWithCRMKVG", "1");
+    RecordingCoilLibrary lib;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        f.chooseLookupItem(0);
+        f.SpeedButton2Click();
+        f.BitBtn1Click();
+        f.ComboBox2->setCurrentIndex(2); // propylene glycol
+        f.ComboBox2Change();
+        f.Edit3->setText("40");
+        f.Edit6->setText("70");
+        f.Edit7->setText("50");
+        f.Edit33->setText("250");
+        f.CalculerBatterie();
+        ASSERT_EQ(env.st().BatterieExterne.NVapplication, "HEATING");
+        f.chooseLookupItem(1); // a later change, not calculated
+        f.chooseLookupItem(0);
+    });
+    const Mybatterie stored = env.st().BatterieExterne;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        EXPECT_EQ(f.lookupValue(), "AUTRE");
+        EXPECT_EQ(f.ComboBox2->currentIndex(), 2);
+        EXPECT_EQ(f.Edit3->text(), "40");
+        EXPECT_EQ(f.Edit6->text(), "70,0");
+        EXPECT_EQ(f.Edit7->text(), "50,0");
+        EXPECT_EQ(f.Edit33->text(), "250");
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        // The block's geometry is the catalogue coil chosen afterwards: the panel is needed again.
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+    });
+    EXPECT_EQ(env.st().BatterieExterne, stored);
+    EXPECT_EQ(lib.calls.size(), 1u);
+}
+
+TEST_F(CoilForm, ReopeningACatalogueCoilSelectsItsRefrigerant)
+{
+    RecordingCoilLibrary lib;
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        f.ComboBox2->setCurrentIndex(9); // R32
+        f.ComboBox2Change();
+        f.CalculerBatterie();
+        EXPECT_EQ(lib.last().in.fluid, 20);
+    });
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        EXPECT_EQ(f.lookupValue(), "BAE450-4DX");
+        EXPECT_EQ(f.ComboBox2->currentText(), "R32");
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        f.CalculerBatterie();
+    });
+    EXPECT_EQ(lib.last().in.fluid, 20);
+}
+
+TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
+{
+    RecordingCoilLibrary lib;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        f.Edit5->clear();
+        type(f.Edit5, "-4.5,");
+        EXPECT_EQ(f.Edit5->text(), "4,5");
+        f.Edit4->clear();
+        type(f.Edit4, "-3a.2");
+        EXPECT_EQ(f.Edit4->text(), "-3,2");
+        f.Edit32->setText("1000");
+        EXPECT_EQ(f.Edit32LS->text(), "278");
+        f.Edit4->clear();
+        f.Edit4Exit();
+        EXPECT_EQ(f.Edit4->text(), env.dm().settings().readString(env.dm().iniDefaultValues(), "TAirInHeating"));
+    });
+}
+
+TEST_F(CoilForm, ClosingInEvaporatingWritesItsOwnTemperature)
+{
+    RecordingCoilLibrary lib;
+    const QString sec = env.dm().iniDefaultValues();
+    env.writeSetting(sec, "TFluidInExternalHeating", "80");
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        EXPECT_EQ(f.Edit6->text(), "5");
+        f.Edit6->setText("3");
+        f.Edit33->setText("120");
+    });
+    EXPECT_EQ(env.dm().settings().readString(sec, "TFluidExternalEvaporating"), "3");
+    EXPECT_EQ(env.dm().settings().readString(sec, "SeaLevel"), "120");
+    EXPECT_EQ(env.dm().settings().readString(sec, "TFluidInExternalHeating"), "80");
+}
+
+// One catalogue calculation per kind of coil, end to end through the coil library when this
+// build binds it, otherwise through the stand-in.
+TEST_F(CoilForm, CatalogueCoilsEndToEnd)
+{
+    const bool real = RealCoilLibrary().DLLv5 != nullptr;
+    std::unique_ptr<RecordingCoilLibrary> stand;
+    if (!real)
+        stand = std::make_unique<RecordingCoilLibrary>();
+    else
+        CoilLibraryBinding() = RealCoilLibrary();
+    struct Case { int panelItem; const char* app; double tAirIn, hr; };
+    for (const Case& c : {Case{1, "HEATING", -5, 80}, Case{2, "COOLING", 30, 50}, Case{4, "EVAPORATING", 28, 50}}) {
+        SCOPED_TRACE(c.app);
+        env.st().BatterieExterne = Mybatterie{};
+        env.messages.clear();
+        open(c.panelItem, [&](TFrm_HRzBA_batteries& f) {
+            f.Edit4->setText(kv::floatToStr(c.tAirIn));
+            f.Edit5->setText(kv::floatToStr(c.hr));
+            f.CalculerBatterie();
+            EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+            EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        });
+        const Mybatterie& b = env.st().BatterieExterne;
+        ASSERT_EQ(b.NVapplication, c.app);
+        const double q = kv::strToFloat(b.NVPuissanceTotal.trimmed());
+        const double tOut = kv::strToFloat(b.NVTAirOut.trimmed());
+        EXPECT_GT(q, 0.1);
+        if (c.panelItem == 1) {
+            EXPECT_GT(tOut, c.tAirIn);
+        } else {
+            EXPECT_LT(tOut, c.tAirIn);
+        }
+        EXPECT_FALSE(b.NVLibelle.isEmpty());
+        if (c.panelItem == 4 && real) {
+            EXPECT_TRUE(b.NVfluide.contains("410")) << b.NVfluide.toStdString();
+        }
+        if (c.panelItem <= 2) {
+            const double wIn = kv::strToFloat(b.NVEauTIn.trimmed()), wOut = kv::strToFloat(b.NVEauTOut.trimmed());
+            if (c.panelItem == 1) {
+                EXPECT_LT(wOut, wIn);
+            } else {
+                EXPECT_GT(wOut, wIn);
+            }
+        }
+    }
+    if (real)
+        CoilLibraryBinding() = RealCoilLibrary();
+}
