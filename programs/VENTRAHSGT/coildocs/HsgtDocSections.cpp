@@ -1,6 +1,7 @@
 #include "HsgtDocSections.h"
 
 #include <EcodesignProgram.h>
+#include <HsgtFormState.h>
 #include <HsgtState.h>
 #include <KvDb.h>
 #include <KvNumber.h>
@@ -171,7 +172,9 @@ kv::FanCatalogue FanCatalogueOf(kv::TDM1& dm, const QString& modele)
     return c;
 }
 
-EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg)
+namespace {
+// Everything but the records and the fans, which the two program states keep apart.
+EcodesignConfig baseConfig(kv::TDM1& dm, int preChauffage)
 {
     kv::TDM1State& st = dm.S;
     EcodesignConfig e;
@@ -181,7 +184,7 @@ EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg)
     e.patm = set.readString(dm.profile().iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
     const kv::UnitDuty u = st.unitDuty();
     e.duty = {u.Edit1, u.Edit2, u.Edit3, u.Edit4, u.Edit5, u.Edit6};
-    e.preChauffage = cfg.PreChauffage;
+    e.preChauffage = preChauffage;
     if (!FrostLimitFromSetting(set.readString(dm.profile().title + QStringLiteral("\\DefaultValues"),
                                               QStringLiteral("TAntifreeze"), QStringLiteral("1")),
                                e.frostLimit))
@@ -203,19 +206,39 @@ EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg)
             gs(copy.data(), out.data());
         };
     }
-    e.sing = SingRecordsOf(st);
-    e.exchanger.input = st.GSIn;
-    e.exchanger.output = st.GSOut;
-    e.exchanger.calculated = !st.GSOutNotCalculated;
-    const kv::MyFan& p = FanPulsion(st);
-    const kv::MyFan& x = FanExtraction(st);
+    e.pdcExtP = st.MyPDCExt.PDCExtP;
+    e.pdcExtE = st.MyPDCExt.PDCExtE;
+    e.fan = FanCatalogueOf(dm, e.modele);
+    return e;
+}
+
+void setFans(EcodesignConfig& e, const kv::MyFan& p, const kv::MyFan& x)
+{
     e.debitPulsion = p.debitfan;
     e.debitExtraction = x.debitfan;
     e.pstatExtPulsion = p.PstatExtFan;
     e.pstatExtExtraction = x.PstatExtFan;
-    e.pdcExtP = st.MyPDCExt.PDCExtP;
-    e.pdcExtE = st.MyPDCExt.PDCExtE;
-    e.fan = FanCatalogueOf(dm, e.modele);
+}
+} // namespace
+
+EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg)
+{
+    kv::TDM1State& st = dm.S;
+    EcodesignConfig e = baseConfig(dm, cfg.PreChauffage);
+    e.sing = SingRecordsOf(st);
+    e.exchanger.input = st.GSIn;
+    e.exchanger.output = st.GSOut;
+    e.exchanger.calculated = !st.GSOutNotCalculated;
+    setFans(e, FanPulsion(st), FanExtraction(st));
+    return e;
+}
+
+EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtState& st, int preChauffage)
+{
+    EcodesignConfig e = baseConfig(dm, preChauffage);
+    e.sing = st.sing;
+    e.exchanger = st.exchanger;
+    setFans(e, st.FanPulsion, st.FanExtraction);
     return e;
 }
 
@@ -272,14 +295,30 @@ void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, 
     CoilSection(ctx, in).PrintSection();
 }
 
-void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
-                         const HsgtConfigState& cfg, bool GRAPHLOT6)
+namespace {
+kv::Mybatterie coilOf(const Mybatterie& b)
+{
+    kv::Mybatterie o;
+    o.NVAltitude = b.NVAltitude; o.NVAirDebit = b.NVAirDebit; o.NVapplication = b.NVapplication;
+    o.NVmodele = b.NVmodele; o.NVLibelle = b.NVLibelle; o.NVfluide = b.NVfluide; o.NVrangs = b.NVrangs;
+    o.NVcircuits = b.NVcircuits; o.NVPuissanceTotal = b.NVPuissanceTotal; o.NVPuissanceSensible = b.NVPuissanceSensible;
+    o.NVTAirIn = b.NVTAirIn; o.NVTAirOut = b.NVTAirOut; o.NVHRIn = b.NVHRIn; o.NVHROut = b.NVHROut;
+    o.NVVitesseAir = b.NVVitesseAir; o.NVPDCAir = b.NVPDCAir; o.NVEauTIn = b.NVEauTIn; o.NVEauTOut = b.NVEauTOut;
+    o.NVEauDebit = b.NVEauDebit; o.NVGlycol = b.NVGlycol; o.NVPDCEau = b.NVPDCEau; o.NVEvapCondTemp = b.NVEvapCondTemp;
+    o.NVRaccordement = b.NVRaccordement; o.NVLiquideVolume = b.NVLiquideVolume;
+    return o;
+}
+
+// The Ecodesign pages from the unit's grid cells and its figures (computed only when the
+// compliance page is printed).
+void lot6Pages(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
+               const QVector<QStringList>& detail, const std::function<EcodesignConfig()>& config, bool GRAPHLOT6)
 {
     ctx.kit->setOrientation(QPageLayout::Portrait);
     ctx.kit->newPage();
     *ctx.posCourante = 10;
-    const QString code = gridCell(cfg.StringGridDetail, 0, 0);
-    const QString unitText = gridCell(cfg.StringGridDetail, 0, 1);
+    const QString code = gridCell(detail, 0, 0);
+    const QString unitText = gridCell(detail, 0, 1);
     const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(dm, QStringLiteral("CODEID"), code);
     const QString logo = hooks.DrawingFile ? hooks.DrawingFile(QStringLiteral("logoPrint.bmp"))
                                            : dm.programFolder() + QStringLiteral("Drawings/logoPrint.bmp");
@@ -289,11 +328,48 @@ void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks
 
     ctx.kit->newPage();
     *ctx.posCourante = 10;
-    const EcodesignFigures f = CalculEcodesignAuPtFct(EcodesignConfigOf(dm, cfg));
+    const EcodesignFigures f = CalculEcodesignAuPtFct(config());
     const QString name = QStringLiteral("EcodesignArea") + dm.S.ModeleHR + QStringLiteral(" 2018.png");
     const QString graph = hooks.DrawingFile ? hooks.DrawingFile(name) : dm.programFolder() + QStringLiteral("Drawings/") + name;
     kv::eco::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(ctx, data, f.compliance, kv::eco::CompliancePresetsOf(dm), 10,
                                                       GRAPHLOT6, graph);
+}
+} // namespace
+
+void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
+                       const HsgtPrintJob& job)
+{
+    if (st.BatterieExterne.NVapplication.isEmpty()) return;
+    CoilSectionInputs in;
+    in.modele = dm.S.ModeleHR;
+    in.coil = coilOf(st.BatterieExterne);
+    in.gridBA = job.ba;
+    in.panel = CoilPanelFromMemo(st.MemoChoix);
+    in.panel.pump = job.pump;
+    in.panel.coilPicture = CoilPictureFile(dm, in.modele, in.panel.orientation, in.panel.application, hooks.DrawingFile);
+    in.ficheTechnique = job.ficheTechnique;
+    in.showPrixAvecDetail = job.showPrixAvecDetail;
+    in.showPrixBrut = job.showPrixBrut;
+    in.coeffRemise = job.coeffRemise;
+    in.decimales = dm.S.Decimales;
+    in.debitLS = dm.S.DebitLS;
+    in.conditions = job.conditions;
+    in.taille = hooks.GetTaille;
+    in.poids = hooks.GetPoids;
+    in.pompeCondensat = hooks.PrintPompeCondensatPDF;
+    CoilSection(ctx, in).PrintSection();
+}
+
+void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
+                         const HsgtPrintJob& job, bool GRAPHLOT6)
+{
+    lot6Pages(ctx, hooks, dm, job.detail, [&] { return EcodesignConfigOf(dm, st, job.preChauffage); }, GRAPHLOT6);
+}
+
+void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
+                         const HsgtConfigState& cfg, bool GRAPHLOT6)
+{
+    lot6Pages(ctx, hooks, dm, cfg.StringGridDetail, [&] { return EcodesignConfigOf(dm, cfg); }, GRAPHLOT6);
 }
 
 } // namespace hsgt

@@ -24,6 +24,19 @@ struct TDM1State;
 namespace hsgt {
 
 struct HsgtConfigState;
+struct HsgtState;
+
+// What the printing form holds for one job beside the program state: the grid cells, the open
+// configuration form's choices, the print choices and the quotation conditions.
+struct HsgtPrintJob {
+    QVector<QStringList> detail, ba; // StringGridDetail and StringGridBA cells
+    int preChauffage = 0;            // wwRadioGroup1
+    bool pump = false;               // wwCheckBoxBAPompe
+    bool ficheTechnique = false;     // the technical sheet is printed
+    bool showPrixAvecDetail = true, showPrixBrut = true;
+    double coeffRemise = 1.0;
+    kv::MyConditions conditions;     // devise, remise, quantite, delai, paiement, validite
+};
 
 // Blocks and lookups of the printing form that the sections reuse.
 struct HsgtSectionHooks {
@@ -45,6 +58,14 @@ void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, 
 // NoPage is not advanced.
 void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
                          const HsgtConfigState& cfg, bool GRAPHLOT6);
+
+// The same sections from the configuration form's program state (HsgtState: component and
+// exchanger records, fans, coil result, saved panel choices) and the printing job.
+void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
+                       const HsgtPrintJob& job);
+void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
+                         const HsgtPrintJob& job, bool GRAPHLOT6);
+EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtState& st, int preChauffage);
 
 // What the sections read, gathered from the data module and the configuration state.
 CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtConfigState& cfg, const CoilPanelChoices& panel,

@@ -4,6 +4,9 @@
 
 #include "CoilWorld.h"
 
+#include <HsgtFormState.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -161,4 +164,64 @@ TEST(Lot6Section, RefusedRatingPrintsDashesAndNoVerdict)
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" -"));
     EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856"));
     EXPECT_FALSE(p.compliance.contains("-2190"));
+}
+
+namespace {
+// The configuration form's program state holding the same unit as the data module's records.
+hsgt::HsgtState programState(CoilWorld& w)
+{
+    hsgt::HsgtState st;
+    st.sing = hsgt::SingRecordsOf(w.S());
+    st.exchanger.input = w.S().GSIn;
+    st.exchanger.output = w.S().GSOut;
+    st.exchanger.calculated = !w.S().GSOutNotCalculated;
+    st.FanPulsion = hsgt::FanPulsion(w.S());
+    st.FanExtraction = hsgt::FanExtraction(w.S());
+    const kv::Mybatterie& b = hsgt::BatterieExterne(w.S());
+    st.BatterieExterne.NVapplication = b.NVapplication;
+    st.BatterieExterne.NVmodele = b.NVmodele;
+    st.BatterieExterne.NVAirDebit = b.NVAirDebit;
+    st.BatterieExterne.NVPuissanceTotal = b.NVPuissanceTotal;
+    st.MemoChoix[hsgt::MemoOrientation] = 1;
+    return st;
+}
+
+hsgt::HsgtPrintJob job(CoilWorld& w)
+{
+    hsgt::HsgtPrintJob j;
+    j.detail = w.cfg.StringGridDetail;
+    j.ba = w.cfg.StringGridBA;
+    j.conditions = hsgt::ConditionsOffre(w.S());
+    return j;
+}
+} // namespace
+
+TEST(Lot6Section, ProgramStateGivesTheSamePages)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    w.addCoil();
+    const hsgt::HsgtState st = programState(w);
+    const hsgt::HsgtPrintJob j = job(w);
+    QTemporaryDir dir;
+    Page a(w, dir.path() + "/a", kv::PdfKit::Mode::Count), b(w, dir.path(), kv::PdfKit::Mode::Draw);
+    QDir().mkpath(dir.path() + "/a");
+    ASSERT_TRUE(b.begin());
+    hsgt::PrintSectionBAPDF(b.ctx, b.hooks, *w.dm, st, j);
+    hsgt::PrintSectionLOT6PDF(b.ctx, b.hooks, *w.dm, st, j, true);
+    ASSERT_TRUE(b.end());
+    ASSERT_TRUE(a.begin());
+    hsgt::PrintSectionBAPDF(a.ctx, a.hooks, *w.dm, st, j);
+    hsgt::PrintSectionLOT6PDF(a.ctx, a.hooks, *w.dm, st, j, true);
+    ASSERT_TRUE(a.end());
+    EXPECT_EQ(pdfPages(b.file), 4);
+    EXPECT_EQ(a.kit.pageCount(), 4);
+    EXPECT_EQ(b.noPage, 2); // the coil page is numbered, the certificate pages are not
+    const QString coil = pdfText(b.file, 2);
+    EXPECT_TRUE(coil.contains(w.T("txt0286") + " - BAext+"));
+    EXPECT_TRUE(coil.contains("400 mm (H)"));
+    const QString page = pdfText(b.file, 4);
+    const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.cfg));
+    EXPECT_TRUE(lineWith(page, w.T("txt0783")).endsWith(" " + f.compliance.sfpInt)) << page.toStdString();
+    EXPECT_TRUE(lineWith(page, w.T("txt0779")).endsWith(" " + f.compliance.etaT));
 }
