@@ -186,3 +186,30 @@ TEST(Dllv5, TimeLimitInsideTheDesign) {
   EXPECT_EQ(code, -1001);
   EXPECT_EQ(c.code, nullptr);
 }
+
+TEST(Dllv5, FormRefrigerantsWithoutTheCheck) {
+  // the coil form passes R32 as refrigerant 20 and runs without the input check
+  Dllv5Call c;
+  c.Evaporating();
+  c.fluid = 20;
+  c.checkInput = 0;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_STREQ(c.fluidName, "R32");
+  EXPECT_GT(c.r[Dllv5Call::NOMINALCAPACITY], 0);
+  c.checkInput = 1;
+  EXPECT_EQ(c.Run(), 1021);  // the check admits refrigerants 1 to 14 only
+  // condensing on R134a with the form's defaults: 40 degC, 55 K hot gas, 2 K subcooling
+  Dllv5Call d;
+  d.Evaporating();
+  d.mode = 3;
+  d.airInletTemperature = 25;
+  d.airInletHumidity = 0.4;
+  d.tEvaporationOrCondensation = 40;
+  d.fluidSuperheating = 55;
+  d.fluidSubcooling = 2;
+  d.tCondensation = 0;
+  ASSERT_EQ(d.Run(), 0);
+  EXPECT_GT(d.r[Dllv5Call::AIROUTLETTEMPERATURE], 25);
+  EXPECT_LT(d.r[Dllv5Call::AIROUTLETTEMPERATURE], 40);
+  EXPECT_NE(std::string(d.code).find(".C.X.X."), std::string::npos) << d.code;
+}
