@@ -7,6 +7,7 @@
 #include <KvNumber.h>
 #include <KvUi.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -1060,7 +1061,12 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
         ShowMessage(this, failed);
         return false;
     }
-    m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
+    {
+        // The library runs on this thread for up to its time limit.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
+        QApplication::restoreOverrideCursor();
+    }
     if (m_last.ok())
         return true;
     if (!m_last.exception && !m_last.notFinite)
