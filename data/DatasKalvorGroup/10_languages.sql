@@ -679,6 +679,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9303', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9304', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9083', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9123', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1369,6 +1373,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9303', 'The quantity "%1" of the article %2 is not a whole number. The article lists are not written.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %1 cannot be drawn: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Local demand control');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9123', 'The exchanger calculation refused this duty (state %1): no results.');
@@ -2059,6 +2067,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La quantité « %1 » de l''article %2 n''est pas un nombre entier. Les listes d''articles ne sont pas écrites.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres %1 ne peut pas être dessiné : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Régulation locale à la demande');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Le calcul de l''échangeur a refusé ce point (état %1) : aucun résultat.');
@@ -2749,6 +2761,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9303', 'De hoeveelheid "%1" van artikel %2 is geen geheel getal. De artikellijsten worden niet geschreven.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjescode %1 kan niet worden getekend: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale vraaggestuurde regeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9123', 'De berekening van de warmtewisselaar heeft dit punt geweigerd (status %1): geen resultaten.');
@@ -3439,6 +3455,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9303', 'Die Menge „%1“ des Artikels %2 ist keine ganze Zahl. Die Artikellisten werden nicht geschrieben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode %1 kann nicht gezeichnet werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale bedarfsgeführte Regelung');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Die Wärmetauscherberechnung hat diesen Betriebspunkt abgelehnt (Status %1): keine Ergebnisse.');
@@ -4129,6 +4149,10 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede es
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Control local por demanda');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9123', 'El cálculo del intercambiador ha rechazado este punto (estado %1): sin resultados.');

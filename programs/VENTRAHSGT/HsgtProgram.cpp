@@ -54,6 +54,11 @@ kv::quotation::QuotationUi quotationUi(kv::TDM1& dm)
 
 } // namespace
 
+std::unique_ptr<kv::quotation::QuotationHost> makeQuotationHost(kv::TDM1& dm, HsgtState& st, double grossPrice)
+{
+    return std::make_unique<HsgtQuotationHost>(dm, st, grossPrice);
+}
+
 void installProgramSeams(kv::ProgramProfile& profile)
 {
     profile.openConfiguration = &OpenConfiguration;
@@ -62,10 +67,10 @@ void installProgramSeams(kv::ProgramProfile& profile)
     Seams().openQuotation = [](QWidget* owner, HsgtDm& dm, HsgtState& st, const QString& grossPrice, bool) {
         // The print state lives for the run, like the program's quotation host.
         static kv::quotation::QuotationPrintState printState;
-        HsgtQuotationHost host(dm.tdm1(), st, kv::strToFloatDef(grossPrice, st.PrixTotalOffre));
-        host.PrintState = printState;
-        kv::quotation::openQuotationForm(dm.tdm1(), host, quotationUi(dm.tdm1()), owner);
-        printState = host.PrintState;
+        auto host = makeQuotationHost(dm.tdm1(), st, kv::strToFloatDef(grossPrice, st.PrixTotalOffre));
+        host->PrintState = printState;
+        kv::quotation::openQuotationForm(dm.tdm1(), *host, quotationUi(dm.tdm1()), owner);
+        printState = host->PrintState;
     };
 }
 

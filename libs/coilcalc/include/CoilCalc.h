@@ -745,3 +745,4 @@ extern "C" {
 #include "CoilCalcPrice.h"
 
 #endif /* COILCALC_H */
+#include "CoilCalcEntry.h"

@@ -18,6 +18,8 @@ namespace hsgt {
 
 namespace {
 QString withColon(const QString& s) { return s + QStringLiteral(" :"); }
+// A component figure in fixed notation; "-" for a figure that is not finite.
+QString fixedOrDash(double v, int p, int d) { return std::isfinite(v) ? kv::floatToStrFixed(v, p, d) : QStringLiteral("-"); }
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -606,12 +608,12 @@ void TFrm_Impressions::PrintfiltreHRzPDF(int start) {
         text(150, b, T(QStringLiteral("txt0055")));
         text(200, b, f.Dim_ext);
         text(280, b, T(QStringLiteral("txt0175")));
-        textRight(x1, x2, b, kv::floatToStrFixed(f.Vitesse, 6, 2));
+        textRight(x1, x2, b, fixedOrDash(f.Vitesse, 6, 2));
         text(430, b, QStringLiteral("m/s"));
         text(150, b + 8, T(QStringLiteral("txt0090")));
         text(200, b + 8, f.Qty);
         text(280, b + 8, T(QStringLiteral("txt0297")));
-        textRight(x1, x2, b + 8, kv::floatToStrFixed(f.PDC, 6, 0));
+        textRight(x1, x2, b + 8, fixedOrDash(f.PDC, 6, 0));
         text(430, b + 8, QStringLiteral("Pa"));
         text(280, b + 16, T(QStringLiteral("txt0890")));
         textRight(x1, x2, b + 16, f.D);
@@ -690,19 +692,19 @@ void TFrm_Impressions::PrintKWPDF(const MySING& MonKW, int start) {
     text(35, B + 12, withColon(T(QStringLiteral("txt0536"))));
     text(110, B + 12, MonKW.txt1);
     text(180, B + 12, withColon(T(QStringLiteral("txt0175"))));
-    textRight(220, 260, B + 12, kv::floatToStrFixed(MonKW.Vitesse, 5, 2));
+    textRight(220, 260, B + 12, fixedOrDash(MonKW.Vitesse, 5, 2));
     text(265, B + 12, QStringLiteral("m/s"));
     text(300, B + 12, withColon(T(QStringLiteral("txt0472"))));
-    textRight(365, 405, B + 12, kv::floatToStrFixed(MonKW.Tin, 5, 1));
+    textRight(365, 405, B + 12, fixedOrDash(MonKW.Tin, 5, 1));
     text(410, B + 12, QStringLiteral("\u00B0C"));
     text(35, B + 20, withColon(T(QStringLiteral("txt0331"))));
     text(110, B + 20, MonKW.txt2);
     text(180, B + 20, withColon(T(QStringLiteral("txt0176"))));
-    textRight(220, 260, B + 20, kv::floatToStrFixed(MonKW.PDC, 4, 0));
+    textRight(220, 260, B + 20, fixedOrDash(MonKW.PDC, 4, 0));
     text(265, B + 20, QStringLiteral("Pa"));
     text(300, B + 20, withColon(T(QStringLiteral("txt0473"))));
-    textRight(365, 405, B + 20, kv::floatToStrFixed(MonKW.Tout, 5, 1));
-    text(410, B + 20, QStringLiteral("\u00B0C  (") + kv::floatToStrFixed(MonKW.kw, 5, 1) + QStringLiteral(" kW)"));
+    textRight(365, 405, B + 20, fixedOrDash(MonKW.Tout, 5, 1));
+    text(410, B + 20, QStringLiteral("\u00B0C  (") + fixedOrDash(MonKW.kw, 5, 1) + QStringLiteral(" kW)"));
     PosCourante = PosBloc = B + 34;
 }
 

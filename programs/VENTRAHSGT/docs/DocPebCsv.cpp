@@ -65,9 +65,13 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
         m_kit->rectangle(X(x1) + 3, Y(y1) + 3, X(x2) - 3, Y(y2) - 3);
     };
     cellRect(50, P, 430, P + 20);
-    m_kit->textRect(X(50), Y(P), X(430), Y(P + 20),
-                    T(QStringLiteral("txt0673")) + QStringLiteral(" ") + cell(m_detail, 0, 1),
-                    kv::HAlign::Center, kv::VAlign::Middle);
+    {
+        // A long designation is set smaller so that the title stays inside its cell.
+        const QString title = T(QStringLiteral("txt0673")) + QStringLiteral(" ") + cell(m_detail, 0, 1);
+        double size = 18;
+        while (size > 8 && m_kit->textWidth(title) > X(430) - X(50) - 12) m_kit->setFontSize(--size);
+        m_kit->textRect(X(50), Y(P), X(430), Y(P + 20), title, kv::HAlign::Center, kv::VAlign::Middle);
+    }
 
     font(11);
     P += 40;

@@ -3,10 +3,11 @@
 // unit as a PDF or on a printer, the PEB certificate page, and the CSV article lists.
 //
 // Use (the quotation forms):
-//   TFrm_Impressions f(dm, cfg);               // dm: the program's TDM1, cfg: its HsgtConfigState
+//   TFrm_Impressions f(dm, hsgt::StateOf(dm)); // the program's TDM1 and its configuration state
 //   f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf); f.AllBox1.setFileName(path); f.AllBox1.setWantShow(true);
 //   if (f.PrintOffreHRzPDF(title, kind, peb, lot6, graph) && csvWanted) f.ExportOffreCSV(pathWithoutSuffix);
-// Failures are reported through dm's message sink (translated) and the call returns false.
+// Failures go to onFailure, else to the data module's message sink (translated), and the call
+// returns false. The quotation host uses PrintHsgtDocument / ExportHsgtCsv (HsgtDocuments.h).
 //
 // The document is laid out twice: on a counting kit that draws nothing (its page count is
 // the total printed as "page / total"), then on AllBox1.

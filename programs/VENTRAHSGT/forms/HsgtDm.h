@@ -1,7 +1,6 @@
 #pragma once
-// What the VENTRA HS GT forms use of the data module, behind one small class, so that a form
-// unit does not need the data module's own header (which declares a second fan record type
-// next to the fan library's).
+// What the VENTRA HS GT forms use of the data module, behind one small class: the form units
+// depend on these few services, not on the whole data module.
 
 #include <FanSound.h>
 #include <HsgtPrice.h>

@@ -205,14 +205,15 @@ void TFrm_Main::buildCoilPanel()
     ImageDessinBAVEX->setGeometry(0, 0, 515, 12);
     ImageBAL = new QLabel(PanelDessinHRzBA);
     ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
-    ImageBAL->setGeometry(0, 12, 50, 210);
+    // Side section pictures inside 100-pixel side panels, the coil picture between them.
+    ImageBAL->setGeometry(50, 12, 50, 210);
     ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRzBA);
-    ImageBAC->setGeometry(50, 12, 415, 210);
+    ImageBAC->setGeometry(100, 12, 315, 210);
     ImageBAC->setScaledContents(true);
     ImageBAC->OnClick = [this] { ImageBACClick(); };
     ImageBAR = new QLabel(PanelDessinHRzBA);
     ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
-    ImageBAR->setGeometry(465, 12, 50, 210);
+    ImageBAR->setGeometry(415, 12, 50, 210);
     const QStringList sides = {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")};
     wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(), sides, 1, PanelHRzBA);
     wwRadioGroupBAL->setGeometry(150, 60, 90, 80);
@@ -924,7 +925,7 @@ void TFrm_Main::BitBtnWithColor1Click()
     const QString gross = kv::floatToStrFixed(total, 8, std::clamp(dec, 0, 8));
     Trace << QStringLiteral("quotation");
     if (Seams().openQuotation)
-        Seams().openQuotation(this, m_dm, m_st, gross, crm);
+        Seams().openQuotation(nullptr, m_dm, m_st, gross, crm); // owned by the application
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,8 @@
 namespace docstest {
 
 namespace {
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+void copyTree(const QString& from, const QString& to, const QStringList& filters = {}) {
+    QDirIterator it(from, filters, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
         const QString rel = QDir(from).relativeFilePath(f);
@@ -30,7 +30,9 @@ void copyTree(const QString& from, const QString& to) {
 DocWorld::DocWorld() {
     tree.buildSampleDatabases();
     copyTree(QStringLiteral(HSGTDOCS_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
-    copyTree(QStringLiteral(HSGTDOCS_DATA_DIR) + "/Drawings/VENTRAHSGT", tree.programDir + "Drawings/VENTRAHSGT");
+    // The unit plans (named by article code); the zone pictures are not printed.
+    copyTree(QStringLiteral(HSGTDOCS_DATA_DIR) + "/Drawings/VENTRAHSGT", tree.programDir + "Drawings/VENTRAHSGT",
+             {QStringLiteral("6*.svg")});
     out = tree.tmp.path() + "/out";
     QDir().mkpath(out);
     kv::Clock::setOverride([] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); });

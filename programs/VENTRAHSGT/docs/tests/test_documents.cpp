@@ -2,6 +2,7 @@
 
 #include <HsgtFormState.h>
 
+#include <HsgtDm.h>
 #include <HsgtDocuments.h>
 #include <QuotationHost.h>
 #include <Src_Impressions.h>
@@ -528,4 +529,137 @@ TEST(HsgtJobs, CsvJobUsesTheOpenFormsChoices) {
     EXPECT_FALSE(docstest::readAll(w.out + "/P_IdBase.csv").contains("640401"));
     EXPECT_FALSE(hsgt::ExportHsgtCsv(*w.dm, w.S(), w.out + "/none/P", error));
     EXPECT_TRUE(error.contains("P_IdBase.csv")) << error.toStdString();
+}
+
+TEST(HsgtBlocks, SoundRowsWithoutFiguresPrintDashes) {
+    DocWorld w;
+    w.configure();
+    w.S().sound.LwExtraction1 = {};
+    w.S().sound.LwPulsion2[3] = 0.1f; // one band is enough to print the row
+    const QString pdf = w.out + "/Sound.pdf";
+    ASSERT_TRUE(print(w, pdf, 0));
+    const QString text = docstest::pdfText(pdf);
+    EXPECT_EQ(lineWith(text, "Extract air inlet (duct)"), "Extract air inlet (duct) - - - - - - - - dB - dBA");
+    EXPECT_EQ(lineWith(text, "Supply air outlet (duct)"), "Supply air outlet (duct) 0,0 0,0 0,0 0,1 0,0 0,0 0,0 0,0 dB 0,0 dBA");
+    EXPECT_TRUE(lineWith(text, "Radiated by the casing").startsWith("Radiated by the casing 55,1"));
+    EXPECT_TRUE(lineWith(text, "free field").endsWith("33,7 dBA"));
+}
+
+TEST(HsgtBlocks, LengthAndWeightOfSections) {
+    DocWorld w;
+    w.configure();
+    TFrm_Impressions f(*w.dm, w.S());
+    EXPECT_FLOAT_EQ(f.GetTaille(10, 15), 1150.0f); // empty lengths are skipped
+    EXPECT_FLOAT_EQ(f.GetTaille(0, 15), 300.0f);
+    EXPECT_FLOAT_EQ(f.GetPoids(10, 15, 0), 95.0f + 6.5f + 2.5f + 5.0f);
+    EXPECT_FLOAT_EQ(f.GetPoids(0, 0, 0), 0.0f);
+}
+
+TEST(HsgtDocuments, APrinterJobThatFailsIsAborted) {
+    DocWorld w;
+    w.configure();
+    auto run = [&](const QString& file) {
+        TFrm_Impressions f(*w.dm, w.S());
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Printer);
+        f.AllBox1.setPrinterOutputFile(file);
+        return f.PrintOffreHRzPDF("Order", 2, false, false, false);
+    };
+    const QString good = w.out + "/Printed.pdf";
+    ASSERT_TRUE(run(good)) << w.messages.join("\n").toStdString();
+    EXPECT_EQ(docstest::pdfPages(good), 1);
+    w.S().AccessoiresBase[0].total = "1O,00";
+    const QString bad = w.out + "/Aborted.pdf";
+    EXPECT_FALSE(run(bad));
+    EXPECT_EQ(w.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(bad));
+}
+
+TEST(HsgtBlocks, ProductionSheetListsSevenCodesInThreeColumns) {
+    DocWorld w;
+    w.configure();
+    auto& g = w.S().detailGrid;
+    g.lines.resize(3);
+    for (int i = 3; i < 7; ++i) g.lines.append(hsgt::PriceLine{QString::number(700000 + i), "Extra", "1,00", "EUR", "4", "1"});
+    const QString pdf = w.out + "/Prod.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf, 1);
+    const int at = text.indexOf("Production");
+    ASSERT_GE(at, 0);
+    const QStringList rows = text.mid(at).split('\n');
+    EXPECT_EQ(rows.value(1).simplified(), "604501 700003 700006");
+    EXPECT_EQ(rows.value(2).simplified(), "620100 700004");
+    EXPECT_EQ(rows.value(3).simplified(), "620300 700005");
+}
+
+TEST(HsgtDocuments, PageEstimateOfAnOrder) {
+    DocWorld w;
+    w.configure();
+    TFrm_Impressions f(*w.dm, w.S());
+    // 22 + 38 + 48 + 32 + 52 + 32 + 114 = 338 units: one price page.
+    EXPECT_EQ(f.GetNbrePage(2, false, false), 1);
+    EXPECT_EQ(f.GetNbrePage(2, true, false), 2);
+    w.S().BatterieExterne.NVapplication = "HEATING";
+    EXPECT_EQ(f.GetNbrePage(2, true, true), 4);
+}
+
+TEST(HsgtDocuments, CrmLinkedHeaderShowsTheContactsNamesAndNumbers) {
+    DocWorld w;
+    w.configure();
+    auto& s = w.D().settings();
+    s.writeInteger("CrmSQL", "LinkedWithCRMKVG", 1);
+    s.writeString("Commun\\LastOffre", "PrenomContact", "Anne");
+    s.writeString("Commun\\LastOffre", "FaxContact", "+32 4 999");
+    s.writeString("Commun\\LastOffre", "TelContact", "+32 4 888");
+    const QString pdf = w.out + "/Crm.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf);
+    EXPECT_TRUE(lineWith(text, "Acme Buildings").contains("Fax : +32 4 999")) << lineWith(text, "Acme").toStdString();
+    EXPECT_TRUE(lineWith(text, "Anne Dupont").contains("Tel : +32 4 888"));
+    s.writeString("Commun\\LastOffre", "PrenomContact", "");
+    s.writeString("Commun\\LastOffre", "SexeContact", "Mr");
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_TRUE(docstest::pdfText(pdf).contains("Mr Dupont"));
+}
+
+TEST(HsgtDocuments, NetOptionsDeliveredApartKeepTheirPriceAndMark) {
+    DocWorld w;
+    w.configure();
+    w.D().ShowPrixBrut() = false;
+    w.D().CoeffRemise() = 0.5f;
+    w.S().AccessoiresHorsBase[0].net = "1";
+    const QString pdf = w.out + "/NetOption.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    const QString text = docstest::pdfText(pdf);
+    const QString mark = "(" + w.D().findText("txt0108").value_or(QString()) + ") 415,00 EUR";
+    EXPECT_TRUE(text.contains(mark)) << mark.toStdString();
+    EXPECT_TRUE(text.contains("95,00 EUR"));   // base option 190 x 0,5
+    EXPECT_TRUE(text.contains("1925,00 EUR")); // unit 3850 x 0,5
+}
+
+TEST(HsgtDocuments, TheOpenConfigurationFormsChoicesCount) {
+    DocWorld w;
+    w.configure("1300 GT R", true);
+    w.S().MemoChoix[hsgt::MemoPreheat] = 0; // saved at an earlier close
+    hsgt::HsgtDm(*w.dm).publishChoices(1, false, false);
+    const QString pdf = w.out + "/Live.pdf";
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_TRUE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
+    hsgt::HsgtDm(*w.dm).publishChoices(0, false, false);
+    ASSERT_TRUE(print(w, pdf, 2));
+    EXPECT_FALSE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
+}
+
+TEST(HsgtDocuments, TechnicalSheetPriceBlockShowsOnlyTheComments) {
+    DocWorld w;
+    w.configure();
+    hsgt::DocConditions c = w.D().conditions();
+    c.commentaires1 = QString(95, 'x');
+    w.D().setConditions(c);
+    const QString pdf = w.out + "/Sheet.pdf";
+    ASSERT_TRUE(print(w, pdf, 1));
+    const QString text = docstest::pdfText(pdf);
+    const QString label = w.D().findText("txt0075").value_or(QString()) + " :";
+    EXPECT_EQ(lineWith(text, label), label + " " + QString(90, 'x')); // cut at 90
+    EXPECT_FALSE(text.contains("30 days"));
+    EXPECT_FALSE(text.contains("4585,00"));
 }

@@ -1,4 +1,3 @@
-#define HSGT_FIXTURE_IMPL
 #include "FormsFixture.h"
 
 #include "KvTestTree.h"

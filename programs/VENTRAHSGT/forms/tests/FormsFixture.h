@@ -5,9 +5,7 @@
 
 #include <HsgtControls.h>
 #include <HsgtDm.h>
-#ifndef HSGT_FIXTURE_IMPL
 #include "HsgtFormState.h"
-#endif
 
 #include <QDialog>
 #include <QStringList>
@@ -21,9 +19,7 @@ struct Env {
     Env();
     ~Env();
     HsgtDm& dm() { return *m_dm; }
-#ifndef HSGT_FIXTURE_IMPL
     HsgtState& st() { return StateOf(m_dm->object()); }
-#endif
     // Duty of a size in the middle of its airflow range.
     void setDutyFor(const QString& model);
     // The exchanger: default 80 % recovery, state 0; a test may replace the rule.

@@ -190,3 +190,39 @@ TEST(FanForm, DocumentsRunItUnseenAtTheStoredPressure)
     EXPECT_EQ(env.dm().PDCExtE(), "40");
     EXPECT_TRUE(env.st().sound.extractionValid);
 }
+
+TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    auto f = fanForm(env, 6, "500", "180");
+    const QString rpm = f->Label16->text();
+    env.messages.clear();
+    f->EditPDCExterne->setText("12.5"); // a full stop is not the program's decimal separator
+    test::wait(350);
+    EXPECT_EQ(env.messages.value(0), env.dm().Text(QString::fromLatin1(kv::TxtFanInputNotNumber)));
+    EXPECT_TRUE(f->EditPDCExterne->text().isEmpty());
+    EXPECT_EQ(f->Label16->text(), rpm);
+    test::wait(350);
+    EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
+}
+
+TEST(SampleCatalogue, EverySizesFansReachTheDutyOfTheMiddleOfTheirRange)
+{
+    Env env;
+    env.onShow = [](QDialog&) {};
+    for (const QString& model : ModelCodes()) {
+        SCOPED_TRACE(model.toStdString());
+        env.setDutyFor(model);
+        TFrm_Main m(env.dm());
+        m.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(env.st().pathsOk);
+        const QString q = env.dm().dutyText(1);
+        EXPECT_TRUE(OpenFanForm(env.dm(), env.st(), nullptr, 6, "S", q, kv::floatToStrFixed(env.st().pdcAirNeuf, 6, 0)));
+        EXPECT_TRUE(OpenFanForm(env.dm(), env.st(), nullptr, 3, "E", q, kv::floatToStrFixed(env.st().pdcAirVicie, 6, 0)));
+        EXPECT_FALSE(env.st().FanPulsion.RPMFan.isEmpty());
+        EXPECT_FALSE(env.st().FanExtraction.KWFan.isEmpty());
+        m.close();
+    }
+}

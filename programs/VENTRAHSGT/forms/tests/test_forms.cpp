@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 
 #include <HsgtDetail.h>
+#include <HsgtModels.h>
 #include <KvNumber.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
@@ -327,3 +328,47 @@ TEST(TestRoom, RoomsComputeAndCloseSavesRAndZ)
     EXPECT_TRUE(r.Edit1KeyPress(u','));
     EXPECT_TRUE(r.Edit1KeyPress(u'7'));
 }
+
+TEST(DetailForms, ExchangerNotRatedForTheDutyShowsItsMessage)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    // An airflow outside the size's range: the data module does not rate.
+    env.dm().CalculGS("5000", "-10", "90", "5000", "22", "50");
+    ASSERT_TRUE(env.dm().GSOutNotCalculated());
+    TFrm_detail_HR d(env.dm(), env.st());
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.LabelEtat->isVisible());
+    EXPECT_EQ(d.LabelEtat->text(), "The exchanger was not rated for this duty (airflow outside the range of the size).");
+    EXPECT_TRUE(d.StringGrid1->cell(1, 2).isEmpty());
+    EXPECT_TRUE(d.Label9->text().isEmpty());
+}
+
+#if defined(KV_HAVE_GS_KVG)
+#include <GS_KVG.h>
+
+TEST(DetailForms, TheExchangerLibraryRatesEverySizeAtItsDuty)
+{
+    Env env;
+    env.rule = [](const double* in, double* out) { GS_CALCULATION(nullptr, nullptr, in, nullptr, nullptr, out); };
+    env.onShow = [](QDialog&) {};
+    for (const QString& model : ModelCodes()) {
+        SCOPED_TRACE(model.toStdString());
+        env.setDutyFor(model);
+        TFrm_Main m(env.dm());
+        m.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(env.st().pathsOk) << env.messages.join("\n").toStdString();
+        EXPECT_TRUE(RatingAccepted(env.st().exchanger)) << env.st().exchanger.output[0];
+        TFrm_detail_HR d(env.dm(), env.st());
+        d.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(d.LabelEtat->isVisible()) << d.LabelEtat->text().toStdString();
+        const double eff = kv::strToFloat(d.StringGrid2->cell(1, 2));
+        EXPECT_GT(eff, 50.0);
+        EXPECT_LT(eff, 100.0);
+        m.close();
+    }
+}
+#endif

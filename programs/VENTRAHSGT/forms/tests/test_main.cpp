@@ -11,6 +11,8 @@
 #include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
+#include <QFile>
+#include <QProcess>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -385,6 +387,7 @@ TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
     f->wwDBLookupCombo1Change();
     EXPECT_EQ(env.dm().settings().readString("Commun\\User", "Languageid"), "2");
     EXPECT_EQ(env.dm().LangueID(), 2);
+    EXPECT_EQ(env.dm().InstallManualId(), f->wwDBLookupCombo1->itemData(french).toList().value(1).toInt());
     EXPECT_EQ(f->Menu2->text(), env.dm().Text("txt0006"));
     EXPECT_NE(f->Menu2->text(), english);
     // Menu line: Menu1, Menu3, Menu2, Menu5, Menu6, Menu7, Menu4 from the left, edge to edge.
@@ -474,4 +477,66 @@ TEST(OptionControls, CodeChangesRunChangeThenClickAndOnlyOnAChange)
     b.setChecked(true);
     b.setChecked(true);
     EXPECT_EQ(bc, (QStringList{"change", "click"}));
+}
+
+TEST(ConfigurationForm, StartFormSeamOpensAndClosingClearsTheRunsFlags)
+{
+    Env env;
+    env.setDutyFor("1300 GT L");
+    QString model;
+    env.onShow = [&](QDialog& d) {
+        auto* m = dynamic_cast<TFrm_Main*>(&d);
+        ASSERT_NE(m, nullptr);
+        model = env.dm().ModeleHR();
+        EXPECT_TRUE(m->activated());
+        env.st().VentiloPulsionChoisi = env.st().VentiloExtractionChoisi = env.st().OptionsValidees = true;
+        env.st().BatterieExterne.NVapplication = "HEATING";
+        m->wwCheckBox1->setChecked(true);
+        env.st().BatterieExterne.NVapplication = "HEATING";
+    };
+    OpenConfiguration(env.dm().tdm1(), nullptr);
+    EXPECT_EQ(env.shown.first(), "Frm_Main");
+    EXPECT_EQ(model, "1300 GT L");
+    EXPECT_FALSE(env.st().VentiloPulsionChoisi);
+    EXPECT_FALSE(env.st().VentiloExtractionChoisi);
+    EXPECT_FALSE(env.st().OptionsValidees);
+    EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+    EXPECT_EQ(env.st().BatterieExterne.NVPDCAir, "0");
+    EXPECT_EQ(env.st().MemoChoix[MemoCoil], 1);
+    EXPECT_EQ(env.st().MemoChoix[MemoValveKit], 1);
+    EXPECT_EQ(test::published(env.dm()).coilApplication, "");
+}
+
+TEST(ConfigurationForm, OutdoorMountingOutlineSpansTheSectionPictures)
+{
+    Env env;
+    env.onShow = [](QDialog&) {};
+    auto f = open(env, "450 GT L");
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAVEX->setItemIndex(1);
+    const QImage img = f->ImageDessinBAVEX->pixmap().toImage();
+    const int H = img.height();
+    ASSERT_EQ(H, 12);
+    EXPECT_EQ(img.pixelColor(40, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(475, H - 1), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(250, H - 11), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(39, H - 11), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(476, H - 6), QColor(240, 240, 240));
+    EXPECT_EQ(img.pixelColor(250, H - 6), QColor(240, 240, 240));
+    f->wwRadioGroupBAVEX->setItemIndex(0);
+    EXPECT_EQ(f->ImageDessinBAVEX->pixmap().toImage().pixelColor(40, H - 11), QColor(240, 240, 240));
+}
+
+TEST(ConfigurationForm, PriceGridHintIsTheLinesDescription)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    KvStringGrid* g = f->StringGridDetail;
+    const QRect r1 = g->visualItemRect(g->item(1, 0));
+    test::mouseMove(g->viewport(), r1.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 1));
+    const QRect r0 = g->visualItemRect(g->item(0, 2));
+    test::mouseMove(g->viewport(), r0.center());
+    EXPECT_EQ(g->toolTip(), g->cell(1, 0));
+    EXPECT_FALSE(g->toolTip().isEmpty());
 }

@@ -1,0 +1,55 @@
+#include "EcodesignProgram.h"
+
+#include <KvDb.h>
+#include <Src_DM1.h>
+
+namespace kv::eco {
+
+CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error)
+{
+    CertifLOT6Row row;
+    const QString column = keyColumn.toUpper();
+    if (column != QLatin1String("CODEID") && column != QLatin1String("TYPEHR")) {
+        if (error) *error = QStringLiteral("CertifLOT6 has no key column ") + keyColumn;
+        return row;
+    }
+    try {
+        const db::Rows rows =
+            dm.KalvorGroupSession.select(dm.profile().databaseName,
+                                         QStringLiteral("SELECT * FROM CertifLOT6 WHERE ") + column + QStringLiteral("=:k"),
+                                         {{QStringLiteral("k"), key}});
+        if (!rows.rows.empty())
+            for (const QString& c : rows.columns) {
+                const QVariant v = rows.value(0, c);
+                row.set(c, v.isNull() ? QString() : v.toString());
+            }
+    } catch (const db::DbError& e) {
+        if (error) *error = e.message();
+    }
+    return row;
+}
+
+CertificateData CertificateDataOf(TDM1& dm, const QString& unitText, const QString& defaultLogo)
+{
+    CertificateData d;
+    auto& s = dm.settings();
+    const QString logo = s.readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathPrint"), QString());
+    d.logoFile = logo.isEmpty() ? defaultLogo : logo;
+    const QString user = QStringLiteral("Commun\\User");
+    for (const char* n : {"adresse1", "adresse2", "adresse3", "adresse4"})
+        d.address << s.readString(user, QString::fromLatin1(n), QString());
+    d.web = s.readString(user, QStringLiteral("Web"), QString());
+    d.unitText = unitText;
+    return d;
+}
+
+CompliancePresets CompliancePresetsOf(TDM1& dm)
+{
+    const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
+    CompliancePresets p;
+    p.printSfpIntLimit = PresetBool(dm.GetRegistryHKLMValue(key, QStringLiteral("PrintSFPintLimiteYesNo.Visible")));
+    p.printCompliance = PresetBool(dm.GetRegistryHKLMValue(key, QStringLiteral("PrintLot6ComplianceYesNo.Visible")));
+    return p;
+}
+
+} // namespace kv::eco

@@ -1,0 +1,75 @@
+#pragma once
+// The Ecodesign (ErP Lot 6) certificate pages shared by the programs: the information sheet of
+// the unit (catalogue values of its CertifLOT6 row, in the layout of its typology) and the
+// compliance page at the operating point (the figures of EcodesignFigures.h, with the model's
+// Ecodesign area graph when asked). Each program passes its own data: the certificate row, its
+// logo, address and unit text, the machine presets and the graph picture.
+//
+// The pages draw on the context's kit from layout y `start` and leave PosCourante unchanged;
+// they behave the same on a counting kit.
+
+#include "DocLayout.h"
+#include "EcodesignFigures.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+
+namespace kv::eco {
+
+// Typologies of the certificate rows (translation keys).
+inline const QString kTypologieNonResidential = QStringLiteral("txt0745");
+inline const QString kTypologieResidential = QStringLiteral("txt0747");
+
+// One CertifLOT6 row: columns read by name (any letter case) as the database returns them;
+// a missing row or column reads as an empty text.
+class CertifLOT6Row {
+public:
+    CertifLOT6Row() = default;
+    void set(const QString& column, const QString& value);
+    QString value(const QString& column) const;
+    bool found() const { return !m_values.empty(); }
+
+private:
+    std::map<QString, QString> m_values; // upper-cased column names
+};
+
+// The program's data of the certificate pages.
+struct CertificateData {
+    QString logoFile;    // the print logo (the user's logo, else the program's logoPrint)
+    QStringList address; // the four address lines adresse1 .. adresse4
+    QString unitText;    // the unit's designation, first word of the subtitle
+    QString web;         // the user's web address (last row of the sheets)
+};
+
+// The two machine presets of the compliance page. Missing or not a boolean: false, so the rows
+// are drawn empty and no compliance is claimed unless the installation enables it.
+struct CompliancePresets {
+    bool printSfpIntLimit = false;  // PrintSFPintLimiteYesNo.Visible
+    bool printCompliance = false;   // PrintLot6ComplianceYesNo.Visible
+};
+
+// Header of the certificate pages (logo, address, title txt0724, the unit's text and the
+// subtitle key); leaves PosBloc on the subtitle's line (start + 90).
+void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int start, const QString& subtitleKey);
+
+// The information sheet: header (txt0857), the table of the row's typology (txt0745
+// non-residential, txt0747 residential, none for any other value or a missing row) and the
+// footnote txt0753.
+void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const CertifLOT6Row& row, int start);
+
+// The three tables, top at start + 30; they leave PosBloc = start + 30.
+void PrintCertificatLOT6_UVNR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start);
+void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start);
+void PrintCertificatLOT6_UVNR_UVDF_Sans_EATR_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web,
+                                                 int start);
+
+// The compliance page at the operating point: header (txt0778), the seven rows (the limit and
+// the verdict only as the presets allow) and, when `graph` is true and `graphFile` names an
+// existing picture, the Ecodesign area graph with its axis labels. A picture too tall for the
+// page is drawn smaller so that it and its label end on the page.
+void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const CertificateData& data,
+                                              const ComplianceFigures& figures, const CompliancePresets& presets,
+                                              int start, bool graph, const QString& graphFile);
+
+} // namespace kv::eco

@@ -1,0 +1,109 @@
+// Internal interface of the calculation entry points: the single run, the driver and the
+// floating-point guard shared by the exports.
+#pragma once
+
+#include <cfenv>
+
+#include "CoilCalcInternal.h"
+
+namespace coilcalc::entry {
+
+// The inputs of one coil calculation (the DLLv8 list without the result addresses).
+struct Inputs {
+  int mode = 1, geometry = 0, tubesType = 0, finSpacing = 0;
+  double freeFinSpacing = 0;
+  int finType = 0, rippleEdgeFins = 0, turboFins = 0, fluid = 1;
+  double fluidSpecification = 0;
+  int headerValue1 = 1, headerValue2 = -1, circuitsType = 3, notUsedTubes = 0;
+  double maxAllowFluidPressureDrop = 0, amsl = 0, foulingFactor = 0, safetyFactor = 0;
+  double airFlowRate = 0, airVelocity = 0, airInletTemperature = 0, airInletHumidity = 0, airOutletTemperature = 0;
+  double fluidInletTemperature = 0, fluidOutletTemperature = 0, fluidSuperheating = 0, fluidSubcooling = 0,
+         tEvaporationOrCondensation = 0, fluidFlowRate = 0, tCondensation = 0, capacity = 0;
+  double length = 0, height = 0, nRows = 0, nCircuits = 0;
+  int headerConfiguration = 0;
+  double percentualDehumidification = 1, airProperties = 0;
+  const char* userDefinedFluidName = nullptr;
+  double userSpecificHeat = 0, userSpecificWeight = 0, userViscosity = 0, userConductivity = 0;
+};
+
+// The result addresses of one calculation (the coil result set). Every pointer is valid;
+// code and fluidName may be null (no texts wanted).
+struct Outputs {
+  double *airFlowRate, *airVelocity, *airInletTemperature, *airInletHumidity, *airOutletTemperature,
+      *airOutletHumidity, *airPressureDrop, *shf, *condensedWater, *fluidInletTemperature, *fluidOutletTemperature,
+      *fluidSuperheating, *fluidSubcooling, *tEvaporationOrCondensation, *fluidFlowRate, *fluidVelocity,
+      *fluidPressureDrop, *nominalCapacity, *maxCapacity, *length, *height, *nRows, *nCircuits, *primarySurface,
+      *secondarySurface, *volume, *weight, *airPressure, *headerPressureDrop, *airMassFlowRate, *fluidMassFlowRate,
+      *inletWaterOnAir, *outletWaterOnAir, *inletVaporFraction;
+  char** code;
+  char** fluidName;
+  double* evaporationOrCondensationPressure;
+  double* reynoldsNumber;
+  int* warnings;
+  double *fluidSpecificHeat, *fluidSpecificWeight, *fluidViscosity, *fluidConductivity;
+};
+
+// Scratch variables for every result of the set (for runs whose results are not wanted).
+struct ScratchOutputs {
+  double d[48] = {};
+  int warnings = 0;
+  Outputs out;
+  ScratchOutputs();
+};
+
+// Masks every floating-point exception for the lifetime of the guard and gives the caller's
+// environment back on exit.
+class FpGuard {
+ public:
+  FpGuard() { feholdexcept(&env_); }
+  ~FpGuard() { fesetenv(&env_); }
+  FpGuard(const FpGuard&) = delete;
+  FpGuard& operator=(const FpGuard&) = delete;
+
+ private:
+  fenv_t env_;
+};
+
+// The single calculation run. Texts: *out.code / *out.fluidName must hold null or a text of
+// the library; a new text replaces (and frees) the previous one.
+int RunBase(Inputs& in, const Outputs& out, int inverse, int checkInput, int doNotUseStrings, double minCapacity,
+            double maxCapacity);
+
+// Signature of the single run used by the driver (replaceable by the tests).
+using BaseRunner = int (*)(Inputs& in, const Outputs& out, int inverse, int checkInput, int doNotUseStrings,
+                           double minCapacity, double maxCapacity);
+// nullptr restores RunBase.
+void SetBaseRunner(BaseRunner runner);
+
+// The calculation driver. armTimeLimit: arm slot 1 with timeout for this call (the top-level
+// call) and disarm it on return; nested calls share the armed deadline. Texts as RunBase.
+int Driver(const Inputs& in, const Outputs& out, int inverse, int timeout, int checkInput, int doNotUseStrings,
+           double minCapacity, double maxCapacity, bool armTimeLimit);
+
+// Driver call for an export: texts are built in the library's own slots and handed to the
+// caller's variables (when given) at the end.
+int DLLv9Internal(const Inputs& in, const Outputs& out, int inverse, int timeout, int checkInput,
+                  int doNotUseStrings, double minCapacity, double maxCapacity, bool armTimeLimit = true);
+
+// Input check: 0 or the first failing code.
+int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType,
+                   double nRows, int circuitsType, double nCircuits, int notUsedTubes, int headerValue1,
+                   int headerValue2, int headerConfiguration, double length, double height, double amsl,
+                   double airFlowRate, double airVelocity, double airInletTemperature, double airOutletTemperature,
+                   double airInletHumidity, int fluid, double fluidSpecification, double fluidInletTemperature,
+                   double fluidOutletTemperature, double fluidFlowRate, double capacity, double foulingFactor,
+                   double safetyFactor, double percentualDehumidification, double airProperties);
+
+// Whether fluidSpecification is allowed for liquid `fluid` (modes 1, 2).
+bool FluidSpecificationAllowed(int fluid, double specification);
+
+void PrepareAirInputs(int geometry, double airInletTemperature, double airInletHumidity, double& airFlowRate,
+                      double airVelocity, double length, double& height, double airProperties,
+                      double& referenceTemperature, double& referenceHumidity);
+
+bool EqualToHundredths(double a, double b);
+
+// Inlet humidity of the preset unit types by air inlet temperature (degC).
+double PresetInletHumidity(double t);
+
+}  // namespace coilcalc::entry

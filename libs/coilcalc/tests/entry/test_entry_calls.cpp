@@ -1,0 +1,138 @@
+// DLLv5 end to end as the coil form calls it: heating, cooling and evaporating coils of a
+// catalogue-like geometry, texts, warnings and the floating-point environment.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "EntryCall.h"
+
+namespace {
+
+std::string Text(const char* t) { return t ? t : "(null)"; }
+
+}  // namespace
+
+TEST(Dllv5, HeatingCoil) {
+  Dllv5Call c;
+  ASSERT_EQ(c.Run(), 0);
+  const double q = c.r[Dllv5Call::NOMINALCAPACITY];
+  EXPECT_GT(q, 1000);
+  EXPECT_GT(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 0);
+  EXPECT_LT(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 80);
+  // air side: dry-air mass flow x cp x temperature rise matches the capacity within 3 %
+  const double dt = c.r[Dllv5Call::AIROUTLETTEMPERATURE] - c.airInletTemperature;
+  EXPECT_NEAR(c.r[Dllv5Call::AIRMASSFLOWRATE] * 1006 * dt, q, 0.03 * q);
+  EXPECT_EQ(c.r[Dllv5Call::MAXCAPACITY], q);  // the end rule
+  EXPECT_EQ(c.r[Dllv5Call::NROWS], 2);
+  EXPECT_EQ(c.r[Dllv5Call::NCIRCUITS], 8);
+  EXPECT_GT(c.r[Dllv5Call::FLUIDFLOWRATE], 0);
+  EXPECT_EQ(c.r[Dllv5Call::AIRPRESSURE], 101325);
+  EXPECT_EQ(c.warnings, 0);
+  // heating coils do not produce a saturation pressure: the caller's value stays
+  EXPECT_EQ(c.evaporationOrCondensationPressure, Dllv5Call::kUntouched);
+  ASSERT_NE(c.code, nullptr);
+  ASSERT_NE(c.fluidName, nullptr);
+  EXPECT_EQ(std::string(c.code).substr(0, 7), "6.30.CU") << c.code;  // geometry 2, copper tube type 2
+  EXPECT_NE(std::string(c.code).find(".24.02.1200."), std::string::npos) << c.code;
+  EXPECT_EQ(Text(c.fluidName), "Water");
+}
+
+TEST(Dllv5, CoolingCoilDesign) {
+  Dllv5Call c;
+  c.Cooling();
+  c.nRows = 0;
+  c.nCircuits = 0;
+  c.circuitsType = 1;
+  c.airOutletTemperature = 16;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_LE(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 16.0);
+  EXPECT_GE(c.r[Dllv5Call::NROWS], 1);
+  EXPECT_GE(c.r[Dllv5Call::NCIRCUITS], 1);
+  EXPECT_GT(c.r[Dllv5Call::CONDENSEDWATER], 0);
+  EXPECT_LT(c.r[Dllv5Call::SHF], 1);
+  EXPECT_GE(c.r[Dllv5Call::MAXCAPACITY], c.r[Dllv5Call::NOMINALCAPACITY]);
+  // the code carries the designed rows
+  char rows[8];
+  std::snprintf(rows, sizeof rows, ".%02d.", static_cast<int>(c.r[Dllv5Call::NROWS]));
+  EXPECT_NE(std::string(c.code).find(std::string(".24") + rows), std::string::npos) << c.code;
+  EXPECT_EQ(c.warnings, 0);
+}
+
+TEST(Dllv5, EvaporatingCoil) {
+  Dllv5Call c;
+  c.Evaporating();
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_LT(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 28);
+  EXPECT_GT(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 5);
+  EXPECT_GT(c.r[Dllv5Call::FLUIDMASSFLOWRATE], 0);
+  EXPECT_NEAR(c.evaporationOrCondensationPressure, 349.9, 10.0);  // R134a at 5 degC, kPa
+  EXPECT_EQ(Text(c.fluidName), "R134a");
+  EXPECT_NE(std::string(c.code).find(".E.X.X."), std::string::npos) << c.code;
+  const bool high = c.r[Dllv5Call::FLUIDPRESSUREDROP] > 0.4 * c.evaporationOrCondensationPressure * 1000;
+  EXPECT_EQ(c.warnings, high ? 2 : 0);
+}
+
+TEST(Dllv5, VelocityAndReferenceAir) {
+  Dllv5Call c;
+  c.airFlowRate = 0;
+  c.airVelocity = 2.5;
+  c.height = 610;  // 24 tubes of 25 mm: 600
+  c.airProperties = 1;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_DOUBLE_EQ(c.r[Dllv5Call::AIRFLOWRATE], 2.5 * 1.2 * 0.6);
+  EXPECT_DOUBLE_EQ(c.r[Dllv5Call::AIRVELOCITY], 2.5);
+  EXPECT_DOUBLE_EQ(c.r[Dllv5Call::HEIGHT], 0.6);
+}
+
+TEST(Dllv5, TextsAreNewBuffersEveryCall) {
+  Dllv5Call c;
+  ASSERT_EQ(c.Run(), 0);
+  char* first = c.code;
+  c.code = nullptr;  // keep it
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_NE(c.code, first);
+  EXPECT_STREQ(c.code, first);
+  // 500 bytes each: the tail is zero
+  for (int i = static_cast<int>(std::strlen(first)); i < 500; ++i) ASSERT_EQ(first[i], 0);
+  CoilCalcTaskMemFree(first);
+}
+
+TEST(Dllv5, NoTextBufferGives1003) {
+  Dllv5Call c;
+  // the rating itself allocates nothing for a water coil; the first text buffer fails
+  CoilCalcTestSetAllocFailure(0);
+  const int code = c.Run();
+  CoilCalcTestSetAllocFailure(-1);
+  EXPECT_EQ(code, 1003);
+  EXPECT_EQ(c.code, nullptr);
+}
+
+TEST(FloatingPoint, CallerEnvironmentComesBack) {
+  Dllv5Call c;
+  std::fesetround(FE_DOWNWARD);
+  feclearexcept(FE_ALL_EXCEPT);
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_EQ(std::fegetround(), FE_DOWNWARD);
+  EXPECT_EQ(fetestexcept(FE_ALL_EXCEPT), 0);  // what the calculation raised stays inside
+  std::fesetround(FE_TONEAREST);
+#if defined(__GLIBC__)
+  // a caller that traps division by zero keeps its trap, and the calculation runs masked
+  feenableexcept(FE_DIVBYZERO);
+  Dllv5Call d;
+  d.amsl = 7001;
+  d.checkInput = 0;
+  EXPECT_EQ(d.Run(), 1022);
+  EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, FE_DIVBYZERO);
+  fedisableexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+TEST(FloatingPoint, DivisionAfterACallGivesInfinity) {
+  Dllv5Call c;
+  ASSERT_EQ(c.Run(), 0);
+  volatile double zero = 0.0;
+  EXPECT_TRUE(std::isinf(1.0 / zero));
+}

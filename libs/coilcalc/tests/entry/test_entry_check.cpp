@@ -1,0 +1,145 @@
+// The result codes of the input check through DLLv5 (checkInput 1), one row per code in the
+// order of the check, and the preparation of the air inputs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "EntryCall.h"
+#include "entry/Entry.h"
+
+using namespace coilcalc::entry;
+
+namespace {
+
+struct CheckRow {
+  int code;
+  const char* what;
+  std::function<void(Dllv5Call&)> change;
+};
+
+// Each row breaks one input; a row also breaks every later test only where that shows the order.
+const CheckRow kRows[] = {
+    {1004, "mode 5", [](Dllv5Call& c) { c.mode = 5; c.geometry = 99; }},
+    {1007, "geometry 5", [](Dllv5Call& c) { c.geometry = 5; c.tubesType = 99; }},
+    {1017, "tube 1 on geometry 2", [](Dllv5Call& c) { c.tubesType = 1; c.finSpacing = 99; }},
+    {1018, "fin code 16 on geometry 2", [](Dllv5Call& c) { c.finSpacing = 16; c.freeFinSpacing = 2; }},
+    {1019, "code 21 without a free spacing", [](Dllv5Call& c) { c.geometry = 20; c.tubesType = 3;
+                                                                 c.finSpacing = 21; c.nRows = -1; }},
+    {1019, "free spacing with a table code", [](Dllv5Call& c) { c.freeFinSpacing = 2.5; }},
+    {1026, "25 rows", [](Dllv5Call& c) { c.nRows = 25; c.circuitsType = 4; }},
+    {1023, "circuit type 4", [](Dllv5Call& c) { c.circuitsType = 4; c.notUsedTubes = -1; }},
+    {1032, "negative unused tubes", [](Dllv5Call& c) { c.notUsedTubes = -1; c.headerValue1 = 3; }},
+    {1027, "more circuits than half the tubes", [](Dllv5Call& c) { c.nCircuits = 25; c.headerValue1 = 3; }},
+    {1027, "circuits given with circuit type 1", [](Dllv5Call& c) { c.circuitsType = 1; }},
+    {1030, "header material 3", [](Dllv5Call& c) { c.headerValue1 = 3; c.headerValue2 = 14; }},
+    {1031, "header size 14", [](Dllv5Call& c) { c.headerValue2 = 14; c.headerConfiguration = 3; }},
+    {1028, "header configuration 3", [](Dllv5Call& c) { c.headerConfiguration = 3; c.length = 0; }},
+    {1008, "length 0", [](Dllv5Call& c) { c.length = 0; c.height = 3000; }},
+    {1008, "length 7401", [](Dllv5Call& c) { c.length = 7401; }},
+    {1009, "height below one tube step", [](Dllv5Call& c) { c.height = 24; c.nCircuits = 0; c.amsl = 8000; }},
+    {1009, "height 2401 (2425 after rounding)", [](Dllv5Call& c) { c.height = 2425; }},
+    {1022, "altitude 7001", [](Dllv5Call& c) { c.amsl = 7001; c.airFlowRate = 0; }},
+    {1005, "no air flow and no velocity", [](Dllv5Call& c) { c.airFlowRate = 0; c.airOutletTemperature = -1; }},
+    {1040, "heating coil with a colder outlet", [](Dllv5Call& c) { c.airOutletTemperature = -1; c.nRows = 0; }},
+    {1006, "design without target", [](Dllv5Call& c) { c.nRows = 0; c.airFlowRate = -1; }},
+    {1010, "negative air flow", [](Dllv5Call& c) { c.airFlowRate = -1; c.airInletTemperature = -101; }},
+    {1011, "air inlet -101", [](Dllv5Call& c) { c.airInletTemperature = -101; c.airOutletTemperature = 121; }},
+    {1012, "air outlet 121", [](Dllv5Call& c) { c.airOutletTemperature = 121; c.airInletHumidity = 1.1; }},
+    {1013, "humidity 1.1", [](Dllv5Call& c) { c.airInletHumidity = 1.1; c.fluid = 12; }},
+    {1021, "liquid 12", [](Dllv5Call& c) { c.fluid = 12; c.fluidSpecification = 5; }},
+    {1029, "water with a concentration", [](Dllv5Call& c) { c.fluidSpecification = 30; c.fluidOutletTemperature = 90; }},
+    {1039, "heating liquid that warms up", [](Dllv5Call& c) { c.fluidOutletTemperature = 90; c.fluidFlowRate = -1; }},
+    {1015, "negative liquid flow", [](Dllv5Call& c) { c.fluidFlowRate = -1; c.capacity = -1; }},
+    {1016, "negative capacity", [](Dllv5Call& c) { c.capacity = -1; c.foulingFactor = -1; }},
+    {1024, "negative fouling", [](Dllv5Call& c) { c.foulingFactor = -1; c.safetyFactor = -1; }},
+    {1033, "negative safety factor", [](Dllv5Call& c) { c.safetyFactor = -1; c.percentualDehumidification = 2; }},
+    {1025, "dehumidification 2", [](Dllv5Call& c) { c.percentualDehumidification = 2; c.airProperties = 3; }},
+    {1034, "air properties 3", [](Dllv5Call& c) { c.airProperties = 3; }},
+};
+
+}  // namespace
+
+TEST(InputCheck, EveryCodeInItsOrder) {
+  for (const CheckRow& row : kRows) {
+    Dllv5Call c;
+    row.change(c);
+    EXPECT_EQ(c.Run(), row.code) << row.what;
+    EXPECT_EQ(c.code, nullptr) << row.what;  // no text before the check passes
+    EXPECT_EQ(c.r[Dllv5Call::NOMINALCAPACITY], Dllv5Call::kUntouched) << row.what;
+  }
+}
+
+TEST(InputCheck, EdgeCasesThatPass) {
+  // 475 mm of a 25 mm step: 19 tubes, 4 rows, 4 unused: 72 usable, up to 36 circuits (cooling)
+  EXPECT_EQ(CheckCoilInput(2, 2, 2, 6, 0, 3, 4, 3, 18, 4, 1, -1, 0, 1000, 475, 0, 1, 0, 28, 0, 0.5, 1, 0, 7, 12, 0,
+                           0, 0, 0, 1, 0),
+            0);
+  EXPECT_EQ(CheckCoilInput(2, 2, 2, 6, 0, 3, 4, 3, 37, 4, 1, -1, 0, 1000, 475, 0, 1, 0, 28, 0, 0.5, 1, 0, 7, 12, 0,
+                           0, 0, 0, 1, 0),
+            1027);
+  // 1 000 000 500 stands for 500 m
+  EXPECT_EQ(CheckCoilInput(1, 2, 2, 6, 0, 3, 2, 3, 8, 0, 1, -1, 0, 1200, 600, 1000000500.0, 1, 0, 0, 0, 0.5, 1, 0, 80,
+                           60, 0, 0, 0, 0, 1, 0),
+            0);
+  // the geometry 2 example with code 21 and no free spacing
+  Dllv5Call c;
+  c.finSpacing = 21;
+  EXPECT_EQ(c.Run(), 1018);  // geometry 2 takes no code 21: the fin-spacing test comes first
+  c.geometry = 11;
+  c.tubesType = 11;
+  EXPECT_EQ(c.Run(), 1019);
+}
+
+TEST(InputCheck, LiquidConcentrations) {
+  struct {
+    int fluid;
+    double spec;
+    bool ok;
+  } rows[] = {{1, 0, true},    {1, 10, false},  {2, 10, true},  {2, 60, true},   {2, 61, false}, {3, 9.9, false},
+              {4, 40, true},   {4, 100, true},  {4, 39, false}, {5, 20, true},   {5, 19, false}, {6, 20, true},
+              {6, 60, true},   {6, 61, false},  {7, 3, true},   {7, 4, false},   {7, 1.5, false}, {8, 4, true},
+              {8, 2.5, false}, {9, 0, true},    {10, 0, true},  {10, 1, false},  {11, 35.5, true}};
+  for (const auto& r : rows) EXPECT_EQ(FluidSpecificationAllowed(r.fluid, r.spec), r.ok) << r.fluid << " " << r.spec;
+}
+
+TEST(InputCheck, TubeTypesOfTheOtherGeometries) {
+  // geometry 9 takes the tube types that have a wall on it; 9 and 10 have none
+  auto check = [](int geometry, int tube) {
+    return CheckCoilInput(1, geometry, tube, 21, 2.5, 3, 2, 3, 1, 0, 1, -1, 0, 1000, 700, 0, 1, 0, 0, 0, 0.5, 1, 0,
+                          80, 60, 0, 0, 0, 0, 1, 0);
+  };
+  EXPECT_EQ(check(9, 2), 1018);  // tube accepted; geometry 9 takes no fin-spacing code
+  EXPECT_EQ(check(9, 9), 1017);
+  EXPECT_EQ(check(60, 44), 1018);
+  EXPECT_EQ(check(60, 45), 1017);
+}
+
+TEST(PrepareAir, HeightAndFlow) {
+  double flow = 0, height = 1010, t = 0, h = 0;
+  PrepareAirInputs(2, 30, 0.4, flow, 2.5, 1000, height, 0, t, h);
+  EXPECT_EQ(height, 1000);
+  EXPECT_DOUBLE_EQ(flow, 2.5);
+  EXPECT_EQ(t, 30);
+  EXPECT_EQ(h, 0.4);
+  flow = 0;
+  height = 500;
+  PrepareAirInputs(2, 30, 0.4, flow, 2.5, 1000, height, 1, t, h);
+  EXPECT_DOUBLE_EQ(flow, 1.25);
+  EXPECT_EQ(t, 15);
+  EXPECT_EQ(h, 0);
+  flow = 0.7;
+  PrepareAirInputs(2, 30, 0.4, flow, 2.5, 1000, height, 2, t, h);
+  EXPECT_EQ(flow, 0.7);
+  EXPECT_EQ(t, 21);
+}
+
+TEST(Driver, UnknownKindWritesNothing) {
+  Dllv5Call c;
+  c.inverse = 0;
+  c.checkInput = 0;
+  EXPECT_EQ(c.Run(), 1035);
+  for (double x : c.r) EXPECT_EQ(x, Dllv5Call::kUntouched);
+  EXPECT_EQ(c.warnings, -1);
+  EXPECT_EQ(c.code, nullptr);
+}

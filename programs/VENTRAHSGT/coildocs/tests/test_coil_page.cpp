@@ -1,0 +1,203 @@
+// The external coil page written with the PDF kit and read back: every document kind, the four
+// application layouts, the airflow unit, the circular connection and mounting lines, the pump
+// page break and the same pages on a counting kit.
+
+#include "CoilWorld.h"
+
+#include <KvNumber.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace coiltest;
+
+namespace {
+struct Printed {
+    QString text;
+    int pages = 0;
+    int posBloc = 0;
+    int pageBreaks = 0;
+    QList<int> pumpStarts;
+    QStringList headers;
+};
+
+Printed printCoil(CoilWorld& w, const hsgt::CoilPanelChoices& panel, bool fiche,
+                  const QStringList& description = {}, kv::PdfKit::Mode mode = kv::PdfKit::Mode::Draw)
+{
+    QTemporaryDir dir;
+    Page pg(w, dir.path(), mode);
+    pg.descriptionOverride = description;
+    Printed out;
+    if (!pg.begin()) return out;
+    hsgt::PrintSectionBAPDF(pg.ctx, pg.hooks, *w.dm, w.cfg, panel, fiche);
+    if (!pg.end()) return out;
+    out.pages = mode == kv::PdfKit::Mode::Draw ? pdfPages(pg.file) : pg.kit.pageCount();
+    if (mode == kv::PdfKit::Mode::Draw) out.text = pdfText(pg.file);
+    if (qEnvironmentVariableIsSet("COILDOCS_KEEP")) QFile::copy(pg.file, qEnvironmentVariable("COILDOCS_KEEP"));
+    out.posBloc = pg.posBloc;
+    out.pageBreaks = pg.pageBreaks;
+    out.pumpStarts = pg.pumpStarts;
+    out.headers = pg.headers;
+    return out;
+}
+} // namespace
+
+TEST(CoilPage, EveryDocumentKindEndsWithTheCoilPage)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil();
+    hsgt::CoilPanelChoices panel;
+    panel.orientation = 0;
+    const Printed quotation = printCoil(w, panel, false);
+    EXPECT_EQ(quotation.pages, 2); // the first page of the document, then the coil page
+    const QString& t = quotation.text;
+    EXPECT_TRUE(t.contains(w.T("txt0286") + " - BAext+"));
+    EXPECT_EQ(quotation.headers.value(0), w.cfg.StringGridBA[0][1] + " / " + w.cfg.StringGridBA[1][1]);
+    EXPECT_TRUE(t.contains("HEADER")) << "the coil header is drawn";
+    EXPECT_TRUE(t.contains(w.T("txt0354")));
+    EXPECT_TRUE(t.contains("640401"));
+    EXPECT_TRUE(t.contains("External duct coil section."));
+    EXPECT_TRUE(lineWith(t, w.T("txt0170") + " :").contains("12,35"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0110") + " :").contains("3600"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0110") + " :").contains("m³/h"));
+    EXPECT_TRUE(lineWith(t, "70,0").contains(w.T("txt0291").left(10)));
+    EXPECT_TRUE(t.contains("/ 50,0"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0290") + " :").contains("0"));
+    EXPECT_FALSE(t.contains(w.T("txt0171") + " :")); // heating: no sensible capacity
+    EXPECT_TRUE(t.contains("320 mm (H)"));
+    EXPECT_TRUE(t.contains("500 mm (B)"));
+    EXPECT_TRUE(t.contains("350 mm")); // length of the coil part (drawing 50)
+    EXPECT_TRUE(t.contains(w.T("txt0311")));
+    EXPECT_TRUE(t.contains(w.T("txt0071") + " :"));
+    EXPECT_TRUE(t.contains("COMPANY LINE"));
+
+    const Printed sheet = printCoil(w, panel, true);
+    EXPECT_EQ(sheet.pages, 2);
+    EXPECT_TRUE(sheet.text.contains(w.T("txt0771")));
+    EXPECT_FALSE(sheet.text.contains(w.T("txt0071") + " :")); // no coil price summary
+    EXPECT_FALSE(sheet.text.contains(w.T("txt0124") + " :"));
+    EXPECT_TRUE(sheet.text.contains("640401"));
+    // Counting and drawing agree, for both kinds.
+    EXPECT_EQ(printCoil(w, panel, false, {}, kv::PdfKit::Mode::Count).pages, quotation.pages);
+    EXPECT_EQ(printCoil(w, panel, true, {}, kv::PdfKit::Mode::Count).posBloc, sheet.posBloc);
+}
+
+TEST(CoilPage, NoCoilResultNoPage)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    const Printed p = printCoil(w, {}, false);
+    EXPECT_EQ(p.pages, 1);
+    EXPECT_TRUE(p.headers.isEmpty());
+    EXPECT_EQ(printCoil(w, {}, false, {}, kv::PdfKit::Mode::Count).pages, 1);
+}
+
+TEST(CoilPage, AirflowInLitresPerSecond)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil();
+    w.S().DebitLS = true;
+    const Printed p = printCoil(w, {}, false);
+    const QString l = lineWith(p.text, w.T("txt0110") + " :");
+    EXPECT_TRUE(l.contains("1000 l/s")) << l.toStdString();
+}
+
+TEST(CoilPage, CoolingEvaporatingAndCondensingLayouts)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil(QStringLiteral("COOLING"));
+    QString t = printCoil(w, {}, false).text;
+    EXPECT_TRUE(t.contains(w.T("txt0292") + " - BAext-"));
+    // Inlet air as temperature / humidity (the long label runs into its value on the page).
+    EXPECT_TRUE(t.contains("30,0"));
+    EXPECT_TRUE(t.contains("/ 50,0"));
+    EXPECT_EQ(t.count("°C / %"), 2);
+    EXPECT_TRUE(lineWith(t, w.T("txt0171") + " :").contains("9,80"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0178") + " :").contains("531 l/h"));
+    w.addCoil(QStringLiteral("EVAPORATING"));
+    t = printCoil(w, {}, false).text;
+    EXPECT_TRUE(t.contains(w.T("txt0328") + " - BAextDX"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0178") + " :").contains("531 kg/h"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0193") + " :").contains("1,85 dm³"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0159") + " :").contains("5,0"));
+    w.addCoil(QStringLiteral("CONDENSING"));
+    t = printCoil(w, {}, false).text;
+    EXPECT_TRUE(t.contains(w.T("txt0295") + " - BAextDX"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0160") + " :").contains("5,0"));
+    EXPECT_FALSE(t.contains(w.T("txt0293") + " :"));
+    w.addCoil(QStringLiteral("heating")); // not one of the four names: the frame only
+    t = printCoil(w, {}, false).text;
+    EXPECT_FALSE(t.contains(w.T("txt0287") + " :"));
+}
+
+TEST(CoilPage, CircularConnectionAndMountingLines)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("600 GT R"), 600);
+    w.addCoil();
+    hsgt::CoilPanelChoices panel;
+    const Printed inner = printCoil(w, panel, false);
+    const QString er = w.T("txt0347") + " - ER Ø 250 mm";
+    EXPECT_EQ(inner.text.count(er), 2);
+    EXPECT_FALSE(inner.text.contains(w.T("txt0353") + " - VEX"));
+    panel.mounting = 1;
+    const Printed outer = printCoil(w, panel, false);
+    EXPECT_TRUE(outer.text.contains(w.T("txt0353") + " - VEX"));
+    EXPECT_EQ(outer.posBloc, inner.posBloc + 18);
+
+    w.configure(QStringLiteral("1300 GT L"), 1300);
+    w.addCoil();
+    const Printed big = printCoil(w, {}, false);
+    EXPECT_FALSE(big.text.contains(w.T("txt0347")));
+    EXPECT_TRUE(big.text.contains("900 mm (B)"));
+}
+
+TEST(CoilPage, LongHeaderTextShowsTheFirstDescriptionOnly)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil();
+    w.cfg.StringGridBA[1][1] = QString(80, u'x');
+    EXPECT_EQ(printCoil(w, {}, false).headers.value(0), w.cfg.StringGridBA[0][1]);
+}
+
+TEST(CoilPage, PumpBlockMovesToANewPageNearTheFoot)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil();
+    hsgt::CoilPanelChoices panel;
+    panel.pump = true;
+    const Printed shortDesc = printCoil(w, panel, false);
+    EXPECT_EQ(shortDesc.pageBreaks, 0);
+    ASSERT_EQ(shortDesc.pumpStarts.size(), 1);
+    // Descriptions of 30 lines push the pump block over the threshold.
+    const QStringList six(30, QStringLiteral("Coil line"));
+    const Printed longDesc = printCoil(w, panel, false, six);
+    EXPECT_EQ(longDesc.pageBreaks, 1);
+    ASSERT_EQ(longDesc.pumpStarts.size(), 1);
+    EXPECT_EQ(longDesc.pumpStarts[0], 100);
+    EXPECT_EQ(longDesc.pages, 3);
+    EXPECT_TRUE(longDesc.text.contains("UNIT HEADER"));
+    EXPECT_EQ(printCoil(w, panel, false, six, kv::PdfKit::Mode::Count).pages, 3);
+}
+
+TEST(CoilPage, NetPricesWithDiscount)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    w.addCoil();
+    w.cfg.ShowPrixBrut = false;
+    w.cfg.CoeffRemise = 0.75f;
+    const Printed p = printCoil(w, {}, false);
+    const QString first = w.cfg.StringGridBA[0][2];
+    const double net = kv::strToFloat(first) * 0.75;
+    EXPECT_TRUE(p.text.contains(kv::floatToStrFixed(net, 8, 2) + " EUR")) << p.text.toStdString();
+    EXPECT_TRUE(p.text.contains(w.T("txt0777") + " :"));
+    EXPECT_FALSE(p.text.contains(w.T("txt0072") + " :"));
+}

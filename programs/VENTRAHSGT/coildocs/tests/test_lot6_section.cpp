@@ -1,0 +1,164 @@
+// The Ecodesign section of the VENTRA HS GT documents with the sample catalogue: information
+// sheet per typology, compliance page with its graph, machine presets, a configuration that
+// fails its limit, a refused rating, and the same pages on a counting kit.
+
+#include "CoilWorld.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace coiltest;
+
+namespace {
+struct Printed {
+    int pages = 0;
+    QString sheet, compliance; // pages 2 and 3
+};
+
+Printed printLot6(CoilWorld& w, bool graph, kv::PdfKit::Mode mode = kv::PdfKit::Mode::Draw)
+{
+    QTemporaryDir dir;
+    Page pg(w, dir.path(), mode);
+    Printed out;
+    if (!pg.begin()) return out;
+    hsgt::PrintSectionLOT6PDF(pg.ctx, pg.hooks, *w.dm, w.cfg, graph);
+    EXPECT_EQ(pg.noPage, 1); // the certificate pages are not numbered
+    if (!pg.end()) return out;
+    if (mode == kv::PdfKit::Mode::Count) {
+        out.pages = pg.kit.pageCount();
+        return out;
+    }
+    out.pages = pdfPages(pg.file);
+    if (qEnvironmentVariableIsSet("COILDOCS_KEEP")) QFile::copy(pg.file, qEnvironmentVariable("COILDOCS_KEEP"));
+    out.sheet = pdfText(pg.file, 2);
+    if (out.pages >= 3) out.compliance = pdfText(pg.file, 3);
+    return out;
+}
+
+const QByteArray kPresetsOn = "[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                              "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=1\n";
+
+// A rating with fixed results (state, dry efficiency, drops on both sides).
+std::function<void(double*, double*)> fixedLibrary(double state, double eta, double dp)
+{
+    return [=](double* in, double* out) {
+        for (int i = 0; i < 37; ++i) out[i] = 0;
+        for (int i = 0; i < 9; ++i) out[i + 1] = in[i];
+        out[0] = state;
+        out[13] = 15;
+        out[16] = eta;
+        out[22] = dp;
+        out[26] = 4;
+        out[35] = dp;
+    };
+}
+} // namespace
+
+TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("450 GT R"), 450);
+    const Printed p = printLot6(w, true);
+    ASSERT_EQ(p.pages, 3);
+    EXPECT_TRUE(p.sheet.contains(w.T("txt0724")));
+    EXPECT_TRUE(p.sheet.contains(w.T("txt0857")));
+    EXPECT_TRUE(p.sheet.contains(w.cfg.StringGridDetail[0][1]));
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0728")).contains(w.T("txt0745")));
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0729")).contains(w.T("txt9080")));
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0727")).contains("604501"));
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0744")).contains("www.kalvor.example"));
+    EXPECT_TRUE(p.sheet.contains("Kalvor Group"));
+    EXPECT_TRUE(p.compliance.contains(w.T("txt0778")));
+    const QString eta = lineWith(p.compliance, w.T("txt0779"));
+    EXPECT_FALSE(eta.endsWith(" -")) << eta.toStdString();
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0780")).endsWith(" 73"));
+    EXPECT_FALSE(lineWith(p.compliance, w.T("txt0783")).endsWith(" -"));
+    EXPECT_TRUE(p.compliance.contains(w.T("txt0786")));
+    // A fresh machine has no presets: the limit and verdict rows stay empty.
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0784")));
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0856")));
+    EXPECT_EQ(printLot6(w, false).compliance.contains(w.T("txt0786")), false);
+    EXPECT_EQ(printLot6(w, true, kv::PdfKit::Mode::Count).pages, 3);
+}
+
+TEST(Lot6Section, ModelWithoutGraphPicture)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("1600 GT L"), 1600);
+    const Printed p = printLot6(w, true);
+    ASSERT_EQ(p.pages, 3);
+    EXPECT_TRUE(p.compliance.contains(w.T("txt0779")));
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0786")));
+}
+
+TEST(Lot6Section, ResidentialAndMissingRows)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("1300 GT L"), 1300);
+    Printed p = printLot6(w, true);
+    EXPECT_EQ(p.pages, 2);
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0728")).contains(w.T("txt0747")));
+    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0757")).contains(w.T("txt9083")));
+    EXPECT_TRUE(p.sheet.contains("EN 13141-7"));
+    EXPECT_EQ(printLot6(w, true, kv::PdfKit::Mode::Count).pages, 2);
+
+    w.configure(QStringLiteral("2000 GT L"), 2000);
+    p = printLot6(w, true);
+    EXPECT_EQ(p.pages, 2);
+    EXPECT_TRUE(p.sheet.contains(w.T("txt0753")));
+    EXPECT_FALSE(p.sheet.contains(w.T("txt0727")));
+}
+
+TEST(Lot6Section, PresetsAllowTheLimitAndVerdict)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("450 GT R"), 450);
+    const Printed p = printLot6(w, false);
+    const QString limit = lineWith(p.compliance, w.T("txt0784"));
+    EXPECT_FALSE(limit.isEmpty());
+    EXPECT_FALSE(limit.endsWith(" -"));
+    const QString verdict = lineWith(p.compliance, w.T("txt0856"));
+    EXPECT_TRUE(verdict.endsWith(" " + w.T("txt0086")) || verdict.endsWith(" " + w.T("txt0087"))) << verdict.toStdString();
+}
+
+TEST(Lot6Section, PresetsThatAreNotBooleansReadAsFalse)
+{
+    CoilWorld w("[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                "PrintSFPintLimiteYesNo.Visible=maybe\nPrintLot6ComplianceYesNo.Visible=\n");
+    w.configure(QStringLiteral("450 GT R"), 450);
+    const Printed p = printLot6(w, false);
+    EXPECT_EQ(p.pages, 3);
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0784")));
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0856")));
+}
+
+TEST(Lot6Section, ConfigurationThatFailsItsLimit)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    // Coarse filters on both sides (F = 340) and a poor exchanger (E = −390): limit 328.
+    hsgt::Sing(w.S(), hsgt::iSingFILTREpul).txt3 = QStringLiteral("G4");
+    hsgt::Sing(w.S(), hsgt::iSingFILTREext).txt3 = QStringLiteral("G4");
+    w.dm->GS_CALCULATION = fixedLibrary(0, 60, 80);
+    const Printed p = printLot6(w, false);
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0781")).endsWith(" -390"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0782")).endsWith(" 340"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" 328"));
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " " + w.T("txt0087"));
+}
+
+TEST(Lot6Section, RefusedRatingPrintsDashesAndNoVerdict)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    w.dm->GS_CALCULATION = fixedLibrary(1, 78, 100);
+    const Printed p = printLot6(w, false);
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0779")).endsWith(" -"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0781")).endsWith(" -"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0783")).endsWith(" -"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" -"));
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856"));
+    EXPECT_FALSE(p.compliance.contains("-2190"));
+}

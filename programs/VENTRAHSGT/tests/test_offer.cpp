@@ -1,0 +1,94 @@
+// The offer of a configured unit end to end: the configuration form's quotation button
+// confirms the fans and options, and the program's quotation host prints the quotation
+// and writes the article lists from what the configuration left.
+
+#include "FormsFixture.h"
+
+#include <HsgtProgram.h>
+#include <HsgtSeams.h>
+#include <KvNumber.h>
+#include <QuotationHost.h>
+#include <Src_DM1.h>
+#include <Src_Main.h>
+#include <Src_Options.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hsgt;
+using hsgt::test::Env;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
+{
+    Env env;
+    env.setDutyFor("1000 GT L");
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    env.onShow = [](QDialog& d) {
+        if (auto* o = dynamic_cast<TFrm_Options*>(&d)) o->BitBtnWithColor1Click();
+    };
+    QString gross;
+    Seams().openQuotation = [&](QWidget*, HsgtDm&, HsgtState&, const QString& g, bool) { gross = g; };
+    f->BitBtnWithColor1->click();
+    Seams().openQuotation = nullptr;
+    ASSERT_FALSE(gross.isEmpty());
+
+    // What the quotation form leaves in the conditions before it prints.
+    kv::MyConditions& c = env.dm().tdm1().S.MyConditions;
+    c.offre = 0;
+    c.societe = QStringLiteral("Test Company");
+    c.PB = gross;
+    c.devise = QStringLiteral("EUR");
+    c.remise = QStringLiteral("10");
+    c.quantite = QStringLiteral("1");
+    env.writeSetting(QStringLiteral("Commun\\LastOffre"), QStringLiteral("societe"), c.societe);
+
+    auto host = makeQuotationHost(env.dm().tdm1(), env.st(), kv::strToFloat(gross));
+    EXPECT_DOUBLE_EQ(host->grossPrice(), kv::strToFloat(gross));
+    EXPECT_EQ(host->productText(), QStringLiteral("VENTRA HS 1000 GT L"));
+    EXPECT_EQ(host->delaiMinCells().size(), env.st().detailGrid.lines.size() + env.st().coilGrid.lines.size());
+
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("offer"));
+    kv::quotation::DocumentJob job;
+    job.choix = QStringLiteral("Quotation");
+    job.nochoix = 0;
+    job.fileName = stem + QStringLiteral(".pdf");
+    QString error;
+    ASSERT_TRUE(host->printDocument(job, error)) << error.toStdString();
+    ASSERT_TRUE(host->exportCsv(stem, error)) << error.toStdString();
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), job.fileName, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("VENTRA HS GT 1000 L"))) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Test Company")));
+    for (const PriceLine& l : env.st().detailGrid.lines)
+        EXPECT_TRUE(text.contains(l.code)) << l.code.toStdString();
+    const QString info = run(QStringLiteral("pdfinfo"), {job.fileName});
+    const QString pages = info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).trimmed();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b1\\s*/\\s*") + pages + QStringLiteral("\\b"))))
+        << pages.toStdString();
+
+    QFile csv(stem + QStringLiteral("_IdBase.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString lists = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(lists.startsWith(QStringLiteral("Codeid; Qty; Description; Mounted"))) << lists.toStdString();
+    EXPECT_TRUE(lists.contains(env.st().detailGrid.lines.front().code));
+}
