@@ -466,6 +466,11 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             EXPECT_LT(tOut, c.tAirIn);
         }
         EXPECT_FALSE(b.NVLibelle.isEmpty());
+        if (real && c.panelItem == 1) {
+            // Dry heating: the air side takes the whole capacity (500 m³/h, about 1,3 kg/m³ at -5 °C).
+            const double airKw = 500.0 / 3600.0 * 1.3 * 1.006 * (tOut - c.tAirIn);
+            EXPECT_NEAR(airKw, q, 0.1 * q);
+        }
         if (c.panelItem == 4 && real) {
             EXPECT_TRUE(b.NVfluide.contains("410")) << b.NVfluide.toStdString();
         }
@@ -476,8 +481,24 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             } else {
                 EXPECT_GT(wOut, wIn);
             }
+            if (real) {
+                // The water side carries the capacity: l/h / 3600 × 4,19 kJ/(kg K) × ΔT.
+                const double lh = kv::strToFloat(b.NVEauDebit.trimmed());
+                EXPECT_NEAR(lh / 3600.0 * 4.19 * std::abs(wIn - wOut), q, 0.05 * q);
+            }
         }
     }
-    if (real)
-        CoilLibraryBinding() = RealCoilLibrary();
+    // A refusal of the library itself: the stored coil stays and no result is shown.
+    const Mybatterie stored = env.st().BatterieExterne;
+    env.messages.clear();
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        if (stand)
+            stand->result = 1005;
+        f.Edit32->setText("0");
+        f.CalculerBatterie();
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+    });
+    ASSERT_EQ(env.messages.size(), 1);
+    EXPECT_TRUE(env.messages[0].startsWith(failedText() + " (")) << env.messages[0].toStdString();
+    EXPECT_EQ(env.st().BatterieExterne, stored);
 }
