@@ -3,7 +3,9 @@
 #include "FormsFixture.h"
 #include "RecordingCoilLibrary.h"
 
+#include <HsgtSeams.h>
 #include <Src_HRzBA_batteries.h>
+#include <Src_Main.h>
 
 #include <KvNumber.h>
 
@@ -501,4 +503,52 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
     ASSERT_EQ(env.messages.size(), 1);
     EXPECT_TRUE(env.messages[0].startsWith(failedText() + " (")) << env.messages[0].toStdString();
     EXPECT_EQ(env.st().BatterieExterne, stored);
+}
+
+// The configuration form's coil panel opens this form through its seam and keeps the coil.
+TEST(CoilFormSeam, LeavingTheCoilPanelCalculatesTheCoilOfItsApplication)
+{
+    Env env;
+    CoilStateOf(env.dm().object()) = CoilFormState{};
+    Seams().openCoilForm = &OpenCoilForm;
+    env.setDutyFor(QStringLiteral("1000 GT R"));
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    f->wwRadioGroupRL->clickItem(0);
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAC->clickItem(2);
+
+    // Closed without calculating: no coil, the option ends unticked.
+    env.onShow = [](QDialog&) {};
+    f->BitBtnWithColor5->click();
+    EXPECT_FALSE(f->wwCheckBox1->isChecked());
+    EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAC->clickItem(2);
+    int shown = 0;
+    env.onShow = [&](QDialog& d) {
+        auto* c = dynamic_cast<TFrm_HRzBA_batteries*>(&d);
+        ASSERT_NE(c, nullptr);
+        ++shown;
+        EXPECT_EQ(c->wwRadioGroup1->itemIndex(), 1);
+        EXPECT_EQ(c->lookupValue(), "BAE1000-4");
+        c->Edit4->setText("30");
+        c->Edit5->setText("50");
+        c->CalculerBatterie();
+    };
+    f->BitBtnWithColor5->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(f->wwCheckBox1->isChecked());
+    const Mybatterie& b = env.st().BatterieExterne;
+    EXPECT_EQ(b.NVapplication, "COOLING");
+    EXPECT_EQ(b.NVmodele, "BAE1000-4");
+    EXPECT_EQ(b.NVAirDebit, "1000");
+    EXPECT_GT(kv::strToFloat(b.NVPuissanceTotal.trimmed()), 0);
+    // Leaving again with the coil calculated does not reopen the form.
+    f->BitBtnWithColor5->click();
+    EXPECT_EQ(shown, 1);
+    Seams().openCoilForm = nullptr;
+    env.onShow = nullptr;
 }
