@@ -552,3 +552,32 @@ TEST(CoilFormSeam, LeavingTheCoilPanelCalculatesTheCoilOfItsApplication)
     Seams().openCoilForm = nullptr;
     env.onShow = nullptr;
 }
+
+TEST_F(CoilForm, SwitchingBetweenTheDirectExpansionApplicationsKeepsTheRefrigerant)
+{
+    RecordingCoilLibrary lib;
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        f.ComboBox2->setCurrentIndex(3); // R134a
+        f.ComboBox2Change();
+        f.CalculerBatterie();
+        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        f.wwRadioGroup1->clickItem(2);
+        EXPECT_EQ(f.wwRadioGroup1->itemIndex(), 2);
+        EXPECT_EQ(f.ComboBox2->currentText(), "R134a");
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_TRUE(f.L["Label80"]->isHidden());
+        EXPECT_FALSE(f.L["Label88"]->isHidden());
+        EXPECT_EQ(f.Label6->text(), env.dm().Text("txt0160"));
+        f.Edit6->setText("45");
+        f.CalculerBatterie();
+        // Sections of the result panel open the check form on a double click.
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), f.LabelSecAir->mapToGlobal(QPointF(3, 3)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.LabelSecAir, &dbl);
+    });
+    EXPECT_EQ(lib.last().in.mode, 3);
+    EXPECT_EQ(lib.last().in.fluid, 6);
+    EXPECT_EQ(lib.last().in.tEvaporationOrCondensation, 45);
+    EXPECT_EQ(env.st().BatterieExterne.NVapplication, "CONDENSING");
+    EXPECT_TRUE(env.shown.contains("Frm_Verif"));
+}
