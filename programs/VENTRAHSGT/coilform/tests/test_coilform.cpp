@@ -37,7 +37,10 @@ protected:
     // Opens the form for a coil panel item and lets the test act on it while it is shown.
     void open(int panelItem, const std::function<void(TFrm_HRzBA_batteries&)>& act)
     {
-        env.onShow = [&](QDialog& d) { act(static_cast<TFrm_HRzBA_batteries&>(d)); };
+        env.onShow = [&](QDialog& d) {
+            if (auto* f = dynamic_cast<TFrm_HRzBA_batteries*>(&d))
+                act(*f); // forms opened from the coil form are only shown and closed
+        };
         OpenCoilForm(nullptr, env.dm(), env.st(), panelItem);
         env.onShow = nullptr;
     }
