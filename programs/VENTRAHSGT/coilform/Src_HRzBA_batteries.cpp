@@ -418,7 +418,7 @@ void TFrm_HRzBA_batteries::Langue()
         {LabelSecCapacity, "txt0201"}, {LabelSecAir, "txt0169"}, {LabelSecFluid, "txt0177"}};
     for (const auto& [l, k] : fields)
         caption(l, QString::fromLatin1(k));
-    if (Edit3->isVisibleTo(this) || !Label3->text().isEmpty())
+    if (!Edit3->isHidden())
         caption(Label3, QStringLiteral("txt0180"));
     const std::pair<const char*, const char*> rows[] = {
         {"Label52", "txt0188"}, {"Label53", "txt0166"}, {"Label54", "txt0167"}, {"Label55", "txt0189"},
