@@ -1012,7 +1012,8 @@ COILCALC_API int Recovery(int directionFlag, int coilCount, int loopType, int fl
  * finalPass 1: full calculation through the driver, texts copied into codeTexts[i] and
  * fluidNames[i] (500-byte buffers of the caller, may be NULL). duplicateOf[i] >= 0: coil i
  * copies the results of that coil. finnedLength, height in mm. Returns 0, 1001 (slot 1
- * expired) or the last non-zero coil code (1 reported as 1002). */
+ * expired) or the last non-zero coil code (1 reported as 1002; a fast rating without a
+ * positive capacity counts as 1002). */
 COILCALC_API int RecoveryCallToCoilCalc(int directionFlag, int side, int coilCount, int finalPass, const int* sides,
                                         const int* geometry, const int* finSpacing, const int* circuits,
                                         const double* foulingFactor, const double* safetyFactor,

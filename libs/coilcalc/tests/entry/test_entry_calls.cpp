@@ -136,3 +136,80 @@ TEST(FloatingPoint, DivisionAfterACallGivesInfinity) {
   volatile double zero = 0.0;
   EXPECT_TRUE(std::isinf(1.0 / zero));
 }
+
+TEST(Dllv5, FluidFlowSearchMeetsTheAirOutlet) {
+  Dllv5Call c;
+  c.inverse = 3;
+  c.fluidFlowRate = 0.0005;
+  c.fluidOutletTemperature = 0;
+  c.airOutletTemperature = 30;
+  const int code = c.Run();
+  ASSERT_EQ(code, 0);
+  EXPECT_NEAR(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 30, 0.005);
+  EXPECT_LT(c.r[Dllv5Call::FLUIDFLOWRATE], 0.0005);  // 30 degC takes less water than the start
+}
+
+TEST(Dllv5, FluidOutletSearchMeetsTheAirOutlet) {
+  Dllv5Call c;
+  c.Cooling();
+  c.inverse = 2;
+  c.fluidOutletTemperature = 12;
+  c.airOutletTemperature = 17;
+  const int code = c.Run();
+  ASSERT_EQ(code, 0);
+  EXPECT_NEAR(c.r[Dllv5Call::AIROUTLETTEMPERATURE], 17, 0.005);
+}
+
+TEST(Dllv5, SafetyFactorSearchKeepsTheCallersCapacity) {
+  Dllv5Call c;
+  ASSERT_EQ(c.Run(), 0);
+  c.inverse = 4;
+  const double unlimited = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
+  c.airOutletTemperature = unlimited - 2;  // the coil heats 2 K too much
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_LT(c.r[Dllv5Call::NOMINALCAPACITY], c.r[Dllv5Call::MAXCAPACITY]);
+  EXPECT_LT(c.r[Dllv5Call::AIROUTLETTEMPERATURE], unlimited);
+}
+
+TEST(Dllv5, TimeLimitInsideTheDesign) {
+  static double clock = 0;
+  CoilCalcTestSetClock([] { return clock += 10; });
+  Dllv5Call c;
+  c.Cooling();
+  c.nRows = 0;
+  c.nCircuits = 0;
+  c.circuitsType = 1;
+  c.airOutletTemperature = 16;
+  c.timeout = 30;
+  const int code = c.Run();
+  CoilCalcTestSetClock(nullptr);
+  EXPECT_EQ(code, -1001);
+  EXPECT_EQ(c.code, nullptr);
+}
+
+TEST(Dllv5, FormRefrigerantsWithoutTheCheck) {
+  // the coil form passes R32 as refrigerant 20 and runs without the input check
+  Dllv5Call c;
+  c.Evaporating();
+  c.fluid = 20;
+  c.checkInput = 0;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_STREQ(c.fluidName, "R32");
+  EXPECT_GT(c.r[Dllv5Call::NOMINALCAPACITY], 0);
+  c.checkInput = 1;
+  EXPECT_EQ(c.Run(), 1021);  // the check admits refrigerants 1 to 14 only
+  // condensing on R134a with the form's defaults: 40 degC, 55 K hot gas, 2 K subcooling
+  Dllv5Call d;
+  d.Evaporating();
+  d.mode = 3;
+  d.airInletTemperature = 25;
+  d.airInletHumidity = 0.4;
+  d.tEvaporationOrCondensation = 40;
+  d.fluidSuperheating = 55;
+  d.fluidSubcooling = 2;
+  d.tCondensation = 0;
+  ASSERT_EQ(d.Run(), 0);
+  EXPECT_GT(d.r[Dllv5Call::AIROUTLETTEMPERATURE], 25);
+  EXPECT_LT(d.r[Dllv5Call::AIROUTLETTEMPERATURE], 40);
+  EXPECT_NE(std::string(d.code).find(".C.X.X."), std::string::npos) << d.code;
+}

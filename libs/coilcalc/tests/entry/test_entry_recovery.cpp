@@ -135,6 +135,11 @@ TEST(Recovery, EveryLoopTypeConverges) {
     if (r.type == 1) {
       EXPECT_NEAR(c.Sum(FLUIDFLOW, 1), 0.0008, 1e-5);
     }
+    if (r.type == 0) {
+      // alike reference coils: the second trial (fewer circuits) gives less, so the loop runs with
+      // the largest count, round(2 x 12 / 2)
+      EXPECT_EQ(c.circuits[0], 12);
+    }
   }
 }
 
