@@ -420,7 +420,30 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
         f.Edit4->clear();
         f.Edit4Exit();
         EXPECT_EQ(f.Edit4->text(), env.dm().settings().readString(env.dm().iniDefaultValues(), "TAirInHeating"));
+        f.Edit4->setText("-10");
+        // Enter released on the Calculate button calculates.
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.BitBtn2, &enter);
+        EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
     });
+    ASSERT_EQ(lib.calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 1000.0 / 3600.0);
+
+    // In l/s the l/s field leads and the m³/h field follows it.
+    env.dm().DebitLS() = true;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        EXPECT_TRUE(f.Edit32->isHidden());
+        EXPECT_FALSE(f.Edit32LS->isHidden());
+        EXPECT_EQ(f.Label32b->text(), "l/s");
+        f.Edit32LS->setText("100");
+        EXPECT_EQ(f.Edit32->text(), "360");
+        f.CalculerBatterie();
+        EXPECT_EQ(f.L["Label75bLS"]->text(), "100");
+        EXPECT_TRUE(f.L["Label75b"]->isHidden());
+    });
+    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 0.1);
+    env.dm().DebitLS() = false;
 }
 
 TEST_F(CoilForm, ClosingInEvaporatingWritesItsOwnTemperature)
