@@ -9,6 +9,7 @@
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
+#include <Src_HRzBA_batteries.h>
 #include <Src_Main.h>
 
 namespace hsgt {
@@ -64,6 +65,7 @@ void installProgramSeams(kv::ProgramProfile& profile)
     profile.openConfiguration = &OpenConfiguration;
     profile.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
 
+    Seams().openCoilForm = &OpenCoilForm;
     Seams().openQuotation = [](QWidget* owner, HsgtDm& dm, HsgtState& st, const QString& grossPrice, bool) {
         // The print state lives for the run, like the program's quotation host.
         static kv::quotation::QuotationPrintState printState;

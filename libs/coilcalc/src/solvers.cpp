@@ -9,6 +9,10 @@ namespace coilcalc {
 namespace {
 
 constexpr double kFailedError = 666.0;
+// The searches end at the caller's deadline; without one (a solver called directly) these
+// bounds end a search that has no answer to converge on, as a failure.
+constexpr int kMaxSearchTrials = 20000;
+constexpr int kMaxKnownFlowTrials = 2000;
 
 // Everything a rating prepares once per call.
 struct Prepared {
@@ -320,6 +324,7 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   Trial last;
   double tout = a.airInletTemperature;
   int code = 0;
+  bool capped = false;
   int evaluations = 0;
   auto evaluate = [&](double g, double& error, bool& more) {
     const double t = a.keepAirOutlet ? a.airOutletTemperature : g;
@@ -340,7 +345,12 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   };
   if (!newRule) {
     double g = a.airInletTemperature + 0.1 * d, step = 1.0, error = kFailedError;
+    int trials = 0;
     while (error > 1e-6 && !TimeLimitReached(1)) {
+      if (++trials > kMaxSearchTrials) {
+        capped = true;
+        break;
+      }
       bool more = false;
       const double previous = g;
       if (!evaluate(g, error, more)) {
@@ -372,7 +382,12 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
     NewStepper st(5.0, true);
     double g = a.airInletTemperature + 5 * d, lastMove = 5 * d, error = kFailedError;
     int lastDir = 1;
+    int trials = 0;
     while (true) {
+      if (++trials > kMaxSearchTrials) {
+        capped = true;
+        break;
+      }
       bool more = false;
       if (!evaluate(g, error, more)) {
         g -= lastMove;
@@ -404,7 +419,7 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   }
   r.evaluations = evaluations;
   if (code != 0) return code;  // 1041 or 1042
-  if (last.code != 0 || !last.ok) {
+  if (capped || last.code != 0 || !last.ok) {
     // The last trial failed: no results are written. A trial whose required surface is not
     // finite is reported like an impossible outlet temperature (-500) by the first rule.
     r.airOutletTemperature = tout;
@@ -441,7 +456,12 @@ int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool boun
   int evaluations = 0;
   if (!newRule) {
     double to = a.fluidInletTemperature - 0.2 * d, step = 1.0, error = kFailedError;
+    int trials = 0;
     while (error > 1e-6 && !TimeLimitReached(1)) {
+      if (++trials > kMaxKnownFlowTrials) {
+        r.evaluations = evaluations;
+        return -500;  // no outlet temperature gives the flow: as an impossible outlet
+      }
       trial.fluidOutletTemperature = to;
       code = RateFlowUnknownImpl(trial, r, false, false, headerText);
       evaluations += r.evaluations;
@@ -475,7 +495,12 @@ int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool boun
   double to = a.fluidInletTemperature - d * 1.0;
   double previousRated = to;
   int round = 1, outerDir = 1;
+  int trials = 0;
   while (true) {
+    if (++trials > kMaxKnownFlowTrials) {
+      r.evaluations = evaluations;
+      return 1002;  // no outlet temperature gives the flow
+    }
     trial.fluidOutletTemperature = to;
     code = RateFlowUnknownImpl(trial, r, true, false, headerText);
     evaluations += r.evaluations;

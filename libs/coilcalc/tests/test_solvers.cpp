@@ -423,3 +423,20 @@ TEST(Design, RefrigerantCoilsByCapacity) {
     EXPECT_EQ(CheckCCC(a.mode, a.fluid, r.nRows, r.nCircuits, GetX(a.circuitsType), 24, 0, &used), 0);
   }
 }
+
+// A cooling coil whose liquid enters just below the air: the known-flow search has no
+// answer to converge on. Without a deadline it must still end, with a failure code.
+TEST(Solvers, KnownFlowSearchWithoutAnswerEndsWithoutADeadline) {
+  for (bool newRule : {false, true}) {
+    CoilArgs k = CoolingCoil();
+    k.airInletTemperature = 22; k.propsTemperature = 22;
+    k.fluidInletTemperature = 19.5; k.fluidOutletTemperature = 0;
+    k.fluidFlowRate = 0.3;
+    CoilResults r;
+    const int code = RateFlowKnown(k, r, newRule, false);
+    if (code == 0) {
+      EXPECT_NEAR(r.fluidFlowRate, k.fluidFlowRate, 1e-3) << newRule;
+    }
+    EXPECT_LT(r.evaluations, 10000000) << newRule;
+  }
+}
