@@ -139,6 +139,24 @@ int FluidItem(int mode, int code)
 // ---------------------------------------------------------------------------------------------
 // storing coils
 
+namespace {
+bool emptyOrDash(const QString& t) { return t.isEmpty() || t == QLatin1String("-"); }
+// A field's number; a text beyond the range of a double is refused like one that is no number.
+double number(const QString& t)
+{
+    const double v = kv::strToFloat(t);
+    if (!std::isfinite(v))
+        throw kv::ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(t));
+    return v;
+}
+double numberOr(const QString& t, double fallback, bool dashToo)
+{
+    if (t.isEmpty() || (dashToo && t == QLatin1String("-")))
+        return fallback;
+    return number(t);
+}
+} // namespace
+
 int RowsOfCatalogueText(const QString& rows)
 {
     const QString t = rows.trimmed();
@@ -194,13 +212,13 @@ void StoreSpecialCoil(CoilFormState& s, const SpecialCoilPanel& panel)
     p.headerValue2 = panel.connection;
     p.circuitsType = panel.circuits + 1;
     p.notUsedTubes = kv::strToInt(panel.freeTubes);
-    p.maxAllowFluidPressureDrop = kv::strToFloat(panel.maxPressureDrop);
-    p.foulingFactor = kv::strToFloat(panel.foulingFactor);
-    p.safetyFactor = kv::strToFloat(panel.safetyFactor);
-    p.length = kv::strToFloat(panel.length);
-    p.height = kv::strToFloat(panel.height);
-    p.nRows = kv::strToFloat(panel.rows);
-    p.nCircuits = kv::strToFloat(panel.circuitsCount);
+    p.maxAllowFluidPressureDrop = number(panel.maxPressureDrop);
+    p.foulingFactor = number(panel.foulingFactor);
+    p.safetyFactor = number(panel.safetyFactor);
+    p.length = number(panel.length);
+    p.height = number(panel.height);
+    p.nRows = number(panel.rows);
+    p.nCircuits = number(panel.circuitsCount);
     p.headerConfiguration = panel.headerConf;
     p.airProperties = panel.air < 0 ? 0 : panel.air;
     p.percentualDehumidification = 1;
@@ -211,15 +229,6 @@ void StoreSpecialCoil(CoilFormState& s, const SpecialCoilPanel& panel)
 // ---------------------------------------------------------------------------------------------
 // conditions
 
-namespace {
-bool emptyOrDash(const QString& t) { return t.isEmpty() || t == QLatin1String("-"); }
-double numberOr(const QString& t, double fallback, bool dashToo)
-{
-    if (t.isEmpty() || (dashToo && t == QLatin1String("-")))
-        return fallback;
-    return kv::strToFloat(t);
-}
-} // namespace
 
 void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
 {
@@ -231,7 +240,7 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
     if (dx || c.fluidItem <= 0)
         p.fluidSpecification = 0;
     else if (c.fluidItem <= 5)
-        p.fluidSpecification = kv::strToFloat(c.concentration);
+        p.fluidSpecification = number(c.concentration);
     else if (c.gradeIndex >= 0)
         p.fluidSpecification = c.gradeIndex;
     else
@@ -242,7 +251,7 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
     p.airInletTemperature = numberOr(c.tAirIn, 0, true);
     p.airInletHumidity = numberOr(c.hrAirIn, 0, false) / 100.0;
     if (!dx && !emptyOrDash(c.tAirOutFixed)) {
-        p.airOutletTemperature = kv::strToFloat(c.tAirOutFixed);
+        p.airOutletTemperature = number(c.tAirOutFixed);
         p.inverse = 4;
     } else {
         p.airOutletTemperature = 0;
@@ -253,7 +262,7 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
         if (emptyOrDash(c.tFluidOut))
             p.fluidOutletTemperature = mode == 1 ? p.fluidInletTemperature - 20 : p.fluidInletTemperature + 7;
         else
-            p.fluidOutletTemperature = kv::strToFloat(c.tFluidOut);
+            p.fluidOutletTemperature = number(c.tFluidOut);
     } else {
         p.fluidInletTemperature = 0;
         p.fluidOutletTemperature = 0;
@@ -270,7 +279,7 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
         p.fluidSuperheating = numberOr(c.superheating, 5, false);
         p.fluidSubcooling = numberOr(c.subcoolingEvap, 3, false);
         p.tEvaporationOrCondensation = numberOr(c.tFluidIn, 5, false);
-        p.tCondensation = kv::strToFloat(c.tCondensation);
+        p.tCondensation = number(c.tCondensation);
     }
     p.fluidFlowRate = 0;
     p.airProperties = 0;

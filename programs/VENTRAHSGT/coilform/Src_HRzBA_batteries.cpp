@@ -7,6 +7,7 @@
 #include <KvNumber.h>
 #include <KvUi.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -417,7 +418,7 @@ void TFrm_HRzBA_batteries::Langue()
         {LabelSecCapacity, "txt0201"}, {LabelSecAir, "txt0169"}, {LabelSecFluid, "txt0177"}};
     for (const auto& [l, k] : fields)
         caption(l, QString::fromLatin1(k));
-    if (Edit3->isVisibleTo(this) || !Label3->text().isEmpty())
+    if (!Edit3->isHidden())
         caption(Label3, QStringLiteral("txt0180"));
     const std::pair<const char*, const char*> rows[] = {
         {"Label52", "txt0188"}, {"Label53", "txt0166"}, {"Label54", "txt0167"}, {"Label55", "txt0189"},
@@ -1060,7 +1061,12 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
         ShowMessage(this, failed);
         return false;
     }
-    m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
+    {
+        // The library runs on this thread for up to its time limit.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
+        QApplication::restoreOverrideCursor();
+    }
     if (m_last.ok())
         return true;
     if (!m_last.exception && !m_last.notFinite)

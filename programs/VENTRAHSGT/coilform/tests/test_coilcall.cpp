@@ -285,3 +285,16 @@ TEST(CoilCall, ResultTextsAndTheStoredCoil)
     EXPECT_EQ(b.NVEvapCondTemp, "5,0");
     EXPECT_EQ(b.NVRaccordement, "12");
 }
+
+TEST(CoilCall, ANumberBeyondTheRangeOfADoubleIsRefused)
+{
+    ParametresDllv5 p;
+    p.mode = 1;
+    CoilConditions c = heatingConditions();
+    c.tAirIn = "1E999";
+    EXPECT_THROW(ReadConditions(p, c), kv::ConvertError);
+    CoilFormState s;
+    SpecialCoilPanel panel{0, 0, 0, 0, 0, 0, 0, 0, 0, "0", "1E400", "0", "0", "800", "400", "3", "6"};
+    EXPECT_THROW(StoreSpecialCoil(s, panel), kv::ConvertError);
+    EXPECT_FALSE(s.specialCoilConfirmed);
+}

@@ -3,7 +3,9 @@
 #include "FormsFixture.h"
 #include "RecordingCoilLibrary.h"
 
+#include <HsgtSeams.h>
 #include <Src_HRzBA_batteries.h>
+#include <Src_Main.h>
 
 #include <KvNumber.h>
 
@@ -35,7 +37,10 @@ protected:
     // Opens the form for a coil panel item and lets the test act on it while it is shown.
     void open(int panelItem, const std::function<void(TFrm_HRzBA_batteries&)>& act)
     {
-        env.onShow = [&](QDialog& d) { act(static_cast<TFrm_HRzBA_batteries&>(d)); };
+        env.onShow = [&](QDialog& d) {
+            if (auto* f = dynamic_cast<TFrm_HRzBA_batteries*>(&d))
+                act(*f); // forms opened from the coil form are only shown and closed
+        };
         OpenCoilForm(nullptr, env.dm(), env.st(), panelItem);
         env.onShow = nullptr;
     }
@@ -415,7 +420,30 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
         f.Edit4->clear();
         f.Edit4Exit();
         EXPECT_EQ(f.Edit4->text(), env.dm().settings().readString(env.dm().iniDefaultValues(), "TAirInHeating"));
+        f.Edit4->setText("-10");
+        // Enter released on the Calculate button calculates.
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.BitBtn2, &enter);
+        EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
     });
+    ASSERT_EQ(lib.calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 1000.0 / 3600.0);
+
+    // In l/s the l/s field leads and the m³/h field follows it.
+    env.dm().DebitLS() = true;
+    open(1, [&](TFrm_HRzBA_batteries& f) {
+        EXPECT_TRUE(f.Edit32->isHidden());
+        EXPECT_FALSE(f.Edit32LS->isHidden());
+        EXPECT_EQ(f.Label32b->text(), "l/s");
+        f.Edit32LS->setText("100");
+        EXPECT_EQ(f.Edit32->text(), "360");
+        f.CalculerBatterie();
+        EXPECT_EQ(f.L["Label75bLS"]->text(), "100");
+        EXPECT_TRUE(f.L["Label75b"]->isHidden());
+    });
+    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 0.1);
+    env.dm().DebitLS() = false;
 }
 
 TEST_F(CoilForm, ClosingInEvaporatingWritesItsOwnTemperature)
@@ -466,6 +494,11 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             EXPECT_LT(tOut, c.tAirIn);
         }
         EXPECT_FALSE(b.NVLibelle.isEmpty());
+        if (real && c.panelItem == 1) {
+            // Dry heating: the air side takes the whole capacity (500 m³/h, about 1,3 kg/m³ at -5 °C).
+            const double airKw = 500.0 / 3600.0 * 1.3 * 1.006 * (tOut - c.tAirIn);
+            EXPECT_NEAR(airKw, q, 0.1 * q);
+        }
         if (c.panelItem == 4 && real) {
             EXPECT_TRUE(b.NVfluide.contains("410")) << b.NVfluide.toStdString();
         }
@@ -476,8 +509,101 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             } else {
                 EXPECT_GT(wOut, wIn);
             }
+            if (real) {
+                // The water side carries the capacity: l/h / 3600 × 4,19 kJ/(kg K) × ΔT.
+                const double lh = kv::strToFloat(b.NVEauDebit.trimmed());
+                EXPECT_NEAR(lh / 3600.0 * 4.19 * std::abs(wIn - wOut), q, 0.05 * q);
+            }
         }
     }
-    if (real)
-        CoilLibraryBinding() = RealCoilLibrary();
+    // A refusal of the library itself: the stored coil stays and no result is shown.
+    const Mybatterie stored = env.st().BatterieExterne;
+    env.messages.clear();
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        if (stand)
+            stand->result = 1005;
+        f.Edit32->setText("0");
+        f.CalculerBatterie();
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+    });
+    ASSERT_EQ(env.messages.size(), 1);
+    EXPECT_TRUE(env.messages[0].startsWith(failedText() + " (")) << env.messages[0].toStdString();
+    EXPECT_EQ(env.st().BatterieExterne, stored);
+}
+
+// The configuration form's coil panel opens this form through its seam and keeps the coil.
+TEST(CoilFormSeam, LeavingTheCoilPanelCalculatesTheCoilOfItsApplication)
+{
+    Env env;
+    CoilStateOf(env.dm().object()) = CoilFormState{};
+    Seams().openCoilForm = &OpenCoilForm;
+    env.setDutyFor(QStringLiteral("1000 GT R"));
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    f->wwRadioGroupRL->clickItem(0);
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAC->clickItem(2);
+
+    // Closed without calculating: no coil, the option ends unticked.
+    env.onShow = [](QDialog&) {};
+    f->BitBtnWithColor5->click();
+    EXPECT_FALSE(f->wwCheckBox1->isChecked());
+    EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+
+    f->wwCheckBox1->setChecked(true);
+    f->wwRadioGroupBAC->clickItem(2);
+    int shown = 0;
+    env.onShow = [&](QDialog& d) {
+        auto* c = dynamic_cast<TFrm_HRzBA_batteries*>(&d);
+        ASSERT_NE(c, nullptr);
+        ++shown;
+        EXPECT_EQ(c->wwRadioGroup1->itemIndex(), 1);
+        EXPECT_EQ(c->lookupValue(), "BAE1000-4");
+        c->Edit4->setText("30");
+        c->Edit5->setText("50");
+        c->CalculerBatterie();
+    };
+    f->BitBtnWithColor5->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(f->wwCheckBox1->isChecked());
+    const Mybatterie& b = env.st().BatterieExterne;
+    EXPECT_EQ(b.NVapplication, "COOLING");
+    EXPECT_EQ(b.NVmodele, "BAE1000-4");
+    EXPECT_EQ(b.NVAirDebit, "1000");
+    EXPECT_GT(kv::strToFloat(b.NVPuissanceTotal.trimmed()), 0);
+    // Leaving again with the coil calculated does not reopen the form.
+    f->BitBtnWithColor5->click();
+    EXPECT_EQ(shown, 1);
+    Seams().openCoilForm = nullptr;
+    env.onShow = nullptr;
+}
+
+TEST_F(CoilForm, SwitchingBetweenTheDirectExpansionApplicationsKeepsTheRefrigerant)
+{
+    RecordingCoilLibrary lib;
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        f.ComboBox2->setCurrentIndex(3); // R134a
+        f.ComboBox2Change();
+        f.CalculerBatterie();
+        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        f.wwRadioGroup1->clickItem(2);
+        EXPECT_EQ(f.wwRadioGroup1->itemIndex(), 2);
+        EXPECT_EQ(f.ComboBox2->currentText(), "R134a");
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_TRUE(f.L["Label80"]->isHidden());
+        EXPECT_FALSE(f.L["Label88"]->isHidden());
+        EXPECT_EQ(f.Label6->text(), env.dm().Text("txt0160"));
+        f.Edit6->setText("45");
+        f.CalculerBatterie();
+        // Sections of the result panel open the check form on a double click.
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), f.LabelSecAir->mapToGlobal(QPointF(3, 3)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.LabelSecAir, &dbl);
+    });
+    EXPECT_EQ(lib.last().in.mode, 3);
+    EXPECT_EQ(lib.last().in.fluid, 6);
+    EXPECT_EQ(lib.last().in.tEvaporationOrCondensation, 45);
+    EXPECT_EQ(env.st().BatterieExterne.NVapplication, "CONDENSING");
+    EXPECT_TRUE(env.shown.contains("Frm_Verif"));
 }
