@@ -461,7 +461,7 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
 // ---------------------------------------------------------------------------------------
 // Page header
 
-void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start) {
+void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start, const QString* unitText) {
     const int S = start;
     PosBloc = S;
     picture(logoPrintFile(), 30, S + 1, 162, S + 30, true);
@@ -531,8 +531,9 @@ void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start) {
     text(35, U + 4, T(QStringLiteral("txt0018")) + QStringLiteral(" :"));
     font(8, true);
     text(100, U + 4,
-         cell(m_detail, 0, 1) + QStringLiteral(" (") + T(QStringLiteral("txt0023")) + QStringLiteral(": ") +
-             m_st.PoidsUnite + QStringLiteral(" kg)"));
+         unitText ? *unitText
+                  : cell(m_detail, 0, 1) + QStringLiteral(" (") + T(QStringLiteral("txt0023")) + QStringLiteral(": ") +
+                        m_st.PoidsUnite + QStringLiteral(" kg)"));
     font(8);
     PosCourante = PosBloc = U + 18;
 }
@@ -540,8 +541,61 @@ void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start) {
 // ---------------------------------------------------------------------------------------
 // Hooks of the coil and Ecodesign sections: nothing is drawn and no page is started yet.
 
-void TFrm_Impressions::PrintSectionBAPDF(const QString& /*choix*/, int /*nochoix*/) {}
+kv::eco::DocContext TFrm_Impressions::SectionContext(const QString& choix, int nochoix) {
+    kv::eco::DocContext ctx;
+    ctx.kit = m_kit;
+    ctx.echelleX = EchelleX;
+    ctx.echelleY = EchelleY;
+    ctx.posCourante = &PosCourante;
+    ctx.posBloc = &PosBloc;
+    ctx.noPage = &NoPage;
+    ctx.text = [this](const QString& key) { return T(key); };
+    ctx.picture = [this](const QString& f, double x1, double y1, double x2, double y2, bool white) {
+        picture(f, x1, y1, x2, y2, white);
+    };
+    ctx.descriptionLines = [this](const QString& key) { return DescriptionLines(key); };
+    ctx.newPage = [this, choix, nochoix] { NouvellePagePDF(choix, nochoix); };
+    ctx.companyLine = [this](int y) { companyLine(y); };
+    ctx.header = [this, choix](int start, const QString& unit) { PrintEntetePDF(choix, start, &unit); };
+    return ctx;
+}
 
-void TFrm_Impressions::PrintSectionLOT6PDF(bool /*GRAPHLOT6*/) {}
+HsgtSectionHooks TFrm_Impressions::SectionHooks() {
+    HsgtSectionHooks h;
+    h.GetTaille = [this](int a, int b) { return GetTaille(a, b); };
+    h.GetPoids = [this](int a, int b, int c) { return GetPoids(a, b, c); };
+    h.PrintPompeCondensatPDF = [this](int start) { PrintPompeCondensatPDF(start); };
+    h.DrawingFile = [this](const QString& name) { return DrawingFile(name); };
+    return h;
+}
+
+HsgtPrintJob TFrm_Impressions::SectionJob() {
+    HsgtPrintJob j;
+    j.detail = m_detail;
+    j.ba = m_ba;
+    j.preChauffage = PreChauffage;
+    j.pump = BAPompe;
+    j.ficheTechnique = ficheTechnique();
+    j.showPrixAvecDetail = m_dm.ShowPrixAvecDetail();
+    j.showPrixBrut = m_dm.ShowPrixBrut();
+    j.coeffRemise = m_dm.CoeffRemise();
+    j.conditions.devise = m_cond.devise;
+    j.conditions.remise = m_cond.remise;
+    j.conditions.quantite = m_cond.quantite;
+    j.conditions.delai = m_cond.delai;
+    j.conditions.paiement = m_cond.paiement;
+    j.conditions.validite = m_cond.validite;
+    return j;
+}
+
+void TFrm_Impressions::PrintSectionBAPDF(const QString& choix, int nochoix) {
+    kv::eco::DocContext ctx = SectionContext(choix, nochoix);
+    hsgt::PrintSectionBAPDF(ctx, SectionHooks(), m_dm.tdm1(), m_st, SectionJob());
+}
+
+void TFrm_Impressions::PrintSectionLOT6PDF(bool GRAPHLOT6) {
+    kv::eco::DocContext ctx = SectionContext(QString(), m_nochoix);
+    hsgt::PrintSectionLOT6PDF(ctx, SectionHooks(), m_dm.tdm1(), m_st, SectionJob(), GRAPHLOT6);
+}
 
 } // namespace hsgt

@@ -14,6 +14,8 @@
 
 #include "DocDm.h"
 
+#include <HsgtDocSections.h>
+
 #include <HsgtFormState.h>
 #include <PdfKit.h>
 
@@ -69,7 +71,8 @@ public:
 
     // --- blocks ---
     void NouvellePagePDF(const QString& choix, int nochoix);
-    void PrintEntetePDF(const QString& choix, int start);
+    // unitText: the unit line's bold text in place of the unit and its weight (the coil page).
+    void PrintEntetePDF(const QString& choix, int start, const QString* unitText = nullptr);
     void PrintDescriptionPDF(int start);
     void PrintDetailPrixPDF(int start, int nbre);
     void PrintOptionsPDF(int start, int nbre, const QString& basestatus);
@@ -141,6 +144,10 @@ private:
     QString logoPrintFile();
     QString settingUser(const QString& name);
     void fail(const QString& key, const QStringList& args);
+    // The layout helpers, blocks and job data that the coil and Ecodesign sections use.
+    kv::eco::DocContext SectionContext(const QString& choix, int nochoix);
+    HsgtSectionHooks SectionHooks();
+    HsgtPrintJob SectionJob();
 
     mutable DocDm m_dm;
     HsgtState& m_st;

@@ -86,9 +86,33 @@ TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b1\\s*/\\s*") + pages + QStringLiteral("\\b"))))
         << pages.toStdString();
 
+    // With the Ecodesign certificate the document carries its information sheet too.
+    kv::quotation::DocumentJob lot6 = job;
+    lot6.LOT6 = true;
+    lot6.GRAPHLOT6 = true;
+    lot6.fileName = stem + QStringLiteral("_lot6.pdf");
+    ASSERT_TRUE(host->printDocument(lot6, error)) << error.toStdString();
+    const QString info6 = run(QStringLiteral("pdfinfo"), {lot6.fileName});
+    const int pages6 = info6.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).trimmed().toInt();
+    EXPECT_GT(pages6, pages.toInt());
+
     QFile csv(stem + QStringLiteral("_IdBase.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString lists = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(lists.startsWith(QStringLiteral("Codeid; Qty; Description; Mounted"))) << lists.toStdString();
     EXPECT_TRUE(lists.contains(env.st().detailGrid.lines.front().code));
+}
+
+TEST(Offer, ExternalCoilBoxShowsTheCoilPanelAndKeepsTheFormOpen)
+{
+    Env env;
+    env.setDutyFor("1000 GT L");
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    f->wwCheckBox1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->wwCheckBox1->isChecked());
+    EXPECT_TRUE(f->coilPanelInFront());
 }
