@@ -502,11 +502,12 @@ void TFrm_Main::setBorderIcons(bool on)
     if (m_borderIcons == on)
         return;
     m_borderIcons = on;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowSystemMenuHint, on);
-    setWindowFlag(Qt::WindowCloseButtonHint, on);
-    if (wasVisible && !isVisible())
-        show();
+    // Changing the window flags of a shown window hides it, which would end the modal
+    // showing of the form; while shown, the close button is refused in closeEvent instead.
+    if (!isVisible()) {
+        setWindowFlag(Qt::WindowSystemMenuHint, on);
+        setWindowFlag(Qt::WindowCloseButtonHint, on);
+    }
 }
 
 void TFrm_Main::wwCheckBox1Click(QObject*)
@@ -1065,6 +1066,10 @@ void TFrm_Main::FormCloseWork()
 
 void TFrm_Main::closeEvent(QCloseEvent* e)
 {
+    if (!m_borderIcons && e->spontaneous()) { // the coil panel is in front: no closing by the window
+        e->ignore();
+        return;
+    }
     FormCloseWork();
     HsgtForm::closeEvent(e);
 }
