@@ -425,13 +425,22 @@ void TFrm_Main::report(const QString& message)
     ShowMessage(this, message);
 }
 
+// A path's failure as the user reads it: a refused exchanger rating in the user's language,
+// a run-time fault with its standard text.
+QString TFrm_Main::pathMessage(const CalcResult& r)
+{
+    if (r.status == CalcStatus::ExchangerRefused)
+        return m_dm.Text(QStringLiteral("txt9160"));
+    return r.message;
+}
+
 void TFrm_Main::supplyPath()
 {
     Trace << QStringLiteral("supply");
     m_cfg.preheatElectric = wwRadioGroup1->itemIndex() == 1;
     const PathTotal t = m_cfg.CalculPDCAirNeuf(false);
     if (!t.ok())
-        report(t.result.message);
+        report(pathMessage(t.result));
 }
 
 void TFrm_Main::extractPath()
@@ -440,7 +449,7 @@ void TFrm_Main::extractPath()
     m_cfg.preheatElectric = wwRadioGroup1->itemIndex() == 1;
     const PathTotal t = m_cfg.CalculPDCAirVicie(false);
     if (!t.ok())
-        report(t.result.message);
+        report(pathMessage(t.result));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,6 +140,7 @@ private:
     QString drawingFile(const QString& dessinName);
     void openFanForm(int tag);
     void report(const QString& message);
+    QString pathMessage(const CalcResult& r);
     QString duty(int i) { return m_dm.dutyText(i); }
 
     HsgtState& m_st;

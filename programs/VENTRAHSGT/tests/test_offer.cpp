@@ -116,3 +116,19 @@ TEST(Offer, ExternalCoilBoxShowsTheCoilPanelAndKeepsTheFormOpen)
     EXPECT_TRUE(f->wwCheckBox1->isChecked());
     EXPECT_TRUE(f->coilPanelInFront());
 }
+
+TEST(Offer, RefusedExchangerRatingIsReportedInTheUsersLanguage)
+{
+    Env env;
+    env.rule = [](const double*, double* out) {
+        for (int i = 0; i < 37; ++i) out[i] = 0;
+        out[0] = 5; // an input rule broken: no results
+    };
+    env.setDutyFor("1000 GT L");
+    auto f = std::make_unique<TFrm_Main>(env.dm());
+    f->show();
+    QApplication::processEvents();
+    const QString text = env.dm().Text(QStringLiteral("txt9160"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The heat exchanger cannot be rated")));
+    EXPECT_TRUE(env.messages.contains(text)) << env.messages.join(QStringLiteral(" | ")).toStdString();
+}
