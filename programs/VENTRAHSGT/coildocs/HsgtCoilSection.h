@@ -28,7 +28,7 @@ struct CoilPanelChoices {
     int right = 0;       // wwRadioGroupBAR, the same items
     int orientation = 1; // wwRadioGroupRL: 0 "Right", 1 "Left" (-1: none)
     int mounting = 0;    // wwRadioGroupBAVEX: 0 "Intérieure", 1 "Extérieure"
-    bool pump = false;   // wwCheckBoxBAPompe (the sections take HsgtConfigState::BAPompe)
+    bool pump = false;   // wwCheckBoxBAPompe (the sections take HsgtPrintJob::pump)
     int widthBAL = 50, heightBAL = 210;
     int widthBAC = 415, heightBAC = 210;
     int widthBAR = 50, heightBAR = 210;
@@ -37,7 +37,7 @@ struct CoilPanelChoices {
 
 // The panel's choices from the configuration form's saved choices (MemoChoix: 11 application,
 // 12 left side, 13 right side, 15 mounting, 17 orientation), design picture sizes. The pump is
-// the configuration's check box (HsgtConfigState::BAPompe), not a saved choice.
+// the printing job's (HsgtPrintJob::pump), not taken from here.
 CoilPanelChoices CoilPanelFromMemo(const std::array<std::uint8_t, 23>& memoChoix);
 
 // What the coil page prints, read where the configuration keeps it.

@@ -2,7 +2,7 @@
 
 #include <EcodesignProgram.h>
 #include <HsgtFormState.h>
-#include <HsgtState.h>
+#include <HsgtDmRecords.h>
 #include <KvDb.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -221,18 +221,6 @@ void setFans(EcodesignConfig& e, const kv::MyFan& p, const kv::MyFan& x)
 }
 } // namespace
 
-EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg)
-{
-    kv::TDM1State& st = dm.S;
-    EcodesignConfig e = baseConfig(dm, cfg.PreChauffage);
-    e.sing = SingRecordsOf(st);
-    e.exchanger.input = st.GSIn;
-    e.exchanger.output = st.GSOut;
-    e.exchanger.calculated = !st.GSOutNotCalculated;
-    setFans(e, FanPulsion(st), FanExtraction(st));
-    return e;
-}
-
 EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtState& st, int preChauffage)
 {
     EcodesignConfig e = baseConfig(dm, preChauffage);
@@ -260,39 +248,6 @@ QString CoilPictureFile(kv::TDM1& dm, const QString& modele, int orientation, in
     } catch (const kv::db::DbError&) {
         return QString();
     }
-}
-
-CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtConfigState& cfg, const CoilPanelChoices& panel,
-                                      bool ficheTechnique, const HsgtSectionHooks& hooks)
-{
-    kv::TDM1State& st = dm.S;
-    CoilSectionInputs in;
-    in.modele = st.ModeleHR;
-    in.coil = BatterieExterne(st);
-    in.gridBA = cfg.StringGridBA;
-    in.panel = panel;
-    in.panel.pump = cfg.BAPompe;
-    if (in.panel.coilPicture.isEmpty())
-        in.panel.coilPicture = CoilPictureFile(dm, in.modele, panel.orientation, panel.application, hooks.DrawingFile);
-    in.ficheTechnique = ficheTechnique;
-    in.showPrixAvecDetail = cfg.ShowPrixAvecDetail;
-    in.showPrixBrut = cfg.ShowPrixBrut;
-    in.coeffRemise = cfg.CoeffRemise;
-    in.decimales = st.Decimales;
-    in.debitLS = st.DebitLS;
-    in.conditions = ConditionsOffre(st);
-    in.taille = hooks.GetTaille;
-    in.poids = hooks.GetPoids;
-    in.pompeCondensat = hooks.PrintPompeCondensatPDF;
-    return in;
-}
-
-void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
-                       const HsgtConfigState& cfg, const CoilPanelChoices& panel, bool ficheTechnique)
-{
-    if (BatterieExterne(dm.S).NVapplication.isEmpty()) return;
-    const CoilSectionInputs in = CoilSectionInputsOf(dm, cfg, panel, ficheTechnique, hooks);
-    CoilSection(ctx, in).PrintSection();
 }
 
 namespace {
@@ -336,10 +291,9 @@ void lot6Pages(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1
 }
 } // namespace
 
-void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
-                       const HsgtPrintJob& job)
+CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtState& st, const HsgtPrintJob& job,
+                                      const HsgtSectionHooks& hooks)
 {
-    if (st.BatterieExterne.NVapplication.isEmpty()) return;
     CoilSectionInputs in;
     in.modele = dm.S.ModeleHR;
     in.coil = coilOf(st.BatterieExterne);
@@ -357,19 +311,20 @@ void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, 
     in.taille = hooks.GetTaille;
     in.poids = hooks.GetPoids;
     in.pompeCondensat = hooks.PrintPompeCondensatPDF;
-    CoilSection(ctx, in).PrintSection();
+    return in;
+}
+
+void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
+                       const HsgtPrintJob& job)
+{
+    if (st.BatterieExterne.NVapplication.isEmpty()) return;
+    CoilSection(ctx, CoilSectionInputsOf(dm, st, job, hooks)).PrintSection();
 }
 
 void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
                          const HsgtPrintJob& job, bool GRAPHLOT6)
 {
     lot6Pages(ctx, hooks, dm, job.detail, [&] { return EcodesignConfigOf(dm, st, job.preChauffage); }, GRAPHLOT6);
-}
-
-void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
-                         const HsgtConfigState& cfg, bool GRAPHLOT6)
-{
-    lot6Pages(ctx, hooks, dm, cfg.StringGridDetail, [&] { return EcodesignConfigOf(dm, cfg); }, GRAPHLOT6);
 }
 
 } // namespace hsgt

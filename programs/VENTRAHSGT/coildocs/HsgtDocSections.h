@@ -23,7 +23,6 @@ struct TDM1State;
 
 namespace hsgt {
 
-struct HsgtConfigState;
 struct HsgtState;
 
 // What the printing form holds for one job beside the program state: the grid cells, the open
@@ -47,34 +46,29 @@ struct HsgtSectionHooks {
     std::function<QString(const QString& name)> DrawingFile;
 };
 
+// The sections read the configuration form's program state (HsgtState: component and
+// exchanger records, fans, coil result, saved panel choices), the data module's model code and
+// settings, and the printing job.
+
 // Section D: on a new portrait page (NoPage + 1) the coil page, when BatterieExterne has an
-// application; nothing otherwise. `ficheTechnique`: the technical sheet is printed.
-void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
-                       const HsgtConfigState& cfg, const CoilPanelChoices& panel, bool ficheTechnique);
-
-// Section F: on a new portrait page the information sheet of the unit's CertifLOT6 row (keyed
-// by the article code of StringGridDetail row 0); for the typology "txt0745" a further page
-// with the compliance check at the operating point, with the model's graph when GRAPHLOT6.
-// NoPage is not advanced.
-void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
-                         const HsgtConfigState& cfg, bool GRAPHLOT6);
-
-// The same sections from the configuration form's program state (HsgtState: component and
-// exchanger records, fans, coil result, saved panel choices) and the printing job.
+// application; nothing otherwise. `job.ficheTechnique`: the technical sheet is printed.
 void PrintSectionBAPDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
                        const HsgtPrintJob& job);
+// Section F: on a new portrait page the information sheet of the unit's CertifLOT6 row (keyed
+// by the article code of StringGridDetail row 0, `job.detail`); for the typology "txt0745" a
+// further page with the compliance check at the operating point, with the model's graph when
+// GRAPHLOT6. NoPage is not advanced.
 void PrintSectionLOT6PDF(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm, const HsgtState& st,
                          const HsgtPrintJob& job, bool GRAPHLOT6);
 EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtState& st, int preChauffage);
 
-// What the sections read, gathered from the data module and the configuration state.
-CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtConfigState& cfg, const CoilPanelChoices& panel,
-                                      bool ficheTechnique, const HsgtSectionHooks& hooks);
+// What the coil section reads, gathered from the program state, the data module and the job.
+CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtState& st, const HsgtPrintJob& job,
+                                      const HsgtSectionHooks& hooks);
 // The coil part's picture of the panel: the DESSIN of table dessins for the model, the coil
 // drawing number and zone 0; empty when there is none.
 QString CoilPictureFile(kv::TDM1& dm, const QString& modele, int orientation, int application,
                         const std::function<QString(const QString&)>& drawingFile);
-EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const HsgtConfigState& cfg);
 // The catalogue rows of the model's fan (HR VENTILO and MAPPING, Fan_ecm, NstatRPMZEK,
 // WabsCosPhi, AD); an empty fan row when the model or its fan is unknown.
 kv::FanCatalogue FanCatalogueOf(kv::TDM1& dm, const QString& modele);

@@ -1,7 +1,5 @@
 #include "DocDm.h"
 
-#include <HsgtDm.h>
-#include <HsgtState.h>
 #include <Src_DM1.h>
 
 namespace hsgt {
@@ -38,12 +36,6 @@ bool& DocDm::ShowPrixAvecDetail() { return m_dm.S.ShowPrixAvecDetail; }
 bool& DocDm::ShowPrixBrut() { return m_dm.S.ShowPrixBrut; }
 float& DocDm::CoeffRemise() { return m_dm.S.CoeffRemise; }
 bool& DocDm::ChoixFicheTechnique() { return m_dm.S.ChoixFicheTechnique; }
-
-std::optional<PublishedChoices> DocDm::publishedChoices() {
-    if (!m_dm.findChild<QObject*>(QStringLiteral("HsgtConfigState"), Qt::FindDirectChildrenOnly)) return std::nullopt;
-    const HsgtConfigState& c = HsgtDm(m_dm).configState();
-    return PublishedChoices{c.PreChauffage, c.BAExterne, c.BAPompe};
-}
 
 DocConditions DocDm::conditions() const {
     const kv::MyConditions& c = m_dm.S.MyConditions;

@@ -20,13 +20,6 @@ struct DocConditions {
     QString societe, PB, devise, remise, quantite, delai, paiement, commentaires1, commentaires2, validite;
 };
 
-// The pre-heating, external coil and pump choices as the open configuration form published them.
-struct PublishedChoices {
-    int preChauffage = 0;
-    bool coil = false;
-    bool pump = false;
-};
-
 class DocDm {
 public:
     explicit DocDm(kv::TDM1& dm) : m_dm(dm) {}
@@ -65,8 +58,6 @@ public:
     bool& ShowPrixBrut();
     float& CoeffRemise();
     bool& ChoixFicheTechnique();
-    // The choices of the configuration form while it is open (nullopt when it never published any).
-    std::optional<PublishedChoices> publishedChoices();
     DocConditions conditions() const;
     void setConditions(const DocConditions& c);
 

@@ -34,16 +34,10 @@ struct WaitCursor {
 } // namespace
 
 TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, HsgtState& st) : m_dm(dm), m_st(st) {
-    // The choices of the open configuration form, else those it saved when it closed last.
-    if (auto live = m_dm.publishedChoices()) {
-        PreChauffage = live->preChauffage;
-        BAExterne = live->coil;
-        BAPompe = live->pump;
-    } else {
-        PreChauffage = st.MemoChoix[MemoPreheat];
-        BAExterne = st.MemoChoix[MemoCoil] == 1;
-        BAPompe = st.MemoChoix[MemoPump] == 1;
-    }
+    // The choices as the open configuration form shows them, else as it saved them when it closed.
+    PreChauffage = st.MemoChoix[MemoPreheat];
+    BAExterne = st.MemoChoix[MemoCoil] == 1;
+    BAPompe = st.MemoChoix[MemoPump] == 1;
     FormCreate();
 }
 

@@ -1,6 +1,6 @@
 #include "HsgtDm.h"
 
-#include <HsgtState.h>
+#include <HsgtDmRecords.h>
 #include <Src_DM1.h>
 
 namespace hsgt {
@@ -76,33 +76,9 @@ std::optional<HrInfo> HsgtDm::hrRow(const QString& model)
 
 QString& HsgtDm::PDCExtP() { return m_dm.S.MyPDCExt.PDCExtP; }
 QString& HsgtDm::PDCExtE() { return m_dm.S.MyPDCExt.PDCExtE; }
-HsgtConfigState& HsgtDm::configState()
-{
-    struct Holder : QObject {
-        HsgtConfigState state;
-    };
-    static const char* const kName = "HsgtConfigState";
-    for (QObject* c : m_dm.children())
-        if (c->objectName() == QLatin1String(kName))
-            if (auto* h = dynamic_cast<Holder*>(c))
-                return h->state;
-    auto* h = new Holder;
-    h->setObjectName(QLatin1String(kName));
-    h->setParent(&m_dm);
-    return h->state;
-}
-
 void HsgtDm::publishSing(const SingRecords& records) { StoreSingRecords(m_dm.S, records); }
 
-void HsgtDm::publishPrices(const PriceGrid& detail, const PriceGrid& coil, const QString& poidsUnite,
-                           const QString& codeQC)
-{
-    HsgtConfigState& c = configState();
-    c.StringGridDetail = GridCells(detail, kDetailMinimumRows);
-    c.StringGridBA = GridCells(coil, kCoilMinimumRows);
-    c.PoidsUnite = poidsUnite;
-    m_dm.S.CodeBarreQC = codeQC;
-}
+void HsgtDm::publishCodeQC(const QString& codeQC) { m_dm.S.CodeBarreQC = codeQC; }
 
 void HsgtDm::publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
                                 const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase)
@@ -124,16 +100,6 @@ void HsgtDm::publishCoil(const QStringList& f)
     for (int i = 0; i < 24; ++i)
         *fields[i] = f.value(i);
 }
-
-void HsgtDm::publishChoices(int preChauffage, bool coil, bool pump)
-{
-    HsgtConfigState& c = configState();
-    c.PreChauffage = preChauffage;
-    c.BAExterne = coil;
-    c.BAPompe = pump;
-}
-
-void HsgtDm::publishSound(const kv::SoundArrays& sound) { configState().Son = sound; }
 
 void HsgtDm::setFrameworkFan(int index, const QStringList& f)
 {

@@ -23,8 +23,6 @@ class TestRoomView;
 
 namespace hsgt {
 
-struct HsgtConfigState;
-
 // One HR row of the model.
 struct HrInfo {
     double gs = 0, debitMin = 0, debitMax = 0, largeur = 0;
@@ -84,19 +82,14 @@ public:
     // --- external pressures ---
     QString& PDCExtP();
     QString& PDCExtE();
-    // --- what the documents read (the data module's records and HsgtConfigState) ---
+    // --- what the documents read of the data module's records ---
     // The data module's fan records as their 29 texts: 0 the open form's, 1 supply, 2 extract.
     void setFrameworkFan(int index, const QStringList& fields);
     void publishSing(const SingRecords& records);
-    void publishPrices(const PriceGrid& detail, const PriceGrid& coil, const QString& poidsUnite,
-                       const QString& codeQC);
+    void publishCodeQC(const QString& codeQC); // CodeBarreQC
     void publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
                             const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase);
     void publishCoil(const QStringList& fields24); // the external coil result
-    void publishChoices(int preChauffage, bool coil, bool pump);
-    void publishSound(const kv::SoundArrays& sound);
-    // The documents' configuration state of this data module (made on first use, owned by it).
-    HsgtConfigState& configState();
 
     // --- tables ---
     kv::db::Table& TblHR1();

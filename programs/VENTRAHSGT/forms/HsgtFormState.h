@@ -9,8 +9,8 @@
 // It lives as a child object of the data module (StateOf), so it lasts for the whole run.
 //
 // Header only; the includer links kvfan (fan records and sound arrays). The documents read
-// the data module's records and HsgtConfigState (HsgtState.h), which the forms keep in step
-// with this state (HsgtDm::publish...).
+// this state and the data module's records, which the forms keep in step with it
+// (HsgtDm::publish...).
 
 #include "HsgtExchanger.h"
 #include "HsgtPrice.h"
@@ -72,7 +72,8 @@ struct HsgtState {
     kv::SoundArrays sound;       // the seventeen sound arrays
 
     // --- choices ---
-    MemoChoixArray MemoChoix = DefaultMemoChoix(); // saved at every close of the configuration form
+    MemoChoixArray MemoChoix = DefaultMemoChoix(); // saved at every close of the configuration form;
+                                                   // pre-heating, coil and pump follow it while open
     bool OptionsValidees = false;
     Mybatterie BatterieExterne;
     int ZoneImage0 = 0;

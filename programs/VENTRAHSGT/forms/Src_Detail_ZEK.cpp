@@ -433,7 +433,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
             m_st.VentiloExtractionChoisi = false;
         m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(pathFan()));
         m_dm.setFrameworkFan(0, fanFields(m_st.FanDetail));
-        m_dm.publishSound(m_st.sound);
         return true;
     }
     kv::MyFan& f = m_st.FanDetail;
@@ -458,7 +457,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
     }
     m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(f));
     m_dm.setFrameworkFan(0, fanFields(f));
-    m_dm.publishSound(m_st.sound);
     return true;
 }
 

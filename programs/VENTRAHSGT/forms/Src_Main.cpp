@@ -408,13 +408,14 @@ void TFrm_Main::InitAll()
 void TFrm_Main::publish()
 {
     m_dm.publishSing(m_st.sing);
-    m_dm.publishPrices(m_st.detailGrid, m_st.coilGrid, m_st.PoidsUnite, m_st.CodeQC);
+    m_dm.publishCodeQC(m_st.CodeQC);
     m_dm.publishAccessories(m_st.ListeAccessoires, m_st.AccessoiresChoisis, m_st.AccessoiresBase,
                             m_st.AccessoiresHorsBase);
     m_dm.publishCoil(coilFields(m_st.BatterieExterne));
-    m_dm.publishChoices(std::max(0, wwRadioGroup1->itemIndex()), wwCheckBox1->isChecked(),
-                        wwCheckBoxBAPompe->isChecked());
-    m_dm.publishSound(m_st.sound);
+    // The documents print the pre-heating, coil and pump choices as the open form shows them.
+    m_st.MemoChoix[MemoPreheat] = std::uint8_t(std::max(0, wwRadioGroup1->itemIndex()));
+    m_st.MemoChoix[MemoCoil] = wwCheckBox1->isChecked() ? 1 : 0;
+    m_st.MemoChoix[MemoPump] = wwCheckBoxBAPompe->isChecked() ? 1 : 0;
 }
 
 void TFrm_Main::report(const QString& message)

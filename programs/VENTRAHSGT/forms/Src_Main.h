@@ -86,7 +86,8 @@ public:
     bool coilPanelInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
 
-    // Hands the state to the documents (data module records and HsgtConfigState).
+    // Hands the state to what the documents read: the data module's records and the live
+    // pre-heating, coil and pump choices (MemoChoix).
     void publish();
 
     // Supply and extract path totals with failures reported.

@@ -59,7 +59,7 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     st.Decimales = 2;
     const QString q = QString::number(airflow);
     duty.six = {q, QStringLiteral("-10"), QStringLiteral("90"), q, QStringLiteral("22"), QStringLiteral("50")};
-    cfg.PreChauffage = preheat ? 1 : 0;
+    job.preChauffage = preheat ? 1 : 0;
 
     // Price lines of the unit (row 0 keys the certificate row).
     QVector<hsgt::PrixRow> rows;
@@ -81,15 +81,17 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     hsgt::BarCodeInputs bc;
     bc.preheatElectric = preheat;
     const hsgt::UnitPrice u = hsgt::Prix(rows, model, preheat, ps, bc);
-    cfg.StringGridDetail = hsgt::GridCells(u.grid, hsgt::kDetailMinimumRows);
-    cfg.PoidsUnite = u.poidsUnite;
+    state.detailGrid = u.grid;
+    job.detail = hsgt::GridCells(u.grid, hsgt::kDetailMinimumRows);
+    state.PoidsUnite = u.poidsUnite;
     hsgt::CoilChoices cc;
     cc.applicationItem = 0;
     cc.valveKitItem = 1;
-    cfg.StringGridBA = hsgt::GridCells(hsgt::PrixBA(rows, model, cc, ps, {}), hsgt::kCoilMinimumRows);
+    state.coilGrid = hsgt::PrixBA(rows, model, cc, ps, {});
+    job.ba = hsgt::GridCells(state.coilGrid, hsgt::kCoilMinimumRows);
 
     // Paths and exchanger as the configuration form computes them.
-    hsgt::EcodesignConfig base = hsgt::EcodesignConfigOf(*dm, cfg);
+    hsgt::EcodesignConfig base = hsgt::EcodesignConfigOf(*dm, state, job.preChauffage);
     hsgt::PathInputs in;
     in.modeleHR = model;
     hsgt::DutyFromTexts(duty.six[0], duty.six[1], duty.six[2], duty.six[3], duty.six[4], duty.six[5], in.duty);
@@ -103,6 +105,8 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     hsgt::AirPaths paths(in, sing, ex);
     const hsgt::PathTotal s = paths.CalculPDCAirNeuf(false);
     const hsgt::PathTotal e = paths.CalculPDCAirVicie(false);
+    state.sing = sing;
+    state.exchanger = ex;
     hsgt::StoreSingRecords(st, sing);
     st.GSIn = ex.input;
     st.GSOut = ex.output;
@@ -121,6 +125,8 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     };
     fan(s, hsgt::FanPulsion(st));
     fan(e, hsgt::FanExtraction(st));
+    state.FanPulsion = hsgt::FanPulsion(st);
+    state.FanExtraction = hsgt::FanExtraction(st);
     st.MyPDCExt.PDCExtP = QStringLiteral("200");
     st.MyPDCExt.PDCExtE = QStringLiteral("200");
     auto& c = hsgt::ConditionsOffre(st);
@@ -130,6 +136,7 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     c.paiement = QStringLiteral("30 days");
     c.delai = QStringLiteral("6 weeks");
     c.validite = QStringLiteral("3 months");
+    job.conditions = c;
 }
 
 void CoilWorld::addCoil(const QString& application, int /*applicationItem*/)
@@ -158,6 +165,15 @@ void CoilWorld::addCoil(const QString& application, int /*applicationItem*/)
     b.NVPDCEau = QStringLiteral("7,45");
     b.NVEvapCondTemp = QStringLiteral("5,0");
     b.NVLiquideVolume = QStringLiteral("1,85");
+    hsgt::Mybatterie& c = state.BatterieExterne;
+    c.NVAltitude = b.NVAltitude; c.NVAirDebit = b.NVAirDebit; c.NVapplication = b.NVapplication;
+    c.NVmodele = b.NVmodele; c.NVLibelle = b.NVLibelle; c.NVfluide = b.NVfluide; c.NVrangs = b.NVrangs;
+    c.NVcircuits = b.NVcircuits; c.NVPuissanceTotal = b.NVPuissanceTotal;
+    c.NVPuissanceSensible = b.NVPuissanceSensible; c.NVTAirIn = b.NVTAirIn; c.NVTAirOut = b.NVTAirOut;
+    c.NVHRIn = b.NVHRIn; c.NVHROut = b.NVHROut; c.NVVitesseAir = b.NVVitesseAir; c.NVPDCAir = b.NVPDCAir;
+    c.NVEauTIn = b.NVEauTIn; c.NVEauTOut = b.NVEauTOut; c.NVEauDebit = b.NVEauDebit; c.NVGlycol = b.NVGlycol;
+    c.NVPDCEau = b.NVPDCEau; c.NVEvapCondTemp = b.NVEvapCondTemp; c.NVRaccordement = b.NVRaccordement;
+    c.NVLiquideVolume = b.NVLiquideVolume;
 }
 
 Page::Page(CoilWorld& w, const QString& folder, kv::PdfKit::Mode mode) : kit(mode)

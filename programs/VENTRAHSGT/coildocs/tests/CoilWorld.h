@@ -7,7 +7,8 @@
 #include "KvTestTree.h"
 
 #include <HsgtDocSections.h>
-#include <HsgtState.h>
+#include <HsgtDmRecords.h>
+#include <HsgtFormState.h>
 #include <Src_DM1.h>
 
 #include <QProcess>
@@ -25,7 +26,8 @@ struct Duty : kv::DutyInputs {
 struct CoilWorld {
     kvtest::RunTree tree;
     std::unique_ptr<kv::TDM1> dm;
-    hsgt::HsgtConfigState cfg;
+    hsgt::HsgtState state;  // the program state as the configuration form leaves it
+    hsgt::HsgtPrintJob job; // the printing form's grid cells, choices and conditions
     Duty duty;
     QStringList messages;
 
@@ -34,9 +36,10 @@ struct CoilWorld {
     kv::TDM1State& S() { return dm->S; }
     QString T(const QString& key) { return dm->findText(key).value_or(QString()); }
     // The unit at `airflow` m³/h on both sides (-10 °C / 90 %, 22 °C / 50 %), external pressures
-    // of 200 Pa, the paths and both fans computed as the configuration form leaves them.
+    // of 200 Pa, the paths and both fans computed as the configuration form leaves them (in the
+    // program state and the data module's records), the job's grids and conditions.
     void configure(const QString& model, int airflow, bool preheat = false);
-    // A heating coil result and the coil option's price lines.
+    // A heating coil result (program state and data module record).
     void addCoil(const QString& application = QStringLiteral("HEATING"), int applicationItem = 0);
     QString drawingFile(const QString& name) const;
 };

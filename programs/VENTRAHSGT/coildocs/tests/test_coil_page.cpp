@@ -31,7 +31,16 @@ Printed printCoil(CoilWorld& w, const hsgt::CoilPanelChoices& panel, bool fiche,
     pg.descriptionOverride = description;
     Printed out;
     if (!pg.begin()) return out;
-    hsgt::PrintSectionBAPDF(pg.ctx, pg.hooks, *w.dm, w.cfg, panel, fiche);
+    // The panel's choices as the configuration form saves them.
+    hsgt::HsgtState st = w.state;
+    st.MemoChoix[hsgt::MemoApplication] = std::uint8_t(panel.application);
+    st.MemoChoix[hsgt::MemoLeftSide] = std::uint8_t(panel.left);
+    st.MemoChoix[hsgt::MemoRightSide] = std::uint8_t(panel.right);
+    st.MemoChoix[hsgt::MemoMounting] = std::uint8_t(panel.mounting);
+    st.MemoChoix[hsgt::MemoOrientation] = std::uint8_t(panel.orientation);
+    hsgt::HsgtPrintJob job = w.job;
+    job.ficheTechnique = fiche;
+    hsgt::PrintSectionBAPDF(pg.ctx, pg.hooks, *w.dm, st, job);
     if (!pg.end()) return out;
     out.pages = mode == kv::PdfKit::Mode::Draw ? pdfPages(pg.file) : pg.kit.pageCount();
     if (mode == kv::PdfKit::Mode::Draw) out.text = pdfText(pg.file);
@@ -55,7 +64,7 @@ TEST(CoilPage, EveryDocumentKindEndsWithTheCoilPage)
     EXPECT_EQ(quotation.pages, 2); // the first page of the document, then the coil page
     const QString& t = quotation.text;
     EXPECT_TRUE(t.contains(w.T("txt0286") + " - BAext+"));
-    EXPECT_EQ(quotation.headers.value(0), w.cfg.StringGridBA[0][1] + " / " + w.cfg.StringGridBA[1][1]);
+    EXPECT_EQ(quotation.headers.value(0), w.job.ba[0][1] + " / " + w.job.ba[1][1]);
     EXPECT_TRUE(t.contains("HEADER")) << "the coil header is drawn";
     EXPECT_TRUE(t.contains(w.T("txt0354")));
     EXPECT_TRUE(t.contains("640401"));
@@ -162,8 +171,8 @@ TEST(CoilPage, LongHeaderTextShowsTheFirstDescriptionOnly)
     CoilWorld w;
     w.configure(QStringLiteral("450 GT R"), 450);
     w.addCoil();
-    w.cfg.StringGridBA[1][1] = QString(80, u'x');
-    EXPECT_EQ(printCoil(w, {}, false).headers.value(0), w.cfg.StringGridBA[0][1]);
+    w.job.ba[1][1] = QString(80, u'x');
+    EXPECT_EQ(printCoil(w, {}, false).headers.value(0), w.job.ba[0][1]);
 }
 
 TEST(CoilPage, PumpBlockMovesToANewPageNearTheFoot)
@@ -172,7 +181,7 @@ TEST(CoilPage, PumpBlockMovesToANewPageNearTheFoot)
     w.configure(QStringLiteral("450 GT R"), 450);
     w.addCoil();
     hsgt::CoilPanelChoices panel;
-    w.cfg.BAPompe = true;
+    w.job.pump = true;
     const Printed shortDesc = printCoil(w, panel, false);
     EXPECT_EQ(shortDesc.pageBreaks, 0);
     ASSERT_EQ(shortDesc.pumpStarts.size(), 1);
@@ -192,10 +201,10 @@ TEST(CoilPage, NetPricesWithDiscount)
     CoilWorld w;
     w.configure(QStringLiteral("450 GT R"), 450);
     w.addCoil();
-    w.cfg.ShowPrixBrut = false;
-    w.cfg.CoeffRemise = 0.75f;
+    w.job.showPrixBrut = false;
+    w.job.coeffRemise = 0.75f;
     const Printed p = printCoil(w, {}, false);
-    const QString first = w.cfg.StringGridBA[0][2];
+    const QString first = w.job.ba[0][2];
     const double net = kv::strToFloat(first) * 0.75;
     EXPECT_TRUE(p.text.contains(kv::floatToStrFixed(net, 8, 2) + " EUR")) << p.text.toStdString();
     EXPECT_TRUE(p.text.contains(w.T("txt0777") + " :"));

@@ -34,7 +34,7 @@ hsgt::ExchangerPort fixedPort(double state = 0, double eta = 78, double dp = 100
 hsgt::EcodesignConfig workedConfig(CoilWorld& w)
 {
     w.configure(QStringLiteral("1000 GT R"), 1000);
-    hsgt::EcodesignConfig c = hsgt::EcodesignConfigOf(*w.dm, w.cfg);
+    hsgt::EcodesignConfig c = hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage);
     c.port = fixedPort();
     c.sing.SingFILTREpul.PDC = 50;
     c.sing.SingFILTREext.PDC = 50;
@@ -206,7 +206,7 @@ TEST(HsgtEcodesignFigures, PrintingLeavesTheConfigurationAsItWas)
     CoilWorld w;
     w.configure(QStringLiteral("1000 GT R"), 1000);
     const kv::TDM1State before = w.S();
-    const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.cfg));
+    const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage));
     // With the exchanger library: real figures.
     ASSERT_TRUE(f.etaT.ok);
     EXPECT_GT(f.etaT.value, 60);

@@ -26,7 +26,7 @@ Printed printLot6(CoilWorld& w, bool graph, kv::PdfKit::Mode mode = kv::PdfKit::
     Page pg(w, dir.path(), mode);
     Printed out;
     if (!pg.begin()) return out;
-    hsgt::PrintSectionLOT6PDF(pg.ctx, pg.hooks, *w.dm, w.cfg, graph);
+    hsgt::PrintSectionLOT6PDF(pg.ctx, pg.hooks, *w.dm, w.state, w.job, graph);
     EXPECT_EQ(pg.noPage, 1); // the certificate pages are not numbered
     if (!pg.end()) return out;
     if (mode == kv::PdfKit::Mode::Count) {
@@ -67,7 +67,7 @@ TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
     ASSERT_EQ(p.pages, 3);
     EXPECT_TRUE(p.sheet.contains(w.T("txt0724")));
     EXPECT_TRUE(p.sheet.contains(w.T("txt0857")));
-    EXPECT_TRUE(p.sheet.contains(w.cfg.StringGridDetail[0][1]));
+    EXPECT_TRUE(p.sheet.contains(w.job.detail[0][1]));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0728")).contains(w.T("txt0745")));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0729")).contains(w.T("txt9080")));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0727")).contains("604501"));
@@ -142,8 +142,8 @@ TEST(Lot6Section, ConfigurationThatFailsItsLimit)
     CoilWorld w(kPresetsOn);
     w.configure(QStringLiteral("1000 GT R"), 1000);
     // Coarse filters on both sides (F = 340) and a poor exchanger (E = −390): limit 328.
-    hsgt::Sing(w.S(), hsgt::iSingFILTREpul).txt3 = QStringLiteral("G4");
-    hsgt::Sing(w.S(), hsgt::iSingFILTREext).txt3 = QStringLiteral("G4");
+    w.state.sing.SingFILTREpul.txt3 = QStringLiteral("G4");
+    w.state.sing.SingFILTREext.txt3 = QStringLiteral("G4");
     w.dm->GS_CALCULATION = fixedLibrary(0, 60, 80);
     const Printed p = printLot6(w, false);
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0781")).endsWith(" -390"));
@@ -188,9 +188,7 @@ hsgt::HsgtState programState(CoilWorld& w)
 
 hsgt::HsgtPrintJob job(CoilWorld& w)
 {
-    hsgt::HsgtPrintJob j;
-    j.detail = w.cfg.StringGridDetail;
-    j.ba = w.cfg.StringGridBA;
+    hsgt::HsgtPrintJob j = w.job;
     j.conditions = hsgt::ConditionsOffre(w.S());
     return j;
 }
@@ -221,7 +219,7 @@ TEST(Lot6Section, ProgramStateGivesTheSamePages)
     EXPECT_TRUE(coil.contains(w.T("txt0286") + " - BAext+"));
     EXPECT_TRUE(coil.contains("400 mm (H)"));
     const QString page = pdfText(b.file, 4);
-    const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.cfg));
+    const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage));
     EXPECT_TRUE(lineWith(page, w.T("txt0783")).endsWith(" " + f.compliance.sfpInt)) << page.toStdString();
     EXPECT_TRUE(lineWith(page, w.T("txt0779")).endsWith(" " + f.compliance.etaT));
 }

@@ -2,7 +2,6 @@
 
 #include <HsgtFormState.h>
 
-#include <HsgtDm.h>
 #include <HsgtDocuments.h>
 #include <QuotationHost.h>
 #include <Src_Impressions.h>
@@ -639,12 +638,14 @@ TEST(HsgtDocuments, NetOptionsDeliveredApartKeepTheirPriceAndMark) {
 TEST(HsgtDocuments, TheOpenConfigurationFormsChoicesCount) {
     DocWorld w;
     w.configure("1300 GT R", true);
-    w.S().MemoChoix[hsgt::MemoPreheat] = 0; // saved at an earlier close
-    hsgt::HsgtDm(*w.dm).publishChoices(1, false, false);
+    // The open form writes its pre-heating, coil and pump choices into MemoChoix.
+    w.S().MemoChoix[hsgt::MemoPreheat] = 1;
+    w.S().MemoChoix[hsgt::MemoCoil] = 0;
+    w.S().MemoChoix[hsgt::MemoPump] = 0;
     const QString pdf = w.out + "/Live.pdf";
     ASSERT_TRUE(print(w, pdf, 2));
     EXPECT_TRUE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
-    hsgt::HsgtDm(*w.dm).publishChoices(0, false, false);
+    w.S().MemoChoix[hsgt::MemoPreheat] = 0;
     ASSERT_TRUE(print(w, pdf, 2));
     EXPECT_FALSE(docstest::pdfText(pdf).contains("!! 1 KW = 1 extra IG"));
 }

@@ -1,6 +1,7 @@
 #include "PublishedView.h"
 
-#include <HsgtState.h>
+#include <HsgtDmRecords.h>
+#include <HsgtFormState.h>
 #include <Src_DM1.h>
 
 namespace hsgt::test {
@@ -9,9 +10,9 @@ PublishedView published(HsgtDm& dm)
 {
     PublishedView v;
     kv::TDM1State& s = dm.tdm1().S;
-    HsgtConfigState& c = dm.configState();
-    v.gridDetail = c.StringGridDetail;
-    v.gridBA = c.StringGridBA;
+    const HsgtState& c = StateOf(dm.object());
+    v.gridDetail = GridCells(c.detailGrid, kDetailMinimumRows);
+    v.gridBA = GridCells(c.coilGrid, kCoilMinimumRows);
     v.poidsUnite = c.PoidsUnite;
     v.codeQC = s.CodeBarreQC;
     auto fan = [](const kv::MyFan& f) { return QStringList{f.id, f.modelefan, f.RPMFan, f.KWFan, f.PstatExtFan}; };
@@ -21,12 +22,12 @@ PublishedView published(HsgtDm& dm)
     v.kwinTout = Sing(s, iSingKWin).Tout;
     v.filtrePulPdc = Sing(s, iSingFILTREpul).PDC;
     v.filtrePulTxt2 = Sing(s, iSingFILTREpul).txt2;
-    v.preChauffage = c.PreChauffage;
-    v.baExterne = c.BAExterne;
+    v.preChauffage = c.MemoChoix[MemoPreheat];
+    v.baExterne = c.MemoChoix[MemoCoil] == 1;
     for (const kv::MyAccessories& a : AccessoiresBase(s))
         v.accessoiresBase += a.id.isEmpty() ? 0 : 1;
     v.coilApplication = BatterieExterne(s).NVapplication;
-    v.lwPulsionTotal = c.Son.LwAPulsion1[8];
+    v.lwPulsionTotal = c.sound.LwAPulsion1[8];
     return v;
 }
 
