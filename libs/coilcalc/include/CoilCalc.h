@@ -50,19 +50,19 @@ COILCALC_API char** Version(char** text);
 
 /* Properties of heat carrier `fluid` (1 water, 2 ethylene glycol, 3 propylene glycol,
  * 4 Pekasol 50, 5 Pekasol L, 6 Glykosol, 7 Tyfoxit, 8 Tyfoxit F, 9 Hycool, 10 user-defined,
- * 11 ethanol, 12 Kilfrost) at temperature t (degC). specification: concentration in %
+ * 11 ethanol, 12 Kilfrost) at temperature t (degC). fluidSpecification: concentration in %
  * (2-6, 11, 12) or grade 0..4 (7-9). Outputs: density kg/m3, specific heat J/(kg K),
  * conductivity W/(m K), viscosity Pa s, freezing point degC, Prandtl number.
  * user*: in for fluid 10 (must not be NULL then), else out (copies) when not NULL.
  * An unknown fluid leaves outputs 1-5 untouched. Always returns 0.0. */
-COILCALC_API double FHCProperties(int fluid, double specification, double t, double* density,
+COILCALC_API double FHCProperties(int fluid, double fluidSpecification, double t, double* density,
                                   double* specificHeat, double* conductivity, double* viscosity,
                                   double* freezingPoint, double* prandtl, double* userSpecificHeat,
                                   double* userDensity, double* userViscosity, double* userConductivity);
 
 /* Display name of a heat carrier in a new text buffer ("Water", "Etylen Glycol  30%", ...);
  * empty text for an unknown fluid or grade; NULL when no buffer can be obtained. */
-COILCALC_API char* GetFluidName(int fluid, double specification);
+COILCALC_API char* GetFluidName(int fluid, double fluidSpecification);
 
 /* ---- refrigerants --------------------------------------------------------------------- */
 

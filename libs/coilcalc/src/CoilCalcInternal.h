@@ -89,7 +89,7 @@ PriceGeometry GetPriceGeometryData(int geometry, int& found);
 double GetFinDensity(int finMaterial, int& found);
 
 // ---- heat carriers ------------------------------------------------------------------------
-char* FluidNameBuffer(int fluid, double specification);
+char* FluidNameBuffer(int fluid, double fluidSpecification);
 
 // ---- refrigerants -------------------------------------------------------------------------
 struct RefrigerantProps {

@@ -220,23 +220,23 @@ void Kilfrost(double t, double c, Props& p) {
   p.hasViscosity = p.hasFreezing = true;
 }
 
-int Grade(double specification) {
-  const double g = std::trunc(specification);
+int Grade(double fluidSpecification) {
+  const double g = std::trunc(fluidSpecification);
   if (!(g > -100.0 && g < 100.0)) return g > 0 ? 99 : 0;
   return static_cast<int>(g);
 }
 
 }  // namespace
 
-char* FluidNameBuffer(int fluid, double specification) {
+char* FluidNameBuffer(int fluid, double fluidSpecification) {
   std::string text;
-  const std::string c = FormatNumber(specification);
+  const std::string c = FormatNumber(fluidSpecification);
   static const char* tyfoxit[4] = {"Tyfoxit 1.10", "Tyfoxit 1.15", "Tyfoxit 1.20", "Tyfoxit 1.24"};
   static const char* tyfoxitF[5] = {"Tyfoxit F 20", "Tyfoxit F 30", "Tyfoxit F 40", "Tyfoxit F 50", "Tyfoxit F 60"};
   static const char* hycool[5] = {"Hycool 20", "Hycool 30", "Hycool 40", "Hycool 45", "Hycool 50"};
   auto grade = [&](int n) -> int {
     for (int i = 0; i < n; ++i)
-      if (specification == static_cast<double>(i)) return i;
+      if (fluidSpecification == static_cast<double>(i)) return i;
     return -1;
   };
   switch (fluid) {
@@ -261,7 +261,7 @@ char* FluidNameBuffer(int fluid, double specification) {
 
 extern "C" {
 
-double FHCProperties(int fluid, double specification, double t, double* density, double* specificHeat,
+double FHCProperties(int fluid, double fluidSpecification, double t, double* density, double* specificHeat,
                      double* conductivity, double* viscosity, double* freezingPoint, double* prandtl,
                      double* userSpecificHeat, double* userDensity, double* userViscosity,
                      double* userConductivity) {
@@ -278,13 +278,13 @@ double FHCProperties(int fluid, double specification, double t, double* density,
   bool computed = true;
   switch (fluid) {
     case 1: Water(t, p); break;
-    case 2: EthyleneGlycol(t, specification, p); break;
-    case 3: PropyleneGlycol(t, specification, p); break;
-    case 4: case 5: case 6: Brine(fluid, t, specification, p); break;
-    case 7: case 8: Tyfoxit(fluid, t, Grade(specification), p); break;
-    case 9: Hycool(t, Grade(specification), p); break;
-    case 11: Ethanol(t, std::trunc(specification), p); break;
-    case 12: Kilfrost(t, specification, p); break;
+    case 2: EthyleneGlycol(t, fluidSpecification, p); break;
+    case 3: PropyleneGlycol(t, fluidSpecification, p); break;
+    case 4: case 5: case 6: Brine(fluid, t, fluidSpecification, p); break;
+    case 7: case 8: Tyfoxit(fluid, t, Grade(fluidSpecification), p); break;
+    case 9: Hycool(t, Grade(fluidSpecification), p); break;
+    case 11: Ethanol(t, std::trunc(fluidSpecification), p); break;
+    case 12: Kilfrost(t, fluidSpecification, p); break;
     case 10:
       // The user-defined fluid: properties come in through the user pointers; without
       // them the fluid has no properties and reads as zeros.
@@ -312,6 +312,6 @@ double FHCProperties(int fluid, double specification, double t, double* density,
   return 0.0;
 }
 
-char* GetFluidName(int fluid, double specification) { return coilcalc::FluidNameBuffer(fluid, specification); }
+char* GetFluidName(int fluid, double fluidSpecification) { return coilcalc::FluidNameBuffer(fluid, fluidSpecification); }
 
 }  // extern "C"

@@ -12,8 +12,8 @@ struct Out {
   double rho = -1, cp = -1, k = -1, mu = -1, fr = -999, pr = -1;
 };
 
-Out Props(int fluid, double spec, double t, Out o = Out{}) {
-  FHCProperties(fluid, spec, t, &o.rho, &o.cp, &o.k, &o.mu, &o.fr, &o.pr, nullptr, nullptr, nullptr, nullptr);
+Out Props(int fluid, double fluidSpec, double t, Out o = Out{}) {
+  FHCProperties(fluid, fluidSpec, t, &o.rho, &o.cp, &o.k, &o.mu, &o.fr, &o.pr, nullptr, nullptr, nullptr, nullptr);
   return o;
 }
 

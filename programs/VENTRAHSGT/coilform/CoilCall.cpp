@@ -235,7 +235,7 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
     ParametresDllv5 p = block;
     const int mode = p.mode;
     const bool dx = IsDirectExpansion(mode);
-    // The fluid and its specification as the lists stand now.
+    // The fluid and its concentration or grade as the lists stand now.
     p.fluid = FluidCode(mode, c.fluidItem);
     if (dx || c.fluidItem <= 0)
         p.fluidSpecification = 0;

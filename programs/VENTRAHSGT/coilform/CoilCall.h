@@ -94,7 +94,7 @@ struct ParametresDllv5 {
 
 // What the coil form keeps between its showings: the argument block, whether the special
 // coil now in the block was confirmed on the special-coil panel, and the fluid code and
-// specification of the coil that BatterieExterne describes (to restore the lists).
+// concentration or grade of the coil that BatterieExterne describes (to restore the lists).
 struct CoilFormState {
     ParametresDllv5 params;
     bool specialCoilConfirmed = false;

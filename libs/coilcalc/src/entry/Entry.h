@@ -95,7 +95,7 @@ int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double
                    double safetyFactor, double percentualDehumidification, double airProperties);
 
 // Whether fluidSpecification is allowed for liquid `fluid` (modes 1, 2).
-bool FluidSpecificationAllowed(int fluid, double specification);
+bool FluidSpecificationAllowed(int fluid, double fluidSpecification);
 
 void PrepareAirInputs(int geometry, double airInletTemperature, double airInletHumidity, double& airFlowRate,
                       double airVelocity, double length, double& height, double airProperties,

@@ -111,7 +111,7 @@ namespace {
 struct Loop {
   // inputs
   int direction = 1, n = 0, givenType = 3, fluid = 1, dimensionFlag = 0, perCoilLimit = 0;
-  double spec = 0, amsl = 0, pump = 0, airProperties = 0, referenceFlow = 50;
+  double fluidSpec = 0, amsl = 0, pump = 0, airProperties = 0, referenceFlow = 50;
   double user[4] = {};
   std::vector<int> side, geometry, finSpacing, rows, circuits, dup;
   std::vector<double> fouling, safety, airFlow, airIn, humidity, length, height, finned, step;
@@ -134,7 +134,7 @@ struct Loop {
     return RecoveryCallToCoilCalc(direction, s, n, finalPass ? 1 : 0, side.data(), geometry.data(),
                                   finSpacing.data(), circuits.data(), fouling.data(), safety.data(), airFlow.data(),
                                   airIn.data(), humidity.data(), finned.data(), height.data(), rows.data(),
-                                  tIn.data(), flow.data(), dup.data(), fluid, spec, amsl, airProperties, user[0],
+                                  tIn.data(), flow.data(), dup.data(), fluid, fluidSpec, amsl, airProperties, user[0],
                                   user[1], user[2], user[3], perCoilLimit, results, codes, names);
   }
 
@@ -424,7 +424,7 @@ int CheckLoopInput(const Loop& L, int loopType, double loopFlow, int loopTimeLim
            [&](int i) { return (loopType == 0 || loopType == 1) ? L.circuits[i] != 0 : L.circuits[i] < 1; }, 7)))
     return code;
   if (L.fluid < 1 || L.fluid > 11) return 8;
-  if (!FluidSpecificationAllowed(L.fluid, L.spec)) return 9;
+  if (!FluidSpecificationAllowed(L.fluid, L.fluidSpec)) return 9;
   if ((code = each([&](int i) { return L.fouling[i] < 0; }, 10))) return code;
   if ((code = each([&](int i) { return L.safety[i] < 0 || L.safety[i] >= 1; }, 11))) return code;
   if ((code = each([&](int i) { return !(L.airFlow[i] > 0) || L.airFlow[i] > 30; }, 12))) return code;
@@ -611,7 +611,7 @@ int Recovery_v2(int directionFlag, int coilCount, int loopType, int fluid, doubl
   L.n = coilCount < 0 ? 0 : coilCount;
   L.givenType = loopType;
   L.fluid = fluid;
-  L.spec = fluidSpecification;
+  L.fluidSpec = fluidSpecification;
   L.amsl = amsl;
   L.pump = pumpPressure;
   L.airProperties = airProperties;

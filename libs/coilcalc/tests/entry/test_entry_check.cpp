@@ -94,13 +94,13 @@ TEST(InputCheck, EdgeCasesThatPass) {
 TEST(InputCheck, LiquidConcentrations) {
   struct {
     int fluid;
-    double spec;
+    double fluidSpec;
     bool ok;
   } rows[] = {{1, 0, true},    {1, 10, false},  {2, 10, true},  {2, 60, true},   {2, 61, false}, {3, 9.9, false},
               {4, 40, true},   {4, 100, true},  {4, 39, false}, {5, 20, true},   {5, 19, false}, {6, 20, true},
               {6, 60, true},   {6, 61, false},  {7, 3, true},   {7, 4, false},   {7, 1.5, false}, {8, 4, true},
               {8, 2.5, false}, {9, 0, true},    {10, 0, true},  {10, 1, false},  {11, 35.5, true}};
-  for (const auto& r : rows) EXPECT_EQ(FluidSpecificationAllowed(r.fluid, r.spec), r.ok) << r.fluid << " " << r.spec;
+  for (const auto& r : rows) EXPECT_EQ(FluidSpecificationAllowed(r.fluid, r.fluidSpec), r.ok) << r.fluid << " " << r.fluidSpec;
 }
 
 TEST(InputCheck, TubeTypesOfTheOtherGeometries) {

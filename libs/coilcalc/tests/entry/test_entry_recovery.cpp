@@ -19,7 +19,7 @@ enum { AIRFLOW = 0, AIROUT = 4, FLUIDIN = 9, FLUIDOUT = 10, FLUIDFLOW = 11, FLUI
 // A supply coil heating outdoor air and an extract coil cooling room air, both geometry 2.
 struct LoopCase {
   int direction = 1, loopType = 3, fluid = 2;
-  double spec = 30, amsl = 0, loopFlow = 0.0008, pump = 50000, airProperties = 0, referenceFlow = 50;
+  double fluidSpec = 30, amsl = 0, loopFlow = 0.0008, pump = 50000, airProperties = 0, referenceFlow = 50;
   int dimensionFlag = 0, perCoilLimit = 2000, loopLimit = 0;
   std::vector<int> side{1, 0}, geometry{2, 2}, finSpacing{6, 6}, circuits{8, 8}, rows{2, 2};
   std::vector<double> fouling{0, 0}, safety{0, 0}, airFlow{1.0, 1.0}, airIn{-15, 22}, humidity{0.8, 0.4},
@@ -50,7 +50,7 @@ struct LoopCase {
     res.assign(COILCALC_RECOVERY_RESULTS, std::vector<double>(n, 0.0));
     resPtr.clear();
     for (auto& v : res) resPtr.push_back(v.data());
-    return Recovery_v2(direction, n, loopType, fluid, spec, amsl, side.data(), geometry.data(), finSpacing.data(),
+    return Recovery_v2(direction, n, loopType, fluid, fluidSpec, amsl, side.data(), geometry.data(), finSpacing.data(),
                        circuits.data(), fouling.data(), safety.data(), airFlow.data(), airIn.data(), humidity.data(),
                        loopFlow, dimensionFlag, length.data(), height.data(), rows.data(), pump, airProperties,
                        nullptr, 0, 0, 0, 0, perCoilLimit, loopLimit, resPtr.data(), &codes, &names, &offending,
@@ -195,7 +195,7 @@ TEST(Recovery, InputCheck) {
       {7, 0, [](LoopCase& c) { c.loopType = 0; }},
       {7, 1, [](LoopCase& c) { c.circuits[1] = 0; }},
       {8, -1, [](LoopCase& c) { c.fluid = 12; }},
-      {9, -1, [](LoopCase& c) { c.fluid = 1; c.spec = 10; }},
+      {9, -1, [](LoopCase& c) { c.fluid = 1; c.fluidSpec = 10; }},
       {10, 1, [](LoopCase& c) { c.fouling[1] = -1; }},
       {11, 0, [](LoopCase& c) { c.safety[0] = 1; }},
       {12, 1, [](LoopCase& c) { c.airFlow[1] = 31; }},

@@ -178,12 +178,12 @@ TEST(CoilCall, SpecificationFollowsTheFluidChosenAtCallTime)
     p.mode = 1;
     CoilConditions c = heatingConditions();
     c.concentration = "30";
-    struct Case { int item, grade; double spec; };
+    struct Case { int item, grade; double fluidSpec; };
     for (const Case& k : {Case{2, -1, 30}, Case{0, -1, 0}, Case{1, -1, 30}, Case{7, 3, 3}, Case{0, 3, 0}}) {
         c.fluidItem = k.item;
         c.gradeIndex = k.grade;
         ReadConditions(p, c);
-        EXPECT_EQ(p.fluidSpecification, k.spec) << k.item;
+        EXPECT_EQ(p.fluidSpecification, k.fluidSpec) << k.item;
         EXPECT_EQ(p.fluid, k.item + 1);
     }
     c.fluidItem = 8;
