@@ -31,7 +31,8 @@ struct ProgramProfile {
     QString title;           // "VENTRA HS GT Serie": application title, settings section, folder name
     QString productColumn;   // "VENTRAHSGT": the product column of the shared tables
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
-    QString titleSuffix = QStringLiteral(" Serie"); // after the range name "txt0855"
+    QString rangeKey = QStringLiteral("txt0855");   // text key of the range name in captions and documents
+    QString titleSuffix = QStringLiteral(" Serie"); // after the range name
     std::vector<SettingsDefaults> settingsDefaults;  // the program's own sections written at start
     // Only the language is a user setting of this program (the launcher): the data module
     // writes no other default and reads no price setting. An empty productColumn puts no

@@ -312,7 +312,7 @@ void TFrm_language::setStartPage(int page, bool editTerms) {
 }
 
 void TFrm_language::Langue() {
-    setWindowTitle(m_dm.Text(QStringLiteral("txt0855")) + m_dm.profile().titleSuffix);
+    setWindowTitle(m_dm.Text(m_dm.profile().rangeKey) + m_dm.profile().titleSuffix);
     LabelRef1->setText(m_dm.Text(QStringLiteral("txt0635")));
     LabelTrad1->setText(m_dm.Text(QStringLiteral("txt0636")));
     BtnNewLangue->setToolTip(m_dm.Text(QStringLiteral("txt0639")));

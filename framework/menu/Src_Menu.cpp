@@ -332,7 +332,7 @@ void TFrm_Menu::Langue() {
         for (QLabel* l : {Label4, Label10, Label15, Label21}) label(l, "txt0156");
         for (QLabel* l : {Label16, Label22}) label(l, "txt0007");
     }
-    if (auto t = DM1.findText(QStringLiteral("txt0855"))) {
+    if (auto t = DM1.findText(DM1.profile().rangeKey)) {
         QString title = *t + DM1.profile().titleSuffix;
         if (DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
         setWindowTitle(title);

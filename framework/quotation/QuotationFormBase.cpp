@@ -179,6 +179,13 @@ QString QuotationFormBase::caption(const char* key, const QString& design) const
     return c;
 }
 
+QString QuotationFormBase::rangeCaption(const QString& design) const
+{
+    QString c = design;
+    dm_.Caption(c, dm_.profile().rangeKey);
+    return c;
+}
+
 QString QuotationFormBase::stripMarks(QString s)
 {
     s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));

@@ -104,6 +104,8 @@ protected:
     virtual void FormActivate() = 0;
 
     QString caption(const char* key, const QString& design) const;
+    // The range name of the program (its profile's range key), or the design text.
+    QString rangeCaption(const QString& design) const;
     static QString stripMarks(QString s);
 
     TDM1& dm_;

@@ -249,7 +249,7 @@ void TFrm_KVGsql::FormActivate()
 {
     auto& s = dm().settings();
     readLanguageAndFillList();
-    setWindowTitle(caption("txt0855", windowTitle()));
+    setWindowTitle(rangeCaption(windowTitle()));
     translateCommonCaptions();
     Label1->setText(stripMarks(caption("txt0004", Label1->text())));
     Label2->setText(caption("txt0068", Label2->text()));

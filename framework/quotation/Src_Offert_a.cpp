@@ -79,7 +79,7 @@ void TFrm_Offert_a::FormActivate()
 {
     auto& s = dm().settings();
     readLanguageAndFillList();
-    setWindowTitle(caption("txt0855", windowTitle()));
+    setWindowTitle(rangeCaption(windowTitle()));
     translateCommonCaptions();
     Label1->setText(stripMarks(caption("txt0004", Label1->text())));
     Label2->setText(caption("txt0068", Label2->text()));

@@ -53,7 +53,7 @@ void TFrm_Company::showEvent(QShowEvent* e) {
 
 void TFrm_Company::FormActivate() {
     DM1.setLangueID(DM1.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    if (auto t = DM1.findText(QStringLiteral("txt0855"))) setWindowTitle(*t + DM1.profile().titleSuffix);
+    if (auto t = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*t + DM1.profile().titleSuffix);
     for (int i = 0; i < 9; ++i)
         if (kLabels[i])
             if (auto t = DM1.findText(QString::fromLatin1(kLabels[i]))) Labels[i]->setText(QString(*t).remove(u'&'));
@@ -156,7 +156,7 @@ void TFrm_About::showEvent(QShowEvent* e) {
 }
 
 void TFrm_About::FormActivate() {
-    ProductName->setText(DM1.Text(QStringLiteral("txt0855")) + DM1.profile().titleSuffix);
+    ProductName->setText(DM1.Text(DM1.profile().rangeKey) + DM1.profile().titleSuffix);
     auto& s = DM1.settings();
     auto u = [&](const char* n) { return s.readString(kUser, QString::fromLatin1(n), QString()); };
     QString version, date;
@@ -234,7 +234,7 @@ void TFrm_Help_Unit::showEvent(QShowEvent* e) {
 }
 
 void TFrm_Help_Unit::FormActivate() {
-    if (auto t = DM1.findText(QStringLiteral("txt0855"))) setWindowTitle(*t + DM1.profile().titleSuffix);
+    if (auto t = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*t + DM1.profile().titleSuffix);
     if (auto t = DM1.findText(QStringLiteral("txt0323"))) Label1->setText(*t);
     // Sound power is given relative to 1 pW.
     Label2->setText(QStringLiteral("dB re. 1 pW (10⁻¹² W)"));

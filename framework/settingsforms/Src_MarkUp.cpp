@@ -95,7 +95,7 @@ void TFrm_Unit::FormActivate() {
 
 void TFrm_Unit::Langue() {
     DM1.setLangueID(DM1.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    if (auto t = DM1.findText(QStringLiteral("txt0855"))) setWindowTitle(*t + DM1.profile().titleSuffix);
+    if (auto t = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*t + DM1.profile().titleSuffix);
     if (auto t = DM1.findText(QStringLiteral("txt0718"))) wwRadioGroup1->setTitle(*t);
 }
 

@@ -83,7 +83,7 @@ void TFrm_devise::FormActivate() {
     QStringList heads;
     for (const char* k : {"txt0033", "txt0034", "txt0035", "txt0036"}) heads << DM1.Text(QString::fromLatin1(k));
     if (m_model) m_model->setHeaders(heads);
-    if (auto title = DM1.findText(QStringLiteral("txt0855"))) setWindowTitle(*title + DM1.profile().titleSuffix);
+    if (auto title = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*title + DM1.profile().titleSuffix);
     syncCurrent();
 }
 
