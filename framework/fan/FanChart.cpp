@@ -177,16 +177,8 @@ FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, 
         const int xmin = px(gmin), xmaxPix = px(gmax);
         const int ymin = H - trunc(pmin * scaleY) - MargeVerticale - 1;
         const int ymaxPix = H - trunc(pmax * scaleY) - MargeVerticale - 1;
-        QPolygon band;
-        band << QPoint(xmin, yb) << QPoint(xmin, ymin);
-        for (int k = 0; k < nFan; ++k) {
-            if (fan[k].x > gmin && fan[k].x < gmax)
-                band << pixel(fan[k]);
-        }
-        band << QPoint(xmaxPix, ymaxPix) << QPoint(xmaxPix, yb);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::yellow);
-        p.drawPolygon(band);
+        const QPolygon band = RangeBand(fan, nFan, gmin, gmax, pixel, QPoint(xmin, ymin), QPoint(xmaxPix, ymaxPix), yb);
+        FillRangeBand(p, band);
         // The band leaves the grid dots and the fan curve visible, as a fill of the
         // white surface would.
         QPainterPath clip;
@@ -282,6 +274,28 @@ FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, 
     p.drawLine(MargeHorizontale, H - MargeVerticale, MargeHorizontale, MargeVerticale);
     p.restore();
     return info;
+}
+
+QPolygon RangeBand(const PlotArray& fan, int nFan, double gmin, double gmax,
+                   const std::function<QPoint(const PlotPoint&)>& pixel, QPoint minTop, QPoint maxTop, int yBase)
+{
+    QPolygon band;
+    band << QPoint(minTop.x(), yBase) << minTop;
+    for (int k = 0; k < nFan; ++k) {
+        if (fan[size_t(k)].x > gmin && fan[size_t(k)].x < gmax)
+            band << pixel(fan[size_t(k)]);
+    }
+    band << maxTop << QPoint(maxTop.x(), yBase);
+    return band;
+}
+
+void FillRangeBand(QPainter& p, const QPolygon& band)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::yellow);
+    p.drawPolygon(band);
+    p.restore();
 }
 
 } // namespace kv

@@ -7,7 +7,10 @@
 #include "FanRecord.h"
 
 #include <QPoint>
+#include <QPolygon>
 #include <QSize>
+
+#include <functional>
 
 class QPainter;
 
@@ -27,5 +30,13 @@ struct FanChartInfo {
 // is drawn without the working-point marks.
 FanChartInfo DessinerCourbe(QPainter& painter, const QSize& size, const TZEK_fans& donnees,
                             float facteurDebit = 1.0f);
+
+// The recommended range under a fan curve between the airflows gmin and gmax: from the
+// base row yBase up to minTop, along the curve points strictly between the two airflows
+// (pixel gives a point's position), to maxTop and down to the base row again.
+QPolygon RangeBand(const PlotArray& fan, int nFan, double gmin, double gmax,
+                   const std::function<QPoint(const PlotPoint&)>& pixel, QPoint minTop, QPoint maxTop, int yBase);
+// Fills the band in yellow without outline (the painter's pen and brush are kept).
+void FillRangeBand(QPainter& painter, const QPolygon& band);
 
 } // namespace kv
