@@ -20,31 +20,12 @@ using Mybatterie = kv::Mybatterie;
 // Empties every text and sets the six numbers to 0.
 void InitSingul(MySING& s);
 
-// Positions of the nineteen component records in the data module's record array
-// (TDM1State::MySING).
-enum SingIndex : int {
-    iSingAU = 0,
-    iSingAUCT,
-    iSingCTpul,       // SingAirNeufCT
-    iSingERpul,       // SingAirNeufER
-    iSingMSbpul,      // SingAirNeufMSb
-    iSingMStpul,      // SingAirNeufMSt
-    iSingSRpul,       // SingAirNeufSR
-    iSingINTERNEpul,  // SingAirNeufINTERNE
-    iSingFILTREpul,
-    iSingKWin,
-    iSingCText,       // SingAirVicieCT
-    iSingERext,       // SingAirVicieER
-    iSingMSbext,      // SingAirVicieMSb
-    iSingMStext,      // SingAirVicieMSt
-    iSingSRext,       // SingAirVicieSR
-    iSingINTERNEext,  // SingAirVicieINTERNE
-    iSingFILTREext,
-    iSingVK,
-    iSingKWout,
-    kSingCount
-};
-static_assert(kSingCount == 19, "the data module holds nineteen component records");
+// Positions of the nineteen component records in the data module's record array.
+using kv::SingIndex;
+using kv::iSingAU; using kv::iSingAUCT; using kv::iSingCTpul; using kv::iSingERpul; using kv::iSingMSbpul;
+using kv::iSingMStpul; using kv::iSingSRpul; using kv::iSingINTERNEpul; using kv::iSingFILTREpul; using kv::iSingKWin;
+using kv::iSingCText; using kv::iSingERext; using kv::iSingMSbext; using kv::iSingMStext; using kv::iSingSRext;
+using kv::iSingINTERNEext; using kv::iSingFILTREext; using kv::iSingVK; using kv::iSingKWout; using kv::kSingCount;
 using SingArray = std::array<MySING, kSingCount>;
 
 // The nineteen component records of the two air paths, by name. Default-constructed it keeps
