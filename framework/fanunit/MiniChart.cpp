@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -164,33 +163,21 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
         p.setPen(QPen(kGrey, 1));
         drawCurve(fan, fanStart);
     }
-    // 8: recommended range.
+    // 8: recommended range, filled as a polygon under the curve between the two limits.
     if (!d.ac && !d.graphmin.trimmed().isEmpty() && !d.graphmax.trimmed().isEmpty()) {
-        const double g1 = val(d.graphmin), g2 = val(d.graphmax);
-        const double pmin = ReadOffCurve(fan, NbrePoints, g1);
-        const double pmax = ReadOffCurve(fan, NbrePoints, g2);
-        const int yb = B - trunc(scaleY) - 1;
-        const int x1 = X(g1), x2 = X(g2);
-        const QPoint top1(x1, B - trunc(pmin * scaleY) - 1), top2(x2, B - trunc(pmax * scaleY) - 1);
-        if (g2 > g1) {
-            const QPolygon band = RangeBand(fan, NbrePoints, g1, g2,
-                                            [&](const PlotPoint& pt) { return QPoint(X(pt.x), Y(pt.y)); }, top1, top2, yb);
-            FillRangeBand(p, band);
-            // The fill leaves the grid and the fan curve visible, as a fill of the white surface would.
-            QPainterPath clip;
-            clip.addPolygon(band);
-            p.save();
-            p.setClipPath(clip);
-            drawGrid();
-            p.setPen(QPen(kGrey, 1));
-            drawCurve(fan, fanStart);
-            p.restore();
-        }
-        p.setPen(QPen(kGrey, 1));
-        p.drawLine(x1, yb, top1.x(), top1.y());
-        p.drawLine(x2, yb, top2.x(), top2.y());
-        p.drawLine(x1, yb, x2, yb);
-        info.rangeBand = true;
+        FanChartFrame frame;
+        frame.width = W;
+        frame.height = H;
+        frame.margeH = MargeH;
+        frame.margeV = MargeV;
+        frame.scaleX = scaleX;
+        frame.scaleY = scaleY;
+        frame.facteurDebit = coeff;
+        info.rangeBand = FillRangeBand(p, frame, fan, NbrePoints, val(d.graphmin), val(d.graphmax), Qt::yellow,
+                                       QPen(kGrey, 1), drawGrid, [&] {
+                                           p.setPen(QPen(kGrey, 1));
+                                           drawCurve(fan, fanStart);
+                                       });
     }
     if (d.ac)
         p.setFont(font("Tahoma", 8));
