@@ -92,6 +92,10 @@ struct TDM1State {
     bool ChoixFicheTechnique = false;
 };
 
+// A machine preset's text as a Boolean: "true"/"false" in any letter case, or a whole
+// number (0 false). False for any other text (nothing is stored in value then).
+bool parsePresetBool(const QString& text, bool& value);
+
 // Where the program runs (injectable for tests).
 struct StartEnvironment {
     QString programFolder; // with a trailing separator; empty: the executable's folder
@@ -135,6 +139,9 @@ public:
     void MAJRegistry();
     void KalvorGroupEngineBeforeStart(db::Engine& engine);
     QString GetRegistryHKLMValue(const QString& keyName, const QString& valueName);
+    // A value of the program's machine key "<group>\<title>\Customize" read as a Boolean;
+    // missing, empty or not a Boolean: def.
+    bool customizePreset(const QString& valueName, bool def);
     static QString KalvorFolder(const QString& folder);
     bool createdOk() const { return m_createdOk; }
 
@@ -183,6 +190,7 @@ public:
 
     // --- exchanger ---
     std::function<void(double* in9, double* out37)> GS_CALCULATION;
+    std::function<void(double* in9, double* out37)> GS_K_CALCULATION; // the models of the profile's gsKModels
     void CalculGS(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
                   const QString& TInt, const QString& HRInt);
     std::optional<HRRow> hrRow(const QString& model); // HR read once per run

@@ -7,25 +7,6 @@
 
 namespace kv::quotation {
 
-bool parsePresetBool(const QString& text, bool& value)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
-    }
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    int n = 0;
-    if (tryStrToInt(t, n)) {
-        value = n != 0;
-        return true;
-    }
-    return false;
-}
-
 CertificatePresets certificatePresets(TDM1& dm, QStringList* messages)
 {
     CertificatePresets p;

@@ -1,63 +1,31 @@
 #pragma once
-// The names under which the VENTRA HS GT program reads the data module's unnamed record
-// arrays (kv::TDM1State: MySING, MyFan, Mybatterie, MyAccessories, MyConditions), and the
-// computations' records (HsgtRecords.h) stored into them.
+// The computations' records (HsgtRecords.h) stored into the data module's records, whose
+// names (framework/core DmRecords.h) the program reads under its own namespace.
 //
-// Header only. Consumers link kvframework (Records.h, Src_DM1.h).
+// Header only. Consumers link kvframework (DmRecords.h).
 
 #include "HsgtRecords.h"
 
-#include <Records.h>
-#include <Src_DM1.h>
+#include <DmRecords.h>
 
 #include <QVector>
 #include <vector>
 
 namespace hsgt {
 
-// Positions of the nineteen component records in TDM1State::MySING.
-enum SingIndex : int {
-    iSingAU = 0,
-    iSingAUCT,
-    iSingCTpul,       // SingAirNeufCT
-    iSingERpul,       // SingAirNeufER
-    iSingMSbpul,      // SingAirNeufMSb
-    iSingMStpul,      // SingAirNeufMSt
-    iSingSRpul,       // SingAirNeufSR
-    iSingINTERNEpul,  // SingAirNeufINTERNE
-    iSingFILTREpul,
-    iSingKWin,
-    iSingCText,       // SingAirVicieCT
-    iSingERext,       // SingAirVicieER
-    iSingMSbext,      // SingAirVicieMSb
-    iSingMStext,      // SingAirVicieMSt
-    iSingSRext,       // SingAirVicieSR
-    iSingINTERNEext,  // SingAirVicieINTERNE
-    iSingFILTREext,
-    iSingVK,
-    iSingKWout,
-    kSingCount
-};
-static_assert(kSingCount == 19, "TDM1State holds nineteen component records");
-
-// Positions of the fan records in TDM1State::MyFan.
-enum FanIndex : int { iFanCourant = 0, iFanPulsion = 1, iFanExtraction = 2 };
-// Positions of the accessory lists in TDM1State::MyAccessories.
-enum AccessoryIndex : int { iAccessoiresListe = 0, iAccessoiresChoisis = 1, iAccessoiresBase = 2, iAccessoiresOption = 3 };
-// Position of the external coil result in TDM1State::Mybatterie.
-enum BatterieIndex : int { iBatterieExterne = 0 };
-
-inline kv::MySING& Sing(kv::TDM1State& s, SingIndex i) { return s.MySING[size_t(i)]; }
-inline const kv::MySING& Sing(const kv::TDM1State& s, SingIndex i) { return s.MySING[size_t(i)]; }
-inline kv::MyFan& FanCourant(kv::TDM1State& s) { return s.MyFan[iFanCourant]; }
-inline kv::MyFan& FanPulsion(kv::TDM1State& s) { return s.MyFan[iFanPulsion]; }
-inline kv::MyFan& FanExtraction(kv::TDM1State& s) { return s.MyFan[iFanExtraction]; }
-inline kv::Mybatterie& BatterieExterne(kv::TDM1State& s) { return s.Mybatterie[iBatterieExterne]; }
-inline std::vector<kv::MyAccessories>& AccessoiresListe(kv::TDM1State& s) { return s.MyAccessories[iAccessoiresListe]; }
-inline std::vector<kv::MyAccessories>& AccessoiresChoisis(kv::TDM1State& s) { return s.MyAccessories[iAccessoiresChoisis]; }
-inline std::vector<kv::MyAccessories>& AccessoiresBase(kv::TDM1State& s) { return s.MyAccessories[iAccessoiresBase]; }
-inline std::vector<kv::MyAccessories>& AccessoiresOption(kv::TDM1State& s) { return s.MyAccessories[iAccessoiresOption]; }
-inline kv::MyConditions& ConditionsOffre(kv::TDM1State& s) { return s.MyConditions; }
+// The data module's record names of the framework.
+using kv::SingIndex;
+using kv::iSingAU; using kv::iSingAUCT; using kv::iSingCTpul; using kv::iSingERpul; using kv::iSingMSbpul;
+using kv::iSingMStpul; using kv::iSingSRpul; using kv::iSingINTERNEpul; using kv::iSingFILTREpul; using kv::iSingKWin;
+using kv::iSingCText; using kv::iSingERext; using kv::iSingMSbext; using kv::iSingMStext; using kv::iSingSRext;
+using kv::iSingINTERNEext; using kv::iSingFILTREext; using kv::iSingVK; using kv::iSingKWout; using kv::kSingCount;
+using kv::FanIndex; using kv::iFanCourant; using kv::iFanPulsion; using kv::iFanExtraction;
+using kv::AccessoryIndex; using kv::iAccessoiresListe; using kv::iAccessoiresChoisis; using kv::iAccessoiresBase;
+using kv::iAccessoiresOption;
+using kv::BatterieIndex; using kv::iBatterieExterne;
+using kv::Sing; using kv::FanCourant; using kv::FanPulsion; using kv::FanExtraction; using kv::BatterieExterne;
+using kv::AccessoiresListe; using kv::AccessoiresChoisis; using kv::AccessoiresBase; using kv::AccessoiresOption;
+using kv::ConditionsOffre;
 
 // The computations' records (HsgtRecords.h) stored into the data module's records.
 inline kv::MySING ToDm(const MySING& r) {

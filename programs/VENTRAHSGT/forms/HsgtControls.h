@@ -1,15 +1,14 @@
 #pragma once
 // Controls the configuration forms rely on: option controls whose change and click handlers
 // run on every change of value, by the user or by code (change before click), radio groups
-// with per-item enabling and hiding, a string grid with painted cells, a picture that reports
-// mouse moves and clicks; and the modal-dialog and message conventions of the program.
+// with per-item enabling and hiding; the string grid, picture and modal and message
+// conventions come from platform/ui.
+
+#include <KvControls.h>
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVector>
 #include <functional>
 
@@ -54,49 +53,15 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-// A string grid: fixed rows and columns of texts, cells painted by the owner's rule.
-class KvStringGrid : public QTableWidget {
-public:
-    KvStringGrid(const QString& objectName, int cols, int rows, QWidget* parent);
-    QString cell(int col, int row) const;
-    void setCell(int col, int row, const QString& text);
-    void setRowCountKeep(int rows);
-    void clearCells();
-    // Cell at a position of the grid's viewport; (-1, -1) outside the cells.
-    QPoint cellAt(const QPoint& pos) const;
-    std::function<void(const QPoint& pos)> OnMouseMove;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-};
-
-// A picture with mouse move, mouse down and click reports (positions in its pixels).
-class KvImage : public QLabel {
-public:
-    KvImage(const QString& objectName, QWidget* parent);
-    std::function<void(int x, int y)> OnMouseMove;
-    std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
-    std::function<void()> OnClick;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool m_pressed = false;
-};
-
-// Modal showing of the program's forms and its message dialog (one OK button, centred on the
-// owner). Tests replace them to look at a form while it is "shown".
-using ExecHook = std::function<int(QDialog&)>;
-using MessageHook = std::function<void(QWidget* owner, const QString& text)>;
-ExecHook& execHook();
-MessageHook& messageHook();
-int ExecModal(QDialog& dialog);
-void ShowMessage(QWidget* owner, const QString& text);
-
-// Drops the ampersand marker of a caption ("&Calculer" → "Calculer"; "&&" stays "&").
-QString NoHotkey(const QString& text);
+// The shared controls and conventions of platform/ui, under the names the forms use.
+using KvStringGrid = kv::ui::StringGrid;
+using KvImage = kv::ui::Image;
+using kv::ui::ExecHook;
+using kv::ui::MessageHook;
+using kv::ui::execHook;
+using kv::ui::messageHook;
+using kv::ui::ExecModal;
+using kv::ui::ShowMessage;
+using kv::ui::NoHotkey;
 
 } // namespace hsgt

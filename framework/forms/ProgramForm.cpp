@@ -1,0 +1,81 @@
+#include "ProgramForm.h"
+
+#include <KvControls.h>
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QShowEvent>
+
+namespace kv {
+
+ProgramForm::ProgramForm(TDM1& dm, const QString& objectName, int width, int height, QWidget* parent)
+    : QDialog(parent), m_tdm1(dm)
+{
+    setObjectName(objectName);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(width, height);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ui::FormBackground);
+    p.setColor(QPalette::WindowText, ui::FormText);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QLabel* ProgramForm::label(const QString& name, const QString& text, int x, int y, int w, int h, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent ? parent : this);
+    l->setObjectName(name);
+    if (w < 0)
+        w = std::max(20, l->fontMetrics().horizontalAdvance(text) + 4);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QPushButton* ProgramForm::button(const QString& name, const QString& text, int x, int y, int w, int h,
+                              QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent ? parent : this);
+    b->setObjectName(name);
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString ProgramForm::tr_(const QString& key, const QString& fallback)
+{
+    auto t = m_tdm1.findText(key);
+    return t ? *t : fallback;
+}
+
+void ProgramForm::caption(QLabel* l, const QString& key, const QString& suffix)
+{
+    if (auto t = m_tdm1.findText(key))
+        l->setText(*t + suffix);
+}
+
+void ProgramForm::caption(QPushButton* b, const QString& key, bool noHotkey)
+{
+    if (auto t = m_tdm1.findText(key))
+        b->setText(noHotkey ? ui::NoHotkey(*t) : *t);
+}
+
+void ProgramForm::captionWindow(const QString& key, const QString& suffix)
+{
+    if (auto t = m_tdm1.findText(key))
+        setWindowTitle(*t + suffix);
+}
+
+void ProgramForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+} // namespace kv

@@ -1,0 +1,144 @@
+#include "KvControls.h"
+
+#include <QHeaderView>
+#include <KvUi.h>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace kv::ui {
+
+StringGrid::StringGrid(const QString& objectName, int cols, int rows, QWidget* parent)
+    : QTableWidget(rows, cols, parent)
+{
+    setObjectName(objectName);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setShowGrid(false);
+}
+
+QString StringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int col, int row, const QString& text)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    it->setText(text);
+}
+
+void StringGrid::setRowCountKeep(int rows) { setRowCount(rows); }
+
+void StringGrid::clearCells()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c))
+                it->setText(QString());
+}
+
+QPoint StringGrid::cellAt(const QPoint& pos) const
+{
+    const int r = rowAt(pos.y()), c = columnAt(pos.x());
+    if (r < 0 || c < 0)
+        return {-1, -1};
+    return {c, r};
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (OnMouseMove)
+        OnMouseMove(e->position().toPoint());
+    QTableWidget::mouseMoveEvent(e);
+}
+
+Image::Image(const QString& objectName, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (OnMouseMove)
+        OnMouseMove(p.x(), p.y());
+    QLabel::mouseMoveEvent(e);
+}
+
+void Image::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    m_pressed = true;
+    if (OnMouseDown)
+        OnMouseDown(e->button(), p.x(), p.y());
+    QLabel::mousePressEvent(e);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click && OnClick)
+        OnClick();
+}
+
+ExecHook& execHook()
+{
+    static ExecHook h;
+    return h;
+}
+MessageHook& messageHook()
+{
+    static MessageHook h;
+    return h;
+}
+
+int ExecModal(QDialog& dialog)
+{
+    if (execHook())
+        return execHook()(dialog);
+    return dialog.exec();
+}
+
+void ShowMessage(QWidget* owner, const QString& text)
+{
+    if (messageHook()) {
+        messageHook()(owner, text);
+        return;
+    }
+    messageDlg(owner, text, MsgDlgType::Custom);
+}
+
+QString NoHotkey(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace kv::ui
