@@ -183,7 +183,7 @@ float AcSpeedTerm(const QString& poles, float n, double padispo)
     return static_cast<float>(10.0 - 10.0 * n / ns);
 }
 
-FanSoundPower CalculSonVentilo(const FanSoundPoint& pt, const std::optional<ADRow>& ad, EfficiencyFit fit)
+FanSoundPower CalculSonVentilo(const FanSoundPoint& pt, const std::optional<ADRow>& ad, CurveFit fit)
 {
     const float Q = pt.Q;
     const float P = pt.P > 0.0f ? pt.P : 1.0f;

@@ -3,8 +3,8 @@
 // operating point, the spectra of its air path with their A-weighted totals, and the
 // sound of both fans together at the unit casing.
 
+#include "CurveReadOff.h"
 #include "FanTables.h"
-#include "SplineU.h"
 
 #include <QString>
 
@@ -60,9 +60,6 @@ struct FanSoundPower {
 // F + blade increment + w C + X, a band below 0 made 0. X is the AC fans' speed term.
 FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X = 0.0f);
 
-// The fit of the efficiency points into NbrePoints equally spaced points.
-using EfficiencyFit = SplineStatus (*)(PlotArray& points, int n, PlotArray& output, int m);
-
 // The operating values of a sound calculation (airflow m3/h, pressure Pa, speed rpm).
 struct FanSoundPoint {
     float Q = 0, P = 0, N = 0;
@@ -85,7 +82,7 @@ float AcSpeedTerm(const QString& poles, float n, double padispo);
 // `fit` and scaled to the operating speed. No AD row, a reference speed of 0, fewer than
 // two usable points, no positive efficiency or an airflow of 0: not ok, no levels.
 FanSoundPower CalculSonVentilo(const FanSoundPoint& point, const std::optional<ADRow>& ad,
-                               EfficiencyFit fit = &Spline);
+                               CurveFit fit = &Spline);
 
 // The sound power of the evaluated fan: operating values of the record (A when the
 // available pressure is >= 0, else B), efficiency curve of its AD row scaled to the
