@@ -271,12 +271,12 @@ void TDM1::MAJRegistry() {
         for (const auto& [n, d] : sec.values) fill(sec.section, n, d);
 }
 
-float TDM1::readSettingFloat(const QString& section, const QString& name, const QString& def) {
+double TDM1::readSettingFloat(const QString& section, const QString& name, const QString& def) {
     const QString text = m_settings.readString(section, name, def);
     double v = 0;
-    if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return float(v);
+    if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return v; // the settings' range
     reportBadSetting(section, name, text, def);
-    return float(strToFloatDef(def, 0));
+    return strToFloatDef(def, 0);
 }
 
 int TDM1::readSettingInt(const QString& section, const QString& name, const QString& def) {

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +56,7 @@ struct TDM1State {
     int LangueID = 1;
     int InstallManualId = 0;
     QString Devise = QStringLiteral("EUR");
-    float Taux = 1, Coeff = 1, CoeffNet = 1, Markup = 1;
+    double Taux = 1, Coeff = 1, CoeffNet = 1, Markup = 1; // price settings: money is double
     int Decimales = 2;
     QString BrandIcon;
     bool DebitLS = false, DebitLSAvant = false;
@@ -82,13 +83,13 @@ struct TDM1State {
     ::kv::MyPDCExt MyPDCExt{};
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
-    std::array<std::vector<::kv::MyAccessories>, 4> MyAccessories{};
+    std::array<QVector<::kv::MyAccessories>, 4> MyAccessories{};
 
     // Quotation print state; the conditions are the one MyConditions record.
     ::kv::MyConditions& ConditionsOffre() { return MyConditions; }
     bool ShowPrixAvecDetail = true;
     bool ShowPrixBrut = true;
-    float CoeffRemise = 1;
+    double CoeffRemise = 1;
     bool ChoixFicheTechnique = false;
 };
 
@@ -155,7 +156,7 @@ public:
     SettingsStore& settings() { return m_settings; }
     // A decimal or whole number setting; a text that is not a number gives one message
     // naming the value and then its default is used.
-    float readSettingFloat(const QString& section, const QString& name, const QString& def);
+    double readSettingFloat(const QString& section, const QString& name, const QString& def);
     int readSettingInt(const QString& section, const QString& name, const QString& def);
     // "devise", "taux", "coeff", "coeffNet", "MarkupKalvorGroup", "decimales", "Languageid".
     void readUserPriceSettings();

@@ -59,14 +59,13 @@ QStringList documentationLanguages(TDM1& dm)
     return items;
 }
 
-float coeffRemise(bool showPrixBrut, const QString& storedDiscount)
+double coeffRemise(bool showPrixBrut, const QString& storedDiscount)
 {
-    if (showPrixBrut) return 1.0f;
+    if (showPrixBrut) return 1.0;
     double d = 0;
-    if (!tryStrToFloat(storedDiscount, d) || !std::isfinite(d)) return 1.0f;
-    const float df = float(d);
-    const float c = 1.0f - df * 0.01f;
-    return std::isfinite(c) ? c : 1.0f;
+    if (!tryStrToFloat(storedDiscount, d) || !std::isfinite(d)) return 1.0;
+    const double c = 1.0 - d / 100.0;
+    return std::isfinite(c) ? c : 1.0;
 }
 
 QString messageText(TDM1& dm, const QString& key, const QString& detail)

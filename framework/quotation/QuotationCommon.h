@@ -45,7 +45,7 @@ QStringList documentationLanguages(TDM1& dm);
 
 // CoeffRemise: 1 with gross prices; else 1 - d/100 where d is the stored discount text in the
 // program's number format, 1 when that is not a number.
-float coeffRemise(bool showPrixBrut, const QString& storedDiscount);
+double coeffRemise(bool showPrixBrut, const QString& storedDiscount);
 
 // The translated text of a key followed by a blank and the detail when there is one.
 QString messageText(TDM1& dm, const QString& key, const QString& detail = QString());

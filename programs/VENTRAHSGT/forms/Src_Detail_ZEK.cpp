@@ -5,6 +5,7 @@
 
 #include <FanChart.h>
 #include <FanMessages.h>
+#include <KvHideWhile.h>
 #include <KvNumber.h>
 
 #include <QCloseEvent>
@@ -34,14 +35,6 @@ public:
 private:
     bool m_heading;
 };
-
-QStringList fanFields(const kv::MyFan& m)
-{
-    return {m.id, m.modelefan, m.nbrefan, m.debitfan, m.PstatIntFan, m.PstatExtFan, m.PstatDispoFan, m.RPMFan,
-            m.KWFan, m.AMPFan, m.VoltFan, m.dbL63, m.dbL125, m.dbL250, m.dbL500, m.dbL1000, m.dbL2000,
-            m.dbL4000, m.dbL8000, m.dbLTot, m.dbA63, m.dbA125, m.dbA250, m.dbA500, m.dbA1000, m.dbA2000,
-            m.dbA4000, m.dbA8000, m.dbATot};
-}
 
 std::optional<double> num(const QVariant& v)
 {
@@ -431,8 +424,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
             m_st.VentiloPulsionChoisi = false;
         else if (Tag == 3)
             m_st.VentiloExtractionChoisi = false;
-        m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(pathFan()));
-        m_dm.setFrameworkFan(0, fanFields(m_st.FanDetail));
         return true;
     }
     kv::MyFan& f = m_st.FanDetail;
@@ -455,8 +446,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
         m_dm.PDCExtE() = ext;
         m_st.FanExtraction = f;
     }
-    m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(f));
-    m_dm.setFrameworkFan(0, fanFields(f));
     return true;
 }
 
@@ -471,12 +460,11 @@ void TFrm_Detail_ZEK::closeEvent(QCloseEvent* e)
 
 void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 {
-    const bool wasVisible = isVisible();
-    hide();
-    TFrm_Plan f(m_dm, m_donnees.idventilo, nullptr);
-    ExecModal(f);
-    if (wasVisible)
-        show();
+    // Hidden while the plan window runs, shown again when it closes or fails.
+    kv::ui::hideWhile(this, [this] {
+        TFrm_Plan f(m_dm, m_donnees.idventilo, nullptr);
+        ExecModal(f);
+    });
 }
 
 void TFrm_Detail_ZEK::BitBtn1Click()
