@@ -2,7 +2,7 @@
 // The computations of one configuration, as the configuration form and its detail forms run
 // them: the exchanger rating from the duty, the supply and extract path totals, the unit and
 // coil price lines. It reads the catalogue rows once (singularites, prix) and works on the
-// program state; the data module's exchanger records are kept in step with it.
+// program state, whose records are the data module's.
 
 #include "HsgtDm.h"
 
@@ -57,8 +57,6 @@ public:
 
 private:
     PathInputs pathInputs(bool& ok, QString* message);
-    void pullExchanger();
-    void pushExchanger();
     SingRow singRow(const QString& modele, const QString& sing);
 
     HsgtDm& m_dm;
