@@ -26,6 +26,13 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y) {
     e->setGeometry(x, y, 40, 19);
     return e;
 }
+// The start form's airflow conversions (whole numbers, halves to even).
+long long toLs(const ProgramProfile& p, double m3h) {
+    return p.decimalAirflowFactor ? static_cast<long long>(std::nearbyintl(static_cast<long double>(m3h) / 3.6L)) : lsFromM3h(m3h);
+}
+long long toM3h(const ProgramProfile& p, double ls) {
+    return p.decimalAirflowFactor ? static_cast<long long>(std::nearbyintl(static_cast<long double>(ls) * 3.6L)) : m3hFromLs(ls);
+}
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 120) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -563,7 +570,7 @@ void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& n
             return; // the handler ran again with the limit
         }
         QSignalBlocker block(twin);
-        twin->setText(QString::number(lsFromM3h(v)));
+        twin->setText(QString::number(toLs(DM1.profile(), v)));
     } else {
         QSignalBlocker block(twin);
         twin->clear();
@@ -580,13 +587,13 @@ void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString&
             DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
             return;
         }
-        const long long limit = lsFromM3h(DM1.profile().airflowLimit);
+        const long long limit = toLs(DM1.profile(), DM1.profile().airflowLimit);
         if (v > limit) {
             message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
             edit->setText(QString::number(limit));
             return;
         }
-        twin->setText(QString::number(m3hFromLs(v)));
+        twin->setText(QString::number(toM3h(DM1.profile(), v)));
     } else {
         twin->clear();
     }
@@ -724,8 +731,12 @@ void TFrm_Menu::applyPreview(const Preview& p) {
             w->show();
         return;
     }
-    if (p.diffShown) {
-        Labeldiffdebits->setText(p.diffText);
+    // The imbalance line answers only the library's state 5 (flow ratio outside its range),
+    // read from the exchanger output as it stands, also when the airflows kept the library
+    // from being called; any other outcome leaves the line as it is.
+    const double state = DM1.S.GSOut[0];
+    if (std::isfinite(state) && std::lround(state) == 5) {
+        Labeldiffdebits->setText(p.inRange ? DM1.Text(QStringLiteral("txt0595")) : QString());
         Labeldiffdebits->show();
     }
     hideResults();
@@ -774,6 +785,7 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
         const auto& in = DM1.S.GSIn;
         const auto& out = DM1.S.GSOut;
         const bool inRange = hr && hr->DEBITMIN <= in[1] && in[1] <= hr->DEBITMAX && hr->DEBITMIN <= in[4] && in[4] <= hr->DEBITMAX;
+        p.inRange = inRange;
         const int state = DM1.S.GSOutNotCalculated ? -1 : int(std::lround(out[0]));
         // A rating whose results the library left at zero is a failure, not figures.
         bool results = false;
@@ -787,11 +799,6 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
             p.rend2 = floatToStrFixed(out[16], 4, 1) + QStringLiteral(" % (d.b)");
             const int pos[6] = {13, 14, 19, 26, 27, 32};
             for (int i = 0; i < 6; ++i) p.out[i] = floatToStrFixed(out[pos[i]], 6, 1);
-        } else if (state == 5) {
-            p.diffShown = true;
-            p.diffText = inRange ? DM1.Text(QStringLiteral("txt0595")) : QString();
-        } else {
-            p.diffShown = true; // any other outcome clears the imbalance line
         }
         m_cache.emplace(key, p);
         applyPreview(p);

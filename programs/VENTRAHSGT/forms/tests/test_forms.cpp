@@ -3,8 +3,11 @@
 #include "FormsFixture.h"
 
 #include <HsgtDetail.h>
+#include <KvDb.h>
+#include <Src_DM1.h>
 #include <HsgtModels.h>
 #include <KvNumber.h>
+#include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
 #include <Src_Plan.h>
@@ -13,6 +16,7 @@
 #include <Src_detail_filtre.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +34,13 @@ std::unique_ptr<TFrm_Main> open(Env& env, const QString& model)
     QApplication::processEvents();
     return f;
 }
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 const OptionRow* row(const QVector<OptionRow>& rows, const QString& id)
 {
     for (const OptionRow& r : rows)
@@ -100,6 +111,49 @@ TEST(OptionsForm, FirstFillingPreselectsAndKeepsTheUsersEntriesWhileConfirmed)
         }
 }
 
+TEST(OptionsForm, AddressOfAnOptionIsALinkTheDesktopOpens)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    // The catalogue's address of the first option, in the user's language.
+    const QString lang = QString("%1").arg(env.dm().LangueID(), 2, 10, QLatin1Char('0'));
+    kv::TDM1& dm = env.dm().tdm1();
+    const QString db = dm.TblLISTEOPTIONS1b->database();
+    const kv::db::Rows first = dm.KalvorGroupSession.select(db, "SELECT MIN(NUM) FROM listeoptions" + lang);
+    ASSERT_FALSE(first.rows.empty());
+    const int num = first.rows.front().front().toInt();
+    ASSERT_EQ(dm.KalvorGroupSession.exec(db, "UPDATE listeoptions" + lang + " SET URL=:u WHERE NUM=:n",
+                                         {{"u", "www.example.be/fiche 1"}, {"n", num}}),
+              1);
+    Desktop desktop;
+    QDesktopServices::setUrlHandler("http", &desktop, "open");
+    QString shown;
+    bool underlined = false;
+    env.onShow = [&](QDialog& d) {
+        auto* o = dynamic_cast<TFrm_Options*>(&d);
+        const QVector<OptionRow> rows = o->tableRows();
+        for (int i = 0; i < rows.size(); ++i) {
+            QTableWidgetItem* it = o->wwDBGrid1->item(i, 6);
+            if (rows[i].num == num) {
+                shown = it->text();
+                underlined = it->font().underline();
+                // A click on the address cell; other cells open nothing.
+                const QRect cell = o->wwDBGrid1->visualItemRect(it);
+                test::mouseClick(o->wwDBGrid1->viewport(), cell.center());
+                const QRect code = o->wwDBGrid1->visualItemRect(o->wwDBGrid1->item(i, 0));
+                test::mouseClick(o->wwDBGrid1->viewport(), code.center());
+            }
+        }
+        o->BitBtnWithColor1Click();
+    };
+    f->BitBtnWithColor2->click();
+    QDesktopServices::unsetUrlHandler("http");
+    EXPECT_EQ(shown, "www.example.be/fiche 1");
+    EXPECT_TRUE(underlined);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0], QUrl("http://www.example.be/fiche%201"));
+}
+
 TEST(OptionsForm, SelectAllGivesQuantityOneAndKeepsOtherQuantities)
 {
     Env env;
@@ -162,6 +216,39 @@ TEST(PlanViewer, OnePageLandscapePdfOfTheUnitsArticle)
     ASSERT_TRUE(text.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("selection program (Version 1.2)"));
     TFrm_Plan::saveDialog() = nullptr;
+}
+
+TEST(PlanViewer, FanFormShowsThePlanOfItsFan)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    TFrm_Detail_ZEK fan(env.dm(), env.st());
+    fan.Tag = 6;
+    fan.Label11->setText("500");
+    fan.Label44->setText("180");
+    fan.show();
+    QApplication::processEvents();
+    bool shown = false;
+    env.onShow = [&](QDialog& d) {
+        auto* p = dynamic_cast<TFrm_Plan*>(&d);
+        ASSERT_NE(p, nullptr);
+        shown = true;
+        EXPECT_TRUE(p->planPath().endsWith("Drawings/2045.svg")) << p->planPath().toStdString(); // HR VENTILO
+        EXPECT_TRUE(p->planExists());
+        EXPECT_TRUE(p->Image1->isVisible());
+        // The drawing was rendered, not left blank.
+        const QImage img = p->Image1->pixmap().toImage();
+        ASSERT_FALSE(img.isNull());
+        int ink = 0;
+        for (int y = 0; y < img.height(); y += 5)
+            for (int x = 0; x < img.width(); x += 5)
+                ink += img.pixelColor(x, y) != Qt::white ? 1 : 0;
+        EXPECT_GT(ink, 200);
+        p->BitBtnWithColor2->click();
+    };
+    fan.BitBtnWithColor1->click();
+    env.onShow = nullptr;
+    EXPECT_TRUE(shown);
 }
 
 TEST(PlanViewer, EmptyFirstCellGivesAMessageAndNoViewer)
@@ -372,3 +459,5 @@ TEST(DetailForms, TheExchangerLibraryRatesEverySizeAtItsDuty)
     }
 }
 #endif
+
+#include "test_forms.moc"
