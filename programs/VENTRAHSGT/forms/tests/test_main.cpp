@@ -540,3 +540,26 @@ TEST(ConfigurationForm, PriceGridHintIsTheLinesDescription)
     EXPECT_EQ(g->toolTip(), g->cell(1, 0));
     EXPECT_FALSE(g->toolTip().isEmpty());
 }
+
+TEST(ConfigurationForm, CoilPicturesFillTheAreaOfTheSizeAndTheStateKeepsTheirSizes)
+{
+    struct Case { const char* model; int area; };
+    for (const Case c : {Case{"450 GT L", 159}, Case{"1000 GT R", 182}, Case{"2000 GT L", 142}}) {
+        Env env;
+        env.onShow = [](QDialog&) {};
+        auto f = open(env, c.model);
+        // As designed until a coil picture is loaded.
+        EXPECT_EQ(env.st().coilPictures.widthBAC, 315) << c.model;
+        EXPECT_EQ(env.st().coilPictures.heightBAC, 210) << c.model;
+        f->wwCheckBox1->setChecked(true);
+        ASSERT_EQ(f->PanelDessinHRzBA->height(), c.area) << c.model;
+        const int h = c.area - f->ImageDessinBAVEX->height();
+        EXPECT_EQ(f->ImageBAC->size(), QSize(315, h)) << c.model;
+        EXPECT_EQ(f->ImageBAC->pixmap().size(), QSize(315, h)) << c.model;
+        const HsgtState::CoilPictureSizes& z = env.st().coilPictures;
+        EXPECT_EQ(QSize(z.widthBAL, z.heightBAL), f->ImageBAL->size()) << c.model;
+        EXPECT_EQ(QSize(z.widthBAC, z.heightBAC), f->ImageBAC->size()) << c.model;
+        EXPECT_EQ(QSize(z.widthBAR, z.heightBAR), f->ImageBAR->size()) << c.model;
+        EXPECT_EQ(z.heightBAC, h) << c.model;
+    }
+}
