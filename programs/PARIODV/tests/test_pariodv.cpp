@@ -9,6 +9,7 @@
 #include <LauncherProducts.h>
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
+#include <Src_Language.h>
 #include <Src_Menu.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -429,6 +431,28 @@ TEST(ParioStartForm, AClickOpensTheConfigurationOnlyWithAShownPreview) {
     plain.form->SpeedButton1000Click(plain.form->sizeButton("SpeedButton800"));
     EXPECT_TRUE(plain.form->isVisible());
     EXPECT_TRUE(plain.messages.isEmpty());
+}
+
+TEST(ParioStartForm, TranslationEditorRunsModallyWhileTheStartFormIsHidden) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    auto& f = *p.form;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<TFrm_language*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->parentWidget(), &f);
+        EXPECT_FALSE(f.isVisible());
+        p.dm().settings().writeInteger("Commun\\User", "Languageid", 4); // as a language chosen meanwhile
+        checked = true;
+        editor->close();
+    });
+    f.Menu2Click();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Menu3->text(), "Währung"); // translated again after the editor
+    EXPECT_EQ(f.sizeButton("SpeedButton600")->text(), "PARIO DV\n600 GT");
 }
 
 // From the launcher's tile: the program file it starts, the translated start form in every
