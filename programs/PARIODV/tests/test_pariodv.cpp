@@ -433,6 +433,28 @@ TEST(ParioStartForm, AClickOpensTheConfigurationOnlyWithAShownPreview) {
     EXPECT_TRUE(plain.messages.isEmpty());
 }
 
+TEST(ParioStartForm, AirflowImbalanceLine) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    if (!p.dm().GS_CALCULATION) GTEST_SKIP() << "built without the exchanger library";
+    auto& f = *p.form;
+    f.Edit1->setText("1000");
+    f.Edit4->setText("300"); // a ratio above 2: the library's state 5
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton450")); // 150..1050: both flows in range
+    EXPECT_EQ(p.dm().S.GSOut[0], 5);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_TRUE(f.Labeldiffdebits->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), "Supply / extract airflow ratio outside the permitted range");
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton1000")); // 400..1050: 300 is outside, no rating
+    EXPECT_TRUE(p.dm().S.GSOutNotCalculated);
+    EXPECT_TRUE(f.Labeldiffdebits->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), "");
+    EXPECT_FALSE(f.GroupBox3->isVisible());
+    f.Panel1MouseMove();
+    EXPECT_FALSE(f.Labeldiffdebits->isVisible());
+}
+
 TEST(ParioStartForm, TranslationEditorRunsModallyWhileTheStartFormIsHidden) {
     Tree t;
     Dialogs dialogs;
