@@ -61,6 +61,18 @@ bool HsgtConfiguration::CalculGSFromDuty(QString* message)
     return CalculGS(six, message);
 }
 
+bool HsgtConfiguration::CalculGSPreheated(double tHeated, QString* message)
+{
+    bool ok = true;
+    const PathInputs in = pathInputs(ok, message);
+    if (!ok)
+        return false;
+    const DutyValues heated = PreheatedDuty(in.port, in.duty, tHeated, in.patmHPa);
+    return CalculGS({m_dm.dutyText(1), kv::floatToStr(heated.tExt), kv::floatToStr(heated.hrExt), m_dm.dutyText(4),
+                     m_dm.dutyText(5), m_dm.dutyText(6)},
+                    message);
+}
+
 SingRow HsgtConfiguration::singRow(const QString& modele, const QString& sing)
 {
     const QString key = modele + QChar(0x1f) + sing;

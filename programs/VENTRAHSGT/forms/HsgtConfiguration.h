@@ -33,6 +33,10 @@ public:
     // given). False with a message when a text is not a number.
     bool CalculGS(const QStringList& six, QString* message = nullptr);
     bool CalculGSFromDuty(QString* message = nullptr);
+    // Exchanger from the duty with the outdoor air heated to tHeated °C: the heated air keeps
+    // the outdoor humidity ratio, so it enters with the relative humidity of that moisture at
+    // tHeated (the supply path rates it the same way).
+    bool CalculGSPreheated(double tHeated, QString* message = nullptr);
 
     // Supply and extract path totals (not for the Ecodesign figures), kept in the state.
     PathTotal CalculPDCAirNeuf(bool PourLOT6 = false);
