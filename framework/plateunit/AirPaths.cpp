@@ -15,10 +15,10 @@ const QString kAirVicie = QStringLiteral("Air vicie");
 CalcResult failure(CalcStatus s)
 {
     switch (s) {
-    case CalcStatus::DivisionByZero: return {s, QStringLiteral("Floating point division by zero")};
-    case CalcStatus::InvalidOperation: return {s, QStringLiteral("Invalid floating point operation")};
+    case CalcStatus::DivisionByZero: return {s, QStringLiteral("Floating point division by zero"), {}, {}};
+    case CalcStatus::InvalidOperation: return {s, QStringLiteral("Invalid floating point operation"), {}, {}};
     case CalcStatus::ExchangerRefused:
-        return {s, QStringLiteral("The exchanger could not be rated for this duty")};
+        return {s, QStringLiteral("The exchanger could not be rated for this duty"), {}, {}};
     case CalcStatus::Ok: break;
     }
     return {};
