@@ -1,5 +1,7 @@
 #include "ParioZones.h"
 
+#include "ParioRules.h"
+
 #include <QHash>
 
 namespace pario {
@@ -165,23 +167,12 @@ QString ZoneHint(int zone, const HintInputs& in, const std::function<QString(con
     }
 }
 
-bool IsTDrawing(const QString& modele)
-{
-    return modele == QLatin1String("300T R") || modele == QLatin1String("400T R") || modele == QLatin1String("300T L")
-        || modele == QLatin1String("400T L");
-}
-
-bool Is450TGT(const QString& modele)
-{
-    return modele == QLatin1String("450T GT R") || modele == QLatin1String("450T GT L");
-}
-
 QString SideViewName(const QString& modele, int zone)
 {
     const auto file = [&](const char* suffix) {
         return QStringLiteral("Drawings/") + modele + QLatin1String(suffix) + QStringLiteral(".wmf");
     };
-    const bool t = IsTDrawing(modele), t450 = Is450TGT(modele);
+    const bool t = IsTModel(modele), t450 = FamilyOf(modele) == Family::GT450T;
     switch (zone) {
     case 1:
     case 2: return file(t || t450 ? "_t" : "_d");
@@ -197,13 +188,8 @@ QString SideViewName(const QString& modele, int zone)
 
 bool UsesLibraryFanForm(const QString& modele)
 {
-    static const QStringList library = {
-        QStringLiteral("300T R"),   QStringLiteral("400T R"),       QStringLiteral("300T L"),
-        QStringLiteral("400T L"),   QStringLiteral("450 BE R"),     QStringLiteral("450 BE R OUT"),
-        QStringLiteral("450 BE L"), QStringLiteral("450 BE L OUT"), QStringLiteral("450 R"),
-        QStringLiteral("450 R OUT"), QStringLiteral("450 L"),       QStringLiteral("450 L OUT"),
-    };
-    return library.contains(modele);
+    const Family f = FamilyOf(modele);
+    return f == Family::T300 || f == Family::T400 || f == Family::BE450 || f == Family::P450;
 }
 
 } // namespace pario

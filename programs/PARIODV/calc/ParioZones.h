@@ -52,9 +52,6 @@ struct HintInputs {
 // The hint of a zone; `text` looks up a text key and runs only for the keys of that zone.
 QString ZoneHint(int zone, const HintInputs& in, const std::function<QString(const QString& key)>& text);
 
-// The T models ("300T R", "400T R", "300T L", "400T L") and the 450T GT models.
-bool IsTDrawing(const QString& modele);
-bool Is450TGT(const QString& modele);
 // The side-view file name of a click on a connection zone (1, 2, 8, 9, 10), relative to the
 // program folder: "Drawings/" + model + "_d" / "_g" / "_t" + ".wmf"; for the second end of the
 // T models the bare word "Inconnu", which names no file. Empty for any other zone.

@@ -1,3 +1,4 @@
+#include "ParioRules.h"
 #include "ParioZones.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +7,6 @@ using namespace pario;
 using kv::zones::ZoneAt;
 
 namespace {
-
-const char* const kCodes[] = {
-    "300T R", "300T L", "400T R", "400T L", "450T GT R", "450T GT L", "450 GT R", "450 GT L", "450 GT R OUT",
-    "450 GT L OUT", "450 BE R", "450 BE L", "450 BE R OUT", "450 BE L OUT", "450 R", "450 L", "450 R OUT",
-    "450 L OUT", "600 GT R", "600 GT L", "600 GT R OUT", "600 GT L OUT", "800 GT R", "800 GT L", "800 GT R OUT",
-    "800 GT L OUT", "1000 GT R", "1000 GT L", "1000 GT R OUT", "1000 GT L OUT",
-};
 
 float ScaleOf(const QString& m) { return m.startsWith(QLatin1String("450 GT")) ? 1.2f : 1.0f; }
 
@@ -70,8 +64,9 @@ TEST(ParioZones, EdgePoints)
 // zones 1↔8, 2↔9, 3↔6, 4↔7 exchanged, row for row.
 TEST(ParioZones, LeftHandTablesExchangeTheRightHandZones)
 {
-    for (const char* c : kCodes) {
-        const QString m = QString::fromLatin1(c);
+    ASSERT_EQ(ModelCodes().size(), 30);
+    for (const QString& m : ModelCodes()) {
+        const std::string c = m.toStdString();
         ASSERT_FALSE(ZoneTableOf(m).isEmpty()) << c;
         const qsizetype i = m.lastIndexOf(QStringLiteral(" L"));
         if (i < 0)
@@ -162,8 +157,8 @@ TEST(ParioZones, ClickTargets)
     for (const Case& c : cases)
         EXPECT_EQ(SideViewName(c.m, c.zone), QString::fromUtf8(c.file)) << c.m << " " << c.zone;
     int library = 0;
-    for (const char* c : kCodes)
-        library += UsesLibraryFanForm(c) ? 1 : 0;
+    for (const QString& m : ModelCodes())
+        library += UsesLibraryFanForm(m) ? 1 : 0;
     EXPECT_EQ(library, 12);
     EXPECT_TRUE(UsesLibraryFanForm("450 R"));
     EXPECT_FALSE(UsesLibraryFanForm("450 GT R"));
