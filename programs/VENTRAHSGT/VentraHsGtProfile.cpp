@@ -18,11 +18,8 @@ ProgramProfile ventraHsGtProfile() {
     p.gsCalculation = ventraHsGtExchanger();
     const QString t = p.title;
     p.settingsDefaults = {
-        {t + QStringLiteral("\\SoundTestRoom"),
-         {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
-          {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
-          {"R", "600000000"}, {"z", "20,40"}}},
-        {t + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}},
+        soundTestRoomDefaults(t),
+        pdfDefaults(t),
         {t + QStringLiteral("\\InitialValues"),
          {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
           {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},
