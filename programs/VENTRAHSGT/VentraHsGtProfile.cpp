@@ -16,19 +16,7 @@ ProgramProfile ventraHsGtProfile() {
     p.databaseName = QStringLiteral("DatasVENTRAHSGT");
     p.startPicture = QStringLiteral("Drawings/menu/StartVENTRAHSGT.wmf");
     p.gsCalculation = ventraHsGtExchanger();
-    const QString t = p.title;
-    p.settingsDefaults = {
-        soundTestRoomDefaults(t),
-        pdfDefaults(t),
-        {t + QStringLiteral("\\InitialValues"),
-         {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
-          {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},
-        {t + QStringLiteral("\\DefaultValues"),
-         {{"SeaLevel", "0"}, {"TAirInHeating", "-10"}, {"TAirInCooling", "30"}, {"HRAirInHeating", "90"},
-          {"HRAirInCooling", "50"}, {"TFluidInExternalHeating", "80"}, {"TFluidInExternalCooling", "7"},
-          {"TFluidInExternalCondensing", "30"}, {"TFluidInExternalEvaporating", "5"}, {"TFluidOutExternalHeating", "60"},
-          {"TFluidOutExternalCooling", "12"}, {"TAntifreeze", "1"}}},
-    };
+    p.settingsDefaults = exchangerProgramSections(p.title, {{QStringLiteral("TAntifreeze"), QStringLiteral("1")}});
     p.sizeButtons = {{QStringLiteral("SpeedButton450"), QStringLiteral("450 GT L"), QStringLiteral(" 450 GT"), true, {}},
                      {QStringLiteral("SpeedButton600"), QStringLiteral("600 GT L"), QStringLiteral(" 600 GT"), true, {}},
                      {QStringLiteral("SpeedButton1000"), QStringLiteral("1000 GT L"), QStringLiteral(" 1000 GT"), true, {}},
