@@ -294,9 +294,3 @@ TEST(ParioDrawing, FanFormOverTheRunningConfigurationForm)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
