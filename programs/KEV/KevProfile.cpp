@@ -48,6 +48,7 @@ void installKevProgram(ProgramProfile& profile)
     fanunit::Program().profile = kevFanUnitProfile();
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
+    fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
     profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }

@@ -4,7 +4,9 @@
 
 #include "../KevProfile.h"
 
+#include <DmRecords.h>
 #include <FanDetailForm.h>
+#include <FanUnitAccessories.h>
 #include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
@@ -189,4 +191,129 @@ TEST(KevDetail, AcCandidateWithItsMotorTemperatureLimits)
     QTest::mouseClick(menu.Image1, Qt::LeftButton);
     EXPECT_TRUE(detailSeen);
     EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+}
+
+// The catalogue options that fit a candidate: the program column, the other fan type, the
+// current against AMP (bound as a number), the size and an empty TYPE.
+TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
+{
+    KevRun k;
+    struct Case {
+        const char *otherFan, *current, *taille;
+        QStringList ids;
+    };
+    const QStringList common{"370004", "370013", "370005", "370020", "370021"};
+    const std::vector<Case> cases{
+        {"AC", "1,5", "7", common + QStringList{"EE4001", "370031"}},           // EC unit, size 7
+        {"AC", "0,005", "7", common + QStringList{"EE4001", "370031", "370040"}}, // low current
+        {"ZEK", "1,5", "10", common + QStringList{"370030", "370042"}},         // AC unit, size 10
+        {"AC", "100", "7", {}},                                                  // above every rating
+        {"AC", "1,5", "x' OR '1'='1", common + QStringList{"370031"}},           // a size is a value
+    };
+    for (const Case& c : cases) {
+        const auto f = fanunit::CatalogueOptionFilter("KEV", c.otherFan, c.current, c.taille);
+        fanunit::SizeAccessoryArrays(*k.dm, f);
+        for (const auto& a : k.dm->S.MyAccessories)
+            EXPECT_EQ(a.size(), c.ids.size()) << c.otherFan << " " << c.current << " " << c.taille;
+        db::Table& t = *k.dm->TblListeOPTIONS1;
+        t.setFilter(f.text);
+        t.setFilterParams(f.params);
+        t.setFiltered(true);
+        t.open();
+        QStringList ids;
+        for (t.first(); !t.eof(); t.next())
+            ids << t.asString("ID");
+        t.close();
+        t.setFiltered(false);
+        ids.sort();
+        QStringList want = c.ids;
+        want.sort();
+        EXPECT_EQ(ids, want) << c.otherFan << " " << c.current << " " << c.taille;
+    }
+    // Sizing keeps what the entries held.
+    k.dm->S.MyAccessories[0][0].id = "370004";
+    fanunit::SizeAccessoryArrays(*k.dm, fanunit::CatalogueOptionFilter("KEV", "AC", "1,5", "7"));
+    EXPECT_EQ(k.dm->S.MyAccessories[0][0].id, "370004");
+}
+
+TEST(KevAccessories, ChosenLinesSplitByBaseWithTheirTotals)
+{
+    KevRun k;
+    auto& s = k.dm->S;
+    fanunit::SizeAccessoryArrays(*k.dm, fanunit::CatalogueOptionFilter("KEV", "AC", "1,5", "7"));
+    auto& liste = AccessoiresListe(s);
+    ASSERT_GE(liste.size(), 3);
+    liste[0] = MyAccessories{0, "370004", "2", true, "150,00", "", "", "", "1"};
+    liste[1] = MyAccessories{0, "370005", "", false, "85,00", "", "", "", "0"};
+    liste[2] = MyAccessories{0, "370020", "1", false, "64,00", "", "", "", "0"};
+    EXPECT_EQ(fanunit::CalculAccessoires(*k.dm), 2);
+    EXPECT_EQ(AccessoiresChoisis(s)[0].total, "300,00");
+    EXPECT_EQ(AccessoiresChoisis(s)[0].libelle, "SUP Anti-vibration mounts");
+    EXPECT_EQ(AccessoiresBase(s)[0].id, "370004");
+    EXPECT_TRUE(AccessoiresBase(s)[1].id.isEmpty());
+    EXPECT_EQ(AccessoiresOption(s)[0].id, "370020");
+    EXPECT_EQ(AccessoiresOption(s)[0].total, "64,00");
+    // 300 in the user's currency back to the catalogue price; a zero factor adds nothing.
+    EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, AccessoiresBase(s), 1.2 * 1.1), 1850 + 300 / (1.2 * 1.1));
+    EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, AccessoiresBase(s), 0), 1850);
+    EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, {}, 1.32), 1850);
+}
+
+// The quotation button: the options (a recording fake here), the unit price with the base
+// accessories in "Commun\LastOffre" "prix", then the quotation; the next activation writes
+// pv again.
+TEST(KevAccessories, QuotationButtonWritesTheUnitPrice)
+{
+    KevRun k;
+    k.dm->settings().writeString("Commun\\User", "coeff", "1,2");
+    k.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "1,1");
+    struct Case {
+        bool withOption;
+        const char* coeff;
+    };
+    for (const Case c : {Case{false, "1,2"}, Case{true, "1,2"}, Case{true, "0"}}) {
+        k.dm->settings().writeString("Commun\\User", "coeff", c.coeff);
+        TFrm_Menu menu(*k.dm);
+        menu.show();
+        menu.wwEdit1->setText("2000");
+        menu.wwEdit2->setText("150");
+        QString prixAtQuotation, pv;
+        int optionsShown = 0;
+        fanunit::FanDetailForm::optionsForm() = [&](fanunit::FanDetailForm&) {
+            ++optionsShown;
+            auto& liste = AccessoiresListe(k.dm->S);
+            for (auto& a : k.dm->S.MyAccessories)
+                std::fill(a.begin(), a.end(), MyAccessories{});
+            if (c.withOption && !liste.isEmpty())
+                liste[0] = MyAccessories{0, "370004", "2", true, "150,00", "", "", "", "1"};
+        };
+        fanunit::FanDetailForm::quotation() = [&](fanunit::FanDetailForm&) {
+            prixAtQuotation = k.dm->settings().readString("Commun\\LastOffre", "prix", "");
+        };
+        auto& sel = fanunit::SelectionOf(*k.dm);
+        QTimer::singleShot(0, [&] {
+            auto* list = dynamic_cast<fanunit::TFrm_Choix_ECM*>(top());
+            ASSERT_TRUE(list);
+            withChild(list->columns[0].but, [&](QDialog* d) {
+                auto* detail = dynamic_cast<fanunit::FanDetailForm*>(d);
+                ASSERT_TRUE(detail);
+                pv = sel.ECM_fans[size_t(sel.IndexFan)].pv;
+                EXPECT_FALSE(AccessoiresListe(k.dm->S).isEmpty());
+                QTest::mouseClick(detail->BitBtn5, Qt::LeftButton);
+                EXPECT_TRUE(sel.OptionsKept);
+                detail->FormActivate();
+                EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix", ""), pv);
+            });
+            EXPECT_FALSE(sel.OptionsKept);
+            list->close();
+        });
+        QTest::mouseClick(menu.Image1, Qt::LeftButton);
+        fanunit::FanDetailForm::optionsForm() = nullptr;
+        fanunit::FanDetailForm::quotation() = nullptr;
+        EXPECT_EQ(optionsShown, 1);
+        const double factor = strToFloat(c.coeff) * 1.1;
+        const double want = strToFloat(pv) + (c.withOption && factor != 0 ? 300 / factor : 0);
+        EXPECT_EQ(prixAtQuotation, floatToStr(want)) << c.withOption << " " << c.coeff;
+        EXPECT_TRUE(prixAtQuotation.contains(',') || !c.withOption || factor == 0) << prixAtQuotation.toStdString();
+    }
 }
