@@ -49,7 +49,10 @@ void installKevProgram(ProgramProfile& profile)
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
     fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
-    profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
+    profile.createStartForms = [](TDM1& dm) {
+        fanunit::AllBox1(dm);
+        Frm_Verif(dm);
+    };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 
