@@ -15,7 +15,7 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Repair switch', 'http
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Interrupteur de proximité', 'https://www.kalvorgroup.example/fr/kev/int' FROM listeoptions00 WHERE CODE = 'INT' AND KEV = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Werkschakelaar', 'https://www.kalvorgroup.example/nl/kev/int' FROM listeoptions00 WHERE CODE = 'INT' AND KEV = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Reparaturschalter', 'https://www.kalvorgroup.example/de/kev/int' FROM listeoptions00 WHERE CODE = 'INT' AND KEV = 'X';
-INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, KEV, MONTE) VALUES ('EE4001', 'EB', '210', 0, '', '', '', 99.0, '', '', '7', '', 'X', 0);
+INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, KEV, MONTE) VALUES ('EE4002', 'EB', '210', 0, '', '', '', 99.0, '', '', '7', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Spare fan', 'https://www.kalvorgroup.example/en/kev/eb' FROM listeoptions00 WHERE CODE = 'EB' AND KEV = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Ventilateur de rechange', 'https://www.kalvorgroup.example/fr/kev/eb' FROM listeoptions00 WHERE CODE = 'EB' AND KEV = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reserveventilator', 'https://www.kalvorgroup.example/nl/kev/eb' FROM listeoptions00 WHERE CODE = 'EB' AND KEV = 'X';

@@ -85,8 +85,14 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
 {
     QVector<CatalogueOption> out;
     db::Table& c = *m_dm.TblListeOPTIONS1;
-    c.setFilter(CatalogueFilterText(
-        m_profile.programColumn, m_profile.sizeCode ? m_profile.sizeCode(m_dm.S.ModeleHR) : QString()));
+    const bool own = !m_profile.filterText.isEmpty();
+    if (own) {
+        c.setFilter(m_profile.filterText);
+        c.setFilterParams(m_profile.filterParams);
+    } else {
+        c.setFilter(CatalogueFilterText(
+            m_profile.programColumn, m_profile.sizeCode ? m_profile.sizeCode(m_dm.S.ModeleHR) : QString()));
+    }
     c.setFiltered(true);
     c.open();
     for (c.first(); !c.eof(); c.next()) {
@@ -106,6 +112,10 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
         out.push_back(o);
     }
     c.close();
+    if (own) {
+        c.setFiltered(false);
+        c.setFilterParams({});
+    }
     return out;
 }
 
@@ -122,7 +132,8 @@ OptionRow TFrm_Options::readRow(db::Table& t)
     if (!q.isNull() && !q.toString().isEmpty())
         r.qty = q.toInt();
     r.base = t.value(QStringLiteral("BASE")).toBool();
-    r.num = t.value(QStringLiteral("NUM")).toInt();
+    if (t.hasField(QStringLiteral("NUM"))) // a program's options table may have no NUM
+        r.num = t.value(QStringLiteral("NUM")).toInt();
     const QVariant m = t.value(QStringLiteral("MONTE"));
     if (!m.isNull() && !m.toString().isEmpty())
         r.monte = m.toInt();
@@ -139,7 +150,8 @@ void TFrm_Options::writeRow(db::Table& t, const OptionRow& r)
     t.setValue(QStringLiteral("URL"), r.url);
     t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
     t.setValue(QStringLiteral("BASE"), r.base);
-    t.setValue(QStringLiteral("NUM"), r.num);
+    if (t.hasField(QStringLiteral("NUM")))
+        t.setValue(QStringLiteral("NUM"), r.num);
     t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
 }
 
@@ -174,7 +186,9 @@ void TFrm_Options::refreshGrid()
             if (c == 4)
                 f |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
             if (c == 5) {
-                f |= Qt::ItemIsUserCheckable;
+                // BASE can be ticked only on a row with a quantity and without a net price.
+                if (r.net.isEmpty() && r.qty)
+                    f |= Qt::ItemIsUserCheckable;
                 it->setCheckState(r.base ? Qt::Checked : Qt::Unchecked);
             }
             if (c == 6 && !r.url.trimmed().isEmpty()) {

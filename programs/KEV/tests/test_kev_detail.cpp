@@ -7,6 +7,8 @@
 #include <DmRecords.h>
 #include <FanDetailForm.h>
 #include <FanUnitAccessories.h>
+#include <OptionsForm.h>
+#include <QuotationFormBase.h>
 #include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
@@ -204,8 +206,8 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
     };
     const QStringList common{"370004", "370013", "370005", "370020", "370021"};
     const std::vector<Case> cases{
-        {"AC", "1,5", "7", common + QStringList{"EE4001", "370031"}},           // EC unit, size 7
-        {"AC", "0,005", "7", common + QStringList{"EE4001", "370031", "370040"}}, // low current
+        {"AC", "1,5", "7", common + QStringList{"EE4002", "370031"}},           // EC unit, size 7
+        {"AC", "0,005", "7", common + QStringList{"EE4002", "370031", "370040"}}, // low current
         {"ZEK", "1,5", "10", common + QStringList{"370030", "370042"}},         // AC unit, size 10
         {"AC", "100", "7", {}},                                                  // above every rating
         {"AC", "1,5", "x' OR '1'='1", common + QStringList{"370031"}},           // a size is a value
@@ -317,3 +319,199 @@ TEST(KevAccessories, QuotationButtonWritesTheUnitPrice)
         EXPECT_TRUE(prixAtQuotation.contains(',') || !c.withOption || factor == 0) << prixAtQuotation.toStdString();
     }
 }
+
+namespace {
+// Runs `fn` once the modal form on top is a T (polled from the event loop), then closes it
+// when `fn` left it open.
+template <class T>
+void whenTop(const std::function<void(T*)>& fn, int tries = 200)
+{
+    QTimer::singleShot(5, [fn, tries] {
+        if (auto* f = dynamic_cast<T*>(top())) {
+            fn(f);
+            if (top() == f)
+                f->close();
+        } else if (tries > 0) {
+            whenTop<T>(fn, tries - 1);
+        }
+    });
+}
+
+int rowOf(const QVector<OptionRow>& rows, const QString& id)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].id == id)
+            return i;
+    return -1;
+}
+} // namespace
+
+TEST(KevOptions, PresetsFollowTheCandidateAndLaterOnesOverride)
+{
+    fanunit::FanCandidateBase r;
+    r.taille = "4";
+    r.EBid = "370004";
+    const auto p = fanunit::ResolvePresets(kevOptionPresets(), r);
+    // Size 4: 370013 instead of 370004; the maker's code equal to 370004 presets it outside
+    // the base; the later presets come first for the form's first-match rule.
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[0].code, "AR");
+    EXPECT_EQ(p[1].id, "370004");
+    EXPECT_EQ(p[1].base, OptionPreset::Base::No);
+    EXPECT_EQ(p[2].id, "370005");
+    EXPECT_EQ(p[3].id, "370013");
+    EXPECT_EQ(p[3].base, OptionPreset::Base::Yes);
+    r.taille = "7";
+    r.EBid.clear();
+    const auto q = fanunit::ResolvePresets(kevOptionPresets(), r);
+    ASSERT_EQ(q.size(), 3);
+    EXPECT_EQ(q[2].id, "370004");
+    EXPECT_EQ(q[2].base, OptionPreset::Base::Yes);
+}
+
+// Detail form -> options (presets, prices in the user's currency, net row, emptied
+// quantity) -> quotation form with the unit price and its base accessories -> detail form;
+// the second opening keeps the choices.
+TEST(KevOptions, DetailOptionsQuotationAndBackInModalLoops)
+{
+    KevRun k;
+    k.dm->settings().writeString("Commun\\User", "coeff", "1,2");
+    k.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "1,1");
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("2000");
+    menu.wwEdit2->setText("150");
+    auto& sel = fanunit::SelectionOf(*k.dm);
+    int optionsSeen = 0, quotationsSeen = 0;
+    QString pv, taille, ebid;
+    QStringList gross;
+    QTimer::singleShot(0, [&] {
+        auto* list = dynamic_cast<fanunit::TFrm_Choix_ECM*>(top());
+        ASSERT_TRUE(list);
+        withChild(list->columns[0].but, [&](QDialog* d) {
+            auto* detail = dynamic_cast<fanunit::FanDetailForm*>(d);
+            ASSERT_TRUE(detail);
+            const fanunit::FanCandidateBase* r = detail->shownRecord();
+            ASSERT_TRUE(r);
+            pv = r->pv;
+            taille = r->taille;
+            ebid = r->EBid;
+            for (int round = 0; round < 2; ++round) {
+                whenTop<TFrm_Options>([&, round](TFrm_Options* o) {
+                    ++optionsSeen;
+                    const QVector<OptionRow> rows = o->tableRows();
+                    const int sup = rowOf(rows, "370004"), sup4 = rowOf(rows, "370013");
+                    const int eb = rowOf(rows, ebid), ar = rowOf(rows, "370020"), net = rowOf(rows, "370021");
+                    ASSERT_GE(sup, 0);
+                    ASSERT_GE(sup4, 0);
+                    if (ebid == "EE4002")
+                        ASSERT_GE(eb, 0); // the sample catalogue has the maker's code of that unit
+                    ASSERT_GE(ar, 0);
+                    ASSERT_GE(net, 0);
+                    EXPECT_EQ(rowOf(rows, "370030"), -1); // AC only
+                    EXPECT_EQ(rowOf(rows, "370044"), -1); // a TYPE
+                    EXPECT_EQ(rows[sup].prixdev, "158,40");
+                    EXPECT_EQ(rows[sup].langue, "SUP Anti-vibration mounts");
+                    EXPECT_EQ(rows[net].net, *k.dm->findText("txt0108"));
+                    EXPECT_FALSE(o->wwDBGrid1->item(net, 5)->flags() & Qt::ItemIsUserCheckable);
+                    if (round == 0) {
+                        EXPECT_EQ(rows[sup].qty, 1);
+                        EXPECT_TRUE(rows[sup].base);
+                        EXPECT_FALSE(rows[sup4].qty.has_value());
+                        for (int i : {eb, ar, rowOf(rows, "370005")}) {
+                            if (i < 0)
+                                continue;
+                            EXPECT_EQ(rows[i].qty, 1) << rows[i].id.toStdString();
+                            EXPECT_FALSE(rows[i].base) << rows[i].id.toStdString();
+                        }
+                        // Emptying a quantity clears BASE; the row cannot be ticked then.
+                        o->setQuantity(sup, "");
+                        EXPECT_FALSE(o->tableRows()[sup].base);
+                        EXPECT_FALSE(o->wwDBGrid1->item(sup, 5)->flags() & Qt::ItemIsUserCheckable);
+                        o->setQuantity(sup4, "2");
+                        o->setBase(sup4, true);
+                    } else {
+                        // Kept from the first opening.
+                        EXPECT_FALSE(rows[sup].qty.has_value());
+                        EXPECT_EQ(rows[sup4].qty, 2);
+                        EXPECT_TRUE(rows[sup4].base);
+                    }
+                    o->BitBtnWithColor1Click();
+                });
+                whenTop<quotation::QuotationFormBase>([&](quotation::QuotationFormBase* q) {
+                    ++quotationsSeen;
+                    gross << q->Edit5->text();
+                });
+                QTest::mouseClick(detail->BitBtn5, Qt::LeftButton);
+                QCoreApplication::processEvents(); // the detail form's activation on return
+                EXPECT_EQ(top(), detail);
+                EXPECT_TRUE(sel.OptionsKept);
+                EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix", ""), pv);
+            }
+        });
+        EXPECT_FALSE(sel.OptionsKept);
+        list->close();
+    });
+    QTest::mouseClick(menu.Image1, Qt::LeftButton);
+    EXPECT_EQ(optionsSeen, 2);
+    EXPECT_EQ(quotationsSeen, 2);
+    // 370013 × 2 at 135 × 1,32 = 178,20 each in the base: 356,40 ÷ 1,32 = 270 on pv.
+    const QString want = floatToStrFixed((strToFloat(pv) + 270) * 1.2 * 1.1, 8, 2);
+    EXPECT_EQ(gross, QStringList({want, want}));
+    EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+}
+
+// Both fan types: the options form with its presets (370004 in the base), then the quotation
+// form with the gross price in the user's currency; the AC form has no Ecodesign box.
+TEST(KevQuotation, DetailFormOpensTheQuotationFormWithTheGrossPrice)
+{
+    for (const bool ac : {false, true}) {
+        KevRun k;
+        k.dm->settings().writeString("Commun\\User", "coeff", "1,2");
+        k.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "1,1");
+        TFrm_Menu menu(*k.dm);
+        menu.show();
+        menu.wwEdit1->setText("2000");
+        menu.wwEdit2->setText("150");
+        menu.wwRadioGroup2->setItemIndex(ac ? 0 : 1);
+        bool quotationSeen = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* list = top();
+            ASSERT_TRUE(list);
+            auto* ecList = dynamic_cast<fanunit::TFrm_Choix_ECM*>(list);
+            auto* acList = dynamic_cast<fanunit::TFrm_Choix_AC*>(list);
+            ASSERT_TRUE(ac ? acList != nullptr : ecList != nullptr);
+            QPushButton* first = ac ? acList->columns[0].but : ecList->columns[0].but;
+            withChild(first, [&](QDialog* d) {
+                auto* detail = dynamic_cast<fanunit::FanDetailForm*>(d);
+                ASSERT_TRUE(detail);
+                const fanunit::FanCandidateBase* r = detail->shownRecord();
+                ASSERT_TRUE(r);
+                ASSERT_NE(r->taille, "4");
+                const QString pv = r->pv;
+                whenTop<TFrm_Options>([&](TFrm_Options* o) {
+                    EXPECT_EQ(o->property("Tag").toInt(), ac ? 0 : 1);
+                    EXPECT_EQ(rowOf(o->tableRows(), ac ? "370031" : "370030"), -1); // the other type's
+                    EXPECT_GE(rowOf(o->tableRows(), ac ? "370030" : "370031"), 0);
+                    o->BitBtnWithColor1Click();
+                });
+                whenTop<quotation::QuotationFormBase>([&](quotation::QuotationFormBase* form) {
+                    quotationSeen = true;
+                    EXPECT_EQ(form->Edit5->text(), floatToStrFixed((strToFloat(pv) + 120) * 1.2 * 1.1, 8, 2));
+                    EXPECT_EQ(form->wwCheckBoxLOT6->isVisibleTo(form), !ac);
+                    if (ac)
+                        EXPECT_FALSE(form->wwCheckBoxLOT6->isChecked());
+                });
+                QTest::mouseClick(detail->BitBtn5, Qt::LeftButton);
+                QCoreApplication::processEvents(); // the detail form's activation on return
+                EXPECT_EQ(top(), detail);
+                EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix", ""), pv);
+            });
+            list->close();
+        });
+        QTest::mouseClick(menu.Image1, Qt::LeftButton);
+        EXPECT_TRUE(quotationSeen) << ac;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
