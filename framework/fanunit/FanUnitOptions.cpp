@@ -40,6 +40,7 @@ OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnit
 {
     OptionsProfile o;
     o.programColumn = programColumn;
+    o.numField = false; // the fan-unit programs' options table has no NUM
     const OptionFilter f = CatalogueOptionFilter(programColumn, profile, ac, r);
     o.filterText = f.text;
     o.filterParams = f.params;

@@ -61,6 +61,7 @@ struct OptionsProfile {
     // (":name"); empty: the program column and the size code.
     QString filterText;
     QVariantMap filterParams;
+    bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).

@@ -132,8 +132,7 @@ OptionRow TFrm_Options::readRow(db::Table& t)
     if (!q.isNull() && !q.toString().isEmpty())
         r.qty = q.toInt();
     r.base = t.value(QStringLiteral("BASE")).toBool();
-    if (t.hasField(QStringLiteral("NUM"))) // a program's options table may have no NUM
-        r.num = t.value(QStringLiteral("NUM")).toInt();
+    if (m_profile.numField) r.num = t.value(QStringLiteral("NUM")).toInt();
     const QVariant m = t.value(QStringLiteral("MONTE"));
     if (!m.isNull() && !m.toString().isEmpty())
         r.monte = m.toInt();
@@ -150,8 +149,7 @@ void TFrm_Options::writeRow(db::Table& t, const OptionRow& r)
     t.setValue(QStringLiteral("URL"), r.url);
     t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
     t.setValue(QStringLiteral("BASE"), r.base);
-    if (t.hasField(QStringLiteral("NUM")))
-        t.setValue(QStringLiteral("NUM"), r.num);
+    if (m_profile.numField) t.setValue(QStringLiteral("NUM"), r.num);
     t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
 }
 
