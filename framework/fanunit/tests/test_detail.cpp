@@ -3,7 +3,8 @@
 #include "Src_Tm.h"
 
 #include <KvNumber.h>
-#include <KvTestTree.h>
+#include <KvStartedDm.h>
+#include <plan/Src_Plan.h>
 #include <testroom/Src_Test_Room.h>
 #include <Src_DM1.h>
 
@@ -18,16 +19,10 @@ using namespace kv::fanunit;
 
 namespace {
 
-struct Started {
-    kvtest::RunTree tree;
-    std::unique_ptr<TDM1> dm;
+struct Started : kvtest::StartedDm {
     QStringList messages;
     Started()
     {
-        tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), StartEnvironment{tree.programDir, tree.appData});
-        dm->onMessage = [](const QString&) {};
-        dm->DataModuleCreate();
         ui::messageHook() = [this](QWidget*, const QString& t) { messages << t; };
     }
     ~Started() { ui::messageHook() = nullptr; }
@@ -228,6 +223,14 @@ TEST(DetailForm, AcRowsLimitsAndMotorTemperatureDialog)
             if (auto* d = dynamic_cast<TFrm_Tm*>(QApplication::activeModalWidget())) {
                 tm = d->windowTitle();
                 EXPECT_EQ(d->size(), QSize(324, 219));
+                // The eight explanations in the user's language, in their keys' order.
+                for (size_t i = 0; i < 8; ++i) {
+                    const auto key = s.dm->findText(QString::fromLatin1(TFrm_Tm::keys()[i]));
+                    ASSERT_TRUE(key.has_value()) << TFrm_Tm::keys()[i];
+                    EXPECT_EQ(d->explanations[i]->text(), *key);
+                }
+                EXPECT_EQ(d->explanations[0]->geometry(), QRect(30, 166, 280, 14));
+                EXPECT_EQ(d->explanations[7]->geometry(), QRect(170, 60, 140, 14));
                 d->close();
             }
         });
@@ -271,6 +274,44 @@ TEST(DetailForm, TestRoomRedrawsAndThePriceIsWrittenAgain)
         EXPECT_FALSE(clickAndCloseChild(f.BitBtnWithColor1).isEmpty());
     });
     EXPECT_FALSE(s.sel().OptionsKept);
+}
+
+TEST(DetailForm, AcPlanIsTheAcCandidatesWhateverTheEcListHolds)
+{
+    Started s;
+    TECM_fans ec = ecRecord();
+    ec.codeid = QStringLiteral("700777");
+    s.sel().ECM_fans = {ec};
+    ZOR_fans a = acRecord();
+    a.codeid = QStringLiteral("800888");
+    s.sel().AC_fans = {acRecord(), a};
+    s.sel().AC_fans[0].test = QStringLiteral("1999"); // the shown one is the second
+    TFrm_Detail_AC f(*s.dm);
+    f.codeid = QStringLiteral("ZK1");
+    f.Tnumb = QStringLiteral("2001");
+    int seams = 0;
+    FanDetailForm::sizeAccessories() = [&](FanDetailForm& d) {
+        ++seams;
+        EXPECT_EQ(&d, &f);
+    };
+    runModal(f, [&] {
+        EXPECT_EQ(s.sel().IndexFan, 1);
+        QString plan;
+        QTimer::singleShot(0, [&] {
+            if (auto* p = dynamic_cast<TFrm_Plan*>(QApplication::activeModalWidget())) {
+                plan = p->planPath();
+                p->close();
+            }
+        });
+        f.BitBtn1->click();
+        EXPECT_TRUE(plan.endsWith(QStringLiteral("800888.svg"))) << plan.toStdString();
+        // The band header and the spectra's unit cells are white on navy.
+        EXPECT_EQ(f.grids[0]->item(0, 3)->background().color(), QColor(0, 0, 128));
+        EXPECT_EQ(f.grids[2]->item(0, 8)->foreground().color(), QColor(Qt::white));
+        EXPECT_EQ(f.grids[2]->item(0, 3)->foreground().color(), QColor(0, 0, 128));
+    });
+    FanDetailForm::sizeAccessories() = nullptr;
+    EXPECT_GE(seams, 1);
 }
 
 TEST(DetailForm, NoUsableSoundDataShowsDashesAndOneMessage)
