@@ -185,7 +185,6 @@ bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
         fail(QStringLiteral("txt9301"), {target, m_kit.lastError()});
         return false;
     }
-    if (m_leftOut > 0) message(QStringLiteral("txt9310"), {QString::number(m_leftOut)});
     return true;
 }
 
