@@ -1119,3 +1119,14 @@ void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem
 }
 
 } // namespace hsgt
+
+namespace kv {
+
+void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem)
+{
+    hsgt::HsgtDm view(dm);
+    hsgt::HsgtState st(dm.S);
+    hsgt::OpenCoilForm(owner, view, st, applicationItem);
+}
+
+} // namespace kv

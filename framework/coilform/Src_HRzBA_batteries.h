@@ -118,3 +118,11 @@ private:
 void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem);
 
 } // namespace hsgt
+
+namespace kv {
+class TDM1;
+// The external coil form over a program's data module: its settings in the program's own
+// "DefaultValues" section, its inlet air from values 13 and 14 of the last exchanger rating,
+// its result in the data module's external coil record. Shown modally and released.
+void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem);
+} // namespace kv
