@@ -1,0 +1,88 @@
+#include "ParioFans.h"
+
+#include <FanSelectionBinding.h>
+#include <KvNumber.h>
+#include <Src_DM1.h>
+#include <fanform/FanCatalogueRead.h>
+#include <fanform/Src_Detail_ZEK.h>
+
+#include <QDir>
+
+namespace pario {
+
+namespace {
+
+double roomZ(kv::TDM1& dm)
+{
+    double z = 20.4;
+    const QString sec = dm.profile().title + QStringLiteral("\\SoundTestRoom");
+    if (!kv::tryStrToFloat(dm.settings().readString(sec, QStringLiteral("z"), QStringLiteral("20,40")), z))
+        z = 20.4;
+    return z;
+}
+
+QString programFolder(kv::TDM1& dm)
+{
+    QString f = dm.programFolder();
+    if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')) && !f.endsWith(QDir::separator()))
+        f += QLatin1Char('/');
+    return f;
+}
+
+} // namespace
+
+bool UsesLibraryFanForm(const QString& model)
+{
+    static const QStringList models{
+        QStringLiteral("300T R"),   QStringLiteral("400T R"),       QStringLiteral("450 BE R"),
+        QStringLiteral("450 BE R OUT"), QStringLiteral("450 R"),     QStringLiteral("450 R OUT"),
+        QStringLiteral("300T L"),   QStringLiteral("400T L"),       QStringLiteral("450 BE L"),
+        QStringLiteral("450 BE L OUT"), QStringLiteral("450 L"),     QStringLiteral("450 L OUT")};
+    return models.contains(model);
+}
+
+kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty)
+{
+    kv::FanLibraryAir a;
+    a.motor = kv::ReadUnitFanRows(dm, model).motorDesignation;
+    a.patmHpa = dm.S.GSOut[1];
+    a.temperature = duty.tag == 6 ? dm.S.GSOut[13] : dm.S.GSOut[26];
+    a.interneDrop = duty.interneDrop;
+    a.folder = programFolder(dm);
+    return a;
+}
+
+QString InternalDropText(const QString& model, const FanPathDuty& duty)
+{
+    const double drop = UsesLibraryFanForm(model) ? duty.internalDrop - duty.interneDrop : duty.internalDrop;
+    return kv::floatToStrFixed(drop, 6, 0);
+}
+
+bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QString& model,
+                 const FanPathDuty& duty)
+{
+    kv::FanSelectionBinding library;
+    kv::FanFormHost host;
+    host.state = &state;
+    host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
+    if (UsesLibraryFanForm(model)) {
+        host.library = &library;
+        host.air = [&dm, model, duty](int) { return LibraryAir(dm, model, duty); };
+    }
+    host.rangeKey = QStringLiteral("txt0544");
+    return kv::OpenFanForm(dm, host, owner, duty.tag,
+                           duty.tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466"), duty.airflowM3h,
+                           InternalDropText(model, duty));
+}
+
+kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
+                                       const FanPathDuty& duty)
+{
+    kv::FanSelectionBinding library;
+    const bool lib = UsesLibraryFanForm(model);
+    const kv::UnseenFanForm form{duty.tag, duty.airflowM3h, InternalDropText(model, duty), roomZ(dm)};
+    return kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, lib ? &library : nullptr,
+                                lib ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, state);
+}
+
+} // namespace pario
