@@ -46,7 +46,7 @@ TFrm_Menu::TFrm_Menu(TDM1& dm, QWidget* parent) : QWidget(parent), DM1(dm) {
     setObjectName(QStringLiteral("Frm_Menu"));
     ui::styleForm(this);
     buildFrame();
-    if (!DM1.profile().sizeButtons.empty()) buildDuty();
+    if (!DM1.profile().sizeButtons.empty() || DM1.profile().hiddenDutyInputs) buildDuty();
     if (fanUnit()) buildFanUnitDuty();
     ui::setDialogStyler([this](ui::MsgDlgType t, QMessageBox& dlg) { UpdateFdlg(t, dlg); });
     DM1.S.Duty = this;
@@ -237,6 +237,8 @@ void TFrm_Menu::buildDuty() {
     }
     hideResults();
     Labeldiffdebits->hide();
+    if (DM1.profile().hiddenDutyInputs)
+        for (QGroupBox* g : {GroupBox1, GroupBox2}) g->hide();
 }
 
 void TFrm_Menu::buildFanUnitDuty() {
@@ -315,6 +317,7 @@ void TFrm_Menu::FormCreate() {
         b->setVisible(shown);
     }
     m_created = true;
+    if (DM1.profile().startFormPart && !m_part) m_part = DM1.profile().startFormPart(*this, DM1);
 }
 
 void TFrm_Menu::showEvent(QShowEvent* e) {
@@ -406,11 +409,22 @@ void TFrm_Menu::Langue() {
         if (auto t = DM1.findText(b->property("captionKey").toString()))
             b->setText(*t + u'\n' + b->property("sizeCaption").toString());
     MAJMenu();
+    if (m_part) m_part->translated();
 }
 
 void TFrm_Menu::MAJMenu() {
     int x = 0;
-    for (QToolButton* b : {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4}) {
+    std::vector<QToolButton*> order;
+    const QStringList& names = DM1.profile().menuOrder;
+    if (names.isEmpty()) {
+        order = {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4};
+    } else {
+        for (QToolButton* b : {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6}) b->setVisible(names.contains(b->objectName()));
+        for (const QString& n : names)
+            for (QToolButton* b : {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6})
+                if (b->objectName() == n) order.push_back(b);
+    }
+    for (QToolButton* b : order) {
         Label1->setText(b->text());
         const int w = QFontMetrics(Label1->font()).horizontalAdvance(QString(b->text()).remove(u'&')) + 10;
         b->setGeometry(x, 0, w, 20);
@@ -532,6 +546,7 @@ void TFrm_Menu::Menu5Click() {
     }
     RefreshUniteDebit();
     FormActivate();
+    if (m_part) m_part->unitsChanged();
 }
 
 void TFrm_Menu::Menu6Click() {
@@ -722,6 +737,8 @@ void TFrm_Menu::Panel1MouseMove() {
     if (!Labeldiffdebits) return;
     hideResults();
     Labeldiffdebits->hide();
+    if (DM1.profile().hiddenDutyInputs)
+        for (QGroupBox* g : {GroupBox1, GroupBox2}) g->hide();
 }
 
 void TFrm_Menu::applyPreview(const Preview& p) {
