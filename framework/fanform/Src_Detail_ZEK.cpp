@@ -406,7 +406,7 @@ void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 void TFrm_Detail_ZEK::BitBtnWithColor3Click()
 {
     {
-        TFrm_Test_Room f(tdm1(), {}, this);
+        TFrm_Test_Room f(tdm1(), m_host.testRoomCloseWork, this);
         f.resize(800, 600);
         ui::ExecModal(f);
     }

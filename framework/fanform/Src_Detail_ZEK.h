@@ -28,6 +28,7 @@ struct FanFormHost {
     QString rangeKey = QStringLiteral("txt0544"); // the noise-rating chart's caption key
     std::function<void(QWidget* form)> openPlan;  // the fan's plan window (catalogue form)
     std::function<void(QWidget* form)> openHelp;  // the help button
+    std::function<void()> testRoomCloseWork;      // the program's work when the test room closes
 };
 
 class TFrm_Detail_ZEK : public ProgramForm {

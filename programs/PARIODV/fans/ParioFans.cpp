@@ -6,6 +6,9 @@
 #include <fanform/FanCatalogueRead.h>
 #include <fanform/Src_Detail_ZEK.h>
 
+#include <ParioSeams.h>
+#include <ParioState.h>
+
 #include <QDir>
 
 namespace pario {
@@ -73,6 +76,45 @@ bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QSt
     return kv::OpenFanForm(dm, host, owner, duty.tag,
                            duty.tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466"), duty.airflowM3h,
                            InternalDropText(model, duty));
+}
+
+void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request)
+{
+    ParioState& ps = StateOf(dm);
+    const QString model = dm.S.ModeleHR;
+    const bool supply = request.tag == 6;
+    FanPathDuty duty;
+    duty.tag = request.tag;
+    duty.airflowM3h = request.airflow;
+    duty.interneDrop = (supply ? ps.sing.SingAirNeufINTERNE : ps.sing.SingAirVicieINTERNE).PDC;
+    // The program's records in and out of the form's hand-over.
+    kv::FanHandOver st;
+    st.FanPulsion = ps.FanPulsion;
+    st.FanExtraction = ps.FanExtraction;
+    st.FanEnCours = ps.FanCourant;
+    st.pdcExt = dm.S.MyPDCExt;
+    st.VentiloPulsionChoisi = ps.FanPulsionChoisi;
+    st.VentiloExtractionChoisi = ps.FanExtractionChoisi;
+    kv::FanSelectionBinding library;
+    kv::FanFormHost host;
+    host.state = &st;
+    host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
+    if (request.libraryForm) {
+        host.library = &library;
+        host.air = [&dm, model, duty](int) { return LibraryAir(dm, model, duty); };
+    }
+    host.rangeKey = QStringLiteral("txt0544");
+    host.testRoomCloseWork = [&st] {
+        st.VentiloPulsionChoisi = false;
+        st.VentiloExtractionChoisi = false;
+    };
+    kv::OpenFanForm(dm, host, owner, request.tag, request.captionKey, request.airflow, request.internalPdc);
+    ps.FanPulsion = st.FanPulsion;
+    ps.FanExtraction = st.FanExtraction;
+    ps.FanCourant = st.FanEnCours;
+    dm.S.MyPDCExt = st.pdcExt;
+    ps.FanPulsionChoisi = st.VentiloPulsionChoisi;
+    ps.FanExtractionChoisi = st.VentiloExtractionChoisi;
 }
 
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,

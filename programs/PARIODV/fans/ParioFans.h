@@ -38,6 +38,11 @@ QString InternalDropText(const QString& model, const FanPathDuty& duty);
 bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QString& model,
                  const FanPathDuty& duty);
 
+// The configuration form's seam: opens the fan form of a request (Label44 as the request
+// has it) on the program's records; the test room's closing clears both chosen flags.
+struct FanFormRequest;
+void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request);
+
 // The fan form's work without showing it (the documents' Ecodesign figures), into `state`.
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
                                        const FanPathDuty& duty);

@@ -8,6 +8,8 @@
 #include <KvNumber.h>
 #include <KvTestTree.h>
 #include <Src_DM1.h>
+#include <ParioSeams.h>
+#include <ParioState.h>
 #include <fanform/Src_Detail_ZEK.h>
 
 #include <QApplication>
@@ -145,6 +147,38 @@ TEST(ParioFans, WithoutTheFanDataTheLibraryFormSaysSo)
     EXPECT_FALSE(e.feasible);
     EXPECT_NE(e.library.folderResult, 0);
     EXPECT_FALSE(st.VentiloPulsionChoisi);
+}
+
+// The configuration form's seam: the program's records and flags in and out of the form.
+TEST(ParioFans, SeamOpensTheFormOnTheProgramsRecords)
+{
+    Pario p;
+    p.dm->S.ModeleHR = QStringLiteral("400T L");
+    pario::ParioState& ps = pario::StateOf(*p.dm);
+    ps.sing.SingAirVicieINTERNE.PDC = 36.5f;
+    p.dm->S.MyPDCExt.PDCExtE = QStringLiteral("50");
+    pario::FanFormRequest r;
+    r.tag = 3;
+    r.captionKey = QStringLiteral("txt0355");
+    r.libraryForm = true;
+    r.airflow = QStringLiteral("650");
+    r.internalPdc = QStringLiteral("120");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TFrm_Detail_ZEKEBM*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(f);
+        seen = true;
+        EXPECT_EQ(f->EditPDCExterne->text(), QStringLiteral("50"));
+        EXPECT_EQ(f->Label44->text(), QStringLiteral("120"));
+        QTimer::singleShot(400, [f] { f->BitBtnWithColor2->click(); }); // after the edit's timer
+    });
+    pario::OpenFanFormOfRequest(nullptr, *p.dm, r);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(ps.FanExtractionChoisi);
+    EXPECT_FALSE(ps.FanPulsionChoisi);
+    EXPECT_EQ(ps.FanExtraction.PstatExtFan, QStringLiteral("50"));
+    EXPECT_EQ(p.dm->S.MyPDCExt.PDCExtE, QStringLiteral("50"));
+    EXPECT_FALSE(ps.FanExtraction.dbL63.isEmpty());
 }
 
 int main(int argc, char** argv)
