@@ -9,6 +9,7 @@
 #include <KvStartedDm.h>
 #include <Src_DM1.h>
 #include <Src_NR_Curves.h>
+#include <testroom/Src_Test_Room.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -205,6 +206,34 @@ TEST(FanForm, NoiseRatingButtonShowsTheSoundPressureGrid)
     });
     f.BitBtnWithColor4Click();
     EXPECT_TRUE(drawn);
+}
+
+TEST(FanForm, TestRoomChangesThePressureNotThePower)
+{
+    kvtest::StartedDm s;
+    Messages msgs;
+    FanHandOver st;
+    FanFormHost h = host(st, "ZK100P");
+    int closeWork = 0;
+    h.testRoomCloseWork = [&] { ++closeWork; };
+    TFrm_Detail_ZEK f(*s.dm, h);
+    opened(f, 6, "1000", "220");
+    f.FormActivate();
+    const QString lw = f.StringGrid2->cell(4, 0), lp = f.StringGrid4->cell(4, 0);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* room = dynamic_cast<TFrm_Test_Room*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(room);
+        seen = true;
+        room->RadioButton1->click();
+        room->Edit4->setText(QStringLiteral("1"));
+        room->BitBtnWithColor2Click();
+    });
+    f.BitBtnWithColor3Click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(closeWork, 1);
+    EXPECT_EQ(f.StringGrid2->cell(4, 0), lw);
+    EXPECT_NE(f.StringGrid4->cell(4, 0), lp);
 }
 
 int main(int argc, char** argv)
