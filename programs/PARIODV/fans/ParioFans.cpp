@@ -7,6 +7,7 @@
 #include <fanform/Src_Detail_ZEK.h>
 
 #include <ParioSeams.h>
+#include <ParioZones.h>
 #include <ParioState.h>
 
 #include <QDir>
@@ -33,16 +34,6 @@ QString programFolder(kv::TDM1& dm)
 }
 
 } // namespace
-
-bool UsesLibraryFanForm(const QString& model)
-{
-    static const QStringList models{
-        QStringLiteral("300T R"),   QStringLiteral("400T R"),       QStringLiteral("450 BE R"),
-        QStringLiteral("450 BE R OUT"), QStringLiteral("450 R"),     QStringLiteral("450 R OUT"),
-        QStringLiteral("300T L"),   QStringLiteral("400T L"),       QStringLiteral("450 BE L"),
-        QStringLiteral("450 BE L OUT"), QStringLiteral("450 L"),     QStringLiteral("450 L OUT")};
-    return models.contains(model);
-}
 
 kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty)
 {

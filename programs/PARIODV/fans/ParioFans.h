@@ -4,6 +4,7 @@
 // others), the opener of zones 3 and 6 and the unseen run for the documents.
 
 #include <FanLibrary.h>
+#include <ParioZones.h>
 
 #include <QString>
 
@@ -15,8 +16,7 @@ class TDM1;
 
 namespace pario {
 
-// The twelve models of the library fan form (exact codes).
-bool UsesLibraryFanForm(const QString& model);
+// UsesLibraryFanForm (ParioZones.h): the twelve models of the library fan form.
 
 // The duty of one air path as the configuration form knows it.
 struct FanPathDuty {
