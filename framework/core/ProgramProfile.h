@@ -150,6 +150,9 @@ struct ProgramProfile {
     QString unitConfiguration, unitEcType;
     std::vector<ConfigurationPicture> configurationPictures;
     std::function<void(TDM1&, const QString& configuration, const QString& ecType)> chooseConfiguration;
+    // The check form also shows the A-weighted sound power of the ducted casing (StringGrid2
+    // under Label40), which the fan detail form fills.
+    bool verifDuctedCasing = false;
     int pressureLimit = 950; // Pa
     QString airflowLimitKey = QStringLiteral("txt0326"), pressureLimitKey = QStringLiteral("txt0396"),
             dutyMissingKey = QStringLiteral("txt0212");

@@ -444,6 +444,19 @@ void FanDetailForm::CalculSonVentilo(float /*R: only z enters the levels*/, floa
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col)
             v.StringGrid1->setCell(col, row, m_grids.verif[size_t(row)][size_t(col)]);
+    if (v.StringGrid2) {
+        // The ducted casing's A-weighted sound power: Lpa + 3 + z + D per band, and its total.
+        v.StringGrid2->setCell(0, 0, QStringLiteral("Total"));
+        SoundArray casing{};
+        for (int k = 0; k < 8; ++k) {
+            v.StringGrid2->setCell(k + 1, 0, QString::number(OctaveBandsHz[k]));
+            casing[k] = spectra.LpA[k] + 3.0f + z + InUnitCorrection[k];
+        }
+        casing[8] = EnergyTotal(casing);
+        for (int k = 0; k < 9; ++k)
+            v.StringGrid2->setCell(k == 8 ? 0 : k + 1, 1,
+                                   spectra.ok ? floatToStrFixed(casing[k], 5, 1) : QStringLiteral("-"));
+    }
     if (!m_power.ok && !m_soundMessageShown && record()) {
         // Once per showing of the form, whatever the number of activations.
         m_soundMessageShown = true;

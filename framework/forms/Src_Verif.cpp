@@ -16,6 +16,17 @@ TFrm_Verif::TFrm_Verif(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiter
     StringGrid1->setShowGrid(true);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(71);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    if (!dm.profile().verifDuctedCasing)
+        return;
+    resize(660, 330);
+    Label40 = new QLabel(QString::fromUtf8("Spectre de puissance sonore pondérée A (caisson gainé)"), this);
+    Label40->setObjectName(QStringLiteral("Label40"));
+    Label40->setGeometry(8, 240, 644, 18);
+    StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 9, 2, this);
+    StringGrid2->setGeometry(8, 260, 644, 62);
+    StringGrid2->setShowGrid(true);
+    StringGrid2->horizontalHeader()->setDefaultSectionSize(71);
+    StringGrid2->verticalHeader()->setDefaultSectionSize(24);
 }
 
 TFrm_Verif& Frm_Verif(TDM1& dm)

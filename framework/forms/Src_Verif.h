@@ -6,12 +6,17 @@
 
 #include <KvControls.h>
 
+#include <QLabel>
+
 namespace kv {
 
 class TFrm_Verif : public ProgramForm {
 public:
     explicit TFrm_Verif(TDM1& dm, QWidget* parent = nullptr);
     ui::StringGrid* StringGrid1 = nullptr;
+    // With the profile's ducted-casing grid: its caption and the grid (9 x 2), else null.
+    QLabel* Label40 = nullptr;
+    ui::StringGrid* StringGrid2 = nullptr;
 };
 
 // The data module's check form: made by the first call (the program block's start forms)

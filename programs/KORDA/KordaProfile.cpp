@@ -26,6 +26,7 @@ ProgramProfile kordaProfile()
     p.startForm.unitPicture = QRect(327, 250, 363, 340);
     p.startForm.supplyInlet = QPoint(10, 150);
     p.airflowLimit = kAirflowLimit;
+    p.verifDuctedCasing = true;
     p.pressureLimit = kPressureLimit;
     // The unit picture is the one-fan casing; the configuration pictures are built hidden.
     p.unitConfiguration = QStringLiteral("MONO");

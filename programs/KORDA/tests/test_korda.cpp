@@ -469,6 +469,21 @@ TEST(KordaDetail, SizeFourIsMonoTitleAndCloseButton)
                 EXPECT_EQ(k.sel().ConfigCaisson, config) << unit;
                 EXPECT_EQ(form->windowTitle(), "KORDA Serie");
                 EXPECT_EQ(form->BitBtn2->text(), k.dm->Text("txt0390"));
+                // The check form's ducted casing: Lpa + 3 + z + D per band, z = 20,40.
+                TFrm_Verif& v = Frm_Verif(*k.dm);
+                ASSERT_TRUE(v.StringGrid2);
+                EXPECT_EQ(v.StringGrid2->cell(0, 0), "Total");
+                EXPECT_EQ(v.StringGrid2->cell(1, 0), "63");
+                EXPECT_EQ(v.StringGrid2->cell(8, 0), "8000");
+                const float D[8] = {8, 7, 1.5f, -3, -1.5f, -4.9f, -2.5f, -3.5f};
+                double energy = 0;
+                for (int b = 0; b < 8; ++b) {
+                    const double lpa = strToFloat(form->grids[4]->cell(b, 0));
+                    const double casing = strToFloat(v.StringGrid2->cell(b + 1, 1));
+                    EXPECT_NEAR(casing, lpa + 3 + 20.4 + D[b], 0.06) << b;
+                    energy += std::pow(10.0, casing / 10);
+                }
+                EXPECT_NEAR(strToFloat(v.StringGrid2->cell(0, 1)), 10 * std::log10(energy), 0.06);
                 form->BitBtn2->click();
             });
             QTest::mouseClick(list.columns[size_t(panel)].but, Qt::LeftButton);
