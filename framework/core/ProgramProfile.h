@@ -38,6 +38,8 @@ struct ProgramProfile {
     // writes no other default and reads no price setting. An empty productColumn puts no
     // row restriction on the translation and description tables.
     bool languageSettingOnly = false;
+    // The program reads the net coefficient (coeffNet) with the price settings.
+    bool readsCoeffNet = true;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }
 
     // The duty part of the start form (programs with the exchanger preview).

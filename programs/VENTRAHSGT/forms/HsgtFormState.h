@@ -18,6 +18,7 @@
 
 #include <FanSound.h>
 #include <MyFan.h>
+#include <Records.h>
 
 #include <QObject>
 #include <QString>
@@ -28,12 +29,7 @@
 namespace hsgt {
 
 // The external duct coil result (24 texts); empty NVapplication means no coil calculated.
-struct Mybatterie {
-    QString NVAltitude, NVAirDebit, NVapplication, NVmodele, NVLibelle, NVfluide, NVrangs, NVcircuits;
-    QString NVPuissanceTotal, NVPuissanceSensible, NVTAirIn, NVTAirOut, NVHRIn, NVHROut, NVVitesseAir, NVPDCAir;
-    QString NVEauTIn, NVEauTOut, NVEauDebit, NVGlycol, NVPDCEau, NVEvapCondTemp, NVRaccordement, NVLiquideVolume;
-    bool operator==(const Mybatterie&) const = default;
-};
+using Mybatterie = kv::Mybatterie;
 
 // Indexes of the saved choices.
 enum MemoIndex : int {

@@ -1,0 +1,30 @@
+#pragma once
+// VENTRA HS GT's external duct coil: the framework's coil form with this program's variant
+// (the coil types of the unit, the applications that the coil panel allows, the stored coil
+// BatterieExterne), and the function of the configuration form's seam.
+
+#include <HsgtDm.h>
+#include <HsgtFormState.h>
+#include <Src_HRzBA_batteries.h>
+
+namespace hsgt {
+
+using kv::CallOutcome;
+using kv::CoilFormState;
+using kv::CoilLibrary;
+using kv::CoilLibraryBinding;
+using kv::CoilStateOf;
+using kv::ParametresDllv5;
+using kv::RealCoilLibrary;
+using kv::TFrm_HRzBA_batteries;
+using kv::TxtSpecialCoilIncomplete;
+
+// The variant of this program. applicationItem: the item of the coil panel's application
+// group (0 to 4).
+std::unique_ptr<kv::CoilFormVariant> MakeHsgtCoilVariant(HsgtDm& dm, HsgtState& st, int applicationItem);
+
+// The seam's function: creates the coil form for the coil panel's application item, shows it
+// modally and releases it.
+void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem);
+
+} // namespace hsgt
