@@ -22,7 +22,7 @@ hsgtbench::Setup& setup()
 void PreheatChangeComputations(benchmark::State& state)
 {
     hsgt::HsgtDm& dm = setup().dm();
-    hsgt::HsgtConfiguration cfg(dm, hsgt::StateOf(dm.object()));
+    hsgt::HsgtConfiguration cfg(dm, hsgt::StateOf(dm.tdm1()));
     bool electric = false;
     for (auto _ : state) {
         electric = !electric;

@@ -4,34 +4,11 @@
 
 #include "Src_DM1.h"
 
-#include <vector>
+#include <QVector>
 
 namespace kv {
 
-// Positions of the nineteen component records in TDM1State::MySING.
-enum SingIndex : int {
-    iSingAU = 0,
-    iSingAUCT,
-    iSingCTpul,       // SingAirNeufCT
-    iSingERpul,       // SingAirNeufER
-    iSingMSbpul,      // SingAirNeufMSb
-    iSingMStpul,      // SingAirNeufMSt
-    iSingSRpul,       // SingAirNeufSR
-    iSingINTERNEpul,  // SingAirNeufINTERNE
-    iSingFILTREpul,
-    iSingKWin,
-    iSingCText,       // SingAirVicieCT
-    iSingERext,       // SingAirVicieER
-    iSingMSbext,      // SingAirVicieMSb
-    iSingMStext,      // SingAirVicieMSt
-    iSingSRext,       // SingAirVicieSR
-    iSingINTERNEext,  // SingAirVicieINTERNE
-    iSingFILTREext,
-    iSingVK,
-    iSingKWout,
-    kSingCount
-};
-static_assert(kSingCount == 19, "TDM1State holds nineteen component records");
+// Positions of the component records in TDM1State::MySING: SingIndex (Records.h).
 
 // Positions of the fan records in TDM1State::MyFan.
 enum FanIndex : int { iFanCourant = 0, iFanPulsion = 1, iFanExtraction = 2 };
@@ -46,10 +23,10 @@ inline MyFan& FanCourant(TDM1State& s) { return s.MyFan[iFanCourant]; }
 inline MyFan& FanPulsion(TDM1State& s) { return s.MyFan[iFanPulsion]; }
 inline MyFan& FanExtraction(TDM1State& s) { return s.MyFan[iFanExtraction]; }
 inline Mybatterie& BatterieExterne(TDM1State& s) { return s.Mybatterie[iBatterieExterne]; }
-inline std::vector<MyAccessories>& AccessoiresListe(TDM1State& s) { return s.MyAccessories[iAccessoiresListe]; }
-inline std::vector<MyAccessories>& AccessoiresChoisis(TDM1State& s) { return s.MyAccessories[iAccessoiresChoisis]; }
-inline std::vector<MyAccessories>& AccessoiresBase(TDM1State& s) { return s.MyAccessories[iAccessoiresBase]; }
-inline std::vector<MyAccessories>& AccessoiresOption(TDM1State& s) { return s.MyAccessories[iAccessoiresOption]; }
+inline QVector<MyAccessories>& AccessoiresListe(TDM1State& s) { return s.MyAccessories[iAccessoiresListe]; }
+inline QVector<MyAccessories>& AccessoiresChoisis(TDM1State& s) { return s.MyAccessories[iAccessoiresChoisis]; }
+inline QVector<MyAccessories>& AccessoiresBase(TDM1State& s) { return s.MyAccessories[iAccessoiresBase]; }
+inline QVector<MyAccessories>& AccessoiresOption(TDM1State& s) { return s.MyAccessories[iAccessoiresOption]; }
 inline MyConditions& ConditionsOffre(TDM1State& s) { return s.MyConditions; }
 
 } // namespace kv

@@ -1,8 +1,12 @@
 #pragma once
 // What makes one product program differ from another in the shared framework.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,6 +28,27 @@ struct SizeButton {
     QString caption;    // " 450 GT"
     bool visible = true;     // false: designed hidden and never shown
     QString hiddenForIcon;   // hidden when the brand icon is this file (any letter case)
+    QString captionKey = QStringLiteral("txt0643"); // text key of the first caption line
+    QRect geometry{};        // empty: placed in the row of sizes below the picture
+    // Machine preset under "<group>\<title>\Customize" ("SpeedButton300UPECO.Visible"):
+    // when set, the button shows only while that value reads as true.
+    QString preset{};
+};
+
+// Where the start form places its duty part; the defaults are the plate-exchanger form's.
+struct StartFormLayout {
+    QSize clientSize{1024, 768};
+    QRect unitPicture{184, 161, 650, 420};            // Image1
+    QPoint introLogo{359, 60};                        // Image4
+    QPoint supplyInlet{50, 437}, extractInlet{750, 437}; // GroupBox1, GroupBox2
+    QPoint supplyOutlet{750, 294}, exhaustOutlet{50, 294}; // GroupBox3, GroupBox4
+    QRect wetEfficiency{611, 513, 200, 17}, dryEfficiency{611, 533, 200, 17}; // LabelRend1, LabelRend2
+    bool efficienciesRightAligned = false;
+    QPoint languageCombo{896, 2};
+    // Keys accepted by Edit1 .. Edit6 (the l/s inputs take those of Edit1 and Edit4).
+    std::array<QString, 6> dutyKeys{QStringLiteral("0123456789"), QStringLiteral("0123456789-,"),
+                                    QStringLiteral("0123456789,"), QStringLiteral("0123456789"),
+                                    QStringLiteral("0123456789,"), QStringLiteral("0123456789,")};
 };
 
 struct ProgramProfile {
@@ -44,9 +69,18 @@ struct ProgramProfile {
 
     // The duty part of the start form (programs with the exchanger preview).
     std::vector<SizeButton> sizeButtons;
+    StartFormLayout startForm;
+    int airflowLimit = 2100; // m³/h; the l/s limit is this / 3.6 rounded, halves to even
+    // The unit picture of the hovered model, below the program folder ("Drawings/450_0.wmf");
+    // empty, or a missing file: unitPictureFallback. Not set: the picture stays as it is.
+    std::function<QString(const QString& model)> unitPicture;
+    QString unitPictureFallback;
 
-    // The exchanger library's calculation (input record of 9, output record of 37 doubles).
+    // The exchanger library's calculation (input record of 9, output record of 37 doubles),
+    // and the K-plate calculation with the models it rates.
     std::function<void(double* in9, double* out37)> gsCalculation;
+    std::function<void(double* in9, double* out37)> gsKCalculation;
+    QStringList gsKModels;
 
     // The main form (empty: the start form TFrm_Menu) and the forms made at start.
     std::function<QWidget*(TDM1&)> createMainForm;

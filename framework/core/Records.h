@@ -23,6 +23,31 @@ struct MySING {
     bool operator==(const MySING&) const = default;
 };
 
+// Positions of the nineteen component records in TDM1State::MySING.
+enum SingIndex : int {
+    iSingAU = 0,
+    iSingAUCT,
+    iSingCTpul,       // SingAirNeufCT
+    iSingERpul,       // SingAirNeufER
+    iSingMSbpul,      // SingAirNeufMSb
+    iSingMStpul,      // SingAirNeufMSt
+    iSingSRpul,       // SingAirNeufSR
+    iSingINTERNEpul,  // SingAirNeufINTERNE
+    iSingFILTREpul,
+    iSingKWin,
+    iSingCText,       // SingAirVicieCT
+    iSingERext,       // SingAirVicieER
+    iSingMSbext,      // SingAirVicieMSb
+    iSingMStext,      // SingAirVicieMSt
+    iSingSRext,       // SingAirVicieSR
+    iSingINTERNEext,  // SingAirVicieINTERNE
+    iSingFILTREext,
+    iSingVK,
+    iSingKWout,
+    kSingCount
+};
+static_assert(kSingCount == 19, "the data module holds nineteen component records");
+
 struct Mybatterie {
     QString NVAltitude, NVAirDebit, NVapplication, NVmodele, NVLibelle, NVfluide, NVrangs, NVcircuits;
     QString NVPuissanceTotal, NVPuissanceSensible, NVTAirIn, NVTAirOut, NVHRIn, NVHROut, NVVitesseAir, NVPDCAir;

@@ -197,6 +197,31 @@ QString TDM1::GetRegistryHKLMValue(const QString& keyName, const QString& valueN
     return m_settings.machineValue(keyName, valueName);
 }
 
+bool parsePresetBool(const QString& text, bool& value) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    int n = 0;
+    if (tryStrToInt(t, n)) {
+        value = n != 0;
+        return true;
+    }
+    return false;
+}
+
+bool TDM1::customizePreset(const QString& valueName, bool def) {
+    bool v = def;
+    if (!parsePresetBool(GetRegistryHKLMValue(GroupName + u'\\' + m_profile.title + QStringLiteral("\\Customize"), valueName), v))
+        return def;
+    return v;
+}
+
 void TDM1::MAJRegistry() {
     S.BrandIcon = GetRegistryHKLMValue(kCommun, QStringLiteral("IconName"));
     if (S.BrandIcon.toUpper() != QLatin1String("KALVOR.ICO")) {
@@ -246,12 +271,12 @@ void TDM1::MAJRegistry() {
         for (const auto& [n, d] : sec.values) fill(sec.section, n, d);
 }
 
-float TDM1::readSettingFloat(const QString& section, const QString& name, const QString& def) {
+double TDM1::readSettingFloat(const QString& section, const QString& name, const QString& def) {
     const QString text = m_settings.readString(section, name, def);
     double v = 0;
-    if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return float(v);
+    if (tryStrToFloat(text, v) && std::isfinite(v) && std::abs(v) <= 3.4e38) return v; // the settings' range
     reportBadSetting(section, name, text, def);
-    return float(strToFloatDef(def, 0));
+    return strToFloatDef(def, 0);
 }
 
 int TDM1::readSettingInt(const QString& section, const QString& name, const QString& def) {
@@ -535,8 +560,10 @@ void TDM1::CalculGS(const QString& DebitExt, const QString& TExt, const QString&
     if (hr->DEBITMAX < de || hr->DEBITMAX < di || hr->DEBITMIN > de || hr->DEBITMIN > di) return;
     S.GSIn[7] = hr->GS;
     S.GSIn[8] = hr->LARGEUR;
-    if (!GS_CALCULATION) return;
-    GS_CALCULATION(S.GSIn.data(), S.GSOut.data());
+    const bool kPlate = m_profile.gsKModels.contains(S.ModeleHR, Qt::CaseInsensitive);
+    const auto& gs = kPlate ? GS_K_CALCULATION : GS_CALCULATION;
+    if (!gs) return;
+    gs(S.GSIn.data(), S.GSOut.data());
     S.GSOutNotCalculated = false;
 }
 

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,7 +57,7 @@ struct TDM1State {
     int LangueID = 1;
     int InstallManualId = 0;
     QString Devise = QStringLiteral("EUR");
-    float Taux = 1, Coeff = 1, CoeffNet = 1, Markup = 1;
+    double Taux = 1, Coeff = 1, CoeffNet = 1, Markup = 1; // price settings: money is double
     int Decimales = 2;
     QString BrandIcon;
     bool DebitLS = false, DebitLSAvant = false;
@@ -83,16 +84,20 @@ struct TDM1State {
     ::kv::MyPDCExt MyPDCExt{};
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
-    std::array<std::vector<::kv::MyAccessories>, 4> MyAccessories{};
+    std::array<QVector<::kv::MyAccessories>, 4> MyAccessories{};
     ::kv::CoilFormState Coil; // the coil call state of the coil form
 
     // Quotation print state; the conditions are the one MyConditions record.
     ::kv::MyConditions& ConditionsOffre() { return MyConditions; }
     bool ShowPrixAvecDetail = true;
     bool ShowPrixBrut = true;
-    float CoeffRemise = 1;
+    double CoeffRemise = 1;
     bool ChoixFicheTechnique = false;
 };
+
+// A machine preset's text as a Boolean: "true"/"false" in any letter case, or a whole
+// number (0 false). False for any other text (nothing is stored in value then).
+bool parsePresetBool(const QString& text, bool& value);
 
 // Where the program runs (injectable for tests).
 struct StartEnvironment {
@@ -137,6 +142,9 @@ public:
     void MAJRegistry();
     void KalvorGroupEngineBeforeStart(db::Engine& engine);
     QString GetRegistryHKLMValue(const QString& keyName, const QString& valueName);
+    // A value of the program's machine key "<group>\<title>\Customize" read as a Boolean;
+    // missing, empty or not a Boolean: def.
+    bool customizePreset(const QString& valueName, bool def);
     static QString KalvorFolder(const QString& folder);
     bool createdOk() const { return m_createdOk; }
 
@@ -150,7 +158,7 @@ public:
     SettingsStore& settings() { return m_settings; }
     // A decimal or whole number setting; a text that is not a number gives one message
     // naming the value and then its default is used.
-    float readSettingFloat(const QString& section, const QString& name, const QString& def);
+    double readSettingFloat(const QString& section, const QString& name, const QString& def);
     int readSettingInt(const QString& section, const QString& name, const QString& def);
     // "devise", "taux", "coeff", "coeffNet", "MarkupKalvorGroup", "decimales", "Languageid".
     void readUserPriceSettings();
@@ -185,6 +193,7 @@ public:
 
     // --- exchanger ---
     std::function<void(double* in9, double* out37)> GS_CALCULATION;
+    std::function<void(double* in9, double* out37)> GS_K_CALCULATION; // the models of the profile's gsKModels
     void CalculGS(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
                   const QString& TInt, const QString& HRInt);
     std::optional<HRRow> hrRow(const QString& model); // HR read once per run

@@ -22,4 +22,24 @@ float ReadOffCurve(const PlotArray& curve, int n, double X)
     return value;
 }
 
+std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y)
+{
+    if (n > PlotArrayCapacity)
+        n = PlotArrayCapacity;
+    std::optional<double> value;
+    for (int k = 0; k + 1 < n; ++k) {
+        const PlotPoint& a = curve[static_cast<std::size_t>(k)];
+        const PlotPoint& b = curve[static_cast<std::size_t>(k + 1)];
+        if (!(a.y > b.y) || !(b.y <= Y && Y <= a.y))
+            continue;
+        if (Y == a.y)
+            value = a.x;
+        else if (Y == b.y)
+            value = b.x;
+        else
+            value = a.x + (b.x - a.x) * (Y - a.y) / (b.y - a.y);
+    }
+    return value;
+}
+
 } // namespace kv

@@ -3,6 +3,8 @@
 
 #include "SplineU.h"
 
+#include <optional>
+
 namespace kv {
 
 // Value of the curve points 1..n at X: an exact hit at any abscissa (first and last
@@ -12,5 +14,11 @@ namespace kv {
 // overlap the last one counts.
 // The curve is never changed.
 float ReadOffCurve(const PlotArray& curve, int n, double X);
+
+// Abscissa of the falling curve points 1..n at the value Y, by the same rule: an exact
+// hit reads that point's abscissa, inside a segment it is interpolated linearly; a
+// segment counts when y(k) > y(k+1), and where several hold Y the last one counts.
+// None when no segment holds Y (or fewer than two points). The curve is never changed.
+std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y);
 
 } // namespace kv

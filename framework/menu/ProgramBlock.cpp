@@ -17,6 +17,7 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     run.DM1 = std::make_unique<TDM1>(profile, env);
     TDM1& dm = *run.DM1;
     dm.GS_CALCULATION = profile.gsCalculation;
+    dm.GS_K_CALCULATION = profile.gsKCalculation;
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
     dm.DataModuleCreate();
     if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <cmath>
@@ -81,14 +82,15 @@ void TFrm_Menu::buildFrame() {
     Label1->hide();
     wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    const StartFormLayout& lay = DM1.profile().startForm;
+    wwDBLookupCombo1->setGeometry(lay.languageCombo.x(), lay.languageCombo.y(), 120, 19);
     wwDBLookupCombo1->setMaxVisibleItems(15);
     wwDBLookupCombo1->setTable(DM1.TblTraductions.get(), QStringLiteral("LANGUE"));
     wwDBLookupCombo1->beforeDropDown = [this] { wwDBLookupCombo1BeforeDropDown(); };
     wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
     Image4 = new QLabel(Panel1);
     Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setGeometry(359, 60, 300, 150);
+    Image4->setGeometry(lay.introLogo.x(), lay.introLogo.y(), 300, 150);
     Image4->setAlignment(Qt::AlignCenter);
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -99,7 +101,7 @@ void TFrm_Menu::buildFrame() {
     Memo1->viewport()->setAutoFillBackground(false);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(184, 161, 650, 420);
+    Image1->setGeometry(lay.unitPicture);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!DM1.profile().startPicture.isEmpty()) {
@@ -112,16 +114,17 @@ void TFrm_Menu::buildFrame() {
 }
 
 void TFrm_Menu::buildDuty() {
-    auto box = [this](const QString& name, int x, int y) {
+    const StartFormLayout& lay = DM1.profile().startForm;
+    auto box = [this](const QString& name, QPoint at) {
         auto* g = new QGroupBox(Panel1);
         g->setObjectName(name);
-        g->setGeometry(x, y, 220, 100);
+        g->setGeometry(at.x(), at.y(), 220, 100);
         return g;
     };
-    GroupBox1 = box(QStringLiteral("GroupBox1"), 50, 437);
-    GroupBox2 = box(QStringLiteral("GroupBox2"), 750, 437);
-    GroupBox4 = box(QStringLiteral("GroupBox4"), 50, 294);
-    GroupBox3 = box(QStringLiteral("GroupBox3"), 750, 294);
+    GroupBox1 = box(QStringLiteral("GroupBox1"), lay.supplyInlet);
+    GroupBox2 = box(QStringLiteral("GroupBox2"), lay.extractInlet);
+    GroupBox4 = box(QStringLiteral("GroupBox4"), lay.exhaustOutlet);
+    GroupBox3 = box(QStringLiteral("GroupBox3"), lay.supplyOutlet);
     const QString m3h = QStringLiteral("m³/h");
     // Supply inlet.
     Label2 = makeLabel(GroupBox1, QStringLiteral("Label2"), QString(), 8, 22);
@@ -168,10 +171,10 @@ void TFrm_Menu::buildDuty() {
     Edit1LS->hide();
     Edit4LS->hide();
 
-    const QString digits = QStringLiteral("0123456789");
-    for (QLineEdit* e : {Edit1, Edit1LS, Edit4, Edit4LS}) ui::KeyFilter::install(e, digits);
-    ui::KeyFilter::install(Edit2, digits + QStringLiteral("-,"));
-    for (QLineEdit* e : {Edit3, Edit5, Edit6}) ui::KeyFilter::install(e, digits + QStringLiteral(","));
+    QLineEdit* duty[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+    for (int i = 0; i < 6; ++i) ui::KeyFilter::install(duty[i], lay.dutyKeys[i]);
+    ui::KeyFilter::install(Edit1LS, lay.dutyKeys[0]);
+    ui::KeyFilter::install(Edit4LS, lay.dutyKeys[3]);
     connect(Edit1, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1Change);
     connect(Edit1LS, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1LSChange);
     connect(Edit2, &QLineEdit::textChanged, this, &TFrm_Menu::Edit2Change);
@@ -182,9 +185,14 @@ void TFrm_Menu::buildDuty() {
     connect(Edit6, &QLineEdit::textChanged, this, &TFrm_Menu::Edit6Change);
 
     QFont big = ui::tahoma(13, true);
-    LabelRend1 = makeLabel(Panel1, QStringLiteral("LabelRend1"), QString(), 611, 513, 200);
-    LabelRend2 = makeLabel(Panel1, QStringLiteral("LabelRend2"), QString(), 611, 533, 200);
-    for (QLabel* l : {LabelRend1, LabelRend2}) l->setFont(big);
+    LabelRend1 = makeLabel(Panel1, QStringLiteral("LabelRend1"), QString(), 0, 0);
+    LabelRend2 = makeLabel(Panel1, QStringLiteral("LabelRend2"), QString(), 0, 0);
+    LabelRend1->setGeometry(lay.wetEfficiency);
+    LabelRend2->setGeometry(lay.dryEfficiency);
+    for (QLabel* l : {LabelRend1, LabelRend2}) {
+        l->setFont(big);
+        if (lay.efficienciesRightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     LabelRend1->setStyleSheet(QStringLiteral("color: navy"));
     LabelRend2->setStyleSheet(QStringLiteral("color: grey"));
     Labeldiffdebits = makeLabel(Panel1, QStringLiteral("Labeldiffdebits"), QString(), 9, 720, 1000);
@@ -196,8 +204,12 @@ void TFrm_Menu::buildDuty() {
         b->setObjectName(sb.objectName);
         b->setProperty("model", sb.model);
         b->setProperty("sizeCaption", sb.caption);
+        b->setProperty("captionKey", sb.captionKey);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (sb.visible) {
+        if (!sb.geometry.isEmpty()) {
+            b->setGeometry(sb.geometry);
+            if (!sb.visible) b->hide();
+        } else if (sb.visible) {
             b->setGeometry(x, 655, 160, 50);
             x += 166;
         } else {
@@ -235,7 +247,7 @@ QString TFrm_Menu::dutyText(int index) const {
 
 void TFrm_Menu::FormCreate() {
     move(0, 0);
-    setFixedSize(1024, 768);
+    setFixedSize(DM1.profile().startForm.clientSize);
     DM1.S.GardeChoix = false;
     DM1.readUserPriceSettings();
     DM1.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
@@ -256,7 +268,10 @@ void TFrm_Menu::FormCreate() {
     for (const SizeButton& sb : DM1.profile().sizeButtons) {
         auto* b = sizeButton(sb.objectName);
         if (!b || !sb.visible) continue;
-        b->setVisible(sb.hiddenForIcon.isEmpty() || DM1.S.BrandIcon.toUpper() != sb.hiddenForIcon.toUpper());
+        bool shown = sb.hiddenForIcon.isEmpty() || DM1.S.BrandIcon.toUpper() != sb.hiddenForIcon.toUpper();
+        // A preset button shows only when the machine says so; missing or unreadable hides it.
+        if (!sb.preset.isEmpty()) shown = shown && DM1.customizePreset(sb.preset, false);
+        b->setVisible(shown);
     }
     m_created = true;
 }
@@ -339,8 +354,9 @@ void TFrm_Menu::Langue() {
         if (DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
         setWindowTitle(title);
     }
-    if (auto t = DM1.findText(QStringLiteral("txt0643")))
-        for (auto* b : SizeButtons) b->setText(*t + u'\n' + b->property("sizeCaption").toString());
+    for (auto* b : SizeButtons)
+        if (auto t = DM1.findText(b->property("captionKey").toString()))
+            b->setText(*t + u'\n' + b->property("sizeCaption").toString());
     MAJMenu();
 }
 
@@ -468,9 +484,10 @@ void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& n
             DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
             return;
         }
-        if (v > 2100) {
-            message(DM1.Text(QStringLiteral("txt0326")) + QStringLiteral(" 2100 m³/h"));
-            edit->setText(QStringLiteral("2100"));
+        const int limit = DM1.profile().airflowLimit;
+        if (v > limit) {
+            message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" m³/h"));
+            edit->setText(QString::number(limit));
             return; // the handler ran again with the limit
         }
         QSignalBlocker block(twin);
@@ -491,7 +508,7 @@ void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString&
             DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
             return;
         }
-        const long long limit = lsFromM3h(2100);
+        const long long limit = lsFromM3h(DM1.profile().airflowLimit);
         if (v > limit) {
             message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
             edit->setText(QString::number(limit));
@@ -570,8 +587,32 @@ void TFrm_Menu::applyPreview(const Preview& p) {
     hideResults();
 }
 
+void TFrm_Menu::ShowGoodImage(QObject* sender) {
+    Q_UNUSED(sender); // the model it set
+    const ProgramProfile& prof = DM1.profile();
+    if (!prof.unitPicture) return;
+    const QString folder = DM1.programFolder() + QStringLiteral("Drawings/");
+    const QString name = prof.unitPicture(DM1.S.ModeleHR);
+    QString file = name.isEmpty() ? QString() : ui::resolvePicture(folder + name);
+    if (file.isEmpty() || !QFileInfo::exists(file)) file = ui::resolvePicture(folder + prof.unitPictureFallback);
+    if (file == m_pictureShown) return;
+    auto it = m_pictures.find(file);
+    if (it == m_pictures.end()) {
+        QPixmap pm;
+        try {
+            pm = ui::loadPicture(file, Image1->size());
+        } catch (const std::exception&) {
+            // No picture of either name: the unit picture stays empty.
+        }
+        it = m_pictures.emplace(file, pm).first;
+    }
+    Image1->setPixmap(it->second);
+    m_pictureShown = file;
+}
+
 void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
     DM1.S.ModeleHR = sender->property("model").toString();
+    ShowGoodImage(sender);
     try {
         const QString patm = DM1.settings().readString(ini(), QStringLiteral("Patm"), QStringLiteral("1013"));
         const Key key{DM1.S.ModeleHR, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), patm};

@@ -54,6 +54,8 @@ public:
     void Panel1MouseMove();
     void SpeedButton1000MouseMove(QObject* sender);
     void SpeedButton1000Click(QObject* sender);
+    // The unit picture of the hovered model (ModeleHR), when the profile names one.
+    void ShowGoodImage(QObject* sender);
 
     // Controls (objectNames as the members).
     ui::Panel* Panel1 = nullptr;
@@ -105,6 +107,8 @@ private:
 
     using Key = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
     std::map<Key, Preview> m_cache;
+    std::map<QString, QPixmap> m_pictures; // unit pictures by file, loaded once
+    QString m_pictureShown;
     quint64 m_cacheGeneration = 0;
     bool m_created = false;
 };

@@ -7,25 +7,6 @@
 
 namespace kv::quotation {
 
-bool parsePresetBool(const QString& text, bool& value)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
-    }
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    int n = 0;
-    if (tryStrToInt(t, n)) {
-        value = n != 0;
-        return true;
-    }
-    return false;
-}
-
 CertificatePresets certificatePresets(TDM1& dm, QStringList* messages)
 {
     CertificatePresets p;
@@ -78,14 +59,13 @@ QStringList documentationLanguages(TDM1& dm)
     return items;
 }
 
-float coeffRemise(bool showPrixBrut, const QString& storedDiscount)
+double coeffRemise(bool showPrixBrut, const QString& storedDiscount)
 {
-    if (showPrixBrut) return 1.0f;
+    if (showPrixBrut) return 1.0;
     double d = 0;
-    if (!tryStrToFloat(storedDiscount, d) || !std::isfinite(d)) return 1.0f;
-    const float df = float(d);
-    const float c = 1.0f - df * 0.01f;
-    return std::isfinite(c) ? c : 1.0f;
+    if (!tryStrToFloat(storedDiscount, d) || !std::isfinite(d)) return 1.0;
+    const double c = 1.0 - d / 100.0;
+    return std::isfinite(c) ? c : 1.0;
 }
 
 QString messageText(TDM1& dm, const QString& key, const QString& detail)

@@ -9,6 +9,7 @@
 
 namespace kv {
 class TDM1;
+bool parsePresetBool(const QString& text, bool& value);
 }
 
 namespace kv::quotation {
@@ -22,9 +23,8 @@ inline constexpr const char* PlainFormInstead = "txt9203";  // after the CRM fai
 inline constexpr const char* ProgramNotStarted = "txt9204"; // followed by the program
 } // namespace keys
 
-// A machine preset read as a boolean: "True"/"False" in any letter case, or a whole number
-// (0 false). False when the text is none of these.
-bool parsePresetBool(const QString& text, bool& value);
+// A machine preset read as a boolean (the data module's reading).
+using ::kv::parsePresetBool;
 
 // The states of the certificate options when a form is created.
 struct CertificatePresets {
@@ -45,7 +45,7 @@ QStringList documentationLanguages(TDM1& dm);
 
 // CoeffRemise: 1 with gross prices; else 1 - d/100 where d is the stored discount text in the
 // program's number format, 1 when that is not a number.
-float coeffRemise(bool showPrixBrut, const QString& storedDiscount);
+double coeffRemise(bool showPrixBrut, const QString& storedDiscount);
 
 // The translated text of a key followed by a blank and the detail when there is one.
 QString messageText(TDM1& dm, const QString& key, const QString& detail = QString());

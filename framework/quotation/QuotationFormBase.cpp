@@ -216,9 +216,9 @@ void QuotationFormBase::FormCreate()
 // ---------------------------------------------------------------------------------------------
 // Handlers
 
-void QuotationFormBase::wwRadioGroup1Change() { host_.PrintState.ChoixFicheTechnique = wwRadioGroup1->ItemIndex() == 1; }
-void QuotationFormBase::wwRadioGroup2Click() { host_.PrintState.ShowPrixBrut = wwRadioGroup2->ItemIndex() == 0; }
-void QuotationFormBase::wwRadioGroup3Click() { host_.PrintState.ShowPrixAvecDetail = wwRadioGroup3->ItemIndex() == 0; }
+void QuotationFormBase::wwRadioGroup1Change() { dm_.S.ChoixFicheTechnique = wwRadioGroup1->ItemIndex() == 1; }
+void QuotationFormBase::wwRadioGroup2Click() { dm_.S.ShowPrixBrut = wwRadioGroup2->ItemIndex() == 0; }
+void QuotationFormBase::wwRadioGroup3Click() { dm_.S.ShowPrixAvecDetail = wwRadioGroup3->ItemIndex() == 0; }
 void QuotationFormBase::wwCheckBoxLOT6Click() { PanelGraphLOT6->setVisible(wwCheckBoxLOT6->isChecked()); }
 
 void QuotationFormBase::Label15Click()
@@ -320,10 +320,10 @@ void QuotationFormBase::restoreCommonEntries()
     const QString c2 = s.readString(kLastOffre, QStringLiteral("commentaire2"));
     if (!c2.isEmpty()) Edit10->setText(c2);
     Edit7->setText(s.readString(kLastOffre, QStringLiteral("validite")));
-    host_.PrintState.ShowPrixAvecDetail = s.readBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), true);
-    host_.PrintState.ShowPrixBrut = s.readBool(kLastOffre, QStringLiteral("ShowPrixBrut"), true);
-    wwRadioGroup3->setItemIndex(1 - int(host_.PrintState.ShowPrixAvecDetail));
-    wwRadioGroup2->setItemIndex(1 - int(host_.PrintState.ShowPrixBrut));
+    dm_.S.ShowPrixAvecDetail = s.readBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), true);
+    dm_.S.ShowPrixBrut = s.readBool(kLastOffre, QStringLiteral("ShowPrixBrut"), true);
+    wwRadioGroup3->setItemIndex(1 - int(dm_.S.ShowPrixAvecDetail));
+    wwRadioGroup2->setItemIndex(1 - int(dm_.S.ShowPrixBrut));
     Labeldevise->setText(s.readString(kUser, QStringLiteral("Devise"), QStringLiteral("EUR")));
 }
 
@@ -363,11 +363,11 @@ void QuotationFormBase::storeCommonEntries()
         s.writeString(kLastOffre, QStringLiteral("commentaire1"), Edit9->text());
         s.writeString(kLastOffre, QStringLiteral("commentaire2"), Edit10->text());
         s.writeString(kLastOffre, QStringLiteral("validite"), Edit7->text());
-        s.writeBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), host_.PrintState.ShowPrixAvecDetail);
-        s.writeBool(kLastOffre, QStringLiteral("ShowPrixBrut"), host_.PrintState.ShowPrixBrut);
+        s.writeBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), dm_.S.ShowPrixAvecDetail);
+        s.writeBool(kLastOffre, QStringLiteral("ShowPrixBrut"), dm_.S.ShowPrixBrut);
     }
-    host_.PrintState.CoeffRemise =
-        coeffRemise(host_.PrintState.ShowPrixBrut, s.readString(kLastOffre, QStringLiteral("remise"), QStringLiteral("25")));
+    dm_.S.CoeffRemise =
+        coeffRemise(dm_.S.ShowPrixBrut, s.readString(kLastOffre, QStringLiteral("remise"), QStringLiteral("25")));
 }
 
 void QuotationFormBase::fillCommonConditions()

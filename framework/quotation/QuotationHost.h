@@ -1,22 +1,14 @@
 #pragma once
 // What the quotation forms need from the program that opens them. The forms are shared by
 // every product program; the program implements this interface with its own price lines,
-// product text and printing form, and keeps one host object for the whole run, so the
-// quotation print state below outlives each form as the document pages expect.
+// product text and printing form. The quotation print state (ShowPrixAvecDetail, ShowPrixBrut,
+// CoeffRemise, ChoixFicheTechnique) and ConditionsOffre live in the data module's state
+// (TDM1State), which the forms fill and the document pages read.
 
 #include <QString>
 #include <QStringList>
 
 namespace kv::quotation {
-
-// The print state the document pages read while they draw. ConditionsOffre itself is the
-// data module's MyConditions record (TDM1State::MyConditions).
-struct QuotationPrintState {
-    bool ShowPrixAvecDetail = true; // print the price detail lines
-    bool ShowPrixBrut = true;       // gross prices with the discount (true) or net prices
-    float CoeffRemise = 1.0f;       // factor on printed prices: 1, or 1 - discount/100 with net prices
-    bool ChoixFicheTechnique = false; // the chosen document kind is the technical sheet
-};
 
 // One document job: what PrintOffreHRzPDF draws and on which channel.
 struct DocumentJob {
@@ -54,9 +46,6 @@ public:
     // the second accessory list has entries, fileNamePath + "_IdOption.csv" (ExportOffreCSV;
     // fileNamePath is the PDF path without its extension). False with `error` on failure.
     virtual bool exportCsv(const QString& fileNamePath, QString& error) = 0;
-
-    // The print state of the last quotation (program-wide).
-    QuotationPrintState PrintState;
 };
 
 } // namespace kv::quotation

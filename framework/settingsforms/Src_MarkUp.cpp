@@ -56,7 +56,7 @@ void TFrm_MarkUp::FormClose() {
         Edit1->setText(QStringLiteral("1"));
     }
     DM1.settings().writeString(kUser, QStringLiteral("MarkupKalvorGroup"), Edit1->text());
-    DM1.S.Markup = float(v);
+    DM1.S.Markup = v;
 }
 
 void TFrm_MarkUp::closeEvent(QCloseEvent* e) {

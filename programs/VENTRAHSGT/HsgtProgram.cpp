@@ -33,7 +33,7 @@ public:
     QString productText() const override { return QStringLiteral("VENTRA HS ") + m_dm.S.ModeleHR; }
     bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override
     {
-        return PrintHsgtDocument(m_dm, m_st, PrintState, job, error);
+        return PrintHsgtDocument(m_dm, m_st, job, error);
     }
     bool exportCsv(const QString& fileNamePath, QString& error) override
     {
@@ -67,12 +67,8 @@ void installProgramSeams(kv::ProgramProfile& profile)
 
     Seams().openCoilForm = &OpenCoilForm;
     Seams().openQuotation = [](QWidget* owner, HsgtDm& dm, HsgtState& st, const QString& grossPrice, bool) {
-        // The print state lives for the run, like the program's quotation host.
-        static kv::quotation::QuotationPrintState printState;
         auto host = makeQuotationHost(dm.tdm1(), st, kv::strToFloatDef(grossPrice, st.PrixTotalOffre));
-        host->PrintState = printState;
         kv::quotation::openQuotationForm(dm.tdm1(), *host, quotationUi(dm.tdm1()), owner);
-        printState = host->PrintState;
     };
 }
 

@@ -262,6 +262,10 @@ NR_BANDS = [("N63", 35.5, 0.790), ("N125", 22.0, 0.870), ("N250", 12.0, 0.930), 
             ("N1000", 0.0, 1.000), ("N2000", -3.5, 1.015), ("N4000", -6.1, 1.025), ("N8000", -8.0, 1.030)]
 
 
+# The coil library's fin-spacing code of 2.5 mm (codes 1 to 15: 1.6, 1.8, 2.0, 2.1, 2.3, 2.5, ... mm).
+FIN_SPACING_2_5_MM = 6
+
+
 def fan_tables_sql():
     sql = header("Fan, sound and coil catalogue tables")
     pts = range(1, 16)
@@ -324,15 +328,17 @@ def fan_tables_sql():
 
     sql += ('\nCREATE TABLE "batterie" ("BA_TYPE" VARCHAR(20) COLLATE NOCASE, "KOIL_TYPE" VARCHAR(20) COLLATE NOCASE, '
             '"TRI" INTEGER, "CODEID" VARCHAR(6), "ROWS" VARCHAR(3), "GEOMETRY" INTEGER, "ROWSMAT" INTEGER, '
-            '"FINSPACING" FLOAT, "FINMAT" INTEGER, "HEADER_MAT" INTEGER, "HEADER_TYP" INTEGER, "FREETUBES" INTEGER, '
+            '"FINSPACING" INTEGER, "FINMAT" INTEGER, "HEADER_MAT" INTEGER, "HEADER_TYP" INTEGER, "FREETUBES" INTEGER, '
             '"BA_L" FLOAT, "BA_H" FLOAT, "KOIL_L" FLOAT, "KOIL_H" FLOAT, "CIRCUITS" INTEGER, "KOIL_LIBELLE" VARCHAR(40), '
             '"DIAM" VARCHAR(10), "PV" FLOAT, "DelaiMin" VARCHAR(6));\n'
             'CREATE INDEX "batterie_BA_TYPE" ON "batterie" (BA_TYPE ASC);\n')
+    # GEOMETRY, ROWSMAT, FINSPACING and FINMAT are list codes of the coil library, not sizes:
+    # fin spacing code 6 is 2.5 mm.
     brows = []
     for size, (l, h) in {"450": (400, 300), "600": (450, 350), "1000": (500, 400), "1300": (500, 500),
                          "1600": (600, 500), "2000": (600, 600)}.items():
         for rows_, suffix in (("2", "-2"), ("4", "-4"), ("4DX", "-4DX")):
-            brows.append([f"BAE{size}{suffix}", "", 0, f"9{size.zfill(4)}{len(brows) % 10}"[:6], rows_, 1, 1, 2.5, 1, 1, 1, 0,
+            brows.append([f"BAE{size}{suffix}", "", 0, f"9{size.zfill(4)}{len(brows) % 10}"[:6], rows_, 1, 1, FIN_SPACING_2_5_MM, 1, 1, 1, 0,
                           float(l), float(h), None, None, 4 if rows_ == "2" else 8, "", "", None, ""])
     sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING", "FINMAT",
                                 "HEADER_MAT", "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "KOIL_L", "KOIL_H", "CIRCUITS",

@@ -126,7 +126,7 @@ TEST(DataModule, ValueNamesIgnoreCase) {
     f.close();
     auto dm = start(t);
     EXPECT_EQ(dm->S.Devise, "USD");
-    EXPECT_FLOAT_EQ(dm->S.Taux, 1.08f);
+    EXPECT_DOUBLE_EQ(dm->S.Taux, 1.08);
     EXPECT_EQ(dm->settings().user().valueNames("Commun\\User").filter("devise", Qt::CaseInsensitive).size(), 1);
     EXPECT_EQ(dm->settings().readString("Commun\\User", "CoeffNet"), "1"); // missing: created
 }
@@ -168,7 +168,7 @@ TEST(DataModule, SettingThatIsNotANumberGivesOneMessageAndItsDefault) {
     EXPECT_TRUE(msgs[0].startsWith("Le paramètre")) << msgs[0].toStdString(); // the user's language
     EXPECT_TRUE(msgs[1].contains("decimales") && msgs[1].contains("2,5"));
     EXPECT_EQ(dm->S.Decimales, 2);
-    EXPECT_FLOAT_EQ(dm->S.Taux, 1.0f);
+    EXPECT_DOUBLE_EQ(dm->S.Taux, 1.0);
     EXPECT_EQ(dm->S.LangueID, 2);
 }
 

@@ -1,12 +1,15 @@
 #include "FanChart.h"
 #include "FanEvaluation.h"
 #include "FanFixtures.h"
+#include "KvNumber.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace kv;
 
@@ -129,6 +132,201 @@ TEST(FanChart, DegenerateInputsDoNotCrash)
     EXPECT_EQ(c.image.pixelColor(200, 200), QColor(240, 240, 240));
     const Chart tiny = draw(evaluated("ZK100P", "1000", "220", "200"), 1.0f, QSize(60, 40));
     EXPECT_FALSE(tiny.info.scaled);
+}
+
+namespace {
+
+// A falling fan curve of 50 points from 200 to 2000 m3/h, 600 Pa down to 0 Pa, and the
+// system curve through 1200 m3/h, 300 Pa.
+struct Selection {
+    PlotArray fan{}, system{};
+    FanChartData data;
+    Selection()
+    {
+        for (int k = 0; k < NbrePoints; ++k) {
+            const double q = 200 + 1800.0 * k / (NbrePoints - 1);
+            fan[k] = {q, 600.0 * (1 - std::pow((q - 200) / 1800, 2))};
+            const double qs = 2000.0 * k / (NbrePoints - 1);
+            system[k] = {qs, 300.0 * std::pow(qs / 1200, 2)};
+        }
+        data.fan = &fan;
+        data.nFan = NbrePoints;
+        data.system = &system;
+        data.nSystem = NbrePoints;
+        data.m3hA = QStringLiteral("1200");
+        data.paTot = QStringLiteral("300");
+        data.padispo = QStringLiteral("50");
+        data.test = QStringLiteral("4711");
+    }
+};
+
+Chart drawStyled(const FanChartData& d, const FanChartStyle& s, float facteur = 1.0f, QSize size = QSize(548, 685))
+{
+    Chart c{QImage(size, QImage::Format_RGB32), {}};
+    c.image.fill(Qt::black);
+    QPainter p(&c.image);
+    c.info = DrawFanChart(p, size, d, s, facteur);
+    p.end();
+    return c;
+}
+
+const QColor Grey(102, 102, 102);
+
+} // namespace
+
+TEST(SelectionChart, EcStyleColoursAndBand)
+{
+    Selection s;
+    s.data.graphmin = QStringLiteral("600");
+    s.data.graphmax = QStringLiteral("1600");
+    const Chart c = drawStyled(s.data, FanChartStyle::ecSelection());
+    ASSERT_TRUE(c.info.scaled);
+    EXPECT_TRUE(c.info.band);
+    EXPECT_GT(countColour(c.image, c.image.rect(), Qt::yellow), 1000);
+    // Grey curve and frame, dark green system curve, no black and no light green.
+    EXPECT_GT(countColour(c.image, c.image.rect(), Grey), 500);
+    EXPECT_GT(countColour(c.image, c.image.rect(), QColor(0, 128, 0)), 100);
+    EXPECT_EQ(countColour(c.image, c.image.rect(), QColor(Qt::green)), 0);
+    EXPECT_EQ(countColour(c.image, c.image.rect(), QColor(Qt::black)), 0);
+    // The frame's top left corner is grey, the grid silver.
+    EXPECT_EQ(c.image.pixelColor(35, 25), Grey);
+    EXPECT_GT(countColour(c.image, c.image.rect(), QColor(192, 192, 192)), 100);
+    // Red circles around A and B.
+    EXPECT_GE(countColour(c.image, QRect(c.info.pointA - QPoint(4, 4), QSize(9, 9)), Qt::red), 8);
+}
+
+TEST(SelectionChart, OneBandLimitOnlyDrawsNoBand)
+{
+    Selection s;
+    s.data.graphmin = QStringLiteral("600");
+    const Chart c = drawStyled(s.data, FanChartStyle::ecSelection());
+    EXPECT_FALSE(c.info.band);
+    EXPECT_EQ(countColour(c.image, c.image.rect(), Qt::yellow), 0);
+}
+
+TEST(SelectionChart, LitresPerSecondAxis)
+{
+    Selection s;
+    const Chart c = drawStyled(s.data, FanChartStyle::ecSelection(), 3.6f);
+    // 1.02 x 2000 / 3.6 = 566.7 l/s: step 100, 6 divisions; A at 1200 / 3.6 l/s.
+    EXPECT_EQ(c.info.stepX, 100);
+    EXPECT_EQ(c.info.divX, 6);
+    EXPECT_EQ(c.info.pointA.x(), static_cast<int>(roundHalfEven(1200 / 3.6 * c.info.scaleX + 35)));
+}
+
+TEST(SelectionChart, EmptyCurveTakesDefaultAxes)
+{
+    PlotArray zero{};
+    FanChartData d;
+    d.fan = &zero;
+    d.nFan = NbrePoints;
+    const Chart c = drawStyled(d, FanChartStyle::ecSelection());
+    ASSERT_TRUE(c.info.scaled);
+    EXPECT_EQ(c.info.stepX, 1);
+    EXPECT_EQ(c.info.divX, 10);
+    EXPECT_EQ(c.info.stepY, 1);
+    EXPECT_EQ(c.info.divY, 10);
+    // The unit fan form's style leaves such a chart blank.
+    EXPECT_FALSE(drawStyled(d, FanChartStyle::unitFanForm()).info.scaled);
+}
+
+TEST(SelectionChart, PointsAEqualsB)
+{
+    Selection s;
+    s.data.padispo = QStringLiteral("0");
+    const Chart c = drawStyled(s.data, FanChartStyle::ecSelection());
+    ASSERT_TRUE(c.info.operatingPoint);
+    EXPECT_EQ(c.info.pointA, c.info.pointB);
+    // The thick red line ends at pa_tot: nothing thick above the point.
+    const QPoint a = c.info.pointA;
+    EXPECT_EQ(c.image.pixelColor(a.x() + 1, a.y() - 20), QColor(Qt::white));
+}
+
+TEST(SelectionChart, AcMotorTemperatureLimits)
+{
+    Selection s;
+    MotorTemperatureLimits lim;
+    lim.pamax = QStringLiteral("700"); // above the first point's 600 Pa
+    lim.tmax = QStringLiteral("40");
+    lim.pamin = QStringLiteral("150");
+    lim.tmin = QStringLiteral("-20");
+    lim.m3hC = 1200;
+    lim.warning = QStringLiteral("Outside");
+    s.data.limits = &lim;
+    const Chart c = drawStyled(s.data, FanChartStyle::acSelection(), 1.0f, QSize(548, 677));
+    // The upper limit moves onto the first point and is written back.
+    EXPECT_EQ(lim.pamax, QStringLiteral("600"));
+    ASSERT_TRUE(c.info.qMax);
+    EXPECT_DOUBLE_EQ(*c.info.qMax, 200);
+    ASSERT_TRUE(c.info.qMin);
+    EXPECT_GT(*c.info.qMin, 1700);
+    EXPECT_LT(*c.info.qMin, 1800);
+    EXPECT_EQ(lim.pamin, QStringLiteral("150")); // on the curve: unchanged
+    EXPECT_FALSE(c.info.warning);
+    // Dark grey circles for A and B and for the limit marks.
+    EXPECT_GE(countColour(c.image, QRect(c.info.pointA - QPoint(4, 4), QSize(9, 9)), Grey), 8);
+    EXPECT_GE(countColour(c.image, QRect(c.info.markMin - QPoint(4, 4), QSize(9, 9)), Grey), 8);
+    EXPECT_EQ(countColour(c.image, c.image.rect(), Qt::yellow), 0);
+    // The parabola of the lower limit passes through the middle of its airflow range.
+    const double qHalf = *c.info.qMin / 2;
+    const int x = static_cast<int>(qHalf * c.info.scaleX) + 35;
+    const int y = 677 - static_cast<int>(150 / 4.0 * c.info.scaleY) - 25;
+    EXPECT_GT(countColour(c.image, QRect(x - 2, y - 2, 5, 5), Grey), 0);
+}
+
+TEST(SelectionChart, AcWarningOutsideTheLimits)
+{
+    struct Case {
+        double m3hC;
+        bool warning;
+    };
+    Selection s;
+    // Upper limit at 600 Pa reads 200 m3/h; lower limit at 0 Pa (made 1 Pa) near 2000.
+    for (const Case& k : {Case{200, false}, Case{199.9, true}, Case{1000, false}, Case{1999.9, true}}) {
+        MotorTemperatureLimits lim;
+        lim.pamax = QStringLiteral("600");
+        lim.pamin = QStringLiteral("0");
+        lim.m3hC = k.m3hC;
+        lim.warning = QStringLiteral("Outside");
+        s.data.limits = &lim;
+        const Chart c = drawStyled(s.data, FanChartStyle::acSelection());
+        EXPECT_EQ(lim.pamin, QStringLiteral("1"));
+        ASSERT_TRUE(c.info.qMin);
+        EXPECT_EQ(c.info.warning, k.warning) << k.m3hC;
+        EXPECT_EQ(countColour(c.image, QRect(0, 0, 548, 24), Qt::red) > 0, k.warning) << k.m3hC;
+    }
+}
+
+TEST(SelectionChart, AcLimitTheCurveNeverReaches)
+{
+    // A curve that stays above 100 Pa: a lower limit of 50 Pa is moved to the last point
+    // (on the curve); an upper limit below the curve's last pressure is never reached.
+    Selection s;
+    for (int k = 0; k < NbrePoints; ++k)
+        s.fan[k].y = 100 + s.fan[k].y;
+    MotorTemperatureLimits lim;
+    lim.pamax = QStringLiteral("60");
+    lim.pamin = QStringLiteral("50");
+    lim.m3hC = 5000; // outside both
+    lim.warning = QStringLiteral("Outside");
+    s.data.limits = &lim;
+    const Chart c = drawStyled(s.data, FanChartStyle::acSelection());
+    EXPECT_FALSE(c.info.qMax);
+    EXPECT_EQ(lim.pamin, QStringLiteral("100"));
+    ASSERT_TRUE(c.info.qMin);
+    EXPECT_DOUBLE_EQ(*c.info.qMin, 2000);
+    EXPECT_FALSE(c.info.warning);
+    EXPECT_EQ(countColour(c.image, QRect(0, 0, 548, 24), Qt::red), 0);
+    // Only one limit given: no warning either.
+    MotorTemperatureLimits one;
+    one.pamax = QStringLiteral("300");
+    one.m3hC = 5000;
+    one.warning = QStringLiteral("Outside");
+    s.data.limits = &one;
+    const Chart c1 = drawStyled(s.data, FanChartStyle::acSelection());
+    EXPECT_TRUE(c1.info.qMax);
+    EXPECT_FALSE(c1.info.qMin);
+    EXPECT_FALSE(c1.info.warning);
 }
 
 int main(int argc, char** argv)

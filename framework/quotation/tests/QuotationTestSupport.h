@@ -68,8 +68,8 @@ public:
             QStringLiteral("Payment: ") + c.paiement,
             QStringLiteral("Delivery: ") + c.delai,
             QStringLiteral("Validity: ") + c.validite,
-            QStringLiteral("CoeffRemise: ") + kv::floatToStr(PrintState.CoeffRemise),
-            QStringLiteral("Gross prices: %1 Detail: %2").arg(PrintState.ShowPrixBrut).arg(PrintState.ShowPrixAvecDetail),
+            QStringLiteral("CoeffRemise: ") + kv::floatToStr(dm_.S.CoeffRemise),
+            QStringLiteral("Gross prices: %1 Detail: %2").arg(dm_.S.ShowPrixBrut).arg(dm_.S.ShowPrixAvecDetail),
             QStringLiteral("PEB: %1 LOT6: %2 Graph: %3").arg(job.PEB).arg(job.LOT6).arg(job.GRAPHLOT6),
         };
         double y = 200;

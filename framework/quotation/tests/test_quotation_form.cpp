@@ -122,8 +122,8 @@ TEST(PlainQuotationForm, PdfWithCsvListsFromTypedEntries)
     EXPECT_EQ(host.csvStems[0], a.savePath);
     EXPECT_TRUE(QFileInfo::exists(a.savePath + QStringLiteral("_IdBase.csv")));
 
-    EXPECT_FLOAT_EQ(host.PrintState.CoeffRemise, 0.875f);
-    EXPECT_FALSE(host.PrintState.ShowPrixBrut);
+    EXPECT_DOUBLE_EQ(p.dm->S.CoeffRemise, 0.875);
+    EXPECT_FALSE(p.dm->S.ShowPrixBrut);
     auto& s = p.settings();
     EXPECT_EQ(s.readString(kLastOffre, QStringLiteral("societe")), QStringLiteral("Aérotech SA"));
     EXPECT_EQ(s.readString(kLastOffre, QStringLiteral("paiement")), QStringLiteral("1"));
@@ -151,7 +151,7 @@ TEST(PlainQuotationForm, TechnicalSheetOnTheChosenPrinterWithoutCsv)
     Answers a;
     auto form = plainForm(p, host, a);
     clickRadio(form->wwRadioGroup1->button(1));
-    EXPECT_TRUE(host.PrintState.ChoixFicheTechnique);
+    EXPECT_TRUE(p.dm->S.ChoixFicheTechnique);
     QTest::mouseClick(form->wwCheckBoxLOT6, Qt::LeftButton);
     EXPECT_FALSE(form->PanelGraphLOT6->isVisible());
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);

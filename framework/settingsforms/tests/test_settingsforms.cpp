@@ -110,7 +110,7 @@ TEST(MarkUpForm, KeyFilterAndStoredValue) {
         f.BitBtn1Click();
     }
     EXPECT_EQ(e.user("MarkupKalvorGroup"), "1,25");
-    EXPECT_FLOAT_EQ(e.dm->S.Markup, 1.25f);
+    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 1.25);
     {
         TFrm_MarkUp f(*e.dm, nullptr);
         f.show();
@@ -119,7 +119,7 @@ TEST(MarkUpForm, KeyFilterAndStoredValue) {
         EXPECT_EQ(f.Edit1->text(), "1");
     }
     EXPECT_EQ(e.user("MarkupKalvorGroup"), "1");
-    EXPECT_FLOAT_EQ(e.dm->S.Markup, 1.0f);
+    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 1.0);
 }
 
 TEST(UnitForm, StoresTheChoice) {

@@ -83,13 +83,7 @@ QString gridCell(const QVector<QStringList>& g, int row, int col)
 SingRecords SingRecordsOf(const kv::TDM1State& st)
 {
     SingRecords r;
-    MySING* dst[kSingCount] = {&r.SingAU, &r.SingAUCT, &r.SingAirNeufCT, &r.SingAirNeufER,
-                               &r.SingAirNeufMSb, &r.SingAirNeufMSt, &r.SingAirNeufSR,
-                               &r.SingAirNeufINTERNE, &r.SingFILTREpul, &r.SingKWin,
-                               &r.SingAirVicieCT, &r.SingAirVicieER, &r.SingAirVicieMSb,
-                               &r.SingAirVicieMSt, &r.SingAirVicieSR, &r.SingAirVicieINTERNE,
-                               &r.SingFILTREext, &r.SingVK, &r.SingKWout};
-    for (int i = 0; i < kSingCount; ++i) *dst[i] = st.MySING[size_t(i)];
+    r.records() = st.MySING;
     return r;
 }
 
@@ -251,19 +245,6 @@ QString CoilPictureFile(kv::TDM1& dm, const QString& modele, int orientation, in
 }
 
 namespace {
-kv::Mybatterie coilOf(const Mybatterie& b)
-{
-    kv::Mybatterie o;
-    o.NVAltitude = b.NVAltitude; o.NVAirDebit = b.NVAirDebit; o.NVapplication = b.NVapplication;
-    o.NVmodele = b.NVmodele; o.NVLibelle = b.NVLibelle; o.NVfluide = b.NVfluide; o.NVrangs = b.NVrangs;
-    o.NVcircuits = b.NVcircuits; o.NVPuissanceTotal = b.NVPuissanceTotal; o.NVPuissanceSensible = b.NVPuissanceSensible;
-    o.NVTAirIn = b.NVTAirIn; o.NVTAirOut = b.NVTAirOut; o.NVHRIn = b.NVHRIn; o.NVHROut = b.NVHROut;
-    o.NVVitesseAir = b.NVVitesseAir; o.NVPDCAir = b.NVPDCAir; o.NVEauTIn = b.NVEauTIn; o.NVEauTOut = b.NVEauTOut;
-    o.NVEauDebit = b.NVEauDebit; o.NVGlycol = b.NVGlycol; o.NVPDCEau = b.NVPDCEau; o.NVEvapCondTemp = b.NVEvapCondTemp;
-    o.NVRaccordement = b.NVRaccordement; o.NVLiquideVolume = b.NVLiquideVolume;
-    return o;
-}
-
 // The Ecodesign pages from the unit's grid cells and its figures (computed only when the
 // compliance page is printed).
 void lot6Pages(kv::eco::DocContext& ctx, const HsgtSectionHooks& hooks, kv::TDM1& dm,
@@ -296,7 +277,7 @@ CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtState& st, const H
 {
     CoilSectionInputs in;
     in.modele = dm.S.ModeleHR;
-    in.coil = coilOf(st.BatterieExterne);
+    in.coil = st.BatterieExterne;
     in.gridBA = job.ba;
     in.panel = CoilPanelFromMemo(st.MemoChoix);
     in.panel.pump = job.pump;

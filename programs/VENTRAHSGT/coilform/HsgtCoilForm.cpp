@@ -98,7 +98,7 @@ public:
     for (int i = 0; i < 4; ++i)
         f.wwRadioGroup1->setItemEnabled(i, i >= enabledFirst[pi] && i <= enabledLast[pi]);
     int app = selected[pi];
-    const Mybatterie& stored = m_st.BatterieExterne;
+    const kv::Mybatterie& stored = m_st.BatterieExterne;
     static const QStringList appNames{"HEATING", "COOLING", "CONDENSING", "EVAPORATING"};
     const int storedApp = appNames.indexOf(stored.NVapplication);
     if (storedApp >= 0 && f.wwRadioGroup1->isItemEnabled(storedApp))

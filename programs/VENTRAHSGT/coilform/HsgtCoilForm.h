@@ -9,6 +9,35 @@
 
 namespace hsgt {
 
+using kv::AirItems;
+using kv::BuildBatterie;
+using kv::CallDllv5;
+using kv::CatalogueCoil;
+using kv::CircuitItems;
+using kv::ConnectionItems;
+using kv::DesignConnectionItems;
+using kv::FinItems;
+using kv::FinSpacingItems;
+using kv::FluidCode;
+using kv::FluidGrades;
+using kv::FluidItem;
+using kv::GeometryItems;
+using kv::HeaderConfItems;
+using kv::HeaderMaterialItems;
+using kv::HeatingFluids;
+using kv::IsDirectExpansion;
+using kv::ReadConditions;
+using kv::Refrigerants;
+using kv::ResultPanelTexts;
+using kv::RowsOfCatalogueText;
+using kv::SpecialCoilIncomplete;
+using kv::SpecialCoilPanel;
+using kv::StoreCatalogueCoil;
+using kv::StoreSpecialCoil;
+using kv::TubeItems;
+using kv::CoilConditions;
+using kv::DLLv5Function;
+using kv::TextFreeFunction;
 using kv::CallOutcome;
 using kv::CoilFormState;
 using kv::CoilLibrary;

@@ -34,7 +34,7 @@ int& DocDm::Decimales() { return m_dm.S.Decimales; }
 QString& DocDm::Devise() { return m_dm.S.Devise; }
 bool& DocDm::ShowPrixAvecDetail() { return m_dm.S.ShowPrixAvecDetail; }
 bool& DocDm::ShowPrixBrut() { return m_dm.S.ShowPrixBrut; }
-float& DocDm::CoeffRemise() { return m_dm.S.CoeffRemise; }
+double& DocDm::CoeffRemise() { return m_dm.S.CoeffRemise; }
 bool& DocDm::ChoixFicheTechnique() { return m_dm.S.ChoixFicheTechnique; }
 
 DocConditions DocDm::conditions() const {

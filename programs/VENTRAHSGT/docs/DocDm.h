@@ -56,7 +56,7 @@ public:
     // Quotation print state.
     bool& ShowPrixAvecDetail();
     bool& ShowPrixBrut();
-    float& CoeffRemise();
+    double& CoeffRemise();
     bool& ChoixFicheTechnique();
     DocConditions conditions() const;
     void setConditions(const DocConditions& c);

@@ -15,13 +15,8 @@ void applyChoices(TFrm_Impressions& f, const std::optional<LiveChoices>& live) {
 }
 } // namespace
 
-bool PrintHsgtDocument(kv::TDM1& dm, HsgtState& st, const kv::quotation::QuotationPrintState& print,
-                       const kv::quotation::DocumentJob& job, QString& error, std::optional<LiveChoices> live) {
-    DocDm d(dm);
-    d.ShowPrixAvecDetail() = print.ShowPrixAvecDetail;
-    d.ShowPrixBrut() = print.ShowPrixBrut;
-    d.CoeffRemise() = print.CoeffRemise;
-    d.ChoixFicheTechnique() = print.ChoixFicheTechnique;
+bool PrintHsgtDocument(kv::TDM1& dm, HsgtState& st, const kv::quotation::DocumentJob& job, QString& error,
+                       std::optional<LiveChoices> live) {
     TFrm_Impressions f(dm, st);
     applyChoices(f, live);
     QString failure;

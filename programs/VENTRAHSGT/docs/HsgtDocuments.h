@@ -3,7 +3,7 @@
 // host calls from printDocument and exportCsv.
 //
 //   bool printDocument(const DocumentJob& job, QString& error) override {
-//       return hsgt::PrintHsgtDocument(dm, hsgt::StateOf(dm), PrintState, job, error, liveChoices());
+//       return hsgt::PrintHsgtDocument(dm, hsgt::StateOf(dm), job, error, liveChoices());
 //   }
 //   bool exportCsv(const QString& stem, QString& error) override {
 //       return hsgt::ExportHsgtCsv(dm, hsgt::StateOf(dm), stem, error, liveChoices());
@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace kv { class TDM1; }
-namespace kv::quotation { struct DocumentJob; struct QuotationPrintState; }
+namespace kv::quotation { struct DocumentJob; }
 
 namespace hsgt {
 
@@ -26,11 +26,11 @@ struct LiveChoices {
     bool pumpChecked = false;
 };
 
-// Copies the print state into the data module, draws the job's document on its channel.
+// Draws the job's document on its channel, with the print state the quotation form left in the
+// data module (ShowPrixAvecDetail, ShowPrixBrut, CoeffRemise, ChoixFicheTechnique).
 // False with the reason in `error` (translated) when the document could not be made or written;
 // missing pictures are reported through the data module's message sink and do not fail the job.
-bool PrintHsgtDocument(kv::TDM1& dm, HsgtState& st, const kv::quotation::QuotationPrintState& print,
-                       const kv::quotation::DocumentJob& job, QString& error,
+bool PrintHsgtDocument(kv::TDM1& dm, HsgtState& st, const kv::quotation::DocumentJob& job, QString& error,
                        std::optional<LiveChoices> live = std::nullopt);
 // The CSV article lists next to the PDF (fileNamePath: the PDF path without its extension).
 bool ExportHsgtCsv(kv::TDM1& dm, HsgtState& st, const QString& fileNamePath, QString& error,

@@ -1,6 +1,5 @@
 #include "HsgtDm.h"
 
-#include <HsgtDmRecords.h>
 #include <Src_DM1.h>
 
 namespace hsgt {
@@ -76,45 +75,6 @@ std::optional<HrInfo> HsgtDm::hrRow(const QString& model)
 
 QString& HsgtDm::PDCExtP() { return m_dm.S.MyPDCExt.PDCExtP; }
 QString& HsgtDm::PDCExtE() { return m_dm.S.MyPDCExt.PDCExtE; }
-void HsgtDm::publishSing(const SingRecords& records) { StoreSingRecords(m_dm.S, records); }
-
-void HsgtDm::publishCodeQC(const QString& codeQC) { m_dm.S.CodeBarreQC = codeQC; }
-
-void HsgtDm::publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
-                                const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase)
-{
-    AccessoiresListe(m_dm.S) = ToDm(liste);
-    AccessoiresChoisis(m_dm.S) = ToDm(choisis);
-    AccessoiresBase(m_dm.S) = ToDm(base);
-    AccessoiresOption(m_dm.S) = ToDm(horsBase);
-}
-
-void HsgtDm::publishCoil(const QStringList& f)
-{
-    kv::Mybatterie& b = BatterieExterne(m_dm.S);
-    QString* fields[] = {&b.NVAltitude, &b.NVAirDebit, &b.NVapplication, &b.NVmodele, &b.NVLibelle, &b.NVfluide,
-                         &b.NVrangs, &b.NVcircuits, &b.NVPuissanceTotal, &b.NVPuissanceSensible, &b.NVTAirIn,
-                         &b.NVTAirOut, &b.NVHRIn, &b.NVHROut, &b.NVVitesseAir, &b.NVPDCAir, &b.NVEauTIn,
-                         &b.NVEauTOut, &b.NVEauDebit, &b.NVGlycol, &b.NVPDCEau, &b.NVEvapCondTemp,
-                         &b.NVRaccordement, &b.NVLiquideVolume};
-    for (int i = 0; i < 24; ++i)
-        *fields[i] = f.value(i);
-}
-
-void HsgtDm::setFrameworkFan(int index, const QStringList& f)
-{
-    if (index < 0 || index > 2)
-        return;
-    kv::MyFan& m = m_dm.S.MyFan[size_t(index)];
-    QString* fields[] = {&m.id, &m.modelefan, &m.nbrefan, &m.debitfan, &m.PstatIntFan, &m.PstatExtFan,
-                         &m.PstatDispoFan, &m.RPMFan, &m.KWFan, &m.AMPFan, &m.VoltFan, &m.dbL63, &m.dbL125,
-                         &m.dbL250, &m.dbL500, &m.dbL1000, &m.dbL2000, &m.dbL4000, &m.dbL8000, &m.dbLTot,
-                         &m.dbA63, &m.dbA125, &m.dbA250, &m.dbA500, &m.dbA1000, &m.dbA2000, &m.dbA4000,
-                         &m.dbA8000, &m.dbATot};
-    for (int i = 0; i < 29; ++i)
-        *fields[i] = i < f.size() ? f[i] : QString();
-}
-
 kv::db::Table& HsgtDm::TblHR1() { return *m_dm.TblHR1; }
 kv::db::Table& HsgtDm::TblDessin1() { return *m_dm.TblDessin1; }
 kv::db::Table& HsgtDm::TblPrix1() { return *m_dm.TblPrix1; }

@@ -82,15 +82,6 @@ public:
     // --- external pressures ---
     QString& PDCExtP();
     QString& PDCExtE();
-    // --- what the documents read of the data module's records ---
-    // The data module's fan records as their 29 texts: 0 the open form's, 1 supply, 2 extract.
-    void setFrameworkFan(int index, const QStringList& fields);
-    void publishSing(const SingRecords& records);
-    void publishCodeQC(const QString& codeQC); // CodeBarreQC
-    void publishAccessories(const QVector<MyAccessories>& liste, const QVector<MyAccessories>& choisis,
-                            const QVector<MyAccessories>& base, const QVector<MyAccessories>& horsBase);
-    void publishCoil(const QStringList& fields24); // the external coil result
-
     // --- tables ---
     kv::db::Table& TblHR1();
     kv::db::Table& TblDessin1();

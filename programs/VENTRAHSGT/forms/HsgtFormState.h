@@ -1,16 +1,14 @@
 #pragma once
-// Working state of the VENTRA HS GT configuration forms that outlives the forms: the
-// component records, the exchanger records, the fan results, the sound arrays, the saved
-// choices, the price lines, weight, quality-control code, accessory lists, the external coil
-// result and the drawing sizes.
+// The configuration form's own state, which outlives the forms: the exchanger records of the
+// last computation, the path totals, the sound arrays, the saved choices, the price lines,
+// weight, drawing sizes and flags.
 //
-// The data module keeps the framework-wide values (model code, duty, exchanger records as
-// the start form wrote them, external pressures, settings); this object keeps the rest.
-// It lives as a child object of the data module (StateOf), so it lasts for the whole run.
+// The records that other forms and the documents read are the data module's (kv::TDM1State:
+// MySING, MyFan, Mybatterie, MyAccessories, CodeBarreQC, FluxVentilo): this object refers to
+// them under the configuration form's names, so there is one copy of each. It lives as a child
+// object of the data module (StateOf), so it lasts for the whole run.
 //
-// Header only; the includer links kvfan (fan records and sound arrays). The documents read
-// this state and the data module's records, which the forms keep in step with it
-// (HsgtDm::publish...).
+// Header only; the includer links kvfan (fan records and sound arrays) and kvframework.
 
 #include "HsgtExchanger.h"
 #include "HsgtPrice.h"
@@ -18,7 +16,7 @@
 
 #include <FanSound.h>
 #include <MyFan.h>
-#include <Records.h>
+#include <Src_DM1.h>
 
 #include <QObject>
 #include <QString>
@@ -27,9 +25,6 @@
 #include <cstdint>
 
 namespace hsgt {
-
-// The external duct coil result (24 texts); empty NVapplication means no coil calculated.
-using Mybatterie = kv::Mybatterie;
 
 // Indexes of the saved choices.
 enum MemoIndex : int {
@@ -53,25 +48,33 @@ inline MemoChoixArray DefaultMemoChoix()
 }
 
 struct HsgtState {
+    explicit HsgtState(kv::TDM1State& records) : dm(records) {}
+    HsgtState(const HsgtState&) = delete;
+    HsgtState& operator=(const HsgtState&) = delete;
+
+    kv::TDM1State& dm; // the data module's records, named below
+
     // --- air paths and exchanger ---
-    SingRecords sing;            // the nineteen component records
+    SingRecords sing{dm.MySING}; // the nineteen component records (TDM1State::MySING)
     ExchangerRecords exchanger;  // the exchanger records as the last computation left them
     double pdcAirNeuf = 0.0;     // last supply-path internal pressure drop, Pa
     double pdcAirVicie = 0.0;    // last extract-path internal pressure drop, Pa
     bool pathsOk = false;        // both totals of the last computation succeeded
 
-    // --- fans and sound ---
-    kv::MyFan FanPulsion, FanExtraction, FanDetail;
+    // --- fans and sound (TDM1State::MyFan: 0 the fan form's, 1 supply, 2 extract) ---
+    kv::MyFan& FanDetail = dm.MyFan[0];
+    kv::MyFan& FanPulsion = dm.MyFan[1];
+    kv::MyFan& FanExtraction = dm.MyFan[2];
     bool VentiloPulsionChoisi = false;
     bool VentiloExtractionChoisi = false;
-    QString FluxCourant;         // "PULSION" or "EXTRACTION"
+    QString& FluxCourant = dm.FluxVentilo; // "PULSION" or "EXTRACTION"
     kv::SoundArrays sound;       // the seventeen sound arrays
 
     // --- choices ---
     MemoChoixArray MemoChoix = DefaultMemoChoix(); // saved at every close of the configuration form;
                                                    // pre-heating, coil and pump follow it while open
     bool OptionsValidees = false;
-    Mybatterie BatterieExterne;
+    kv::Mybatterie& BatterieExterne = dm.Mybatterie[0]; // the external coil result; empty NVapplication: none
     int ZoneImage0 = 0;
     float EchelleDessin = 1.0f;
 
@@ -79,8 +82,13 @@ struct HsgtState {
     PriceGrid detailGrid;        // unit price lines and total (StringGridDetail)
     PriceGrid coilGrid;          // external coil option lines and total (StringGridBA)
     QString PoidsUnite;          // unit weight, kg
-    QString CodeQC;              // quality-control code (23 characters or empty)
-    QVector<MyAccessories> ListeAccessoires, AccessoiresChoisis, AccessoiresHorsBase, AccessoiresBase;
+    QString& CodeQC = dm.CodeBarreQC; // quality-control code (23 characters or empty)
+    // The accessory lists (TDM1State::MyAccessories 0 to 3; AccessoiresHorsBase is the
+    // separate-delivery list the documents call AccessoiresOption).
+    QVector<MyAccessories>& ListeAccessoires = dm.MyAccessories[0];
+    QVector<MyAccessories>& AccessoiresChoisis = dm.MyAccessories[1];
+    QVector<MyAccessories>& AccessoiresBase = dm.MyAccessories[2];
+    QVector<MyAccessories>& AccessoiresHorsBase = dm.MyAccessories[3];
     double PrixTotalOffre = 0.0; // last quotation total
     // Drawing panel size of the configuration form (pixels).
     int drawingWidth = 720;
@@ -88,9 +96,10 @@ struct HsgtState {
 };
 
 // The state of a program's data module (created on first use, owned by the data module).
-inline HsgtState& StateOf(QObject& dataModule)
+inline HsgtState& StateOf(kv::TDM1& dataModule)
 {
     struct Holder : QObject {
+        explicit Holder(kv::TDM1State& s) : state(s) {}
         HsgtState state;
     };
     static const char* const kName = "HsgtState";
@@ -98,7 +107,7 @@ inline HsgtState& StateOf(QObject& dataModule)
         if (c->objectName() == QLatin1String(kName))
             if (auto* h = dynamic_cast<Holder*>(c))
                 return h->state;
-    auto* h = new Holder;
+    auto* h = new Holder(dataModule.S);
     h->setObjectName(QLatin1String(kName));
     h->setParent(&dataModule);
     return h->state;

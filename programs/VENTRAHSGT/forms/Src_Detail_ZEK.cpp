@@ -35,14 +35,6 @@ private:
     bool m_heading;
 };
 
-QStringList fanFields(const kv::MyFan& m)
-{
-    return {m.id, m.modelefan, m.nbrefan, m.debitfan, m.PstatIntFan, m.PstatExtFan, m.PstatDispoFan, m.RPMFan,
-            m.KWFan, m.AMPFan, m.VoltFan, m.dbL63, m.dbL125, m.dbL250, m.dbL500, m.dbL1000, m.dbL2000,
-            m.dbL4000, m.dbL8000, m.dbLTot, m.dbA63, m.dbA125, m.dbA250, m.dbA500, m.dbA1000, m.dbA2000,
-            m.dbA4000, m.dbA8000, m.dbATot};
-}
-
 std::optional<double> num(const QVariant& v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
@@ -431,8 +423,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
             m_st.VentiloPulsionChoisi = false;
         else if (Tag == 3)
             m_st.VentiloExtractionChoisi = false;
-        m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(pathFan()));
-        m_dm.setFrameworkFan(0, fanFields(m_st.FanDetail));
         return true;
     }
     kv::MyFan& f = m_st.FanDetail;
@@ -455,8 +445,6 @@ bool TFrm_Detail_ZEK::FormCloseWork()
         m_dm.PDCExtE() = ext;
         m_st.FanExtraction = f;
     }
-    m_dm.setFrameworkFan(Tag == 6 ? 1 : 2, fanFields(f));
-    m_dm.setFrameworkFan(0, fanFields(f));
     return true;
 }
 

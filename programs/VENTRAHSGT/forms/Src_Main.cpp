@@ -73,17 +73,10 @@ struct EventScope {
     }
 };
 
-QStringList coilFields(const Mybatterie& b)
-{
-    return {b.NVAltitude, b.NVAirDebit, b.NVapplication, b.NVmodele, b.NVLibelle, b.NVfluide, b.NVrangs,
-            b.NVcircuits, b.NVPuissanceTotal, b.NVPuissanceSensible, b.NVTAirIn, b.NVTAirOut, b.NVHRIn, b.NVHROut,
-            b.NVVitesseAir, b.NVPDCAir, b.NVEauTIn, b.NVEauTOut, b.NVEauDebit, b.NVGlycol, b.NVPDCEau,
-            b.NVEvapCondTemp, b.NVRaccordement, b.NVLiquideVolume};
-}
 } // namespace
 
 TFrm_Main::TFrm_Main(HsgtDm& dm, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_st(StateOf(dm.object())), m_cfg(dm, m_st)
+    : HsgtForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_st(StateOf(dm.tdm1())), m_cfg(dm, m_st)
 {
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
@@ -407,11 +400,6 @@ void TFrm_Main::InitAll()
 
 void TFrm_Main::publish()
 {
-    m_dm.publishSing(m_st.sing);
-    m_dm.publishCodeQC(m_st.CodeQC);
-    m_dm.publishAccessories(m_st.ListeAccessoires, m_st.AccessoiresChoisis, m_st.AccessoiresBase,
-                            m_st.AccessoiresHorsBase);
-    m_dm.publishCoil(coilFields(m_st.BatterieExterne));
     // The documents print the pre-heating, coil and pump choices as the open form shows them.
     m_st.MemoChoix[MemoPreheat] = std::uint8_t(std::max(0, wwRadioGroup1->itemIndex()));
     m_st.MemoChoix[MemoCoil] = wwCheckBox1->isChecked() ? 1 : 0;
@@ -1071,7 +1059,6 @@ void TFrm_Main::FormCloseWork()
     m_st.MemoChoix[MemoMounting] = idx(wwRadioGroupBAVEX);
     m_st.MemoChoix[MemoOrientation] = idx(wwRadioGroupRL);
     m_st.MemoChoix[MemoPump] = wwCheckBoxBAPompe->isChecked() ? 1 : 0;
-    m_dm.publishCoil(coilFields(m_st.BatterieExterne));
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e)

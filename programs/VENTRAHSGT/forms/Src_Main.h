@@ -86,8 +86,8 @@ public:
     bool coilPanelInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
 
-    // Hands the state to what the documents read: the data module's records and the live
-    // pre-heating, coil and pump choices (MemoChoix).
+    // Hands the live pre-heating, coil and pump choices to the documents (MemoChoix); the
+    // records they read are the data module's own, which the handlers fill directly.
     void publish();
 
     // Supply and extract path totals with failures reported.

@@ -28,12 +28,13 @@ void copyFlat(const QString& from, const QString& to)
 } // namespace
 
 CoilWorld::CoilWorld(const QByteArray& machineIni)
+    : dm(std::make_unique<kv::TDM1>(kv::ventraHsGtProfile(), kv::StartEnvironment{tree.programDir, tree.appData})),
+      state(hsgt::StateOf(*dm))
 {
     tree.buildSampleDatabases();
     if (!machineIni.isEmpty()) tree.writeMachineSettings(machineIni);
     copyFlat(QStringLiteral(HSGTCOILDOCS_DATA_DIR) + QStringLiteral("/Drawings/VENTRAHSGT"), tree.programDir + QStringLiteral("Drawings"));
     copyFlat(QStringLiteral(HSGTCOILDOCS_DATA_DIR) + QStringLiteral("/Drawings/docs"), tree.programDir + QStringLiteral("Drawings"));
-    dm = std::make_unique<kv::TDM1>(kv::ventraHsGtProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     dm->onMessage = [this](const QString& m) { messages << m; };
     dm->DataModuleCreate();
     dm->GS_CALCULATION = kv::ventraHsGtExchanger();
@@ -105,9 +106,8 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     hsgt::AirPaths paths(in, sing, ex);
     const hsgt::PathTotal s = paths.CalculPDCAirNeuf(false);
     const hsgt::PathTotal e = paths.CalculPDCAirVicie(false);
-    state.sing = sing;
+    state.sing = sing; // the data module's records
     state.exchanger = ex;
-    hsgt::StoreSingRecords(st, sing);
     st.GSIn = ex.input;
     st.GSOut = ex.output;
     st.GSOutNotCalculated = !ex.calculated;
@@ -125,8 +125,6 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     };
     fan(s, hsgt::FanPulsion(st));
     fan(e, hsgt::FanExtraction(st));
-    state.FanPulsion = hsgt::FanPulsion(st);
-    state.FanExtraction = hsgt::FanExtraction(st);
     st.MyPDCExt.PDCExtP = QStringLiteral("200");
     st.MyPDCExt.PDCExtE = QStringLiteral("200");
     auto& c = hsgt::ConditionsOffre(st);
@@ -165,15 +163,6 @@ void CoilWorld::addCoil(const QString& application, int /*applicationItem*/)
     b.NVPDCEau = QStringLiteral("7,45");
     b.NVEvapCondTemp = QStringLiteral("5,0");
     b.NVLiquideVolume = QStringLiteral("1,85");
-    hsgt::Mybatterie& c = state.BatterieExterne;
-    c.NVAltitude = b.NVAltitude; c.NVAirDebit = b.NVAirDebit; c.NVapplication = b.NVapplication;
-    c.NVmodele = b.NVmodele; c.NVLibelle = b.NVLibelle; c.NVfluide = b.NVfluide; c.NVrangs = b.NVrangs;
-    c.NVcircuits = b.NVcircuits; c.NVPuissanceTotal = b.NVPuissanceTotal;
-    c.NVPuissanceSensible = b.NVPuissanceSensible; c.NVTAirIn = b.NVTAirIn; c.NVTAirOut = b.NVTAirOut;
-    c.NVHRIn = b.NVHRIn; c.NVHROut = b.NVHROut; c.NVVitesseAir = b.NVVitesseAir; c.NVPDCAir = b.NVPDCAir;
-    c.NVEauTIn = b.NVEauTIn; c.NVEauTOut = b.NVEauTOut; c.NVEauDebit = b.NVEauDebit; c.NVGlycol = b.NVGlycol;
-    c.NVPDCEau = b.NVPDCEau; c.NVEvapCondTemp = b.NVEvapCondTemp; c.NVRaccordement = b.NVRaccordement;
-    c.NVLiquideVolume = b.NVLiquideVolume;
 }
 
 Page::Page(CoilWorld& w, const QString& folder, kv::PdfKit::Mode mode) : kit(mode)

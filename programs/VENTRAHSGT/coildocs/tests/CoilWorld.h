@@ -26,7 +26,7 @@ struct Duty : kv::DutyInputs {
 struct CoilWorld {
     kvtest::RunTree tree;
     std::unique_ptr<kv::TDM1> dm;
-    hsgt::HsgtState state;  // the program state as the configuration form leaves it
+    hsgt::HsgtState& state; // the program state as the configuration form leaves it (on dm's records)
     hsgt::HsgtPrintJob job; // the printing form's grid cells, choices and conditions
     Duty duty;
     QStringList messages;

@@ -32,7 +32,7 @@ Printed printCoil(CoilWorld& w, const hsgt::CoilPanelChoices& panel, bool fiche,
     Printed out;
     if (!pg.begin()) return out;
     // The panel's choices as the configuration form saves them.
-    hsgt::HsgtState st = w.state;
+    hsgt::HsgtState& st = w.state;
     st.MemoChoix[hsgt::MemoApplication] = std::uint8_t(panel.application);
     st.MemoChoix[hsgt::MemoLeftSide] = std::uint8_t(panel.left);
     st.MemoChoix[hsgt::MemoRightSide] = std::uint8_t(panel.right);

@@ -167,21 +167,13 @@ TEST(Lot6Section, RefusedRatingPrintsDashesAndNoVerdict)
 }
 
 namespace {
-// The configuration form's program state holding the same unit as the data module's records.
-hsgt::HsgtState programState(CoilWorld& w)
+// The configuration form's program state: its records are the data module's.
+hsgt::HsgtState& programState(CoilWorld& w)
 {
-    hsgt::HsgtState st;
-    st.sing = hsgt::SingRecordsOf(w.S());
+    hsgt::HsgtState& st = w.state;
     st.exchanger.input = w.S().GSIn;
     st.exchanger.output = w.S().GSOut;
     st.exchanger.calculated = !w.S().GSOutNotCalculated;
-    st.FanPulsion = hsgt::FanPulsion(w.S());
-    st.FanExtraction = hsgt::FanExtraction(w.S());
-    const kv::Mybatterie& b = hsgt::BatterieExterne(w.S());
-    st.BatterieExterne.NVapplication = b.NVapplication;
-    st.BatterieExterne.NVmodele = b.NVmodele;
-    st.BatterieExterne.NVAirDebit = b.NVAirDebit;
-    st.BatterieExterne.NVPuissanceTotal = b.NVPuissanceTotal;
     st.MemoChoix[hsgt::MemoOrientation] = 1;
     return st;
 }
@@ -199,7 +191,7 @@ TEST(Lot6Section, ProgramStateGivesTheSamePages)
     CoilWorld w(kPresetsOn);
     w.configure(QStringLiteral("1000 GT R"), 1000);
     w.addCoil();
-    const hsgt::HsgtState st = programState(w);
+    const hsgt::HsgtState& st = programState(w);
     const hsgt::HsgtPrintJob j = job(w);
     QTemporaryDir dir;
     Page a(w, dir.path() + "/a", kv::PdfKit::Mode::Count), b(w, dir.path(), kv::PdfKit::Mode::Draw);

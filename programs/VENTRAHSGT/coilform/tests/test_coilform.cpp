@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,7 +116,9 @@ TEST_F(CoilForm, ArgumentsPassedPerApplication)
         EXPECT_EQ(p.mode, c.mode);
         EXPECT_EQ(p.geometry, 1);
         EXPECT_EQ(p.tubesType, 1);
-        EXPECT_EQ(p.finSpacing, 2); // the row's 2.5 read as a whole number
+        // The catalogue row holds the fin-spacing code, which the library reads as 2.5 mm.
+        EXPECT_EQ(p.finSpacing, 6);
+        EXPECT_EQ(FinSpacingItems().value(p.finSpacing - 1), "2,5");
         EXPECT_EQ(p.freeFinSpacing, 0);
         EXPECT_EQ(p.finType, 1);
         EXPECT_EQ(p.turboFins, 0);
@@ -494,6 +497,11 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             EXPECT_LT(tOut, c.tAirIn);
         }
         EXPECT_FALSE(b.NVLibelle.isEmpty());
+        if (real) {
+            // The library wrote the catalogue row's fin spacing, 2.5 mm, into the coil code.
+            static const QRegularExpression spacing(QStringLiteral("\\.0400\\.25\\.[WCE]\\.X\\.X\\."));
+            EXPECT_TRUE(b.NVLibelle.contains(spacing)) << b.NVLibelle.toStdString();
+        }
         if (real && c.panelItem == 1) {
             // Dry heating: the air side takes the whole capacity (500 m³/h, about 1,3 kg/m³ at -5 °C).
             const double airKw = 500.0 / 3600.0 * 1.3 * 1.006 * (tOut - c.tAirIn);

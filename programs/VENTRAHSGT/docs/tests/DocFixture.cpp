@@ -156,7 +156,7 @@ QImage renderPage(const QString& pdf, int page, int dpi) {
     return QImage(d.path() + "/p.png");
 }
 
-hsgt::HsgtState& stateFor(QObject& dataModule) { return hsgt::StateOf(dataModule); }
+hsgt::HsgtState& stateFor(kv::TDM1& dataModule) { return hsgt::StateOf(dataModule); }
 
 QByteArray readAll(const QString& file) {
     QFile f(file);

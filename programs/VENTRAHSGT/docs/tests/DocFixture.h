@@ -40,6 +40,6 @@ int pdfPages(const QString& pdf);
 QImage renderPage(const QString& pdf, int page, int dpi);
 QByteArray readAll(const QString& file);
 // The program state kept by a data module.
-hsgt::HsgtState& stateFor(QObject& dataModule);
+hsgt::HsgtState& stateFor(kv::TDM1& dataModule);
 
 } // namespace docstest

@@ -495,15 +495,14 @@ TEST(HsgtBlocks, DescriptionLinesWrapToTheBlockWidthAndStopAtThirty) {
 TEST(HsgtJobs, PrintJobTakesTheQuotationPrintStateAndReturnsFailuresAsText) {
     DocWorld w;
     w.configure();
-    kv::quotation::QuotationPrintState ps;
-    ps.ChoixFicheTechnique = true;
+    w.dm->S.ChoixFicheTechnique = true;
     kv::quotation::DocumentJob job;
     job.choix = "Technical sheet";
     job.nochoix = 1;
     job.channel = kv::quotation::DocumentJob::Channel::Pdf;
     job.fileName = w.out + "/Job.pdf";
     QString error;
-    ASSERT_TRUE(hsgt::PrintHsgtDocument(*w.dm, w.S(), ps, job, error)) << error.toStdString();
+    ASSERT_TRUE(hsgt::PrintHsgtDocument(*w.dm, w.S(), job, error)) << error.toStdString();
     EXPECT_TRUE(w.D().ChoixFicheTechnique());
     const QString text = docstest::pdfText(job.fileName);
     EXPECT_TRUE(text.contains("Technical sheet VENTRA HS GT"));
@@ -511,7 +510,7 @@ TEST(HsgtJobs, PrintJobTakesTheQuotationPrintStateAndReturnsFailuresAsText) {
 
     w.S().FanPulsion.KWFan = "abc";
     job.fileName = w.out + "/Bad.pdf";
-    EXPECT_FALSE(hsgt::PrintHsgtDocument(*w.dm, w.S(), ps, job, error));
+    EXPECT_FALSE(hsgt::PrintHsgtDocument(*w.dm, w.S(), job, error));
     EXPECT_TRUE(error.contains("abc")) << error.toStdString();
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
     EXPECT_FALSE(QFile::exists(job.fileName));

@@ -19,7 +19,7 @@ struct Env {
     Env();
     ~Env();
     HsgtDm& dm() { return *m_dm; }
-    HsgtState& st() { return StateOf(m_dm->object()); }
+    HsgtState& st() { return StateOf(m_dm->tdm1()); }
     // Duty of a size in the middle of its airflow range.
     void setDutyFor(const QString& model);
     // The exchanger: default 80 % recovery, state 0; a test may replace the rule.

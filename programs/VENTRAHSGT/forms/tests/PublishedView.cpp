@@ -10,7 +10,7 @@ PublishedView published(HsgtDm& dm)
 {
     PublishedView v;
     kv::TDM1State& s = dm.tdm1().S;
-    const HsgtState& c = StateOf(dm.object());
+    const HsgtState& c = StateOf(dm.tdm1());
     v.gridDetail = GridCells(c.detailGrid, kDetailMinimumRows);
     v.gridBA = GridCells(c.coilGrid, kCoilMinimumRows);
     v.poidsUnite = c.PoidsUnite;
