@@ -34,11 +34,6 @@ COILCALC_API void* CoilCalcTaskMemAlloc(size_t size);
 /* Releases a buffer of CoilCalcTaskMemAlloc (or any text the library returned); NULL is ignored. */
 COILCALC_API void CoilCalcTaskMemFree(void* buffer);
 
-/* Test hooks. failAfter >= 0: that many further allocations succeed, then every one fails;
- * failAfter < 0: allocations never fail (the default). */
-COILCALC_API void CoilCalcTestSetAllocFailure(int failAfter);
-/* Replaces the monotonic millisecond clock of the time limit; NULL restores the steady clock. */
-COILCALC_API void CoilCalcTestSetClock(double (*clockMilliseconds)(void));
 
 /* ---- version -------------------------------------------------------------------------- */
 
@@ -96,7 +91,7 @@ COILCALC_API double GetX(int circuitsType);
 /* All dimensions in mm unless stated. Results: 0 success; -1 coil code not readable or
  * invalid input (also: nCircuits outside 1..55 for an evaporator, the range of the
  * distributor table); -2 a text buffer could not be obtained; 1043 (FromValues_Fast only)
- * geometry outside 1..4. Text outputs receive new buffers (caller frees them). */
+ * geometry outside 1..4; 1002 a dimension is not a finite number (outputs untouched). Text outputs receive new buffers (caller frees them). */
 
 COILCALC_API int CoilGetExternalDimensions_FromValues_NoIndex(
     int mode, int geometry, int tubesType, int headerValue1, int headerValue2, double fluidInletTemperature,
@@ -170,7 +165,11 @@ COILCALC_API double PressureAMSL(double altitude);
  * and circuit count meets the duty (designs) or the last trial failed (New ratings);
  * 1003 a text buffer could not be obtained (modes 3, 4); 1041 / 1042 capacity below
  * minCapacity / above maxCapacity; -1001 (CoilProject) and 1001 (NewCoilProject) the time
- * limit of slot 1 expired. Results are written only with 0, 1041 and 1042.
+ * limit of slot 1 expired. Results are written with 0, 1041 and 1042 and, from the last
+ * trial, with -500, 1002 and the time limit; results the mode does not produce keep the
+ * caller's value (as for DLLv5). 1002 also: a refrigerant pressure drop that reaches the
+ * absolute saturation pressure, or a success whose results would not all be finite (those
+ * are written as 0).
  * Every search polls the library's time limit (slot 1); the solvers do not arm it.
  * A design that meets the duty only above maxAllowFluidPressureDrop returns 0 with the
  * counts of the first row count that met it (the condition is kept for the entry point's
@@ -707,8 +706,10 @@ COILCALC_API int CheckCCCRecovery(int mode, double rows, double circuits, double
 COILCALC_API int MaxRank(void);
 /* 1 for the row counts the design search tries (1-6, 8, 10, 12, 16, 20, 24), else 0. */
 COILCALC_API int SimpleRank(int rows);
-/* Writes value (mm) with at most two decimals into buffer (>= 32 bytes), "." as point. */
-COILCALC_API void FormatDiameter(char* buffer, double value);
+/* Writes value (mm) with at most two decimals into buffer (>= 32 bytes), "." as point, and
+ * returns 1; a value that is not a finite number below 1e15 in size has no text: the buffer
+ * receives an empty text and the result is 0. */
+COILCALC_API int FormatDiameter(char* buffer, double value);
 
 #ifdef __cplusplus
 }  /* extern "C" */

@@ -6,8 +6,20 @@
  * Argument lists. DLLv5 is the list every product program calls (88 arguments): inputs 1..36,
  * the result addresses 37..73, airProperties, the user-defined liquid, inverse, Timeout and the
  * result addresses 82..87, then checkInput. Every result address must be valid. Results the
- * calculation does not produce keep the caller's value; _MAXCAPACITY is set to 0 before the
- * calculation starts and _WARNINGS to 0 at the start of each run.
+ * calculation does not produce keep the caller's value (_FLUIDSUPERHEATING and
+ * _FLUIDSUBCOOLING of liquid coils, _FLUIDINLETTEMPERATURE and _FLUIDOUTLETTEMPERATURE of
+ * refrigerant coils, _SHF and _CONDENSEDWATER of dry coils, _EVAPORATIONORCONDENSATIONPRESSURE
+ * of liquid coils); _MAXCAPACITY is set to 0 before the calculation starts and _WARNINGS to 0
+ * at the start of each run. A rating that fails with -500 or 1002, or stops on 1041 / 1042,
+ * writes the results of its last trial. No call succeeds with a result that is not a finite
+ * number: such a result is written as 0 and the call returns 1002.
+ *
+ * Circuits: with nRows given and nCircuits 0, circuit types 1 and 2 let the library choose
+ * the circuits as the design does for these rows; circuit type 3 (and a negative count, or
+ * no count that meets the duty) gives 1027.
+ *
+ * An evaporator or condenser whose refrigerant pressure drop reaches the absolute saturation
+ * pressure has no solution: 1002 (the design search passes over such coils).
  *   DLLv3  = DLLv5 arguments 1..83 (no fluid-property results, no checkInput)
  *   DLLv4  = DLLv5 arguments 1..87 (no checkInput)
  *   DLLv6  = DLLv5 + calculateDryAirPressureDrop, dryAirPressureDrop

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CoilCalc.h"
 
@@ -47,6 +48,28 @@ class TimeLimitGuard {
   ~TimeLimitGuard() { StartTimeLimit(1, 0); }
   TimeLimitGuard(const TimeLimitGuard&) = delete;
   TimeLimitGuard& operator=(const TimeLimitGuard&) = delete;
+};
+
+// ---- test hooks: the test library's C hooks reach these; the shipped library exports none
+// failAfter >= 0: that many further allocations succeed, then every one fails; < 0: never.
+void SetAllocFailureAfter(int failAfter);
+// Replaces the millisecond clock of the time limit; nullptr restores the steady clock.
+void SetClockSource(double (*clockMilliseconds)(void));
+
+// ---- final check of an export -------------------------------------------------------------
+// Notes the caller's values of the result variables; Apply sets every result the call wrote
+// as a non-finite number to 0 and turns a success (0 or 1001) with such a result into 1002.
+class ResultWatch {
+ public:
+  void Watch(double* p);
+  int Apply(int code);
+
+ private:
+  struct Cell {
+    double* p;
+    std::uint64_t before;
+  };
+  std::vector<Cell> cells_;
 };
 
 // ---- tube data ----------------------------------------------------------------------------

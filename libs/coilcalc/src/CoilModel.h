@@ -118,6 +118,8 @@ double CoilInternalVolume(int mode, int geometry, double collarDiameter, double 
 double SurfaceMatchingFactor(double tubeStep, double rowPitch, double collar, double finThickness, double finPitch,
                              double tubesPerRow, double effectiveRows, double nRows, double length,
                              int geometryKind);
+// The diameter text of FormatDiameter; false (and an empty text) when the value has none.
+bool FormatDiameterText(double value, std::string& text);
 std::string FormatDiameterText(double value);
 
 // ---- coil-code field readers (price routine); all read through ReadCoilCode ------------------

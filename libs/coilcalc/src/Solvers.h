@@ -49,6 +49,24 @@ struct DesignInfo {
   bool pressureDropExceeded = false;
 };
 
+// Results a mode does not produce keep the caller's value: the liquid temperatures belong to
+// modes 1 and 2, the refrigerant temperatures (superheating, subcooling fields) to modes 3
+// and 4, the sensible heat factor and the condensed water to the wet modes 2 and 4.
+inline bool WritesLiquidTemperatures(int mode) { return mode != 3 && mode != 4; }
+inline bool WritesRefrigerantTemperatures(int mode) { return mode == 3 || mode == 4; }
+inline bool WritesCondensate(int mode) { return mode == 2 || mode == 4; }
+
+// Whether a solver's result code comes with results: success, the capacity bounds, an
+// impossible or failed last trial (its results), and the time limit of a design.
+inline bool CodeWritesResults(int code) {
+  return code == 0 || code == 1041 || code == 1042 || code == -500 || code == 1002 || code == -1001 ||
+         code == 1001;
+}
+
+// The final check of a solver export: every result that is not finite is set to 0, and a
+// success (0 or 1001) with such a result becomes 1002.
+int FinalResultCheck(CoilResults& r, int code);
+
 // New: the "New" search rule. bounds: apply minCapacity/maxCapacity.
 int RateFlowUnknown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds);
 int RateFlowKnown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds);

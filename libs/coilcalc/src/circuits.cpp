@@ -75,18 +75,30 @@ double SurfaceMatchingFactor(double st, double sl, double collar, double fin, do
   return x;
 }
 
-std::string FormatDiameterText(double value) {
+bool FormatDiameterText(double value, std::string& text) {
+  text.clear();
+  // the caller's buffer holds 32 bytes at least: larger numbers (and non-numbers) have no text
+  if (!std::isfinite(value) || std::fabs(value) >= 1e15) return false;
   char buf[64];
   double frac = value - std::trunc(value);
   auto r = std::to_chars(buf, buf + sizeof buf - 1, frac, std::chars_format::fixed, 6);
+  if (r.ec != std::errc()) return false;
   *r.ptr = 0;
   if (std::strlen(buf) > 4 && buf[4] == '5') value += 0.005;
   r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, 2);
+  if (r.ec != std::errc()) return false;
   std::string s(buf, r.ptr);
   if (s.find('.') != std::string::npos) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
   }
+  text = s;
+  return true;
+}
+
+std::string FormatDiameterText(double value) {
+  std::string s;
+  FormatDiameterText(value, s);
   return s;
 }
 
@@ -237,10 +249,12 @@ int SimpleRank(int rows) {
   }
 }
 
-void FormatDiameter(char* buffer, double value) {
-  if (!buffer) return;
-  const std::string s = coilcalc::FormatDiameterText(value);
+int FormatDiameter(char* buffer, double value) {
+  if (!buffer) return 0;
+  std::string s;
+  const bool ok = coilcalc::FormatDiameterText(value, s);
   std::memcpy(buffer, s.c_str(), s.size() + 1);
+  return ok ? 1 : 0;
 }
 
 }  // extern "C"

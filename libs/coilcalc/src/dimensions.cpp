@@ -69,7 +69,7 @@ int TruncInt(double x) {
 }
 
 // The two workers. Returns 0 or -1 (invalid input).
-int Compute(bool fast, int mode, int geometry, int headerValue1, int headerValue2, double fluidInletTemperature,
+int ComputeRaw(bool fast, int mode, int geometry, int headerValue1, int headerValue2, double fluidInletTemperature,
             double length, double tubesForRow, double nRows, double nCircuits, int standardHeader, Dims& d) {
   if (mode < 1 || mode > 4) return -1;
   const int circuits = TruncInt(nCircuits);
@@ -173,6 +173,22 @@ int Compute(bool fast, int mode, int geometry, int headerValue1, int headerValue
   d.frameProfile = headerValue1 < 68 ? 70.0 : 80.0;
   d.adjustedRows = AdjustedRowCount(tubesForRow, nRows);
   (void)standardHeader;
+  return 0;
+}
+
+// The dimensions, or 1002 when a dimension comes out as no finite number.
+int Compute(bool fast, int mode, int geometry, int headerValue1, int headerValue2, double fluidInletTemperature,
+            double length, double tubesForRow, double nRows, double nCircuits, int standardHeader, Dims& d) {
+  const int r = ComputeRaw(fast, mode, geometry, headerValue1, headerValue2, fluidInletTemperature, length,
+                           tubesForRow, nRows, nCircuits, standardHeader, d);
+  if (r != 0) return r;
+  const double v[] = {d.casingDepth, d.rearMargin, d.rowSpan, d.frontMargin, d.casingHeight, d.flangeWidth1,
+                      d.flangeWidth2, d.finnedHeight, d.connectionOffset2, d.connectionDistance,
+                      d.connectionOffset1, d.casingLength, d.endPlateWidth, d.finnedLength, d.connectionLength,
+                      d.headerSideLength, d.expansionAllowance, d.headerDiameter, d.headerLength, d.supportCount,
+                      d.headerConnectionDiameter, d.otherConnectionDiameter, d.tubeStep, d.frameProfile};
+  for (double x : v)
+    if (!std::isfinite(x)) return 1002;
   return 0;
 }
 

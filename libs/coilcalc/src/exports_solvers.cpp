@@ -147,8 +147,9 @@ int CoilVerify_FlowRateUnknown(
   if (userViscosity) a.userViscosity = *userViscosity;
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
-  const int code = RateFlowUnknownImpl(a, r, false, true, headerText);
-  if (code == 0 || code == 1041 || code == 1042) {
+  const int solved = RateFlowUnknownImpl(a, r, false, true, headerText);
+  const int code = FinalResultCheck(r, solved);
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -156,12 +157,18 @@ int CoilVerify_FlowRateUnknown(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);
@@ -329,8 +336,9 @@ int CoilVerify_FlowRateKnown(
   if (userViscosity) a.userViscosity = *userViscosity;
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
-  const int code = RateFlowKnownImpl(a, r, false, true, headerText);
-  if (code == 0 || code == 1041 || code == 1042) {
+  const int solved = RateFlowKnownImpl(a, r, false, true, headerText);
+  const int code = FinalResultCheck(r, solved);
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -338,12 +346,18 @@ int CoilVerify_FlowRateKnown(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);
@@ -507,8 +521,9 @@ int NewCoilVerify_FlowRateUnknown(
   if (userViscosity) a.userViscosity = *userViscosity;
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
-  const int code = RateFlowUnknownImpl(a, r, true, false, headerText);
-  if (code == 0 || code == 1041 || code == 1042) {
+  const int solved = RateFlowUnknownImpl(a, r, true, false, headerText);
+  const int code = FinalResultCheck(r, solved);
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -516,12 +531,18 @@ int NewCoilVerify_FlowRateUnknown(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);
@@ -685,8 +706,9 @@ int NewCoilVerify_FlowRateKnown(
   if (userViscosity) a.userViscosity = *userViscosity;
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
-  const int code = RateFlowKnownImpl(a, r, true, false, headerText);
-  if (code == 0 || code == 1041 || code == 1042) {
+  const int solved = RateFlowKnownImpl(a, r, true, false, headerText);
+  const int code = FinalResultCheck(r, solved);
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -694,12 +716,18 @@ int NewCoilVerify_FlowRateKnown(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);
@@ -868,13 +896,14 @@ int CoilProject(
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
   DesignInfo info;
-  const int code = DesignCoilImpl(a, r, false, &info, headerText);
+  const int solved = DesignCoilImpl(a, r, false, &info, headerText);
+  const int code = FinalResultCheck(r, solved);
   Put(safetyFactorOut, safetyFactor);
   if (code == 0) {
     if (nRows) *nRows = r.nRows;
     if (nCircuits) *nCircuits = r.nCircuits;
   }
-  if (code == 0 || code == 1041 || code == 1042) {
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -882,12 +911,18 @@ int CoilProject(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);
@@ -1049,13 +1084,14 @@ int NewCoilProject(
   if (userConductivity) a.userConductivity = *userConductivity;
   CoilResults r;
   DesignInfo info;
-  const int code = DesignCoilImpl(a, r, true, &info, headerText);
+  const int solved = DesignCoilImpl(a, r, true, &info, headerText);
+  const int code = FinalResultCheck(r, solved);
   Put(safetyFactorOut, safetyFactor);
   if (code == 0) {
     if (nRows) *nRows = r.nRows;
     if (nCircuits) *nCircuits = r.nCircuits;
   }
-  if (code == 0 || code == 1041 || code == 1042) {
+  if (CodeWritesResults(solved)) {
   Put(r_AIRFLOWRATE, r.airFlowRate);
   Put(r_AIRVELOCITY, r.airVelocity);
   Put(r_AIRINLETTEMPERATURE, r.airInletTemperature);
@@ -1063,12 +1099,18 @@ int NewCoilProject(
   Put(r_AIROUTLETTEMPERATURE, r.airOutletTemperature);
   Put(r_AIROUTLETHUMIDITY, r.airOutletHumidity);
   Put(r_AIRPRESSUREDROP, r.airPressureDrop);
-  Put(r_SHF, r.shf);
-  Put(r_CONDENSEDWATER, r.condensedWater);
-  Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
-  Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
-  Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
-  Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  if (WritesCondensate(mode)) {
+    Put(r_SHF, r.shf);
+    Put(r_CONDENSEDWATER, r.condensedWater);
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    Put(r_FLUIDINLETTEMPERATURE, r.fluidInletTemperature);
+    Put(r_FLUIDOUTLETTEMPERATURE, r.fluidOutletTemperature);
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    Put(r_FLUIDSUPERHEATING, r.fluidSuperheating);
+    Put(r_FLUIDSUBCOOLING, r.fluidSubcooling);
+  }
   Put(r_TEVAPORATIONORCONDENSATION, r.tEvaporationOrCondensation);
   Put(r_FLUIDFLOWRATE, r.fluidFlowRate);
   Put(r_FLUIDVELOCITY, r.fluidVelocity);

@@ -17,8 +17,9 @@ double SteadyMilliseconds() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Deadline slots 1 and 2: 0 means no deadline, else a clock value in milliseconds.
-double gSlots[2] = {0.0, 0.0};
+// Deadline slots 1 and 2: 0 means no deadline, else a clock value in milliseconds. Each
+// thread has its own, so that concurrent calls never arm or disarm each other's deadline.
+thread_local double gSlots[2] = {0.0, 0.0};
 }  // namespace
 
 extern "C" {
@@ -31,10 +32,6 @@ void* CoilCalcTaskMemAlloc(size_t size) {
 }
 
 void CoilCalcTaskMemFree(void* buffer) { std::free(buffer); }
-
-void CoilCalcTestSetAllocFailure(int failAfter) { gAllocFailAfter.store(failAfter < 0 ? -1 : failAfter); }
-
-void CoilCalcTestSetClock(double (*clockMilliseconds)(void)) { gClock.store(clockMilliseconds); }
 
 char** Version(char** text) {
   char* buffer = coilcalc::NewTextBuffer("1.3.68");
@@ -64,6 +61,32 @@ double PressureAMSL(double altitude) {
 }  // extern "C"
 
 namespace coilcalc {
+
+void SetAllocFailureAfter(int failAfter) { gAllocFailAfter.store(failAfter < 0 ? -1 : failAfter); }
+
+void SetClockSource(double (*clockMilliseconds)(void)) { gClock.store(clockMilliseconds); }
+
+namespace {
+std::uint64_t Bits(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+}  // namespace
+
+void ResultWatch::Watch(double* p) {
+  if (p) cells_.push_back({p, Bits(*p)});
+}
+
+int ResultWatch::Apply(int code) {
+  bool bad = false;
+  for (const Cell& c : cells_)
+    if (!std::isfinite(*c.p) && Bits(*c.p) != c.before) {
+      *c.p = 0;
+      bad = true;
+    }
+  return bad && (code == 0 || code == 1001) ? 1002 : code;
+}
 
 char* NewTextBuffer() { return static_cast<char*>(CoilCalcTaskMemAlloc(kTextBufferSize)); }
 

@@ -285,11 +285,11 @@ int Finish(const CoilArgs& a, const Prepared& p, const Trial& tr, double tout, C
       }
       return mm;
     };
-    FormatDiameter(b1, diameter(m.header1Outer));
-    FormatDiameter(b2, diameter(m.header2Outer));
+    const bool written = FormatDiameter(b1, diameter(m.header1Outer)) && FormatDiameter(b2, diameter(m.header2Outer));
     const std::string text = a.mode == 3 ? std::string(b1) + "/" + b2 : std::string(b2) + "/" + b1;
     CoilCalcTaskMemFree(b1);
     CoilCalcTaskMemFree(b2);
+    if (!written) return 1003;  // a header diameter without a text
     r.headerText = text;
   }
   if (wantHeaderText && headerText) {
@@ -323,6 +323,10 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   const double d = (a.mode == 1 || a.mode == 3) ? 1.0 : -1.0;
   Trial last;
   double tout = a.airInletTemperature;
+  // the outlet temperature of the last trial the model evaluated (a trial refused before the
+  // model, -500, leaves the previous one's results)
+  bool evaluated = false;
+  double evaluatedOutlet = 0;
   int code = 0;
   bool capped = false;
   int evaluations = 0;
@@ -330,6 +334,10 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
     const double t = a.keepAirOutlet ? a.airOutletTemperature : g;
     tout = t;
     last = RunTrial(a, p, t, evaluations, !a.keepAirOutlet);
+    if (last.code == 0) {
+      evaluated = true;
+      evaluatedOutlet = t;
+    }
     if (last.code != 0 || !last.ok) {
       error = kFailedError;
       return false;
@@ -418,19 +426,31 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
     }
   }
   r.evaluations = evaluations;
-  if (code != 0) return code;  // 1041 or 1042
-  if (capped || last.code != 0 || !last.ok) {
-    // The last trial failed: no results are written. A trial whose required surface is not
-    // finite is reported like an impossible outlet temperature (-500) by the first rule.
-    r.airOutletTemperature = tout;
+  if (code == 0 && (capped || last.code != 0 || !last.ok)) {
+    // The last trial failed. Its results are those of the last trial the model evaluated,
+    // with the last trial's outlet temperature. A trial whose required surface is not finite
+    // is reported like an impossible outlet temperature (-500) by the first rule.
+    Trial shown;
+    if (evaluated) shown = RunTrial(a, p, evaluatedOutlet, evaluations, false);
+    r.evaluations = evaluations;
+    Finish(a, p, shown, tout, r, headerText, true);
+    if (newRule) r.height = a.height / 1000.0;
     return newRule ? 1002 : -500;
   }
-  // the last trial again, in full, for every result
+  // the last trial again, in full, for every result (also when a capacity bound stopped the
+  // search: 1041 and 1042 report the coil of that trial)
   if (!a.keepAirOutlet) last = RunTrial(a, p, tout, evaluations, false);
   r.evaluations = evaluations;
   const int finished = Finish(a, p, last, tout, r, headerText, true);
   if (newRule) r.height = a.height / 1000.0;  // the New rating reports the height as given
-  return finished;
+  if (finished != 0) return finished;
+  if (code != 0) return code;  // 1041 or 1042
+  // A refrigerant pressure drop that reaches the absolute saturation pressure leaves no
+  // pressure for the refrigerant: the coil has no physical solution.
+  if ((a.mode == 3 || a.mode == 4) &&
+      !(r.fluidPressureDrop < RefrigerantSaturation(a.tEvaporationOrCondensation, a.fluid) * 1000.0))
+    return 1002;
+  return 0;
 }
 
 int RateFlowUnknown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds) {
@@ -465,7 +485,7 @@ int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool boun
       trial.fluidOutletTemperature = to;
       code = RateFlowUnknownImpl(trial, r, false, false, headerText);
       evaluations += r.evaluations;
-      error = std::fabs(r.fluidFlowRate - a.fluidFlowRate);
+      error = code == 0 ? std::fabs(r.fluidFlowRate - a.fluidFlowRate) : kFailedError;
       const double previous = to;
       if (code == 0 && r.fluidFlowRate > a.fluidFlowRate) to -= d * step;
       else {
@@ -590,6 +610,9 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
   double metRows = 0, metCircuits = 0, metCapacity = 0;
   int evaluations = 0;
   CoilResults best;
+  // the results of the last trial rating (reported when no count meets the duty)
+  CoilResults lastTrial;
+  bool rated = false;
   for (int rows = 1; rows <= 24 && !done; ++rows) {
     if (a.nRows != 0 && rows != static_cast<int>(a.nRows)) continue;
     if (!SimpleRank(rows)) continue;
@@ -613,6 +636,12 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
       CoilResults out;
       const int code = rate(t, out);
       evaluations += out.evaluations;
+      if (code == 0 || code == -500 || code == 1002) {
+        lastTrial = out;
+        lastTrial.nRows = rows;
+        lastTrial.nCircuits = c;
+        rated = true;
+      }
       if (code != 0) continue;
       const bool notEnough = a.capacity == 0 ? d * a.airOutletTemperature > d * out.airOutletTemperature
                                              : a.capacity > out.nominalCapacity;
@@ -646,6 +675,7 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
       break;
     }
   }
+  if (!met && rated) r = lastTrial;
   r.evaluations = evaluations;
   if (expired) return newRule ? 1001 : -1001;
   if (!met) return 1002;
@@ -660,6 +690,25 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
 
 int DesignCoil(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* info) {
   return DesignCoilImpl(a, r, newRule, info, nullptr);
+}
+
+int FinalResultCheck(CoilResults& r, int code) {
+  double* cells[] = {&r.airFlowRate, &r.airVelocity, &r.airInletTemperature, &r.airInletHumidity,
+                     &r.airOutletTemperature, &r.airOutletHumidity, &r.airPressureDrop, &r.shf, &r.condensedWater,
+                     &r.fluidInletTemperature, &r.fluidOutletTemperature, &r.fluidSuperheating, &r.fluidSubcooling,
+                     &r.tEvaporationOrCondensation, &r.fluidFlowRate, &r.fluidVelocity, &r.fluidPressureDrop,
+                     &r.nominalCapacity, &r.maxCapacity, &r.length, &r.height, &r.nRows, &r.nCircuits,
+                     &r.primarySurface, &r.secondarySurface, &r.volume, &r.weight, &r.airPressure,
+                     &r.headerPressureDrop, &r.airMassFlowRate, &r.fluidMassFlowRate, &r.inletWaterOnAir,
+                     &r.outletWaterOnAir, &r.reynoldsNumber, &r.inletVaporFraction, &r.fluidSpecificHeat,
+                     &r.fluidSpecificWeight, &r.fluidViscosity, &r.fluidConductivity};
+  bool bad = false;
+  for (double* c : cells)
+    if (!std::isfinite(*c)) {
+      *c = 0;
+      bad = true;
+    }
+  return bad && (code == 0 || code == 1001) ? 1002 : code;
 }
 
 }  // namespace coilcalc

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 
 using namespace coilcalc;

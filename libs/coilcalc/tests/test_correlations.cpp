@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 #include "CoilModel.h"
 
@@ -135,8 +137,14 @@ TEST(Circuits, FormatDiameter) {
                                                 {15.875, "15.88"}, {28.575, "28.58"}, {76.1, "76.1"}};
   char buf[64];
   for (auto r : rows) {
-    FormatDiameter(buf, r.v);
+    EXPECT_EQ(FormatDiameter(buf, r.v), 1);
     EXPECT_STREQ(buf, r.t) << r.v;
+  }
+  // a value without a text is reported, never written as a number
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+    std::strcpy(buf, "x");
+    EXPECT_EQ(FormatDiameter(buf, v), 0) << v;
+    EXPECT_STREQ(buf, "") << v;
   }
 }
 

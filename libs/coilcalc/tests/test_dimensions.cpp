@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 
 using namespace coilcalc;

@@ -22,6 +22,9 @@ TEST(Exports, NamesResolveInTheSharedLibrary) {
   for (const char* n : names) EXPECT_NE(dlsym(lib, n), nullptr) << n;
   // internal routines stay hidden
   EXPECT_EQ(dlsym(lib, "_ZN8coilcalc13RoundHalfEvenEd"), nullptr);
+  // the test hooks belong to the test library only
+  EXPECT_EQ(dlsym(lib, "CoilCalcTestSetAllocFailure"), nullptr);
+  EXPECT_EQ(dlsym(lib, "CoilCalcTestSetClock"), nullptr);
   using Fn = double (*)(double);
   auto p = reinterpret_cast<Fn>(dlsym(lib, "PressureAMSL"));
   ASSERT_NE(p, nullptr);

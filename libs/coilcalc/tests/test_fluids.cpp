@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 
 namespace {

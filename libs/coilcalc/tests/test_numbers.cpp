@@ -4,7 +4,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <thread>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 
 using namespace coilcalc;
@@ -125,6 +128,33 @@ TEST(TimeLimit, SlotsWithInjectedClock) {
     EXPECT_EQ(TimeLimitReached(1), 1);
   }
   EXPECT_EQ(TimeLimitReached(1), 0);  // the guard disarmed the slot
+  CoilCalcTestSetClock(nullptr);
+}
+
+TEST(TimeLimit, EachThreadHasItsOwnDeadline) {
+  CoilCalcTestSetClock(&FakeClock);
+  gFakeNow = 1000.0;
+  StartTimeLimit(1, 100);
+  StartTimeLimit(2, 100);
+  std::atomic<int> otherSawArmed{-1}, otherExpired{-1};
+  std::thread other([&] {
+    // a second caller starts with no deadline, arms a long one and disarms it on return
+    otherSawArmed = *GetTimeLimitSlot(1) != 0 ? 1 : 0;
+    {
+      TimeLimitGuard guard(100000);
+      gFakeNow = 2000.0;  // past this thread's deadline? no: its own is far away
+      otherExpired = TimeLimitReached(1);
+    }
+    StartTimeLimit(2, 0);
+  });
+  other.join();
+  EXPECT_EQ(otherSawArmed, 0);
+  EXPECT_EQ(otherExpired, 0);
+  // this thread's deadlines survived the other caller's arming and disarming
+  EXPECT_EQ(TimeLimitReached(1), 1);
+  EXPECT_EQ(TimeLimitReached(2), 1);
+  StartTimeLimit(1, 0);
+  StartTimeLimit(2, 0);
   CoilCalcTestSetClock(nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
 #include "Solvers.h"
 

@@ -5,6 +5,7 @@
 
 #include <FanChart.h>
 #include <FanMessages.h>
+#include <KvHideWhile.h>
 #include <KvNumber.h>
 
 #include <QCloseEvent>
@@ -459,12 +460,11 @@ void TFrm_Detail_ZEK::closeEvent(QCloseEvent* e)
 
 void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 {
-    const bool wasVisible = isVisible();
-    hide();
-    TFrm_Plan f(m_dm, m_donnees.idventilo, nullptr);
-    ExecModal(f);
-    if (wasVisible)
-        show();
+    // Hidden while the plan window runs, shown again when it closes or fails.
+    kv::ui::hideWhile(this, [this] {
+        TFrm_Plan f(m_dm, m_donnees.idventilo, nullptr);
+        ExecModal(f);
+    });
 }
 
 void TFrm_Detail_ZEK::BitBtn1Click()

@@ -9,6 +9,7 @@
 #include "Src_detail_filtre.h"
 
 #include <HsgtModels.h>
+#include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <KvPicture.h>
 
@@ -624,11 +625,10 @@ void TFrm_Main::openFanForm(int tag)
     const QString airflow = tag == 6 ? duty(1) : duty(4);
     const double pdc = tag == 6 ? m_st.pdcAirNeuf : m_st.pdcAirVicie;
     const QString caption = m_dm.Text(tag == 6 ? QStringLiteral("txt0466") : QStringLiteral("txt0355"));
-    const bool wasVisible = isVisible();
-    hide();
-    OpenFanForm(m_dm, m_st, nullptr, tag, caption, airflow, kv::floatToStrFixed(pdc, 6, 0));
-    if (wasVisible)
-        show();
+    // Hidden while the fan form runs, shown again when it closes or fails.
+    kv::ui::hideWhile(this, [&] {
+        OpenFanForm(m_dm, m_st, nullptr, tag, caption, airflow, kv::floatToStrFixed(pdc, 6, 0));
+    });
 }
 
 QString TFrm_Main::dessin(int nodessin, int zone)

@@ -1,6 +1,8 @@
 // Internal interface of the manufacturing availability (used by the tests).
 #pragma once
 
+#include "CoilCalc.h"
+
 namespace coilcalc::entry {
 
 constexpr int kMet = 300, kToVerify = 200, kNotMet = 100;
@@ -17,5 +19,12 @@ int EvaluateAvailability(const char* code, int tubes, int rows, double length, i
                          double weight, int statuses[3][6]);
 // 1 when a line has no status "not met", else 0.
 int AvailabilityResult(const int statuses[3][6]);
+// Fills the 18 elements of the exported record (line n, condition k at (n - 1) * 6 + k - 1),
+// creating those that are null: status 300, 200 ("to verify") or 100, holds 1 unless the
+// status is 100. Returns the family index, or -1 for a code of no family (record untouched).
+int FillAvailability(const char* code, int tubes, int rows, double length, int finType, int finSpacing,
+                     double weight, Availability& record);
+// The result of a filled record: 1 when a line has no element with status 100, else 0.
+int AvailabilityResult(const Availability& record);
 
 }  // namespace coilcalc::entry

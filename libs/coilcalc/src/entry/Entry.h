@@ -51,6 +51,9 @@ struct ScratchOutputs {
   ScratchOutputs();
 };
 
+// Watches every double of a result set for the final check of an export.
+void WatchOutputs(ResultWatch& watch, const Outputs& out);
+
 // Masks every floating-point exception for the lifetime of the guard and gives the caller's
 // environment back on exit.
 class FpGuard {

@@ -2,6 +2,7 @@
 // lines? The coil code gives the family; rows, fin spacing, tubes, length and weight are
 // checked against each line's limits.
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "Availability.h"
@@ -160,6 +161,33 @@ int EvaluateAvailability(const char* code, int tubes, int rows, double length, i
   return family;
 }
 
+int FillAvailability(const char* code, int tubes, int rows, double length, int finType, int finSpacing,
+                     double weight, Availability& record) {
+  int statuses[3][6] = {};
+  const int family = EvaluateAvailability(code, tubes, rows, length, finType, finSpacing, weight, statuses);
+  if (family < 0) return -1;
+  for (int line = 0; line < 3; ++line)
+    for (int k = 0; k < 6; ++k) {
+      AvailabilityElement*& e = record.elements[line * 6 + k];
+      if (!e) e = new AvailabilityElement();
+      e->status = statuses[line][k];
+      e->holds = statuses[line][k] != kNotMet ? 1 : 0;
+    }
+  return family;
+}
+
+int AvailabilityResult(const Availability& record) {
+  for (int line = 0; line < 3; ++line) {
+    bool fails = false;
+    for (int k = 0; k < 6; ++k) {
+      const AvailabilityElement* e = record.elements[line * 6 + k];
+      fails = fails || !e || e->status == kNotMet;
+    }
+    if (!fails) return 1;
+  }
+  return 0;
+}
+
 int AvailabilityResult(const int statuses[3][6]) {
   for (int line = 0; line < 3; ++line) {
     bool fails = false;
@@ -177,7 +205,12 @@ extern "C" int Calculate(const char* code, int tubes, int rows, double length, i
                          double freeFinSpacing, double weight) {
   FpGuard fp;
   (void)freeFinSpacing;  // a free fin spacing has no table value: the fin check fails
-  int statuses[3][6] = {};
-  if (EvaluateAvailability(code, tubes, rows, length, finType, finSpacing, weight, statuses) < 0) return -1;
-  return AvailabilityResult(statuses);
+  // the record of the eighteen conditions, released with its elements on return
+  Availability record;
+  try {
+    if (FillAvailability(code, tubes, rows, length, finType, finSpacing, weight, record) < 0) return -1;
+  } catch (const std::bad_alloc&) {
+    return 0;  // no record, no line known to be able to build the coil
+  }
+  return AvailabilityResult(record);
 }

@@ -27,6 +27,19 @@ ScratchOutputs::ScratchOutputs() {
   out.warnings = &warnings;
 }
 
+void WatchOutputs(ResultWatch& watch, const Outputs& o) {
+  double* cells[] = {o.airFlowRate, o.airVelocity, o.airInletTemperature, o.airInletHumidity,
+                     o.airOutletTemperature, o.airOutletHumidity, o.airPressureDrop, o.shf, o.condensedWater,
+                     o.fluidInletTemperature, o.fluidOutletTemperature, o.fluidSuperheating, o.fluidSubcooling,
+                     o.tEvaporationOrCondensation, o.fluidFlowRate, o.fluidVelocity, o.fluidPressureDrop,
+                     o.nominalCapacity, o.maxCapacity, o.length, o.height, o.nRows, o.nCircuits, o.primarySurface,
+                     o.secondarySurface, o.volume, o.weight, o.airPressure, o.headerPressureDrop,
+                     o.airMassFlowRate, o.fluidMassFlowRate, o.inletWaterOnAir, o.outletWaterOnAir,
+                     o.inletVaporFraction, o.evaporationOrCondensationPressure, o.reynoldsNumber,
+                     o.fluidSpecificHeat, o.fluidSpecificWeight, o.fluidViscosity, o.fluidConductivity};
+  for (double* c : cells) watch.Watch(c);
+}
+
 bool EqualToHundredths(double a, double b) { return RoundDecimals(a, 2) == RoundDecimals(b, 2); }
 
 void PrepareAirInputs(int geometry, double airInletTemperature, double airInletHumidity, double& airFlowRate,
@@ -217,8 +230,9 @@ CoilArgs ToArgs(const Inputs& in, double airPressure, double refT, double refH, 
   return a;
 }
 
-// The results every solver writes (the design's list).
-void PutCommon(const CoilResults& r, const Outputs& o) {
+// The results every solver writes (the design's list); those the mode does not produce keep
+// the caller's values.
+void PutCommon(const CoilResults& r, const Outputs& o, int mode) {
   *o.airFlowRate = r.airFlowRate;
   *o.airVelocity = r.airVelocity;
   *o.airInletTemperature = r.airInletTemperature;
@@ -226,12 +240,18 @@ void PutCommon(const CoilResults& r, const Outputs& o) {
   *o.airOutletTemperature = r.airOutletTemperature;
   *o.airOutletHumidity = r.airOutletHumidity;
   *o.airPressureDrop = r.airPressureDrop;
-  *o.shf = r.shf;
-  *o.condensedWater = r.condensedWater;
-  *o.fluidInletTemperature = r.fluidInletTemperature;
-  *o.fluidOutletTemperature = r.fluidOutletTemperature;
-  *o.fluidSuperheating = r.fluidSuperheating;
-  *o.fluidSubcooling = r.fluidSubcooling;
+  if (WritesCondensate(mode)) {
+    *o.shf = r.shf;
+    *o.condensedWater = r.condensedWater;
+  }
+  if (WritesLiquidTemperatures(mode)) {
+    *o.fluidInletTemperature = r.fluidInletTemperature;
+    *o.fluidOutletTemperature = r.fluidOutletTemperature;
+  }
+  if (WritesRefrigerantTemperatures(mode)) {
+    *o.fluidSuperheating = r.fluidSuperheating;
+    *o.fluidSubcooling = r.fluidSubcooling;
+  }
   *o.tEvaporationOrCondensation = r.tEvaporationOrCondensation;
   *o.fluidFlowRate = r.fluidFlowRate;
   *o.fluidVelocity = r.fluidVelocity;
@@ -257,8 +277,8 @@ void PutCommon(const CoilResults& r, const Outputs& o) {
   *o.fluidConductivity = r.fluidConductivity;
 }
 
-void PutRating(const CoilResults& r, const Outputs& o) {
-  PutCommon(r, o);
+void PutRating(const CoilResults& r, const Outputs& o, int mode) {
+  PutCommon(r, o, mode);
   *o.headerPressureDrop = r.headerPressureDrop;
   *o.airMassFlowRate = r.airMassFlowRate;
   *o.fluidMassFlowRate = r.fluidMassFlowRate;
@@ -303,11 +323,27 @@ int RunBase(Inputs& in, const Outputs& out, int inverse, int checkInput, int doN
     CoilResults r;
     DesignInfo info;
     const int code = DesignCoilImpl(a, r, false, &info, headerText);
-    if (code != 0) return code;
-    PutCommon(r, out);
+    if (code != 0) {
+      if (CodeWritesResults(code)) PutCommon(r, out, in.mode);  // the last trial's
+      return code;
+    }
+    PutCommon(r, out, in.mode);
     in.nRows = *out.nRows;
     in.nCircuits = *out.nCircuits;
     capacityNotGiven = in.capacity == 0 ? 1 : 0;
+    if (info.pressureDropExceeded) *out.warnings |= 4;
+  } else if (in.nCircuits <= 0) {
+    // Rows given without circuits: circuit types 1 and 2 let the library choose them, as the
+    // design does for these rows; a fixed circuit type without a count has none to rate.
+    if (in.nCircuits < 0 || (in.circuitsType != 1 && in.circuitsType != 2)) return 1027;
+    const CoilArgs a = ToArgs(in, airPressure, refT, refH, minCapacity, maxCapacity);
+    CoilResults r;
+    DesignInfo info;
+    const int code = DesignCoilImpl(a, r, false, &info, headerText);
+    if (code == 1002) return 1027;
+    if (code != 0) return code;
+    in.nCircuits = r.nCircuits;
+    capacityNotGiven = in.capacity == 0 && in.airOutletTemperature != 0 ? 1 : 0;
     if (info.pressureDropExceeded) *out.warnings |= 4;
   }
   {
@@ -317,7 +353,7 @@ int RunBase(Inputs& in, const Outputs& out, int inverse, int checkInput, int doN
     const bool flowUnknown = in.fluidFlowRate == 0 || in.mode == 3 || in.mode == 4;
     const int code = flowUnknown ? RateFlowUnknownImpl(a, r, false, true, headerText)
                                  : RateFlowKnownImpl(a, r, false, true, headerText);
-    if (code == 0 || code == 1041 || code == 1042) PutRating(r, out);
+    if (CodeWritesResults(code)) PutRating(r, out, in.mode);
     if (code != 0) return code;
   }
   if (doNotUseStrings == 0) {

@@ -1,5 +1,7 @@
 // The exported coil calculation entry points DLLv3 ... DLLv10 and DLLvBase. Each version
 // forwards to the next with neutral values; DLLv10 and DLLv4 enter the driver.
+#include <cmath>
+
 #include "CoilCalcEntry.h"
 #include "Entry.h"
 
@@ -104,9 +106,11 @@ int DLLv4(int mode, int geometry, int tubesType, int finSpacing, double freeFinS
   out.fluidSpecificWeight = _FLUIDSPECIFICWEIGHT;
   out.fluidViscosity = _FLUIDVISCOSITY;
   out.fluidConductivity = _FLUIDCONDUCTIVITY;
+  ResultWatch watch;
+  WatchOutputs(watch, out);
   // one deadline for the whole call
   TimeLimitGuard deadline(Timeout);
-  return DLLv9Internal(in, out, inverse, Timeout, 0, 0, 0, 0, false);
+  return watch.Apply(DLLv9Internal(in, out, inverse, Timeout, 0, 0, 0, 0, false));
 }
 
 int DLLv5(int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins, int fluid, double fluidSpecification, int headerValue1, int headerValue2, int circuitsType, int notUsedTubes, double maxAllowFluidPressureDrop, double amsl, double foulingFactor, double safetyFactor, double airFlowRate, double airVelocity, double airInletTemperature, double airInletHumidity, double airOutletTemperature, double fluidInletTemperature, double fluidOutletTemperature, double fluidSuperheating, double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate, double tCondensation, double capacity, double length, double height, double nRows, double nCircuits, int headerConfiguration, double percentualDehumidification, double* _AIRFLOWRATE, double* _AIRVELOCITY, double* _AIRINLETTEMPERATURE, double* _AIRINLETHUMIDITY, double* _AIROUTLETTEMPERATURE, double* _AIROUTLETHUMIDITY, double* _AIRPRESSUREDROP, double* _SHF, double* _CONDENSEDWATER, double* _FLUIDINLETTEMPERATURE, double* _FLUIDOUTLETTEMPERATURE, double* _FLUIDSUPERHEATING, double* _FLUIDSUBCOOLING, double* _TEVAPORATIONORCONDENSATION, double* _FLUIDFLOWRATE, double* _FLUIDVELOCITY, double* _FLUIDPRESSUREDROP, double* _NOMINALCAPACITY, double* _MAXCAPACITY, double* _LENGTH, double* _HEIGHT, double* _NROWS, double* _NCIRCUITS, double* _PRIMARYSURFACE, double* _SECONDARYSURFACE, double* _VOLUME, double* _WEIGHT, double* _AIRPRESSURE, double* _HEADERPRESSUREDROP, double* _AIRMASSFLOWRATE, double* _FLUIDMASSFLOWRATE, double* _INLETWATERONAIR, double* _OUTLETWATERONAIR, double* _INLETVAPORFRACTION, char** _CODE, char** _FLUIDNAME, double* _EVAPORATIONORCONDENSATIONPRESSURE, double airProperties, const char* userDefinedFluidName, double userDefinedFluidSpecificHeat, double userDefinedFluidSpecificWeight, double userDefinedFluidViscosity, double userDefinedFluidConductivity, int inverse, int Timeout, double* _REYNOLDSNUMBER, int* _WARNINGS, double* _FLUIDSPECIFICHEAT, double* _FLUIDSPECIFICWEIGHT, double* _FLUIDVISCOSITY, double* _FLUIDCONDUCTIVITY, int checkInput) {
@@ -231,9 +235,13 @@ int DLLv10(int mode, int geometry, int tubesType, int finSpacing, double freeFin
   out.fluidSpecificWeight = _FLUIDSPECIFICWEIGHT;
   out.fluidViscosity = _FLUIDVISCOSITY;
   out.fluidConductivity = _FLUIDCONDUCTIVITY;
+  ResultWatch watch;
+  WatchOutputs(watch, out);
+  watch.Watch(dryAirPressureDrop);
   // one deadline for the whole call, the dry run included
   TimeLimitGuard deadline(Timeout);
-  const int result = DLLv9Internal(in, out, inverse, Timeout, checkInput, 0, minCapacity, maxCapacity, false);
+  const int result =
+      watch.Apply(DLLv9Internal(in, out, inverse, Timeout, checkInput, 0, minCapacity, maxCapacity, false));
   if (result == 0 && checkAvailability != 0 && availabilityStatus) {
     const double stepMetres = GetTubeStep(geometry) / 1000.0;
     const int tubes = stepMetres != 0 ? static_cast<int>(height / stepMetres / 1000.0) : 0;
@@ -259,7 +267,7 @@ int DLLv10(int mode, int geometry, int tubesType, int finSpacing, double freeFin
   dryOut.code = nullptr;
   dryOut.fluidName = nullptr;
   const int dryResult = DLLv9Internal(dry, dryOut, inverse, Timeout, checkInput, 1, minCapacity, maxCapacity, false);
-  if (dryAirPressureDrop) *dryAirPressureDrop = dryResult == 0 ? dryDrop : -1.0;
+  if (dryAirPressureDrop) *dryAirPressureDrop = dryResult == 0 && std::isfinite(dryDrop) ? dryDrop : -1.0;
   return result;
 }
 
@@ -357,7 +365,9 @@ int DLLvBase(int* mode, int* geometry, int* tubesType, int* finSpacing, double* 
   char* name = nullptr;
   out.code = &code;
   out.fluidName = &name;
-  const int result = RunBase(in, out, inverse, checkInput, doNotUseStrings, minCapacity, maxCapacity);
+  ResultWatch watch;
+  WatchOutputs(watch, out);
+  const int result = watch.Apply(RunBase(in, out, inverse, checkInput, doNotUseStrings, minCapacity, maxCapacity));
   // the run writes the prepared height and air flow and, when a later step fails, the designed counts
   *height = in.height;
   *airFlowRate = in.airFlowRate;

@@ -457,6 +457,19 @@ int CheckLoopInput(const Loop& L, int loopType, double loopFlow, int loopTimeLim
 using namespace coilcalc;
 using namespace coilcalc::entry;
 
+namespace {
+// One side of the loop (the body of RecoveryCallToCoilCalc).
+int RecoverySideRun(int directionFlag, int side, int coilCount, int finalPass, const int* sides,
+                    const int* geometry, const int* finSpacing, const int* circuits, const double* foulingFactor,
+                    const double* safetyFactor, const double* airFlowRate, const double* airInletTemperature,
+                    const double* airInletHumidity, const double* finnedLength, const double* height,
+                    const int* rows, const double* fluidInletTemperature, const double* fluidFlowRate,
+                    const int* duplicateOf, int fluid, double fluidSpecification, double amsl, double airProperties,
+                    double userDefinedFluidSpecificHeat, double userDefinedFluidSpecificWeight,
+                    double userDefinedFluidViscosity, double userDefinedFluidConductivity, int perCoilTimeLimit,
+                    double* const* results, char** codeTexts, char** fluidNames);
+}  // namespace
+
 extern "C" {
 
 int RecoveryCallToCoilCalc(int directionFlag, int side, int coilCount, int finalPass, const int* sides,
@@ -471,6 +484,32 @@ int RecoveryCallToCoilCalc(int directionFlag, int side, int coilCount, int final
                            int perCoilTimeLimit, double* const* results, char** codeTexts, char** fluidNames) {
   FpGuard fp;
   if (coilCount < 1) return 0;
+  ResultWatch watch;
+  if (results)
+    for (int k = 0; k < COILCALC_RECOVERY_RESULTS; ++k)
+      for (int i = 0; i < coilCount; ++i)
+        if (results[k]) watch.Watch(&results[k][i]);
+  return watch.Apply(RecoverySideRun(directionFlag, side, coilCount, finalPass, sides, geometry, finSpacing, circuits,
+                                     foulingFactor, safetyFactor, airFlowRate, airInletTemperature, airInletHumidity,
+                                     finnedLength, height, rows, fluidInletTemperature, fluidFlowRate, duplicateOf,
+                                     fluid, fluidSpecification, amsl, airProperties, userDefinedFluidSpecificHeat,
+                                     userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
+                                     userDefinedFluidConductivity, perCoilTimeLimit, results, codeTexts, fluidNames));
+}
+
+}  // extern "C"
+
+namespace {
+
+int RecoverySideRun(int directionFlag, int side, int coilCount, int finalPass, const int* sides,
+                    const int* geometry, const int* finSpacing, const int* circuits, const double* foulingFactor,
+                    const double* safetyFactor, const double* airFlowRate, const double* airInletTemperature,
+                    const double* airInletHumidity, const double* finnedLength, const double* height,
+                    const int* rows, const double* fluidInletTemperature, const double* fluidFlowRate,
+                    const int* duplicateOf, int fluid, double fluidSpecification, double amsl, double airProperties,
+                    double userDefinedFluidSpecificHeat, double userDefinedFluidSpecificWeight,
+                    double userDefinedFluidViscosity, double userDefinedFluidConductivity, int perCoilTimeLimit,
+                    double* const* results, char** codeTexts, char** fluidNames) {
   const int finType = RecoveryFinType(geometry[0], finSpacing[0]);
   int last = 0;
   for (int i = 0; i < coilCount; ++i) {
@@ -576,6 +615,10 @@ int RecoveryCallToCoilCalc(int directionFlag, int side, int coilCount, int final
   return last == 1 ? 1002 : last;
 }
 
+}  // namespace
+
+extern "C" {
+
 int RecoveryExternalDimensions(int geometry, double finnedLength, double tubes, double rows, double circuits,
                                double* length, double* height, double* depth) {
   FpGuard fp;
@@ -605,6 +648,11 @@ int Recovery_v2(int directionFlag, int coilCount, int loopType, int fluid, doubl
   FpGuard fp;
   (void)userDefinedFluidName;
   if (warnings) *warnings = 0;
+  ResultWatch watch;
+  if (results && coilCount > 0)
+    for (int k = 0; k < COILCALC_RECOVERY_RESULTS; ++k)
+      for (int i = 0; i < coilCount; ++i)
+        if (results[k]) watch.Watch(&results[k][i]);
   LoopDeadline deadline(loopTimeLimit);
   Loop L;
   L.direction = directionFlag;
@@ -695,6 +743,7 @@ int Recovery_v2(int directionFlag, int coilCount, int loopType, int fluid, doubl
     result = L.RunLoop(loopType, false);
   }
   for (int i = 0; i < n; ++i) circuits[i] = L.circuits[i];
+  result = watch.Apply(result);
   if (!codeTexts || !fluidNames) {
     for (int i = 0; i < n; ++i) {
       if (!codeTexts) CoilCalcTaskMemFree(codes[i]);

@@ -98,3 +98,31 @@ TEST(Availability, LineThreeDetailRows) {
   EXPECT_EQ(longCoil.s[2][4], kNotMet);
   EXPECT_EQ(longCoil.s[2][3], kMet);
 }
+
+TEST(Availability, CalculateFillsTheExportedRecord) {
+  // family 7 on line 2 with 1000 kg: a "to verify" weight, and the record carries it
+  struct Case {
+    const char* code;
+    int tubes, rows;
+    double length, weight;
+  };
+  for (const Case& k : {Case{kFamily7, 24, 2, 1200, 40}, Case{kFamily7, 24, 2, 1200, 1000},
+                        Case{kFamily7, 24, 2, 1200, 2000}, Case{kFamily1, 20, 2, 1000, 50}}) {
+    const Lines l(k.code, k.tubes, k.rows, k.length, 3, 6, k.weight);
+    Availability record;
+    ASSERT_EQ(FillAvailability(k.code, k.tubes, k.rows, k.length, 3, 6, k.weight, record), l.family);
+    for (int line = 0; line < 3; ++line)
+      for (int c = 0; c < 6; ++c) {
+        const AvailabilityElement* e = record.elements[line * 6 + c];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->status, l.s[line][c]) << line << " " << c;
+        EXPECT_EQ(e->holds, l.s[line][c] == kNotMet ? 0 : 1);
+      }
+    // the export's result is the record's
+    EXPECT_EQ(AvailabilityResult(record), AvailabilityResult(l.s));
+    EXPECT_EQ(Calculate(k.code, k.tubes, k.rows, k.length, 3, 6, 0, k.weight), AvailabilityResult(record));
+  }
+  Availability none;
+  EXPECT_EQ(FillAvailability("6.30.CU-.30.AL", 24, 2, 1200, 3, 6, 40, none), -1);
+  for (const AvailabilityElement* e : none.elements) EXPECT_EQ(e, nullptr);
+}

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "CoilCalcTestHooks.h"
 #include "EntryCall.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "CoilCalcTestHooks.h"
 #include "entry/Entry.h"
 
 using namespace coilcalc::entry;

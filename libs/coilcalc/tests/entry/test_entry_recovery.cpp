@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CoilCalcTestHooks.h"
 #include "CoilCalc.h"
 #include "entry/Recovery.h"
 

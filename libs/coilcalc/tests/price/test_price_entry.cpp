@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "CoilCalcTestHooks.h"
 #include "price/PriceInternal.h"
 
 using namespace coilcalc;
