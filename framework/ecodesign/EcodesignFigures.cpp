@@ -22,13 +22,23 @@ QString WholeText(const Figure& f) { return f.ok ? WholeText(f.value) : kNotAvai
 
 double EfficiencyBonus(double etaTPercent) { return (etaTPercent * 0.01 - 0.73) * 3000.0; }
 
-int FilterCorrection(const QString& supplyClass, const QString& extractClass)
+bool FilterClassReadable(const QString& filterClass)
 {
+    static const char* const classes[] = {"G1", "G2", "G3", "G4", "M5", "M6", "F5", "F6", "F7", "F8", "F9",
+                                          "E10", "E11", "E12", "H13", "H14", "U15", "U16", "U17"};
+    for (const char* c : classes)
+        if (filterClass == QLatin1String(c)) return true;
+    return false;
+}
+
+std::optional<int> FilterCorrection(const QString& supplyClass, const QString& extractClass)
+{
+    if (!FilterClassReadable(supplyClass) || !FilterClassReadable(extractClass)) return std::nullopt;
     const auto is = [](const QString& s, const char* c) { return s == QLatin1String(c); };
     if (is(supplyClass, "F7") && is(extractClass, "M5")) return 0;
-    if (is(supplyClass, "F7") && is(extractClass, "G4")) return 150;
-    if (is(supplyClass, "G4") && is(extractClass, "G4")) return 340;
-    if (is(supplyClass, "M5") && is(extractClass, "M5")) return 190;
+    if (is(supplyClass, "F7") && is(extractClass, "G4")) return 160;
+    if (is(supplyClass, "G4") && is(extractClass, "G4")) return 360;
+    if (is(supplyClass, "M5") && is(extractClass, "M5")) return 200;
     return 0;
 }
 
@@ -62,28 +72,29 @@ std::optional<double> back(const QString& text)
 ComplianceFigures Compliance(const ComplianceInputs& in)
 {
     ComplianceFigures out;
-    out.etaMin = QStringLiteral("73");
+    out.etaMin = intToStr(kMinThermalEfficiency);
     out.etaT = WholeText(in.etaT);
-    std::optional<double> bonus;
-    if (in.etaT.ok)
-        if (const auto eta = back(out.etaT)) {
-            out.bonus = WholeText(EfficiencyBonus(*eta));
-            bonus = back(out.bonus);
-        }
+    std::optional<double> eta, bonus;
+    if (in.etaT.ok) eta = back(out.etaT);
+    if (eta) {
+        out.bonus = WholeText(EfficiencyBonus(*eta));
+        bonus = back(out.bonus);
+    }
     if (!bonus) out.bonus = kNotAvailable;
-    const int f = FilterCorrection(in.filterSupply, in.filterExtract);
-    out.filter = intToStr(f);
+    const std::optional<int> f = FilterCorrection(in.filterSupply, in.filterExtract);
+    out.filter = f ? intToStr(*f) : kNotAvailable;
     out.sfpInt = WholeText(in.sfpInt);
 
     std::optional<double> limit;
-    if (bonus && in.airflow.ok) {
-        out.limit = WholeText(SfpIntLimit(*bonus, double(f), in.airflow.value));
+    if (bonus && f && in.airflow.ok) {
+        out.limit = WholeText(SfpIntLimit(*bonus, double(*f), in.airflow.value));
         limit = back(out.limit);
     }
     if (!limit) out.limit = kNotAvailable;
 
     const std::optional<double> sfp = in.sfpInt.ok ? back(out.sfpInt) : std::nullopt;
-    if (limit && sfp) out.compliant = *limit >= *sfp;
+    if (eta && *eta < kMinThermalEfficiency) out.compliant = false;
+    else if (limit && sfp) out.compliant = *limit >= *sfp;
     return out;
 }
 

@@ -252,7 +252,7 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const Certificate
     row(4, p.T(QStringLiteral("txt0783")) + sfpUnit, figures.sfpInt);
     if (presets.printSfpIntLimit) row(5, p.T(QStringLiteral("txt0784")) + sfpUnit, figures.limit);
     if (presets.printCompliance) {
-        QString verdict;
+        QString verdict = kNotAvailable;
         if (figures.compliant) verdict = p.T(*figures.compliant ? QStringLiteral("txt0086") : QStringLiteral("txt0087"));
         row(6, p.T(QStringLiteral("txt0856")), verdict);
     }

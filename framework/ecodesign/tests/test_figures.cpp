@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace kv::eco;
 
@@ -20,19 +21,26 @@ TEST(EcodesignFigures, EfficiencyBonusHasNoLowerBound)
 
 struct FilterCase {
     const char *supply, *extract;
-    int f;
+    std::optional<int> f;
 };
 class FilterCorrectionCases : public ::testing::TestWithParam<FilterCase> {};
-TEST_P(FilterCorrectionCases, ExactClasses)
+TEST_P(FilterCorrectionCases, ExactClassesWithTheValuesOf2018)
 {
     const FilterCase& c = GetParam();
-    EXPECT_EQ(FilterCorrection(QString::fromLatin1(c.supply), QString::fromLatin1(c.extract)), c.f);
+    EXPECT_EQ(FilterCorrection(QString::fromUtf8(c.supply), QString::fromUtf8(c.extract)), c.f)
+        << c.supply << "/" << c.extract;
 }
 INSTANTIATE_TEST_SUITE_P(Table, FilterCorrectionCases,
-                         ::testing::Values(FilterCase{"F7", "M5", 0}, FilterCase{"F7", "G4", 150},
-                                           FilterCase{"G4", "G4", 340}, FilterCase{"M5", "M5", 190},
-                                           FilterCase{"G4", "F7", 0}, FilterCase{"f7", "g4", 0},
-                                           FilterCase{"", "", 0}, FilterCase{"F9", "F7", 0}));
+                         ::testing::Values(FilterCase{"F7", "M5", 0}, FilterCase{"F7", "G4", 160},
+                                           FilterCase{"G4", "G4", 360}, FilterCase{"M5", "M5", 200},
+                                           FilterCase{"G4", "F7", 0}, FilterCase{"F9", "F7", 0},
+                                           FilterCase{"F7", "F7", 0}, FilterCase{"E11", "M6", 0},
+                                           // classes that cannot be read: no correction at all
+                                           FilterCase{"", "", std::nullopt}, FilterCase{"F7", "", std::nullopt},
+                                           FilterCase{"Kalvor", "Kalvor", std::nullopt},
+                                           FilterCase{"ePM1 55%", "ePM10 50%", std::nullopt},
+                                           FilterCase{"f7", "g4", std::nullopt}, FilterCase{" F7", "M5", std::nullopt},
+                                           FilterCase{"G4", "G5", std::nullopt}));
 
 TEST(EcodesignFigures, LimitBelowAndAboveTwoCubicMetresPerSecond)
 {
@@ -41,8 +49,8 @@ TEST(EcodesignFigures, LimitBelowAndAboveTwoCubicMetresPerSecond)
     // 7200 m³/h still takes the first formula; both give the same value there.
     EXPECT_DOUBLE_EQ(SfpIntLimit(0, 0, 7200), 800);
     EXPECT_DOUBLE_EQ(SfpIntLimit(0, 0, 7201), 800);
-    EXPECT_DOUBLE_EQ(SfpIntLimit(-30, 150, 7200), 1100 - 30 - 300 - 150);
-    EXPECT_DOUBLE_EQ(SfpIntLimit(100, 340, 1800), 100 + 1100 - 75 - 340);
+    EXPECT_DOUBLE_EQ(SfpIntLimit(-30, 160, 7200), 1100 - 30 - 300 - 160);
+    EXPECT_DOUBLE_EQ(SfpIntLimit(100, 360, 1800), 100 + 1100 - 75 - 360);
 }
 
 SfpIntInputs workedExample()
@@ -124,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{78, 1100.4, 3600, "1100", true},   // rounds to the limit
                       VerdictCase{78, 1100.5, 3600, "1100", false},  // rounds above it
                       VerdictCase{78, 951, 9000, "950", false},
-                      VerdictCase{72, 760, 3600, "920", true},       // negative bonus lowers the limit
+                      VerdictCase{72, 760, 3600, "920", false},      // below the 73 % minimum
+                      VerdictCase{73, 949, 3600, "950", true},       // at the minimum: E 0
                       VerdictCase{86.4, 1300, 3600, "1340", true},   // ηt printed 86: E 390
                       VerdictCase{78.5, 1131, 3600, "1130", false})); // ηt printed 79: E 180
 
@@ -178,3 +187,70 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetCase{"1", true}, PresetCase{"-1", true}, PresetCase{"2,5", true},
                       PresetCase{"0", false}, PresetCase{"0,0", false}, PresetCase{"", false},
                       PresetCase{"yes", false}, PresetCase{"1.0", false}, PresetCase{"Vrai", false}));
+
+TEST(EcodesignCompliance, BelowTheMinimumEfficiencyIsNotCompliantWhateverTheSfpInt)
+{
+    // ηt 72: E = −30 is still printed, the limit stays far above a low SFPint.
+    ComplianceFigures f = Compliance(pageInputs(72, 150, 3600));
+    EXPECT_EQ(f.bonus, "-30");
+    EXPECT_EQ(f.limit, "920");
+    ASSERT_TRUE(f.compliant.has_value());
+    EXPECT_FALSE(*f.compliant);
+    // The printed whole number decides: 72,4 prints 72.
+    f = Compliance(pageInputs(72.4, 150, 3600));
+    EXPECT_EQ(f.etaT, "72");
+    ASSERT_TRUE(f.compliant.has_value());
+    EXPECT_FALSE(*f.compliant);
+    // No SFPint, or filters that cannot be read, do not make such a unit compliant either.
+    ComplianceInputs in = pageInputs(60, 150, 3600);
+    in.sfpInt = Figure::none();
+    in.filterExtract = QStringLiteral("Kalvor");
+    f = Compliance(in);
+    EXPECT_EQ(f.sfpInt, "-");
+    EXPECT_EQ(f.filter, "-");
+    ASSERT_TRUE(f.compliant.has_value());
+    EXPECT_FALSE(*f.compliant);
+}
+
+TEST(EcodesignCompliance, UnreadableFilterClassGivesNoCorrectionNoLimitAndNoVerdict)
+{
+    for (const char* brand : {"", "Kalvor", "ePM1 55%"}) {
+        SCOPED_TRACE(brand);
+        ComplianceInputs in = pageInputs(78, 926, 3600);
+        in.filterSupply = QString::fromUtf8(brand);
+        const ComplianceFigures f = Compliance(in);
+        EXPECT_EQ(f.etaT, "78");
+        EXPECT_EQ(f.bonus, "150");
+        EXPECT_EQ(f.sfpInt, "926");
+        EXPECT_EQ(f.filter, "-");
+        EXPECT_EQ(f.limit, "-");
+        EXPECT_FALSE(f.compliant.has_value());
+    }
+}
+
+TEST(EcodesignCompliance, LimitWithThe2018CorrectionAroundTwoCubicMetresPerSecond)
+{
+    // F7 supply, G4 extract: F = 160. At 7200 m³/h: 150 + 1100 − 300 − 160; above it 150 + 800 − 160.
+    ComplianceInputs in = pageInputs(78, 790, 7200);
+    in.filterExtract = QStringLiteral("G4");
+    ComplianceFigures f = Compliance(in);
+    EXPECT_EQ(f.filter, "160");
+    EXPECT_EQ(f.limit, "790");
+    EXPECT_TRUE(f.compliant.value_or(false));
+    in.airflow = Figure::of(7201);
+    f = Compliance(in);
+    EXPECT_EQ(f.limit, "790");
+    EXPECT_TRUE(f.compliant.value_or(false));
+    in.sfpInt = Figure::of(791);
+    EXPECT_FALSE(Compliance(in).compliant.value_or(true));
+    // Below 7200 the airflow lowers the limit: 1800 m³/h gives 150 + 1100 − 75 − 360 with G4/G4.
+    in = pageInputs(78, 815, 1800);
+    in.filterSupply = in.filterExtract = QStringLiteral("G4");
+    f = Compliance(in);
+    EXPECT_EQ(f.filter, "360");
+    EXPECT_EQ(f.limit, "815");
+    EXPECT_TRUE(f.compliant.value_or(false));
+    // M5/M5: F = 200.
+    in.filterSupply = in.filterExtract = QStringLiteral("M5");
+    EXPECT_EQ(Compliance(in).limit, "975");
+}

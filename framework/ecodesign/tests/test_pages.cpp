@@ -229,12 +229,12 @@ TEST(EcodesignCompliancePage, VerdictRows)
     EXPECT_EQ(lineWith(t, "T0856"), "T0856 T0086");
     t = compliancePage(figures(false), on);
     EXPECT_EQ(lineWith(t, "T0856"), "T0856 T0087");
-    // A figure that could not be computed: its dash, and no verdict.
+    // A figure that could not be computed: its dash, and a dash for the verdict.
     ComplianceFigures f = figures(std::nullopt);
     f.sfpInt = kNotAvailable;
     t = compliancePage(f, on);
     EXPECT_EQ(lineWith(t, "T0783"), "T0783 (W/(m³/s)) -");
-    EXPECT_EQ(lineWith(t, "T0856"), "T0856");
+    EXPECT_EQ(lineWith(t, "T0856"), "T0856 -");
     EXPECT_FALSE(t.contains("T0086"));
     EXPECT_FALSE(t.contains("T0087"));
     t = compliancePage(figures(true), CompliancePresets{true, false});

@@ -95,6 +95,13 @@ TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
     const QString info6 = run(QStringLiteral("pdfinfo"), {lot6.fileName});
     const int pages6 = info6.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).trimmed().toInt();
     EXPECT_GT(pages6, pages.toInt());
+    // Its compliance page takes the filter correction from the catalogue's filter classes
+    // (F7 supply, M5 extract: 0).
+    const QString text6 = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), lot6.fileName, QStringLiteral("-")});
+    const QRegularExpression filterRow(QRegularExpression::escape(env.dm().Text(QStringLiteral("txt0782")))
+                                           + QStringLiteral(" \\(W/\\(m³/s\\)\\)\\s+0\\s*$"),
+                                       QRegularExpression::MultilineOption);
+    EXPECT_TRUE(text6.contains(filterRow)) << text6.right(1500).toStdString();
 
     QFile csv(stem + QStringLiteral("_IdBase.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 using namespace coiltest;
 
 namespace {
@@ -141,14 +144,103 @@ TEST(Lot6Section, ConfigurationThatFailsItsLimit)
 {
     CoilWorld w(kPresetsOn);
     w.configure(QStringLiteral("1000 GT R"), 1000);
-    // Coarse filters on both sides (F = 340) and a poor exchanger (E = −390): limit 328.
+    // Coarse filters on both sides (F = 360) and a poor exchanger (E = −390): limit 308.
     w.state.sing.SingFILTREpul.txt3 = QStringLiteral("G4");
     w.state.sing.SingFILTREext.txt3 = QStringLiteral("G4");
     w.dm->GS_CALCULATION = fixedLibrary(0, 60, 80);
     const Printed p = printLot6(w, false);
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0781")).endsWith(" -390"));
-    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0782")).endsWith(" 340"));
-    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" 328"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0782")).endsWith(" 360"));
+    EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" 308"));
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " " + w.T("txt0087"));
+}
+
+namespace {
+// The number at the end of a line of the compliance page; none for "-" or no line.
+std::optional<int> valueOf(const QString& page, const QString& label)
+{
+    const QString line = lineWith(page, label);
+    bool ok = false;
+    const int v = line.section(QLatin1Char(' '), -1).toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+} // namespace
+
+TEST(Lot6Section, ShippedCatalogueFiltersGiveTheCorrectionAndAVerdict)
+{
+    for (const auto& [model, q] : {std::pair{QStringLiteral("450 GT R"), 450}, std::pair{QStringLiteral("1000 GT R"), 1000}}) {
+        SCOPED_TRACE(model.toStdString());
+        CoilWorld w(kPresetsOn);
+        w.configure(model, q);
+        // The catalogue's filter rows: the ISO 16890 class shown, the EN 779 class read here.
+        EXPECT_EQ(w.state.sing.SingFILTREpul.txt2, "ePM1 55%");
+        EXPECT_EQ(w.state.sing.SingFILTREpul.txt3, "F7");
+        EXPECT_EQ(w.state.sing.SingFILTREext.txt2, "ePM10 50%");
+        EXPECT_EQ(w.state.sing.SingFILTREext.txt3, "M5");
+        const Printed p = printLot6(w, false);
+        ASSERT_EQ(p.pages, 3);
+        EXPECT_EQ(valueOf(p.compliance, w.T("txt0782")), 0); // fine and medium filter: F = 0
+        const auto eta = valueOf(p.compliance, w.T("txt0779"));
+        const auto e = valueOf(p.compliance, w.T("txt0781"));
+        const auto sfp = valueOf(p.compliance, w.T("txt0783"));
+        const auto limit = valueOf(p.compliance, w.T("txt0784"));
+        ASSERT_TRUE(eta && e && sfp && limit);
+        EXPECT_EQ(*e, int(std::lround((*eta * 0.01 - 0.73) * 3000)));
+        EXPECT_EQ(*limit, int(std::lround(*e + 1100 - q * 150.0 / 3600.0)));
+        const bool compliant = *eta >= 73 && *sfp <= *limit;
+        EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")),
+                  w.T("txt0856") + " " + w.T(compliant ? "txt0086" : "txt0087"));
+    }
+}
+
+TEST(Lot6Section, FilterClassesOfThe2018Correction)
+{
+    struct Case { const char *supply, *extract; int f; };
+    for (const Case& c : {Case{"F7", "G4", 160}, Case{"M5", "M5", 200}, Case{"G4", "G4", 360}, Case{"G4", "F7", 0}}) {
+        SCOPED_TRACE(std::string(c.supply) + "/" + c.extract);
+        CoilWorld w(kPresetsOn);
+        w.configure(QStringLiteral("1000 GT R"), 1000);
+        w.state.sing.SingFILTREpul.txt3 = QString::fromLatin1(c.supply);
+        w.state.sing.SingFILTREext.txt3 = QString::fromLatin1(c.extract);
+        w.dm->GS_CALCULATION = fixedLibrary(0, 78, 80);
+        const Printed p = printLot6(w, false);
+        EXPECT_EQ(valueOf(p.compliance, w.T("txt0782")), c.f);
+        // E 150: 150 + 1100 − 1000 × 150 / 3600 − F.
+        EXPECT_EQ(valueOf(p.compliance, w.T("txt0784")), int(std::lround(150 + 1100 - 1000 * 150.0 / 3600.0 - c.f)));
+    }
+}
+
+TEST(Lot6Section, FilterWhoseClassCannotBeReadPrintsDashes)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    w.state.sing.SingFILTREext.txt3.clear(); // one filter class missing
+    w.dm->GS_CALCULATION = fixedLibrary(0, 78, 80);
+    const Printed p = printLot6(w, false);
+    ASSERT_EQ(p.pages, 3);
+    EXPECT_EQ(valueOf(p.compliance, w.T("txt0781")), 150);
+    EXPECT_TRUE(valueOf(p.compliance, w.T("txt0783")).has_value());
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0782")), w.T("txt0782") + " (W/(m³/s)) -");
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0784")), w.T("txt0784") + " (W/(m³/s)) -");
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " -");
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0086")));
+    EXPECT_FALSE(p.compliance.contains(w.T("txt0087")));
+}
+
+TEST(Lot6Section, UnitBelowTheMinimumEfficiencyIsNotCompliant)
+{
+    CoilWorld w(kPresetsOn);
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    // ηt 72 % with the shipped filters: E = −30, the limit stays far above the unit's SFPint.
+    w.dm->GS_CALCULATION = fixedLibrary(0, 72, 20);
+    const Printed p = printLot6(w, false);
+    ASSERT_EQ(p.pages, 3);
+    EXPECT_EQ(valueOf(p.compliance, w.T("txt0779")), 72);
+    EXPECT_EQ(valueOf(p.compliance, w.T("txt0781")), -30);
+    const auto sfp = valueOf(p.compliance, w.T("txt0783"));
+    const auto limit = valueOf(p.compliance, w.T("txt0784"));
+    ASSERT_TRUE(sfp && limit);
+    EXPECT_LT(*sfp, *limit);
     EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " " + w.T("txt0087"));
 }
 
@@ -162,7 +254,7 @@ TEST(Lot6Section, RefusedRatingPrintsDashesAndNoVerdict)
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0781")).endsWith(" -"));
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0783")).endsWith(" -"));
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0784")).endsWith(" -"));
-    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856"));
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " -");
     EXPECT_FALSE(p.compliance.contains("-2190"));
 }
 
