@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 #include <KvSys.h>
 
+#include <HsgtConfiguration.h>
 #include <HsgtModels.h>
 
 #include <QCoreApplication>
@@ -201,6 +202,13 @@ int TFrm_Impressions::DescriptionLinesToFirstEmpty(const QString& key) {
     return n;
 }
 
+QString TFrm_Impressions::GetBarCode() {
+    HsgtDm dm(m_dm.tdm1());
+    HsgtConfiguration cfg(dm, m_st);
+    cfg.preheatElectric = PreChauffage == 1;
+    return hsgt::GetBarCode(cfg.barCodeInputs(cell(m_detail, 0, 0)));
+}
+
 QString TFrm_Impressions::cell(const QVector<QStringList>& grid, int row, int col) const {
     if (row < 0 || row >= grid.size()) return QString();
     return grid[row].value(col);
@@ -369,7 +377,12 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
     PosCourante = 10;
     PrintEntetePDF(choix, 10);
     PrintProductionPDF(PosCourante);
-    if (!m_st.CodeQC.isEmpty()) PrintBarCodeQCPDF(PosCourante);
+    if (!m_st.CodeQC.isEmpty()) {
+        // Renewed just before it prints, so that it carries the documentation language chosen
+        // on the quotation form; a code the settings no longer give prints no block.
+        m_st.CodeQC = GetBarCode();
+        if (!m_st.CodeQC.isEmpty()) PrintBarCodeQCPDF(PosCourante);
+    }
     const int n = countCodes(m_detail);
     breakTest(choix, nochoix, n * 8 + 30);
     PrintDetailPrixPDF(PosCourante, n);

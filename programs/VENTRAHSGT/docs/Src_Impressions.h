@@ -80,6 +80,10 @@ public:
     void PrintPlanPDF(const QString& planwmf);
     void PrintProductionPDF(int start);
     void PrintBarCodeQCPDF(int start);
+    // The QC code of the configuration as the configuration form computes it: the unit's
+    // article code, the pre-heating choice, the documentation language (InstallManualId), the
+    // airflow unit; empty when the BarCodeQC setting is off.
+    QString GetBarCode();
     float GetTaille(int nodessin1, int nodessin2);
     float GetPoids(int nodessin1, int nodessin2, int nodessin3);
     void PrintERSRHRzPDF(int start);
