@@ -1,6 +1,7 @@
 #include "FanEvaluation.h"
 
 #include "CurveReadOff.h"
+#include "FanSteps.h"
 #include "FanMessages.h"
 #include "KvNumber.h"
 
@@ -27,46 +28,27 @@ QString intText(double v)
     return intToStr(static_cast<long long>(std::trunc(v)));
 }
 
-// Leading run of points with both texts filled, converted. Returns the count, or -1
-// when a filled text is not a number.
+// The air-handling units' fits: the spline with their end conditions.
+bool fitCurve(PlotArray& in, int n, PlotArray& out)
+{
+    return fansteps::FitCurve(in, n, out, NbrePoints, &Spline);
+}
+
 template <std::size_t N>
 int leadingPoints(const std::array<QString, N>& xs, const std::array<QString, N>& ys, PlotArray& out)
 {
-    int n = 0;
-    while (n < static_cast<int>(N) && !xs[n].trimmed().isEmpty() && !ys[n].trimmed().isEmpty()) {
-        double x = 0, y = 0;
-        if (!tryStrToFloat(xs[n], x) || !tryStrToFloat(ys[n], y))
-            return -1;
-        out[n] = PlotPoint{x, y};
-        ++n;
-    }
-    return n;
+    return fansteps::LeadingPoints(xs, ys, out);
 }
 
-// Fit of a catalogue curve: at least two points with distinct airflows.
-bool fitCurve(PlotArray& in, int n, PlotArray& out)
-{
-    if (n < 2)
-        return false;
-    return Spline(in, n, out, NbrePoints) == SplineStatus::Ok;
-}
+// Their chart box: 200 x 250 pixels, margins 35 across and 25 up and down.
+const fansteps::ChartBox kChartBox{200, 250, MargeHorizontale, MargeVerticale};
 
 } // namespace
 
 float FanEvaluation::IntersectionDroites(float x1, float y1, float x2, float y2,
                                          float x3, float y3, float x4, float y4)
 {
-    if (x2 == x1 || x4 == x3)
-        return -99999.0f;
-    const float a1 = (y2 - y1) / (x2 - x1);
-    const float b1 = y1 - a1 * x1;
-    const float a2 = (y4 - y3) / (x4 - x3);
-    const float b2 = y3 - a2 * x3;
-    const float da = a1 - a2;
-    if (da == 0.0f)
-        return -99999.0f;
-    const float x = (b2 - b1) / da;
-    return std::isfinite(x) ? x : -99999.0f;
+    return fansteps::IntersectionDroites(x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const FanDuty& duty)
@@ -147,9 +129,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     double sectH = 0, sectL = 0;
     if (!tryStrToFloat(f.SECT_H, sectH) || !tryStrToFloat(f.SECT_L, sectL) || !(sectH > 0) || !(sectL > 0))
         return fail(TxtFanCatalogueIncomplete);
-    const double area = (sectH / 1000.0) * (sectL / 1000.0);
-    const double v = m3hA / (area * 3600.0);
-    d.padyn = fmt((v / 4.04) * (v / 4.04) * 9.81, 5, 0);
+    d.padyn = fmt(*fansteps::DynamicPressure(m3hA, sectH, sectL, false), 5, 0);
     const double padyn = val(d.padyn);
     nb.padyn = padyn;
 
@@ -165,13 +145,8 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const PlotArray& fanOut = d.splineM3HPAOut;
 
     // Step 7: scale values.
-    float xmax = 0.0f, ymax = 0.0f;
-    for (int k = 0; k < NbrePoints; ++k) {
-        if (fanOut[k].x > xmax)
-            xmax = static_cast<float>(1.02 * fanOut[k].x);
-        if (fanOut[k].y > ymax)
-            ymax = static_cast<float>(1.02 * fanOut[k].y);
-    }
+    const fansteps::Bounds bounds = fansteps::CurveBounds(fanOut, NbrePoints);
+    const float xmax = bounds.xmax, ymax = bounds.ymax;
     nb.xmax = xmax;
     nb.ymax = ymax;
 
@@ -179,49 +154,21 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     if (!(m3hA <= xmax && paTot <= ymax && m3hA > fanOut[0].x))
         return fail(TxtFanPointUnreachable);
 
-    // Step 9: reference scale of a 200 x 250 chart.
-    int divX = 8, divY = 8;
-    const double stepX = PasEchelle(divX, xmax);
-    const double stepY = PasEchelle(divY, ymax);
-    const float scaleX = static_cast<float>(130.0 / (divX * stepX));
-    const float scaleY = static_cast<float>(200.0 / (divY * stepY));
+    // Step 9: reference scale of the chart box.
+    const fansteps::Scales scales = fansteps::ChartScales(kChartBox, xmax, ymax);
 
     // Step 10: system curve through A, up to the top of the reference pressure axis.
-    const double k = 0.5 * std::sqrt(ymax / paTot);
-    int nSyst = 0;
-    for (int i = 4; i <= 200; i += 4) {
-        const double x = m3hA / 100.0 * i * k;
-        const double y = paTot * (x / m3hA) * (x / m3hA);
-        d.courbesystIn[nSyst++] = PlotPoint{x, y};
-        if (250 - MargeVerticale - roundHalfEven(y * scaleY) <= 25
-            || roundHalfEven(x * scaleX) + MargeHorizontale > 168)
-            break;
-    }
-    d.nCourbeSyst = nSyst;
-    Spline(d.courbesystIn, nSyst, d.courbesystOut, NbrePoints);
+    d.nCourbeSyst = fansteps::SystemCurve(m3hA, paTot, ymax, kChartBox, scales, d.courbesystIn, d.courbesystOut,
+                                          NbrePoints, &Spline);
     d.nSystOut = NbrePoints;
-    const PlotArray& sys = d.courbesystOut;
 
     // Step 11: crossing C of the system curve and the fan curve; a later system
     // segment with a crossing replaces an earlier one.
-    bool crossed = false;
-    for (int j = 0; j + 1 < NbrePoints; ++j) {
-        const float sx1 = static_cast<float>(sys[j].x), sy1 = static_cast<float>(sys[j].y);
-        const float sx2 = static_cast<float>(sys[j + 1].x), sy2 = static_cast<float>(sys[j + 1].y);
-        for (int m = 0; m + 1 < NbrePoints; ++m) {
-            const float fx1 = static_cast<float>(fanOut[m].x), fy1 = static_cast<float>(fanOut[m].y);
-            const float fx2 = static_cast<float>(fanOut[m + 1].x), fy2 = static_cast<float>(fanOut[m + 1].y);
-            const float X = IntersectionDroites(sx1, sy1, sx2, sy2, fx1, fy1, fx2, fy2);
-            if (sx1 <= X && X < sx2 && fx1 <= X && X < fx2) {
-                d.m3h_C = fmt(X, 4, 0);
-                d.pa_C = fmt(ReadOffCurve(fanOut, NbrePoints, X), 4, 0);
-                crossed = true;
-                break;
-            }
-        }
-    }
-    if (!crossed)
+    const std::optional<float> X = fansteps::OperatingPoint(d.courbesystOut, fanOut, NbrePoints);
+    if (!X)
         return fail(TxtFanPointUnreachable);
+    d.m3h_C = fmt(*X, 4, 0);
+    d.pa_C = fmt(ReadOffCurve(fanOut, NbrePoints, *X), 4, 0);
     const double m3hC = val(d.m3h_C);
 
     // Step 13: point B and the available pressure.
@@ -302,12 +249,9 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const double cosphi = val(d.cosphi);
     if (!(cosphi > 0.0))
         return fail(TxtFanCatalogueIncomplete);
-    const double amp = d.TensionAlim == QLatin1String("230 V")
-                           ? P / (230.0 * cosphi * 0.01)
-                           : P / (std::sqrt(3.0) * 400.0 * cosphi * 0.01);
-    d.amp = fmt(amp, 6, 2);
-    d.NstatFan = fmt(pw * Qw * 100.0 / (P * 3600.0), 6, 1);
-    d.NTotFan = fmt((padyn + pw) * Qw * 100.0 / (P * 3600.0), 6, 1);
+    d.amp = fmt(fansteps::Current(P, cosphi, d.TensionAlim), 6, 2);
+    d.NstatFan = fmt(fansteps::Efficiency(pw, Qw, P), 6, 1);
+    d.NTotFan = fmt(fansteps::Efficiency(padyn + pw, Qw, P), 6, 1);
 
     // Step 23: the labels and the working record.
     FanDisplay& ds = r.display;

@@ -25,10 +25,28 @@ struct FanEcmRow {
     QString GRAPHMIN, GRAPHMAX; // usage band drawn on the chart, m3/h
     QString CALIB_PROT;         // protection rating (stored)
     QString TENSION;            // supply voltage, "230 V" or "400 V"
+    QString BMG;                // access class, one letter
     std::array<QString, 15> M3H;   // M3H_01 .. M3H_15, m3/h
     std::array<QString, 15> PSTAT; // PSTAT_01 .. PSTAT_15, Pa
     std::array<QString, 15> RPM;   // RPM_01 .. RPM_15
     std::array<QString, 15> WATT;  // WATT_01 .. WATT_15, W
+};
+
+// "Fan_ac": one AC fan with its full-speed catalogue curve and its current curve.
+struct FanAcRow {
+    QString CODEID, LIBELLE, MOTORID;
+    QString CONDENS;  // capacitor
+    QString POLES;    // number of poles
+    QString SPEED;
+    bool TRI = false; // three-phase motor
+    QString BMG;      // access class, one letter
+    QString PAMIN, TMIN, PAMAX, TMAX;
+    QString TENSION, FREQUENCE;
+    QString SECT_H, SECT_L; // outlet section, mm
+    QString TEST;
+    QString TYPEAD, BLADES;
+    std::array<QString, 15> M3H, PSTAT, RPM, WATT;
+    std::array<QString, 15> AMP; // AMP_01 .. AMP_15, A
 };
 
 // "NstatRPMZEK": motor efficiency (%) against speed, one row per MOTEUR.

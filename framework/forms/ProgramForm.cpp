@@ -4,6 +4,7 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 
+#include <QApplication>
 #include <QShowEvent>
 
 namespace kv {
@@ -74,8 +75,37 @@ void ProgramForm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_activated) {
         m_activated = true;
+        if (m_activation == Activation::OnModalReturn)
+            qApp->installEventFilter(this);
         FormActivate();
     }
+}
+
+bool ProgramForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w->windowModality() != Qt::NonModal) {
+            if (e->type() == QEvent::Show) {
+                if (!m_modalAbove.contains(w))
+                    m_modalAbove.push_back(w);
+            } else if (m_modalAbove.removeAll(w) > 0) {
+                // The child's exec() returns once its hide is done; the check runs after the
+                // caller's handler, when this form's own loop takes over again.
+                QMetaObject::invokeMethod(this, [this] { activateAgainIfOnTop(); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void ProgramForm::activateAgainIfOnTop()
+{
+    if (!isVisible())
+        return;
+    QWidget* top = QApplication::activeModalWidget();
+    if (top == this || (top == nullptr && !isModal()))
+        FormActivate();
 }
 
 } // namespace kv

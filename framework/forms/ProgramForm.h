@@ -1,11 +1,13 @@
 #pragma once
 // Base of the programs' fixed-size forms: fixed size, system menu only, the program's font
-// and colours, captions from the data module's texts; FormActivate runs once, when the form
-// is first shown (returning from a modal child form or showing the form again after hiding
-// it does not run it again).
+// and colours, captions from the data module's texts. FormActivate runs when the form is
+// first shown and, by choice of the form, either never again (showing the form again after
+// hiding it does not run it) or also each time a modal window opened above it closes and
+// leaves it the active modal form again.
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kv {
@@ -14,9 +16,16 @@ class TDM1;
 
 class ProgramForm : public QDialog {
 public:
+    enum class Activation {
+        Once,            // on first show only
+        OnModalReturn,   // on first show and after each modal child closes
+    };
+
     ProgramForm(TDM1& dm, const QString& objectName, int width, int height, QWidget* parent = nullptr);
     virtual void FormActivate() {}
     bool activated() const { return m_activated; }
+    void setActivation(Activation a) { m_activation = a; }
+    Activation activation() const { return m_activation; }
     int Tag = 0;
 
     // Child helpers: a label / button at a fixed place.
@@ -35,10 +44,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void activateAgainIfOnTop();
     TDM1& m_tdm1;
     bool m_activated = false;
+    Activation m_activation = Activation::Once;
+    QList<QPointer<QWidget>> m_modalAbove; // modal windows shown while the form was open
 };
 
 } // namespace kv

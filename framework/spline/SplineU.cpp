@@ -1,6 +1,7 @@
 #include "SplineU.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 namespace kv {
@@ -185,3 +186,53 @@ SplineStatus Spline(PlotArray& points, int n, PlotArray& output, int m)
 }
 
 } // namespace kv
+
+namespace kv::natural {
+
+SplineStatus Spline(PlotArray& points, int n, PlotArray& output, int m)
+{
+    if (n < 1 || n > PlotArrayCapacity || m < 1 || m > PlotArrayCapacity)
+        return SplineStatus::TooManyPoints;
+    TriPoints(points, n);
+    const double x0 = points[0].x, xn = points[size_t(n - 1)].x;
+    if (x0 == xn) {
+        for (int k = 0; k < m; ++k)
+            output[size_t(k)] = points[size_t(std::min(k, n - 1))];
+        return SplineStatus::Degenerate;
+    }
+    for (int i = 0; i + 1 < n; ++i)
+        if (!(points[size_t(i)].x < points[size_t(i + 1)].x))
+            return SplineStatus::DuplicateX;
+    // Second derivatives at the knots: tridiagonal system, natural ends (M0 = Mn-1 = 0).
+    std::array<double, PlotArrayCapacity> h{}, M{}, diag{}, rhs{};
+    for (int i = 0; i + 1 < n; ++i)
+        h[size_t(i)] = points[size_t(i + 1)].x - points[size_t(i)].x;
+    for (int i = 1; i + 1 < n; ++i) {
+        diag[size_t(i)] = 2.0 * (h[size_t(i - 1)] + h[size_t(i)]);
+        rhs[size_t(i)] = 6.0 * ((points[size_t(i + 1)].y - points[size_t(i)].y) / h[size_t(i)]
+                                - (points[size_t(i)].y - points[size_t(i - 1)].y) / h[size_t(i - 1)]);
+    }
+    for (int i = 2; i + 1 < n; ++i) { // forward elimination (sub- and super-diagonal h)
+        const double f = h[size_t(i - 1)] / diag[size_t(i - 1)];
+        diag[size_t(i)] -= f * h[size_t(i - 1)];
+        rhs[size_t(i)] -= f * rhs[size_t(i - 1)];
+    }
+    for (int i = n - 2; i >= 1; --i)
+        M[size_t(i)] = (rhs[size_t(i)] - h[size_t(i)] * M[size_t(i + 1)]) / diag[size_t(i)];
+    int seg = 0;
+    for (int k = 0; k < m; ++k) {
+        const double u = m == 1 ? x0 : (k == m - 1 ? xn : x0 + (xn - x0) * k / (m - 1));
+        while (seg + 2 < n && u > points[size_t(seg + 1)].x)
+            ++seg;
+        const PlotPoint& a = points[size_t(seg)];
+        const PlotPoint& b = points[size_t(seg + 1)];
+        const double hs = h[size_t(seg)], ta = b.x - u, tb = u - a.x;
+        const double Ma = M[size_t(seg)], Mb = M[size_t(seg + 1)];
+        const double y = Ma * ta * ta * ta / (6 * hs) + Mb * tb * tb * tb / (6 * hs)
+                         + (a.y - Ma * hs * hs / 6) * ta / hs + (b.y - Mb * hs * hs / 6) * tb / hs;
+        output[size_t(k)] = PlotPoint{u, y};
+    }
+    return SplineStatus::Ok;
+}
+
+} // namespace kv::natural

@@ -72,3 +72,15 @@ private:
 SplineStatus Spline(PlotArray& points, int n, PlotArray& output, int m);
 
 } // namespace kv
+
+namespace kv::natural {
+
+// The natural cubic spline (second derivative 0 at both ends) of the fan-unit selectors.
+// Sorts points 1..n by x in place and writes m points of the spline, equally spaced in x
+// from the first to the last input x, into output 1..m. When the first and the last x are
+// equal (also for a single point) the n points are copied and the last one is repeated up
+// to m (Degenerate). Two neighbouring points with the same x inside a wider range leave the
+// output unwritten (DuplicateX); n or m outside 1..100: TooManyPoints.
+SplineStatus Spline(PlotArray& points, int n, PlotArray& output, int m);
+
+} // namespace kv::natural

@@ -46,6 +46,40 @@ TEST(ProgramForm, FixedSizeAndActivatedOnceOverShowsAndHides) {
     EXPECT_EQ(f.activations, 1);
 }
 
+// The form runs modally; while it runs it opens a child, the child opens a grandchild, and
+// every window closes through the application's active modal widget, as a user would.
+int activationsAfterChildAndGrandchild(TDM1& dm, ProgramForm::Activation mode) {
+    CountingForm form(dm, "Frm_Parent", 300, 200);
+    form.setActivation(mode);
+    int seenWhileGrandchild = -1;
+    auto closeTop = [] {
+        if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
+    };
+    QTimer::singleShot(0, &form, [&] {
+        QDialog child(nullptr);
+        QTimer::singleShot(0, &child, [&] {
+            QDialog grandchild(nullptr);
+            QTimer::singleShot(0, &grandchild, closeTop);
+            grandchild.exec();
+            QApplication::processEvents();
+            seenWhileGrandchild = form.activations;
+            QTimer::singleShot(0, &child, closeTop);
+        });
+        child.exec();
+        // After the child's loop ended, the form's loop runs the activation; then the form closes.
+        QTimer::singleShot(0, &form, closeTop);
+    });
+    form.exec();
+    EXPECT_EQ(seenWhileGrandchild, 1) << "a grandchild closing leaves the child on top";
+    return form.activations;
+}
+
+TEST(ProgramForm, ActivatedAgainWhenAModalChildReturnsWhenChosen) {
+    Started s;
+    EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::Once), 1);
+    EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::OnModalReturn), 2);
+}
+
 TEST(ProgramForm, CaptionsFromKeysKeepTheTextWhenTheKeyIsMissing) {
     Started s;
     ProgramForm f(*s.dm, "Frm_Captions", 200, 100);

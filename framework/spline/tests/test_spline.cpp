@@ -215,3 +215,48 @@ TEST(EvalSpline, OutsideTheKnotsUsesTheEndIntervals)
     EXPECT_EQ(interval, 3);
     EXPECT_NEAR(v, 9, 1e-9);
 }
+
+// Natural cubic spline: (0,0), (1,1), (2,0) gives M1 = -3, so S(0,5) = S(1,5) = 0,6875.
+TEST(NaturalSpline, ThreePointsByHand)
+{
+    PlotArray in = make({{2, 0}, {0, 0}, {1, 1}});
+    PlotArray out{};
+    ASSERT_EQ(natural::Spline(in, 3, out, 5), SplineStatus::Ok);
+    EXPECT_DOUBLE_EQ(in[0].x, 0.0); // sorted in place
+    const double want[5][2] = {{0, 0}, {0.5, 0.6875}, {1, 1}, {1.5, 0.6875}, {2, 0}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(out[size_t(k)].x, want[k][0]) << k;
+        EXPECT_NEAR(out[size_t(k)].y, want[k][1], 1e-12) << k;
+    }
+}
+
+TEST(NaturalSpline, TwoPointsAreTheLineAndALineStaysALine)
+{
+    PlotArray in = make({{0, 10}, {100, 0}});
+    PlotArray out{};
+    ASSERT_EQ(natural::Spline(in, 2, out, 50), SplineStatus::Ok);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_NEAR(out[size_t(k)].y, 10.0 - out[size_t(k)].x / 10.0, 1e-9);
+    EXPECT_DOUBLE_EQ(out[49].x, 100.0);
+    PlotArray line = make({{0, 1}, {1, 3}, {3, 7}, {4, 9}});
+    ASSERT_EQ(natural::Spline(line, 4, out, 50), SplineStatus::Ok);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_NEAR(out[size_t(k)].y, 1.0 + 2.0 * out[size_t(k)].x, 1e-9);
+}
+
+TEST(NaturalSpline, EqualEndsCopyAndRepeatTheLastPoint)
+{
+    PlotArray in = make({{5, 1}, {5, 2}});
+    PlotArray out{};
+    EXPECT_EQ(natural::Spline(in, 2, out, 50), SplineStatus::Degenerate);
+    EXPECT_DOUBLE_EQ(out[0].y, 1.0);
+    EXPECT_DOUBLE_EQ(out[1].y, 2.0);
+    EXPECT_DOUBLE_EQ(out[49].y, 2.0);
+    PlotArray one = make({{7, 3}});
+    EXPECT_EQ(natural::Spline(one, 1, out, 50), SplineStatus::Degenerate);
+    EXPECT_DOUBLE_EQ(out[49].x, 7.0);
+    PlotArray dup = make({{0, 0}, {1, 1}, {1, 2}, {2, 4}});
+    out[0] = {-1, -1};
+    EXPECT_EQ(natural::Spline(dup, 4, out, 50), SplineStatus::DuplicateX);
+    EXPECT_DOUBLE_EQ(out[0].x, -1.0);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The fan-unit selectors' candidate records: one record per unit of the range and fan type,
+// with the unit's catalogue data, its fan's raw curve texts, the fitted curves, the duty
+// point, the fan's operating points and its electrical and efficiency figures. Scalar
+// figures are texts in the program's number format, as the lists, the detail forms and the
+// documents show them; "0" marks a figure of an unusable candidate.
+
+#include <SplineU.h>
+
+#include <QString>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace kv::fanunit {
+
+// Points of every fitted curve and the margins of the candidate chart (which also bound
+// the system curve).
+inline constexpr int NbrePoints = 50;
+inline constexpr int MargeV = 25;
+inline constexpr int MargeH = 25;
+
+// What sets one fan-unit range apart: its unit table, its fan-type codes, its duty limits
+// and the size code of a unit name.
+struct FanUnitProfile {
+    QString unitTable;                  // the range table of the product database
+    QString typeEc = QStringLiteral("ZEK"); // TYPE of the units with EC fans
+    QString typeAc = QStringLiteral("AC");  // TYPE of the units with AC fans
+    int airflowLimit = 4400;            // m3/h
+    int pressureLimit = 950;            // Pa
+    // Size code by a text the unit name contains; tested in order, the last match wins.
+    std::vector<std::pair<QString, QString>> sizeCodes;
+    QString sizeCode(const QString& unitName) const;
+    // The l/s limit: the airflow limit / 3.6, rounded.
+    int airflowLimitLs() const;
+};
+
+// One row of the range table.
+struct FanUnitRow {
+    QString LIBELLE, TYPE, CODEID, PV, VENTILO, PDC_A, PDC_B, POIDS, DELAImin, EB;
+};
+
+using TFandataEc = std::array<QString, 60>;
+using TFandataAc = std::array<QString, 75>;
+
+// The fields both records share, in the order of the EC record where they agree.
+struct FanCandidateBase {
+    QString kev, taille, codeid, id, nom, test;
+    QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C;
+    QString padyn, padispo;
+    QString watt_B, cosphi;
+    QString rpmA, rpmB, rpmC;
+    QString NstatFan, NTotFan;
+    QString sect_h, sect_l, ad, blades;
+    PlotArray splineM3HPAIn{}, splineM3HPAOut{};
+    PlotArray splineM3HRPMIn{}, splineM3HRPMOut{};
+    PlotArray splineM3HWIn{}, splineM3HWOut{};
+    PlotArray courbesystIn{}, courbesystOut{};
+    int nCourbeSyst = 0; // samples in courbesystIn
+    QString BMG;
+    QString pdc_int, pa_tot, pv, poids, delaimin, EBid;
+    // Not a field of the catalogue: the unit could not be evaluated because a catalogue
+    // text is not a number (the list names its CODEID once).
+    bool badCatalogueText = false;
+};
+
+// EC fan candidate.
+struct TECM_fans : FanCandidateBase {
+    QString moteur;
+    TFandataEc donnees;
+    QString watt_A, watt_C, amp;
+    QString NstatMot_A, NstatMot_B, NstatMot_C;
+    QString plagemin, plagemax, graphmin, graphmax, calib_prot, TensionAlim;
+};
+
+// AC fan candidate.
+struct ZOR_fans : FanCandidateBase {
+    TFandataAc donnees;
+    QString ecart;  // distance of C from the required point; "999999" when unusable
+    QString amp_B;  // current at B
+    QString tension, frequence;
+    PlotArray splineM3HAIn{}, splineM3HAOut{};
+    bool tri = false;
+    QString poles, speed, capa;
+    QString pamin, pamax, tmin, tmax;
+};
+
+// The voltage a list, a detail form and a sheet show for an EC fan: "230" for the supply
+// text "230 V", otherwise "3 x 400" (the supply the current is computed for).
+QString EcVoltageText(const QString& tensionAlim);
+
+} // namespace kv::fanunit

@@ -1,0 +1,32 @@
+#pragma once
+// The selection state of a fan-unit selector, one object owned by the data module: the fan
+// type of the open list, the chosen candidate, the options flag and the candidate lists of
+// both fan types. The accessory arrays are the data module's (TDM1State::MyAccessories,
+// read through DmRecords.h).
+
+#include "FanUnitRecords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace kv {
+class TDM1;
+}
+
+namespace kv::fanunit {
+
+struct FanUnitSelection {
+    QString TypeFan;          // the profile's EC or AC type code of the last opened list
+    int IndexFan = -1;        // position of the detailed candidate in its list
+    QString CodeidFan;        // codeid of the detailed candidate
+    bool OptionsKept = false; // the options form's rows are kept for the detailed candidate
+    std::vector<TECM_fans> ECM_fans;
+    std::vector<ZOR_fans> AC_fans;
+};
+
+// The selection state of a data module (made on first use, released with the data module).
+FanUnitSelection& SelectionOf(QObject& dataModule);
+
+} // namespace kv::fanunit
