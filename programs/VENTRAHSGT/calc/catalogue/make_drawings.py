@@ -3,11 +3,16 @@
   HSGT_<size><side>_<zone>.svg  unit drawing, 720 x 465, zone 0 plain, zones 1-11 highlighted
   HSGT_BA_<n>.svg               external coil section pictures (drawings 50..53, 60..63)
   <article code>.svg            dimension plan of each unit (A4 landscape)
+  <fan code>.svg                dimension plan of each unit's fan, named after HR VENTILO (A4 landscape)
 The unit drawings place each component on its zone rectangle, so the picture and the hit test agree.
+The fan plans are made for the fans of the generated catalogue (HR rows of
+data/DatasVENTRAHSGT/10_product.sql and their Fan_ecm rows): run this again after the fan rows change.
 Render the unit drawings to PNG with the hsgt_svg2png tool (see README.md).
 Usage: python3 make_drawings.py <repository root>
 """
+import math
 import os
+import sqlite3
 import sys
 
 import hsgt_models as m
@@ -255,6 +260,88 @@ def plan_svg(size, side):
     return "\n".join(out) + "\n"
 
 
+# Length of the EC motor behind the impeller, mm, per motor frame of the fan catalogue.
+MOTOR_LENGTH = {"M3G112": 110, "M3G150": 140, "M3G190": 170}
+
+
+def catalogue_fans(root):
+    """(VENTILO, fan code, label, motor, voltage, largest airflow) of every HR row, in model order."""
+    db = sqlite3.connect(":memory:")
+    for rel in (("DatasVENTRAHSGT", "10_product.sql"), ("DatasKalvorGroup", "60_catalogue.sql")):
+        with open(os.path.join(root, "data", *rel), encoding="utf-8") as f:
+            db.executescript(f.read())
+    rows = db.execute("SELECT h.VENTILO, h.MAPPING, f.LIBELLE, f.MOTEUR, f.TENSION, f.PLAGEMAX FROM HR h"
+                      " JOIN Fan_ecm f ON f.CODEID = h.MAPPING ORDER BY h.MODELE").fetchall()
+    db.close()
+    return rows
+
+
+def fan_plan_svg(ventilo, code, label, motor, voltage, qmax):
+    # Plug fan on a square mounting plate; the impeller grows with the fan's airflow range.
+    d = 5 * round((160 + 3.2 * math.sqrt(float(qmax))) / 5)
+    plate = d + 130
+    nozzle = 5 * round(0.72 * d / 5)
+    wheel = 5 * round(0.45 * d / 5)
+    mlen = MOTOR_LENGTH.get(motor, 140)
+    depth = wheel + 12 + mlen
+    k = 0.9  # px per mm
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="1188" height="840" viewBox="0 0 1188 840">',
+           '<rect width="1188" height="840" fill="white"/>',
+           '<rect x="20" y="20" width="1148" height="800" fill="none" stroke="%s" stroke-width="2"/>' % INK]
+    # front view: plate, inlet nozzle, impeller behind it, four fixing holes
+    fx, fy = 130, 130
+    P = plate * k
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Inlet view</text>' % (fx, fy - 40, FONT, INK))
+    out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (fx, fy, P, P, CASING, INK))
+    cx, cy = fx + P / 2, fy + P / 2
+    out.append('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-dasharray="6 3"/>' % (cx, cy, d * k / 2, PART, INK))
+    out.append('<circle cx="%g" cy="%g" r="%g" fill="white" stroke="%s" stroke-width="1.5"/>' % (cx, cy, nozzle * k / 2, INK))
+    for hx in (fx + 20 * k, fx + P - 20 * k):
+        for hy in (fy + 20 * k, fy + P - 20 * k):
+            out.append('<circle cx="%g" cy="%g" r="%g" fill="white" stroke="%s"/>' % (hx, hy, 5 * k, INK))
+    for x0, y0, x1, y1 in ((cx - P / 2 - 8, cy, cx + P / 2 + 8, cy), (cx, cy - P / 2 - 8, cx, cy + P / 2 + 8)):
+        out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.5" stroke-dasharray="8 3 2 3"/>' % (x0, y0, x1, y1, INK))
+    out.append(dim_h(fx, fx + P, fy - 16, "%d" % plate, fy))
+    out.append(dim_v(fy, fy + P, fx - 50, "%d" % plate, fx))
+    out.append(dim_h(cx - nozzle * k / 2, cx + nozzle * k / 2, fy + P + 34, "Ø%d inlet" % nozzle, cy))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="12" fill="%s" text-anchor="middle">impeller Ø%d - 4 x Ø10 at %d</text>'
+               % (cx, fy + P + 62, FONT, INK, d, plate - 40))
+    # side view: plate, impeller, motor
+    sx, sy = 720, fy
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Side view</text>' % (sx, sy - 40, FONT, INK))
+    out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (sx, sy, 12 * k, P, CASING_DARK, INK))
+    wx = sx + 12 * k
+    out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s"/>' % (wx, cy - d * k / 2, wheel * k, d * k, PART, INK))
+    mh = 0.42 * d * k
+    out.append('<rect x="%g" y="%g" width="%g" height="%g" rx="6" fill="%s" stroke="%s" stroke-width="1.2"/>'
+               % (wx + wheel * k, cy - mh / 2, mlen * k, mh, CASING, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="10" fill="%s" text-anchor="middle">%s</text>'
+               % (wx + wheel * k + mlen * k / 2, cy + 4, FONT, INK, esc(motor)))
+    out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.5" stroke-dasharray="8 3 2 3"/>'
+               % (sx - 8, cy, sx + depth * k + 8, cy, INK))
+    out.append(dim_h(sx, sx + depth * k, sy + P + 34, "%d" % depth, cy + mh / 2))
+    out.append(dim_h(wx, wx + wheel * k, sy - 16, "%d" % wheel, cy - d * k / 2))
+    # air direction
+    out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="1.2"/>' % (sx - 70, cy, sx - 12, cy, INK))
+    out.append(arrow(sx - 12, cy, -1, 0, 9))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="11" fill="%s" text-anchor="middle">air</text>' % (sx - 45, cy - 8, FONT, INK))
+    # title block
+    bx, by = 800, 680
+    out.append('<rect x="%d" y="%d" width="348" height="120" fill="none" stroke="%s" stroke-width="1.5"/>' % (bx, by, INK))
+    for yy in (by + 40, by + 70, by + 95):
+        out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s"/>' % (bx, yy, bx + 348, yy, INK))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="18" font-weight="bold" fill="%s">%s %s</text>'
+               % (bx + 10, by + 28, FONT, INK, esc(label), esc(code)))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">Fan %s - motor %s %s</text>'
+               % (bx + 10, by + 60, FONT, INK, esc(ventilo), esc(motor), esc(voltage)))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">Dimensions in mm - up to %s m³/h</text>'
+               % (bx + 10, by + 87, FONT, INK, esc(str(qmax))))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - plug fan with EC motor</text>' % (bx + 10, by + 112, FONT, INK))
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
 def write(path, text):
     tmp = path + ".tmp"
     with open(tmp, "w", encoding="utf-8") as f:
@@ -275,3 +362,5 @@ if __name__ == "__main__":
             write(os.path.join(dest, m.unit_article(size, side) + ".svg"), plan_svg(size, side))
     for n in list(range(50, 54)) + list(range(60, 64)):
         write(os.path.join(dest, m.coil_picture(n) + ".svg"), coil_svg(n))
+    for fan in catalogue_fans(root):
+        write(os.path.join(dest, fan[0] + ".svg"), fan_plan_svg(*fan))

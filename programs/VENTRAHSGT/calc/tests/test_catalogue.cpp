@@ -95,6 +95,25 @@ TEST(Catalogue, EveryUnitHasItsPlan)
     }
 }
 
+TEST(Catalogue, EveryFanHasItsPlan)
+{
+    // The fan form's plan is named after the model's HR VENTILO code.
+    const QString sql = QString::fromUtf8(readAll(repo("data/DatasVENTRAHSGT/10_product.sql")));
+    static const QRegularExpression re(QStringLiteral(
+        "INSERT INTO \"HR\" \\([^)]*\\) VALUES \\('([^']*)', '[^']*', '[^']*', '[^']*', '[^']*', '([^']*)'"));
+    QSet<QString> models;
+    for (auto it = re.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        models.insert(m.captured(1));
+        const PlanLookup plan = PlanFileName(m.captured(2));
+        ASSERT_TRUE(plan.ok()) << m.captured(1).toStdString();
+        EXPECT_TRUE(QFile::exists(drawing(plan.fileName))) << plan.fileName.toStdString();
+        EXPECT_TRUE(readAll(drawing(plan.fileName)).contains(m.captured(2).toUtf8()));
+    }
+    for (const QString& m : ModelCodes())
+        EXPECT_TRUE(models.contains(m)) << m.toStdString();
+}
+
 TEST(Catalogue, DrawingZonesAreTheHitTestZones)
 {
     const QJsonObject zones = QJsonDocument::fromJson(readAll(repo("programs/VENTRAHSGT/calc/catalogue/zones.json"))).object();

@@ -5,6 +5,7 @@
 #include <HsgtDetail.h>
 #include <HsgtModels.h>
 #include <KvNumber.h>
+#include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
 #include <Src_Options.h>
 #include <Src_Plan.h>
@@ -162,6 +163,39 @@ TEST(PlanViewer, OnePageLandscapePdfOfTheUnitsArticle)
     ASSERT_TRUE(text.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("selection program (Version 1.2)"));
     TFrm_Plan::saveDialog() = nullptr;
+}
+
+TEST(PlanViewer, FanFormShowsThePlanOfItsFan)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    TFrm_Detail_ZEK fan(env.dm(), env.st());
+    fan.Tag = 6;
+    fan.Label11->setText("500");
+    fan.Label44->setText("180");
+    fan.show();
+    QApplication::processEvents();
+    bool shown = false;
+    env.onShow = [&](QDialog& d) {
+        auto* p = dynamic_cast<TFrm_Plan*>(&d);
+        ASSERT_NE(p, nullptr);
+        shown = true;
+        EXPECT_TRUE(p->planPath().endsWith("Drawings/2045.svg")) << p->planPath().toStdString(); // HR VENTILO
+        EXPECT_TRUE(p->planExists());
+        EXPECT_TRUE(p->Image1->isVisible());
+        // The drawing was rendered, not left blank.
+        const QImage img = p->Image1->pixmap().toImage();
+        ASSERT_FALSE(img.isNull());
+        int ink = 0;
+        for (int y = 0; y < img.height(); y += 5)
+            for (int x = 0; x < img.width(); x += 5)
+                ink += img.pixelColor(x, y) != Qt::white ? 1 : 0;
+        EXPECT_GT(ink, 200);
+        p->BitBtnWithColor2->click();
+    };
+    fan.BitBtnWithColor1->click();
+    env.onShow = nullptr;
+    EXPECT_TRUE(shown);
 }
 
 TEST(PlanViewer, EmptyFirstCellGivesAMessageAndNoViewer)
