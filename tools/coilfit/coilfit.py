@@ -112,6 +112,46 @@ def poly(c, x):
     return v
 
 
+def lstsq_basis(rows, ys, ws):
+    """Weighted least squares on arbitrary basis values (rows of basis values per sample).
+    The columns are scaled to unit size first, so that bases of very different magnitude
+    (1/K next to K^2) stay well conditioned; returns the coefficients of the basis."""
+    n = len(rows[0])
+    scale = [max(abs(r[j]) for r in rows) or 1.0 for j in range(n)]
+    a = [[w * r[j] / scale[j] for j in range(n)] for r, w in zip(rows, ws)]
+    b = [w * y for y, w in zip(ys, ws)]
+    coef = _qr_solve(a, b, n)
+    return [c / sc for c, sc in zip(coef, scale)]
+
+
+def _qr_solve(a, b, n):
+    m = len(a)
+    for j in range(n):
+        norm = math.sqrt(sum(a[i][j] ** 2 for i in range(j, m)))
+        if norm == 0.0:
+            continue
+        alpha = -norm if a[j][j] > 0 else norm
+        v = [0.0] * m
+        for i in range(j, m):
+            v[i] = a[i][j]
+        v[j] -= alpha
+        vv = sum(v[i] ** 2 for i in range(j, m))
+        if vv == 0.0:
+            continue
+        for k in range(j, n):
+            s = sum(v[i] * a[i][k] for i in range(j, m)) * 2.0 / vv
+            for i in range(j, m):
+                a[i][k] -= s * v[i]
+        s = sum(v[i] * b[i] for i in range(j, m)) * 2.0 / vv
+        for i in range(j, m):
+            b[i] -= s * v[i]
+    coef = [0.0] * n
+    for j in reversed(range(n)):
+        s = b[j] - sum(a[j][k] * coef[k] for k in range(j + 1, n))
+        coef[j] = s / a[j][j] if a[j][j] != 0.0 else 0.0
+    return coef
+
+
 def lstsq(xs, ys, ws, degree, scale):
     """Weighted least squares polynomial in x/scale by Householder QR; returns coefficients in x."""
     n = degree + 1
@@ -180,6 +220,21 @@ def glide_of(idx):
     return (lambda t: poly(g, t)) if g else (lambda t: 0.0)
 
 
+LIQUID_OUTPUTS = (1, 2, 3, 4, 11)
+
+
+def argument(idx, out, fit, row, glide):
+    """The temperature at which a fit is judged against a table row. A liquid-side fit is a
+    function of the liquid's own temperature: the table's liquid of a blend is the bubble
+    point at the dew pressure of T_C, at T_C - glide_K, so that is its argument (the library
+    evaluates such a fit at T, or at D = T - G, as the liquid's temperature). A vapour-side
+    fit takes T_C."""
+    t = row["T_C"]
+    if out in LIQUID_OUTPUTS:
+        return t - row["glide_K"]
+    return t
+
+
 def target_column(idx, out):
     if out == 9:
         return None
@@ -241,7 +296,7 @@ def fit_sets():
                         y += off
                 if math.isnan(y):
                     continue
-                xs.append(t - glide(t) if at_d else t)
+                xs.append(argument(idx, out, {"atD": at_d}, r, glide))
                 ys.append(y)
                 # the difference family is judged on the latent heat it yields
                 ws.append(1.0 / abs(r["hV"] - r["hL"]) if code == "DH" else 1.0 / abs(y))
@@ -256,6 +311,7 @@ def fit_sets():
             f["origin"] = "fitted"
             out_fits[out] = f
         sets[idx] = out_fits
+    refits = refit_given(sets)
     for idx, (donor, outs) in BORROW.items():
         for out in outs:
             f = dict(sets[donor][out])
@@ -263,7 +319,157 @@ def fit_sets():
             sets[idx][out] = f
         notes.append("index %d outputs %s reuse the fits of index %d" % (idx, outs, donor))
     sets[17] = sets[16]
-    return sets, notes
+    return sets, notes, refits
+
+
+# ---- refits of given fits that lie far off their tables --------------------------------------
+
+REFIT_BOUND = 0.05  # a given fit more than 5 % off its table anywhere in the table's range is refitted
+
+
+def samples(idx, out, f, table, glide):
+    """(argument, table value, temperature) of every row with a value for the output."""
+    off = H_OFFSET.get(idx, 0.0)
+    res = []
+    for r in table:
+        if out == 9:
+            res.append((r["T_C"], r["hV"] - r["hL"], r["T_C"]))
+            continue
+        y = r[target_column(idx, out)]
+        if out == 11:
+            y += off
+        if math.isnan(y):
+            continue
+        res.append((argument(idx, out, f, r, glide), y, r["T_C"]))
+    return res
+
+
+def max_error(f, pts):
+    worst, tw = 0.0, None
+    for x, y, t in pts:
+        try:
+            v = evaluate(f, x)
+        except (ValueError, OverflowError, ZeroDivisionError):
+            return float("inf"), t
+        e = abs(v - y) / abs(y)
+        if e > worst:
+            worst, tw = e, t
+    return worst, tw
+
+
+def _rational_rows(xs, ys, active, weights):
+    rows, rhs, ws = [], [], []
+    for x, y, w in zip(xs, ys, weights):
+        rows.append([1.0, x, x * x] + [-y * x ** (k + 1) for k in active])
+        rhs.append(y)
+        ws.append(w)
+    return rows, rhs, ws
+
+
+def refit_family(f, pts):
+    """A new fit of the same family and structure (degree, active terms, scale, fixed critical
+    temperature) by weighted least squares; None when the family has no refit here."""
+    fam = f["family"]
+    s = f.get("s", 1.0)
+    xs = [p[0] for p in pts]
+    ys = [p[1] for p in pts]
+    if fam == "P":
+        # least squares in the relative error, then Lawson's reweighting towards the smallest
+        # largest error (the report judges the largest)
+        deg = len(f["c"]) - 1
+        base = [1.0 / abs(y) for y in ys]
+        lw = [1.0] * len(ys)
+        best = None
+        for _ in range(60):
+            c = lstsq(xs, ys, [b * math.sqrt(w) for b, w in zip(base, lw)], deg, 60.0)
+            err = [abs(poly(c, x) - y) / abs(y) for x, y in zip(xs, ys)]
+            if best is None or max(err) < best[0]:
+                best = (max(err), c)
+            total = sum(w * e for w, e in zip(lw, err)) or 1.0
+            lw = [w * e / total * len(ys) + 1e-12 for w, e in zip(lw, err)]
+        return {"family": "P", "c": best[1]}
+    if fam == "E":
+        c = lstsq(xs, [math.log(y / s) for y in ys], [1.0] * len(xs), len(f["c"]) - 1, 60.0)
+        return {"family": "E", "s": s, "c": c}
+    if fam in ("R", "ER"):
+        active = [k for k in range(3) if f["c"][3 + k] != 0.0]
+        target = [math.log(y / s) if fam == "ER" else y / s for y in ys]
+        den = [1.0] * len(xs)
+        c = None
+        for _ in range(8):  # linearised rational fit, reweighted by the last denominator
+            w = [1.0 / abs(d) / (1.0 if fam == "ER" else abs(t)) for d, t in zip(den, target)]
+            rows, rhs, ws = _rational_rows(xs, target, active, w)
+            sol = lstsq_basis(rows, rhs, ws)
+            d = [0.0, 0.0, 0.0]
+            for k, v in zip(active, sol[3:]):
+                d[k] = v
+            c = sol[:3] + d
+            den = [1 + d[0] * x + d[1] * x * x + d[2] * x ** 3 for x in xs]
+        lo, hi = min(xs) - 5, max(xs) + 5
+        grid = [lo + (hi - lo) * i / 400 for i in range(401)]
+        dens = [1 + c[3] * x + c[4] * x * x + c[5] * x ** 3 for x in grid]
+        if min(dens) <= 0.0:
+            return None  # a pole inside the range: no usable rational
+        return {"family": fam, "s": s, "c": c}
+    if fam == "KE":
+        terms = 4 if f["c"][3] != 0.0 else 3
+        rows = [[1.0 / (x + 273.16), 1.0, x + 273.16, (x + 273.16) ** 2][:terms] for x in xs]
+        c = lstsq_basis(rows, [math.log(y / s) for y in ys], [1.0] * len(xs))
+        return {"family": "KE", "s": s, "c": c + [0.0] * (4 - terms)}
+    if fam == "RT":
+        tc = f["c"][0]
+        rows = []
+        for x in xs:
+            tau = 1 - (x + 273.16) / tc
+            rows.append([1.0, tau ** (1 / 9), tau ** (2 / 9), tau ** (1 / 3), tau ** (2 / 3)])
+        c = lstsq_basis(rows, [y / s for y in ys], [s / abs(y) for y in ys])
+        return {"family": "RT", "s": s, "c": [tc] + c}
+    if fam == "SP":
+        tc = f["c"][1]
+        rows = [[1.0, math.log(1 - (x + 273.16) / tc)] for x in xs]
+        c = lstsq_basis(rows, [math.log(y) for y in ys], [1.0] * len(xs))
+        return {"family": "SP", "c": [math.exp(c[0]), tc, c[1]]}
+    if fam == "Q":
+        sq = [(y / s) ** 2 for y in ys]
+        return {"family": "Q", "s": s, "c": lstsq(xs, sq, [1.0 / v for v in sq], len(f["c"]) - 1, 60.0)}
+    return None
+
+
+def refit_given(sets):
+    """Refits, within their own family and structure, the given fits (the glide fits and the
+    latent heats aside) that lie more than REFIT_BOUND off their tables."""
+    refits = []
+    for idx in sorted(sets):
+        if idx == 17 or idx not in FILES:
+            continue
+        table = read_table(idx)
+        glide = glide_of(idx)
+        for out in OUTPUTS:
+            f = sets[idx].get(out)
+            if f is None or f["origin"] != "given" or out == 14 or f["family"] == "0":
+                continue
+            if out == 9 and f["family"] != "P":  # a latent heat as a difference goes with output 11
+                continue
+            if idx in BORROW and out in BORROW[idx][1]:
+                continue
+            pts = samples(idx, out, f, table, glide)
+            if not pts:
+                continue
+            before, t_before = max_error(f, pts)
+            if before <= REFIT_BOUND:
+                continue
+            g = refit_family(f, pts)
+            after = float("inf")
+            if g is not None:
+                g["atD"] = f["atD"]
+                after, t_after = max_error(g, pts)
+            if g is None or after >= before:
+                refits.append((idx, out, f["family"], before, t_before, None, None))
+                continue
+            g["origin"] = "refitted"
+            sets[idx][out] = g
+            refits.append((idx, out, f["family"], before, t_before, after, t_after))
+    return refits
 
 
 def fit_saturation():
@@ -277,7 +483,7 @@ def fit_saturation():
     return res
 
 
-def report(sets, sat):
+def report(sets, sat, refits=()):
     lines = ["# index output family origin max_rel_error T_at_max range"]
     for idx in sorted(sets):
         if idx == 17:
@@ -292,11 +498,13 @@ def report(sets, sat):
             worst, tw, lo, hi = 0.0, None, None, None
             for r in table:
                 t = r["T_C"]
-                x = t - glide(t) if f["atD"] else t
+                x = argument(idx, out, f, r, glide)
                 if out == 9:
                     y = r["hV"] - r["hL"]
                     if f["family"] in ("DH", "DHR"):
-                        v = evaluate(f, t) - evaluate(sets[idx][11], x)
+                        # as the library evaluates it: output 11 at T, or at D = T - G
+                        liq = sets[idx][11]
+                        v = evaluate(f, t) - evaluate(liq, t - glide(t) if liq["atD"] else t)
                     else:
                         v = evaluate(f, t)
                 elif out == 14:
@@ -320,6 +528,18 @@ def report(sets, sat):
                 continue
             lines.append("%2d %2d %-3s %-22s %.5f %6s %g..%g" % (idx, out, f["family"], f["origin"].replace(" ", "_"),
                                                               worst, tw, lo, hi))
+    lines.append("# refits of given fits more than %g %% off their tables (same family and structure):"
+                 % (REFIT_BOUND * 100))
+    lines.append("# refit index output family max_rel_error_before T_at_max max_rel_error_after T_at_max")
+    for idx, out, fam, before, tb, after, ta in refits:
+        if after is None:
+            lines.append("refit %2d %2d %-3s %.5f %6s kept (no better fit in the family)" % (idx, out, fam, before, tb))
+        else:
+            lines.append("refit %2d %2d %-3s %.5f %6s %.5f %6s" % (idx, out, fam, before, tb, after, ta))
+    lines.append("# the glide fits stay as given; their largest absolute errors against the tables:")
+    for idx in sorted(given.GLIDE):
+        worst = max((abs(poly(given.GLIDE[idx], r["T_C"]) - r["glide_K"]), r["T_C"]) for r in read_table(idx))
+        lines.append("glide %2d %.3f K at %g" % (idx, worst[0], worst[1]))
     for idx, c in sat.items():
         table = read_table(idx)
         worst = max(abs(poly(c, r["T_C"]) - r["p_sat_Pa"] / 1000) / (r["p_sat_Pa"] / 1000) for r in table)
@@ -358,7 +578,8 @@ def write_cpp(sets, sat):
         lines.append("  }},")
     lines.append("};")
     lines.append("")
-    lines.append("// Origin of each fit: 0 defined by the reference sets, 1 fitted here, 2 reused from another index.")
+    lines.append("// Origin of each fit: 0 defined by the reference sets, 1 fitted here, 2 reused from another index,")
+    lines.append("// 3 a reference fit refitted here (it lay more than 5 % off its table).")
     lines.append("static const unsigned char kFitOrigin[29][15] = {")
     for idx in range(1, 30):
         row = []
@@ -366,7 +587,7 @@ def write_cpp(sets, sat):
             f = sets[idx].get(out)
             o = 0
             if f is not None:
-                o = 1 if f["origin"] == "fitted" else (2 if f["origin"].startswith("borrowed") else 0)
+                o = 3 if f["origin"] == "refitted" else 1 if f["origin"] == "fitted" else (2 if f["origin"].startswith("borrowed") else 0)
             row.append(str(o))
         lines.append("  {%s},  // index %d" % (", ".join(row), idx))
     lines.append("};")
@@ -379,10 +600,10 @@ def write_cpp(sets, sat):
 
 
 def main():
-    sets, notes = fit_sets()
+    sets, notes, refits = fit_sets()
     sat = fit_saturation()
     write_cpp(sets, sat)
-    rep = report(sets, sat)
+    rep = report(sets, sat, refits)
     with open(REPORT, "w") as f:
         f.write(rep)
         for n in notes:

@@ -131,7 +131,8 @@ void GetFluidProperties(int refrigerant, double tLiquid, double tSaturation, Ref
 double RefrigerantSaturation(double t, int refrigerant);
 double StoredSaturationFit(double t, int refrigerant);
 char* RefrigerantNameBuffer(int refrigerant);
-// 0 defined by the reference sets, 1 fitted to the tables, 2 reused from another refrigerant.
+// 0 defined by the reference sets, 1 fitted to the tables, 2 reused from another refrigerant,
+// 3 a reference fit refitted to the tables (it lay more than 5 % off them).
 int RefrigerantFitOrigin(int refrigerant, int output);
 int RefrigerantFitTerms(int refrigerant, int output);
 const char* RefrigerantNameText(int refrigerant);

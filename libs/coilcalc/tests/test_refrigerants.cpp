@@ -53,15 +53,29 @@ RefrigerantProps Props(int index, double tl, double t) {
   return p;
 }
 
+// The saturation temperature at which a set evaluates its liquid-side fits at the liquid
+// temperature tLiquid: T itself for sets 1 to 14, else the T whose D = T - G(T) is tLiquid.
+double SaturationForLiquid(int index, double tLiquid) {
+  if (index <= 14) return tLiquid;
+  double t = tLiquid;
+  for (int i = 0; i < 50; ++i) t = tLiquid + Props(index, 0, t).glide;
+  return t;
+}
+
 }  // namespace
 
 TEST(Refrigerants, R134aAtZero) {
   const RefrigerantProps p = Props(6, 0, 0);
   EXPECT_NEAR(p.liquidDensity, 1293.398, 1e-9);
   EXPECT_NEAR(p.liquidSpecificHeat, 1338.81, 1e-9);
-  EXPECT_NEAR(p.liquidViscosity, std::exp(5.581029) / 1e6, 1e-15);
-  // (the quoted figure 2.6553e-4 does not equal exp(5.581029) / 1e6 = 2.65345e-4; the formula holds)
-  EXPECT_NEAR(p.vapourDensity, 14.31883, 1e-9);
+  // The reference liquid viscosity, vapour density, vapour specific heat and conductivities
+  // lay up to 108 % off the table (at -50 degC) and are refitted: at 0 degC they now give the
+  // table's values (2.67e-4 Pa s, 14.43 kg/m3) instead of exp(5.581029) / 1e6 and 14.31883.
+  const Row zero = ReadTable(6)[50];
+  ASSERT_EQ(zero.at("T_C"), 0);
+  EXPECT_NEAR(p.liquidViscosity, zero.at("muL"), 0.005 * zero.at("muL"));
+  EXPECT_NEAR(p.vapourDensity, zero.at("rhoV"), 0.005 * zero.at("rhoV"));
+  EXPECT_NEAR(p.vapourConductivity, zero.at("kV"), 0.05 * zero.at("kV"));
   EXPECT_NEAR(p.latentHeat, 198832.2, 1e-6);
   EXPECT_NEAR(p.surfaceTension, 0.0112292, 1e-7);
   EXPECT_NEAR(p.liquidEnthalpy, 199967, 1e-6);
@@ -72,7 +86,9 @@ TEST(Refrigerants, R134aAtZero) {
 TEST(Refrigerants, SetsOfThePart) {
   RefrigerantProps p = Props(10, 0, 0);
   EXPECT_NEAR(p.glide, 0.103999406, 1e-12);
-  EXPECT_NEAR(p.liquidDensity, 1177.36, 1e-9);
+  // the reference liquid density of R410A (1177.36 at 0 degC) lay 9.8 % off its table at
+  // 66 degC and is refitted: the liquid at 0 degC
+  EXPECT_NEAR(p.liquidDensity, 1170.7, 2.0);
   EXPECT_NEAR(Props(10, 20, 20).glide, 0.1181407, 1e-7);
   p = Props(3, 0, 0);
   EXPECT_NEAR(p.liquidDensity, 926.72467, 1e-9);
@@ -84,15 +100,19 @@ TEST(Refrigerants, SetsOfThePart) {
     const RefrigerantProps b = Props(idx, t - a.glide, t);
     EXPECT_NEAR(b.liquidEnthalpyAtTL, b.liquidEnthalpy, 1e-9 * std::fabs(b.liquidEnthalpy)) << idx;
   }
-  // enthalpy references: about 200 000 J/kg at 0 degC, index 1 at 47 955.85 J/kg
+  // enthalpy references: the saturated liquid at 0 degC gives 199.8 to 200.2 kJ/kg (the
+  // liquid-side temperature of the set: T, or D for the sets evaluated at D), index 1
+  // 47 955.85 J/kg. R407C included: its liquid fits are taken at the liquid's own (bubble)
+  // temperature, not at the dew temperature 6.3 K above it.
   for (int idx = 1; idx <= 29; ++idx) {
-    const double h = Props(idx, 0, 0).liquidEnthalpyAtTL;
-    if (idx == 1) EXPECT_NEAR(h, 47955.85, 5.0);
-    // R407C: its liquid outputs are the bubble-point liquid at the dew pressure of T, fitted
-    // against T, so at 0 degC they describe liquid at about -6.3 degC.
-    else if (idx == 9) EXPECT_NEAR(h, 191200.0, 500.0);
-    else EXPECT_NEAR(h, 200000.0, 2000.0) << idx;
+    const RefrigerantProps a = Props(idx, 0, SaturationForLiquid(idx, 0));
+    if (idx == 1) EXPECT_NEAR(a.liquidEnthalpy, 47955.85, 5.0);
+    else EXPECT_NEAR(a.liquidEnthalpy, 200000.0, 200.0) << idx;
+    EXPECT_NEAR(a.liquidEnthalpyAtTL, a.liquidEnthalpy, 1e-6 * a.liquidEnthalpy) << idx;
   }
+  const double r407c = Props(9, 0, 0).liquidEnthalpy;
+  EXPECT_GE(r407c, 199800.0);
+  EXPECT_LE(r407c, 200200.0);
 }
 
 TEST(Refrigerants, GlideAndIndexEdges) {
@@ -141,11 +161,15 @@ TEST(Refrigerants, FittedSetsAgainstTables) {
     const auto table = ReadTable(idx);
     ASSERT_FALSE(table.empty()) << idx;
     for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
-      if (RefrigerantFitOrigin(idx, out) != 1) continue;
+      const int origin = RefrigerantFitOrigin(idx, out);
+      if (origin != 1 && origin != 3) continue;
       double worst = 0, tWorst = 0;
       for (const Row& r : table) {
         const double t = r.at("T_C");
-        const RefrigerantProps p = Props(idx, t - Props(idx, 0, t).glide, t);
+        // the liquid fits take the liquid's own (bubble) temperature
+        const bool liquid = out <= 4 || out == 11;
+        const double ts = liquid ? SaturationForLiquid(idx, t - r.at("glide_K")) : t;
+        const RefrigerantProps p = Props(idx, ts - Props(idx, 0, ts).glide, ts);
         double y, v;
         if (out == 9) {
           y = r.at("hV") - r.at("hL");
@@ -173,6 +197,62 @@ TEST(Refrigerants, FittedSetsAgainstTables) {
     }
   }
   EXPECT_GT(checked, 200);
+}
+
+// Every reference fit (kept or refitted) lies within 5 % of its table over the table's range,
+// apart from two vapour specific heats whose degree-5 polynomials cannot follow the rise near
+// the critical point (the bounds of tools/coilfit/fit_report.txt). The glides and the latent
+// heats taken as differences are judged elsewhere.
+TEST(Refrigerants, ReferenceFitsWithinFivePercent) {
+  const char* column[15] = {nullptr, "rhoL", "cpL", "kL", "muL", "rhoV", "cpV", "kV", "muV",
+                            nullptr, "sigma", "hL", nullptr, "dpdT", nullptr};
+  struct Bound {
+    int idx, out;
+    double bound;
+  };
+  const Bound wider[] = {{10, 6, 0.12}, {20, 6, 0.065}};
+  int checked = 0, refitted = 0;
+  for (int idx = 1; idx <= 29; ++idx) {
+    if (idx == 17) continue;
+    const auto table = ReadTable(idx);
+    for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+      const int origin = RefrigerantFitOrigin(idx, out);
+      if (origin != 0 && origin != 3) continue;
+      if (out == 9 && (idx == 3 || idx >= 15)) continue;  // differences with output 11
+      refitted += origin == 3;
+      double worst = 0, tWorst = 0;
+      for (const Row& r : table) {
+        const double t = r.at("T_C");
+        const bool liquid = out <= 4 || out == 11;
+        const double ts = liquid ? SaturationForLiquid(idx, t - r.at("glide_K")) : t;
+        const RefrigerantProps p = Props(idx, ts, ts);
+        const double vals[15] = {0, p.liquidDensity, p.liquidSpecificHeat, p.liquidConductivity, p.liquidViscosity,
+                                 p.vapourDensity, p.vapourSpecificHeat, p.vapourConductivity, p.vapourViscosity,
+                                 p.latentHeat, p.surfaceTension, p.liquidEnthalpy, 0, p.pressureSlope, 0};
+        double y = out == 9 ? r.at("hV") - r.at("hL") : r.at(column[out]);
+        if (out == 11 && idx == 1) y += 47955.85 - 200000.0;
+        if (std::isnan(y)) continue;
+        const double e = std::fabs(vals[out] - y) / std::fabs(y);
+        if (e > worst) { worst = e; tWorst = t; }
+      }
+      double b = 0.05;
+      for (const Bound& w : wider)
+        if (w.idx == idx && w.out == out) b = w.bound;
+      EXPECT_LE(worst, b) << "index " << idx << " output " << out << " at " << tWorst << " degC";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 60);
+  EXPECT_GE(refitted, 40);
+}
+
+// R123's reference liquid viscosity lay 88 % below its table; the refit follows it closely.
+TEST(Refrigerants, R123LiquidViscosity) {
+  for (const Row& r : ReadTable(5)) {
+    const double t = r.at("T_C");
+    EXPECT_NEAR(Props(5, t, t).liquidViscosity, r.at("muL"), 0.005 * r.at("muL")) << t;
+  }
+  EXPECT_EQ(RefrigerantFitOrigin(5, 4), 3);
 }
 
 TEST(Saturation, PartValues) {
