@@ -3,6 +3,7 @@
 #include "FakeExchanger.h"
 #include "Hsgt.h"
 
+#include <EcodesignFigures.h>
 #include <gtest/gtest.h>
 #include <KvNumber.h>
 #include <sqlite3.h>
@@ -130,6 +131,9 @@ TEST(SampleData, PathsOfEveryModelAtItsNominalAirflow)
                 EXPECT_FALSE(f->txt2.isEmpty());
                 EXPECT_GT(kv::strToFloat(f->D), f->PDC + 59.0f);
             }
+            // The Ecodesign page reads the filter classes from txt3: fine supply and medium
+            // extract filter, no correction.
+            EXPECT_EQ(kv::eco::FilterCorrection(recs.SingFILTREpul.txt3, recs.SingFILTREext.txt3), 0) << m.toStdString();
             EXPECT_EQ(recs.SingAirNeufER.DIA.isEmpty(), HasNoErConnection(m)) << m.toStdString();
             EXPECT_FALSE(recs.SingAirNeufSR.DIA.isEmpty());
             if (preheat) {
