@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace hsgt {
 
@@ -33,12 +34,60 @@ struct HrRow {
 };
 
 // The program's exchanger records and whether the output belongs to the last request.
-struct ExchangerRecords {
-    TGS_INPUT input{};
-    TGS_OUTPUT output{};
-    // False when the last request was not rated (an airflow outside the model's range, or no
-    // rating function): the output then still holds an earlier rating and must not be used.
-    bool calculated = false;
+// Default-constructed they are a calculation's own; built on the data module's records
+// (TDM1State GSIn, GSOut, GSOutNotCalculated) they work on those, so there is no second copy.
+// A copy always keeps its own records; an assignment copies the values into the records it
+// works on.
+class ExchangerRecords {
+    struct Own {
+        TGS_INPUT input{};
+        TGS_OUTPUT output{};
+        bool notCalculated = true;
+    };
+    std::unique_ptr<Own> m_own;
+    TGS_INPUT* m_in;
+    TGS_OUTPUT* m_out;
+    bool* m_notCalculated;
+
+public:
+    // True when the output belongs to the last request; stored as the data module's
+    // "not calculated" flag.
+    class Calculated {
+        bool* m_not;
+
+    public:
+        explicit Calculated(bool* notCalculated) : m_not(notCalculated) {}
+        Calculated(const Calculated&) = delete;
+        Calculated& operator=(bool v) { *m_not = !v; return *this; }
+        Calculated& operator=(const Calculated& o) { *m_not = *o.m_not; return *this; }
+        operator bool() const { return !*m_not; }
+    };
+
+    ExchangerRecords()
+        : m_own(std::make_unique<Own>()), m_in(&m_own->input), m_out(&m_own->output),
+          m_notCalculated(&m_own->notCalculated)
+    {
+    }
+    ExchangerRecords(TGS_INPUT& in, TGS_OUTPUT& out, bool& notCalculated)
+        : m_in(&in), m_out(&out), m_notCalculated(&notCalculated)
+    {
+    }
+    ExchangerRecords(const ExchangerRecords& o)
+        : m_own(std::make_unique<Own>(Own{*o.m_in, *o.m_out, *o.m_notCalculated})), m_in(&m_own->input),
+          m_out(&m_own->output), m_notCalculated(&m_own->notCalculated)
+    {
+    }
+    ExchangerRecords& operator=(const ExchangerRecords& o)
+    {
+        *m_in = *o.m_in;
+        *m_out = *o.m_out;
+        *m_notCalculated = *o.m_notCalculated;
+        return *this;
+    }
+
+    TGS_INPUT& input = *m_in;
+    TGS_OUTPUT& output = *m_out;
+    Calculated calculated{m_notCalculated};
 };
 
 // Duty of one request, the six values of the start form.

@@ -26,20 +26,6 @@ bool HsgtConfiguration::duty(DutyValues& out, QString* message)
     return true;
 }
 
-void HsgtConfiguration::pullExchanger()
-{
-    m_st.exchanger.input = m_dm.GSIn();
-    m_st.exchanger.output = m_dm.GSOut();
-    m_st.exchanger.calculated = !m_dm.GSOutNotCalculated();
-}
-
-void HsgtConfiguration::pushExchanger()
-{
-    m_dm.GSIn() = m_st.exchanger.input;
-    m_dm.GSOut() = m_st.exchanger.output;
-    m_dm.GSOutNotCalculated() = !m_st.exchanger.calculated;
-}
-
 bool HsgtConfiguration::hasMoistAirFunctions()
 {
 #if defined(KV_HAVE_GS_KVG)
@@ -51,7 +37,6 @@ bool HsgtConfiguration::hasMoistAirFunctions()
 
 bool HsgtConfiguration::exchangerAccepted()
 {
-    pullExchanger();
     return RatingAccepted(m_st.exchanger);
 }
 
@@ -65,7 +50,6 @@ bool HsgtConfiguration::CalculGS(const QStringList& six, QString* message)
         return false;
     }
     ++exchangerRatings;
-    pullExchanger();
     return true;
 }
 
@@ -75,6 +59,18 @@ bool HsgtConfiguration::CalculGSFromDuty(QString* message)
     for (int i = 1; i <= 6; ++i)
         six << m_dm.dutyText(i);
     return CalculGS(six, message);
+}
+
+bool HsgtConfiguration::CalculGSPreheated(double tHeated, QString* message)
+{
+    bool ok = true;
+    const PathInputs in = pathInputs(ok, message);
+    if (!ok)
+        return false;
+    const DutyValues heated = PreheatedDuty(in.port, in.duty, tHeated, in.patmHPa);
+    return CalculGS({m_dm.dutyText(1), kv::floatToStr(heated.tExt), kv::floatToStr(heated.hrExt), m_dm.dutyText(4),
+                     m_dm.dutyText(5), m_dm.dutyText(6)},
+                    message);
 }
 
 SingRow HsgtConfiguration::singRow(const QString& modele, const QString& sing)
@@ -176,10 +172,8 @@ PathTotal HsgtConfiguration::CalculPDCAirNeuf(bool PourLOT6)
         m_st.pathsOk = false;
         return t;
     }
-    pullExchanger();
     AirPaths paths(std::move(in), m_st.sing, m_st.exchanger);
     PathTotal t = paths.CalculPDCAirNeuf(PourLOT6);
-    pushExchanger();
     if (!PourLOT6) {
         m_st.pdcAirNeuf = t.ok() ? t.pdc : 0.0;
         m_st.pathsOk = t.ok();
@@ -198,10 +192,8 @@ PathTotal HsgtConfiguration::CalculPDCAirVicie(bool PourLOT6)
         m_st.pathsOk = false;
         return t;
     }
-    pullExchanger();
     AirPaths paths(std::move(in), m_st.sing, m_st.exchanger);
     PathTotal t = paths.CalculPDCAirVicie(PourLOT6);
-    pushExchanger();
     if (!PourLOT6) {
         m_st.pdcAirVicie = t.ok() ? t.pdc : 0.0;
         m_st.pathsOk = m_st.pathsOk && t.ok();

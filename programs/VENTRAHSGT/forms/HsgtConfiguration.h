@@ -2,7 +2,7 @@
 // The computations of one configuration, as the configuration form and its detail forms run
 // them: the exchanger rating from the duty, the supply and extract path totals, the unit and
 // coil price lines. It reads the catalogue rows once (singularites, prix) and works on the
-// program state; the data module's exchanger records are kept in step with it.
+// program state, whose records are the data module's.
 
 #include "HsgtDm.h"
 
@@ -33,6 +33,10 @@ public:
     // given). False with a message when a text is not a number.
     bool CalculGS(const QStringList& six, QString* message = nullptr);
     bool CalculGSFromDuty(QString* message = nullptr);
+    // Exchanger from the duty with the outdoor air heated to tHeated °C: the heated air keeps
+    // the outdoor humidity ratio, so it enters with the relative humidity of that moisture at
+    // tHeated (the supply path rates it the same way).
+    bool CalculGSPreheated(double tHeated, QString* message = nullptr);
 
     // Supply and extract path totals (not for the Ecodesign figures), kept in the state.
     PathTotal CalculPDCAirNeuf(bool PourLOT6 = false);
@@ -57,8 +61,6 @@ public:
 
 private:
     PathInputs pathInputs(bool& ok, QString* message);
-    void pullExchanger();
-    void pushExchanger();
     SingRow singRow(const QString& modele, const QString& sing);
 
     HsgtDm& m_dm;

@@ -1,10 +1,9 @@
 #pragma once
-// The configuration form's own state, which outlives the forms: the exchanger records of the
-// last computation, the path totals, the sound arrays, the saved choices, the price lines,
-// weight, drawing sizes and flags.
+// The configuration form's own state, which outlives the forms: the path totals, the sound
+// arrays, the saved choices, the price lines, weight, drawing sizes and flags.
 //
 // The records that other forms and the documents read are the data module's (kv::TDM1State:
-// MySING, MyFan, Mybatterie, MyAccessories, CodeBarreQC, FluxVentilo): this object refers to
+// MySING, GSIn/GSOut, MyFan, Mybatterie, MyAccessories, CodeBarreQC, FluxVentilo): this object refers to
 // them under the configuration form's names, so there is one copy of each. It lives as a child
 // object of the data module (StateOf), so it lasts for the whole run.
 //
@@ -56,7 +55,7 @@ struct HsgtState {
 
     // --- air paths and exchanger ---
     SingRecords sing{dm.MySING}; // the nineteen component records (TDM1State::MySING)
-    ExchangerRecords exchanger;  // the exchanger records as the last computation left them
+    ExchangerRecords exchanger{dm.GSIn, dm.GSOut, dm.GSOutNotCalculated}; // the data module's exchanger records
     double pdcAirNeuf = 0.0;     // last supply-path internal pressure drop, Pa
     double pdcAirVicie = 0.0;    // last extract-path internal pressure drop, Pa
     bool pathsOk = false;        // both totals of the last computation succeeded

@@ -315,6 +315,12 @@ void TFrm_Detail_ZEK::showResult(const kv::FanEvaluationResult& r, const QString
     m_st.FanDetail.PstatExtFan = pdcExt;
     kv::ApplyFanSound(m_st.sound, r.sound, m_st.FluxCourant, testRoomZ());
     DisplaySoundLevelCalculationOnScreen();
+    // A fan without usable sound data is said once per showing, not at every new pressure.
+    if (!r.sound.ok && !m_soundReported) {
+        m_soundReported = true;
+        ShowMessage(this, m_dm.Text(r.sound.failureKey.isEmpty() ? QString::fromLatin1(kv::TxtFanNoSoundData)
+                                                                 : r.sound.failureKey));
+    }
 }
 
 void TFrm_Detail_ZEK::showFailure(const kv::FanEvaluationResult& r)
@@ -484,19 +490,6 @@ bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QStri
     f.Label44->setText(pdcInt);
     ExecModal(f);
     f.FormCloseWork(); // a form closed without its close event (a test, a failed showing) still hands back
-    return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
-}
-
-bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt)
-{
-    TFrm_Detail_ZEK f(dm, st, nullptr);
-    f.Tag = tag;
-    f.Label11->setText(airflowM3h);
-    f.Label44->setText(pdcInt);
-    f.FormActivate();
-    f.Timer1->stop(); // the stored pressure was evaluated by the activation itself
-    f.BitBtnWithColor2->setEnabled(true);
-    f.FormCloseWork();
     return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
 }
 

@@ -65,6 +65,7 @@ private:
     std::optional<kv::FanCatalogue> m_cat;
     kv::TZEK_fans m_donnees;
     bool m_feasible = false;
+    bool m_soundReported = false;
     bool m_closed = false;
     float FacteurDebit = 1.0f;
     QImage m_chart;
@@ -74,10 +75,5 @@ private:
 // it. Returns whether the fan was confirmed.
 bool OpenFanForm(HsgtDm& dm, HsgtState& st, QWidget* owner, int tag, const QString& caption,
                  const QString& airflowM3h, const QString& pdcInt);
-
-// The fan form run without being shown, as the documents run it: activation evaluates at the
-// path's stored external pressure, closing writes back (fan record, pressure, flag). Returns
-// whether the fan was confirmed.
-bool EvaluateFanUnseen(HsgtDm& dm, HsgtState& st, int tag, const QString& airflowM3h, const QString& pdcInt);
 
 } // namespace hsgt

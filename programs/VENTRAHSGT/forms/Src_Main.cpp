@@ -454,8 +454,8 @@ void TFrm_Main::wwRadioGroup1Click(QObject* sender)
     Trace << QStringLiteral("exchanger");
     QString msg;
     if (wwRadioGroup1->itemIndex() == 1) {
-        const QString heated = kv::floatToStr(m_dm.GSIn()[2]);
-        if (!m_cfg.CalculGS({duty(1), heated, duty(3), duty(4), duty(5), duty(6)}, &msg))
+        // The supply path has just set the exchanger's outdoor temperature to the pre-heater's outlet.
+        if (!m_cfg.CalculGSPreheated(m_dm.GSIn()[2], &msg))
             report(msg);
     } else if (!m_cfg.CalculGSFromDuty(&msg)) {
         report(msg);

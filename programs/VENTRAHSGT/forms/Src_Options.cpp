@@ -2,6 +2,7 @@
 
 #include <HsgtModels.h>
 #include <KvNumber.h>
+#include <KvShell.h>
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -32,6 +33,11 @@ TFrm_Options::TFrm_Options(HsgtDm& dm, HsgtState& st, QWidget* parent)
             setQuantity(it->row(), it->text());
         else if (it->column() == 5)
             setBase(it->row(), it->checkState() == Qt::Checked);
+    });
+    // The URL column is a link: a click opens the address with the desktop.
+    connect(wwDBGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (col == 6)
+            URLClick(row);
     });
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Tout sélectionner"), 8, 572 - 35,
                               150, 25);
@@ -165,11 +171,25 @@ void TFrm_Options::refreshGrid()
                 f |= Qt::ItemIsUserCheckable;
                 it->setCheckState(r.base ? Qt::Checked : Qt::Unchecked);
             }
+            if (c == 6 && !r.url.trimmed().isEmpty()) {
+                QFont link = wwDBGrid1->font();
+                link.setUnderline(true);
+                it->setFont(link);
+                it->setForeground(QColor(0, 0, 255));
+                it->setToolTip(r.url);
+            }
             it->setFlags(f);
             wwDBGrid1->setItem(i, c, it);
         }
     }
     m_filling = false;
+}
+
+void TFrm_Options::URLClick(int row)
+{
+    const QTableWidgetItem* it = wwDBGrid1->item(row, 6);
+    if (it && !it->text().trimmed().isEmpty())
+        kv::Shell::openLink(it->text());
 }
 
 void TFrm_Options::FormActivate()

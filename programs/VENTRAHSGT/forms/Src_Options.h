@@ -18,6 +18,7 @@ public:
     void FormActivate() override;
     void BitBtnWithColor1Click(); // close
     void BitBtnWithColor2Click(); // select all
+    void URLClick(int row);       // the row's address opened with the desktop
     void FormCloseWork();
 
     // Rows of the options table in its order (what the grid shows).

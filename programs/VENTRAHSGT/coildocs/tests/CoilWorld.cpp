@@ -106,11 +106,8 @@ void CoilWorld::configure(const QString& model, int airflow, bool preheat)
     hsgt::AirPaths paths(in, sing, ex);
     const hsgt::PathTotal s = paths.CalculPDCAirNeuf(false);
     const hsgt::PathTotal e = paths.CalculPDCAirVicie(false);
-    state.sing = sing; // the data module's records
-    state.exchanger = ex;
-    st.GSIn = ex.input;
-    st.GSOut = ex.output;
-    st.GSOutNotCalculated = !ex.calculated;
+    state.sing = sing;    // the data module's records
+    state.exchanger = ex; // the data module's GSIn, GSOut
 
     // Both fans at 200 Pa external pressure.
     const kv::FanCatalogue cat = hsgt::FanCatalogueOf(*dm, model);

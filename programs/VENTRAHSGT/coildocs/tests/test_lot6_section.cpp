@@ -259,13 +259,11 @@ TEST(Lot6Section, RefusedRatingPrintsDashesAndNoVerdict)
 }
 
 namespace {
-// The configuration form's program state: its records are the data module's.
+// The configuration form's program state: its records (components, exchanger, fans, coil)
+// are the data module's.
 hsgt::HsgtState& programState(CoilWorld& w)
 {
     hsgt::HsgtState& st = w.state;
-    st.exchanger.input = w.S().GSIn;
-    st.exchanger.output = w.S().GSOut;
-    st.exchanger.calculated = !w.S().GSOutNotCalculated;
     st.MemoChoix[hsgt::MemoOrientation] = 1;
     return st;
 }

@@ -176,19 +176,48 @@ TEST(SampleCatalogue, EveryModelsFanHasItsCurveMotorAndSoundRows)
     }
 }
 
-TEST(FanForm, DocumentsRunItUnseenAtTheStoredPressure)
+TEST(FanForm, FanWithoutUsableSoundDataIsSaidOnceAndShowsNoSound)
+{
+    // The AD row of the fan missing, or without its reference speed.
+    struct Case { const char* name; std::function<void(kv::db::Table&)> spoil; };
+    for (const Case& c : {Case{"missing row", [](kv::db::Table& a) { a.setValue("TYPEAD", "NO SUCH TYPE"); }},
+                          Case{"no reference speed", [](kv::db::Table& a) { a.setValue("RPM", 0); }}}) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        env.setDutyFor("450 GT L");
+        const QString type = TFrm_Detail_ZEK(env.dm(), env.st()).catalogue().fan.TYPEAD;
+        kv::db::Table& a = env.dm().TblAD1();
+        a.open();
+        ASSERT_TRUE(a.locate("TYPEAD", type));
+        a.edit();
+        c.spoil(a);
+        a.post();
+        a.close();
+        env.messages.clear();
+        auto f = fanForm(env, 6, "500", "180");
+        ASSERT_TRUE(f->feasible()); // the operating point stands without the sound
+        EXPECT_EQ(env.messages, QStringList{env.dm().Text(kv::TxtFanNoSoundData)});
+        EXPECT_FALSE(env.st().sound.pulsionValid);
+        EXPECT_EQ(f->Label52->text(), "-");
+        // A new pressure evaluates again without saying it again.
+        f->EditPDCExterne->setText("50");
+        test::wait(350);
+        EXPECT_NE(f->Label16->text(), "");
+        EXPECT_EQ(env.messages.size(), 1);
+        // The next showing of a fan form says it again.
+        env.messages.clear();
+        auto again = fanForm(env, 3, "500", "170");
+        EXPECT_EQ(env.messages, QStringList{env.dm().Text(kv::TxtFanNoSoundData)});
+    }
+}
+
+TEST(FanForm, FanWithItsSoundDataSaysNothing)
 {
     Env env;
     env.setDutyFor("450 GT L");
-    env.dm().PDCExtE() = "40";
-    EXPECT_TRUE(EvaluateFanUnseen(env.dm(), env.st(), 3, "500", "170"));
-    const kv::FanEvaluationResult r = kv::FanEvaluation::RemplirDatas(
-        TFrm_Detail_ZEK(env.dm(), env.st()).catalogue(), {"500", "170", "40"});
-    EXPECT_TRUE(env.st().VentiloExtractionChoisi);
-    EXPECT_EQ(env.st().FanExtraction.KWFan, r.display.watt);
-    EXPECT_EQ(env.st().FanExtraction.PstatExtFan, "40");
-    EXPECT_EQ(env.dm().PDCExtE(), "40");
-    EXPECT_TRUE(env.st().sound.extractionValid);
+    auto f = fanForm(env, 6, "500", "180");
+    EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("\n").toStdString();
+    EXPECT_TRUE(env.st().sound.pulsionValid);
 }
 
 TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)

@@ -3,6 +3,8 @@
 #include "FormsFixture.h"
 
 #include <HsgtDetail.h>
+#include <KvDb.h>
+#include <Src_DM1.h>
 #include <HsgtModels.h>
 #include <KvNumber.h>
 #include <Src_Detail_ZEK.h>
@@ -14,6 +16,7 @@
 #include <Src_detail_filtre.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +34,13 @@ std::unique_ptr<TFrm_Main> open(Env& env, const QString& model)
     QApplication::processEvents();
     return f;
 }
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 const OptionRow* row(const QVector<OptionRow>& rows, const QString& id)
 {
     for (const OptionRow& r : rows)
@@ -99,6 +109,49 @@ TEST(OptionsForm, FirstFillingPreselectsAndKeepsTheUsersEntriesWhileConfirmed)
         if (!r.qty) {
             EXPECT_FALSE(r.base) << r.id.toStdString();
         }
+}
+
+TEST(OptionsForm, AddressOfAnOptionIsALinkTheDesktopOpens)
+{
+    Env env;
+    auto f = open(env, "450 GT L");
+    // The catalogue's address of the first option, in the user's language.
+    const QString lang = QString("%1").arg(env.dm().LangueID(), 2, 10, QLatin1Char('0'));
+    kv::TDM1& dm = env.dm().tdm1();
+    const QString db = dm.TblLISTEOPTIONS1b->database();
+    const kv::db::Rows first = dm.KalvorGroupSession.select(db, "SELECT MIN(NUM) FROM listeoptions" + lang);
+    ASSERT_FALSE(first.rows.empty());
+    const int num = first.rows.front().front().toInt();
+    ASSERT_EQ(dm.KalvorGroupSession.exec(db, "UPDATE listeoptions" + lang + " SET URL=:u WHERE NUM=:n",
+                                         {{"u", "www.example.be/fiche 1"}, {"n", num}}),
+              1);
+    Desktop desktop;
+    QDesktopServices::setUrlHandler("http", &desktop, "open");
+    QString shown;
+    bool underlined = false;
+    env.onShow = [&](QDialog& d) {
+        auto* o = dynamic_cast<TFrm_Options*>(&d);
+        const QVector<OptionRow> rows = o->tableRows();
+        for (int i = 0; i < rows.size(); ++i) {
+            QTableWidgetItem* it = o->wwDBGrid1->item(i, 6);
+            if (rows[i].num == num) {
+                shown = it->text();
+                underlined = it->font().underline();
+                // A click on the address cell; other cells open nothing.
+                const QRect cell = o->wwDBGrid1->visualItemRect(it);
+                test::mouseClick(o->wwDBGrid1->viewport(), cell.center());
+                const QRect code = o->wwDBGrid1->visualItemRect(o->wwDBGrid1->item(i, 0));
+                test::mouseClick(o->wwDBGrid1->viewport(), code.center());
+            }
+        }
+        o->BitBtnWithColor1Click();
+    };
+    f->BitBtnWithColor2->click();
+    QDesktopServices::unsetUrlHandler("http");
+    EXPECT_EQ(shown, "www.example.be/fiche 1");
+    EXPECT_TRUE(underlined);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0], QUrl("http://www.example.be/fiche%201"));
 }
 
 TEST(OptionsForm, SelectAllGivesQuantityOneAndKeepsOtherQuantities)
@@ -406,3 +459,5 @@ TEST(DetailForms, TheExchangerLibraryRatesEverySizeAtItsDuty)
     }
 }
 #endif
+
+#include "test_forms.moc"

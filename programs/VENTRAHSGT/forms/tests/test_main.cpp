@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include <QApplication>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace hsgt;
@@ -144,6 +145,38 @@ TEST(ConfigurationForm, OrderOfComputationOfEachHandler)
     f->Menu2Click();
     EXPECT_EQ(f->Trace, (QStringList{"Prix", "PrixBA"}));
     EXPECT_FALSE(env.st().OptionsValidees);
+}
+
+TEST(ConfigurationForm, PreheatingRatesTheExchangerWithTheHeatedAirsHumidity)
+{
+    if (!HsgtConfiguration::hasMoistAirFunctions())
+        GTEST_SKIP() << "the exchanger library's moist-air functions are not linked";
+    Env env;
+    auto f = open(env, "1000 GT L");
+    env.onShow = [](QDialog&) {};
+    // Every rating the handler asks for, with its outdoor temperature and humidity.
+    std::vector<std::pair<double, double>> rated;
+    const auto rule = env.rule;
+    env.rule = [&](const double* in, double* out) {
+        rated.emplace_back(in[2], in[3]);
+        rule(in, out);
+    };
+    f->wwRadioGroup1->clickItem(1);
+    const double tHeated = env.st().sing.SingKWin.Tout;
+    ASSERT_GT(tHeated, -10.0); // the pre-heater heats the -10 °C, 90 % outdoor air
+    // The same moisture at the heated temperature (Magnus saturation pressure, over ice below 0 °C).
+    auto saturation = [](double t) {
+        return t < 0 ? 6.112 * std::exp(22.46 * t / (272.62 + t)) : 6.112 * std::exp(17.62 * t / (243.12 + t));
+    };
+    const double expected = 90.0 * saturation(-10.0) / saturation(tHeated);
+    int atHeated = 0;
+    for (auto [t, rh] : rated) {
+        if (std::abs(t - tHeated) > 1e-4)
+            continue;
+        ++atHeated;
+        EXPECT_NEAR(rh, expected, 1.0) << "rated at " << t << " °C with " << rh << " %";
+    }
+    EXPECT_GE(atHeated, 2); // the handler's own rating and the supply path's
 }
 
 TEST(ConfigurationForm, ChoicesAreKeptOnlyAfterTheKeepButton)
