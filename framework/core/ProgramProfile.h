@@ -71,6 +71,9 @@ struct ProgramProfile {
     std::vector<SizeButton> sizeButtons;
     StartFormLayout startForm;
     int airflowLimit = 2100; // m³/h; the l/s limit is this / 3.6 rounded, halves to even
+    // The start form converts airflows with the decimal 3.6 (9 m³/h: 2,5 gives 2 l/s) rather
+    // than with its single-precision value (2,50000007 gives 3 l/s).
+    bool decimalAirflowFactor = false;
     // The unit picture of the hovered model, below the program folder ("Drawings/450_0.wmf");
     // empty, or a missing file: unitPictureFallback. Not set: the picture stays as it is.
     std::function<QString(const QString& model)> unitPicture;

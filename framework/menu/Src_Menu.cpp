@@ -28,6 +28,13 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y) {
     e->setGeometry(x, y, 40, 19);
     return e;
 }
+// The start form's airflow conversions (whole numbers, halves to even).
+long long toLs(const ProgramProfile& p, double m3h) {
+    return p.decimalAirflowFactor ? static_cast<long long>(std::nearbyintl(static_cast<long double>(m3h) / 3.6L)) : lsFromM3h(m3h);
+}
+long long toM3h(const ProgramProfile& p, double ls) {
+    return p.decimalAirflowFactor ? static_cast<long long>(std::nearbyintl(static_cast<long double>(ls) * 3.6L)) : m3hFromLs(ls);
+}
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 120) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -491,7 +498,7 @@ void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& n
             return; // the handler ran again with the limit
         }
         QSignalBlocker block(twin);
-        twin->setText(QString::number(lsFromM3h(v)));
+        twin->setText(QString::number(toLs(DM1.profile(), v)));
     } else {
         QSignalBlocker block(twin);
         twin->clear();
@@ -508,13 +515,13 @@ void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString&
             DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
             return;
         }
-        const long long limit = lsFromM3h(DM1.profile().airflowLimit);
+        const long long limit = toLs(DM1.profile(), DM1.profile().airflowLimit);
         if (v > limit) {
             message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
             edit->setText(QString::number(limit));
             return;
         }
-        twin->setText(QString::number(m3hFromLs(v)));
+        twin->setText(QString::number(toM3h(DM1.profile(), v)));
     } else {
         twin->clear();
     }

@@ -9,9 +9,10 @@
 
 namespace kvtest {
 
-RunTree::RunTree(bool development) {
+RunTree::RunTree(bool development, const QString& title, const QString& database)
+    : programTitle(title), productDatabase(database) {
     root = tmp.path() + (development ? "/KalvorDev" : "/opt");
-    programDir = root + "/VENTRA HS GT Serie/";
+    programDir = root + "/" + title + "/";
     commonDir = root + "/Common Files";
     appData = tmp.path() + "/share";
     configHome = tmp.path() + "/config";
@@ -48,26 +49,27 @@ void RunTree::buildDatabase(const QString& name, const QString& folder) {
 }
 
 namespace {
-void copySample(const QString& common, const QString& product) {
-    // Built once per test program, then copied.
+void copySample(const QString& common, const QString& product, const QString& database) {
+    // Each database built once per test program, then copied.
     static QTemporaryDir cache;
-    static bool built = false;
-    if (!built) {
-        RunTree::buildDatabase("DatasKalvorGroup", cache.path());
-        RunTree::buildDatabase("DatasVENTRAHSGT", cache.path());
-        built = true;
+    static QStringList built;
+    for (const QString& name : {QStringLiteral("DatasKalvorGroup"), database}) {
+        if (name.isEmpty() || built.contains(name)) continue;
+        RunTree::buildDatabase(name, cache.path());
+        built << name;
     }
     RunTree::writeEngineIni(common);
-    QDir().mkpath(product);
     QFile::copy(cache.path() + "/DatasKalvorGroup.EDBCat", common + "/DatasKalvorGroup.EDBCat");
-    QFile::copy(cache.path() + "/DatasVENTRAHSGT.EDBCat", product + "/DatasVENTRAHSGT.EDBCat");
+    if (database.isEmpty()) return;
+    QDir().mkpath(product);
+    QFile::copy(cache.path() + "/" + database + ".EDBCat", product + "/" + database + ".EDBCat");
 }
 } // namespace
 
-void RunTree::buildSampleDatabases() { copySample(commonDir, programDir + "Datas"); }
+void RunTree::buildSampleDatabases() { copySample(commonDir, programDir + "Datas", productDatabase); }
 
 void RunTree::buildInstalledDatabases() {
-    copySample(appData + "/Kalvor Group/Common Files", appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
+    copySample(appData + "/Kalvor Group/Common Files", appData + "/Kalvor Group/" + programTitle + "/Datas", productDatabase);
 }
 
 void RunTree::writeMachineSettings(const QByteArray& ini) {

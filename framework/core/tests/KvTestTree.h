@@ -18,9 +18,12 @@ struct RunTree {
     QString appData;     // XDG_DATA_HOME
     QString configHome;  // XDG_CONFIG_HOME
     QString configDirs;  // XDG_CONFIG_DIRS
+    QString programTitle;    // the program's folder name ("VENTRA HS GT Serie")
+    QString productDatabase; // its database ("DatasVENTRAHSGT"), empty for none
 
     // development: the tree's root is the development marker folder.
-    explicit RunTree(bool development = true);
+    explicit RunTree(bool development = true, const QString& title = QStringLiteral("VENTRA HS GT Serie"),
+                     const QString& database = QStringLiteral("DatasVENTRAHSGT"));
     // Writes "EDBEngine.ini" into a folder (the installation file of the builder).
     static void writeEngineIni(const QString& folder);
     // Builds NAME.EDBCat in folder from data/NAME/*.sql, without registering it anywhere.

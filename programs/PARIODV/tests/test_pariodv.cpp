@@ -1,0 +1,500 @@
+// The PARIO DV program: its data module (defaults, exchanger call per model, texts) and its
+// start form (duty limits, preset sizes, unit pictures, preview), through the real start.
+
+#include "../ParioDvProfile.h"
+#include "../ParioProgram.h"
+
+#include <KvTestTree.h>
+#include <KvUi.h>
+#include <LauncherProducts.h>
+#include <ProgramBlock.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+const char* kIni = "PARIO DV Serie\\InitialValues";
+const QString kData = QStringLiteral(KV_DATA_DIR);
+
+struct Dialogs {
+    QStringList seen;
+    Dialogs() {
+        ui::setDialogRunner([this](QMessageBox& d) {
+            seen << d.text();
+            return int(QMessageBox::Ok);
+        });
+    }
+    ~Dialogs() { ui::setDialogRunner({}); }
+    QString last() const { return seen.isEmpty() ? QString() : seen.back(); }
+};
+
+// A PARIO DV run tree: the sample databases, the program's start pictures and the intro logo.
+struct Tree : kvtest::RunTree {
+    Tree() : kvtest::RunTree(true, QStringLiteral("PARIO DV Serie"), QStringLiteral("DatasPARIODV")) {
+        buildSampleDatabases();
+        QDir().mkpath(programDir + "Drawings/menu");
+        QDir src(kData + "/Drawings/PARIODV");
+        for (const QString& f : src.entryList({"*.svg"}, QDir::Files)) QFile::copy(src.filePath(f), programDir + "Drawings/" + f);
+        QFile::copy(kData + "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
+    }
+    void presets(const QByteArray& value) {
+        writeMachineSettings("[Kalvor Group\\PARIO DV Serie\\Customize]\nSpeedButton300UPECO.Visible=" + value +
+                             "\nSpeedButton400UPECO.Visible=" + value + "\nSpeedButton450ECO.Visible=" + value +
+                             "\nSpeedButton450ECOHP.Visible=" + value + "\n");
+    }
+    void writeUserSettings(const QByteArray& ini) {
+        QDir().mkpath(configHome + "/Kalvor Group");
+        QFile u(userSettingsFile());
+        u.open(QIODevice::WriteOnly);
+        u.write(ini);
+    }
+};
+
+// Records which export the data module called, with the input record it got.
+struct RecordingExchanger {
+    QStringList calls;
+    double in[9] = {};
+    void install(TDM1& dm) {
+        auto rec = [this](const char* name) {
+            return [this, name](double* i, double* out) {
+                calls << QString::fromLatin1(name);
+                for (int k = 0; k < 9; ++k) in[k] = i[k];
+                for (int k = 0; k < 37; ++k) out[k] = 0;
+                for (int k = 0; k < 9; ++k) out[k + 1] = i[k];
+                for (int k = 10; k < 37; ++k) out[k] = k;
+            };
+        };
+        dm.GS_CALCULATION = rec("GS_CALCULATION");
+        dm.GS_K_CALCULATION = rec("GS_K_CALCULATION");
+    }
+};
+
+ProgramProfile profile() {
+    ProgramProfile p = parioDvProfile();
+    pario::installProgramSeams(p);
+    return p;
+}
+
+struct Started {
+    ProgramRun run;
+    TFrm_Menu* form = nullptr;
+    QStringList messages;
+    explicit Started(Tree& t, ProgramProfile p = profile()) {
+        run = startProgram(p, StartEnvironment{t.programDir, t.appData});
+        run.DM1->onMessage = [this](const QString& m) { messages << m; };
+        form = qobject_cast<TFrm_Menu*>(run.mainForm.get());
+        form->show();
+    }
+    TDM1& dm() { return *run.DM1; }
+    QString setting(const char* name) { return dm().settings().readString(kIni, name); }
+};
+
+QImage pictureOf(const QString& file, QSize size) { return ui::loadPicture(file, size).toImage(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Data module
+
+TEST(ParioDataModule, FirstStartWritesEveryDefaultAndTheNextStartWritesNothing) {
+    Tree t;
+    {
+        TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+        dm.DataModuleCreate();
+        ASSERT_TRUE(dm.createdOk()) << dm.pendingMessages.join("\n").toStdString();
+        auto& s = dm.settings();
+        struct V { const char* section; const char* name; const char* value; };
+        for (V v : {V{"PARIO DV Serie\\SoundTestRoom", "LAST", "1"}, V{"PARIO DV Serie\\SoundTestRoom", "AE", "2,3"},
+                    V{"PARIO DV Serie\\SoundTestRoom", "z", "20,40"}, V{"PARIO DV Serie\\SoundTestRoom", "R", "600000000"},
+                    V{"PARIO DV Serie\\PDF", "jpgquality", "70"}, V{"PARIO DV Serie\\PDF", "jpgdpi", "200"},
+                    V{kIni, "DebitPulsion", "1000"}, V{kIni, "TempPulsion", "-10"}, V{kIni, "HRExtraction", "50"},
+                    V{kIni, "Patm", "1013"}, V{"PARIO DV Serie\\DefaultValues", "SeaLevel", "0"},
+                    V{"PARIO DV Serie\\DefaultValues", "TFluidOutExternalCooling", "12"},
+                    V{"Commun\\User", "DebitL/S", "0"}, V{"Commun\\User", "Devise", "EUR"},
+                    V{"Commun\\Dealer", "Showdealer", "no"}})
+            EXPECT_EQ(s.readString(v.section, v.name).toStdString(), v.value) << v.section << " " << v.name;
+        EXPECT_EQ(s.user().valueNames("PARIO DV Serie\\SoundTestRoom").size(), 16);
+        EXPECT_EQ(s.user().valueNames("PARIO DV Serie\\PDF").size(), 2);
+        EXPECT_EQ(s.user().valueNames(kIni).size(), 7);
+        EXPECT_EQ(s.user().valueNames("PARIO DV Serie\\DefaultValues").size(), 11);
+        EXPECT_FALSE(s.valueExists("PARIO DV Serie\\DefaultValues", "TAntifreeze"));
+        EXPECT_TRUE(s.user().valueNames("CrmSQL").isEmpty());
+    }
+    // The second start finds every value and leaves the file as it was.
+    const QByteArray before = t.userSettings();
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    {
+        QFile f(t.userSettingsFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    TDM1 again(profile(), StartEnvironment{t.programDir, t.appData});
+    again.DataModuleCreate();
+    EXPECT_EQ(QFileInfo(t.userSettingsFile()).lastModified(), old);
+    EXPECT_EQ(t.userSettings(), before);
+}
+
+TEST(ParioDataModule, EmptyValuesAreReplacedAndTheTruveBrandTakesTheMachineAddress) {
+    Tree t;
+    t.writeUserSettings("[Commun\\User]\nDevise=\nAdresse1=My street 1\nEmail=me@example.com\n"
+                   "[PARIO DV Serie\\InitialValues]\nHRExtraction=\nPatm=990\n");
+    t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=truve.ico\nAdresse1=Truve Street 9\nEmail=info@truve.example\n"
+                           "Tel=+32 2 000 00 00\n");
+    for (int start = 0; start < 2; ++start) {
+        TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+        dm.DataModuleCreate();
+        auto& s = dm.settings();
+        EXPECT_EQ(s.readString("Commun\\User", "Devise"), "EUR");
+        EXPECT_EQ(s.readString(kIni, "HRExtraction"), "50");
+        EXPECT_EQ(s.readString(kIni, "Patm"), "990"); // a value the user has stays
+        EXPECT_EQ(s.readString("Commun\\User", "Adresse1"), "Truve Street 9");
+        EXPECT_EQ(s.readString("Commun\\User", "Tel"), "+32 2 000 00 00");
+        EXPECT_EQ(s.readString("Commun\\User", "Email"), "me@example.com");
+        s.writeString("Commun\\User", "Adresse1", "Changed again"); // replaced at every start
+    }
+}
+
+TEST(ParioDataModule, EachModelCallsItsPlateExportWithItsHrRow) {
+    Tree t;
+    TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+    dm.DataModuleCreate();
+    RecordingExchanger gs;
+    gs.install(dm);
+    struct Case { const char* model; const char* exportName; double key, width; };
+    const Case cases[] = {{"300T L", "GS_K_CALCULATION", 35, 800}, {"400T R", "GS_K_CALCULATION", 45, 700},
+                          {"450 GT R", "GS_CALCULATION", 45, 500}, {"1000 GT L OUT", "GS_CALCULATION", 80, 500},
+                          {"450 R", "GS_CALCULATION", 35, 600}};
+    for (const Case& c : cases) {
+        gs.calls.clear();
+        dm.S.ModeleHR = c.model;
+        dm.CalculGS("800", "-10", "90", "750", "22", "50");
+        EXPECT_EQ(gs.calls, QStringList{c.exportName}) << c.model;
+        EXPECT_FALSE(dm.S.GSOutNotCalculated);
+        EXPECT_EQ(gs.in[0], 1013);
+        EXPECT_EQ(gs.in[1], 800);
+        EXPECT_EQ(gs.in[4], 750);
+        EXPECT_EQ(gs.in[7], c.key) << c.model;
+        EXPECT_EQ(gs.in[8], c.width) << c.model;
+    }
+}
+
+TEST(ParioDataModule, FlowsOutsideTheModelRangeCallNothingAndKeepTheOutput) {
+    Tree t;
+    TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+    dm.DataModuleCreate();
+    RecordingExchanger gs;
+    gs.install(dm);
+    dm.S.ModeleHR = "300T R"; // DEBITMIN 150, DEBITMAX 1000
+    dm.CalculGS("1000", "-10", "90", "1000", "22", "50");
+    ASSERT_EQ(gs.calls.size(), 1);
+    const auto kept = dm.S.GSOut;
+    for (auto duty : {std::pair{"1001", "1000"}, std::pair{"1000", "1001"}, std::pair{"149", "500"}}) {
+        dm.CalculGS(duty.first, "-10", "90", duty.second, "22", "50");
+        EXPECT_EQ(gs.calls.size(), 1) << duty.first << " " << duty.second;
+        EXPECT_TRUE(dm.S.GSOutNotCalculated);
+        EXPECT_EQ(dm.S.GSOut, kept);
+    }
+    // A text that is not a number reaches the caller.
+    EXPECT_ANY_THROW(dm.CalculGS("1000", "abc", "90", "1000", "22", "50"));
+}
+
+TEST(ParioDataModule, AirPressureFromTheSettings) {
+    Tree t;
+    TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+    dm.DataModuleCreate();
+    RecordingExchanger gs;
+    gs.install(dm);
+    dm.S.ModeleHR = "600 GT R";
+    for (auto c : {std::pair{"", 1013.0}, std::pair{"950", 950.0}, std::pair{"1002,5", 1002.5}}) {
+        dm.settings().writeString(kIni, "Patm", c.first);
+        dm.CalculGS("900", "-10", "90", "900", "22", "50");
+        EXPECT_EQ(gs.in[0], c.second) << c.first;
+    }
+}
+
+TEST(ParioDataModule, TextsOfTheProgramColumnWithTheLanguageOneFallback) {
+    Tree t;
+    TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
+    dm.DataModuleCreate();
+    dm.setLangueID(3);
+    EXPECT_EQ(dm.Text("txt0006"), "Valuta");
+    EXPECT_EQ(dm.Text("txt0052"), "Free field"); // empty in languages03
+    dm.setLangueID(1);
+    EXPECT_EQ(dm.Text("txt0544"), "PARIO DV");
+    EXPECT_EQ(dm.Text("txt0900"), "UP ECO");
+    // Every key of the start form is among the program's rows.
+    for (const char* k : {"txt0004", "txt0096", "txt0006", "txt0005", "txt0719", "txt0789", "txt0508", "txt0509",
+                          "txt0510", "txt0511", "txt0110", "txt0174", "txt0156", "txt0007", "txt0544", "txt0900",
+                          "txt0326", "txt0911", "txt0595", "txt0906", "txt0907", "txt0908", "txt0909", "txt0372",
+                          "txt0086", "txt0087", "txt9003"})
+        EXPECT_TRUE(dm.findText(k).has_value()) << k;
+}
+
+// ---------------------------------------------------------------------------
+// Start form
+
+TEST(ParioStartForm, AirflowLimitInBothUnits) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    auto& f = *p.form;
+    EXPECT_EQ(f.Edit1->text(), "1000");
+    f.Edit1->setText("1051");
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 1050 m³/h");
+    EXPECT_EQ(f.Edit1->text(), "1050");
+    EXPECT_EQ(f.Edit1LS->text(), "292");
+    EXPECT_EQ(p.setting("debitpulsion"), "1050");
+    struct Case { const char* m3h; const char* ls; };
+    for (Case c : {Case{"9", "2"}, Case{"11", "3"}, Case{"1050", "292"}, Case{"", ""}}) {
+        f.Edit4->setText(c.m3h);
+        EXPECT_EQ(f.Edit4LS->text(), c.ls) << c.m3h;
+        EXPECT_EQ(p.setting("debitextraction"), c.m3h);
+    }
+    const int shown = dialogs.seen.size();
+    p.dm().settings().writeString("Commun\\User", "DebitL/S", "1");
+    f.FormActivate();
+    ASSERT_TRUE(f.Edit1LS->isVisibleTo(&f));
+    f.Edit1LS->setText("293");
+    EXPECT_EQ(dialogs.seen.size(), shown + 1);
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 292 l/s");
+    EXPECT_EQ(f.Edit1LS->text(), "292");
+    EXPECT_EQ(f.Edit1->text(), "1051");
+    EXPECT_EQ(p.setting("debitpulsion"), "1051"); // 292 × 3.6 = 1051.2
+}
+
+TEST(ParioStartForm, TemperatureAndHumidityResetsAndKeys) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    auto& f = *p.form;
+    struct Case { QLineEdit* edit; const char* typed; const char* shown; const char* message; const char* name; const char* stored; };
+    const Case cases[] = {
+        {f.Edit2, "-21", "-20", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "-20"},
+        {f.Edit2, "51", "50", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "50"},
+        {f.Edit5, "-1", "0", "The temperature must lie within [0°C..50°C]", "Tempextraction", "0"},
+        {f.Edit5, "51", "50", "The temperature must lie within [0°C..50°C]", "Tempextraction", "50"},
+        {f.Edit3, "101", "90", "   0 < % < 100   ", "HRpulsion", "90"},
+        {f.Edit6, "101", "50", "   0 < % < 100   ", "HRextraction", "50"},
+        {f.Edit3, "-1", "90", "   0 < % < 100   ", "HRpulsion", "90"},
+        {f.Edit2, "12,5", "12,5", nullptr, "Temppulsion", "50"}, // used by the preview, not stored
+        {f.Edit2, "-", "-", nullptr, "Temppulsion", "50"},
+        {f.Edit6, "35", "35", nullptr, "HRextraction", "35"},
+    };
+    for (const Case& c : cases) {
+        const int before = dialogs.seen.size();
+        c.edit->setText(c.typed);
+        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
+        EXPECT_EQ(p.setting(c.name), c.stored) << c.typed;
+        EXPECT_EQ(dialogs.seen.size(), before + (c.message ? 1 : 0)) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(dialogs.last(), c.message);
+        }
+    }
+    // "12,5" reaches the exchanger as 12.5.
+    f.Edit2->setText("12,5");
+    RecordingExchanger gs;
+    gs.install(p.dm());
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton600"));
+    ASSERT_EQ(gs.calls.size(), 1);
+    EXPECT_EQ(gs.in[2], 12.5);
+    // Key filters: airflows digits only, temperatures and humidities digits and "-".
+    struct Keys { QLineEdit* edit; const char* keys; const char* result; };
+    for (Keys k : {Keys{f.Edit1, "9-,a5", "95"}, Keys{f.Edit2, "1,5", "15"}, Keys{f.Edit3, "4,5", "45"},
+                   Keys{f.Edit5, "2.2", "22"}, Keys{f.Edit6, "4-", "4-"}, Keys{f.Edit4LS, "3-,1", "31"}}) {
+        k.edit->clear();
+        k.edit->setFocus();
+        QTest::keyClicks(k.edit, k.keys);
+        EXPECT_EQ(k.edit->text(), k.result) << k.keys;
+    }
+}
+
+TEST(ParioStartForm, PresetSizesFollowTheMachineValues) {
+    const char* presetButtons[] = {"SpeedButton300UPECO", "SpeedButton400UPECO", "SpeedButton450ECO", "SpeedButton450ECOHP"};
+    struct Case { const char* value; bool shown; };
+    for (Case c : {Case{nullptr, false}, Case{"True", true}, Case{"true", true}, Case{"1", true}, Case{"False", false},
+                   Case{"yes", false}, Case{"", false}}) {
+        Tree t;
+        Dialogs dialogs;
+        if (c.value) t.presets(c.value);
+        Started p(t);
+        for (const char* name : presetButtons) {
+            auto* b = p.form->sizeButton(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_EQ(b->isVisible(), c.shown) << name << " " << (c.value ? c.value : "(none)");
+        }
+        for (const char* name : {"SpeedButton450", "SpeedButton450UP", "SpeedButton600", "SpeedButton800", "SpeedButton1000"})
+            EXPECT_TRUE(p.form->sizeButton(name)->isVisible()) << name;
+    }
+}
+
+TEST(ParioStartForm, LayoutOfTheForm) {
+    Tree t;
+    Dialogs dialogs;
+    t.presets("True");
+    Started p(t);
+    auto& f = *p.form;
+    EXPECT_EQ(f.size(), QSize(1018, 742));
+    EXPECT_EQ(f.Image1->geometry(), QRect(277, 200, 464, 400));
+    EXPECT_EQ(f.Image4->pos(), QPoint(359, 50));
+    EXPECT_EQ(f.GroupBox1->geometry(), QRect(40, 415, 220, 100));
+    EXPECT_EQ(f.GroupBox2->geometry(), QRect(760, 415, 220, 100));
+    EXPECT_EQ(f.GroupBox3->geometry(), QRect(760, 280, 220, 100));
+    EXPECT_EQ(f.GroupBox4->geometry(), QRect(40, 280, 220, 100));
+    EXPECT_EQ(f.LabelRend1->geometry(), QRect(402, 570, 100, 16));
+    EXPECT_EQ(f.LabelRend2->geometry(), QRect(516, 570, 100, 16));
+    EXPECT_EQ(f.wwDBLookupCombo1->pos(), QPoint(898, 2));
+    EXPECT_EQ(f.sizeButton("SpeedButton450")->geometry(), QRect(114, 630, 150, 50));
+    EXPECT_EQ(f.sizeButton("SpeedButton1000")->geometry(), QRect(754, 630, 150, 50));
+    // The preset sizes stand inside the form, clear of each other and of the outlet box.
+    const char* column[] = {"SpeedButton300UPECO", "SpeedButton400UPECO", "SpeedButton450ECO", "SpeedButton450ECOHP"};
+    for (int i = 0; i < 4; ++i) {
+        const QRect g = f.sizeButton(column[i])->geometry();
+        EXPECT_EQ(g, QRect(860, 40 + 55 * i, 150, 50)) << column[i];
+        EXPECT_TRUE(f.rect().contains(g));
+        EXPECT_FALSE(g.intersects(f.GroupBox3->geometry()));
+        EXPECT_FALSE(g.intersects(f.wwDBLookupCombo1->geometry()));
+    }
+    EXPECT_EQ(f.sizeButton("SpeedButton300UPECO")->text(), "UP ECO\n300T");
+    EXPECT_EQ(f.sizeButton("SpeedButton450ECOHP")->text(), "PARIO DV\n450");
+}
+
+TEST(ParioStartForm, UnitPictureOfTheHoveredModel) {
+    Tree t;
+    Dialogs dialogs;
+    t.presets("True");
+    Started p(t);
+    auto& f = *p.form;
+    const QString drawings = t.programDir + "Drawings/";
+    const QSize size = f.Image1->size();
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton1000"));
+    EXPECT_EQ(f.Image1->pixmap().toImage(), pictureOf(drawings + "1200_0.svg", size));
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton400UPECO"));
+    EXPECT_EQ(f.Image1->pixmap().toImage(), pictureOf(drawings + "300UPECO_0.svg", size));
+    // A code of the configuration form, a code with no picture, a missing file.
+    p.dm().S.ModeleHR = "600 GT L OUT";
+    f.ShowGoodImage(nullptr);
+    EXPECT_EQ(f.Image1->pixmap().toImage(), pictureOf(drawings + "600LVEX_0.svg", size));
+    p.dm().S.ModeleHR = "999 XY";
+    f.ShowGoodImage(nullptr);
+    EXPECT_EQ(f.Image1->pixmap().toImage(), pictureOf(drawings + "800_0.svg", size));
+    ASSERT_TRUE(QFile::remove(drawings + "450ECO_0.svg"));
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton450ECO"));
+    EXPECT_EQ(f.Image1->pixmap().toImage(), pictureOf(drawings + "800_0.svg", size));
+    EXPECT_TRUE(dialogs.seen.isEmpty());
+}
+
+TEST(ParioStartForm, AClickOpensTheConfigurationOnlyWithAShownPreview) {
+    Tree t;
+    Dialogs dialogs;
+    ProgramProfile prof = profile();
+    int opened = 0;
+    QString model;
+    prof.openConfiguration = [&](TDM1& dm, QWidget* start) {
+        ++opened;
+        model = dm.S.ModeleHR;
+        EXPECT_FALSE(start->isVisible());
+    };
+    Started p(t, prof);
+    auto& f = *p.form;
+    auto* b800 = f.sizeButton("SpeedButton800");
+    f.SpeedButton1000Click(b800); // no preview yet
+    EXPECT_EQ(opened, 0);
+    f.Edit1->setText("200"); // below the 800 size's range: the preview stays hidden
+    f.SpeedButton1000MouseMove(b800);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    f.SpeedButton1000Click(b800);
+    EXPECT_EQ(opened, 0);
+    f.Edit1->setText("900");
+    f.Edit4->setText("900");
+    f.SpeedButton1000MouseMove(b800);
+    ASSERT_TRUE(f.LabelRend1->isVisible()) << f.Labeldiffdebits->text().toStdString();
+    f.SpeedButton1000Click(b800);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(model, "800 GT R");
+    EXPECT_TRUE(f.isVisible());
+    // Without the configuration form the click opens nothing and the form stays.
+    Started plain(t);
+    plain.form->SpeedButton1000MouseMove(plain.form->sizeButton("SpeedButton800"));
+    ASSERT_TRUE(plain.form->LabelRend1->isVisible());
+    plain.form->SpeedButton1000Click(plain.form->sizeButton("SpeedButton800"));
+    EXPECT_TRUE(plain.form->isVisible());
+    EXPECT_TRUE(plain.messages.isEmpty());
+}
+
+// From the launcher's tile: the program file it starts, the translated start form in every
+// sample language, and a preview of the typed duty on every size with the exchanger library.
+TEST(ParioStartForm, EveryLanguageAndEverySizePreviewsTheTypedDuty) {
+    const auto& products = launcher::products();
+    auto tile = std::find_if(products.begin(), products.end(), [](const launcher::Product& p) { return QString(p.key) == "PARIODV"; });
+    ASSERT_NE(tile, products.end());
+    EXPECT_STREQ(tile->programPath, "PARIO DV Serie/PARIODV");
+    const QString run = QStringLiteral(KV_RUN_ROOT) + "/";
+    EXPECT_TRUE(QFileInfo(run + tile->programPath).isExecutable());
+    EXPECT_TRUE(QFileInfo::exists(run + "PARIO DV Serie/Datas/DatasPARIODV.EDBCat"));
+    EXPECT_TRUE(QFileInfo::exists(run + "PARIO DV Serie/Drawings/800_0.svg"));
+
+    ProgramProfile prof = profile();
+    if (!prof.gsCalculation || !prof.gsKCalculation) GTEST_SKIP() << "built without the exchanger library";
+    struct Lang { int id; const char* currency; const char* inlet; };
+    const Lang langs[] = {{1, "Currency", "Outdoor air inlet"}, {2, "Devise", "Entrée d'air neuf"},
+                          {3, "Valuta", "Buitenluchtinlaat"}, {4, "Währung", "Außenlufteintritt"},
+                          {5, "Currency", "Outdoor air inlet"}};
+    for (const Lang& l : langs) {
+        Tree t;
+        Dialogs dialogs;
+        t.presets("True");
+        t.writeUserSettings("[Commun\\User]\nLanguageid=" + QByteArray::number(l.id) + "\n");
+        Started p(t, prof);
+        auto& f = *p.form;
+        EXPECT_EQ(f.windowTitle(), "PARIO DV Serie (PROGRAMMATION)") << l.id;
+        EXPECT_EQ(f.Menu3->text(), l.currency) << l.id;
+        EXPECT_EQ(f.GroupBox1->title(), QString(" ") + l.inlet + " ") << l.id;
+        f.Edit1->setText("850");
+        f.Edit2->setText("-5");
+        f.Edit3->setText("80");
+        f.Edit4->setText("800");
+        f.Edit5->setText("21");
+        f.Edit6->setText("45");
+        ASSERT_EQ(f.SizeButtons.size(), 9u);
+        for (auto* b : f.SizeButtons) {
+            ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+            f.SpeedButton1000MouseMove(b);
+            const std::string name = b->objectName().toStdString();
+            EXPECT_EQ(p.dm().S.ModeleHR, b->property("model").toString()) << name;
+            ASSERT_TRUE(f.LabelRend1->isVisible()) << name << " state " << p.dm().S.GSOut[0];
+            EXPECT_TRUE(f.GroupBox3->isVisible() && f.GroupBox4->isVisible()) << name;
+            EXPECT_EQ(p.dm().S.GSIn[1], 850);
+            EXPECT_EQ(p.dm().S.GSIn[2], -5);
+            EXPECT_EQ(p.dm().S.GSOut[2], 850); // the library's copy of the typed duty
+            EXPECT_TRUE(f.LabelRend1->text().endsWith(" % (w.b)")) << name;
+            // Supply air leaves warmer than the outdoor air and colder than the extract air.
+            const double tSupply = f.Edit7->text().replace(',', '.').toDouble();
+            EXPECT_GT(tSupply, -5) << name;
+            EXPECT_LT(tSupply, 21) << name;
+            EXPECT_FALSE(f.Image1->pixmap().isNull()) << name;
+        }
+        if (l.id == 2 && qEnvironmentVariableIsSet("KV_PARIO_SHOT")) {
+            f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton600"));
+            f.grab().save(qEnvironmentVariable("KV_PARIO_SHOT"));
+        }
+        EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
+    }
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::registerFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
