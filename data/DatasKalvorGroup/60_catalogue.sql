@@ -12,18 +12,18 @@ INSERT INTO "Fan_ecm" ("CODEID", "LIBELLE", "MOTEUR", "TENSION", "SECT_H", "SECT
 
 CREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, "N63" VARCHAR(5), "N125" VARCHAR(5), "N250" VARCHAR(5), "N500" VARCHAR(5), "N1000" VARCHAR(5), "N2000" VARCHAR(5), "N4000" VARCHAR(5), "N8000" VARCHAR(5));
 CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR0', '35,5', '22,0', '12,0', '4,8', '0,0', '-3,5', '-6,1', '-8,0');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR10', '43,4', '30,7', '21,3', '14,5', '10,0', '6,6', '4,2', '2,3');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR20', '51,3', '39,4', '30,6', '24,3', '20,0', '16,8', '14,4', '12,6');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR30', '59,2', '48,1', '39,9', '34,0', '30,0', '26,9', '24,6', '22,9');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR40', '67,1', '56,8', '49,2', '43,8', '40,0', '37,1', '34,9', '33,2');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR50', '75,0', '65,5', '58,5', '53,5', '50,0', '47,2', '45,1', '43,5');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR60', '82,9', '74,2', '67,8', '63,2', '60,0', '57,4', '55,4', '53,8');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR70', '90,8', '82,9', '77,1', '73,0', '70,0', '67,5', '65,7', '64,1');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR80', '98,7', '91,6', '86,4', '82,7', '80,0', '77,7', '75,9', '74,4');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR90', '106,6', '100,3', '95,7', '92,5', '90,0', '87,8', '86,1', '84,7');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR100', '114,5', '109,0', '105,0', '102,2', '100,0', '98,0', '96,4', '95,0');
-INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('NR110', '122,4', '117,7', '114,3', '111,9', '110,0', '108,1', '106,6', '105,3');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('0', '35,5', '22,0', '12,0', '4,8', '0,0', '-3,5', '-6,1', '-8,0');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('10', '43,4', '30,7', '21,3', '14,5', '10,0', '6,6', '4,2', '2,3');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('20', '51,3', '39,4', '30,6', '24,3', '20,0', '16,8', '14,4', '12,6');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('30', '59,2', '48,1', '39,9', '34,0', '30,0', '26,9', '24,6', '22,9');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('40', '67,1', '56,8', '49,2', '43,8', '40,0', '37,1', '34,9', '33,2');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('50', '75,0', '65,5', '58,5', '53,5', '50,0', '47,2', '45,1', '43,5');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('60', '82,9', '74,2', '67,8', '63,2', '60,0', '57,4', '55,4', '53,8');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('70', '90,8', '82,9', '77,1', '73,0', '70,0', '67,5', '65,7', '64,1');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('80', '98,7', '91,6', '86,4', '82,7', '80,0', '77,7', '75,9', '74,4');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('90', '106,6', '100,3', '95,7', '92,5', '90,0', '87,8', '86,1', '84,7');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('100', '114,5', '109,0', '105,0', '102,2', '100,0', '98,0', '96,4', '95,0');
+INSERT INTO "CourbesNR" ("NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000") VALUES ('110', '122,4', '117,7', '114,3', '111,9', '110,0', '108,1', '106,6', '105,3');
 
 CREATE TABLE "AD" ("TYPEAD" VARCHAR(15) COLLATE NOCASE, "RPM" FLOAT, "M3_1" FLOAT, "M3_2" FLOAT, "M3_3" FLOAT, "M3_4" FLOAT, "M3_5" FLOAT, "M3_6" FLOAT, "M3_7" FLOAT, "M3_8" FLOAT, "M3_9" FLOAT, "M3_10" FLOAT, "M3_11" FLOAT, "M3_12" FLOAT, "M3_13" FLOAT, "M3_14" FLOAT, "M3_15" FLOAT, "P1" FLOAT, "P2" FLOAT, "P3" FLOAT, "P4" FLOAT, "P5" FLOAT, "P6" FLOAT, "P7" FLOAT, "P8" FLOAT, "P9" FLOAT, "P10" FLOAT, "P11" FLOAT, "P12" FLOAT, "P13" FLOAT, "P14" FLOAT, "P15" FLOAT, "NSTAT1" FLOAT, "NSTAT2" FLOAT, "NSTAT3" FLOAT, "NSTAT4" FLOAT, "NSTAT5" FLOAT, "NSTAT6" FLOAT, "NSTAT7" FLOAT, "NSTAT8" FLOAT, "NSTAT9" FLOAT, "NSTAT10" FLOAT, "NSTAT11" FLOAT, "NSTAT12" FLOAT, "NSTAT13" FLOAT, "NSTAT14" FLOAT, "NSTAT15" FLOAT);
 CREATE INDEX "AD_TYPEAD" ON "AD" (TYPEAD ASC);

@@ -7,6 +7,10 @@
 
 namespace kv {
 
+// A fit of points 1..n into m equally spaced points (the spline unit's Spline, or another
+// spline with the same arguments).
+using CurveFit = SplineStatus (*)(PlotArray& points, int n, PlotArray& output, int m);
+
 // Value of the curve points 1..n at X: an exact hit at any abscissa (first and last
 // included) reads that point's value, inside a segment the value is interpolated
 // linearly, outside the curve (or on a curve of fewer than two points) it reads 0.

@@ -117,15 +117,17 @@ int BladeFrequencyBand(double f)
     return band;
 }
 
-FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho)
+FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X)
 {
     FanSoundPower r;
     r.ok = true;
+    r.X = X;
     r.Q = Q;
     r.P = P;
     r.N = N;
     r.rho = rho;
-    r.F = 10.0 * std::log10(Q / 1.6992) + 20.0 * std::log10(P / 249.0);
+    // The size term is a single-precision working value, so S(1699,2 m3/h, 249 Pa) is 30.
+    r.F = static_cast<float>(10.0 * std::log10(Q / 1.6992) + 20.0 * std::log10(P / 249.0));
     r.bladeFrequency = static_cast<double>(blades) * N / 60.0;
     r.bladeBand = BladeFrequencyBand(r.bladeFrequency);
     if (rho < 0.42)
@@ -142,7 +144,7 @@ FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double r
         r.w = 1.0;
     for (int k = 0; k < 8; ++k) {
         const double bfi = k == r.bladeBand ? 2.0 : 0.0;
-        float lw = static_cast<float>(SpecificSoundPower[k] + r.F + bfi + r.w * r.C);
+        float lw = static_cast<float>(SpecificSoundPower[k] + r.F + bfi + r.w * r.C + X);
         if (lw < 0.0f)
             lw = 0.0f;
         r.Lw[k] = lw;
@@ -151,17 +153,42 @@ FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double r
     return r;
 }
 
-FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& ad)
+FanSoundPoint CandidateSoundPoint(const QString& padispo, const QString& m3hA, const QString& paTot,
+                                  const QString& rpmA, const QString& m3hB, const QString& paB,
+                                  const QString& rpmB, const QString& blades)
 {
-    // Operating values: A when the fan reaches it, else B; a pressure of 0 (or below,
-    // where a curve dips under the axis) counts as 1 Pa.
-    const bool atA = textNumber(d.padispo) >= 0.0;
-    const float Q = static_cast<float>(textNumber(d.m3h_A));
-    float P = static_cast<float>(textNumber(atA ? d.pa_tot : d.pa_B));
-    const float N = static_cast<float>(textNumber(atA ? d.rpmA : d.rpmB));
-    if (P <= 0.0f)
-        P = 1.0f;
-    if (!ad || !ad->RPM || !(*ad->RPM > 0.0) || !(Q > 0.0f))
+    const bool atA = textNumber(padispo) >= 0.0;
+    FanSoundPoint s;
+    s.Q = static_cast<float>(textNumber(atA ? m3hA : m3hB));
+    s.P = static_cast<float>(textNumber(atA ? paTot : paB));
+    s.N = static_cast<float>(textNumber(atA ? rpmA : rpmB));
+    s.blades = static_cast<int>(textNumber(blades));
+    // A pressure of 0, or below where a fitted curve dips under the axis, counts as 1 Pa.
+    if (s.P <= 0.0f)
+        s.P = 1.0f;
+    return s;
+}
+
+float AcSpeedTerm(const QString& poles, float n, double padispo)
+{
+    double ns = 0.0;
+    if (poles == QLatin1String("6"))
+        ns = 1000.0;
+    else if (poles == QLatin1String("4"))
+        ns = 1500.0;
+    else if (poles == QLatin1String("2"))
+        ns = 3000.0;
+    if (ns == 0.0 || !(padispo > 0.0))
+        return 0.0f;
+    return static_cast<float>(10.0 - 10.0 * n / ns);
+}
+
+FanSoundPower CalculSonVentilo(const FanSoundPoint& pt, const std::optional<ADRow>& ad, CurveFit fit)
+{
+    const float Q = pt.Q;
+    const float P = pt.P > 0.0f ? pt.P : 1.0f;
+    const float N = pt.N;
+    if (!ad || !ad->RPM || !(*ad->RPM > 0.0) || !(Q > 0.0f) || !fit)
         return failure();
 
     PlotArray points{};
@@ -171,7 +198,7 @@ FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& a
         ++n;
     }
     PlotArray curve{};
-    const SplineStatus status = n >= 2 ? Spline(points, n, curve, NbrePoints) : SplineStatus::TooFewPoints;
+    const SplineStatus status = n >= 2 ? fit(points, n, curve, NbrePoints) : SplineStatus::TooFewPoints;
     if (status != SplineStatus::Ok)
         return failure();
 
@@ -185,11 +212,22 @@ FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& a
     if (!(etaMax > 0.0f))
         return failure();
 
-    const int blades = static_cast<int>(textNumber(d.blades));
-    FanSoundPower r = FanSoundPowerBands(Q, P, N, blades, static_cast<double>(etaOp) / etaMax);
+    FanSoundPower r = FanSoundPowerBands(Q, P, N, pt.blades, static_cast<double>(etaOp) / etaMax, pt.X);
     r.etaOp = etaOp;
     r.etaMax = etaMax;
     return r;
+}
+
+FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& ad)
+{
+    // Operating values: A when the fan reaches it, else B (at the same airflow).
+    const bool atA = textNumber(d.padispo) >= 0.0;
+    FanSoundPoint pt;
+    pt.Q = static_cast<float>(textNumber(d.m3h_A));
+    pt.P = static_cast<float>(textNumber(atA ? d.pa_tot : d.pa_B));
+    pt.N = static_cast<float>(textNumber(atA ? d.rpmA : d.rpmB));
+    pt.blades = static_cast<int>(textNumber(d.blades));
+    return CalculSonVentilo(pt, ad);
 }
 
 void SoundLevelCalculation_ZEK(SoundArrays& arrays, const std::array<QString, 8>& sonVentilo,

@@ -3,6 +3,7 @@
 // operating point, the spectra of its air path with their A-weighted totals, and the
 // sound of both fans together at the unit casing.
 
+#include "CurveReadOff.h"
 #include "FanTables.h"
 
 #include <QString>
@@ -52,10 +53,36 @@ struct FanSoundPower {
     double C = 0;                       // off-peak correction, dB
     double bladeFrequency = 0;          // Hz
     int bladeBand = 0;                  // band index that takes the 2 dB
+    float X = 0;                        // speed term, dB (0 but for AC fans)
 };
 
-// Band levels for an operating point and efficiency ratio rho (0 .. 1).
-FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho);
+// Band levels for an operating point and efficiency ratio rho (0 .. 1): base spectrum +
+// F + blade increment + w C + X, a band below 0 made 0. X is the AC fans' speed term.
+FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X = 0.0f);
+
+// The operating values of a sound calculation (airflow m3/h, pressure Pa, speed rpm).
+struct FanSoundPoint {
+    float Q = 0, P = 0, N = 0;
+    int blades = 0;
+    float X = 0; // speed term, dB
+};
+
+// The operating values of a selector's candidate from its texts: point A when the
+// available pressure is >= 0, else point B; a pressure of 0 or below counts as 1 Pa.
+FanSoundPoint CandidateSoundPoint(const QString& padispo, const QString& m3hA, const QString& paTot,
+                                  const QString& rpmA, const QString& m3hB, const QString& paB,
+                                  const QString& rpmB, const QString& blades);
+
+// The speed term of an AC fan: 10 - 10 n / Ns with the synchronous speed Ns of its
+// pole count ("2" 3000, "4" 1500, "6" 1000 rpm) when the available pressure is above 0;
+// 0 otherwise and for any other pole count.
+float AcSpeedTerm(const QString& poles, float n, double padispo);
+
+// The sound power at an operating point, the efficiency curve of the AD row fitted with
+// `fit` and scaled to the operating speed. No AD row, a reference speed of 0, fewer than
+// two usable points, no positive efficiency or an airflow of 0: not ok, no levels.
+FanSoundPower CalculSonVentilo(const FanSoundPoint& point, const std::optional<ADRow>& ad,
+                               CurveFit fit = &Spline);
 
 // The sound power of the evaluated fan: operating values of the record (A when the
 // available pressure is >= 0, else B), efficiency curve of its AD row scaled to the

@@ -304,7 +304,7 @@ def fan_tables_sql():
     sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
     sql += 'CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);\n'
     sql += inserts("CourbesNR", ["NR"] + [b for b, _, _ in NR_BANDS],
-                   [[f"NR{nr}"] + [comma(round(a + b * nr, 1), 1) for _, a, b in NR_BANDS] for nr in range(0, 111, 10)])
+                   [[str(nr)] + [comma(round(a + b * nr, 1), 1) for _, a, b in NR_BANDS] for nr in range(0, 111, 10)])
 
     sql += ('\nCREATE TABLE "AD" ("TYPEAD" VARCHAR(15) COLLATE NOCASE, "RPM" FLOAT, '
             + ", ".join(f'"{p}{i}" FLOAT' for p in ("M3_", "P", "NSTAT") for i in pts) + ');\n')

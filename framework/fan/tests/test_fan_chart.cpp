@@ -1,4 +1,5 @@
 #include "FanChart.h"
+#include "NrChart.h"
 #include "FanEvaluation.h"
 #include "FanFixtures.h"
 #include "KvNumber.h"
@@ -327,6 +328,90 @@ TEST(SelectionChart, AcLimitTheCurveNeverReaches)
     EXPECT_TRUE(c1.info.qMax);
     EXPECT_FALSE(c1.info.qMin);
     EXPECT_FALSE(c1.info.warning);
+}
+
+namespace {
+
+std::vector<CourbesNRRow> nrRows(std::initializer_list<int> numbers)
+{
+    // NR curves of the usual shape: N(f) = a + b NR, the level falling with frequency.
+    static const double a[] = {35.5, 22.0, 12.0, 4.8, 0.0, -3.5, -6.1, -8.0};
+    static const double b[] = {0.790, 0.870, 0.930, 0.974, 1.000, 1.015, 1.025, 1.030};
+    std::vector<CourbesNRRow> rows;
+    for (int nr : numbers) {
+        CourbesNRRow r;
+        r.NR = QString::number(nr);
+        for (int k = 0; k < 8; ++k)
+            r.N[k] = floatToStrFixed(a[k] + b[k] * nr, 5, 1);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+struct NrDrawing {
+    QImage image;
+    NrChartInfo info;
+};
+
+NrDrawing drawNr(const std::vector<CourbesNRRow>& rows, const std::optional<std::array<double, 8>>& spectrum)
+{
+    NrDrawing d{QImage(1016, 699, QImage::Format_RGB32), {}};
+    d.image.fill(Qt::black);
+    QPainter p(&d.image);
+    d.info = DrawNrChart(p, d.image.size(), rows, spectrum);
+    return d;
+}
+
+} // namespace
+
+TEST(NrChart, GeometryOfTheFormPicture)
+{
+    const NrDrawing d = drawNr(nrRows({20, 50}), std::nullopt);
+    EXPECT_EQ(d.info.nx, 9);
+    EXPECT_EQ(d.info.stepX, 1);
+    EXPECT_EQ(d.info.ny, 11);
+    EXPECT_EQ(d.info.stepY, 10);
+    // Plot 916 × 599 pixels: 101.8 pixels per band, 5.45 per dB.
+    EXPECT_NEAR(d.info.px, 101.8, 0.05);
+    EXPECT_NEAR(d.info.py, 5.45, 0.005);
+    EXPECT_EQ(d.info.curves, 2);
+    EXPECT_FALSE(d.info.spectrumDrawn);
+    EXPECT_EQ(d.image.pixelColor(10, 10), QColor(240, 240, 240));
+    EXPECT_EQ(d.image.pixelColor(500, 300).red(), d.image.pixelColor(500, 300).green()); // no red
+    EXPECT_GT(countColour(d.image, QRect(50, 50, 916, 599), QColor(0, 128, 0)), 500);
+    // Band 1 (63 Hz) at 50 + 102, the NR 50 curve's 1000 Hz level (50 dB) near row 699 - 50 - 272.
+    EXPECT_EQ(d.info.pixel(1, 0, 699), QPoint(152, 649));
+    const QPoint p1000 = d.info.pixel(5, 50, 699);
+    EXPECT_GT(countColour(d.image, QRect(p1000 - QPoint(2, 2), QSize(5, 5)), QColor(0, 128, 0)), 0);
+}
+
+TEST(NrChart, SpectrumWithAZeroBand)
+{
+    const std::array<double, 8> levels = {60, 55, 0, 45, 40, 35, 30, 25};
+    const NrDrawing d = drawNr(nrRows({30}), levels);
+    ASSERT_TRUE(d.info.spectrumDrawn);
+    // The 0 dB band sits on the zero line, its drop line has no length, and the red line
+    // passes there over the frame.
+    EXPECT_EQ(d.info.spectrum[2], QPoint(50 + 305, 699 - 50));
+    EXPECT_EQ(d.image.pixelColor(d.info.spectrum[2]), QColor(Qt::red));
+    // A dotted drop line under the 60 dB point at 63 Hz.
+    EXPECT_GT(countColour(d.image, QRect(d.info.spectrum[0].x(), d.info.spectrum[0].y() + 10, 1, 200), Qt::red), 50);
+    EXPECT_LT(countColour(d.image, QRect(d.info.spectrum[0].x(), d.info.spectrum[0].y() + 10, 1, 200), Qt::red), 200);
+}
+
+TEST(NrChart, CurveUnderTheZeroLineStopsShort)
+{
+    // NR 0: the high bands are below 0 dB; points more than 3 pixels under the zero line
+    // are not joined.
+    const NrDrawing d = drawNr(nrRows({0}), std::nullopt);
+    EXPECT_EQ(countColour(d.image, QRect(0, 699 - 50 + 4, 1016, 50 - 4), QColor(0, 128, 0)), 0);
+    // Its end label stands at the last computed point, under the plot.
+    const QPoint end = d.info.pixel(8, -8, 699); // N8000 of NR 0: -8 dB
+    EXPECT_GT(end.y(), 699 - 50 + 40);
+    EXPECT_GT(countColour(d.image, QRect(end.x() + 5, end.y() - 5, 30, 14), QColor(102, 102, 102)), 0);
+    if (qEnvironmentVariableIsSet("KV_NR_PICTURE"))
+        drawNr(nrRows({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}), std::array<double, 8>{60, 55, 0, 45, 40, 35, 30, 25})
+            .image.save(qEnvironmentVariable("KV_NR_PICTURE"));
 }
 
 int main(int argc, char** argv)

@@ -1,10 +1,13 @@
 // Design and rating solvers: result codes, search behaviour and the physics of the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "CoilCalcTestHooks.h"
 #include "CoilCalcInternal.h"
+#include "RefrigerantTables.h"
 #include "Solvers.h"
 
 using namespace coilcalc;
@@ -44,9 +47,69 @@ CoilArgs Condenser() {
   return a;
 }
 
-double WaterEnthalpyDuty(const CoilArgs& a, const CoilResults& r) {
-  // fluid side: mass flow x specific heat at the mean temperature x temperature change
-  return r.fluidMassFlowRate * r.fluidSpecificHeat * std::fabs(a.fluidInletTemperature - a.fluidOutletTemperature);
+// ---- references that owe nothing to the model --------------------------------------------------
+
+// Moist air after ASHRAE Handbook Fundamentals (2017), chapter 1: saturation pressure over ice
+// (eq. 5) and over liquid water (eq. 6) by Hyland and Wexler, humidity ratio (eq. 20),
+// enthalpy (eq. 32) and specific volume (eq. 26).
+double AshraeSaturationPressure(double t) {  // Pa
+  const double T = t + 273.15;
+  if (t < 0)
+    return std::exp(-5.6745359e3 / T + 6.3925247 - 9.6778430e-3 * T + 6.2215701e-7 * T * T +
+                    2.0747825e-9 * T * T * T - 9.4840240e-13 * T * T * T * T + 4.1635019 * std::log(T));
+  return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T -
+                  1.4452093e-8 * T * T * T + 6.5459673 * std::log(T));
+}
+double AshraeHumidityRatio(double t, double rh, double p) {
+  const double pw = rh * AshraeSaturationPressure(t);
+  return 0.621945 * pw / (p - pw);
+}
+double AshraeEnthalpy(double t, double w) { return 1000.0 * (1.006 * t + w * (2501.0 + 1.86 * t)); }  // J/kg dry air
+double AshraeSpecificVolume(double t, double w, double p) {  // m3 per kg dry air
+  return 287.042 * (t + 273.15) * (1 + 1.607858 * w) / p;
+}
+
+// The air side of a rating from its reported inlet and outlet states: dry-air flow (the flow
+// refers to the inlet state), heat taken up by the air (W, positive when heated) and the
+// water the air lost (kg/s).
+struct AirBalance {
+  double dryAir, heat, condensate;
+};
+AirBalance AirSide(const CoilArgs& a, const CoilResults& r) {
+  const double p = r.airPressure;
+  const double win = AshraeHumidityRatio(r.airInletTemperature, r.airInletHumidity, p);
+  const double wout = AshraeHumidityRatio(r.airOutletTemperature, r.airOutletHumidity, p);
+  const double m = a.airFlowRate / AshraeSpecificVolume(a.propsTemperature,
+                                                         AshraeHumidityRatio(a.propsTemperature, a.propsHumidity, p), p);
+  return {m, m * (AshraeEnthalpy(r.airOutletTemperature, wout) - AshraeEnthalpy(r.airInletTemperature, win)),
+          m * (win - wout)};
+}
+
+// Liquid water at 0.1 MPa after IAPWS-IF97 (region 1): density (kg/m3) and isobaric specific
+// heat (J/(kg K)) every 5 K from 5 to 95 degC, linear in between.
+double WaterProperty(double t, bool density) {
+  static const double kRho[19] = {999.97, 999.70, 999.10, 998.21, 997.05, 995.65, 994.03, 992.22, 990.21, 988.03,
+                                  985.69, 983.20, 980.55, 977.76, 974.84, 971.79, 968.61, 965.31, 961.89};
+  static const double kCp[19] = {4205.0, 4195.5, 4188.8, 4184.4, 4181.6, 4180.1, 4179.5, 4179.6, 4180.4, 4181.5,
+                                 4183.1, 4185.1, 4187.4, 4190.2, 4193.3, 4196.9, 4200.9, 4205.3, 4210.2};
+  const double* v = density ? kRho : kCp;
+  const double x = (t - 5.0) / 5.0;
+  const int i = std::clamp(static_cast<int>(std::floor(x)), 0, 17);
+  return v[i] + (v[i + 1] - v[i]) * (x - i);
+}
+
+// Heat given up (or taken up) by the water of a liquid coil: rho cp V dT at the mean temperature.
+double WaterSide(const CoilResults& r) {
+  const double tm = (r.fluidInletTemperature + r.fluidOutletTemperature) / 2;
+  return WaterProperty(tm, true) * WaterProperty(tm, false) * r.fluidFlowRate *
+         std::fabs(r.fluidInletTemperature - r.fluidOutletTemperature);
+}
+
+// Refrigerant enthalpy change from the reference tables (glide-free refrigerants): the
+// saturated liquid at the liquid temperature, the saturated vapour at the saturation
+// temperature plus superheat at the table's vapour specific heat.
+double VapourEnthalpy(const std::vector<coiltest::Row>& t, double tSat, double superheat) {
+  return coiltest::TableValue(t, "hV", tSat) + superheat * coiltest::TableValue(t, "cpV", tSat + superheat / 2);
 }
 
 }  // namespace
@@ -57,8 +120,12 @@ TEST(Physics, WaterHeatingCoil) {
   ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
   EXPECT_GT(r.airOutletTemperature, a.airInletTemperature);
   EXPECT_LT(r.airOutletTemperature, a.fluidInletTemperature);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);
-  EXPECT_NEAR(WaterEnthalpyDuty(a, r), r.nominalCapacity, 0.01 * r.nominalCapacity);
+  // the heat the air takes up and the heat the water gives up, each from its own physics
+  EXPECT_NEAR(AirSide(a, r).heat, r.nominalCapacity, 0.01 * r.nominalCapacity);
+  EXPECT_NEAR(WaterSide(r), r.nominalCapacity, 0.01 * r.nominalCapacity);
+  // heating keeps the water content (the reported outlet humidity gives it back within 1 %)
+  const AirBalance air = AirSide(a, r);
+  EXPECT_NEAR(air.condensate, 0, 0.01 * air.dryAir * AshraeHumidityRatio(0, 0.5, 101325));
   EXPECT_NEAR(r.secondarySurface, r.requiredSurface, 1e-4 * r.secondarySurface);  // surface matched
   EXPECT_EQ(r.condensedWater, 0);
   EXPECT_EQ(r.headerText, "3/4");
@@ -76,9 +143,10 @@ TEST(Physics, ChilledWaterCoilDehumidifiesWithoutFrost) {
   EXPECT_GT(r.condensedWater, 0);
   EXPECT_EQ(r.frostDuty, 0);
   EXPECT_LT(r.shf, 1);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);
-  EXPECT_NEAR(WaterEnthalpyDuty(a, r), r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
-  EXPECT_NEAR(r.condensedWater, (r.inletWaterOnAir - r.outletWaterOnAir) * r.airMassFlowRate, 1e-12);
+  const AirBalance air = AirSide(a, r);
+  EXPECT_NEAR(-air.heat, r.nominalCapacity, 0.015 * r.nominalCapacity);
+  EXPECT_NEAR(WaterSide(r), r.nominalCapacity + r.frostDuty, 0.015 * r.nominalCapacity);
+  EXPECT_NEAR(air.condensate, r.condensedWater, 0.03 * r.condensedWater);
 }
 
 TEST(Physics, Evaporator) {
@@ -87,18 +155,25 @@ TEST(Physics, Evaporator) {
   ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
   EXPECT_LT(r.airOutletTemperature, a.airInletTemperature);
   EXPECT_GT(r.airOutletTemperature, a.tEvaporationOrCondensation);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);
-  // refrigerant side: mass flow x (two-phase share of the latent heat + superheat)
+  const AirBalance air = AirSide(a, r);
+  EXPECT_NEAR(-air.heat, r.nominalCapacity, 0.015 * r.nominalCapacity);
+  EXPECT_NEAR(air.condensate, r.condensedWater, 0.03 * r.condensedWater);
+  // refrigerant side from the R134a table: liquid at the liquid line (45 - 3 degC) in,
+  // vapour 5 K superheated at 5 degC out
+  const auto table = coiltest::ReadTable(6);
+  const double dh = VapourEnthalpy(table, 5, 5) - coiltest::TableValue(table, "hL", 42);
+  EXPECT_NEAR(r.fluidFlowRate * dh, r.nominalCapacity + r.frostDuty, 0.02 * r.nominalCapacity);
+  // the fraction flashed at the expansion valve, from the same table
+  const double flash = (coiltest::TableValue(table, "hL", 42) - coiltest::TableValue(table, "hL", 5)) /
+                       (coiltest::TableValue(table, "hV", 5) - coiltest::TableValue(table, "hL", 5));
+  EXPECT_NEAR(r.inletVaporFraction, flash, 0.01);
   RefrigerantProps cond, p;
   GetFluidProperties(a.fluid, a.tCondensation, a.tCondensation, cond);
   GetFluidProperties(a.fluid, a.tCondensation - cond.glide - a.fluidSubcooling, a.tEvaporationOrCondensation, p);
   const double x = (p.liquidEnthalpyAtTL - p.liquidEnthalpy) / p.latentHeat;
   EXPECT_NEAR(r.inletVaporFraction, x, 1e-12);
   EXPECT_GT(x, 0);
-  const double q = (1 - x) * p.latentHeat + a.fluidSuperheating * p.vapourSpecificHeat;
-  EXPECT_NEAR(r.fluidFlowRate * q, r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
   EXPECT_NEAR(r.fluidMassFlowRate, r.fluidFlowRate * 3600, 1e-9);
-  EXPECT_NEAR(r.condensedWater, (r.inletWaterOnAir - r.outletWaterOnAir) * r.airMassFlowRate, 1e-12);
   EXPECT_EQ(r.fluidSuperheating, 10);   // the vapour outlet temperature
   EXPECT_EQ(r.fluidSubcooling, 42 - cond.glide);  // the liquid line
   EXPECT_EQ(r.headerText, "22/28");     // liquid side, then suction side
@@ -110,11 +185,12 @@ TEST(Physics, Condenser) {
   ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
   EXPECT_GT(r.airOutletTemperature, a.airInletTemperature);
   EXPECT_LT(r.airOutletTemperature, a.tEvaporationOrCondensation);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);
-  RefrigerantProps p;
-  GetFluidProperties(a.fluid, a.tEvaporationOrCondensation, a.tEvaporationOrCondensation, p);
-  const double q = a.fluidSuperheating * p.vapourSpecificHeat + p.latentHeat + a.fluidSubcooling * p.liquidSpecificHeat;
-  EXPECT_NEAR(r.fluidFlowRate * q, r.nominalCapacity, 0.01 * r.nominalCapacity);
+  EXPECT_NEAR(AirSide(a, r).heat, r.nominalCapacity, 0.01 * r.nominalCapacity);
+  // refrigerant side from the R134a table: vapour 20 K superheated at 45 degC in, liquid
+  // 3 K subcooled out
+  const auto table = coiltest::ReadTable(6);
+  const double dh = VapourEnthalpy(table, 45, 20) - coiltest::TableValue(table, "hL", 42);
+  EXPECT_NEAR(r.fluidFlowRate * dh, r.nominalCapacity, 0.02 * r.nominalCapacity);
   EXPECT_EQ(r.condensedWater, 0);
 }
 
@@ -176,7 +252,8 @@ TEST(Solvers, KeepAirOutletEvaluatesOnce) {
   ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
   EXPECT_EQ(r.evaluations, 1);
   EXPECT_EQ(r.airOutletTemperature, 30);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 1e-9 * r.nominalCapacity);
+  // the duty of heating the air from 0 to 30 degC
+  EXPECT_NEAR(AirSide(a, r).heat, r.nominalCapacity, 0.01 * r.nominalCapacity);
 }
 
 TEST(Solvers, SafetyFactorRaisesTheRequiredSurface) {
@@ -225,28 +302,58 @@ TEST(ResultCodes, ImpossibleHeatingCoil) {
   a.propsTemperature = 20;
   a.fluidInletTemperature = 15;
   a.fluidOutletTemperature = 10;
-  CoilResults r;
-  EXPECT_EQ(RateFlowUnknown(a, r, false, false), -500);
-  EXPECT_EQ(RateFlowUnknown(a, r, true, false), 1002);
+  for (bool newRule : {false, true}) {
+    CoilResults r;
+    EXPECT_EQ(RateFlowUnknown(a, r, newRule, false), newRule ? 1002 : -500);
+    // the last trial's results: the inputs echoed, the coil's surfaces, and an outlet
+    // temperature beyond the fluid's, which is what made the trial impossible
+    EXPECT_EQ(r.airInletTemperature, 20);
+    EXPECT_EQ(r.fluidInletTemperature, 15);
+    EXPECT_EQ(r.nRows, 2);
+    EXPECT_EQ(r.nCircuits, 8);
+    EXPECT_DOUBLE_EQ(r.length, 1.2);
+    EXPECT_GT(r.airOutletTemperature, 15);
+    // the first rule steps down to outlets the model evaluates before it gives up; the New
+    // rule never leaves the impossible side, so no trial reached the model
+    if (!newRule) EXPECT_GT(r.secondarySurface, 0);
+    else EXPECT_EQ(r.secondarySurface, 0);
+    EXPECT_GT(r.volume, 0);
+    EXPECT_TRUE(std::isfinite(r.nominalCapacity)) << newRule;
+  }
 }
 
 TEST(ResultCodes, CapacityBounds) {
-  CoilArgs a = HeatingCoil();
-  a.minCapacity = 1e7;
-  CoilResults r;
-  EXPECT_EQ(RateFlowUnknown(a, r, false, true), 1041);
-  a.minCapacity = 0;
-  a.maxCapacity = 1000;
-  EXPECT_EQ(RateFlowUnknown(a, r, false, true), 1042);
   CoilResults u;
   ASSERT_EQ(RateFlowUnknown(HeatingCoil(), u, false, false), 0);
-  CoilArgs k = HeatingCoil();
-  k.fluidFlowRate = u.fluidFlowRate;
-  k.maxCapacity = 1000;
-  EXPECT_EQ(RateFlowKnown(k, r, false, true), 1042);
-  k.maxCapacity = 0;
-  k.minCapacity = 1e7;
-  EXPECT_EQ(RateFlowKnown(k, r, false, true), 1041);
+  // the rating that stopped on a bound reports the coil of its last trial: a capacity on the
+  // wrong side of the bound, the air heated, water flowing, the model's air balance
+  auto check = [&](const CoilResults& r, int code, const CoilArgs& a) {
+    if (code == 1041) EXPECT_LT(r.nominalCapacity, a.minCapacity);
+    else EXPECT_GT(r.nominalCapacity, a.maxCapacity);
+    EXPECT_GT(r.nominalCapacity, 0);
+    EXPECT_GT(r.airOutletTemperature, a.airInletTemperature);
+    EXPECT_LT(r.airOutletTemperature, a.fluidInletTemperature);
+    EXPECT_GT(r.fluidFlowRate, 0);
+    EXPECT_GT(r.airPressureDrop, 0);
+    EXPECT_EQ(r.nRows, 2);
+    EXPECT_NEAR(AirSide(a, r).heat, r.nominalCapacity, 0.01 * r.nominalCapacity);
+  };
+  for (bool knownFlow : {false, true}) {
+    CoilArgs a = HeatingCoil();
+    if (knownFlow) a.fluidFlowRate = u.fluidFlowRate;
+    auto rate = [&](CoilResults& r) {
+      return knownFlow ? RateFlowKnown(a, r, false, true) : RateFlowUnknown(a, r, false, true);
+    };
+    CoilResults r;
+    a.minCapacity = 2 * u.nominalCapacity;
+    ASSERT_EQ(rate(r), 1041) << knownFlow;
+    check(r, 1041, a);
+    a.minCapacity = 0;
+    a.maxCapacity = 0.5 * u.nominalCapacity;
+    CoilResults s2;
+    ASSERT_EQ(rate(s2), 1042) << knownFlow;
+    check(s2, 1042, a);
+  }
 }
 
 TEST(ResultCodes, NoTextBufferForRefrigerantHeaders) {
@@ -308,9 +415,16 @@ TEST(Design, UnreachableOutletGives1002) {
   a.nCircuits = 0;
   a.airOutletTemperature = 85;  // above the water inlet temperature
   a.maxAllowFluidPressureDrop = 1e9;
-  CoilResults r;
-  EXPECT_EQ(DesignCoil(a, r, false, nullptr), 1002);
-  EXPECT_EQ(DesignCoil(a, r, true, nullptr), 1002);
+  for (bool newRule : {false, true}) {
+    CoilResults r;
+    EXPECT_EQ(DesignCoil(a, r, newRule, nullptr), 1002);
+    // the last trial rating's coil: the largest rows tried, an outlet short of the target
+    EXPECT_EQ(r.nRows, 24) << newRule;
+    EXPECT_GE(r.nCircuits, 1);
+    EXPECT_LT(r.airOutletTemperature, 80);
+    EXPECT_GT(r.airOutletTemperature, a.airInletTemperature);
+    EXPECT_GT(r.nominalCapacity, 0);
+  }
 }
 
 namespace {
@@ -364,16 +478,15 @@ TEST(Physics, FrostingEvaporator) {
   CoilResults r;
   ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
   EXPECT_GT(r.frostDuty, 0);
-  EXPECT_NEAR(r.airSideHeat, r.nominalCapacity, 0.01 * r.nominalCapacity);   // frost not in the capacity
+  const AirBalance air = AirSide(a, r);
+  EXPECT_NEAR(-air.heat, r.nominalCapacity, 0.015 * r.nominalCapacity);  // frost not in the capacity
   EXPECT_NEAR(r.totalDuty, r.nominalCapacity + r.frostDuty, 1e-9 * r.totalDuty);
-  RefrigerantProps cond, p;
-  GetFluidProperties(a.fluid, a.tCondensation, a.tCondensation, cond);
-  GetFluidProperties(a.fluid, a.tCondensation - cond.glide - a.fluidSubcooling, a.tEvaporationOrCondensation, p);
-  const double x = (p.liquidEnthalpyAtTL - p.liquidEnthalpy) / p.latentHeat;
-  const double q = (1 - x) * p.latentHeat + a.fluidSuperheating * p.vapourSpecificHeat;
-  EXPECT_NEAR(r.fluidFlowRate * q, r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
+  // the refrigerant also takes the heat of fusion of the frost (333.1 kJ/kg of deposit)
+  const auto table = coiltest::ReadTable(6);
+  const double dh = VapourEnthalpy(table, -12, 5) - coiltest::TableValue(table, "hL", 42);
+  EXPECT_NEAR(r.fluidFlowRate * dh, r.nominalCapacity + r.frostDuty, 0.02 * r.nominalCapacity);
   EXPECT_LT(r.shf, 1.0);
-  EXPECT_NEAR(r.condensedWater, (r.inletWaterOnAir - r.outletWaterOnAir) * r.airMassFlowRate, 1e-12);
+  EXPECT_NEAR(air.condensate, r.condensedWater, 0.03 * r.condensedWater);
 }
 
 TEST(Physics, LiquidLineAtSaturationHasNoFlashGas) {
@@ -396,8 +509,8 @@ TEST(Physics, CoolingCoilWithKnownFlowIsConsistent) {
   EXPECT_NEAR(r.fluidFlowRate, k.fluidFlowRate, 1e-6);
   EXPECT_LT(r.nominalCapacity, u.nominalCapacity);
   EXPECT_GT(r.fluidOutletTemperature, a.fluidOutletTemperature);
-  EXPECT_NEAR(r.fluidMassFlowRate * r.fluidSpecificHeat * (r.fluidOutletTemperature - r.fluidInletTemperature),
-              r.nominalCapacity + r.frostDuty, 0.01 * r.nominalCapacity);
+  EXPECT_NEAR(WaterSide(r), r.nominalCapacity + r.frostDuty, 0.015 * r.nominalCapacity);
+  EXPECT_NEAR(-AirSide(k, r).heat, r.nominalCapacity, 0.015 * r.nominalCapacity);
 }
 
 TEST(Solvers, BothRulesAgreeForEveryMode) {
@@ -439,5 +552,30 @@ TEST(Solvers, KnownFlowSearchWithoutAnswerEndsWithoutADeadline) {
       EXPECT_NEAR(r.fluidFlowRate, k.fluidFlowRate, 1e-3) << newRule;
     }
     EXPECT_LT(r.evaluations, 10000000) << newRule;
+  }
+}
+
+// The evaporator of the tests with its circuit count fixed at 8, over 1 to 8 rows, as the
+// model rates it today: every row adds refrigerant path to the same circuits, so the
+// pressure drop and with it the saturation shift grow, and the capacity peaks after a few
+// rows (here at 3) and then falls. A change of the model shows in this table.
+TEST(Physics, FixedCircuitEvaporatorOverRows) {
+  struct Row {
+    int rows;
+    double capacity, airOutlet, pressureDrop;
+  };
+  const Row expected[] = {{1, 7893.7, 23.3568, 8870.8},     {2, 15801.3, 19.1563, 67205.0},
+                          {3, 16934.0, 17.8046, 111433.1},  {4, 15810.4, 17.9062, 123794.3},
+                          {5, 14767.1, 18.3476, 130453.9},  {6, 13846.6, 18.7983, 133927.4},
+                          {7, 13099.9, 19.2029, 136871.2},  {8, 12455.3, 19.5562, 138888.7}};
+  for (const Row& e : expected) {
+    CoilArgs a = Evaporator();
+    a.nRows = e.rows;
+    ASSERT_EQ(a.nCircuits, 8);
+    CoilResults r;
+    ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0) << e.rows;
+    EXPECT_NEAR(r.nominalCapacity, e.capacity, 0.002 * e.capacity) << e.rows;
+    EXPECT_NEAR(r.airOutletTemperature, e.airOutlet, 0.01) << e.rows;
+    EXPECT_NEAR(r.fluidPressureDrop, e.pressureDrop, 0.005 * e.pressureDrop) << e.rows;
   }
 }
