@@ -97,3 +97,18 @@ TEST(SolverExports, DesignsWriteRowsAndCircuits) {
     EXPECT_GE(o.r[4], 40 - 1e-9);  // air outlet reached
   }
 }
+
+TEST(SolverExports, ResultsTheModeDoesNotProduceKeepTheCallersValue) {
+  for (bool isNew : {false, true}) {
+    Out o;
+    for (double& x : o.r) x = -7;
+    double user[4] = {};
+    ASSERT_EQ(Verify(false, isNew, o, 0, user), 0);
+    EXPECT_EQ(o.r[7], -7);    // _SHF of a dry coil
+    EXPECT_EQ(o.r[8], -7);    // _CONDENSEDWATER
+    EXPECT_EQ(o.r[11], -7);   // _FLUIDSUPERHEATING of a liquid coil
+    EXPECT_EQ(o.r[12], -7);   // _FLUIDSUBCOOLING
+    EXPECT_EQ(o.r[9], 80);    // _FLUIDINLETTEMPERATURE
+    EXPECT_GT(o.r[17], 0);
+  }
+}

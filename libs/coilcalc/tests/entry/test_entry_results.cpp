@@ -99,7 +99,8 @@ TEST(Dllv5Results, RefrigerantDropReachingTheSaturationPressureHasNoSolution) {
 }
 
 TEST(Dllv5Results, TheDesignSearchPassesOverCoilsWithoutPressure) {
-  // designing that evaporator: every candidate it returns keeps its drop below the pressure
+  // one circuit through every tube: at -20 degC each row count's drop exceeds the saturation
+  // pressure, so no coil is a candidate although one row would give the 200 W
   Dllv5Call c;
   c.Evaporating();
   c.checkInput = 0;
@@ -107,16 +108,16 @@ TEST(Dllv5Results, TheDesignSearchPassesOverCoilsWithoutPressure) {
   c.height = 1200;
   c.length = 2000;
   c.nRows = 0;
-  c.nCircuits = 0;
-  c.circuitsType = 1;
-  c.capacity = 20000;
-  const int code = c.Run();
-  if (code == 0) {
-    EXPECT_LT(c.r[Dllv5Call::FLUIDPRESSUREDROP], c.evaporationOrCondensationPressure * 1000);
-    EXPECT_GE(c.r[Dllv5Call::NOMINALCAPACITY], 20000 - 1e-3);
-  } else {
-    EXPECT_EQ(code, 1002);
-  }
+  c.nCircuits = 1;
+  c.capacity = 200;
+  c.maxAllowFluidPressureDrop = 1e9;
+  ASSERT_EQ(c.Run(), 1002);
+  EXPECT_GE(c.r[Dllv5Call::FLUIDPRESSUREDROP], coilcalc::RefrigerantSaturation(-20, 6) * 1000);
+  // at 5 degC the pressure is high enough for the coil of one row
+  c.tEvaporationOrCondensation = 5;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_GE(c.r[Dllv5Call::NOMINALCAPACITY], 200 - 1e-3);
+  EXPECT_LT(c.r[Dllv5Call::FLUIDPRESSUREDROP], c.evaporationOrCondensationPressure * 1000);
 }
 
 TEST(Dllv5Results, CapacityBoundsWriteTheRunsResults) {
