@@ -447,8 +447,24 @@ void TFrm_language::wwDBLookupComboRef1Change() {
     bind(*TblTrad1, selectorId(1));
     m_refModel->reload();
     m_tradModel->reload();
-    // 6 to 8.
+    textColumnWidth(0);
+    textColumnWidth(1);
+    // 7. The reference side is opened once more: a reference table that cannot be opened is
+    // reported, and the navigators and column widths stay as they were.
+    if (selectorId(0) > 0) {
+        try {
+            TblRef1->close();
+            TblRef1->open();
+        } catch (const std::exception& e) {
+            TblRef1->close();
+            m_refModel->reload();
+            m_dm.reportError(QString::fromUtf8(e.what()));
+            return;
+        }
+        m_refModel->reload();
+    }
     updateNavigators();
+    // 8.
     textColumnWidth(1);
     textColumnWidth(0);
 }

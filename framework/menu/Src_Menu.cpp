@@ -587,8 +587,12 @@ void TFrm_Menu::applyPreview(const Preview& p) {
             w->show();
         return;
     }
-    if (p.diffShown) {
-        Labeldiffdebits->setText(p.diffText);
+    // The imbalance line answers only the library's state 5 (flow ratio outside its range),
+    // read from the exchanger output as it stands, also when the airflows kept the library
+    // from being called; any other outcome leaves the line as it is.
+    const double state = DM1.S.GSOut[0];
+    if (std::isfinite(state) && std::lround(state) == 5) {
+        Labeldiffdebits->setText(p.inRange ? DM1.Text(QStringLiteral("txt0595")) : QString());
         Labeldiffdebits->show();
     }
     hideResults();
@@ -637,6 +641,7 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
         const auto& in = DM1.S.GSIn;
         const auto& out = DM1.S.GSOut;
         const bool inRange = hr && hr->DEBITMIN <= in[1] && in[1] <= hr->DEBITMAX && hr->DEBITMIN <= in[4] && in[4] <= hr->DEBITMAX;
+        p.inRange = inRange;
         const int state = DM1.S.GSOutNotCalculated ? -1 : int(std::lround(out[0]));
         // A rating whose results the library left at zero is a failure, not figures.
         bool results = false;
@@ -650,11 +655,6 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
             p.rend2 = floatToStrFixed(out[16], 4, 1) + QStringLiteral(" % (d.b)");
             const int pos[6] = {13, 14, 19, 26, 27, 32};
             for (int i = 0; i < 6; ++i) p.out[i] = floatToStrFixed(out[pos[i]], 6, 1);
-        } else if (state == 5) {
-            p.diffShown = true;
-            p.diffText = inRange ? DM1.Text(QStringLiteral("txt0595")) : QString();
-        } else {
-            p.diffShown = true; // any other outcome clears the imbalance line
         }
         m_cache.emplace(key, p);
         applyPreview(p);

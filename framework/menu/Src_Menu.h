@@ -79,8 +79,7 @@ public:
     // Preview cache (mouse moves over the size buttons).
     struct Preview {
         bool show = false;
-        bool diffShown = false;
-        QString diffText;
+        bool inRange = false; // both airflows within the size's range
         QString rend1, rend2;
         QString out[6];
     };

@@ -203,6 +203,30 @@ TEST(TranslationEditor, ColoursFollowTheProgramColumnAndTheSearchText) {
     EXPECT_TRUE(fx.messages.isEmpty());
 }
 
+TEST(TranslationEditor, AReferenceTableThatCannotBeOpenedIsReported) {
+    Fixture fx;
+    fx.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, "DROP TABLE livraison02");
+    auto f = fx.editor(3);
+    selectLanguage(f->wwDBLookupComboRef1, QString::fromUtf8("Français"));
+    EXPECT_TRUE(f->TblRef1->active());
+    EXPECT_TRUE(f->wwDBNavigatorRef1Add->isHidden());
+    ASSERT_TRUE(fx.messages.isEmpty()) << fx.messages.join("|").toStdString();
+    // The delivery terms of the reference language are missing: said once, nothing shown,
+    // and the navigators are not updated.
+    f->PageControl1->setCurrentIndex(4);
+    ASSERT_EQ(fx.messages.size(), 1);
+    EXPECT_TRUE(fx.messages[0].contains("livraison02")) << fx.messages[0].toStdString();
+    EXPECT_FALSE(f->TblRef1->active());
+    EXPECT_EQ(f->model(0)->rowCount(), 0);
+    EXPECT_TRUE(f->wwDBNavigatorRef1Add->isHidden());
+    // The payment terms are there: shown, with their navigators, and nothing more is said.
+    f->PageControl1->setCurrentIndex(5);
+    EXPECT_TRUE(f->TblRef1->active());
+    EXPECT_GT(f->model(0)->rowCount(), 0);
+    EXPECT_FALSE(f->wwDBNavigatorRef1Add->isHidden());
+    EXPECT_EQ(fx.messages.size(), 1);
+}
+
 TEST(TranslationEditor, RowsFollowAndTheSplitterMovesTheHeader) {
     Fixture fx;
     auto f = fx.editor();

@@ -262,30 +262,53 @@ TEST(StartForm, PreviewStatesShownAndHidden) {
     gs.install(*p.dm);
     auto& f = *p.form;
     auto* b = f.sizeButton("SpeedButton450");
+    // The imbalance line answers the state 5 only; every other outcome leaves it as it was.
     struct Case { double state; bool zeros; bool shown; const char* diff; };
     const Case cases[] = {
         {0, false, true, nullptr},   {14, false, true, nullptr}, {15, false, true, nullptr},
-        {12, false, true, nullptr},  {12, true, false, ""},      {11, true, false, ""},
-        {3, true, false, ""},        {5, true, false, "txt0595"}, {100, true, false, ""},
+        {12, false, true, nullptr},  {12, true, false, nullptr}, {11, true, false, nullptr},
+        {3, true, false, nullptr},   {5, true, false, "txt0595"}, {100, true, false, nullptr},
+        {0, false, true, nullptr},   {12, true, false, nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
         gs.state = c.state;
         gs.zeros = c.zeros;
+        const QString before = f.Labeldiffdebits->text();
         f.Edit1->setText(QString::number(300 + n++)); // a new key for the cache
         f.Edit4->setText("300");
         f.SpeedButton1000MouseMove(b);
         EXPECT_EQ(f.LabelRend1->isVisible(), c.shown) << c.state;
         EXPECT_EQ(f.GroupBox4->isVisible(), c.shown) << c.state;
-        if (c.diff) {
-            const QString want = QString(c.diff).isEmpty() ? QString() : p.dm->Text(c.diff);
-            EXPECT_EQ(f.Labeldiffdebits->text(), want) << c.state;
-        }
+        EXPECT_EQ(f.Labeldiffdebits->text(), c.diff ? p.dm->Text(c.diff) : before) << c.state;
     }
-    // An airflow that is not a number hides the preview; a click then does nothing.
+    EXPECT_EQ(f.Labeldiffdebits->text(), p.dm->Text("txt0595")); // kept since the state 5
+    // An airflow that is not a number hides the preview and leaves the line.
     f.Edit1->setText("");
     f.SpeedButton1000MouseMove(b);
     EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), p.dm->Text("txt0595"));
+    // Airflows outside the size's range: no rating; the line is emptied only when the last
+    // rating ended in the state 5 (here a 0), so it stays.
+    f.Edit1->setText("1900");
+    f.Edit4->setText("1900");
+    const int calls = gs.calls;
+    f.SpeedButton1000MouseMove(b);
+    EXPECT_EQ(gs.calls, calls);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), p.dm->Text("txt0595"));
+    // After a state 5 the same airflows empty it.
+    gs.state = 5;
+    gs.zeros = true;
+    f.Edit1->setText("310");
+    f.Edit4->setText("310");
+    f.SpeedButton1000MouseMove(b);
+    EXPECT_EQ(f.Labeldiffdebits->text(), p.dm->Text("txt0595"));
+    f.Edit1->setText("1900");
+    f.Edit4->setText("1900");
+    f.SpeedButton1000MouseMove(b);
+    EXPECT_TRUE(f.Labeldiffdebits->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), "");
 }
 
 TEST(StartForm, DealerBlockBrandIconAndDialogs) {
