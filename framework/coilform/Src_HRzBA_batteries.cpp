@@ -56,6 +56,8 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
 {
     CoilFormVariant& v = *m_variant;
     m_section = dm.profile().title + QStringLiteral("\\DefaultValues");
+    if (v.reactivates)
+        setActivation(Activation::OnModalReturn);
     setWindowTitle(v.title);
     // --- top strip ---
     wwRadioGroup1 = new ui::KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
@@ -287,8 +289,9 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
     connect(Edit33, &QLineEdit::textChanged, this, [this] { Edit33Change(); });
     connect(Edit95, &QLineEdit::textChanged, this, [this] { PanelResultat->hide(); });
-    for (QLineEdit* e : {Edit33, Edit4, Edit6, Edit7, Edit95})
+    for (QLineEdit* e : {Edit4, Edit6, Edit7, Edit95})
         keyFilter(e, true);
+    keyFilter(Edit33, v.altitudeSigned);
     for (QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit5})
         keyFilter(e, false);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33,
@@ -466,15 +469,6 @@ QString TFrm_HRzBA_batteries::readDefault(const QString& name, const QString& de
 }
 
 void TFrm_HRzBA_batteries::FormActivate() { m_variant->activate(*this); }
-
-void TFrm_HRzBA_batteries::changeEvent(QEvent* e)
-{
-    ProgramForm::changeEvent(e);
-    // Becoming active again (a dialog it opened has closed) runs the activation again.
-    if (e->type() == QEvent::ActivationChange && m_variant->reactivates && activated() && isActiveWindow() &&
-        !m_closed)
-        FormActivate();
-}
 
 void TFrm_HRzBA_batteries::FormClose()
 {

@@ -56,8 +56,10 @@ public:
                                  "NUMBEROFCIRCUITS", "HEADERCONF",  "AIR_STD"};
     // A special coil is calculated only once its panel was confirmed.
     bool specialNeedsConfirmation = true;
-    // The activation runs every time the form becomes active, not only when first shown.
+    // The activation runs again after each modal child closes, not only when first shown.
     bool reactivates = false;
+    // The altitude field takes a minus sign.
+    bool altitudeSigned = true;
     // Closing writes the altitude and the fluid temperatures of the duty as defaults.
     bool writesDefaultsOnClose = true;
     // In the development layout the designation line is _CODE + " id " + CODEID + "/" + type.
@@ -162,7 +164,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
