@@ -1,66 +1,26 @@
 #pragma once
-// Sound test room: the room in which the unit's sound pressure is stated (free field, the
-// maker's room or a room of the user's), its room constant R and level difference z, saved
-// in "VENTRA HS GT Serie\SoundTestRoom" for the fan sound and the documents.
+// The framework's sound test room; closing it also marks both fans as not chosen, so they
+// are shown again, with their sound in the new room, before the next quotation.
 
-#include "HsgtForm.h"
-
+#include "HsgtDm.h"
 #include "HsgtFormState.h"
-#include <SoundTestRoom.h>
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <array>
+#include <testroom/Src_Test_Room.h>
 
 namespace hsgt {
 
-class TFrm_Test_Room : public HsgtForm {
+class TFrm_Test_Room : public kv::TFrm_Test_Room {
 public:
-    TFrm_Test_Room(HsgtDm& dm, HsgtState& st, QWidget* parent = nullptr);
-    ~TFrm_Test_Room() override;
-    void FormActivate() override;
-    // The room calculation; the status tells whether R and z were shown.
-    kv::TestRoomStatus Calcul();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void LookupCloseUp(int surface); // wwDBLookupCombo1CloseUp .. 6 (surface 0..5)
-    void BitBtnWithColor1Click();    // save as the user room
-    bool BitBtnWithColor2Click();    // Close; false when the room cannot be computed
-    void Edit1Enter(QLineEdit* e);
-    bool Edit1KeyPress(QChar c) const; // whether the key passes
-    void Edit1Change();
-    void Edit1Exit(QLineEdit* e);
-    void Edit4Exit();
-    void FormCloseWork();
-    QString direct();
-
-    QGroupBox *GroupBox1, *GroupBox2;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-    QWidget* Panel3;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *DBEdit7;
-    std::array<QComboBox*, 6> Lookups;
-    std::array<QLineEdit*, 6> Coefs; // Edit10 .. Edit15
-    std::array<QLineEdit*, 6> Names; // Edit16 .. Edit21
-    QLabel *Label1, *Label8, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label24;
-    QLabel *Label27, *Label28, *Image2;
-    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *wwNavButton22, *wwNavButton23;
-    std::array<QString, 6> MateriauParoi;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void setMaterial(int surface, const QString& num);
-    void setPanelEnabled(bool on);
-    void roomChanged();
-    HsgtState& m_st;
-    QString TexteAvantSaisie;
-    bool m_closed = false;
-    QMetaObject::Connection m_conn;
+    TFrm_Test_Room(HsgtDm& dm, HsgtState& st, QWidget* parent = nullptr)
+        : kv::TFrm_Test_Room(
+              dm.tdm1(),
+              [&st] {
+                  st.VentiloPulsionChoisi = false;
+                  st.VentiloExtractionChoisi = false;
+              },
+              parent)
+    {
+    }
 };
 
 } // namespace hsgt

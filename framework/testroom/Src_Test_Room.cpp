@@ -1,7 +1,7 @@
 #include "Src_Test_Room.h"
 
-#include "HsgtControls.h"
-
+#include <KvControls.h>
+#include <KvDb.h>
 #include <FanMessages.h>
 #include <KvNumber.h>
 
@@ -9,14 +9,14 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
-namespace hsgt {
+namespace kv {
 
 namespace {
 const char* const kSurfaceKeys[6] = {"ABCD", "EFGH", "DCGH", "CBFG", "BFEA", "AEHD"};
 }
 
-TFrm_Test_Room::TFrm_Test_Room(HsgtDm& dm, HsgtState& st, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_Test_Room"), 794, 575, parent), m_st(st)
+TFrm_Test_Room::TFrm_Test_Room(TDM1& dm, std::function<void()> closeWork, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Test_Room"), 794, 575, parent), m_closeWork(std::move(closeWork))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(794, 575);
@@ -90,11 +90,11 @@ TFrm_Test_Room::TFrm_Test_Room(HsgtDm& dm, HsgtState& st, QWidget* parent)
     wwNavButton22 = button(QStringLiteral("wwNavButton22"), QStringLiteral("<"), 10, 268, 30, 22, GroupBox2);
     wwNavButton23 = button(QStringLiteral("wwNavButton23"), QStringLiteral(">"), 44, 268, 30, 22, GroupBox2);
     connect(wwNavButton22, &QPushButton::clicked, this, [this] {
-        m_dm.TblROOMCONFIG1().prior();
+        (*tdm1().TblROOMCONFIG1).prior();
         roomChanged();
     });
     connect(wwNavButton23, &QPushButton::clicked, this, [this] {
-        m_dm.TblROOMCONFIG1().next();
+        (*tdm1().TblROOMCONFIG1).next();
         roomChanged();
     });
     Label21 = label(QStringLiteral("Label21"), QStringLiteral("Directivity  factor"), 10, 302, 200, 16, GroupBox2);
@@ -119,43 +119,48 @@ TFrm_Test_Room::TFrm_Test_Room(HsgtDm& dm, HsgtState& st, QWidget* parent)
 
 TFrm_Test_Room::~TFrm_Test_Room() { FormCloseWork(); }
 
+QString TFrm_Test_Room::section() { return tdm1().profile().title + QStringLiteral("\\SoundTestRoom"); }
+
+void TFrm_Test_Room::setRoomPicture(const QString& file)
+{
+    QPixmap pm;
+    if (pm.load(file))
+        Image2->setPixmap(pm);
+}
+
+void TFrm_Test_Room::setNavigatorVisible(bool v)
+{
+    wwNavButton22->setVisible(v);
+    wwNavButton23->setVisible(v);
+}
+
 QString TFrm_Test_Room::direct()
 {
-    kv::db::Table& t = m_dm.TblROOMCONFIG1();
+    kv::db::Table& t = (*tdm1().TblROOMCONFIG1);
     return t.active() && !t.isEmpty() ? t.asString(QStringLiteral("DIRECT")) : QString();
 }
 
 void TFrm_Test_Room::roomChanged()
 {
     DBEdit7->setText(direct());
-    const bool nav = m_dm.TblROOMCONFIG1().recordCount() >= 2;
+    const bool nav = (*tdm1().TblROOMCONFIG1).recordCount() >= 2;
     wwNavButton22->setVisible(nav);
     wwNavButton23->setVisible(nav);
-    m_dm.DSROOMCONFIG1DataChange();
+    tdm1().DSROOMCONFIG1DataChange();
     Calcul();
 }
 
 void TFrm_Test_Room::FormActivate()
 {
     try {
-        m_dm.TblABSORPTION1().open();
-        m_dm.TblROOMCONFIG1().open();
+        (*tdm1().TblABSORPTION1).open();
+        (*tdm1().TblROOMCONFIG1).open();
     } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
+        tdm1().reportError(QString::fromUtf8(e.what()));
     }
-    m_dm.setTestRoomForm(
-        [this](const QString& f) {
-            QPixmap pm;
-            if (pm.load(f))
-                Image2->setPixmap(pm);
-        },
-        [this](bool v) {
-            wwNavButton22->setVisible(v);
-            wwNavButton23->setVisible(v);
-        },
-        [this] { Calcul(); });
+    tdm1().testRoomForm = this;
     // Material lists.
-    kv::db::Table& a = m_dm.TblABSORPTION1();
+    kv::db::Table& a = (*tdm1().TblABSORPTION1);
     for (QComboBox* c : Lookups) {
         c->clear();
         for (int i = 0; i < a.recordCount(); ++i)
@@ -163,15 +168,15 @@ void TFrm_Test_Room::FormActivate()
                            a.valueAt(i, QStringLiteral("ALPHA")).toString(),
                        a.valueAt(i, QStringLiteral("NUM")));
     }
-    m_dm.readLanguageSetting();
-    captionWindow(QStringLiteral("txt0855"), QStringLiteral(" Serie"));
-    if (auto t = m_dm.findText(QStringLiteral("txt0051")))
+    tdm1().setLangueID(tdm1().settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    captionWindow(tdm1().profile().rangeKey, QStringLiteral(" Serie"));
+    if (auto t = tdm1().findText(QStringLiteral("txt0051")))
         GroupBox1->setTitle(*t);
-    if (auto t = m_dm.findText(QStringLiteral("txt0052")))
+    if (auto t = tdm1().findText(QStringLiteral("txt0052")))
         RadioButton1->setText(*t);
-    if (auto t = m_dm.findText(QStringLiteral("txt0053")))
+    if (auto t = tdm1().findText(QStringLiteral("txt0053")))
         RadioButton2->setText(*t);
-    if (auto t = m_dm.findText(QStringLiteral("txt0054")))
+    if (auto t = tdm1().findText(QStringLiteral("txt0054")))
         RadioButton3->setText(*t);
     caption(Label1, QStringLiteral("txt0055"));
     caption(Label8, QStringLiteral("txt0056"));
@@ -182,13 +187,13 @@ void TFrm_Test_Room::FormActivate()
     caption(Label19, QStringLiteral("txt0059"), QStringLiteral(" 3"));
     caption(Label20, QStringLiteral("txt0059"), QStringLiteral(" 4"));
     caption(BitBtnWithColor1, QStringLiteral("txt0060"));
-    if (auto t = m_dm.findText(QStringLiteral("txt0061")))
+    if (auto t = tdm1().findText(QStringLiteral("txt0061")))
         GroupBox2->setTitle(*t);
     caption(Label21, QStringLiteral("txt0062"));
     caption(Label22, QStringLiteral("txt0063"));
     caption(Label24, QStringLiteral("txt0064"));
     caption(BitBtnWithColor2, QStringLiteral("txt0029"));
-    const QString last = m_dm.settings().readString(m_dm.iniSoundTestRoom(), QStringLiteral("LAST"), QStringLiteral("2"));
+    const QString last = tdm1().settings().readString(section(), QStringLiteral("LAST"), QStringLiteral("2"));
     if (last == QLatin1String("1"))
         RadioButton1Click();
     else if (last == QLatin1String("2"))
@@ -197,7 +202,7 @@ void TFrm_Test_Room::FormActivate()
         RadioButton3Click();
 }
 
-kv::TestRoomStatus TFrm_Test_Room::Calcul()
+TestRoomStatus TFrm_Test_Room::calculate()
 {
     std::array<QString, 6> alpha;
     for (int i = 0; i < 6; ++i)
@@ -221,7 +226,7 @@ void TFrm_Test_Room::setPanelEnabled(bool on)
 
 void TFrm_Test_Room::setMaterial(int surface, const QString& num)
 {
-    kv::db::Table& a = m_dm.TblABSORPTION1();
+    kv::db::Table& a = (*tdm1().TblABSORPTION1);
     if (!a.active() || !a.findKey({num}))
         return;
     Coefs[size_t(surface)]->setText(kv::floatToStr(a.value(QStringLiteral("ALPHA")).toDouble()));
@@ -232,7 +237,7 @@ void TFrm_Test_Room::setMaterial(int surface, const QString& num)
 void TFrm_Test_Room::RadioButton1Click()
 {
     setPanelEnabled(false);
-    kv::db::Table& r = m_dm.TblROOMCONFIG1();
+    kv::db::Table& r = (*tdm1().TblROOMCONFIG1);
     r.setFilter(QStringLiteral("NUM='0'"));
     r.setFiltered(true);
     const kv::TestRoomPreset p = kv::FreeFieldRoom();
@@ -241,7 +246,7 @@ void TFrm_Test_Room::RadioButton1Click()
     Edit3->setText(p.AE);
     for (int i = 0; i < 6; ++i)
         setMaterial(i, p.materials[size_t(i)]);
-    Edit4->setText(m_dm.settings().readString(m_dm.iniSoundTestRoom(), QStringLiteral("L"), QStringLiteral("3")));
+    Edit4->setText(tdm1().settings().readString(section(), QStringLiteral("L"), QStringLiteral("3")));
     RadioButton1->setChecked(true);
     roomChanged();
 }
@@ -249,7 +254,7 @@ void TFrm_Test_Room::RadioButton1Click()
 void TFrm_Test_Room::RadioButton2Click()
 {
     setPanelEnabled(false);
-    kv::db::Table& r = m_dm.TblROOMCONFIG1();
+    kv::db::Table& r = (*tdm1().TblROOMCONFIG1);
     r.setFilter(QStringLiteral("NUM='4'"));
     r.setFiltered(true);
     const kv::TestRoomPreset p = kv::KvgRoom();
@@ -266,9 +271,9 @@ void TFrm_Test_Room::RadioButton2Click()
 void TFrm_Test_Room::RadioButton3Click()
 {
     setPanelEnabled(true);
-    kv::SettingsStore& s = m_dm.settings();
-    const QString sec = m_dm.iniSoundTestRoom();
-    kv::db::Table& r = m_dm.TblROOMCONFIG1();
+    kv::SettingsStore& s = tdm1().settings();
+    const QString sec = section();
+    kv::db::Table& r = (*tdm1().TblROOMCONFIG1);
     r.setFilter(QStringLiteral("NUM<>'0'"));
     r.setFiltered(true);
     Edit1->setText(s.readString(sec, QStringLiteral("AB"), QStringLiteral("3,9")));
@@ -292,8 +297,8 @@ void TFrm_Test_Room::LookupCloseUp(int surface)
 
 void TFrm_Test_Room::BitBtnWithColor1Click()
 {
-    kv::SettingsStore& s = m_dm.settings();
-    const QString sec = m_dm.iniSoundTestRoom();
+    kv::SettingsStore& s = tdm1().settings();
+    const QString sec = section();
     kv::SettingsStore::Batch batch(s);
     s.writeString(sec, QStringLiteral("AB"), Edit1->text());
     s.writeString(sec, QStringLiteral("AD"), Edit2->text());
@@ -308,15 +313,15 @@ void TFrm_Test_Room::BitBtnWithColor1Click()
 
 bool TFrm_Test_Room::BitBtnWithColor2Click()
 {
-    const kv::TestRoomStatus st = Calcul();
+    const kv::TestRoomStatus st = calculate();
     if (st != kv::TestRoomStatus::Ok) {
         // Nothing is saved; the form stays open.
         if (st == kv::TestRoomStatus::Invalid)
-            ShowMessage(this, m_dm.Text(QString::fromLatin1(kv::TxtTestRoomInvalid)));
+            ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomInvalid)));
         return false;
     }
-    kv::SettingsStore& s = m_dm.settings();
-    const QString sec = m_dm.iniSoundTestRoom();
+    kv::SettingsStore& s = tdm1().settings();
+    const QString sec = section();
     {
         kv::SettingsStore::Batch batch(s);
         if (RadioButton1->isChecked()) {
@@ -353,7 +358,7 @@ void TFrm_Test_Room::Edit1Change() { Calcul(); }
 
 void TFrm_Test_Room::Edit1Exit(QLineEdit* e)
 {
-    if (Calcul() == kv::TestRoomStatus::NotNumber)
+    if (calculate() == kv::TestRoomStatus::NotNumber)
         e->setText(TexteAvantSaisie);
 }
 
@@ -370,7 +375,7 @@ void TFrm_Test_Room::Edit4Exit()
     if (Edit4->text().isEmpty())
         L = 3.0;
     if (L > kv::MaxMicrophoneDistance(Q, AB, AD, AE)) {
-        ShowMessage(this, m_dm.Text(QStringLiteral("txt0854")));
+        ui::ShowMessage(this, tdm1().Text(QStringLiteral("txt0854")));
         Edit4->setText(TexteAvantSaisie);
         return;
     }
@@ -398,7 +403,7 @@ bool TFrm_Test_Room::eventFilter(QObject* o, QEvent* e)
                 return true;
         }
     }
-    return HsgtForm::eventFilter(o, e);
+    return ProgramForm::eventFilter(o, e);
 }
 
 void TFrm_Test_Room::FormCloseWork()
@@ -406,19 +411,19 @@ void TFrm_Test_Room::FormCloseWork()
     if (m_closed)
         return;
     m_closed = true;
-    m_dm.clearTestRoomForm();
-    m_dm.TblABSORPTION1().close();
-    m_dm.TblROOMCONFIG1().setFiltered(false);
-    m_dm.TblROOMCONFIG1().close();
-    // The fans are shown again, with their sound in the new room, before the next quotation.
-    m_st.VentiloPulsionChoisi = false;
-    m_st.VentiloExtractionChoisi = false;
+    if (tdm1().testRoomForm == this)
+        tdm1().testRoomForm = nullptr;
+    (*tdm1().TblABSORPTION1).close();
+    (*tdm1().TblROOMCONFIG1).setFiltered(false);
+    (*tdm1().TblROOMCONFIG1).close();
+    if (m_closeWork)
+        m_closeWork();
 }
 
 void TFrm_Test_Room::closeEvent(QCloseEvent* e)
 {
     FormCloseWork();
-    HsgtForm::closeEvent(e);
+    ProgramForm::closeEvent(e);
 }
 
-} // namespace hsgt
+} // namespace kv

@@ -1,8 +1,8 @@
-#include "HsgtPlan.h"
+#include "PlanView.h"
 
 #include <cmath>
 
-namespace hsgt {
+namespace kv {
 
 PlanLookup PlanFileName(const QString& code)
 {
@@ -65,12 +65,12 @@ QRect PlanDrawingRect(int pageWidth, int pageHeight)
 
 QPoint PlanFooterPosition(int pageHeight) { return QPoint(110, pageHeight - 55); }
 
-QString PlanFooter(const QString& txt0855, const QString& versionShort, const QString& shortDate)
+QString PlanFooter(const QString& rangeName, const QString& versionShort, const QString& shortDate)
 {
-    return QStringLiteral("Printed by ") + txt0855 + QStringLiteral(" selection program (") + QStringLiteral("Version ")
+    return QStringLiteral("Printed by ") + rangeName + QStringLiteral(" selection program (") + QStringLiteral("Version ")
         + versionShort + QStringLiteral(") - ") + shortDate;
 }
 
 QString PlanDocumentTitle(const QString& planPath) { return QStringLiteral("Drawing : ") + planPath; }
 
-} // namespace hsgt
+} // namespace kv

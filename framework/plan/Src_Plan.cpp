@@ -1,7 +1,9 @@
 #include "Src_Plan.h"
 
 #include <KvSys.h>
+#include <KvUi.h>
 #include <PdfKit.h>
+#include <Src_DM1.h>
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace hsgt {
+namespace kv {
 
 std::function<QString(QWidget*)>& TFrm_Plan::saveDialog()
 {
@@ -38,8 +40,8 @@ bool& TFrm_Plan::showFinishedPdf()
     return on;
 }
 
-TFrm_Plan::TFrm_Plan(HsgtDm& dm, const QString& planCode, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_Plan"), 1018, 742, parent), m_code(planCode)
+TFrm_Plan::TFrm_Plan(TDM1& dm, PlanOptions options, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Plan"), 1018, 742, parent), m_options(std::move(options))
 {
     setWindowTitle(QStringLiteral("Frm_Plan"));
     ScrollBox1 = new QScrollArea(this);
@@ -61,9 +63,22 @@ TFrm_Plan::TFrm_Plan(HsgtDm& dm, const QString& planCode, QWidget* parent)
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setValue(100);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
-    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("PDF"), 8, 712, 90, 25);
-    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Imprimer"), 104, 712, 90, 25);
-    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Close"), 464, 712, 90, 25);
+    if (m_options.drawingChoices.isEmpty()) {
+        BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("PDF"), 8, 712, 90, 25);
+        BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Imprimer"), 104, 712, 90, 25);
+        BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Close"), 464, 712, 90, 25);
+    } else {
+        // The bottom bar of 36 pixels: PDF, print, the drawing choice, close.
+        BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("PDF"), 8, 709, 120, 30);
+        BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Imprimer"), 134, 709, 120, 30);
+        wwRadioGroup1 = new ui::RadioGroup(this);
+        wwRadioGroup1->setObjectName(QStringLiteral("wwRadioGroup1"));
+        wwRadioGroup1->setGeometry(262, 706, 180, 34);
+        wwRadioGroup1->setItems(m_options.drawingChoices);
+        wwRadioGroup1->setItemIndex(0);
+        wwRadioGroup1->onClick = [this] { wwRadioGroup1Click(); };
+        BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Close"), 450, 709, 120, 30);
+    }
     Edit1 = new QLineEdit(QStringLiteral("100"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(940, 712, 44, 22);
@@ -80,19 +95,29 @@ bool TFrm_Plan::planExists() const { return !m_path.isEmpty() && QFileInfo::exis
 
 void TFrm_Plan::FormActivate()
 {
-    m_dm.readLanguageSetting();
-    QString t = windowTitle();
-    if (auto s = m_dm.findText(QStringLiteral("txt0855")))
+    TDM1& dm = tdm1();
+    dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    if (auto s = dm.findText(m_options.captionKey))
         setWindowTitle(*s + QStringLiteral(" Serie"));
     caption(BitBtnWithColor3, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0029"));
-    const PlanLookup lookup = PlanFileName(m_code);
-    m_path = lookup.ok() ? kv::KvPicture::resolve(m_dm.programFolder() + QStringLiteral("Drawings/") + lookup.fileName)
-                         : QString();
-    if (planExists())
+    const int item = wwRadioGroup1 ? wwRadioGroup1->itemIndex() : -1;
+    const QString code = m_options.planCode ? m_options.planCode(item) : QString();
+    if (m_options.keepPictureWhenMissing && code.trimmed().isEmpty())
+        return; // nothing to load: the window keeps what it showed
+    const PlanLookup lookup = PlanFileName(code);
+    const QString file = dm.programFolder() + QStringLiteral("Drawings/") + lookup.fileName;
+    const QString resolved = lookup.ok() ? KvPicture::resolve(file) : QString();
+    if (!resolved.isEmpty()) {
+        m_path = resolved;
         Showwmf();
-    else
+    } else if (m_options.keepPictureWhenMissing) {
+        // The drawing does not exist: the picture shown before stays, PDF and print do nothing.
+        m_path = lookup.ok() ? file : QString();
+    } else {
+        m_path.clear();
         Image1->hide();
+    }
 }
 
 void TFrm_Plan::Showwmf()
@@ -147,12 +172,12 @@ void TFrm_Plan::ProgressUpdate(bool running, int percentDone)
 
 bool TFrm_Plan::writePage(const QString& pdfFile, const std::optional<QString>& printerName, QString* error)
 {
-    kv::PdfKit kit;
+    PdfKit kit;
     if (printerName) {
-        kit.setChannel(kv::PdfKit::Channel::Printer);
+        kit.setChannel(PdfKit::Channel::Printer);
         kit.setPrinterName(*printerName);
     } else {
-        kit.setChannel(kv::PdfKit::Channel::Pdf);
+        kit.setChannel(PdfKit::Channel::Pdf);
         kit.setFileName(pdfFile);
         kit.setWantShow(showFinishedPdf());
     }
@@ -167,14 +192,14 @@ bool TFrm_Plan::writePage(const QString& pdfFile, const std::optional<QString>& 
     kit.drawPicture(m_path, r.left(), r.top(), r.right(), r.bottom());
     kit.setFont({QStringLiteral("Arial"), 8});
     const QPoint f = PlanFooterPosition(int(kit.pageHeight()));
-    const QString range = m_dm.findText(QStringLiteral("txt0855")).value_or(QStringLiteral("VENTRA HS GT"));
+    const QString range = tdm1().findText(m_options.rangeKey).value_or(QString());
     QString version;
     try {
-        version = m_dm.ApplicationVersion(QStringLiteral("Short"));
+        version = tdm1().ApplicationVersion(QStringLiteral("Short"));
     } catch (const std::exception&) {
         version.clear();
     }
-    kit.textOut(f.x(), f.y(), PlanFooter(range, version, kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"))));
+    kit.textOut(f.x(), f.y(), PlanFooter(range, version, Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"))));
     if (!kit.endDoc()) {
         if (error)
             *error = kit.lastError();
@@ -190,7 +215,7 @@ void TFrm_Plan::BitBtnWithColor1Click()
         return;
     QString err;
     if (!writePage(file, std::nullopt, &err))
-        m_dm.reportError(err);
+        tdm1().reportError(err);
 }
 
 void TFrm_Plan::BitBtnWithColor3Click()
@@ -200,7 +225,7 @@ void TFrm_Plan::BitBtnWithColor3Click()
         return;
     QString err;
     if (!writePage(QString(), printer, &err))
-        m_dm.reportError(err);
+        tdm1().reportError(err);
 }
 
 void TFrm_Plan::keyPressEvent(QKeyEvent* e)
@@ -209,7 +234,7 @@ void TFrm_Plan::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
-    HsgtForm::keyPressEvent(e);
+    ProgramForm::keyPressEvent(e);
 }
 
-} // namespace hsgt
+} // namespace kv
