@@ -22,6 +22,12 @@ struct SettingsDefaults {
     std::vector<std::pair<QString, QString>> values; // name, default text, in writing order
 };
 
+// The program sections the default writer fills for the exchanger programs, below the
+// title: SoundTestRoom, PDF, InitialValues and DefaultValues; moreDefaultValues are written
+// after the common DefaultValues.
+std::vector<SettingsDefaults> exchangerProgramSections(
+    const QString& title, const std::vector<std::pair<QString, QString>>& moreDefaultValues = {});
+
 struct SizeButton {
     QString objectName; // "SpeedButton450"
     QString model;      // "450 GT L"

@@ -54,22 +54,7 @@ ProgramProfile parioDvProfile() {
     p.gsCalculation = parioDvExchanger();
     p.gsKCalculation = parioDvKExchanger();
     p.gsKModels = {QStringLiteral("300T R"), QStringLiteral("300T L"), QStringLiteral("400T R"), QStringLiteral("400T L")};
-    const QString t = p.title;
-    p.settingsDefaults = {
-        {t + QStringLiteral("\\SoundTestRoom"),
-         {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
-          {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
-          {"R", "600000000"}, {"z", "20,40"}}},
-        {t + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}},
-        {t + QStringLiteral("\\InitialValues"),
-         {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
-          {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},
-        {t + QStringLiteral("\\DefaultValues"),
-         {{"SeaLevel", "0"}, {"TAirInHeating", "-10"}, {"TAirInCooling", "30"}, {"HRAirInHeating", "90"},
-          {"HRAirInCooling", "50"}, {"TFluidInExternalHeating", "80"}, {"TFluidInExternalCooling", "7"},
-          {"TFluidInExternalCondensing", "30"}, {"TFluidInExternalEvaporating", "5"}, {"TFluidOutExternalHeating", "60"},
-          {"TFluidOutExternalCooling", "12"}}},
-    };
+    p.settingsDefaults = exchangerProgramSections(p.title);
     // Five sizes in the row below the picture; the four preset sizes in a column at the
     // right, above the outlet box that the preview shows.
     p.sizeButtons = {

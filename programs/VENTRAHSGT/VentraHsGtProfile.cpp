@@ -16,22 +16,7 @@ ProgramProfile ventraHsGtProfile() {
     p.databaseName = QStringLiteral("DatasVENTRAHSGT");
     p.startPicture = QStringLiteral("Drawings/menu/StartVENTRAHSGT.wmf");
     p.gsCalculation = ventraHsGtExchanger();
-    const QString t = p.title;
-    p.settingsDefaults = {
-        {t + QStringLiteral("\\SoundTestRoom"),
-         {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
-          {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
-          {"R", "600000000"}, {"z", "20,40"}}},
-        {t + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}},
-        {t + QStringLiteral("\\InitialValues"),
-         {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
-          {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},
-        {t + QStringLiteral("\\DefaultValues"),
-         {{"SeaLevel", "0"}, {"TAirInHeating", "-10"}, {"TAirInCooling", "30"}, {"HRAirInHeating", "90"},
-          {"HRAirInCooling", "50"}, {"TFluidInExternalHeating", "80"}, {"TFluidInExternalCooling", "7"},
-          {"TFluidInExternalCondensing", "30"}, {"TFluidInExternalEvaporating", "5"}, {"TFluidOutExternalHeating", "60"},
-          {"TFluidOutExternalCooling", "12"}, {"TAntifreeze", "1"}}},
-    };
+    p.settingsDefaults = exchangerProgramSections(p.title, {{QStringLiteral("TAntifreeze"), QStringLiteral("1")}});
     p.sizeButtons = {{QStringLiteral("SpeedButton450"), QStringLiteral("450 GT L"), QStringLiteral(" 450 GT"), true, {}},
                      {QStringLiteral("SpeedButton600"), QStringLiteral("600 GT L"), QStringLiteral(" 600 GT"), true, {}},
                      {QStringLiteral("SpeedButton1000"), QStringLiteral("1000 GT L"), QStringLiteral(" 1000 GT"), true, {}},
