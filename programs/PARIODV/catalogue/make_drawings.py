@@ -73,9 +73,9 @@ def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     out = os.path.join(repo, "data", "Drawings", "PARIODV")
     os.makedirs(out, exist_ok=True)
-    for name, spec in PICTURES.items():
+    for name, shape in PICTURES.items():
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(unit_svg(*spec))
+            f.write(unit_svg(*shape))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <LauncherProducts.h>
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
+#include <Src_Language.h>
 #include <Src_Menu.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -429,6 +431,50 @@ TEST(ParioStartForm, AClickOpensTheConfigurationOnlyWithAShownPreview) {
     plain.form->SpeedButton1000Click(plain.form->sizeButton("SpeedButton800"));
     EXPECT_TRUE(plain.form->isVisible());
     EXPECT_TRUE(plain.messages.isEmpty());
+}
+
+TEST(ParioStartForm, AirflowImbalanceLine) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    if (!p.dm().GS_CALCULATION) GTEST_SKIP() << "built without the exchanger library";
+    auto& f = *p.form;
+    f.Edit1->setText("1000");
+    f.Edit4->setText("300"); // a ratio above 2: the library's state 5
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton450")); // 150..1050: both flows in range
+    EXPECT_EQ(p.dm().S.GSOut[0], 5);
+    EXPECT_FALSE(f.LabelRend1->isVisible());
+    EXPECT_TRUE(f.Labeldiffdebits->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), "Supply / extract airflow ratio outside the permitted range");
+    f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton1000")); // 400..1050: 300 is outside, no rating
+    EXPECT_TRUE(p.dm().S.GSOutNotCalculated);
+    EXPECT_TRUE(f.Labeldiffdebits->isVisible());
+    EXPECT_EQ(f.Labeldiffdebits->text(), "");
+    EXPECT_FALSE(f.GroupBox3->isVisible());
+    f.Panel1MouseMove();
+    EXPECT_FALSE(f.Labeldiffdebits->isVisible());
+}
+
+TEST(ParioStartForm, TranslationEditorRunsModallyWhileTheStartFormIsHidden) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    auto& f = *p.form;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<TFrm_language*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->parentWidget(), &f);
+        EXPECT_FALSE(f.isVisible());
+        p.dm().settings().writeInteger("Commun\\User", "Languageid", 4); // as a language chosen meanwhile
+        checked = true;
+        editor->close();
+    });
+    f.Menu2Click();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Menu3->text(), "Währung"); // translated again after the editor
+    EXPECT_EQ(f.sizeButton("SpeedButton600")->text(), "PARIO DV\n600 GT");
 }
 
 // From the launcher's tile: the program file it starts, the translated start form in every
