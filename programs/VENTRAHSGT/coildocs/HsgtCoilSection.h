@@ -21,7 +21,9 @@
 namespace hsgt {
 
 // The coil panel of the configuration form as the documents read it: the chosen items and the
-// pixel sizes of its three pictures (as designed: 50 x 210, 415 x 210, 50 x 210).
+// pixel sizes of its three pictures as the form shows them (HsgtState::coilPictures; as
+// designed 50 x 210, 315 x 210, 50 x 210, the height following the model once a coil picture
+// is loaded).
 struct CoilPanelChoices {
     int application = 0; // wwRadioGroupBAC, items 0..4 (-1: none chosen)
     int left = 0;        // wwRadioGroupBAL: 0 "Aucun", 1 "MS", 2 "ER" (-1: none)
@@ -30,7 +32,7 @@ struct CoilPanelChoices {
     int mounting = 0;    // wwRadioGroupBAVEX: 0 "Intérieure", 1 "Extérieure"
     bool pump = false;   // wwCheckBoxBAPompe (the sections take HsgtPrintJob::pump)
     int widthBAL = 50, heightBAL = 210;
-    int widthBAC = 415, heightBAC = 210;
+    int widthBAC = 315, heightBAC = 210;
     int widthBAR = 50, heightBAR = 210;
     QString coilPicture; // the coil part's picture file (empty: nothing drawn)
 };

@@ -280,6 +280,13 @@ CoilSectionInputs CoilSectionInputsOf(kv::TDM1& dm, const HsgtState& st, const H
     in.coil = st.BatterieExterne;
     in.gridBA = job.ba;
     in.panel = CoilPanelFromMemo(st.MemoChoix);
+    const HsgtState::CoilPictureSizes& z = st.coilPictures;
+    in.panel.widthBAL = z.widthBAL;
+    in.panel.heightBAL = z.heightBAL;
+    in.panel.widthBAC = z.widthBAC;
+    in.panel.heightBAC = z.heightBAC;
+    in.panel.widthBAR = z.widthBAR;
+    in.panel.heightBAR = z.heightBAR;
     in.panel.pump = job.pump;
     in.panel.coilPicture = CoilPictureFile(dm, in.modele, in.panel.orientation, in.panel.application, hooks.DrawingFile);
     in.ficheTechnique = job.ficheTechnique;

@@ -1,7 +1,6 @@
 #pragma once
-// What the documents use of the data module, behind one small class, so that a document unit
-// does not include the data module's header next to the configuration state (each declares
-// its own fan record type).
+// What the documents use of the data module, behind one small class: the document units depend
+// on these few services and values, not on the whole data module.
 
 #include <KvDb.h>
 #include <KvSettings.h>

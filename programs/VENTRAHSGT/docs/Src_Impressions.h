@@ -1,6 +1,7 @@
 #pragma once
 // The printing form of VENTRA HS GT: quotation, technical sheet and order of the configured
-// unit as a PDF or on a printer, the PEB certificate page, and the CSV article lists.
+// unit as a PDF or on a printer, with the external coil page, the PEB certificate page and the
+// Ecodesign certificate pages, and the CSV article lists.
 //
 // Use (the quotation forms):
 //   TFrm_Impressions f(dm, hsgt::StateOf(dm)); // the program's TDM1 and its configuration state
@@ -8,6 +9,10 @@
 //   if (f.PrintOffreHRzPDF(title, kind, peb, lot6, graph) && csvWanted) f.ExportOffreCSV(pathWithoutSuffix);
 // Failures go to onFailure, else to the data module's message sink (translated), and the call
 // returns false. The quotation host uses PrintHsgtDocument / ExportHsgtCsv (HsgtDocuments.h).
+// The print state (ShowPrixAvecDetail, ShowPrixBrut, CoeffRemise, ChoixFicheTechnique) and the
+// conditions are read from the data module, where the quotation form leaves them; the records
+// are the data module's, reached through the program state. The QC code is renewed just before
+// its bar code is drawn (GetBarCode).
 //
 // The document is laid out twice: on a counting kit that draws nothing (its page count is
 // the total printed as "page / total"), then on AllBox1.
@@ -102,10 +107,10 @@ public:
     QString BoolToTranslatedStr(bool Val, int IdLangue);
     static QString BoolToCourant(bool Val, int IdLangue);
 
-    // --- sections of the coil and Ecodesign documents (filled by their own unit) ---
-    // Section D: the external coil pages, when a coil result is present. Prints nothing yet.
+    // --- sections of the coil and Ecodesign documents (drawn by hsgtcoildocs) ---
+    // Section D: the external coil page, when a coil result is present.
     void PrintSectionBAPDF(const QString& choix, int nochoix);
-    // Section F: the Ecodesign certificate pages. Prints nothing yet.
+    // Section F: the Ecodesign information sheet and, for its typology, the compliance page.
     void PrintSectionLOT6PDF(bool GRAPHLOT6);
 
     // --- helpers shared by the blocks ---

@@ -92,6 +92,14 @@ struct HsgtState {
     // Drawing panel size of the configuration form (pixels).
     int drawingWidth = 720;
     int drawingHeight = 465;
+    // Pixel sizes of the coil panel's pictures as the configuration form shows them (ImageBAL,
+    // ImageBAC, ImageBAR); the coil page places its drawing and labels from them.
+    struct CoilPictureSizes {
+        int widthBAL = 50, heightBAL = 210;
+        int widthBAC = 315, heightBAC = 210;
+        int widthBAR = 50, heightBAR = 210;
+    };
+    CoilPictureSizes coilPictures;
 };
 
 // The state of a program's data module (created on first use, owned by the data module).

@@ -4,7 +4,7 @@
 
 #include "HsgtDm.h"
 
-// HsgtState: HsgtFormState.h (not included here, so that units with the data module's header can use the seams)
+// HsgtState: HsgtFormState.h (declared only here: the seams pass it by reference)
 
 #include <QString>
 #include <functional>

@@ -208,6 +208,7 @@ void TFrm_Main::buildCoilPanel()
     ImageBAR = new QLabel(PanelDessinHRzBA);
     ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
     ImageBAR->setGeometry(415, 12, 50, 210);
+    storeCoilPictureSizes();
     const QStringList sides = {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")};
     wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(), sides, 1, PanelHRzBA);
     wwRadioGroupBAL->setGeometry(150, 60, 90, 80);
@@ -943,15 +944,15 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
     if (!name.isEmpty()) {
         kv::KvPicture pic;
         if (pic.load(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".wmf"))) {
+            const int h = CoilPictureHeight(m_dm.ModeleHR());
+            if (h > 0)
+                layoutCoilPictures(h);
             QPixmap pm(ImageBAC->size());
             pm.fill(QColor(240, 240, 240));
             QPainter p(&pm);
             pic.draw(p, QRectF(0, 0, pm.width(), pm.height()));
             p.end();
             ImageBAC->setPixmap(pm);
-            const int h = CoilPictureHeight(m_dm.ModeleHR());
-            if (h > 0)
-                PanelDessinHRzBA->resize(PanelDessinHRzBA->width(), h);
         }
     }
     if (item >= 3) {
@@ -962,6 +963,28 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
         wwRadioGroupBAV3V->setItemIndex(1);
     }
     wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::layoutCoilPictures(int areaHeight)
+{
+    // The pictures fill the area below the outline strip: the side pictures at their width,
+    // the coil picture between them.
+    PanelDessinHRzBA->resize(PanelDessinHRzBA->width(), areaHeight);
+    const int h = std::max(0, areaHeight - ImageDessinBAVEX->height());
+    for (QWidget* w : {static_cast<QWidget*>(ImageBAL), static_cast<QWidget*>(ImageBAC), static_cast<QWidget*>(ImageBAR)})
+        w->resize(w->width(), h);
+    storeCoilPictureSizes();
+}
+
+void TFrm_Main::storeCoilPictureSizes()
+{
+    HsgtState::CoilPictureSizes& z = m_st.coilPictures;
+    z.widthBAL = ImageBAL->width();
+    z.heightBAL = ImageBAL->height();
+    z.widthBAC = ImageBAC->width();
+    z.heightBAC = ImageBAC->height();
+    z.widthBAR = ImageBAR->width();
+    z.heightBAR = ImageBAR->height();
 }
 
 void TFrm_Main::wwRadioGroupBALClick(QObject*)

@@ -66,6 +66,10 @@ public:
     void TimerHintTimer();
     void Image0MouseDown(Qt::MouseButton b, int x, int y);
     void ImageBACClick();
+    // The coil picture area at `areaHeight` pixels, its pictures filling it below the outline
+    // strip; their sizes go to the program state (the coil page reads them).
+    void layoutCoilPictures(int areaHeight);
+    void storeCoilPictureSizes();
     void StringGridShowCellHint(KvStringGrid* grid, const QPoint& pos);
 
     // --- prices ---

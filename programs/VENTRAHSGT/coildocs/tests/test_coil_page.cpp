@@ -7,6 +7,8 @@
 #include <KvNumber.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@ using namespace coiltest;
 namespace {
 struct Printed {
     QString text;
+    QString bbox; // pdftotext -bbox of the page
     int pages = 0;
     int posBloc = 0;
     int pageBreaks = 0;
@@ -43,7 +46,13 @@ Printed printCoil(CoilWorld& w, const hsgt::CoilPanelChoices& panel, bool fiche,
     hsgt::PrintSectionBAPDF(pg.ctx, pg.hooks, *w.dm, st, job);
     if (!pg.end()) return out;
     out.pages = mode == kv::PdfKit::Mode::Draw ? pdfPages(pg.file) : pg.kit.pageCount();
-    if (mode == kv::PdfKit::Mode::Draw) out.text = pdfText(pg.file);
+    if (mode == kv::PdfKit::Mode::Draw) {
+        out.text = pdfText(pg.file);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pg.file, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        out.bbox = QString::fromUtf8(p.readAllStandardOutput());
+    }
     if (qEnvironmentVariableIsSet("COILDOCS_KEEP")) QFile::copy(pg.file, qEnvironmentVariable("COILDOCS_KEEP"));
     out.posBloc = pg.posBloc;
     out.pageBreaks = pg.pageBreaks;
@@ -234,5 +243,49 @@ TEST(CoilPage, DrawingNumbersAndSavedChoices)
     EXPECT_EQ(c.mounting, 1);
     EXPECT_EQ(c.orientation, 0);
     EXPECT_FALSE(c.pump);
-    EXPECT_EQ(c.widthBAC, 415);
+    EXPECT_EQ(c.widthBAC, 315);
+    EXPECT_EQ(c.heightBAC, 210);
+}
+
+namespace {
+// The horizontal centre, in points, of the words from `first` to `last` on one line of a
+// pdftotext -bbox page; -1 when not found.
+double lineCentre(const QString& bbox, const QString& first, const QString& last)
+{
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    struct W { double x0, y, x1; QString t; };
+    QList<W> words;
+    for (auto it = word.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        words << W{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)};
+    }
+    for (int i = 0; i < words.size(); ++i) {
+        if (words[i].t != first) continue;
+        for (int j = i; j < words.size() && std::abs(words[j].y - words[i].y) < 1; ++j)
+            if (words[j].t == last) return (words[i].x0 + words[j].x1) / 2;
+    }
+    return -1;
+}
+} // namespace
+
+TEST(CoilPage, DrawingLabelsStandWhereThePanelPicturesOfTheStatePutThem)
+{
+    CoilWorld w;
+    w.configure(QStringLiteral("1000 GT R"), 1000);
+    w.addCoil();
+    const double ptPerUnit = 2100 / 467.6 * 72 / 254; // layout unit to PDF points
+    struct Case { int widthBAC, widthBAR; };
+    for (const Case c : {Case{315, 50}, Case{200, 80}}) {
+        w.state.coilPictures.widthBAC = c.widthBAC;
+        w.state.coilPictures.widthBAR = c.widthBAR;
+        hsgt::CoilPanelChoices panel;
+        panel.orientation = 0;
+        const Printed p = printCoil(w, panel, false);
+        // Height x width of the section, centred right of the coil and right-hand pictures.
+        const int wC = int(c.widthBAC / 2.55), wR = int(c.widthBAR / 2.55);
+        const double x = lineCentre(p.bbox, QStringLiteral("400"), QStringLiteral("(H)"));
+        ASSERT_GT(x, 0) << p.text.toStdString();
+        EXPECT_NEAR(x, (200 + wC + wR / 2) * ptPerUnit, 2.0) << c.widthBAC;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the documents find in the data module's records and the program state (HsgtState), in
-// neutral types (read by a unit that may include the data module's header).
+// neutral types.
 
 #include <HsgtDm.h>
 

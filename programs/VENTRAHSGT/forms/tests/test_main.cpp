@@ -573,3 +573,61 @@ TEST(ConfigurationForm, PriceGridHintIsTheLinesDescription)
     EXPECT_EQ(g->toolTip(), g->cell(1, 0));
     EXPECT_FALSE(g->toolTip().isEmpty());
 }
+
+TEST(ConfigurationForm, CoilPicturesFillTheAreaOfTheSizeAndTheStateKeepsTheirSizes)
+{
+    struct Case { const char* model; int area; };
+    for (const Case c : {Case{"450 GT L", 159}, Case{"1000 GT R", 182}, Case{"2000 GT L", 142}}) {
+        Env env;
+        env.onShow = [](QDialog&) {};
+        auto f = open(env, c.model);
+        // As designed until a coil picture is loaded.
+        EXPECT_EQ(env.st().coilPictures.widthBAC, 315) << c.model;
+        EXPECT_EQ(env.st().coilPictures.heightBAC, 210) << c.model;
+        f->wwCheckBox1->setChecked(true);
+        ASSERT_EQ(f->PanelDessinHRzBA->height(), c.area) << c.model;
+        const int h = c.area - f->ImageDessinBAVEX->height();
+        EXPECT_EQ(f->ImageBAC->size(), QSize(315, h)) << c.model;
+        EXPECT_EQ(f->ImageBAC->pixmap().size(), QSize(315, h)) << c.model;
+        const HsgtState::CoilPictureSizes& z = env.st().coilPictures;
+        EXPECT_EQ(QSize(z.widthBAL, z.heightBAL), f->ImageBAL->size()) << c.model;
+        EXPECT_EQ(QSize(z.widthBAC, z.heightBAC), f->ImageBAC->size()) << c.model;
+        EXPECT_EQ(QSize(z.widthBAR, z.heightBAR), f->ImageBAR->size()) << c.model;
+        EXPECT_EQ(z.heightBAC, h) << c.model;
+    }
+}
+
+TEST(ProgramState, RecordsTheFormsShareAreTheDataModulesOnly)
+{
+    Env env;
+    HsgtState& st = env.st();
+    kv::TDM1State& s = env.dm().tdm1().S;
+    // Every record another form or the documents read is the data module's own object.
+    EXPECT_EQ(&st.sing.records(), &s.MySING);
+    EXPECT_EQ(&st.sing.SingAU, &s.MySING[0]);
+    EXPECT_EQ(&st.sing.SingKWin, &s.MySING[9]);
+    EXPECT_EQ(&st.sing.SingKWout, &s.MySING[18]);
+    EXPECT_EQ(&st.exchanger.input, &s.GSIn);
+    EXPECT_EQ(&st.exchanger.output, &s.GSOut);
+    EXPECT_EQ(&st.FanDetail, &s.MyFan[0]);
+    EXPECT_EQ(&st.FanPulsion, &s.MyFan[1]);
+    EXPECT_EQ(&st.FanExtraction, &s.MyFan[2]);
+    EXPECT_EQ(&st.BatterieExterne, &s.Mybatterie[0]);
+    EXPECT_EQ(&st.CodeQC, &s.CodeBarreQC);
+    EXPECT_EQ(&st.FluxCourant, &s.FluxVentilo);
+    EXPECT_EQ(&st.ListeAccessoires, &s.MyAccessories[0]);
+    EXPECT_EQ(&st.AccessoiresChoisis, &s.MyAccessories[1]);
+    EXPECT_EQ(&st.AccessoiresBase, &s.MyAccessories[2]);
+    EXPECT_EQ(&st.AccessoiresHorsBase, &s.MyAccessories[3]);
+    // The exchanger's flag is the data module's, read the other way round.
+    s.GSOutNotCalculated = true;
+    EXPECT_FALSE(st.exchanger.calculated);
+    st.exchanger.calculated = true;
+    EXPECT_FALSE(s.GSOutNotCalculated);
+    // A computation's own records stay apart from the data module's.
+    SingRecords scratch = st.sing;
+    scratch.SingKWin.txt1 = QStringLiteral("scratch");
+    EXPECT_NE(s.MySING[9].txt1, QStringLiteral("scratch"));
+    st.sing = scratch;
+    EXPECT_EQ(s.MySING[9].txt1, QStringLiteral("scratch"));
+}
