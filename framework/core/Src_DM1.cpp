@@ -546,25 +546,52 @@ std::optional<HRRow> TDM1::hrRow(const QString& model) {
     return it->second;
 }
 
+ExchangerPort TDM1::exchangerPort(const QString& model) {
+    const bool kPlate = m_profile.gsKModels.contains(model, Qt::CaseInsensitive);
+    const auto& gs = kPlate ? GS_K_CALCULATION : GS_CALCULATION;
+    ExchangerPort p;
+    if (gs) {
+        p.calculate = [gs](const TGS_INPUT& in, TGS_OUTPUT& out) {
+            TGS_INPUT copy = in;
+            gs(copy.data(), out.data());
+        };
+    }
+    return p;
+}
+
+ExchangerRecords TDM1::exchangerRecords() { return ExchangerRecords(S.GSIn, S.GSOut, S.GSOutNotCalculated); }
+
+std::optional<HrPlate> TDM1::hrPlate(const QString& model) {
+    auto hr = hrRow(model);
+    if (!hr) return std::nullopt;
+    return HrPlate{hr->DEBITMIN, hr->DEBITMAX, hr->GS, hr->LARGEUR};
+}
+
 void TDM1::CalculGS(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
                     const QString& TInt, const QString& HRInt) {
-    ++S.GSCalculations;
     S.GSOutNotCalculated = true;
     const QString patm = m_settings.readString(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
-    S.GSIn[0] = patm.isEmpty() ? 1013.0 : readSettingFloat(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
+    const double patmHPa =
+        patm.isEmpty() ? 1013.0 : readSettingFloat(m_profile.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
     const QString args[6] = {DebitExt, TExt, HRExt, DebitInt, TInt, HRInt};
-    for (int i = 0; i < 6; ++i) S.GSIn[i + 1] = strToFloat(args[i]);
-    auto hr = hrRow(S.ModeleHR);
-    if (!hr) return;
-    const double de = S.GSIn[1], di = S.GSIn[4];
-    if (hr->DEBITMAX < de || hr->DEBITMAX < di || hr->DEBITMIN > de || hr->DEBITMIN > di) return;
-    S.GSIn[7] = hr->GS;
-    S.GSIn[8] = hr->LARGEUR;
-    const bool kPlate = m_profile.gsKModels.contains(S.ModeleHR, Qt::CaseInsensitive);
-    const auto& gs = kPlate ? GS_K_CALCULATION : GS_CALCULATION;
-    if (!gs) return;
-    gs(S.GSIn.data(), S.GSOut.data());
-    S.GSOutNotCalculated = false;
+    double v[6];
+    for (int i = 0; i < 6; ++i) v[i] = strToFloat(args[i]);
+    CalculGS(DutyValues{v[0], v[1], v[2], v[3], v[4], v[5]}, patmHPa, exchangerPort(S.ModeleHR));
+}
+
+void TDM1::CalculGS(const DutyValues& duty, double patmHPa, const ExchangerPort& port) {
+    ++S.GSCalculations;
+    ExchangerRecords rec = exchangerRecords();
+    auto hr = hrPlate(S.ModeleHR);
+    if (!hr) {
+        // No HR row: the duty is recorded, nothing is rated.
+        S.GSIn[0] = patmHPa;
+        S.GSIn[1] = duty.debitExt; S.GSIn[2] = duty.tExt; S.GSIn[3] = duty.hrExt;
+        S.GSIn[4] = duty.debitInt; S.GSIn[5] = duty.tInt; S.GSIn[6] = duty.hrInt;
+        rec.calculated = false;
+        return;
+    }
+    kv::CalculGS(port, *hr, patmHPa, duty, rec);
 }
 
 } // namespace kv

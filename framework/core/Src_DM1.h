@@ -4,6 +4,7 @@
 // forms call (settings, folders, texts, version, file tests, exchanger call).
 
 #include "CoilCallState.h"
+#include "PlateExchanger.h"
 #include "ProgramProfile.h"
 #include "Records.h"
 
@@ -196,7 +197,15 @@ public:
     std::function<void(double* in9, double* out37)> GS_K_CALCULATION; // the models of the profile's gsKModels
     void CalculGS(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
                   const QString& TInt, const QString& HRInt);
+    // The same rating with the duty as numbers, through the given port (the program's own
+    // ratings: pre-heated air, fakes in tests); every rating of the records goes through here.
+    void CalculGS(const DutyValues& duty, double patmHPa, const ExchangerPort& port);
+    // The library export that rates this model (the profile's gsKModels take the K plate).
+    ExchangerPort exchangerPort(const QString& model);
+    // GSIn, GSOut and the not-calculated flag as one set of exchanger records.
+    ExchangerRecords exchangerRecords();
     std::optional<HRRow> hrRow(const QString& model); // HR read once per run
+    std::optional<HrPlate> hrPlate(const QString& model);
 
     // --- components ---
     db::Engine KalvorGroupEngine;

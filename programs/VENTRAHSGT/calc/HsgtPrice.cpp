@@ -9,95 +9,6 @@
 
 namespace hsgt {
 
-namespace {
-
-QVector<PrixRow> filterRows(const QVector<PrixRow>& rows, const QString& modele, bool withAll)
-{
-    QVector<PrixRow> out;
-    for (const PrixRow& r : rows)
-        if (r.typeHR == modele || (withAll && r.typeHR == QLatin1String("ALL")))
-            out.push_back(r);
-    return out;
-}
-
-double sumPrices(const QVector<PriceLine>& lines)
-{
-    double sum = 0.0;
-    for (const PriceLine& l : lines) {
-        double v = 0.0;
-        if (kv::tryStrToFloat(l.price, v) && std::isfinite(v))
-            sum += v;
-    }
-    return sum;
-}
-
-void finishGrid(PriceGrid& g, const PriceSettings& s)
-{
-    g.total = sumPrices(g.lines);
-    g.totalText = kv::floatToStrFixed(g.total, 8, s.decimales);
-    g.currency = s.devise;
-}
-
-PriceLine lineOf(const PrixRow& r, const PriceSettings& s)
-{
-    PriceLine l;
-    l.code = r.codeId;
-    l.text = r.libelle;
-    l.price = LinePrice(r.prix, s);
-    l.currency = s.devise;
-    l.delai = r.delaiMin;
-    l.monte = r.monte;
-    return l;
-}
-
-} // namespace
-
-int GridRowCount(int lines, int minimumRows)
-{
-    return std::max(minimumRows, std::max(0, lines) + 1);
-}
-
-QVector<QStringList> GridCells(const PriceGrid& grid, int minimumRows)
-{
-    const int rows = GridRowCount(int(grid.lines.size()), minimumRows);
-    QVector<QStringList> cells(rows, QStringList(6, QString()));
-    for (int i = 0; i < grid.lines.size(); ++i) {
-        const PriceLine& l = grid.lines[i];
-        cells[i] = QStringList{l.code, l.text, l.price, l.currency, l.delai, l.monte};
-    }
-    QStringList& t = cells[rows - 1];
-    t[1] = QStringLiteral("Total");
-    t[2] = grid.totalText;
-    t[3] = grid.currency;
-    return cells;
-}
-
-QString LinePrice(double prix, const PriceSettings& s, bool net)
-{
-    const double v0 = net ? prix * s.taux * s.coeffNet * s.coeff * s.markup : prix * s.taux * s.coeff * s.markup;
-    double v = v0;
-    if (!std::isfinite(v))
-        v = 0.0;
-    return kv::floatToStrFixed(v, 8, s.decimales);
-}
-
-int DetailPrix(const QVector<PrixRow>& filtered, int nodessin, int nbre, QVector<PriceLine>& lines,
-               const PriceSettings& s)
-{
-    if (nodessin == -1)
-        return nbre;
-    int k = nbre;
-    for (const PrixRow& r : filtered) {
-        if (r.nodessin != nodessin)
-            continue;
-        if (lines.size() <= k)
-            lines.resize(k + 1);
-        lines[k] = lineOf(r, s);
-        ++k;
-    }
-    return k;
-}
-
 QString GetBarCode(const BarCodeInputs& in)
 {
     if (in.barCodeQCSetting != 1)
@@ -125,7 +36,7 @@ UnitPrice Prix(const QVector<PrixRow>& prix, const QString& modeleHR, bool prehe
                const PriceSettings& s, BarCodeInputs barCode)
 {
     UnitPrice u;
-    const QVector<PrixRow> rows = filterRows(prix, modeleHR, false);
+    const QVector<PrixRow> rows = kv::FilterPrixRows(prix, modeleHR, false);
     const int d = UnitDrawingNumber(modeleHR);
     int newk = DetailPrix(rows, d, 0, u.grid.lines, s);
     double poids = 0.0;
@@ -136,7 +47,7 @@ UnitPrice Prix(const QVector<PrixRow>& prix, const QString& modeleHR, bool prehe
     if (preheatElectric)
         newk = DetailPrix(rows, PreheaterDrawingNumber(modeleHR), newk, u.grid.lines, s);
     u.grid.lines.resize(newk);
-    finishGrid(u.grid, s);
+    kv::FinishGrid(u.grid, s);
     barCode.firstArticleCode = u.grid.lines.isEmpty() ? QString() : u.grid.lines.first().code;
     barCode.preheatElectric = preheatElectric;
     u.codeQC = GetBarCode(barCode);
@@ -167,33 +78,14 @@ Descriptions GetDescription(BaControl sender, int idx, const BaTexts& t)
 int DetailPrixBA(const QVector<PrixRow>& filtered, BaControl sender, int idx, int nodessin, int nbre,
                  QVector<PriceLine>& lines, const PriceSettings& s, const BaTexts& t)
 {
-    const Descriptions d = GetDescription(sender, idx, t);
-    if (nodessin == -1)
-        return nbre;
-    int k = nbre;
-    int n = 0;
-    for (const PrixRow& r : filtered) {
-        if (r.nodessin != nodessin)
-            continue;
-        if (lines.size() <= k)
-            lines.resize(k + 1);
-        PriceLine l = lineOf(r, s);
-        ++n;
-        if (n == 1) l.text = r.libelle + QStringLiteral(" ") + d.txt1;
-        else if (n == 2) l.text = r.libelle + QStringLiteral(" ") + d.txt2;
-        else if (n == 3) l.text = r.libelle + QStringLiteral(" ") + d.txt3;
-        else l.text.clear();
-        lines[k] = l;
-        ++k;
-    }
-    return k;
+    return kv::DetailPrixBA(filtered, GetDescription(sender, idx, t), nodessin, nbre, lines, s);
 }
 
 PriceGrid PrixBA(const QVector<PrixRow>& prix, const QString& modeleHR, const CoilChoices& c,
                  const PriceSettings& s, const BaTexts& t)
 {
     PriceGrid g;
-    const QVector<PrixRow> rows = filterRows(prix, modeleHR, true);
+    const QVector<PrixRow> rows = kv::FilterPrixRows(prix, modeleHR, true);
     int k = 0;
     k = DetailPrixBA(rows, BaControl::Application, c.applicationItem,
                      CoilDrawingNumber(modeleHR, c.applicationItem), k, g.lines, s, t);
@@ -204,72 +96,8 @@ PriceGrid PrixBA(const QVector<PrixRow>& prix, const QString& modeleHR, const Co
                      ValveKitDrawingNumber(modeleHR, c.valveKitItem, c.applicationItem), k, g.lines, s, t);
     k = DetailPrixBA(rows, BaControl::Pump, 1, PumpDrawingNumber(c.pumpTicked), k, g.lines, s, t);
     g.lines.resize(k);
-    finishGrid(g, s);
+    kv::FinishGrid(g, s);
     return g;
-}
-
-AccessoryLists CalculAccessoires(QVector<MyAccessories>& liste, const QVector<CatalogueLabel>& catalogue,
-                                 const PriceSettings& s)
-{
-    AccessoryLists out;
-    for (MyAccessories& e : liste) {
-        for (const CatalogueLabel& c : catalogue) {
-            if (c.num == e.num) {
-                e.libelle = c.code + QStringLiteral(" ") + c.langue;
-                break;
-            }
-        }
-    }
-    const int n = int(liste.size());
-    out.choisis.resize(n);
-    out.base.resize(n);
-    out.horsBase.resize(n);
-    for (const MyAccessories& e : liste) {
-        if (e.quantite.isEmpty())
-            continue;
-        MyAccessories a = e;
-        double q = 0.0, p = 0.0;
-        if (!kv::tryStrToFloat(e.quantite, q) || !kv::tryStrToFloat(e.prix, p)) {
-            out.ok = false;
-            const QString bad = kv::tryStrToFloat(e.quantite, q) ? e.prix : e.quantite;
-            out.message = QStringLiteral("'%1' is not a valid floating point value").arg(bad);
-            a.total.clear();
-        } else {
-            const double tot = q * p;
-            a.total = kv::floatToStrFixed(std::isfinite(tot) ? tot : 0.0, 8, s.decimales);
-        }
-        out.choisis[out.nChoisis++] = a;
-    }
-    for (int i = 0; i < out.nChoisis; ++i) {
-        const MyAccessories& a = out.choisis[i];
-        if (a.base)
-            out.base[out.nBase++] = a;
-        else
-            out.horsBase[out.nHorsBase++] = a;
-    }
-    return out;
-}
-
-bool PrixTotalOffre(const PriceGrid& unit, const QVector<MyAccessories>& accessoiresBase, double& total)
-{
-    double t = 0.0;
-    if (!unit.totalText.isEmpty() && !kv::tryStrToFloat(unit.totalText, t))
-        return false;
-    for (const MyAccessories& a : accessoiresBase) {
-        if (a.total.isEmpty())
-            continue;
-        double v = 0.0;
-        if (!kv::tryStrToFloat(a.total, v))
-            return false;
-        t += v;
-    }
-    total = t;
-    return std::isfinite(total);
-}
-
-QString OfferTotalText(double total, int decimales)
-{
-    return kv::floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, decimales);
 }
 
 } // namespace hsgt

@@ -168,7 +168,7 @@ PathTotal HsgtConfiguration::CalculPDCAirNeuf(bool PourLOT6)
     PathInputs in = pathInputs(ok, &msg);
     if (!ok) {
         PathTotal t;
-        t.result = {CalcStatus::InvalidOperation, msg};
+        t.result = {CalcStatus::InvalidOperation, msg, {}, {}};
         m_st.pathsOk = false;
         return t;
     }
@@ -188,7 +188,7 @@ PathTotal HsgtConfiguration::CalculPDCAirVicie(bool PourLOT6)
     PathInputs in = pathInputs(ok, &msg);
     if (!ok) {
         PathTotal t;
-        t.result = {CalcStatus::InvalidOperation, msg};
+        t.result = {CalcStatus::InvalidOperation, msg, {}, {}};
         m_st.pathsOk = false;
         return t;
     }

@@ -1,4 +1,4 @@
-#include "HsgtExchanger.h"
+#include "PlateExchanger.h"
 
 #include <KvNumber.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace hsgt {
+namespace kv {
 
 bool RatingStateAccepted(const TGS_OUTPUT& out)
 {
@@ -29,7 +29,7 @@ bool RatingAccepted(const ExchangerRecords& rec)
     return rec.calculated && RatingStateAccepted(rec.output);
 }
 
-void CalculGS(const ExchangerPort& port, const HrRow& hr, double patmHPa, const DutyValues& duty,
+void CalculGS(const ExchangerPort& port, const HrPlate& hr, double patmHPa, const DutyValues& duty,
               ExchangerRecords& rec)
 {
     rec.input[0] = patmHPa;
@@ -41,12 +41,16 @@ void CalculGS(const ExchangerPort& port, const HrRow& hr, double patmHPa, const 
     rec.input[6] = duty.hrInt;
     const bool inRange = hr.debitMin <= duty.debitExt && duty.debitExt <= hr.debitMax
         && hr.debitMin <= duty.debitInt && duty.debitInt <= hr.debitMax;
-    if (!inRange || !port.calculate) {
+    if (!inRange) {
         rec.calculated = false;
         return;
     }
     rec.input[7] = hr.gs;
     rec.input[8] = hr.largeur;
+    if (!port.calculate) {
+        rec.calculated = false;
+        return;
+    }
     port.calculate(rec.input, rec.output);
     rec.calculated = true;
 }
@@ -58,7 +62,7 @@ QString notANumber(const QString& t)
 }
 bool number(const QString& t, double& v, QString* error)
 {
-    if (kv::tryStrToFloat(t, v) && std::isfinite(v))
+    if (tryStrToFloat(t, v) && std::isfinite(v))
         return true;
     if (error)
         *error = notANumber(t);
@@ -78,9 +82,9 @@ bool DutyFromTexts(const QString& debitExt, const QString& tExt, const QString& 
 }
 
 bool HrRowFromTexts(const QString& debitMin, const QString& debitMax, const QString& gs, const QString& largeur,
-                    HrRow& hr, QString* error)
+                    HrPlate& hr, QString* error)
 {
-    HrRow r;
+    HrPlate r;
     if (!number(debitMin, r.debitMin, error) || !number(debitMax, r.debitMax, error) || !number(gs, r.gs, error)
         || !number(largeur, r.largeur, error))
         return false;
@@ -128,7 +132,7 @@ bool PatmFromSetting(const QString& text, double& patmHPa)
         patmHPa = 1013.0;
         return true;
     }
-    return kv::tryStrToFloat(text, patmHPa);
+    return tryStrToFloat(text, patmHPa);
 }
 
-} // namespace hsgt
+} // namespace kv

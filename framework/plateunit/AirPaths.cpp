@@ -1,0 +1,341 @@
+#include "AirPaths.h"
+
+#include <KvNumber.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+const QString kAirNeuf = QStringLiteral("Air neuf");
+const QString kAirVicie = QStringLiteral("Air vicie");
+
+CalcResult failure(CalcStatus s)
+{
+    switch (s) {
+    case CalcStatus::DivisionByZero: return {s, QStringLiteral("Floating point division by zero"), {}, {}};
+    case CalcStatus::InvalidOperation: return {s, QStringLiteral("Invalid floating point operation"), {}, {}};
+    case CalcStatus::ExchangerRefused:
+        return {s, QStringLiteral("The exchanger could not be rated for this duty"), {}, {}};
+    case CalcStatus::Ok: break;
+    }
+    return {};
+}
+
+bool isComputed(const QString& sing)
+{
+    static const QStringList codes = {QStringLiteral("CT"), QStringLiteral("AUCT"), QStringLiteral("FILTREext"),
+                                      QStringLiteral("FILTREpul"), QStringLiteral("INTERNE"), QStringLiteral("KWin"),
+                                      QStringLiteral("KWout")};
+    return codes.contains(sing);
+}
+
+bool sectionTimesQty(const QString& sing)
+{
+    return sing == QLatin1String("FILTREext") || sing == QLatin1String("FILTREpul") || sing == QLatin1String("INTERNE");
+}
+
+// A single-precision temperature handed on as a text in general format, read back.
+double throughText(float t)
+{
+    return strToFloat(floatToStr(double(t)));
+}
+
+} // namespace
+
+QString PathTotalText(const PathTotal& t)
+{
+    return t.ok() ? floatToStrFixed(t.pdc, 6, 0) : QString();
+}
+
+void InitSingul(MySING& s) { s = MySING{}; }
+
+void ResetRecords(SingRecords& r, const std::vector<SingIndex>& which)
+{
+    for (SingIndex i : which)
+        InitSingul(r.records()[size_t(i)]);
+}
+
+float FilterAllowance(float v)
+{
+    if (v <= 0.8f)
+        return 60.0f;
+    if (v < 1.8f)
+        return float(40.0 * double(v) + 28.0);
+    return 100.0f;
+}
+
+bool HeatingRise(double kw, double airflowM3h, double& riseK)
+{
+    if (airflowM3h == 0.0 || !std::isfinite(airflowM3h) || !std::isfinite(kw))
+        return false;
+    riseK = kw * 860.0 / (airflowM3h * 0.29);
+    return std::isfinite(riseK);
+}
+
+double HeatedAirRelativeHumidity(const ExchangerPort& port, double tOut, double rhOut, double tHeated,
+                                 double patmHPa)
+{
+    DutyValues d;
+    d.tExt = tOut;
+    d.hrExt = rhOut;
+    return PreheatedDuty(port, d, tHeated, patmHPa).hrExt;
+}
+
+bool FrostLimitFromSetting(const QString& text, float& limit)
+{
+    if (text.trimmed().isEmpty()) {
+        limit = 1.0f;
+        return true;
+    }
+    double v = 0.0;
+    if (!tryStrToFloat(text, v) || !std::isfinite(v))
+        return false;
+    limit = float(v);
+    return true;
+}
+
+AirPaths::AirPaths(PathRecipe recipe, PathInputs inputs, SingRecords& records, ExchangerRecords& exchanger)
+    : m_recipe(std::move(recipe)), m_in(std::move(inputs)), m_rec(records), m_exch(exchanger)
+{
+}
+
+MySING* AirPaths::recordFor(const QString& sing, const QString& air)
+{
+    const bool supply = air == kAirNeuf;
+    if (sing == QLatin1String("INTERNE")) return supply ? &m_rec.SingAirNeufINTERNE : &m_rec.SingAirVicieINTERNE;
+    if (sing == QLatin1String("FILTREpul")) return &m_rec.SingFILTREpul;
+    if (sing == QLatin1String("FILTREext")) return &m_rec.SingFILTREext;
+    if (sing == QLatin1String("KWin")) return &m_rec.SingKWin;
+    if (sing == QLatin1String("KWout")) return &m_rec.SingKWout;
+    if (sing == QLatin1String("CT")) return supply ? &m_rec.SingAirNeufCT : &m_rec.SingAirVicieCT;
+    if (sing == QLatin1String("AUCT")) return &m_rec.SingAUCT;
+    if (sing == QLatin1String("ER")) return supply ? &m_rec.SingAirNeufER : &m_rec.SingAirVicieER;
+    if (sing == QLatin1String("SR")) return air == kAirVicie ? &m_rec.SingAirVicieSR : &m_rec.SingAirNeufSR;
+    if (sing == QLatin1String("AU")) return &m_rec.SingAU;
+    if (sing == QLatin1String("VK")) return &m_rec.SingVK;
+    if (sing == QLatin1String("MSt")) return supply ? &m_rec.SingAirNeufMSt : &m_rec.SingAirVicieMSt;
+    if (sing == QLatin1String("MSb")) return supply ? &m_rec.SingAirNeufMSb : &m_rec.SingAirVicieMSb;
+    return nullptr;
+}
+
+void AirPaths::rateAt(float tOutdoor)
+{
+    // The heated air keeps the outdoor humidity ratio (its relative humidity is recomputed).
+    const DutyValues d = PreheatedDuty(m_in.port, m_in.duty, throughText(tOutdoor), m_in.patmHPa);
+    if (m_in.rate)
+        m_in.rate(d);
+    else
+        CalculGS(m_in.port, m_in.hr, m_in.patmHPa, d, m_exch);
+}
+
+CalcResult AirPaths::CalculSING(const QString& REC, const QString& SING, const QString& air)
+{
+    const SingRow row = m_in.rows ? m_in.rows(REC, SING) : SingRow{};
+    const float a = float(row.a.value_or(0.0));
+    const float b = float(row.b.value_or(0.0));
+    const float c = float(row.c.value_or(0.0));
+    const float kwRow = float(row.kw.value_or(0.0));
+    const int H = row.H.value_or(0), L = row.L.value_or(0), P = row.P.value_or(0);
+    const int qty = row.qty.value_or(1), dia = row.dia.value_or(0);
+
+    const float Q = float(air == kAirNeuf ? m_in.duty.debitExt : m_in.duty.debitInt);
+
+    auto fail = [&](CalcStatus st) {
+        CalcResult r = failure(st);
+        r.model = REC;
+        r.component = SING;
+        return r;
+    };
+    float v = 0.0f, pdc = 0.0f;
+    if (isComputed(SING)) {
+        if (!row.found)
+            return fail(CalcStatus::DivisionByZero);
+        double S = (H / 1000.0) * (L / 1000.0);
+        if (sectionTimesQty(SING))
+            S *= qty;
+        if (S == 0.0)
+            return fail(CalcStatus::DivisionByZero);
+        const double vd = double(Q) / (S * 3600.0);
+        if (b == 0.0f)
+            return fail(CalcStatus::DivisionByZero);
+        v = float(vd);
+        const double ratio = double(v) / double(b);
+        if (ratio == 0.0)
+            return fail(CalcStatus::DivisionByZero);
+        if (!(ratio > 0.0))
+            return fail(CalcStatus::InvalidOperation);
+        const double p = double(a) * std::exp(double(c) * std::log(ratio));
+        if (!std::isfinite(p) || !std::isfinite(vd))
+            return fail(CalcStatus::InvalidOperation);
+        pdc = float(p);
+    }
+    const float f = FilterAllowance(v);
+
+    MySING* rec = recordFor(SING, air);
+    if (!rec)
+        return {};
+    MySING& s = *rec;
+    s.sing = SING;
+    s.A = row.a ? floatToStr(*row.a) : floatToStr(0.0);
+    s.B = row.b ? floatToStr(*row.b) : floatToStr(0.0);
+    s.C = row.c ? floatToStr(*row.c) : floatToStr(0.0);
+    s.D = row.d ? floatToStr(*row.d) : floatToStr(0.0);
+    if (SING == QLatin1String("FILTREpul") || SING == QLatin1String("FILTREext"))
+        s.D = floatToStrFixed(double(float(double(pdc) + double(f))), 6, 0);
+    s.H = intToStr(H);
+    s.L = intToStr(L);
+    s.P = intToStr(P);
+    s.DIA = intToStr(dia);
+    s.Qty = intToStr(qty);
+    s.CoteA = row.cote[0]; s.CoteB = row.cote[1]; s.CoteC = row.cote[2]; s.CoteD = row.cote[3];
+    s.CoteE = row.cote[4]; s.CoteF = row.cote[5]; s.CoteG = row.cote[6]; s.CoteH = row.cote[7];
+    s.Dim_ext = row.dim_ext;
+    s.txt1 = row.txt1;
+    s.txt2 = row.txt2;
+    s.txt3 = row.txt3;
+    s.debit = Q;
+    s.Vitesse = v;
+    s.PDC = pdc;
+    s.kw = kwRow;
+    s.Tin = 0.0f;
+    s.Tout = 0.0f;
+
+    if (SING == QLatin1String("KWin"))
+        return preheaterStep(s, kwRow, Q);
+    if (SING == QLatin1String("KWout"))
+        return postheaterStep(s, kwRow, Q);
+    return {};
+}
+
+CalcResult AirPaths::preheaterStep(MySING& s, float kwMax, float q)
+{
+    const KWinOptimum opt = OptimiserKWin(kwMax);
+    if (!opt.result.ok())
+        return opt.result;
+    const float tx = float(m_in.duty.tExt);
+    if (opt.power > 0.0f) {
+        double rise = 0.0;
+        if (!HeatingRise(opt.power, q, rise))
+            return failure(CalcStatus::DivisionByZero);
+        s.Tin = tx;
+        s.Tout = float(double(tx) + rise);
+        s.kw = opt.power;
+    } else {
+        s.Tin = tx;
+        s.Tout = tx;
+        s.kw = 0.0f;
+    }
+    rateAt(s.Tout);
+    return {};
+}
+
+CalcResult AirPaths::postheaterStep(MySING& s, float kwRow, float q)
+{
+    if (kwRow == 0.0f)
+        return {};
+    if (!RatingAccepted(m_exch))
+        return failure(CalcStatus::ExchangerRefused);
+    const float tin = float(m_exch.output[13]);
+    if (!std::isfinite(tin))
+        return failure(CalcStatus::ExchangerRefused);
+    double rise = 0.0;
+    if (!HeatingRise(kwRow, q, rise))
+        return failure(CalcStatus::DivisionByZero);
+    s.Tin = tin;
+    const double t = double(tin) + rise;
+    if (t >= 50.0) {
+        s.Tout = 50.0f;
+        s.kw = float((50.0 - double(tin)) * 0.29 * double(q) / 860.0);
+    } else {
+        s.Tout = float(t);
+        s.kw = kwRow;
+    }
+    return {};
+}
+
+KWinOptimum AirPaths::OptimiserKWin(float KWmax)
+{
+    KWinOptimum res;
+    const float F = m_in.frostLimit;
+    const float tx = float(m_in.duty.tExt);
+    const float q = float(m_in.duty.debitExt);
+    if (q == 0.0f) {
+        res.result = failure(CalcStatus::DivisionByZero);
+        return res;
+    }
+    if (!std::isfinite(KWmax) || !std::isfinite(tx) || !std::isfinite(q) || !std::isfinite(F)) {
+        res.result = failure(CalcStatus::InvalidOperation);
+        return res;
+    }
+    float P;
+    if (double(KWmax) * 860.0 / (double(q) * 0.29) + double(tx) >= 50.0)
+        P = float((50.0 - double(tx)) * 0.29 * double(q) / 860.0);
+    else
+        P = float(double(KWmax) + 0.1);
+
+    // Each step lowers P by 0.1 kW; the bound only matters for powers so large that a step
+    // no longer changes the single-precision value.
+    const double maxSteps = std::ceil(std::max(0.0, double(P)) / 0.1) + 2.0;
+    bool selected = false;
+    for (;;) {
+        const float before = P;
+        P = float(double(P) - 0.1);
+        const float T = float(double(P) * 860.0 / (double(q) * 0.29) + double(tx));
+        rateAt(T);
+        ++res.steps;
+        if (RatingAccepted(m_exch)) {
+            const float r = float(m_exch.output[26] - 5.0);
+            if (r <= F) {
+                selected = true;
+                break;
+            }
+        }
+        if (P <= 0.0f || P == before || res.steps >= maxSteps)
+            break;
+    }
+    res.power = selected ? P : 0.0f;
+    return res;
+}
+
+PathTotal AirPaths::path(bool supply, bool PourLOT6)
+{
+    PathTotal t;
+    ResetRecords(m_rec, supply ? m_recipe.supplyReset : m_recipe.extractReset);
+    const QString& m = m_in.modeleHR;
+    const QString& air = supply ? kAirNeuf : kAirVicie;
+    const auto& components = supply ? m_recipe.supply : m_recipe.extract;
+    const QStringList codes = components ? components(m_in) : QStringList{};
+    for (const QString& code : codes) {
+        t.result = CalculSING(m, code, air);
+        if (!t.result.ok())
+            return t;
+    }
+    if (!RatingAccepted(m_exch)) {
+        t.result = failure(CalcStatus::ExchangerRefused);
+        return t;
+    }
+    const PathSum& terms = supply ? (PourLOT6 ? m_recipe.supplyLot6 : m_recipe.supplySum)
+                                  : (PourLOT6 ? m_recipe.extractLot6 : m_recipe.extractSum);
+    const SingArray& r = m_rec.records();
+    long double sum = 0.0L;
+    for (SingIndex i : terms.before)
+        sum += r[size_t(i)].PDC;
+    sum += m_exch.output[supply ? 22 : 35];
+    for (SingIndex i : terms.after)
+        sum += r[size_t(i)].PDC;
+    t.pdc = double(sum);
+    if (!std::isfinite(t.pdc)) {
+        t.result = failure(CalcStatus::InvalidOperation);
+        t.pdc = 0.0;
+    }
+    return t;
+}
+
+PathTotal AirPaths::CalculPDCAirNeuf(bool PourLOT6) { return path(true, PourLOT6); }
+
+PathTotal AirPaths::CalculPDCAirVicie(bool PourLOT6) { return path(false, PourLOT6); }
+
+} // namespace kv
