@@ -8,6 +8,7 @@
 #include <Src_MarkUp.h>
 #include <Src_Unit.h>
 
+#include <KvHideWhile.h>
 #include <KvNumber.h>
 
 #include <QApplication>
@@ -420,14 +421,17 @@ void TFrm_Menu::Menu1Click() {
 }
 
 void TFrm_Menu::Menu2Click() {
-    hide();
-    try {
-        if (DM1.profile().openTranslationEditor) DM1.profile().openTranslationEditor(DM1, this);
-    } catch (const std::exception& e) {
-        DM1.reportError(QString::fromUtf8(e.what()));
-    }
-    Langue();
-    show();
+    // Hidden while the editor runs; translated again before it is shown.
+    QString error;
+    ui::hideWhile(this, [&] {
+        try {
+            if (DM1.profile().openTranslationEditor) DM1.profile().openTranslationEditor(DM1, this);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        Langue();
+    });
+    if (!error.isEmpty()) DM1.reportError(error);
 }
 
 void TFrm_Menu::Menu3Click() {
@@ -666,15 +670,18 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
 void TFrm_Menu::SpeedButton1000Click(QObject* sender) {
     Q_UNUSED(sender);
     if (!LabelRend1 || !LabelRend1->isVisible()) return;
-    hide();
-    try {
-        if (DM1.profile().openConfiguration) DM1.profile().openConfiguration(DM1, this);
-    } catch (const std::exception& e) {
-        DM1.reportError(QString::fromUtf8(e.what()));
-    }
-    show();
+    // Hidden while the configuration form runs, shown again however it ends.
+    QString error;
+    ui::hideWhile(this, [&] {
+        try {
+            if (DM1.profile().openConfiguration) DM1.profile().openConfiguration(DM1, this);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
     Langue();
     Image1->update();
+    if (!error.isEmpty()) DM1.reportError(error);
 }
 
 } // namespace kv

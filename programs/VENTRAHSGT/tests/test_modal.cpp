@@ -12,6 +12,10 @@
 #include <Src_DM1.h>
 #include <Src_Detail_ZEK.h>
 #include <Src_Main.h>
+#include <Src_Menu.h>
+#include <KvUi.h>
+
+#include <QMessageBox>
 #include <Src_Options.h>
 
 #include <QApplication>
@@ -349,4 +353,72 @@ TEST_F(RealLoops, CoilFormClosedFromTheCoilPanelLeavesTheConfigurationForm)
     run(s);
     EXPECT_TRUE(shownWithCoilForm);
     EXPECT_TRUE(backChecked);
+}
+
+TEST_F(RealLoops, FromTheStartFormAFanAndTheOfferEndOnTheConfigurationFormThenBackOnTheStartForm)
+{
+    kv::TDM1& dm = env.dm().tdm1();
+    // Message dialogs are answered and kept (the test tree has no start logo).
+    QStringList dialogs;
+    kv::ui::setDialogRunner([&](QMessageBox& box) {
+        dialogs << box.text();
+        return int(QMessageBox::Ok);
+    });
+    kv::TFrm_Menu start(dm);
+    start.show();
+    QApplication::processEvents();
+    dialogs.clear();
+    const_cast<kv::ProgramProfile&>(dm.profile()).openConfiguration = &OpenConfiguration;
+    QWidget* size1000 = start.sizeButton("SpeedButton1000");
+    ASSERT_NE(size1000, nullptr);
+    start.SpeedButton1000MouseMove(size1000);
+    ASSERT_TRUE(start.LabelRend1->isVisible()) << "no preview for the 1000 size";
+
+    TFrm_Main* form = nullptr;
+    bool startHidden = false, backAfterFan = false, backAfterOffer = false;
+    auto closeFan = [](QWidget*) { QApplication::activeModalWidget()->close(); };
+    auto back = [&] {
+        return form->isVisible() && QApplication::activeModalWidget() == form && env.dm().ModeleHR() == "1000 GT R"
+               && form->wwRadioGroupRL->itemIndex() == 0 && form->wwRadioGroup1->itemIndex() == 1;
+    };
+    Session s({
+        {"Frm_Main",
+         [&](QWidget* w) {
+             form = mainForm(w);
+             startHidden = !start.isVisible();
+             chooseRightAndPreheating(form);
+         }},
+        closePreheaterForm(),
+        {"Frm_Main",
+         [&](QWidget*) {
+             const QPoint p = zonePoint(env.dm().ModeleHR(), ZoneSupplyFan);
+             test::mouseMove(form->Image0, p);
+             test::mouseClick(form->Image0, p);
+         }},
+        {"Frm_Detail_ZEK", closeFan, fanFormIdle},
+        {"Frm_Main",
+         [&](QWidget*) {
+             backAfterFan = back() && env.st().VentiloPulsionChoisi;
+             form->BitBtnWithColor1->click(); // the offer: the extract fan is still to confirm
+         }},
+        {"Frm_Detail_ZEK", closeFan, fanFormIdle},
+        {"Frm_Options", [](QWidget* w) { dynamic_cast<TFrm_Options*>(w)->BitBtnWithColor1->click(); }},
+        {"Frm_Offert_a", [](QWidget*) { QApplication::activeModalWidget()->close(); }},
+        {"Frm_Main",
+         [&](QWidget*) {
+             backAfterOffer = back() && env.st().VentiloPulsionChoisi && env.st().VentiloExtractionChoisi
+                              && env.st().OptionsValidees;
+             form->Menu1->click();
+         }},
+    });
+    start.SpeedButton1000Click(size1000);
+    EXPECT_TRUE(s.failure.isEmpty()) << s.failure.toStdString() << " after " << s.seen.join(", ").toStdString();
+    EXPECT_TRUE(s.finished()) << s.seen.join(", ").toStdString();
+    EXPECT_TRUE(startHidden);
+    EXPECT_TRUE(backAfterFan);
+    EXPECT_TRUE(backAfterOffer);
+    EXPECT_TRUE(start.isVisible()); // back on the start form once the configuration form is left
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join("\n").toStdString();
+    kv::ui::setDialogRunner({});
+    const_cast<kv::ProgramProfile&>(dm.profile()).openConfiguration = nullptr;
 }
