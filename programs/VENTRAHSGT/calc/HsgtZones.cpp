@@ -2,10 +2,7 @@
 
 #include "HsgtModels.h"
 
-#include <KvNumber.h>
-
-#include <cmath>
-#include <utility>
+#include <QHash>
 
 namespace hsgt {
 
@@ -32,35 +29,36 @@ const ModelZones kZones[] = {
     {"2000 GT L", {{5, 168, 496, 256, 302}, {1, 368, 430, 169, 252}, {2, 432, 586, 198, 271}, {3, 375, 415, 185, 230}, {4, 399, 572, 281, 324}, {8, 79, 167, 295, 317}, {9, 167, 194, 297, 317}, {6, 105, 178, 279, 294}, {7, 194, 367, 301, 321}, {10, 117, 140, 204, 236}, {11, 142, 199, 174, 237}}},
 };
 
-int scaled(float bound, float echelle)
-{
-    return int(kv::roundHalfEven(double(bound * echelle)));
-}
-
 } // namespace
+
+const kv::zones::ZoneTable& ZoneTableOf(const QString& modele)
+{
+    static const QHash<QString, kv::zones::ZoneTable> tables = [] {
+        QHash<QString, kv::zones::ZoneTable> t;
+        for (const ModelZones& m : kZones) {
+            kv::zones::ZoneTable rows;
+            for (const auto& r : m.rects)
+                rows.push_back(kv::zones::ZoneRow{r.zone, r.x0, r.x1, r.y0, r.y1});
+            t.insert(QString::fromLatin1(m.modele), rows);
+        }
+        return t;
+    }();
+    static const kv::zones::ZoneTable none;
+    auto it = tables.constFind(modele);
+    return it == tables.constEnd() ? none : *it;
+}
 
 QVector<ZoneRect> ZoneRects(const QString& modele)
 {
     QVector<ZoneRect> out;
-    for (const ModelZones& m : kZones) {
-        if (modele != QLatin1String(m.modele))
-            continue;
-        for (const auto& r : m.rects)
-            out.push_back(ZoneRect{r.zone, float(r.x0), float(r.x1), float(r.y0), float(r.y1)});
-        break;
-    }
+    for (const kv::zones::ZoneRow& r : ZoneTableOf(modele))
+        out.push_back(ZoneRect{r.zone, float(r.x0), float(r.x1), float(r.y0), float(r.y1)});
     return out;
 }
 
 int ZoneAt(const QString& modele, int x, int y, float echelle)
 {
-    int zone = 0;
-    for (const ZoneRect& r : ZoneRects(modele)) {
-        if (x >= scaled(r.xMin, echelle) && x <= scaled(r.xMax, echelle) && y >= scaled(r.yMin, echelle)
-            && y <= scaled(r.yMax, echelle))
-            zone = r.zone;
-    }
-    return zone;
+    return kv::zones::ZoneAt(ZoneTableOf(modele), x, y, echelle);
 }
 
 QString ZoneCaption(int zone, int x, int y)

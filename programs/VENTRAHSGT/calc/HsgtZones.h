@@ -1,6 +1,8 @@
 #pragma once
 // Zones of the unit drawing: eleven rectangles per model code, the hit test, the hints.
 
+#include <DrawingZones.h>
+
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -35,6 +37,8 @@ struct ZoneRect {
 // The rectangles of a model in test order (zones 5, 1, 2, 3, 4, 8, 9, 6, 7, 10, 11); empty for
 // an unknown model code.
 QVector<ZoneRect> ZoneRects(const QString& modele);
+// The model's rows for the framework's hit test; empty for an unknown model code.
+const kv::zones::ZoneTable& ZoneTableOf(const QString& modele);
 // The zone under (x, y) in pixels of the drawing: every containing rectangle, in test order,
 // sets the zone, so the last one wins. Bounds are scaled by `echelle` and rounded first.
 int ZoneAt(const QString& modele, int x, int y, float echelle = 1.0f);

@@ -133,10 +133,9 @@ void TFrm_Main::buildControls()
     Image0->OnMouseMove = [this](int x, int y) { Image0MouseMove(x, y); };
     Image0->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { Image0MouseDown(b, x, y); };
     Image0->OnClick = [this] { Image0Click(); };
-    EditZoneImage0 = new QLineEdit(Panel1);
-    EditZoneImage0->setObjectName(QStringLiteral("EditZoneImage0"));
-    EditZoneImage0->hide();
-    connect(EditZoneImage0, &QLineEdit::textChanged, this, [this] { EditZoneImage0Change(); });
+    m_hover = new kv::zones::ZoneHover(Panel1, Image0, this);
+    m_hover->OnZoneChanged = [this] { EditZoneImage0Change(); };
+    EditZoneImage0 = m_hover->edit();
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
@@ -172,10 +171,7 @@ void TFrm_Main::buildControls()
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
-    TimerHint = new QTimer(this);
-    TimerHint->setObjectName(QStringLiteral("TimerHint"));
-    TimerHint->setInterval(100);
-    connect(TimerHint, &QTimer::timeout, this, [this] { TimerHintTimer(); });
+    TimerHint = m_hover->timer();
 }
 
 void TFrm_Main::buildCoilPanel()
@@ -665,50 +661,37 @@ QString TFrm_Main::drawingFile(const QString& dessinName)
 void TFrm_Main::EditZoneImage0Change()
 {
     Trace << QStringLiteral("drawing");
-    // Zone pictures are read once per model and zone.
-    const QString key = m_dm.ModeleHR() + QChar(0x1f) + QString::number(m_st.ZoneImage0);
-    auto it = m_pictures.constFind(key);
-    if (it == m_pictures.constEnd()) {
-        ZonePicture z;
-        const QString file = drawingFile(dessin(ZoneDrawingNumber(m_dm.ModeleHR()), m_st.ZoneImage0));
-        if (!file.isEmpty() && QFileInfo::exists(file) && z.pixmap.load(file))
-            z.file = file;
-        it = m_pictures.insert(key, z);
-    }
+    // Zone pictures are read once per model, drawing and zone.
+    const int nodessin = ZoneDrawingNumber(m_dm.ModeleHR());
+    const kv::zones::ZonePicture& z = m_pictures.picture(m_dm.ModeleHR(), nodessin, m_st.ZoneImage0, [&] {
+        return drawingFile(dessin(nodessin, m_st.ZoneImage0));
+    });
     // A missing row or file leaves the current picture.
-    if (!it->pixmap.isNull()) {
-        Image0->setPixmap(it->pixmap);
-        m_zonePicture = it->file;
+    if (!z.pixmap.isNull()) {
+        Image0->setPixmap(z.pixmap);
+        m_zonePicture = z.file;
     }
 }
 
 void TFrm_Main::Image0MouseMove(int x, int y)
 {
-    TimerHint->stop();
+    m_hover->stopHint();
     m_st.ZoneImage0 = 0;
     m_st.EchelleDessin = 1.0f;
     m_st.ZoneImage0 = ZoneAt(m_dm.ModeleHR(), x, y, m_st.EchelleDessin);
     Label1->setText(ZoneCaption(m_st.ZoneImage0, x, y));
-    EditZoneImage0->setText(QString::number(m_st.ZoneImage0));
+    m_hover->setZone(m_st.ZoneImage0);
     m_hint = ZoneHint(
         m_st.ZoneImage0, [this](const QString& k) { return m_dm.Text(k); }, m_st.sing.SingFILTREpul.txt2,
         m_st.sing.SingFILTREext.txt2);
-    Image0->setToolTip(m_hint);
-    TimerHint->start();
+    m_hover->setHint(m_hint);
 }
 
 void TFrm_Main::Panel1MouseMove()
 {
-    TimerHint->stop();
+    m_hover->stopHint();
     m_st.ZoneImage0 = 0;
-    EditZoneImage0->setText(QStringLiteral("0"));
-}
-
-void TFrm_Main::TimerHintTimer()
-{
-    TimerHint->stop();
-    if (!m_hint.isEmpty())
-        QToolTip::showText(QCursor::pos(), m_hint, Image0);
+    m_hover->setZone(0);
 }
 
 void TFrm_Main::Image0MouseDown(Qt::MouseButton b, int x, int y)

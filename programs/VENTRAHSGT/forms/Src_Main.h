@@ -8,6 +8,7 @@
 #include "HsgtForm.h"
 
 #include <HsgtZones.h>
+#include <ZoneHover.h>
 
 #include <QComboBox>
 #include <QHash>
@@ -63,7 +64,6 @@ public:
     void Image0MouseMove(int x, int y);
     void Panel1MouseMove();
     void EditZoneImage0Change();
-    void TimerHintTimer();
     void Image0MouseDown(Qt::MouseButton b, int x, int y);
     void ImageBACClick();
     // The coil picture area at `areaHeight` pixels, its pictures filling it below the outline
@@ -155,11 +155,8 @@ private:
     bool m_closedWork = false;
     QString m_hint;
     QString m_zonePicture;
-    struct ZonePicture {
-        QPixmap pixmap;
-        QString file;
-    };
-    QHash<QString, ZonePicture> m_pictures;
+    kv::zones::ZoneHover* m_hover = nullptr;
+    kv::zones::ZonePictureCache m_pictures;
     GridHintMemory m_gridHint;
     QStringList m_reported;
     int m_depth = 0;

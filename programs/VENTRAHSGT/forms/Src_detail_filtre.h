@@ -1,41 +1,21 @@
 #pragma once
-// Filter detail form: the supply (Tag 4) or extract (Tag 7) filter as the path computation
-// last filled its record.
+// Filter and pre-heater detail forms: the framework's, opened with the program's data module.
 
-#include "HsgtForm.h"
-
+#include "HsgtDm.h"
 #include "HsgtFormState.h"
+
+#include <DetailForms.h>
 
 namespace hsgt {
 
-class TFrm_detail_filtre : public HsgtForm {
+class TFrm_detail_filtre : public kv::TFrm_detail_filtre {
 public:
-    TFrm_detail_filtre(HsgtDm& dm, HsgtState& st, QWidget* parent = nullptr);
-    void FormActivate() override;
-    void RefreshUniteDebit();
-
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    QLabel *Label1a, *Label2a, *Label3a, *Label4a, *Label5a, *Label6a, *Label6aLS, *Label7a, *Label8a, *Label9a;
-    QLabel *Label6b, *Label7b, *Label8b, *Label9b;
-
-private:
-    HsgtState& m_st;
+    TFrm_detail_filtre(HsgtDm& dm, HsgtState&, QWidget* parent = nullptr) : kv::TFrm_detail_filtre(dm.tdm1(), parent) {}
 };
 
-// Pre-heater detail form: filled by its opener from the pre-heater record.
-class TFrm_detail_KWin : public HsgtForm {
+class TFrm_detail_KWin : public kv::TFrm_detail_KWin {
 public:
-    TFrm_detail_KWin(HsgtDm& dm, QWidget* parent = nullptr);
-    void FormActivate() override;
-    void RefreshUniteDebit();
-    void BitBtnWithColor1Click() { close(); }
-    // The opener's filling from the pre-heater record.
-    void fill(const MySING& kwin);
-
-    QLabel *Label6, *Label9, *Label11, *Label2, *Label3, *Label4, *Label13, *Label15;
-    QLabel *Label5, *Label10, *Label12, *Label2a, *Label2aLS, *Label3a, *Label4a, *Label1, *Label17, *Label8;
-    QLabel *Label2b, *Label7b, *Label8b, *Label14, *Label16;
-    QPushButton* BitBtnWithColor1;
+    explicit TFrm_detail_KWin(HsgtDm& dm, QWidget* parent = nullptr) : kv::TFrm_detail_KWin(dm.tdm1(), parent) {}
 };
 
 } // namespace hsgt

@@ -1,11 +1,23 @@
-#include "Src_detail_filtre.h"
+#include "DetailForms.h"
 
-#include <HsgtDetail.h>
+#include "DetailTexts.h"
 
-namespace hsgt {
+#include <Src_DM1.h>
 
-TFrm_detail_filtre::TFrm_detail_filtre(HsgtDm& dm, HsgtState& st, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_detail_filtre"), 474, 274, parent), m_st(st)
+#include <QPalette>
+
+namespace kv {
+
+namespace {
+// The user's language as stored, made current (the form translates itself at activation).
+void ReadLanguageSetting(TDM1& dm)
+{
+    dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+}
+} // namespace
+
+TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_detail_filtre"), 474, 274, parent)
 {
     setWindowTitle(QStringLiteral("Détail du filtre"));
     const int xc = 16, xv = 250, xu = 340;
@@ -43,7 +55,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(HsgtDm& dm, HsgtState& st, QWidget* paren
 
 void TFrm_detail_filtre::FormActivate()
 {
-    m_dm.readLanguageSetting();
+    ReadLanguageSetting(tdm1());
     captionWindow(QStringLiteral("txt0265"));
     caption(Label1, QStringLiteral("txt0262"));
     caption(Label2, QStringLiteral("txt0263"));
@@ -54,7 +66,8 @@ void TFrm_detail_filtre::FormActivate()
     caption(Label7, QStringLiteral("txt0175"));
     caption(Label8, QStringLiteral("txt0176"));
     caption(Label9, QStringLiteral("txt0890"));
-    const MySING* rec = Tag == 4 ? &m_st.sing.SingFILTREpul : Tag == 7 ? &m_st.sing.SingFILTREext : nullptr;
+    const auto& sing = tdm1().S.MySING;
+    const MySING* rec = Tag == 4 ? &sing[iSingFILTREpul] : Tag == 7 ? &sing[iSingFILTREext] : nullptr;
     if (rec) {
         const FilterDetailTexts t = FilterDetail(*rec);
         Label1a->setText(t.classe);
@@ -73,14 +86,14 @@ void TFrm_detail_filtre::FormActivate()
 
 void TFrm_detail_filtre::RefreshUniteDebit()
 {
-    const bool ls = m_dm.DebitLS();
+    const bool ls = tdm1().S.DebitLS;
     Label6a->setVisible(!ls);
     Label6aLS->setVisible(ls);
     Label6b->setText(FlowUnitText(ls));
 }
 
-TFrm_detail_KWin::TFrm_detail_KWin(HsgtDm& dm, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_detail_KWin"), 394, 274, parent)
+TFrm_detail_KWin::TFrm_detail_KWin(TDM1& dm, const QString& objectName, QWidget* parent)
+    : ProgramForm(dm, objectName, 394, 274, parent)
 {
     const int xc = 16, xv = 230, xu = 300;
     int y = 16;
@@ -138,7 +151,7 @@ void TFrm_detail_KWin::fill(const MySING& kwin)
 
 void TFrm_detail_KWin::FormActivate()
 {
-    m_dm.readLanguageSetting();
+    ReadLanguageSetting(tdm1());
     caption(Label6, QStringLiteral("txt0536"));
     caption(Label9, QStringLiteral("txt0331"));
     caption(Label11, QStringLiteral("txt0471"));
@@ -152,10 +165,10 @@ void TFrm_detail_KWin::FormActivate()
 
 void TFrm_detail_KWin::RefreshUniteDebit()
 {
-    const bool ls = m_dm.DebitLS();
+    const bool ls = tdm1().S.DebitLS;
     Label2a->setVisible(!ls);
     Label2aLS->setVisible(ls);
     Label2b->setText(FlowUnitText(ls));
 }
 
-} // namespace hsgt
+} // namespace kv

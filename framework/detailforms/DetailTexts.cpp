@@ -1,10 +1,10 @@
-#include "HsgtDetail.h"
+#include "DetailTexts.h"
 
 #include <KvNumber.h>
 
 #include <cmath>
 
-namespace hsgt {
+namespace kv {
 
 namespace {
 double finite(double v) { return std::isfinite(v) ? v : 0.0; }
@@ -51,4 +51,4 @@ KWinDetailTexts KWinDetail(const MySING& k)
     return t;
 }
 
-} // namespace hsgt
+} // namespace kv
