@@ -5,11 +5,8 @@ namespace kv {
 std::vector<SettingsDefaults> exchangerProgramSections(const QString& title,
                                                        const std::vector<std::pair<QString, QString>>& moreDefaultValues) {
     std::vector<SettingsDefaults> s = {
-        {title + QStringLiteral("\\SoundTestRoom"),
-         {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
-          {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
-          {"R", "600000000"}, {"z", "20,40"}}},
-        {title + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}},
+        soundTestRoomDefaults(title),
+        pdfDefaults(title),
         {title + QStringLiteral("\\InitialValues"),
          {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
           {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}}},

@@ -57,6 +57,20 @@ struct StartFormLayout {
                                     QStringLiteral("0123456789,"), QStringLiteral("0123456789,")};
 };
 
+// The sound test room's default settings of a program (section title + "\SoundTestRoom").
+inline SettingsDefaults soundTestRoomDefaults(const QString& title)
+{
+    return {title + QStringLiteral("\\SoundTestRoom"),
+            {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
+             {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
+             {"R", "600000000"}, {"z", "20,40"}}};
+}
+// The JPEG quality and resolution of the pictures in a program's PDF documents.
+inline SettingsDefaults pdfDefaults(const QString& title)
+{
+    return {title + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}};
+}
+
 struct ProgramProfile {
     QString programName;     // "VENTRAHSGT": the executable and the key of the program
     QString title;           // "VENTRA HS GT Serie": application title, settings section, folder name
@@ -84,6 +98,15 @@ struct ProgramProfile {
     // empty, or a missing file: unitPictureFallback. Not set: the picture stays as it is.
     std::function<QString(const QString& model)> unitPicture;
     QString unitPictureFallback;
+
+    // The fan-unit duty part of the start form (airflow and external pressure in GroupBox1,
+    // the hidden fan-type switch, a unit picture whose click opens the candidate list of the
+    // fan type modally: ac for the switch on its AC item). None when openFanUnitList is empty.
+    // The airflow limit is airflowLimit; the duty is never stored.
+    std::function<void(TDM1&, QWidget* startForm, bool ac)> openFanUnitList;
+    int pressureLimit = 950; // Pa
+    QString airflowLimitKey = QStringLiteral("txt0326"), pressureLimitKey = QStringLiteral("txt0396"),
+            dutyMissingKey = QStringLiteral("txt0212");
 
     // The exchanger library's calculation (input record of 9, output record of 37 doubles),
     // and the K-plate calculation with the models it rates.

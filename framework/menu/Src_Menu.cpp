@@ -49,6 +49,7 @@ TFrm_Menu::TFrm_Menu(TDM1& dm, QWidget* parent) : QWidget(parent), DM1(dm) {
     ui::styleForm(this);
     buildFrame();
     if (!DM1.profile().sizeButtons.empty()) buildDuty();
+    if (fanUnit()) buildFanUnitDuty();
     ui::setDialogStyler([this](ui::MsgDlgType t, QMessageBox& dlg) { UpdateFdlg(t, dlg); });
     DM1.S.Duty = this;
     FormCreate();
@@ -107,11 +108,19 @@ void TFrm_Menu::buildFrame() {
     Memo1->setEnabled(false);
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->viewport()->setAutoFillBackground(false);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    if (fanUnit()) {
+        // The unit picture is the click target that opens the candidate list.
+        auto* picture = new ui::Image(QStringLiteral("Image1"), Panel1);
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->OnClick = [this] { Image1Click(); };
+        Image1 = picture;
+    } else {
+        Image1 = new QLabel(Panel1);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     Image1->setGeometry(lay.unitPicture);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!DM1.profile().startPicture.isEmpty()) {
         try {
             Image1->setPixmap(ui::loadPicture(DM1.programFolder() + DM1.profile().startPicture, Image1->size()));
@@ -232,6 +241,31 @@ void TFrm_Menu::buildDuty() {
     Labeldiffdebits->hide();
 }
 
+void TFrm_Menu::buildFanUnitDuty() {
+    const StartFormLayout& lay = DM1.profile().startForm;
+    GroupBox1 = new QGroupBox(Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(lay.supplyInlet.x(), lay.supplyInlet.y(), 220, 76);
+    Label0 = makeLabel(GroupBox1, QStringLiteral("Label0"), QString(), 8, 22);
+    Label3 = makeLabel(GroupBox1, QStringLiteral("Label3"), QString(), 8, 46);
+    wwEdit1 = makeEdit(GroupBox1, QStringLiteral("wwEdit1"), 140, 20);
+    wwEdit1LS = makeEdit(GroupBox1, QStringLiteral("wwEdit1LS"), 140, 20);
+    wwEdit2 = makeEdit(GroupBox1, QStringLiteral("wwEdit2"), 140, 44);
+    Label2 = makeLabel(GroupBox1, QStringLiteral("Label2"), QStringLiteral("m³/h"), 184, 22, 34);
+    Label4 = makeLabel(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Pa"), 184, 46, 34);
+    wwEdit1LS->hide();
+    const QString digits = QStringLiteral("0123456789");
+    for (QLineEdit* e : {wwEdit1, wwEdit1LS, wwEdit2}) ui::KeyFilter::install(e, digits);
+    connect(wwEdit1, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit1Change);
+    connect(wwEdit1LS, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit1LSChange);
+    connect(wwEdit2, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit2Change);
+    // The fan-type switch is never shown: item 0 AC fans, item 1 EC fans.
+    wwRadioGroup2 = new ui::RadioGroup(Panel1);
+    wwRadioGroup2->setObjectName(QStringLiteral("wwRadioGroup2"));
+    wwRadioGroup2->setItems({QStringLiteral("A"), QStringLiteral("B")});
+    wwRadioGroup2->hide();
+}
+
 ui::SpeedButton* TFrm_Menu::sizeButton(const QString& objectName) const {
     for (auto* b : SizeButtons)
         if (b->objectName() == objectName) return b;
@@ -240,8 +274,8 @@ ui::SpeedButton* TFrm_Menu::sizeButton(const QString& objectName) const {
 
 QString TFrm_Menu::dutyText(int index) const {
     switch (index) {
-    case 1: return Edit1 ? Edit1->text() : QString();
-    case 2: return Edit2 ? Edit2->text() : QString();
+    case 1: return Edit1 ? Edit1->text() : wwEdit1 ? wwEdit1->text() : QString();
+    case 2: return Edit2 ? Edit2->text() : wwEdit2 ? wwEdit2->text() : QString();
     case 3: return Edit3 ? Edit3->text() : QString();
     case 4: return Edit4 ? Edit4->text() : QString();
     case 5: return Edit5 ? Edit5->text() : QString();
@@ -271,6 +305,7 @@ void TFrm_Menu::FormCreate() {
     } catch (const std::exception&) {
         message(DM1.Text(QStringLiteral("txt9003")).replace(QStringLiteral("%1"), file));
     }
+    if (wwRadioGroup2) wwRadioGroup2->setItemIndex(1);
     DM1.S.DebitLS = false;
     DM1.S.DebitLSAvant = false;
     for (const SizeButton& sb : DM1.profile().sizeButtons) {
@@ -347,7 +382,14 @@ void TFrm_Menu::Langue() {
     auto label = [this](QLabel* l, const char* key) {
         if (auto t = DM1.findText(QString::fromLatin1(key))) l->setText(*t);
     };
-    if (GroupBox1) {
+    if (wwRadioGroup2) {
+        group(wwRadioGroup2, "txt0010");
+        if (auto t = DM1.findText(QStringLiteral("txt0011"))) wwRadioGroup2->item(0)->setText(*t);
+        if (auto t = DM1.findText(QStringLiteral("txt0012"))) wwRadioGroup2->item(1)->setText(*t);
+        group(GroupBox1, "txt0210");
+        label(Label0, "txt0110");
+        label(Label3, "txt0211");
+    } else if (GroupBox1) {
         group(GroupBox1, "txt0508");
         group(GroupBox2, "txt0509");
         group(GroupBox3, "txt0510");
@@ -396,6 +438,14 @@ void TFrm_Menu::ShowDealerInfo() {
 }
 
 void TFrm_Menu::RefreshUniteDebit() {
+    if (wwEdit1) {
+        if (DM1.S.DebitLSAvant == DM1.S.DebitLS) return;
+        const bool ls = DM1.S.DebitLS;
+        wwEdit1->setVisible(!ls);
+        wwEdit1LS->setVisible(ls);
+        Label2->setText(ls ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+        return;
+    }
     if (!Edit1) return;
     if (DM1.S.DebitLSAvant == DM1.S.DebitLS) return;
     const bool ls = DM1.S.DebitLS;
@@ -542,6 +592,78 @@ void TFrm_Menu::rangeChange(QLineEdit* edit, int lo, int hi, const QString& msg,
         return;
     }
     DM1.settings().writeString(ini(), name, edit->text());
+}
+
+// ---------------------------------------------------------------------------
+// Fan-unit duty: airflow (m³/h or l/s, each handler in its own unit) and external pressure
+
+void TFrm_Menu::wwEdit1Change() {
+    if (DM1.S.DebitLS) return;
+    const QString t = wwEdit1->text();
+    QSignalBlocker block(wwEdit1LS);
+    if (t.isEmpty()) {
+        wwEdit1LS->clear();
+        return;
+    }
+    int v = 0;
+    if (!tryStrToInt(t, v)) {
+        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        return;
+    }
+    const int limit = DM1.profile().airflowLimit;
+    if (v > limit) {
+        message(DM1.Text(DM1.profile().airflowLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" m³/h"));
+        wwEdit1->setText(QString::number(limit)); // runs the handler again with the limit
+        return;
+    }
+    wwEdit1LS->setText(QString::number(lsFromM3h(v)));
+}
+
+void TFrm_Menu::wwEdit1LSChange() {
+    if (!DM1.S.DebitLS) return;
+    const QString t = wwEdit1LS->text();
+    QSignalBlocker block(wwEdit1);
+    if (t.isEmpty()) {
+        wwEdit1->clear();
+        return;
+    }
+    int v = 0;
+    if (!tryStrToInt(t, v)) {
+        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        return;
+    }
+    const long long limit = lsFromM3h(DM1.profile().airflowLimit);
+    if (v > limit) {
+        message(DM1.Text(DM1.profile().airflowLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
+        wwEdit1LS->setText(QString::number(limit));
+        return;
+    }
+    wwEdit1->setText(QString::number(m3hFromLs(v)));
+}
+
+void TFrm_Menu::wwEdit2Change() {
+    const QString t = wwEdit2->text();
+    if (t.isEmpty()) return;
+    int v = 0;
+    if (!tryStrToInt(t, v)) {
+        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        return;
+    }
+    const int limit = DM1.profile().pressureLimit;
+    if (v > limit) {
+        message(DM1.Text(DM1.profile().pressureLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" Pa"));
+        wwEdit2->setText(QString::number(limit));
+    }
+}
+
+void TFrm_Menu::Image1Click() {
+    if (!fanUnit()) return;
+    if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
+        message(DM1.Text(DM1.profile().dutyMissingKey));
+        return;
+    }
+    DM1.profile().openFanUnitList(DM1, this, wwRadioGroup2->itemIndex() == 0);
+    FormActivate();
 }
 
 void TFrm_Menu::Edit1Change() { airflowChange(Edit1, Edit1LS, QStringLiteral("debitpulsion")); }

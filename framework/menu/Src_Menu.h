@@ -3,6 +3,7 @@
 // logo, airflow unit, dialog restyling) serves every product program; the duty inputs,
 // size buttons and exchanger preview appear when the program's profile has size buttons.
 
+#include <KvControls.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
@@ -51,6 +52,11 @@ public:
     void Edit4LSChange();
     void Edit5Change();
     void Edit6Change();
+    // The fan-unit duty part.
+    void wwEdit1Change();
+    void wwEdit1LSChange();
+    void wwEdit2Change();
+    void Image1Click();
     void Panel1MouseMove();
     void SpeedButton1000MouseMove(QObject* sender);
     void SpeedButton1000Click(QObject* sender);
@@ -73,6 +79,9 @@ public:
            *Label10 = nullptr, *Label11 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
            *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
     QLabel *LabelRend1 = nullptr, *LabelRend2 = nullptr, *Labeldiffdebits = nullptr;
+    QLabel* Label0 = nullptr;
+    QLineEdit *wwEdit1 = nullptr, *wwEdit1LS = nullptr, *wwEdit2 = nullptr;
+    ui::RadioGroup* wwRadioGroup2 = nullptr;
     std::vector<ui::SpeedButton*> SizeButtons;
     ui::SpeedButton* sizeButton(const QString& objectName) const;
 
@@ -95,6 +104,8 @@ private:
     QString ini() const { return DM1.profile().iniInitialValues(); }
     void buildFrame();
     void buildDuty();
+    void buildFanUnitDuty();
+    bool fanUnit() const { return bool(DM1.profile().openFanUnitList); }
     void airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void rangeChange(QLineEdit* edit, int lo, int hi, const QString& message, const QString& resetLo,

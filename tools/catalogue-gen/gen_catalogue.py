@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT).
+"""Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT, data/DatasKEV).
 
 Usage: gen_catalogue.py [--keys /path/text-keys.tsv] [--repo .]
 
@@ -299,7 +299,9 @@ def fan_tables_sql():
             r[f"WATT_{i:02d}"] = comma(round(w))
             r[f"AMP_{i:02d}"] = comma(w / 230 / 0.9, 2)
         rows.append([r[n] for n in names])
+    rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     sql += inserts("Fan_ecm", names, rows)
+    sql += fan_ac_sql()
 
     sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
     sql += 'CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);\n'
@@ -366,6 +368,128 @@ def fan_tables_sql():
             '"txt1" VARCHAR(50), "txt2" VARCHAR(50), "txt3" VARCHAR(50), "dim_ext" VARCHAR(30), "kw" FLOAT, '
             + ", ".join(f'"COTE{c}" VARCHAR(10)' for c in "ABCDEFGH") + ');\n')
     # The component rows of each program come with its configuration rows (70_*_config.sql).
+    return sql
+
+
+def fan_law_points(qmax, p0, n0, w0, eta_best):
+    """15 full-speed points: p = p0 (1 - (q/qmax)^2), a speed that falls slightly with the
+    load, a power from an efficiency that peaks at 55 % of the largest airflow."""
+    pts = []
+    for i in range(15):
+        q = qmax * i / 14
+        p = p0 * (1 - (q / qmax) ** 2)
+        eta = max(0.2, eta_best * (1 - 1.6 * (q / qmax - 0.55) ** 2))
+        w = q / 3600 * p / eta + w0
+        pts.append((round(q), round(p), round(n0 - 150 * q / qmax), round(w)))
+    return pts
+
+
+# code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, plagemin, plagemax, graphmin, graphmax
+KEV_EC_FANS = [
+    ("KE4001", "EC 400-1", 2600, 600, 2950, 35, 0.58, "M3G112", "230 V", "A", "300", "2600", "600", "2200"),
+    ("KE4002", "EC 400-2", 2800, 650, 2980, 38, 0.60, "M3G112", "400 V", "A", "300", "2800", "700", "2400"),
+    ("KE4003", "EC 400-3", 2400, 500, 2900, 30, 0.55, "M3G112", "230 V", "A", "300", "2400", "500", "2000"),
+    ("KE5001", "EC 500-1", 3400, 700, 2800, 45, 0.62, "M3G150", "400 V", "A", "400", "3400", "900", "3000"),
+    ("KE5002", "DP 500 EC", 3600, 650, 2750, 50, 0.60, "M3G150", "400 V", "A", "400", "3600", "1000", "3200"),
+    ("KE5003", "EC 500-3", 3500, 720, 2820, 46, 0.61, "M3G150", "400 V", "A", "2500", "3500", "2500", "3300"),
+    ("KE6001", "EC 600-1", 4300, 800, 2700, 60, 0.64, "M3G190", "400 V", "A", "500", "4300", "0", "3800"),
+    ("KE6002", "EC 600-2", 4500, 850, 2720, 62, 0.65, "M3G190", "400 V", "B", "500", "4500", "1200", "4000"),
+    ("KE7001", "EC 710-1", 5200, 900, 2600, 75, 0.66, "M3G190", "400 V", "A", "600", "5200", "1500", ""),
+    ("KE7002", "EC 710-2", 5400, 950, 2620, 78, 0.67, "M3G190", "400 V", "C", "600", "5400", "1500", "4800"),
+    ("KE7003", "EC 710-3", 5000, 880, 2580, 70, 0.63, "M3G190", "400 V", "X", "600", "5000", "1500", "4500"),
+]
+
+
+def kev_ec_fans(names):
+    out = []
+    for k, (code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, pmin, pmax, gmin, gmax) in enumerate(KEV_EC_FANS):
+        r = {n: "" for n in names}
+        r.update(CODEID=code, LIBELLE=name, MOTEUR=motor, TENSION=tension, SECT_H=str(200 + 40 * (k // 3)),
+                 SECT_L=str(250 + 40 * (k // 3)), BMG=bmg, PLAGEMIN=pmin, PLAGEMAX=pmax, GRAPHMIN=gmin, GRAPHMAX=gmax,
+                 FREQUENCE="50", TEST=2000.0 + k, TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0),
+                 TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE",
+                 CALIB_PROT="16", debitlim=str(int(qmax * 0.85)))
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+        out.append(r)
+    return out
+
+
+# code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg
+KEV_AC_FANS = [
+    ("KA4001", "AC 400-4", 2700, 560, 1400, 120, 0.42, "4", True, "400 V", "A"),
+    ("KA5001", "AC 500-2", 3300, 640, 2750, 180, 0.45, "2", False, "230 V", "A"),
+    ("KA6001", "AC 600-6", 4200, 700, 920, 240, 0.47, "6", True, "230 V", "A"),
+    ("KA7001", "AC 710-4", 5100, 820, 1420, 300, 0.50, "4", True, "400 V", "A"),
+    ("KA7002", "AC 710-2", 5600, 900, 2800, 360, 0.52, "2", True, "400 V", "B"),
+]
+
+
+def fan_ac_sql():
+    """The AC fan table with its current curves and motor-temperature limits."""
+    pts = range(1, 16)
+    cols = (['"CODEID" VARCHAR(6) COLLATE NOCASE', '"LIBELLE" VARCHAR(25)', '"MOTORID" VARCHAR(6)', '"CONDENS" VARCHAR(10)',
+             '"POLES" VARCHAR(6)', '"SPEED" VARCHAR(2)', '"TRI" BOOLEAN', '"BMG" VARCHAR(1)']
+            + [f'"{c}" VARCHAR(6)' for c in ("PAMIN", "TMIN", "PAMAX", "TMAX", "TENSION", "FREQUENCE", "SECT_H", "SECT_L")]
+            + ['"TEST" FLOAT'] + [f'"{p}_{i:02d}" VARCHAR(6)' for p in ("M3H", "PSTAT", "RPM", "WATT") for i in pts]
+            + ['"TYPEAD" VARCHAR(12)', '"BLADES" VARCHAR(3)'] + [f'"AMP_{i:02d}" VARCHAR(6)' for i in pts]
+            + ['"MOTOR" VARCHAR(50)', '"IPCLASS" VARCHAR(4)', '"THCLASS" VARCHAR(4)', '"CONFORMITY" VARCHAR(30)',
+               '"ESB" VARCHAR(10)'] + [f'"{c}" VARCHAR(6)' for c in ("AMIN", "AMAX", "WMIN", "WMAX")])
+    sql = f'\nCREATE TABLE "Fan_ac" ({", ".join(cols)});\nCREATE INDEX "Fan_ac_CODEID" ON "Fan_ac" (CODEID ASC);\n'
+    names = [c.split('"')[1] for c in cols]
+    rows = []
+    for k, (code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg) in enumerate(KEV_AC_FANS):
+        r = {n: "" for n in names}
+        r.update(CODEID=code, LIBELLE=name, MOTORID=f"MA{k:04d}", CONDENS="" if tri else "8 uF", POLES=poles,
+                 SPEED="1", TRI=tri, BMG=bmg, PAMIN=str(round(p0 * 0.15)), TMIN="45", PAMAX=str(round(p0 * 0.85)),
+                 TMAX="70", TENSION=tension, FREQUENCE="50", SECT_H=str(220 + 40 * k), SECT_L=str(270 + 40 * k),
+                 TEST=3000.0 + k, TYPEAD="AD-AC", BLADES="9", MOTOR=f"AC motor {poles} poles", IPCLASS="IP55",
+                 THCLASS="F", CONFORMITY="CE", ESB=f"ESB{k}")
+        volts = 400 * math.sqrt(3) if tri else 230
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+            r[f"AMP_{i:02d}"] = comma(w / volts / 0.82, 2)
+        rows.append([r[n] for n in names])
+    return sql + inserts("Fan_ac", names, rows)
+
+
+# name, type, codeid, price, fan, PDC_A, PDC_B, weight, delay
+KEV_UNITS = [
+    ("KEV 400 EC-1", "ZEK", "740001", "1850", "KE4001", "0,0004", "1,6", "62", "3"),
+    ("KEV 400 EC-2", "ZEK", "740002", "1990", "KE4002", "0,0004", "1,6", "64", "3"),
+    ("KEV 400 EC-3", "ZEK", "740003", "1790", "KE4003", "0,0004", "1,6", "60", "3"),
+    ("KEV 500 EC-1", "ZEK", "750001", "2380", "KE5001", "0,0003", "1,6", "78", "4"),
+    ("KEV 500 DP", "ZEK", "750002", "2560", "KE5002", "0,0003", "1,6", "84", "4"),
+    ("KEV 500 EC-3", "ZEK", "750003", "2420", "KE5003", "0,0003", "1,6", "79", "4"),
+    ("KEV 600 EC-1", "ZEK", "760001", "2950", "KE6001", "0,00025", "1,6", "96", "4"),
+    ("KEV 600 EC-2", "ZEK", "760002", "3120", "KE6002", "0,00025", "1,6", "99", "5"),
+    ("KEV 710 EC-1", "ZEK", "770001", "3680", "KE7001", "0,0002", "1,6", "121", "5"),
+    ("KEV 710 EC-2", "ZEK", "770002", "3890", "KE7002", "0,0002", "1,6", "126", "5"),
+    ("KEV 710 EC-3", "ZEK", "770003", "3790", "KE7003", "0,0002", "1,6", "123", "6"),
+    ("KEV 400 AC", "AC", "840001", "1420", "KA4001", "0,0004", "1,6", "70", "3"),
+    ("KEV 500 AC", "AC", "850001", "1760", "KA5001", "0,0003", "1,6", "88", "4"),
+    ("KEV 600 AC", "AC", "860001", "2140", "KA6001", "0,00025", "1,6", "109", "4"),
+    ("KEV 710 AC", "AC", "870001", "2690", "KA7001", "0,0002", "1,6", "137", "5"),
+    ("KEV 710 AC-2", "AC", "870002", "2890", "KA7002", "0,0002", "1,6", "139", "5"),
+]
+
+
+def kev_product_sql():
+    sql = header("Product database of KEV")
+    sql += ('CREATE TABLE "kev" ("LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(3) COLLATE NOCASE, '
+            '"CODEID" VARCHAR(6) COLLATE NOCASE, "PV" VARCHAR(8), "VENTILO" VARCHAR(6) COLLATE NOCASE, '
+            '"PDC_A" VARCHAR(9), "PDC_B" VARCHAR(9), "POIDS" VARCHAR(6), "DELAImin" VARCHAR(6), "EB" VARCHAR(6));\n'
+            'CREATE INDEX "kev_CODEID" ON "kev" (CODEID ASC);\n')
+    rows = [(n, t, c, pv, v, a, b, w, d, "E" + v[1:]) for n, t, c, pv, v, a, b, w, d in KEV_UNITS]
+    sql += inserts("kev", ["LIBELLE", "TYPE", "CODEID", "PV", "VENTILO", "PDC_A", "PDC_B", "POIDS", "DELAImin", "EB"], rows)
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "LANGUE" VARCHAR(80), "PRIXDEV" VARCHAR(8), '
+            '"NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "CODE" VARCHAR(20), "MONTE" SMALLINT);\n')
     return sql
 
 
@@ -457,6 +581,7 @@ def main():
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
     write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
+    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <KvControls.h>
 #include <KvUi.h>
 #include <ProgramForm.h>
+#include <Src_Verif.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
@@ -94,6 +95,18 @@ TEST(ProgramForm, CaptionsFromKeysKeepTheTextWhenTheKeyIsMissing) {
     EXPECT_EQ(f.tr_("txt_no_such_key", "fallback"), "fallback");
     QPushButton* b = f.button("Button1", "&Old", 0, 40, 60, 20);
     EXPECT_FALSE(b->autoDefault());
+}
+
+TEST(Verif, OneCheckFormPerDataModuleWithANineByNineGrid) {
+    Started s;
+    TFrm_Verif& v = Frm_Verif(*s.dm);
+    EXPECT_EQ(&v, &Frm_Verif(*s.dm));
+    EXPECT_EQ(v.windowTitle(), QString::fromUtf8("Vérification"));
+    EXPECT_EQ(v.StringGrid1->objectName(), "StringGrid1");
+    EXPECT_EQ(v.StringGrid1->rowCount(), 9);
+    EXPECT_EQ(v.StringGrid1->columnCount(), 9);
+    v.StringGrid1->setCell(8, 8, "x");
+    EXPECT_EQ(Frm_Verif(*s.dm).StringGrid1->cell(8, 8), "x");
 }
 
 TEST(Controls, HotkeyMarkersAreDropped) {

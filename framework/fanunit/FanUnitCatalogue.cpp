@@ -1,0 +1,160 @@
+#include "FanUnitCatalogue.h"
+
+#include <Src_DM1.h>
+
+#include <map>
+
+namespace kv::fanunit {
+
+namespace {
+
+struct RowReader {
+    const db::Rows& rows;
+    size_t i;
+    QString s(const QString& name) const { return rows.value(i, name).toString(); }
+    QString n(const char* prefix, int k) const { return s(QString::fromLatin1(prefix) + QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'))); }
+};
+
+std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile& profile, const QString& type)
+{
+    const db::Rows r = dm.KalvorGroupSession.select(
+        dm.profile().databaseName,
+        QStringLiteral("SELECT * FROM \"%1\" WHERE TYPE = :type ORDER BY CODEID").arg(profile.unitTable),
+        {{QStringLiteral("type"), type}});
+    std::vector<std::pair<FanUnitRow, QString>> out;
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        RowReader x{r, i};
+        FanUnitRow u{x.s("LIBELLE"), x.s("TYPE"), x.s("CODEID"), x.s("PV"), x.s("VENTILO"), x.s("PDC_A"),
+                     x.s("PDC_B"), x.s("POIDS"), x.s("DELAImin"), x.s("EB")};
+        out.emplace_back(u, u.VENTILO);
+    }
+    return out;
+}
+
+template <class Row>
+std::map<QString, Row> fans(TDM1& dm, const QString& table, Row (*read)(const RowReader&))
+{
+    const db::Rows r = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    std::map<QString, Row> out;
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        Row f = read(RowReader{r, i});
+        out.emplace(f.CODEID.toUpper(), f); // the first row of a code, as a key search finds it
+    }
+    return out;
+}
+
+template <class Row>
+void curves(const RowReader& x, Row& f)
+{
+    for (int k = 1; k <= 15; ++k) {
+        f.M3H[size_t(k - 1)] = x.n("M3H_", k);
+        f.PSTAT[size_t(k - 1)] = x.n("PSTAT_", k);
+        f.RPM[size_t(k - 1)] = x.n("RPM_", k);
+        f.WATT[size_t(k - 1)] = x.n("WATT_", k);
+    }
+}
+
+FanEcmRow readEc(const RowReader& x)
+{
+    FanEcmRow f;
+    f.CODEID = x.s("CODEID");
+    f.LIBELLE = x.s("LIBELLE");
+    f.MOTEUR = x.s("MOTEUR");
+    f.TEST = x.s("TEST");
+    f.SECT_H = x.s("SECT_H");
+    f.SECT_L = x.s("SECT_L");
+    f.TYPEAD = x.s("TYPEAD");
+    f.BLADES = x.s("BLADES");
+    f.PLAGEMIN = x.s("PLAGEMIN");
+    f.PLAGEMAX = x.s("PLAGEMAX");
+    f.GRAPHMIN = x.s("GRAPHMIN");
+    f.GRAPHMAX = x.s("GRAPHMAX");
+    f.CALIB_PROT = x.s("CALIB_PROT");
+    f.TENSION = x.s("TENSION");
+    f.BMG = x.s("BMG");
+    curves(x, f);
+    return f;
+}
+
+FanAcRow readAc(const RowReader& x)
+{
+    FanAcRow f;
+    f.CODEID = x.s("CODEID");
+    f.LIBELLE = x.s("LIBELLE");
+    f.MOTORID = x.s("MOTORID");
+    f.CONDENS = x.s("CONDENS");
+    f.POLES = x.s("POLES");
+    f.SPEED = x.s("SPEED");
+    f.TRI = x.rows.value(x.i, QStringLiteral("TRI")).toBool();
+    f.BMG = x.s("BMG");
+    f.PAMIN = x.s("PAMIN");
+    f.TMIN = x.s("TMIN");
+    f.PAMAX = x.s("PAMAX");
+    f.TMAX = x.s("TMAX");
+    f.TENSION = x.s("TENSION");
+    f.FREQUENCE = x.s("FREQUENCE");
+    f.SECT_H = x.s("SECT_H");
+    f.SECT_L = x.s("SECT_L");
+    f.TEST = x.s("TEST");
+    f.TYPEAD = x.s("TYPEAD");
+    f.BLADES = x.s("BLADES");
+    curves(x, f);
+    for (int k = 1; k <= 15; ++k)
+        f.AMP[size_t(k - 1)] = x.n("AMP_", k);
+    return f;
+}
+
+template <class Row>
+std::vector<UnitInput<Row>> join(const std::vector<std::pair<FanUnitRow, QString>>& us, const std::map<QString, Row>& fs)
+{
+    std::vector<UnitInput<Row>> out;
+    out.reserve(us.size());
+    for (const auto& [u, ventilo] : us) {
+        UnitInput<Row> in{u, std::nullopt};
+        if (auto it = fs.find(ventilo.toUpper()); it != fs.end())
+            in.fan = it->second;
+        out.push_back(in);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile)
+{
+    return join(units(dm, profile, profile.typeEc), fans<FanEcmRow>(dm, QStringLiteral("Fan_ecm"), &readEc));
+}
+
+std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile)
+{
+    return join(units(dm, profile, profile.typeAc), fans<FanAcRow>(dm, QStringLiteral("Fan_ac"), &readAc));
+}
+
+EcTables ReadEcTables(TDM1& dm)
+{
+    EcTables t;
+    const db::Rows m = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"NstatRPMZEK\""));
+    for (size_t i = 0; i < m.rows.size(); ++i) {
+        RowReader x{m, i};
+        NstatRPMZEKRow r;
+        r.MOTEUR = x.s("MOTEUR");
+        for (int k = 1; k <= 10; ++k) {
+            r.RPM[size_t(k - 1)] = x.s(QStringLiteral("RPM%1").arg(k));
+            r.N[size_t(k - 1)] = x.s(QStringLiteral("N%1").arg(k));
+        }
+        t.motors.emplace(r.MOTEUR, r);
+    }
+    const db::Rows w = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"WabsCosPhi\""));
+    if (!w.rows.empty()) {
+        RowReader x{w, 0};
+        WabsCosPhiRow r;
+        for (int k = 1; k <= 10; ++k) {
+            r.WABS[size_t(k - 1)] = x.n("WABS_", k);
+            r.COSPHI[size_t(k - 1)] = x.n("COSPHI_", k);
+        }
+        t.cosPhi = r;
+    }
+    return t;
+}
+
+} // namespace kv::fanunit

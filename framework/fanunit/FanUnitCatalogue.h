@@ -1,0 +1,18 @@
+#pragma once
+// Reads a fan-unit range from the data module's databases into the evaluation's inputs:
+// the units of one fan type from the range table (in article-code order) with the fan row
+// each unit's VENTILO names, the motor efficiency table and the power-factor row.
+
+#include "FanUnitEvaluation.h"
+
+namespace kv {
+class TDM1;
+}
+
+namespace kv::fanunit {
+
+std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile);
+std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile);
+EcTables ReadEcTables(TDM1& dm);
+
+} // namespace kv::fanunit

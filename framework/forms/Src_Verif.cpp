@@ -1,0 +1,38 @@
+#include "Src_Verif.h"
+
+#include <Src_DM1.h>
+
+#include <QHeaderView>
+
+#include <memory>
+
+namespace kv {
+
+TFrm_Verif::TFrm_Verif(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral("Frm_Verif"), 660, 240, parent)
+{
+    setWindowTitle(QStringLiteral("Vérification"));
+    StringGrid1 = new ui::StringGrid(QStringLiteral("StringGrid1"), 9, 9, this);
+    StringGrid1->setGeometry(8, 8, 644, 224);
+    StringGrid1->setShowGrid(true);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(71);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+}
+
+TFrm_Verif& Frm_Verif(TDM1& dm)
+{
+    struct Holder : QObject {
+        std::unique_ptr<TFrm_Verif> form;
+    };
+    static const char* const kName = "Frm_Verif";
+    for (QObject* c : dm.children())
+        if (c->objectName() == QLatin1String(kName))
+            if (auto* h = dynamic_cast<Holder*>(c))
+                return *h->form;
+    auto* h = new Holder;
+    h->setObjectName(QLatin1String(kName));
+    h->form = std::make_unique<TFrm_Verif>(dm);
+    h->setParent(&dm);
+    return *h->form;
+}
+
+} // namespace kv

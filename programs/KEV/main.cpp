@@ -1,0 +1,10 @@
+#include "KevProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv)
+{
+    kv::ProgramProfile profile = kv::kevProfile();
+    kv::installKevProgram(profile);
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}
