@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <map>
 #include <vector>
 
 namespace kv {
@@ -17,6 +19,21 @@ class TDM1;
 
 namespace kv::fanunit {
 
+// What the detail form of the chosen candidate shows, written at each of its activations:
+// the captions of its labels by their names ("Label1" … "Label45", "Label11LS"), the
+// row 0 of its grids StringGrid1 … StringGrid5 (band header, Lw, LwA, Lp, LpA) and its
+// fields codeid and Tnumb. The documents and the noise-rating chart read it.
+struct DetailTexts {
+    std::map<QString, QString> Label;
+    std::array<std::array<QString, 9>, 5> StringGrid{};
+    QString codeid, Tnumb;
+    QString label(const QString& name) const
+    {
+        const auto it = Label.find(name);
+        return it == Label.end() ? QString() : it->second;
+    }
+};
+
 struct FanUnitSelection {
     QString TypeFan;          // the profile's EC or AC type code of the last opened list
     int IndexFan = -1;        // position of the detailed candidate in its list
@@ -24,6 +41,7 @@ struct FanUnitSelection {
     bool OptionsKept = false; // the options form's rows are kept for the detailed candidate
     std::vector<TECM_fans> ECM_fans;
     std::vector<ZOR_fans> AC_fans;
+    DetailTexts Detail; // the open (or last) detail form's texts
 };
 
 // The selection state of a data module (made on first use, released with the data module).

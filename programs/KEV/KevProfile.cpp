@@ -1,5 +1,6 @@
 #include "KevProfile.h"
 
+#include <FanDetailForm.h>
 #include <FanUnitProgram.h>
 #include <Src_Language.h>
 #include <Src_Verif.h>
@@ -46,6 +47,7 @@ void installKevProgram(ProgramProfile& profile)
 {
     fanunit::Program().profile = kevFanUnitProfile();
     profile.openFanUnitList = &fanunit::OpenCandidateList;
+    fanunit::Program().openDetail = &fanunit::OpenDetailForm;
     profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }

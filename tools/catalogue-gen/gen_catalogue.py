@@ -312,7 +312,9 @@ def fan_tables_sql():
             + ", ".join(f'"{p}{i}" FLOAT' for p in ("M3_", "P", "NSTAT") for i in pts) + ');\n')
     sql += 'CREATE INDEX "AD_TYPEAD" ON "AD" (TYPEAD ASC);\n'
     adcols = ["TYPEAD", "RPM"] + [f"M3_{i}" for i in range(1, 6)] + [f"NSTAT{i}" for i in range(1, 6)]
-    sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0]])
+    # An efficiency hump per sound type: "AD-EC" for the EC fans, "AD-AC" for the AC fans.
+    sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0],
+                                  ["AD-AC", 1400.0, 0.0, 900.0, 1800.0, 2700.0, 3600.0, 25.0, 46.0, 56.0, 50.0, 34.0]])
 
     sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE NOCASE, '
             + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
