@@ -189,4 +189,10 @@ private:
     QMap<QObject*, bool> m_signed; // number fields with their key filter (signed or positive)
 };
 
+// The external coil form of the plate-exchanger programs over a program's data module
+// (ExternalCoilForm.h): its settings in the program's own "DefaultValues" section, its inlet
+// air from values 13 and 14 of the last exchanger rating, its result in the data module's
+// external coil record. Shown modally and released.
+void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem);
+
 } // namespace kv

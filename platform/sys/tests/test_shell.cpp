@@ -1,11 +1,9 @@
-// Links and files go to the desktop through the shell, as addresses it can open.
+// Web addresses go to the desktop's browser; nothing else does.
 
 #include "KvShell.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,31 +18,38 @@ public slots:
 
 } // namespace
 
-TEST(Shell, TextsBecomeTheAddressesTheDesktopOpens)
+TEST(Shell, TextsGiveWebAddressesOnly)
 {
-    QTemporaryDir dir;
-    QFile f(dir.filePath("sheet.pdf"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    struct Case { QString text; QUrl url; };
-    for (const Case& c : {Case{"www.example.be/fiche", QUrl("http://www.example.be/fiche")},
-                          Case{"  https://example.be/a b  ", QUrl("https://example.be/a%20b")},
-                          Case{f.fileName(), QUrl::fromLocalFile(f.fileName())}}) {
-        SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(kv::Shell::addressOf(c.text), c.url);
+    struct Case { const char* text; const char* url; }; // url empty: refused
+    for (const Case& c : {Case{"www.example.be/fiche", "https://www.example.be/fiche"},
+                          Case{"  http://example.be/a b  ", "http://example.be/a%20b"},
+                          Case{"HTTPS://Example.be", "https://example.be"},
+                          Case{"www.example.be:8080/x", "https://www.example.be:8080/x"},
+                          Case{"", ""}, Case{"   ", ""},
+                          Case{"file:///etc/passwd", ""}, Case{"mailto:sales@example.be", ""},
+                          Case{"javascript:alert(1)", ""}, Case{"vendorapp://run?x=1", ""},
+                          Case{"https://user:secret@example.be", ""}, Case{"mailto:x@example.be", ""}}) {
+        SCOPED_TRACE(c.text);
+        const QUrl u = kv::Shell::webAddress(QString::fromUtf8(c.text));
+        if (*c.url)
+            EXPECT_EQ(u, QUrl(QString::fromUtf8(c.url)));
+        else
+            EXPECT_FALSE(u.isValid()) << u.toString().toStdString();
     }
-    EXPECT_FALSE(kv::Shell::addressOf("   ").isValid());
 }
 
-TEST(Shell, OpenLinkHandsTheAddressToTheDesktop)
+TEST(Shell, OpenWebLinkHandsTheAddressToTheDesktop)
 {
     Desktop desktop;
-    QDesktopServices::setUrlHandler("http", &desktop, "open");
-    EXPECT_TRUE(kv::Shell::openLink("www.example.be"));
-    EXPECT_FALSE(kv::Shell::openLink(""));
-    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::setUrlHandler("https", &desktop, "open");
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    EXPECT_TRUE(kv::Shell::openWebLink("www.example.be"));
+    EXPECT_FALSE(kv::Shell::openWebLink(""));
+    EXPECT_FALSE(kv::Shell::openWebLink("file:///etc/passwd"));
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0], QUrl("http://www.example.be"));
+    EXPECT_EQ(desktop.opened[0], QUrl("https://www.example.be"));
 }
 
 #include "test_shell.moc"

@@ -39,9 +39,9 @@ struct Form {
 
 // Runs a child dialog modally and closes it, from its own loop, the way a user would
 // (through the active modal widget); `seen` runs while the child is open.
-void runChild(std::function<void()> seen = {})
+void runChild(std::function<void()> seen = {}, QWidget* parent = nullptr)
 {
-    QDialog child;
+    QDialog child(parent);
     child.setObjectName("child");
     QTimer::singleShot(0, &child, [seen] {
         if (seen) seen();
@@ -78,6 +78,27 @@ TEST(HideWhile, FormComesBackInItsRunningLoopWithTheUserEntry)
     EXPECT_TRUE(childOnTop);
     EXPECT_TRUE(backInLoop);
     EXPECT_EQ(modalAfter, &f.dialog);
+    EXPECT_EQ(f.result, QDialog::Accepted);
+}
+
+TEST(HideWhile, ChildOwnedByTheHiddenFormIsShownAndTheFormComesBack)
+{
+    Form f;
+    bool childShown = false, back = false;
+    f.exec([&] {
+        hideWhile(&f.dialog, [&] {
+            runChild(
+                [&] {
+                    QWidget* top = QApplication::activeModalWidget();
+                    childShown = top && top->objectName() == "child" && top->isVisible() && !f.dialog.isVisible();
+                },
+                &f.dialog);
+        });
+        back = f.looping && f.dialog.isVisible() && QApplication::activeModalWidget() == &f.dialog;
+        QTimer::singleShot(0, &f.dialog, [&] { f.dialog.accept(); });
+    });
+    EXPECT_TRUE(childShown);
+    EXPECT_TRUE(back);
     EXPECT_EQ(f.result, QDialog::Accepted);
 }
 

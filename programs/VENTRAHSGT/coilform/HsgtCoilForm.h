@@ -1,7 +1,7 @@
 #pragma once
-// VENTRA HS GT's external duct coil: the framework's coil form with this program's variant
-// (the coil types of the unit, the applications that the coil panel allows, the stored coil
-// BatterieExterne), and the function of the configuration form's seam.
+// VENTRA HS GT's external duct coil: the framework's external coil form (the coil form with the
+// variant of the plate-exchanger programs) under the names of this program, and the function
+// of the configuration form's seam.
 
 #include <HsgtDm.h>
 #include <HsgtFormState.h>
@@ -47,10 +47,6 @@ using kv::ParametresDllv5;
 using kv::RealCoilLibrary;
 using kv::TFrm_HRzBA_batteries;
 using kv::TxtSpecialCoilIncomplete;
-
-// The variant of this program. applicationItem: the item of the coil panel's application
-// group (0 to 4).
-std::unique_ptr<kv::CoilFormVariant> MakeHsgtCoilVariant(HsgtDm& dm, HsgtState& st, int applicationItem);
 
 // The seam's function: creates the coil form for the coil panel's application item, shows it
 // modally and releases it.

@@ -189,7 +189,7 @@ void TFrm_Options::URLClick(int row)
 {
     const QTableWidgetItem* it = wwDBGrid1->item(row, 6);
     if (it && !it->text().trimmed().isEmpty())
-        kv::Shell::openLink(it->text());
+        kv::Shell::openWebLink(it->text());
 }
 
 void TFrm_Options::FormActivate()

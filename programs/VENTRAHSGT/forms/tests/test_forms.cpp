@@ -126,7 +126,7 @@ TEST(OptionsForm, AddressOfAnOptionIsALinkTheDesktopOpens)
                                          {{"u", "www.example.be/fiche 1"}, {"n", num}}),
               1);
     Desktop desktop;
-    QDesktopServices::setUrlHandler("http", &desktop, "open");
+    QDesktopServices::setUrlHandler("https", &desktop, "open");
     QString shown;
     bool underlined = false;
     env.onShow = [&](QDialog& d) {
@@ -147,11 +147,11 @@ TEST(OptionsForm, AddressOfAnOptionIsALinkTheDesktopOpens)
         o->BitBtnWithColor1Click();
     };
     f->BitBtnWithColor2->click();
-    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(shown, "www.example.be/fiche 1");
     EXPECT_TRUE(underlined);
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0], QUrl("http://www.example.be/fiche%201"));
+    EXPECT_EQ(desktop.opened[0], QUrl("https://www.example.be/fiche%201"));
 }
 
 TEST(OptionsForm, SelectAllGivesQuantityOneAndKeepsOtherQuantities)

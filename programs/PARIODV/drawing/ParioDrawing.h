@@ -1,0 +1,99 @@
+#pragma once
+// The drawing of the PARIO DV configuration form: the hover over the unit drawing (zone, its
+// highlighted picture, the translated hint after 100 ms), the end view, and the click that
+// opens the component's side view or form. The configuration form owns the controls and hands
+// their state in through DrawingContext.
+
+#include <ParioZones.h>
+#include <ZoneHover.h>
+
+#include <QLabel>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kv {
+class TDM1;
+}
+
+namespace pario {
+
+// What the drawing's handlers read of the configuration form.
+struct DrawingContext {
+    std::function<float()> echelle;       // EchelleDessin
+    std::function<int()> mountingItem;    // wwRadioGroupVEX
+    std::function<int()> preheatItem;     // wwRadioGroup1
+    std::function<int()> postheatItem;    // wwRadioGroup8
+    std::function<QString()> preheatCaption, postheatCaption; // captions of those groups
+    // The unit drawing's number and the picture name of a zone (dessins.DESSIN; empty: none).
+    std::function<int()> drawingNumber;
+    std::function<QString(int nodessin, int zone)> zoneDrawing;
+    // Both paths recomputed, extract first, without the certificate restriction.
+    std::function<void()> computePaths;
+    // The path total in Pa: tag 3 extract, tag 6 supply (without the certificate restriction).
+    std::function<double(int tag)> pathTotal;
+};
+
+// What zones 3 and 6 hand to the fan form.
+struct FanFormRequest {
+    int tag = 0;          // 3 extract, 6 supply
+    bool library = false; // the fan maker's library form (else the catalogue form)
+    QString caption;      // text of txt0355 / txt0466
+    QString label11;      // airflow text of the start form (m³/h)
+    QString label11LS;    // that integer / 3.6, rounded
+    QString label44;      // the path total, fixed 6/0, less the internal casing for the library form
+};
+// Opens the fan form modally (filled by the fan forms); the configuration form is hidden
+// around the call.
+using FanFormOpener = std::function<void(QWidget* parent, const FanFormRequest&)>;
+FanFormOpener& FanFormSeam();
+// Opens the exchanger detail form modally.
+using ExchangerFormOpener = std::function<void(QWidget* parent)>;
+ExchangerFormOpener& ExchangerFormSeam();
+
+class ParioDrawing : public QObject {
+public:
+    // `image0` is the unit drawing; `panelLateral` with `image1` the end view laid over it.
+    ParioDrawing(kv::TDM1& dm, QWidget* form, QLabel* image0, QWidget* panelLateral, QLabel* image1,
+                 DrawingContext context);
+
+    // Pointer move over the drawing: zone, picture, hint, timer.
+    void Image0MouseMove(int x, int y);
+    // The zone-drawing loader (run by a changed zone text, and by the activation).
+    void EditZoneImage0Change();
+    // Activation: no zone, the drawing of zone 0, the zone text untouched.
+    void resetZone();
+    // The end view hides again.
+    void Image1Click();
+    // The click on the drawing: side view or component form of the current zone.
+    void Image0Click();
+
+    // The fan form request of zone 3 or 6 as the click builds it.
+    FanFormRequest fanRequest(int tag);
+
+    int NumZone = 0;
+    kv::zones::ZoneHover& hover() { return *m_hover; }
+    kv::zones::ZonePictureCache& pictures() { return m_pictures; }
+    QString zonePicture() const { return m_zonePicture; }
+    QString sideView() const { return m_sideView; }
+    // The form opened by the last click ("" none, "fan", "filter", "exchanger", "preheater",
+    // "postheater", "sideview").
+    QString lastOpened() const { return m_lastOpened; }
+
+private:
+    void showSideView(const QString& name);
+    kv::TDM1& m_dm;
+    QWidget* m_form;
+    QLabel* m_image0;
+    QWidget* m_panelLateral;
+    QLabel* m_image1;
+    DrawingContext m_ctx;
+    kv::zones::ZoneHover* m_hover;
+    kv::zones::ZonePictureCache m_pictures;
+    QString m_zonePicture, m_sideView, m_lastOpened;
+};
+
+} // namespace pario
