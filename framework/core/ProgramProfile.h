@@ -74,6 +74,10 @@ inline SettingsDefaults pdfDefaults(const QString& title)
 struct ProgramProfile {
     QString programName;     // "VENTRAHSGT": the executable and the key of the program
     QString title;           // "VENTRA HS GT Serie": application title, settings section, folder name
+    // Application title and product data folder when they differ from the settings title
+    // ("LUMERA KM VARD Catalog" beside "LUMERA KM VARD Serie"); empty: title.
+    QString folderTitle;
+    QString applicationTitle() const { return folderTitle.isEmpty() ? title : folderTitle; }
     QString productColumn;   // "VENTRAHSGT": the product column of the shared tables
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
     QString rangeKey = QStringLiteral("txt0855");   // text key of the range name in captions and documents
@@ -85,6 +89,11 @@ struct ProgramProfile {
     bool languageSettingOnly = false;
     // The program reads the net coefficient (coeffNet) with the price settings.
     bool readsCoeffNet = true;
+    // The quotation also writes "<pdf stem>_Datasheet.pdf": the in-use test of the output
+    // files covers it too, with or without the CSV lists.
+    bool datasheetCompanion = false;
+    // Runs on the new data module before it starts (program parts of the data module).
+    std::function<void(TDM1&)> attachDataModule;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }
 
     // The duty part of the start form (programs with the exchanger preview).

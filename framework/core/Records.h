@@ -20,6 +20,7 @@ struct MySING {
     float debit = 0.0f;   // airflow, m³/h
     float Vitesse = 0.0f; // face velocity, m/s
     float PDC = 0.0f;     // pressure drop, Pa
+    float kwMAX = 0.0f;   // largest heater power, kW; InitSingul leaves it as it is
     bool operator==(const MySING&) const = default;
 };
 

@@ -180,8 +180,8 @@ QString TDM1::commonDataFolder() const {
 QString TDM1::productDataFolder() const {
     if (developmentLayout()) return m_programFolder + QStringLiteral("Datas");
     if (S.BrandIcon.toUpper() == QLatin1String("BRAMSEL.ICO"))
-        return m_commonAppData + QStringLiteral("/Bramsel Group/") + m_profile.title + QStringLiteral("/Datas");
-    return m_commonAppData + u'/' + GroupName + u'/' + m_profile.title + QStringLiteral("/Datas");
+        return m_commonAppData + QStringLiteral("/Bramsel Group/") + m_profile.applicationTitle() + QStringLiteral("/Datas");
+    return m_commonAppData + u'/' + GroupName + u'/' + m_profile.applicationTitle() + QStringLiteral("/Datas");
 }
 
 void TDM1::KalvorGroupEngineBeforeStart(db::Engine& engine) {
@@ -461,11 +461,13 @@ double TDM1::toDateTimeValue(const QDateTime& dt) {
 
 bool TDM1::PDF_CSV_AreNotInUse(const QString& FileName, bool CSV) {
     if (isFileInUse(FileName)) return false;
-    if (!CSV) return true;
     QFileInfo fi(FileName);
     const QString stem = fi.suffix().isEmpty() ? FileName : FileName.left(FileName.size() - fi.suffix().size() - 1);
-    if (isFileInUse(stem + QStringLiteral("_IdBase.csv"))) return false;
-    if (isFileInUse(stem + QStringLiteral("_IdOption.csv"))) return false;
+    if (CSV) {
+        if (isFileInUse(stem + QStringLiteral("_IdBase.csv"))) return false;
+        if (isFileInUse(stem + QStringLiteral("_IdOption.csv"))) return false;
+    }
+    if (m_profile.datasheetCompanion && isFileInUse(stem + QStringLiteral("_Datasheet.pdf"))) return false;
     return true;
 }
 

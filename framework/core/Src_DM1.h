@@ -23,6 +23,8 @@
 
 namespace kv {
 
+class CatalogueData; // the catalogue programs' part of the data module (framework/catalogue)
+
 // The duty as the start form holds it: supply airflow (m³/h), temperature, humidity,
 // extract airflow (m³/h), temperature, humidity, as texts.
 class DutyInputs {
@@ -124,6 +126,8 @@ public:
     ~TDM1() override;
 
     const ProgramProfile& profile() const { return m_profile; }
+    // The catalogue programs' tables, queries and working state; empty in the other programs.
+    std::shared_ptr<CatalogueData> Catalogue;
     TDM1State& state() { return S; }
     TDM1State S;
 

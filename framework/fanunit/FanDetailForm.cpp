@@ -108,6 +108,16 @@ std::function<void(FanDetailForm&)>& FanDetailForm::quotation()
     return f;
 }
 
+std::function<void(FanDetailForm&)>& FanDetailForm::sizeAccessories()
+{
+    static std::function<void(FanDetailForm&)> f;
+    return f;
+}
+
+void FanDetailForm::StringGrid1DrawCell(int col) { colourCell(grids[0], col, true); }
+
+void FanDetailForm::StringGrid2DrawCell(ui::StringGrid* grid, int col) { colourCell(grid, col, col == 8); }
+
 FanDetailForm::FanDetailForm(TDM1& dm, bool ac, QWidget* parent)
     : ProgramForm(dm, ac ? QStringLiteral("Frm_Detail_AC") : QStringLiteral("Frm_Detail_ECM"), 1018, 742, parent),
       m_ac(ac), m_sel(SelectionOf(dm))
@@ -183,13 +193,16 @@ FanDetailForm::FanDetailForm(TDM1& dm, bool ac, QWidget* parent)
         const int y = g == 0 ? 30 : 72 + 52 * (g - 1);
         auto* grid = new ui::StringGrid(QStringLiteral("StringGrid%1").arg(g + 1), 9, 1, Panelson);
         grid->setGeometry(5, y, 9 * 47 + 2, 25);
+        grids[size_t(g)] = grid;
         for (int c = 0; c < 9; ++c) {
             grid->setColumnWidth(c, 47);
             grid->setCell(c, 0, QString());
-            colourCell(grid, c, g == 0 || c == 8);
+            if (g == 0)
+                StringGrid1DrawCell(c);
+            else
+                StringGrid2DrawCell(grid, c);
         }
         grid->setRowHeight(0, 23);
-        grids[size_t(g)] = grid;
     }
     const char* captions[4] = {"Label35", "Label37", "Label39", "Label40"};
     const char* totals[4] = {"Label36", "Label38", "Label41", "Label42"};
@@ -276,6 +289,8 @@ void FanDetailForm::FormActivate()
     RefreshUniteDebit();
     DessinerCourbe();
     m_sel.IndexFan = recordIndex();
+    if (sizeAccessories())
+        sizeAccessories()(*this);
     if (FanCandidateBase* r = record())
         s.writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("prix"), r->pv);
     fillRows();
@@ -395,7 +410,10 @@ void FanDetailForm::CalculSonVentilo(float /*R: only z enters the levels*/, floa
     for (int g = 0; g < 5; ++g)
         for (int c = 0; c < 9; ++c) {
             grids[size_t(g)]->setCell(c, 0, rows[size_t(g)][size_t(c)]);
-            colourCell(grids[size_t(g)], c, g == 0 || c == 8);
+            if (g == 0)
+                StringGrid1DrawCell(c);
+            else
+                StringGrid2DrawCell(grids[size_t(g)], c);
         }
     caption(L(QStringLiteral("Label36")), QStringLiteral("txt0222"), QStringLiteral(" : ") + m_grids.totalLw);
     caption(L(QStringLiteral("Label38")), QStringLiteral("txt0224"), QStringLiteral(" : ") + m_grids.totalLwA);

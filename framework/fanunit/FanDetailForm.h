@@ -55,9 +55,16 @@ public:
     const FanSoundPower& soundPower() const { return m_power; }
     int activations() const { return m_activations; }
 
-    // The quotation button's work (options, accessories, quotation): a seam that the
-    // program fills; empty, the button does nothing.
+    // Cell painting: the band header white bold on navy; in the spectra the unit cell
+    // white bold on navy, the bands navy on white.
+    void StringGrid1DrawCell(int col);
+    void StringGrid2DrawCell(ui::StringGrid* grid, int col);
+
+    // The quotation button's work (options, accessories, quotation) and the sizing of the
+    // accessory arrays at each activation: seams that the program fills; empty, nothing
+    // happens.
     static std::function<void(FanDetailForm&)>& quotation();
+    static std::function<void(FanDetailForm&)>& sizeAccessories();
 
     ui::Image* Image1 = nullptr;
     QToolButton* SpeedButton1 = nullptr; // "Tm ?" (AC)

@@ -11,7 +11,7 @@ namespace kv {
 
 ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     QApplication::setApplicationName(profile.programName);
-    QApplication::setApplicationDisplayName(profile.title);
+    QApplication::setApplicationDisplayName(profile.applicationTitle());
     ui::registerFonts();
     ProgramRun run;
     run.DM1 = std::make_unique<TDM1>(profile, env);
@@ -19,6 +19,7 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     dm.GS_CALCULATION = profile.gsCalculation;
     dm.GS_K_CALCULATION = profile.gsKCalculation;
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+    if (profile.attachDataModule) profile.attachDataModule(dm);
     dm.DataModuleCreate();
     if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));
     else run.mainForm = std::make_unique<TFrm_Menu>(dm);

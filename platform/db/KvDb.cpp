@@ -472,6 +472,11 @@ void Table::setFilter(const QString& filter) {
     if (active() && m_filtered) load();
 }
 
+void Table::setFilterParams(const Params& params) {
+    m_filterParams = params;
+    if (active() && m_filtered) load();
+}
+
 void Table::setFiltered(bool on) {
     if (m_filtered == on) return;
     m_filtered = on;
@@ -543,6 +548,7 @@ void Table::ensureCalc(int row) const {
 
 void Table::open() {
     if (active()) return;
+    if (beforeOpen) beforeOpen(*this);
     m_state = State::Browse;
     try {
         load();
@@ -569,7 +575,10 @@ void Table::refresh() {
 void Table::load(qint64 keepRowid) {
     QStringList where;
     Params params;
-    if (m_filtered && !m_filter.trimmed().isEmpty()) where << u'(' + m_filter + u')';
+    if (m_filtered && !m_filter.trimmed().isEmpty()) {
+        where << u'(' + m_filter + u')';
+        for (auto it = m_filterParams.cbegin(); it != m_filterParams.cend(); ++it) params[it.key()] = it.value();
+    }
     const QStringList idx = splitFields(m_index);
     if (m_range) {
         for (int i = 0; i < idx.size() && i < m_range->first.size(); ++i) {

@@ -181,6 +181,9 @@ public:
     QString filter() const { return m_filter; }
     void setFiltered(bool on);
     bool filtered() const { return m_filtered; }
+    // Values of the filter's named parameters (":fantype"), bound, never pasted.
+    void setFilterParams(const Params& params);
+    const Params& filterParams() const { return m_filterParams; }
     void setRange(const QVariantList& start, const QVariantList& end);
     void cancelRange();
     // Detail of master: rows whose detailFields equal the master's current masterFields.
@@ -191,6 +194,7 @@ public:
     // Calculated fields, computed per fetched row by onCalcFields (which calls setCalcValue).
     void addCalcField(const QString& name);
     std::function<void(Table&)> onCalcFields;
+    std::function<void(Table&)> beforeOpen; // runs each time the table opens, before its rows are read
     void setCalcValue(const QString& name, const QVariant& value);
     void invalidateCalcFields();
 
@@ -253,6 +257,7 @@ private:
     QString m_tableName;
     QString m_index;
     QString m_filter;
+    Params m_filterParams;
     bool m_filtered = false;
     std::optional<std::pair<QVariantList, QVariantList>> m_range;
     Table* m_master = nullptr;

@@ -4,6 +4,7 @@
 
 #include <KvNumber.h>
 #include <KvTestTree.h>
+#include <plan/Src_Plan.h>
 #include <testroom/Src_Test_Room.h>
 #include <Src_DM1.h>
 
@@ -271,6 +272,44 @@ TEST(DetailForm, TestRoomRedrawsAndThePriceIsWrittenAgain)
         EXPECT_FALSE(clickAndCloseChild(f.BitBtnWithColor1).isEmpty());
     });
     EXPECT_FALSE(s.sel().OptionsKept);
+}
+
+TEST(DetailForm, AcPlanIsTheAcCandidatesWhateverTheEcListHolds)
+{
+    Started s;
+    TECM_fans ec = ecRecord();
+    ec.codeid = QStringLiteral("700777");
+    s.sel().ECM_fans = {ec};
+    ZOR_fans a = acRecord();
+    a.codeid = QStringLiteral("800888");
+    s.sel().AC_fans = {acRecord(), a};
+    s.sel().AC_fans[0].test = QStringLiteral("1999"); // the shown one is the second
+    TFrm_Detail_AC f(*s.dm);
+    f.codeid = QStringLiteral("ZK1");
+    f.Tnumb = QStringLiteral("2001");
+    int seams = 0;
+    FanDetailForm::sizeAccessories() = [&](FanDetailForm& d) {
+        ++seams;
+        EXPECT_EQ(&d, &f);
+    };
+    runModal(f, [&] {
+        EXPECT_EQ(s.sel().IndexFan, 1);
+        QString plan;
+        QTimer::singleShot(0, [&] {
+            if (auto* p = dynamic_cast<TFrm_Plan*>(QApplication::activeModalWidget())) {
+                plan = p->planPath();
+                p->close();
+            }
+        });
+        f.BitBtn1->click();
+        EXPECT_TRUE(plan.endsWith(QStringLiteral("800888.svg"))) << plan.toStdString();
+        // The band header and the spectra's unit cells are white on navy.
+        EXPECT_EQ(f.grids[0]->item(0, 3)->background().color(), QColor(0, 0, 128));
+        EXPECT_EQ(f.grids[2]->item(0, 8)->foreground().color(), QColor(Qt::white));
+        EXPECT_EQ(f.grids[2]->item(0, 3)->foreground().color(), QColor(0, 0, 128));
+    });
+    FanDetailForm::sizeAccessories() = nullptr;
+    EXPECT_GE(seams, 1);
 }
 
 TEST(DetailForm, NoUsableSoundDataShowsDashesAndOneMessage)

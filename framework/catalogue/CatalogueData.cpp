@@ -1,0 +1,112 @@
+#include "CatalogueData.h"
+
+#include <KvNumber.h>
+#include <Src_DM1.h>
+
+#include <stdexcept>
+
+namespace kv {
+
+void InitSingul(MySING& s) {
+    const float kwMAX = s.kwMAX;
+    s = MySING{};
+    s.kwMAX = kwMAX;
+}
+
+CatalogueData::CatalogueData(TDM1& dm, CatalogueProfile profile) : m_dm(dm), m_profile(std::move(profile)) {
+    const QString product = dm.profile().databaseName;
+    QryDebitMax = std::make_unique<db::Query>(dm.KalvorGroupSession, product);
+    QryRECFANdispo = std::make_unique<db::Query>(dm.KalvorGroupSession, product);
+    QryDocPDF = std::make_unique<db::Query>(dm.KalvorGroupSession, TDM1::SharedDatabase);
+}
+
+CatalogueData& CatalogueData::attach(TDM1& dm, const CatalogueProfile& profile) {
+    if (dm.Catalogue) return *dm.Catalogue;
+    dm.Catalogue = std::make_shared<CatalogueData>(dm, profile);
+    CatalogueData& c = *dm.Catalogue;
+    if (dm.TblHR1) dm.TblHR1->beforeOpen = [&c](db::Table& t) { c.TblHR1BeforeOpen(t); };
+    // Only the reference languages are offered.
+    dm.TblTraductions->setFilter(QStringLiteral("(LANGUEID>%1 and LANGUEID<%2)")
+                                     .arg(profile.firstLanguage - 1)
+                                     .arg(profile.lastLanguage + 1));
+    dm.TblTraductions->setFiltered(true);
+    if (!profile.singularityProgram.isEmpty())
+        dm.QuerySing1->setParam(QStringLiteral("pgm"), profile.singularityProgram);
+    return c;
+}
+
+CatalogueData& CatalogueData::of(TDM1& dm) {
+    if (!dm.Catalogue) throw std::logic_error("the data module has no catalogue part");
+    return *dm.Catalogue;
+}
+
+void CatalogueData::TblHR1BeforeOpen(db::Table& t) {
+    t.setFilter(QStringLiteral("(FANtype=:fantypehr) and (FLUX=:fluxhr)"));
+    t.setFilterParams({{QStringLiteral("fantypehr"), S.FANtypeHR}, {QStringLiteral("fluxhr"), S.FLUXHR}});
+    t.setFiltered(true);
+}
+
+void CatalogueData::setHRSelection(const QString& fanType, const QString& flux) {
+    S.FANtypeHR = fanType;
+    S.FLUXHR = flux;
+}
+
+namespace {
+// The product table HR joined with the shared fan table; the shared database is attached
+// to the product database's connection under its own name.
+QString fanJoin() {
+    return QStringLiteral("FROM HR t1\nLEFT JOIN \"%1\".Fan_ecm t2 ON (t2.codeid=t1.mapping)").arg(TDM1::SharedDatabase);
+}
+float firstNumber(db::Query& q) {
+    q.open();
+    float v = 0;
+    if (!q.eof()) {
+        const QVariant x = q.value(q.rows().columns.value(0));
+        bool ok = false;
+        const double d = x.toDouble(&ok);
+        if (!x.isNull() && ok && std::isfinite(d)) v = float(d);
+    }
+    q.close();
+    return v;
+}
+} // namespace
+
+float CatalogueData::GetDebitModel(const QString& kind, const QString& model) {
+    QString select;
+    if (kind == QLatin1String("Min")) select = QStringLiteral("SELECT MIN(CAST(t2.graphmin AS FLOAT))");
+    else if (kind == QLatin1String("Max")) select = QStringLiteral("SELECT MAX(CAST(t2.graphmax AS FLOAT))");
+    else if (kind == QLatin1String("Lim")) select = QStringLiteral("SELECT MAX(CAST(t2.debitlim AS FLOAT))");
+    else return 0;
+    QryDebitMax->setSql(QStringList{select, fanJoin(), QStringLiteral("WHERE t1.FLUX=:flux AND t1.MODELE=:modele")});
+    QryDebitMax->params().clear();
+    QryDebitMax->setParam(QStringLiteral("flux"), m_profile.supplyFlow);
+    QryDebitMax->setParam(QStringLiteral("modele"), model);
+    return firstNumber(*QryDebitMax);
+}
+
+float CatalogueData::maxGraphMax() {
+    QryDebitMax->setSql(QStringList{QStringLiteral("SELECT MAX(CAST(t2.graphmax AS FLOAT))"), fanJoin(),
+                                    QStringLiteral("WHERE t1.FLUX=:flux")});
+    QryDebitMax->params().clear();
+    QryDebitMax->setParam(QStringLiteral("flux"), m_profile.supplyFlow);
+    return firstNumber(*QryDebitMax);
+}
+
+bool CatalogueData::firstFanTypeAvailable(const QString& model, int airflow) {
+    auto& q = *QryRECFANdispo;
+    q.setSql(QStringList{QStringLiteral("SELECT t2.graphmax"), fanJoin(),
+                         QStringLiteral("WHERE (t1.FLUX=:flux) and (t1.modele=:modele) and "),
+                         QStringLiteral("(t1.FANType=:fantype) and "),
+                         QStringLiteral("(cast(t2.graphmax as integer) >= :debit)")});
+    q.params().clear();
+    q.setParam(QStringLiteral("flux"), m_profile.supplyFlow);
+    q.setParam(QStringLiteral("modele"), model);
+    q.setParam(QStringLiteral("fantype"), m_profile.firstFanType);
+    q.setParam(QStringLiteral("debit"), airflow);
+    q.open();
+    const bool found = !q.eof();
+    q.close();
+    return found;
+}
+
+} // namespace kv

@@ -1,0 +1,32 @@
+#include "LumeraProfile.h"
+
+namespace lumera {
+
+kv::CatalogueProfile lumeraKmVardCatalogue() {
+    kv::CatalogueProfile c;
+    c.programName = QStringLiteral("LUMERAKMVARDcata");
+    c.applicationTitle = QStringLiteral("LUMERA KM VARD Catalog");
+    c.registryTitle = QStringLiteral("LUMERA KM VARD Serie");
+    c.productKey = QStringLiteral("LUMERAKMVARD");
+    c.databaseName = QStringLiteral("DatasLUMERAKMVARDcata");
+    c.titleKey = QStringLiteral("txt0928");
+    // The component rows of this range are filed under the LUMERA DV VARD key.
+    c.singularityProgram = QStringLiteral("LUMERADVVARD");
+    c.firstLanguage = 1;
+    c.lastLanguage = 4;
+    c.airflowLimit = 3720;
+    c.airflowLimitLS = 1033;
+    c.datasheetCompanion = true;
+    // No coil-section rows are defined for these sizes: coil base -1.
+    c.models = {
+        {QStringLiteral("LMKMt04"), QStringLiteral("4"), QStringLiteral("04"), 2000, -1},
+        {QStringLiteral("LMKMt05"), QStringLiteral("5"), QStringLiteral("05"), 4000, -1},
+        {QStringLiteral("LMKMt12"), QStringLiteral("12"), QStringLiteral("12"), 6000, -1},
+        {QStringLiteral("LMKMt16"), QStringLiteral("16"), QStringLiteral("16"), 8000, -1},
+    };
+    return c;
+}
+
+kv::ProgramProfile lumeraKmVardProfile() { return kv::catalogueProgramProfile(lumeraKmVardCatalogue()); }
+
+} // namespace lumera

@@ -1,0 +1,112 @@
+"""LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
+
+RANGE = "LUMERA KM VARD"
+DATABASE = "DatasLUMERAKMVARDcata"
+PRODUCT_KEY = "LUMERAKMVARD"
+SHARED_FILE = "72_lumerakmvard_config.sql"
+
+# Fans of the range: code, graphmin, graphmax, debitlim (m³/h). The first fan type of
+# LMKMt04 stops below 1000 m³/h, so the default duty disables it there.
+FANS = [
+    ("LK0401", 250, 950, 800), ("LK0402", 250, 1150, 950),
+    ("LK0501", 300, 1400, 1200), ("LK0502", 300, 1600, 1350),
+    ("LK1201", 600, 2600, 2200), ("LK1202", 600, 2900, 2450),
+    ("LK1601", 900, 3720, 3200), ("LK1602", 900, 3720, 3300),
+]
+
+SIZES = [
+    {"model": "LMKMt04", "base": 2000, "width": 750, "amps": "2,1 A", "price": 4180.0, "weight": 245.0,
+     "fans": {"A": "LK0401", "B": "LK0402"}},
+    {"model": "LMKMt05", "base": 4000, "width": 850, "amps": "2,8 A", "price": 4960.0, "weight": 290.0,
+     "fans": {"A": "LK0501", "B": "LK0502"}},
+    {"model": "LMKMt12", "base": 6000, "width": 1150, "amps": "4,6 A", "price": 7340.0, "weight": 455.0,
+     "fans": {"A": "LK1201", "B": "LK1202"}},
+    {"model": "LMKMt16", "base": 8000, "width": 1350, "amps": "6,2 A", "price": 8920.0, "weight": 560.0,
+     "fans": {"A": "LK1601", "B": "LK1602"}},
+]
+
+POST = {1: "none", 7: "hot water", 6: "electric"}
+
+
+def _svg(title, left, post, width):
+    # A plain unit outline: casing, wheel, the two fans and the post-heater when there is one.
+    w, h = 539, 330
+    wheel_x = 210 if left else 290
+    heater = ""
+    if post == 7:
+        heater = '<rect x="420" y="60" width="40" height="90" fill="#d9534f" stroke="#333"/>'
+    elif post == 6:
+        heater = '<rect x="420" y="60" width="40" height="90" fill="#f0ad4e" stroke="#333"/>'
+    if left and heater:
+        heater = heater.replace('x="420"', 'x="80"')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="40" y="40" width="460" height="250" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
+            f'<line x1="40" y1="165" x2="500" y2="165" stroke="#333" stroke-width="2"/>'
+            f'<circle cx="{wheel_x + 20}" cy="165" r="70" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
+            f'<circle cx="120" cy="100" r="30" fill="#fff" stroke="#333"/><circle cx="420" cy="230" r="30" '
+            f'fill="#fff" stroke="#333"/>{heater}'
+            f'<text x="270" y="320" font-family="Arial" font-size="14" text-anchor="middle">{title}</text></svg>\n')
+
+
+def drawings():
+    """dessins rows: drawing number, zone, picture, width and the picture's SVG."""
+    out = []
+    for s in SIZES:
+        for side, off in (("R", 0), ("L", 50)):
+            for post, what in POST.items():
+                name = f"{s['model']}_{side}{post}"
+                out.append((s["base"] + off + post, 0, name, 539,
+                            _svg(f"{s['model']} {'Left' if side == 'L' else 'Right'}, post-heating {what}",
+                                 side == "L", post, s["width"])))
+    return out
+
+
+def prices():
+    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, HAUT, LARG."""
+    rows = []
+    for k, s in enumerate(SIZES, start=1):
+        m, base = s["model"], s["base"]
+        for fan in (0, 1):
+            for pf in (0, 1):
+                for vert in (0, 1):
+                    for left in (0, 1):
+                        for post in POST:
+                            n = base + 400 * fan + 25 * pf + 100 * vert + 50 * left + post
+                            code = f"{k}{fan}{pf}{vert}{left}{post}"
+                            price = s["price"] + 180 * fan + 95 * pf + 140 * vert
+                            label = f"{RANGE} {m[-2:]}{' V' if vert else ' H'}{' L' if left else ' R'}"
+                            rows.append((m, n, code, label, price, s["weight"] + 6 * pf, "4", 1, 1200.0, float(s["width"])))
+                            if post == 7:
+                                rows.append((m, n, f"87{k:02d}07", "IBA", 640.0 + 80 * k, 14.0 + 2 * k, "6", 1, 0.0, 0.0))
+                            elif post == 6:
+                                rows.append((m, n, f"86{k:02d}06", "KW_OUT", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
+        rows.append((m, base + 310, f"31{k:02d}10", "Condensate pump", 295.0, 3.0, "4", 0, 0.0, 0.0))
+    rows.append(("ALL", 100000, "410000", "Cold climate kit", 1180.0, 12.0, "6", 1, 0.0, 0.0))
+    return rows
+
+
+# Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
+# texts (en, fr, nl, de), address ({lang} replaced).
+OPTIONS = [
+    ("372194", "LK-DOC", "85", False, "", 0,
+     ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
+      "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
+     "https://www.kalvorgroup.example/{lang}/lumera/lk-doc"),
+    ("370005", "LK-V3V", "410", False, "", 0,
+     ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
+      "Dreiwegeventilsatz für das Register"),
+     "https://www.kalvorgroup.example/{lang}/lumera/lk-v3v"),
+    ("372210", "LK-RC", "260", True, "", 0,
+     ("Remote control panel", "Commande à distance", "Afstandsbediening", "Fernbedienung"),
+     "https://www.kalvorgroup.example/{lang}/lumera/lk-rc"),
+    ("372404", "LK-FLT04", "118", False, "4", 0,
+     ("Spare filter set 04", "Jeu de filtres de rechange 04", "Reservefilterset 04", "Ersatzfiltersatz 04"), ""),
+    ("372405", "LK-FLT05", "126", False, "5", 0,
+     ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
+    ("372412", "LK-FLT12", "164", False, "12", 0,
+     ("Spare filter set 12", "Jeu de filtres de rechange 12", "Reservefilterset 12", "Ersatzfiltersatz 12"), ""),
+    ("372416", "LK-FLT16", "188", False, "16", 0,
+     ("Spare filter set 16", "Jeu de filtres de rechange 16", "Reservefilterset 16", "Ersatzfiltersatz 16"), ""),
+    ("372520", "LK-ROOF", "690", False, "", 1,
+     ("Weather hood, mounted", "Auvent pare-pluie, monté", "Regenkap, gemonteerd", "Wetterschutzhaube, montiert"), ""),
+]
