@@ -424,7 +424,7 @@ void FanDetailForm::CalculSonVentilo(float /*R: only z enters the levels*/, floa
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col)
             v.StringGrid1->setCell(col, row, m_grids.verif[size_t(row)][size_t(col)]);
-    if (!m_power.ok && !m_soundMessageShown) {
+    if (!m_power.ok && !m_soundMessageShown && record()) {
         // Once per showing of the form, whatever the number of activations.
         m_soundMessageShown = true;
         ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtFanNoSoundData)));

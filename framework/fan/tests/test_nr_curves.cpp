@@ -1,7 +1,7 @@
 #include "Src_NR_Curves.h"
 
 #include <KvControls.h>
-#include <KvTestTree.h>
+#include <KvStartedDm.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
@@ -13,17 +13,7 @@ using namespace kv;
 
 namespace {
 
-struct Started {
-    kvtest::RunTree tree;
-    std::unique_ptr<TDM1> dm;
-    Started()
-    {
-        tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), StartEnvironment{tree.programDir, tree.appData});
-        dm->onMessage = [](const QString&) {};
-        dm->DataModuleCreate();
-    }
-};
+using Started = kvtest::StartedDm;
 
 std::array<QString, 8> texts(std::initializer_list<const char*> l)
 {

@@ -3,7 +3,7 @@
 #include "Src_Tm.h"
 
 #include <KvNumber.h>
-#include <KvTestTree.h>
+#include <KvStartedDm.h>
 #include <plan/Src_Plan.h>
 #include <testroom/Src_Test_Room.h>
 #include <Src_DM1.h>
@@ -19,16 +19,10 @@ using namespace kv::fanunit;
 
 namespace {
 
-struct Started {
-    kvtest::RunTree tree;
-    std::unique_ptr<TDM1> dm;
+struct Started : kvtest::StartedDm {
     QStringList messages;
     Started()
     {
-        tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), StartEnvironment{tree.programDir, tree.appData});
-        dm->onMessage = [](const QString&) {};
-        dm->DataModuleCreate();
         ui::messageHook() = [this](QWidget*, const QString& t) { messages << t; };
     }
     ~Started() { ui::messageHook() = nullptr; }
@@ -229,6 +223,14 @@ TEST(DetailForm, AcRowsLimitsAndMotorTemperatureDialog)
             if (auto* d = dynamic_cast<TFrm_Tm*>(QApplication::activeModalWidget())) {
                 tm = d->windowTitle();
                 EXPECT_EQ(d->size(), QSize(324, 219));
+                // The eight explanations in the user's language, in their keys' order.
+                for (size_t i = 0; i < 8; ++i) {
+                    const auto key = s.dm->findText(QString::fromLatin1(TFrm_Tm::keys()[i]));
+                    ASSERT_TRUE(key.has_value()) << TFrm_Tm::keys()[i];
+                    EXPECT_EQ(d->explanations[i]->text(), *key);
+                }
+                EXPECT_EQ(d->explanations[0]->geometry(), QRect(30, 166, 280, 14));
+                EXPECT_EQ(d->explanations[7]->geometry(), QRect(170, 60, 140, 14));
                 d->close();
             }
         });

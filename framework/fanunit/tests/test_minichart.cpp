@@ -121,3 +121,21 @@ TEST(MiniChart, RecommendedRangeIsYellowOnlyWithBothLimits)
     // The background is the form's grey outside the plot.
     EXPECT_EQ(none.pixelColor(2, 2), QColor(240, 240, 240));
 }
+
+// A range limit on a curve point reads that point (the first point too): the limit line
+// reaches the curve and the band is closed on that side.
+TEST(MiniChart, RangeLimitOnACurvePointReadsThePointAndKeepsTheCurve)
+{
+    const PlotArray fan = line(2000, 500);
+    for (const char* gmin : {"0", "40,8163265306122"}) { // the first point, then an interior one
+        QImage img;
+        const MiniChartInfo info = draw(data(fan, "1000", "200", "0", gmin, "1600"), &img);
+        ASSERT_TRUE(info.rangeBand);
+        const double g = strToFloat(gmin);
+        const int x = int(g * info.scaleX) + MargeH + 2;
+        // Just right of the left limit, halfway up the curve's pressure there: inside the band.
+        const double p = 500 * (1 - g / 2000);
+        const int y = 313 - MargeV - int(p * info.scaleY / 2);
+        EXPECT_EQ(img.pixelColor(x, y), QColor(Qt::yellow)) << gmin;
+    }
+}

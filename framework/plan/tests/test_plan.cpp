@@ -1,7 +1,7 @@
 #include <plan/Src_Plan.h>
 
 #include <KvSys.h>
-#include <KvTestTree.h>
+#include <KvStartedDm.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
@@ -17,15 +17,9 @@ using namespace kv;
 
 namespace {
 
-struct Started {
-    kvtest::RunTree tree;
-    std::unique_ptr<TDM1> dm;
+struct Started : kvtest::StartedDm {
     Started()
     {
-        tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), StartEnvironment{tree.programDir, tree.appData});
-        dm->onMessage = [](const QString&) {};
-        dm->DataModuleCreate();
         Version::setProgramVersion(QStringLiteral("3.7.12.40"));
         QDir().mkpath(tree.programDir + QStringLiteral("Drawings"));
     }

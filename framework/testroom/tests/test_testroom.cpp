@@ -1,6 +1,6 @@
 #include <testroom/Src_Test_Room.h>
 
-#include <KvTestTree.h>
+#include <KvStartedDm.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
@@ -11,17 +11,7 @@ using namespace kv;
 
 namespace {
 
-struct Started {
-    kvtest::RunTree tree;
-    std::unique_ptr<TDM1> dm;
-    Started()
-    {
-        tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), StartEnvironment{tree.programDir, tree.appData});
-        dm->onMessage = [](const QString&) {};
-        dm->DataModuleCreate();
-    }
-};
+using Started = kvtest::StartedDm;
 
 } // namespace
 

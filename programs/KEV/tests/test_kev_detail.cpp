@@ -10,7 +10,9 @@
 #include <KvNumber.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
+#include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
+#include <Src_Tm.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 #include <Src_NR_Curves.h>
@@ -141,5 +143,50 @@ TEST(KevDetail, ListCandidateDetailAndBack)
     QTest::mouseClick(menu.Image1, Qt::LeftButton);
     EXPECT_TRUE(detailSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+}
+
+TEST(KevDetail, AcCandidateWithItsMotorTemperatureLimits)
+{
+    KevRun k;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("2000");
+    menu.wwEdit2->setText("150");
+    menu.wwRadioGroup2->setItemIndex(0); // the hidden switch on its AC item
+    bool detailSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* list = dynamic_cast<fanunit::TFrm_Choix_AC*>(top());
+        ASSERT_TRUE(list);
+        auto& sel = fanunit::SelectionOf(*k.dm);
+        withChild(list->columns[0].but, [&](QDialog* d) {
+            auto* detail = dynamic_cast<fanunit::FanDetailForm*>(d);
+            ASSERT_TRUE(detail);
+            detailSeen = true;
+            EXPECT_EQ(detail->objectName(), "Frm_Detail_AC");
+            ASSERT_GE(sel.IndexFan, 0);
+            const auto& r = sel.AC_fans[size_t(sel.IndexFan)];
+            EXPECT_TRUE(detail->soundPower().ok); // the AC fans' sound type
+            EXPECT_EQ(detail->L("Label13")->text(), r.tri ? "3 x " + r.tension : r.tension);
+            EXPECT_TRUE(detail->L("Label3")->text().endsWith(" (B)"));
+            // Both limits of the catalogue are on the chart.
+            EXPECT_TRUE(detail->chartInfo().qMax.has_value());
+            EXPECT_TRUE(detail->chartInfo().qMin.has_value());
+            ASSERT_NE(detail->SpeedButton1, nullptr);
+            QString tm;
+            QTimer::singleShot(0, [&] {
+                if (auto* f = dynamic_cast<fanunit::TFrm_Tm*>(top())) {
+                    tm = f->objectName();
+                    f->close();
+                }
+            });
+            detail->SpeedButton1->click();
+            EXPECT_EQ(tm, "Frm_Tm");
+        });
+        EXPECT_EQ(top(), list);
+        list->close();
+    });
+    QTest::mouseClick(menu.Image1, Qt::LeftButton);
+    EXPECT_TRUE(detailSeen);
     EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
 }
