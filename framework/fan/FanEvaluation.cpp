@@ -178,18 +178,14 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     d.pa_B = fmt(pB, 5, 0);
     const double m3hB = val(d.m3h_B);
 
-    // Step 14: speeds at C and A (fan law along the system curve).
-    if (m3hC == 0.0)
+    // Steps 14 and 15: speeds at C and A (fan law along the system curve), and at B.
+    if (m3hC == 0.0 || m3hB == 0.0)
         return fail(TxtFanPointUnreachable);
-    const float nC = ReadOffCurve(d.splineM3HRPMOut, NbrePoints, m3hC);
-    d.rpmC = intText(nC);
-    d.rpmA = intText(m3hA / m3hC * nC);
-    nb.speedC = nC;
-
-    // Step 15: speed at B.
-    if (m3hB == 0.0)
-        return fail(TxtFanPointUnreachable);
-    d.rpmB = intText(ReadOffCurve(d.splineM3HRPMOut, NbrePoints, m3hB));
+    const fansteps::Speeds speeds = fansteps::FanSpeeds(d.splineM3HRPMOut, NbrePoints, m3hA, m3hB, m3hC);
+    d.rpmC = intText(speeds.rpmC);
+    d.rpmA = intText(speeds.rpmA);
+    d.rpmB = intText(speeds.rpmB);
+    nb.speedC = speeds.nC;
 
     // Step 16: powers at C and B.
     d.watt_C = fmt(ReadOffCurve(d.splineM3HWOut, NbrePoints, m3hC), 5, 0);
@@ -198,9 +194,8 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     // Step 17: motor efficiency against speed.
     if (!cat.motor)
         return fail(TxtFanCatalogueIncomplete);
-    PlotArray effIn{}, effOut{};
-    const int nEff = leadingPoints(cat.motor->RPM, cat.motor->N, effIn);
-    if (!fitCurve(effIn, nEff, effOut))
+    PlotArray effOut{};
+    if (!fansteps::MotorEfficiencyCurve(*cat.motor, effOut, NbrePoints, &Spline))
         return fail(TxtFanCatalogueIncomplete);
 
     // Step 18: motor efficiency at C.
@@ -221,8 +216,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     {
         const double nA = rpmA == 0.0 ? 1.0 : rpmA;
         const double nCi = rpmC == 0.0 ? 1.0 : rpmC;
-        const double ratio = nA / nCi;
-        d.watt_A = fmt(val(d.watt_C) * ratio * ratio * ratio * (effC / effA), 5, 0);
+        d.watt_A = fmt(fansteps::PowerAtA(val(d.watt_C), nA, nCi, effC, effA), 5, 0);
     }
 
     // Step 20: motor efficiency at B.
@@ -234,7 +228,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
 
     // Step 21: power factor table, read directly.
     PlotArray cosPts{};
-    const int nCos = leadingPoints(cat.cosPhi.WABS, cat.cosPhi.COSPHI, cosPts);
+    const int nCos = fansteps::PowerFactorPolyline(cat.cosPhi, cosPts);
     if (nCos < 2)
         return fail(TxtFanCatalogueIncomplete);
 

@@ -1,5 +1,6 @@
 #include "FanSteps.h"
 
+#include "CurveReadOff.h"
 #include "KvNumber.h"
 
 #include <cmath>
@@ -84,6 +85,36 @@ std::optional<float> OperatingPoint(const PlotArray& sys, const PlotArray& fan, 
         }
     }
     return found;
+}
+
+Speeds FanSpeeds(const PlotArray& rpmCurve, int n, double m3hA, double m3hB, double m3hC)
+{
+    Speeds s;
+    s.nC = ReadOffCurve(rpmCurve, n, m3hC);
+    s.rpmC = std::trunc(s.nC);
+    s.rpmA = std::trunc(m3hA / m3hC * s.nC);
+    s.rpmB = std::trunc(ReadOffCurve(rpmCurve, n, m3hB));
+    return s;
+}
+
+bool MotorEfficiencyCurve(const NstatRPMZEKRow& motor, PlotArray& out, int m, SplineFn spline, bool* badText)
+{
+    PlotArray in{};
+    const int n = LeadingPoints(motor.RPM, motor.N, in);
+    if (n < 0 && badText)
+        *badText = true;
+    return FitCurve(in, n, out, m, spline);
+}
+
+int PowerFactorPolyline(const WabsCosPhiRow& row, PlotArray& out)
+{
+    return LeadingPoints(row.WABS, row.COSPHI, out);
+}
+
+double PowerAtA(double wattC, double rpmA, double rpmC, double effC, double effA)
+{
+    const double ratio = rpmA / rpmC;
+    return wattC * ratio * ratio * ratio * (effC / effA);
 }
 
 std::optional<double> DynamicPressure(double m3h, double sectH, double sectL, bool doubleInlet)

@@ -5,6 +5,7 @@
 // crossing of the two curves, the outlet's dynamic pressure, the current and the fan
 // efficiencies. Each program composes them with its own spline and chart box.
 
+#include "FanTables.h"
 #include "SplineU.h"
 
 #include <QString>
@@ -57,6 +58,28 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 // Crossing of the fitted system curve with the fitted fan curve: within each system segment
 // the first fan segment that holds the crossing; a later system segment replaces an earlier one.
 std::optional<float> OperatingPoint(const PlotArray& system, const PlotArray& fan, int n);
+
+// The fan's speeds: at C read off the fitted speed curve (nC, before truncation), at A by
+// the fan law along the system curve (m3hA / m3hC x nC) and at B read off at m3hB; the
+// whole parts as rpm. m3hC must not be 0.
+struct Speeds {
+    float nC = 0;
+    double rpmA = 0, rpmB = 0, rpmC = 0;
+};
+Speeds FanSpeeds(const PlotArray& rpmCurve, int n, double m3hA, double m3hB, double m3hC);
+
+// The motor efficiency curve (speed, %) of a motor row fitted into m points; false when
+// fewer than two leading points are complete or the fit fails; *badText when a present
+// text is not a number.
+bool MotorEfficiencyCurve(const NstatRPMZEKRow& motor, PlotArray& out, int m, SplineFn spline, bool* badText = nullptr);
+
+// The power-factor polyline (absorbed power W, power factor %) of the one WabsCosPhi row,
+// as stored: the count of its leading complete points, -1 when a text is not a number.
+int PowerFactorPolyline(const WabsCosPhiRow& row, PlotArray& out);
+
+// The power at A from the power at C by the cube law of the speeds and the motor
+// efficiencies at both speeds.
+double PowerAtA(double wattC, double rpmA, double rpmC, double effC, double effA);
 
 // Dynamic pressure (Pa) at an outlet of sectH x sectL mm (doubled for two inlets) at m3h.
 // nullopt when the section is not positive.

@@ -126,14 +126,12 @@ bool toPointB(FanCandidateBase& r, const Row& f, const Duty& duty, bool firstPoi
 bool speeds(FanCandidateBase& r)
 {
     const double m3hC = val(r.m3h_C), m3hA = val(r.m3h_A), m3hB = val(r.m3h_B);
-    if (m3hC == 0)
+    if (m3hC == 0 || m3hB == 0)
         return false;
-    const float nC = ReadOffCurve(r.splineM3HRPMOut, NbrePoints, m3hC);
-    r.rpmC = whole(nC);
-    r.rpmA = whole(m3hA / m3hC * nC);
-    if (m3hB == 0)
-        return false;
-    r.rpmB = whole(ReadOffCurve(r.splineM3HRPMOut, NbrePoints, m3hB));
+    const fansteps::Speeds s = fansteps::FanSpeeds(r.splineM3HRPMOut, NbrePoints, m3hA, m3hB, m3hC);
+    r.rpmC = whole(s.rpmC);
+    r.rpmA = whole(s.rpmA);
+    r.rpmB = whole(s.rpmB);
     return true;
 }
 
@@ -252,16 +250,12 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
             wattB = val(r.watt_B);
         }
         // Motor efficiency against speed.
-        PlotArray effIn{}, effOut{};
+        PlotArray effOut{};
         if (feasible) {
             const auto m = tables.motors.find(r.moteur);
             feasible = m != tables.motors.end();
-            if (feasible) {
-                const int n = fansteps::LeadingPoints(m->second.RPM, m->second.N, effIn);
-                if (n < 0)
-                    r.badCatalogueText = true;
-                feasible = fansteps::FitCurve(effIn, n, effOut, NbrePoints, kSpline);
-            }
+            if (feasible)
+                feasible = fansteps::MotorEfficiencyCurve(m->second, effOut, NbrePoints, kSpline, &r.badCatalogueText);
         }
         const double rpmA = val(r.rpmA), rpmB = val(r.rpmB), rpmC = val(r.rpmC);
         float effC = 0, effA = 0;
@@ -274,8 +268,7 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
         if (feasible) {
             r.NstatMot_C = text(effC, 6, 1);
             r.NstatMot_A = text(effA, 6, 1);
-            const double ratio = rpmA / rpmC;
-            r.watt_A = text(wattC * ratio * ratio * ratio * (effC / effA), 5, 0);
+            r.watt_A = text(fansteps::PowerAtA(wattC, rpmA, rpmC, effC, effA), 5, 0);
             if (r.watt_A == QLatin1String("0"))
                 r.watt_A = QStringLiteral("1");
             feasible = rpmB != 0;
@@ -285,8 +278,7 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
         // Power factor and current at the working point: A when the fan reaches the duty, else B.
         if (feasible) {
             PlotArray cosPts{};
-            const int nCos = tables.cosPhi ? fansteps::LeadingPoints(tables.cosPhi->WABS, tables.cosPhi->COSPHI, cosPts)
-                                           : 0;
+            const int nCos = tables.cosPhi ? fansteps::PowerFactorPolyline(*tables.cosPhi, cosPts) : 0;
             if (nCos < 0)
                 r.badCatalogueText = true;
             const bool atA = val(r.padispo) >= 0;
