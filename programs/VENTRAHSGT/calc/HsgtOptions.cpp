@@ -1,131 +1,38 @@
 #include "HsgtOptions.h"
 
-#include <KvNumber.h>
-
-#include <algorithm>
-#include <cmath>
+#include "HsgtModels.h"
 
 namespace hsgt {
 
-bool CatalogueRowVisible(const CatalogueOption& c, const QString& sizeCode)
+const kv::OptionsProfile& OptionsProfileOf()
 {
-    if (c.programColumn.isEmpty())
-        return false;
-    return c.taille == sizeCode || c.taille.isEmpty();
+    using B = kv::OptionPreset::Base;
+    static const kv::OptionsProfile p{
+        QStringLiteral("VENTRAHSGT"),
+        [](const QString& modele) { return SizeCode(modele); },
+        {
+            {QStringLiteral("510045"), 1, B::No, {}},
+            {QStringLiteral("510098"), 1, B::No, {}},
+            {QStringLiteral("510099"), 1, B::No, {}},
+            {QStringLiteral("510100"), 1, B::No, {}},
+            {QStringLiteral("510101"), 1, B::No, {}},
+            {QStringLiteral("372146"), 1, B::Yes, {}},
+            {QStringLiteral("372147"), 1, B::No, QStringLiteral("DAZODEDIROV.ICO")},
+            {QStringLiteral("370005"), 1, B::WhenCoilHeatsOrCondenses, {}},
+        },
+    };
+    return p;
 }
 
 QString CatalogueFilterText(const QString& sizeCode)
 {
-    QString q = sizeCode;
-    q.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("(VENTRAHSGT is not null) and (VENTRAHSGT<>'') and ((Taille='%1') or (Taille=''))").arg(q);
+    return kv::CatalogueFilterText(OptionsProfileOf().programColumn, sizeCode);
 }
-
-bool OptionPrixDev(const CatalogueOption& c, const PriceSettings& s, QString& prixdev)
-{
-    double p = 0.0;
-    if (!kv::tryStrToFloat(c.prix, p) || !std::isfinite(p))
-        return false;
-    prixdev = LinePrice(p, s, c.net);
-    return true;
-}
-
-void ApplyPostRule(OptionRow& r)
-{
-    if (!r.qty || !r.net.isEmpty())
-        r.base = false;
-}
-
-namespace {
-QString badNumber(const QString& t)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(t);
-}
-} // namespace
 
 bool FirstFillRow(const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
                   const PreselectionContext& ctx, OptionRow& row, QString* error)
 {
-    OptionRow r;
-    r.num = c.num;
-    r.id = c.id;
-    r.code = c.code;
-    r.monte = c.monte;
-    r.langue = c.code + QStringLiteral(" ") + c.langue;
-    r.net = c.net ? netMarker : QString();
-    if (!OptionPrixDev(c, s, r.prixdev)) {
-        if (error)
-            *error = badNumber(c.prix);
-        return false;
-    }
-    r.url = c.url;
-
-    const QString& id = c.id;
-    if (id == QLatin1String("510045") || id == QLatin1String("510098") || id == QLatin1String("510099")
-        || id == QLatin1String("510100") || id == QLatin1String("510101")) {
-        r.qty = 1;
-        r.base = false;
-    } else if (id == QLatin1String("372146")) {
-        r.qty = 1;
-        r.base = true;
-    } else if (id == QLatin1String("372147")) {
-        if (ctx.brandIconName.toUpper() == QLatin1String("DAZODEDIROV.ICO")) {
-            r.qty = 1;
-            r.base = false;
-        }
-    } else if (id == QLatin1String("370005")) {
-        r.qty = 1;
-        r.base = ctx.coilApplication == QLatin1String("HEATING") || ctx.coilApplication == QLatin1String("CONDENSING");
-    }
-    ApplyPostRule(r);
-    row = r;
-    return true;
-}
-
-bool RefreshRow(OptionRow& row, const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
-                QString* error)
-{
-    QString p;
-    if (!OptionPrixDev(c, s, p)) {
-        if (error)
-            *error = badNumber(c.prix);
-        return false;
-    }
-    row.langue = c.code + QStringLiteral(" ") + c.langue;
-    row.net = c.net ? netMarker : QString();
-    row.prixdev = p;
-    row.url = c.url;
-    ApplyPostRule(row);
-    return true;
-}
-
-void SelectAll(QVector<OptionRow>& rows)
-{
-    for (OptionRow& r : rows) {
-        if (!r.qty) {
-            r.qty = 1;
-            ApplyPostRule(r);
-        }
-    }
-}
-
-QVector<MyAccessories> CopyOnClose(const QVector<OptionRow>& rows, int listLength)
-{
-    QVector<MyAccessories> list(std::max(0, listLength));
-    const int n = std::min<int>(int(list.size()), int(rows.size()));
-    for (int a = 0; a < n; ++a) {
-        const OptionRow& r = rows[a];
-        MyAccessories& e = list[a];
-        e.num = r.num;
-        e.id = r.id;
-        e.libelle = r.langue;
-        e.quantite = r.qty ? kv::intToStr(*r.qty) : QString();
-        e.prix = r.prixdev;
-        e.net = r.net;
-        e.base = r.base;
-        e.monte = r.monte ? kv::intToStr(*r.monte) : QString();
-    }
-    return list;
+    return kv::FirstFillRow(c, s, netMarker, OptionsProfileOf().presets, ctx, row, error);
 }
 
 } // namespace hsgt

@@ -1,70 +1,31 @@
 #pragma once
-// Rules of the options form: which catalogue rows belong to the unit, the price of an option in
-// the user's currency, the pre-selection of a first filling, the post rule, "select all" and
-// the copy of the options table into the accessory list on close.
+// The options form's rules with VENTRA HS GT's data: its column, its size codes and its presets.
 
 #include "HsgtPrice.h"
 #include "HsgtRecords.h"
 
-#include <QString>
-#include <QVector>
-#include <optional>
+#include <OptionRules.h>
 
 namespace hsgt {
 
-// A row of the option catalogue listeoptions00 as the caller read it.
-struct CatalogueOption {
-    int num = 0;
-    QString id, code;
-    QString prix;           // base price text (decimal comma)
-    bool net = false;       // net-priced option
-    std::optional<int> monte;
-    QString taille;         // size code, empty = every size
-    QString programColumn;  // column VENTRAHSGT
-    QString langue, url;    // texts in the user's language
-};
+using kv::ApplyPostRule;
+using kv::CatalogueOption;
+using kv::CatalogueRowVisible;
+using kv::CopyOnClose;
+using kv::OptionPrixDev;
+using kv::OptionRow;
+using kv::PreselectionContext;
+using kv::RefreshRow;
+using kv::SelectAll;
 
-// A row of the working table options.
-struct OptionRow {
-    QString id, code, langue, prixdev, net, url;
-    std::optional<int> qty; // empty = not chosen
-    bool base = false;
-    int num = 0;
-    std::optional<int> monte;
-    bool operator==(const OptionRow&) const = default;
-};
+// Column, size codes and presets of the program's options form.
+const kv::OptionsProfile& OptionsProfileOf();
 
-// True when the catalogue row belongs to this program and to the unit's size (or to every size).
-bool CatalogueRowVisible(const CatalogueOption& c, const QString& sizeCode);
-// The catalogue filter text for the size code (table filter of the data layer).
+// The catalogue filter text for the size code.
 QString CatalogueFilterText(const QString& sizeCode);
 
-// Price of an option in the user's currency: PRIX × Taux × Coeff × Markup, × CoeffNet when net;
-// fixed, precision 8, Decimales decimals. False when PRIX is not a number.
-bool OptionPrixDev(const CatalogueOption& c, const PriceSettings& s, QString& prixdev);
-
-// The before-post rule: no quantity, or a net marker → not part of the base supply.
-void ApplyPostRule(OptionRow& r);
-
-struct PreselectionContext {
-    QString brandIconName;       // machine setting IconName (compared upper-cased)
-    QString coilApplication;     // NVapplication of the external coil result ("" = none)
-};
-
-// The row a first filling appends for one catalogue row, with the pre-selection rules and the
-// post rule applied. netMarker is the text of txt0108. False (row not built) when PRIX is no number.
+// The first filling's row with the program's presets.
 bool FirstFillRow(const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
                   const PreselectionContext& ctx, OptionRow& row, QString* error = nullptr);
-
-// A refill while the options stay confirmed: LANGUE, NET, PRIXDEV and URL again; QTY and BASE kept.
-bool RefreshRow(OptionRow& row, const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
-                QString* error = nullptr);
-
-// "Select all": quantity 1 for every row without one (then the post rule); others unchanged.
-void SelectAll(QVector<OptionRow>& rows);
-
-// The close button: the list of length `listLength` with each options row copied once, in the
-// table's order; entries beyond the table's rows are empty.
-QVector<MyAccessories> CopyOnClose(const QVector<OptionRow>& rows, int listLength);
 
 } // namespace hsgt

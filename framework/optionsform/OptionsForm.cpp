@@ -1,23 +1,28 @@
-#include "Src_Options.h"
+#include "OptionsForm.h"
 
-#include <HsgtModels.h>
+#include <KvDb.h>
 #include <KvNumber.h>
 #include <KvShell.h>
+#include <DmRecords.h>
+#include <Src_DM1.h>
 
 #include <QCloseEvent>
 #include <QHeaderView>
 
-namespace hsgt {
+namespace kv {
 
-TFrm_Options::TFrm_Options(HsgtDm& dm, HsgtState& st, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_Options"), 794, 572, parent), m_st(st)
+using ui::ShowMessage;
+
+TFrm_Options::TFrm_Options(TDM1& dm, OptionsProfile profile, const bool& optionsBuilt, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Options"), 794, 572, parent), m_dm(dm), m_profile(std::move(profile)),
+      m_built(optionsBuilt)
 {
     setWindowTitle(QStringLiteral("Accessoires / Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no border icons
     setFixedSize(794, 572);
     m_titles = {QStringLiteral("CODEID"), QStringLiteral("LANGUE"), QStringLiteral("PRIXDEV"), QStringLiteral("NET"),
                 QStringLiteral("QTY"), QStringLiteral("BASE"), QStringLiteral("URL")};
-    wwDBGrid1 = new KvStringGrid(QStringLiteral("wwDBGrid1"), 7, 0, this);
+    wwDBGrid1 = new ui::StringGrid(QStringLiteral("wwDBGrid1"), 7, 0, this);
     wwDBGrid1->setGeometry(0, 0, 794, 572 - 45);
     wwDBGrid1->horizontalHeader()->show();
     wwDBGrid1->setHorizontalHeaderLabels(m_titles);
@@ -51,7 +56,7 @@ QString TFrm_Options::columnTitle(int col) const { return m_titles.value(col); }
 
 void TFrm_Options::Langue()
 {
-    m_dm.readLanguageSetting();
+    m_dm.setLangueID(m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
     captionWindow(QStringLiteral("txt0097"));
     if (auto t = m_dm.findText(QStringLiteral("txt0026")))
         m_titles[2] = t->toUpper();
@@ -67,20 +72,21 @@ void TFrm_Options::Langue()
 PriceSettings TFrm_Options::prices()
 {
     PriceSettings s;
-    s.devise = m_dm.Devise();
-    s.taux = m_dm.Taux();
-    s.coeff = m_dm.Coeff();
-    s.coeffNet = m_dm.CoeffNet();
-    s.markup = m_dm.Markup();
-    s.decimales = m_dm.Decimales();
+    s.devise = m_dm.S.Devise;
+    s.taux = m_dm.S.Taux;
+    s.coeff = m_dm.S.Coeff;
+    s.coeffNet = m_dm.S.CoeffNet;
+    s.markup = m_dm.S.Markup;
+    s.decimales = m_dm.S.Decimales;
     return s;
 }
 
 QVector<CatalogueOption> TFrm_Options::catalogue()
 {
     QVector<CatalogueOption> out;
-    kv::db::Table& c = m_dm.TblListeOPTIONS1();
-    c.setFilter(CatalogueFilterText(SizeCode(m_dm.ModeleHR())));
+    db::Table& c = *m_dm.TblListeOPTIONS1;
+    c.setFilter(CatalogueFilterText(
+        m_profile.programColumn, m_profile.sizeCode ? m_profile.sizeCode(m_dm.S.ModeleHR) : QString()));
     c.setFiltered(true);
     c.open();
     for (c.first(); !c.eof(); c.next()) {
@@ -94,7 +100,7 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
         if (!m.isNull() && !m.toString().isEmpty())
             o.monte = m.toInt();
         o.taille = c.asString(QStringLiteral("TAILLE"));
-        o.programColumn = c.asString(QStringLiteral("VENTRAHSGT"));
+        o.programColumn = c.asString(m_profile.programColumn);
         o.langue = c.asString(QStringLiteral("LANGUE"));
         o.url = c.asString(QStringLiteral("URL"));
         out.push_back(o);
@@ -103,7 +109,7 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
     return out;
 }
 
-OptionRow TFrm_Options::readRow(kv::db::Table& t)
+OptionRow TFrm_Options::readRow(db::Table& t)
 {
     OptionRow r;
     r.id = t.asString(QStringLiteral("ID"));
@@ -123,7 +129,7 @@ OptionRow TFrm_Options::readRow(kv::db::Table& t)
     return r;
 }
 
-void TFrm_Options::writeRow(kv::db::Table& t, const OptionRow& r)
+void TFrm_Options::writeRow(db::Table& t, const OptionRow& r)
 {
     t.setValue(QStringLiteral("ID"), r.id);
     t.setValue(QStringLiteral("CODE"), r.code);
@@ -140,7 +146,7 @@ void TFrm_Options::writeRow(kv::db::Table& t, const OptionRow& r)
 QVector<OptionRow> TFrm_Options::tableRows()
 {
     QVector<OptionRow> rows;
-    kv::db::Table& t = m_dm.TblOPTIONS1();
+    db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active())
         return rows;
     const int keep = t.recNo();
@@ -195,20 +201,20 @@ void TFrm_Options::URLClick(int row)
 void TFrm_Options::FormActivate()
 {
     Langue();
-    kv::db::Table& t = m_dm.TblOPTIONS1();
+    db::Table& t = *m_dm.TblOPTIONS1;
     const PriceSettings s = prices();
     const QString net = m_dm.findText(QStringLiteral("txt0108")).value_or(QStringLiteral("Net"));
     try {
-        if (!m_st.OptionsValidees) {
+        if (!m_built) {
             t.close();
-            m_dm.QryEmptyOptions1().execSql();
+            m_dm.QryEmptyOptions1->execSql();
             t.open();
-            m_titles[2] = m_dm.Devise();
-            PreselectionContext ctx{m_dm.BrandIcon(), m_st.BatterieExterne.NVapplication};
+            m_titles[2] = m_dm.S.Devise;
+            PreselectionContext ctx{m_dm.S.BrandIcon, m_dm.S.Mybatterie[iBatterieExterne].NVapplication};
             for (const CatalogueOption& c : catalogue()) {
                 OptionRow r;
                 QString err;
-                if (!FirstFillRow(c, s, net, ctx, r, &err)) {
+                if (!FirstFillRow(c, s, net, m_profile.presets, ctx, r, &err)) {
                     // A price that is not a number stops the filling; the rows posted stay.
                     ShowMessage(this, err);
                     break;
@@ -220,7 +226,7 @@ void TFrm_Options::FormActivate()
         } else {
             if (!t.active())
                 t.open();
-            m_titles[2] = m_dm.Devise();
+            m_titles[2] = m_dm.S.Devise;
             for (const CatalogueOption& c : catalogue()) {
                 if (!t.locate(QStringLiteral("ID"), c.id))
                     continue;
@@ -246,7 +252,7 @@ void TFrm_Options::FormActivate()
 
 void TFrm_Options::setQuantity(int row, const QString& qty)
 {
-    kv::db::Table& t = m_dm.TblOPTIONS1();
+    db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
     int q = 0;
@@ -268,7 +274,7 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
 
 void TFrm_Options::setBase(int row, bool base)
 {
-    kv::db::Table& t = m_dm.TblOPTIONS1();
+    db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
     t.moveTo(row);
@@ -280,7 +286,7 @@ void TFrm_Options::setBase(int row, bool base)
 
 void TFrm_Options::BitBtnWithColor2Click()
 {
-    kv::db::Table& t = m_dm.TblOPTIONS1();
+    db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active())
         return;
     for (int i = 0; i < t.recordCount(); ++i) {
@@ -297,15 +303,15 @@ void TFrm_Options::BitBtnWithColor2Click()
 
 void TFrm_Options::BitBtnWithColor1Click()
 {
-    kv::db::Table& t = m_dm.TblOPTIONS1();
-    const int n = int(m_st.ListeAccessoires.size());
-    for (QVector<MyAccessories>* l :
-         {&m_st.ListeAccessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresHorsBase, &m_st.AccessoiresBase})
+    db::Table& t = *m_dm.TblOPTIONS1;
+    auto& lists = m_dm.S.MyAccessories; // 0 the list, 1 chosen, 2 base, 3 outside the base
+    const int n = int(lists[0].size());
+    for (QVector<MyAccessories>* l : {&lists[0], &lists[1], &lists[3], &lists[2]})
         for (int i = 0; i < n && i < l->size(); ++i)
             (*l)[i] = MyAccessories{};
     // The table's rows, each once (the list is as long as the catalogue rows of the size).
     QVector<OptionRow> rows;
-    kv::db::Table& o2 = m_dm.TblOPTIONS2();
+    db::Table& o2 = *m_dm.TblOPTIONS2;
     try {
         o2.open();
         for (o2.first(); !o2.eof(); o2.next())
@@ -315,7 +321,7 @@ void TFrm_Options::BitBtnWithColor1Click()
         ShowMessage(this, QString::fromUtf8(e.what()));
     }
     (void)t;
-    m_st.ListeAccessoires = CopyOnClose(rows, n);
+    lists[0] = CopyOnClose(rows, n);
     close();
 }
 
@@ -324,13 +330,13 @@ void TFrm_Options::FormCloseWork()
     if (m_closedWork)
         return;
     m_closedWork = true;
-    m_dm.TblOPTIONS1().close();
+    m_dm.TblOPTIONS1->close();
 }
 
 void TFrm_Options::closeEvent(QCloseEvent* e)
 {
     FormCloseWork();
-    HsgtForm::closeEvent(e);
+    ProgramForm::closeEvent(e);
 }
 
-} // namespace hsgt
+} // namespace kv

@@ -1,0 +1,90 @@
+#pragma once
+// Rules of the options form: which catalogue rows belong to the unit, the price of an option in
+// the user's currency, the presets of a first filling, the post rule, "select all" and the copy
+// of the options table into the accessory list on close. The program column, the size code of
+// the model and the presets are the program's data.
+
+#include <PriceLines.h>
+#include <Records.h>
+
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+// A row of the option catalogue listeoptions00 as the caller read it.
+struct CatalogueOption {
+    int num = 0;
+    QString id, code;
+    QString prix;           // base price text (decimal comma)
+    bool net = false;       // net-priced option
+    std::optional<int> monte;
+    QString taille;         // size code, empty = every size
+    QString programColumn;  // the program's column
+    QString langue, url;    // texts in the user's language
+};
+
+// A row of the working table options.
+struct OptionRow {
+    QString id, code, langue, prixdev, net, url;
+    std::optional<int> qty; // empty = not chosen
+    bool base = false;
+    int num = 0;
+    std::optional<int> monte;
+    bool operator==(const OptionRow&) const = default;
+};
+
+struct PreselectionContext {
+    QString brandIconName;       // machine setting IconName (compared upper-cased)
+    QString coilApplication;     // NVapplication of the external coil result ("" = none)
+};
+
+// One option set on the first filling.
+struct OptionPreset {
+    enum class Base { No, Yes, WhenCoilHeatsOrCondenses };
+    QString id;
+    int qty = 1;
+    Base base = Base::No;
+    QString onlyWithBrandIcon; // upper-case icon name the preset needs; empty: always
+};
+
+// What the options form takes from its program.
+struct OptionsProfile {
+    QString programColumn;                                // column of listeoptions00 ("VENTRAHSGT")
+    std::function<QString(const QString& modele)> sizeCode; // the Taille filter of a model code
+    QVector<OptionPreset> presets;
+};
+
+// True when the catalogue row belongs to this program and to the unit's size (or to every size).
+bool CatalogueRowVisible(const CatalogueOption& c, const QString& sizeCode);
+// The catalogue filter text for the program column and the size code (table filter of the data
+// layer): the program's options whose Taille is the size code or empty.
+QString CatalogueFilterText(const QString& programColumn, const QString& sizeCode);
+
+// Price of an option in the user's currency: PRIX × Taux × Coeff × Markup, × CoeffNet when net;
+// fixed, precision 8, Decimales decimals. False when PRIX is not a number.
+bool OptionPrixDev(const CatalogueOption& c, const PriceSettings& s, QString& prixdev);
+
+// The before-post rule: no quantity, or a net marker → not part of the base supply.
+void ApplyPostRule(OptionRow& r);
+
+// The row a first filling appends for one catalogue row, with the presets and the post rule
+// applied. netMarker is the text of txt0108. False (row not built) when PRIX is no number.
+bool FirstFillRow(const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
+                  const QVector<OptionPreset>& presets, const PreselectionContext& ctx, OptionRow& row,
+                  QString* error = nullptr);
+
+// A refill while the options stay confirmed: LANGUE, NET, PRIXDEV and URL again; QTY and BASE kept.
+bool RefreshRow(OptionRow& row, const CatalogueOption& c, const PriceSettings& s, const QString& netMarker,
+                QString* error = nullptr);
+
+// "Select all": quantity 1 for every row without one (then the post rule); others unchanged.
+void SelectAll(QVector<OptionRow>& rows);
+
+// The close button: the list of length `listLength` with each options row copied once, in the
+// table's order; entries beyond the table's rows are empty.
+QVector<MyAccessories> CopyOnClose(const QVector<OptionRow>& rows, int listLength);
+
+} // namespace kv
