@@ -5,6 +5,7 @@
 #include "Src_Choix_ECM.h"
 
 #include <KvUi.h>
+#include <PdfKit.h>
 #include <Src_DM1.h>
 
 #include <memory>
@@ -15,6 +16,25 @@ FanUnitProgram& Program()
 {
     static FanUnitProgram p;
     return p;
+}
+
+PdfKit& AllBox1(TDM1& dm)
+{
+    struct Holder : QObject {
+        PdfKit kit;
+    };
+    static const char* const kName = "AllBox1";
+    for (QObject* c : dm.children())
+        if (c->objectName() == QLatin1String(kName))
+            if (auto* h = dynamic_cast<Holder*>(c))
+                return h->kit;
+    auto* h = new Holder;
+    h->setObjectName(QLatin1String(kName));
+    h->kit.setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
+    h->kit.setOrientation(QPageLayout::Portrait);
+    h->kit.setWantShow(false);
+    h->setParent(&dm);
+    return h->kit;
 }
 
 void OpenCandidateList(TDM1& dm, QWidget* startForm, bool ac)

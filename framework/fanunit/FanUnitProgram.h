@@ -10,6 +10,7 @@ class QWidget;
 
 namespace kv {
 class TDM1;
+class PdfKit;
 }
 
 namespace kv::fanunit {
@@ -22,6 +23,11 @@ struct FanUnitProgram {
 };
 
 FanUnitProgram& Program();
+
+// The data module's PDF and print component (AllBox1), kept for the run: A4 portrait, the
+// display channel without a viewer until a job sets otherwise, the kit's library path the
+// "Common Files" beside the program folder. Made by the first call (at start).
+PdfKit& AllBox1(TDM1& dm);
 
 // The start form's picture click: records the fan type, shows the EC or AC candidate list
 // modally and releases it.

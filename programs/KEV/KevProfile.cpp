@@ -48,7 +48,10 @@ void installKevProgram(ProgramProfile& profile)
     fanunit::Program().profile = kevFanUnitProfile();
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
-    profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
+    profile.createStartForms = [](TDM1& dm) {
+        fanunit::AllBox1(dm);
+        Frm_Verif(dm);
+    };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 

@@ -8,6 +8,7 @@
 #include <KvNumber.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
+#include <PdfKit.h>
 #include <ProgramBlock.h>
 #include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
@@ -119,6 +120,10 @@ TEST(KevStart, ProgramBlockMakesTheStartAndCheckForms)
     run.mainForm->show();
     EXPECT_EQ(run.mainForm->windowTitle(), "KEV Serie (PROGRAMMATION)");
     EXPECT_EQ(Frm_Verif(*run.DM1).windowTitle(), QString::fromUtf8("Vérification"));
+    PdfKit& kit = fanunit::AllBox1(*run.DM1);
+    EXPECT_EQ(kit.libraryPath(), tree.t.root + "/Common Files");
+    EXPECT_FALSE(kit.wantShow());
+    EXPECT_EQ(kit.orientation(), QPageLayout::Portrait);
     EXPECT_TRUE(menu->wwEdit1->text().isEmpty()) << "the duty is never restored";
     EXPECT_TRUE(menu->wwEdit2->text().isEmpty());
     EXPECT_EQ(menu->wwRadioGroup2->itemIndex(), 1);
