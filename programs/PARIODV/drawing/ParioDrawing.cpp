@@ -2,6 +2,7 @@
 
 #include <DetailForms.h>
 #include <DetailTexts.h>
+#include <ExchangerForm.h>
 #include <KvControls.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
@@ -16,12 +17,6 @@ namespace pario {
 FanFormOpener& FanFormSeam()
 {
     static FanFormOpener opener;
-    return opener;
-}
-
-ExchangerFormOpener& ExchangerFormSeam()
-{
-    static ExchangerFormOpener opener;
     return opener;
 }
 
@@ -147,11 +142,12 @@ void ParioDrawing::Image0Click()
         kv::ui::ExecModal(f);
         break;
     }
-    case ZoneExchanger:
+    case ZoneExchanger: {
         m_lastOpened = QStringLiteral("exchanger");
-        if (ExchangerFormSeam())
-            ExchangerFormSeam()(m_form);
+        kv::TFrm_detail_HR f(m_dm, m_form);
+        kv::ui::ExecModal(f);
         break;
+    }
     case ZonePreheater:
         if (m_ctx.preheatItem && m_ctx.preheatItem() == 1) {
             m_lastOpened = QStringLiteral("preheater");

@@ -50,9 +50,6 @@ struct FanFormRequest {
 // around the call.
 using FanFormOpener = std::function<void(QWidget* parent, const FanFormRequest&)>;
 FanFormOpener& FanFormSeam();
-// Opens the exchanger detail form modally.
-using ExchangerFormOpener = std::function<void(QWidget* parent)>;
-ExchangerFormOpener& ExchangerFormSeam();
 
 class ParioDrawing : public QObject {
 public:

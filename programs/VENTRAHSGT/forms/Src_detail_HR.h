@@ -1,44 +1,19 @@
 #pragma once
-// Exchanger detail form: the last exchanger rating made again at the form's barometric
-// pressure, with the inlet and outlet states of both air streams. A rating that was not made
-// or that the library refused shows its state's message instead of figures.
+// Exchanger detail form: the framework's, opened with the program's data module.
 
-#include "HsgtConfiguration.h"
-#include "HsgtControls.h"
-#include "HsgtForm.h"
+#include "HsgtDm.h"
+#include "HsgtFormState.h"
 
-#include <QLineEdit>
+#include <ExchangerForm.h>
 
 namespace hsgt {
 
-class TFrm_detail_HR : public HsgtForm {
+using kv::TxtExchangerNotRated;
+using kv::TxtExchangerRefused;
+
+class TFrm_detail_HR : public kv::TFrm_detail_HR {
 public:
-    TFrm_detail_HR(HsgtDm& dm, HsgtState& st, QWidget* parent = nullptr);
-    void FormActivate() override;
-    void BitBtnWithColor1Click(); // "&Calculer"
-    void EditPatmExit();
-    void FormCloseWork();
-    void RefreshUniteDebit();
-
-    QLabel *Label1, *Label2, *Label8, *Label9, *Label10, *Label14, *Label15, *Label16;
-    QLabel* LabelEtat; // the state's message when there are no figures to show
-    QLineEdit* EditPatm;
-    QPushButton *BitBtnWithColor1, *BitBtnWithColor2;
-    KvStringGrid *StringGrid1, *StringGrid2;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void clearFigures();
-    HsgtState& m_st;
-    HsgtConfiguration m_cfg;
-    bool m_figures = false;
+    TFrm_detail_HR(HsgtDm& dm, HsgtState&, QWidget* parent = nullptr) : kv::TFrm_detail_HR(dm.tdm1(), parent) {}
 };
-
-// Text keys of the exchanger states shown by the form.
-inline constexpr const char* TxtExchangerNotRated = "txt9122";   // no rating for this duty
-inline constexpr const char* TxtExchangerRefused = "txt9123";    // the library refused: %1 state
 
 } // namespace hsgt

@@ -86,7 +86,6 @@ struct Env {
     {
         kv::ui::execHook() = {};
         FanFormSeam() = {};
-        ExchangerFormSeam() = {};
     }
     void picture(const QString& name)
     {
@@ -221,10 +220,8 @@ TEST(ParioDrawing, OtherZonesOpenTheirForms)
     EXPECT_EQ(e.opened, QStringList({"Frm_detail_filtre tag 4", "Frm_detail_filtre tag 7",
                                      "Frm_detail_KWin Pre-heating 1000 ( 2,5 kW )",
                                      "Frm_detail_KWout Post-heating 800 ( 1,0 kW ) (post)"}));
-    int exchanger = 0;
-    ExchangerFormSeam() = [&](QWidget*) { ++exchanger; };
     e.click(5);
-    EXPECT_EQ(exchanger, 1);
+    EXPECT_EQ(e.opened.value(4), "Frm_detail_HR");
     EXPECT_EQ(e.pathRuns, 8);
 }
 

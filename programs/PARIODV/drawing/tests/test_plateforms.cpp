@@ -5,6 +5,7 @@
 #include <KvTestTree.h>
 #include <ParioDvProfile.h>
 #include <Src_DM1.h>
+#include <ExchangerForm.h>
 #include <Src_HRzBA_batteries.h>
 
 #include <QApplication>
@@ -107,6 +108,33 @@ TEST(ParioCoilForm, DefaultsStayApartFromThePlateExchangerPrograms)
     s.writeString(kHsgt, "TFluidInExternalHeating", "65");
     e.open(0);
     EXPECT_EQ(e.edit6, "75");
+}
+
+// The exchanger form's pressure lives in the program's own initial values.
+TEST(ParioExchangerForm, PressureInTheProgramsOwnSection)
+{
+    CoilEnv e(QStringLiteral("600 GT R"));
+    auto& s = e.dm->settings();
+    s.writeString("PARIO DV Serie\\InitialValues", "Patm", "950");
+    s.writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "1000");
+    QString shown, state;
+    kv::ui::execHook() = [&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto& f = dynamic_cast<kv::TFrm_detail_HR&>(d);
+        shown = f.EditPatm->text();
+        state = f.LabelEtat->isVisible() ? f.LabelEtat->text() : QString();
+        f.EditPatm->setText(QStringLiteral("2000"));
+        f.EditPatmExit();
+        d.close();
+        return 0;
+    };
+    kv::TFrm_detail_HR f(*e.dm);
+    kv::ui::ExecModal(f);
+    EXPECT_EQ(shown, "950");
+    EXPECT_EQ(state, e.dm->Text("txt9122")); // no rating for this duty: its message, no figures
+    EXPECT_EQ(s.readString("PARIO DV Serie\\InitialValues", "Patm"), "1100");
+    EXPECT_EQ(s.readString("VENTRA HS GT Serie\\InitialValues", "Patm"), "1000");
 }
 
 } // namespace

@@ -1,13 +1,17 @@
-#include "Src_detail_HR.h"
+#include "ExchangerForm.h"
 
 #include <KvNumber.h>
+#include <PlateExchanger.h>
+#include <Src_DM1.h>
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-namespace hsgt {
+namespace kv {
 
 namespace {
 // Cell painting of both grids: light yellow; headings bold underlined centred; labels and
@@ -57,8 +61,8 @@ public:
 QString fx(double v, int p, int d) { return kv::floatToStrFixed(v, p, d); }
 } // namespace
 
-TFrm_detail_HR::TFrm_detail_HR(HsgtDm& dm, HsgtState& st, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_detail_HR"), 644, 354, parent), m_st(st), m_cfg(dm, st)
+TFrm_detail_HR::TFrm_detail_HR(TDM1& dm, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_detail_HR"), 644, 354, parent), m_dm(dm)
 {
     setWindowTitle(QStringLiteral("Détail du récuperateur à plaques"));
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Pression atmosphérique"), 10, 15, 195);
@@ -89,7 +93,7 @@ TFrm_detail_HR::TFrm_detail_HR(HsgtDm& dm, HsgtState& st, QWidget* parent)
     LabelEtat->setPalette(red);
     LabelEtat->hide();
     auto grid = [&](const char* name, int x) {
-        auto* g = new KvStringGrid(QString::fromLatin1(name), 4, 11, this);
+        auto* g = new ui::StringGrid(QString::fromLatin1(name), 4, 11, this);
         g->setGeometry(x, 101, 321, 213);
         for (int r = 0; r < 11; ++r)
             g->setRowHeight(r, 18);
@@ -114,13 +118,13 @@ bool TFrm_detail_HR::eventFilter(QObject* o, QEvent* e)
 {
     if (o == EditPatm && e->type() == QEvent::FocusOut)
         EditPatmExit();
-    return HsgtForm::eventFilter(o, e);
+    return ProgramForm::eventFilter(o, e);
 }
 
 void TFrm_detail_HR::FormActivate()
 {
-    m_dm.readLanguageSetting();
-    const QString patm = m_dm.settings().readString(m_dm.iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
+    m_dm.setLangueID(m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    const QString patm = m_dm.settings().readString(iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013"));
     double p = 1013;
     if (!PatmFromSetting(patm, p))
         p = 1013;
@@ -145,16 +149,17 @@ void TFrm_detail_HR::clearFigures()
 void TFrm_detail_HR::BitBtnWithColor1Click()
 {
     // The previous rating's airflows and conditions; only the pressure can differ.
-    const auto& in = m_dm.GSIn();
+    const auto& in = m_dm.S.GSIn;
     QStringList six;
     for (int i = 1; i <= 6; ++i)
         six << kv::floatToStr(in[size_t(i)]);
-    QString msg;
-    if (!m_cfg.CalculGS(six, &msg)) {
-        ShowMessage(this, msg);
+    try {
+        m_dm.CalculGS(six.value(0), six.value(1), six.value(2), six.value(3), six.value(4), six.value(5));
+    } catch (const ConvertError& e) {
+        ui::ShowMessage(this, e.message());
         return;
     }
-    const ExchangerRecords& rec = m_st.exchanger;
+    const ExchangerRecords rec(m_dm.S.GSIn, m_dm.S.GSOut, m_dm.S.GSOutNotCalculated);
     const auto& o = rec.output;
     m_figures = RatingAccepted(rec);
     clearFigures();
@@ -170,11 +175,11 @@ void TFrm_detail_HR::BitBtnWithColor1Click()
     Label9->setText(fx(o[9], 4, 0));
     Label15->setText(fx(o[36], 3, 1));
     const QString h1 = m_dm.Text(QStringLiteral("txt0485")), h2 = m_dm.Text(QStringLiteral("txt0486"));
-    for (KvStringGrid* g : {StringGrid1, StringGrid2}) {
+    for (ui::StringGrid* g : {StringGrid1, StringGrid2}) {
         g->setCell(1, 0, h1);
         g->setCell(2, 0, h2);
     }
-    auto row = [&](KvStringGrid* g, int r, const char* key, const QString& a, const QString& b, const QString& unit) {
+    auto row = [&](ui::StringGrid* g, int r, const char* key, const QString& a, const QString& b, const QString& unit) {
         if (key)
             g->setCell(0, r, m_dm.Text(QString::fromLatin1(key)));
         g->setCell(1, r, a);
@@ -202,8 +207,8 @@ void TFrm_detail_HR::RefreshUniteDebit()
 {
     if (!m_figures)
         return;
-    const auto& o = m_st.exchanger.output;
-    const bool ls = m_dm.DebitLS();
+    const auto& o = m_dm.S.GSOut;
+    const bool ls = m_dm.S.DebitLS;
     const double f = ls ? 3.6 : 1.0;
     StringGrid1->setCell(1, 2, fx(o[2] / f, 5, 0));
     StringGrid1->setCell(2, 2, fx(o[5] / f, 5, 0));
@@ -217,18 +222,20 @@ void TFrm_detail_HR::EditPatmExit()
         EditPatm->setText(QStringLiteral("1013"));
     else
         EditPatm->setText(QString::number(std::clamp(v, 600, 1100)));
-    m_dm.settings().writeString(m_dm.iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
+    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
 }
+
+QString TFrm_detail_HR::iniInitialValues() const { return m_dm.profile().title + QStringLiteral("\\InitialValues"); }
 
 void TFrm_detail_HR::FormCloseWork()
 {
-    m_dm.settings().writeString(m_dm.iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
+    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
 }
 
 void TFrm_detail_HR::closeEvent(QCloseEvent* e)
 {
     FormCloseWork();
-    HsgtForm::closeEvent(e);
+    ProgramForm::closeEvent(e);
 }
 
-} // namespace hsgt
+} // namespace kv
