@@ -5,6 +5,7 @@
 #include <ProgramProfile.h>
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kv {
@@ -36,6 +37,8 @@ struct CatalogueProfile {
     // on display is refused; other languages (also 2 to 4) can be deleted.
     bool editorDeletesReferenceLanguages = true;
     std::vector<CatalogueModel> models;
+    // The chart's read-out over a bar at pointer x (m³/h); empty: linear from the bar's left.
+    std::function<double(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor)> chartReadout;
 
     const CatalogueModel* model(const QString& code) const;
     QString sizeCode(const QString& code) const; // empty for a model not in the range

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,15 @@ inline SettingsDefaults pdfDefaults(const QString& title)
     return {title + QStringLiteral("\\PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}}};
 }
 
+// A program's own part of the start form (a catalogue's model chart): made at the end of
+// the form's creation, told when the form was translated and when the airflow unit changed.
+class StartFormPart {
+public:
+    virtual ~StartFormPart() = default;
+    virtual void translated() {}
+    virtual void unitsChanged() {}
+};
+
 struct ProgramProfile {
     QString programName;     // "VENTRAHSGT": the executable and the key of the program
     QString title;           // "VENTRA HS GT Serie": application title, settings section, folder name
@@ -98,6 +108,13 @@ struct ProgramProfile {
 
     // The duty part of the start form (programs with the exchanger preview).
     std::vector<SizeButton> sizeButtons;
+    // The duty inputs exist, load, check and store their values, but their group boxes
+    // stay hidden (programs without size buttons that read the duty, as the catalogues).
+    bool hiddenDutyInputs = false;
+    // Menu buttons of the start form laid out side by side from the left, in this order;
+    // the others are hidden. Empty: Menu2, Menu1, Menu3, Menu5, Menu6, Menu4.
+    QStringList menuOrder;
+    std::function<std::unique_ptr<StartFormPart>(QWidget& startForm, TDM1&)> startFormPart;
     StartFormLayout startForm;
     int airflowLimit = 2100; // m³/h; the l/s limit is this / 3.6 rounded, halves to even
     // The start form converts airflows with the decimal 3.6 (9 m³/h: 2,5 gives 2 l/s) rather

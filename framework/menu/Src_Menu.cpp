@@ -48,7 +48,7 @@ TFrm_Menu::TFrm_Menu(TDM1& dm, QWidget* parent) : QWidget(parent), DM1(dm) {
     setObjectName(QStringLiteral("Frm_Menu"));
     ui::styleForm(this);
     buildFrame();
-    if (!DM1.profile().sizeButtons.empty()) buildDuty();
+    if (!DM1.profile().sizeButtons.empty() || DM1.profile().hiddenDutyInputs) buildDuty();
     if (fanUnit()) buildFanUnitDuty();
     ui::setDialogStyler([this](ui::MsgDlgType t, QMessageBox& dlg) { UpdateFdlg(t, dlg); });
     DM1.S.Duty = this;
@@ -239,6 +239,8 @@ void TFrm_Menu::buildDuty() {
     }
     hideResults();
     Labeldiffdebits->hide();
+    if (DM1.profile().hiddenDutyInputs)
+        for (QGroupBox* g : {GroupBox1, GroupBox2}) g->hide();
 }
 
 void TFrm_Menu::buildFanUnitDuty() {
@@ -317,6 +319,7 @@ void TFrm_Menu::FormCreate() {
         b->setVisible(shown);
     }
     m_created = true;
+    if (DM1.profile().startFormPart && !m_part) m_part = DM1.profile().startFormPart(*this, DM1);
 }
 
 void TFrm_Menu::showEvent(QShowEvent* e) {
@@ -408,9 +411,22 @@ void TFrm_Menu::Langue() {
         if (auto t = DM1.findText(b->property("captionKey").toString()))
             b->setText(*t + u'\n' + b->property("sizeCaption").toString());
     MAJMenu();
+    if (m_part) m_part->translated();
 }
 
-void TFrm_Menu::MAJMenu() { kv::MAJMenu(Label1, {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4}); }
+void TFrm_Menu::MAJMenu() {
+    std::vector<QAbstractButton*> order;
+    const QStringList& names = DM1.profile().menuOrder;
+    if (names.isEmpty()) {
+        order = {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4};
+    } else {
+        for (QToolButton* b : {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6}) b->setVisible(names.contains(b->objectName()));
+        for (const QString& n : names)
+            for (QToolButton* b : {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6})
+                if (b->objectName() == n) order.push_back(b);
+    }
+    kv::MAJMenu(Label1, order);
+}
 
 void TFrm_Menu::ShowDealerInfo() {
     auto& s = DM1.settings();
@@ -510,6 +526,7 @@ void TFrm_Menu::Menu5Click() {
     }
     RefreshUniteDebit();
     FormActivate();
+    if (m_part) m_part->unitsChanged();
 }
 
 void TFrm_Menu::Menu6Click() {
@@ -700,6 +717,8 @@ void TFrm_Menu::Panel1MouseMove() {
     if (!Labeldiffdebits) return;
     hideResults();
     Labeldiffdebits->hide();
+    if (DM1.profile().hiddenDutyInputs)
+        for (QGroupBox* g : {GroupBox1, GroupBox2}) g->hide();
 }
 
 void TFrm_Menu::applyPreview(const Preview& p) {

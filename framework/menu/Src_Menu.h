@@ -83,6 +83,7 @@ public:
     QLineEdit *wwEdit1 = nullptr, *wwEdit1LS = nullptr, *wwEdit2 = nullptr;
     ui::RadioGroup* wwRadioGroup2 = nullptr;
     std::vector<ui::SpeedButton*> SizeButtons;
+    StartFormPart* part() const { return m_part.get(); } // the program's own part, if any
     ui::SpeedButton* sizeButton(const QString& objectName) const;
 
     // Preview cache (mouse moves over the size buttons).
@@ -121,6 +122,7 @@ private:
     QString m_pictureShown;
     quint64 m_cacheGeneration = 0;
     bool m_created = false;
+    std::unique_ptr<StartFormPart> m_part;
 };
 
 } // namespace kv

@@ -1,5 +1,9 @@
 #include "LumeraProfile.h"
 
+#include "LumeraRules.h"
+
+#include <CatalogueStartForm.h>
+
 namespace lumera {
 
 kv::CatalogueProfile lumeraKmVardCatalogue() {
@@ -24,9 +28,14 @@ kv::CatalogueProfile lumeraKmVardCatalogue() {
         {QStringLiteral("LMKMt12"), QStringLiteral("12"), QStringLiteral("12"), 6000, -1},
         {QStringLiteral("LMKMt16"), QStringLiteral("16"), QStringLiteral("16"), 8000, -1},
     };
+    c.chartReadout = &barReadout;
     return c;
 }
 
-kv::ProgramProfile lumeraKmVardProfile() { return kv::catalogueProgramProfile(lumeraKmVardCatalogue()); }
+kv::ProgramProfile lumeraKmVardProfile() {
+    kv::ProgramProfile p = kv::catalogueProgramProfile(lumeraKmVardCatalogue());
+    kv::installCatalogueStartForm(p);
+    return p;
+}
 
 } // namespace lumera

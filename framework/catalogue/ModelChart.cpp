@@ -1,0 +1,231 @@
+#include "ModelChart.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace kv {
+
+const QColor ModelChart::kBar(0, 133, 66);
+const QColor ModelChart::kBarPointed(0, 100, 179);
+const QColor ModelChart::kMarker(255, 0, 0);
+
+namespace {
+long long roundEven(double v) { return std::llround(std::nearbyint(v)); }
+QString whole(double v) { return QString::number(roundEven(v)); }
+const QString kM3h = QStringLiteral("m³/h");
+const QString kLs = QStringLiteral("l/s");
+} // namespace
+
+ModelChart::ModelChart(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PanelModel"));
+    setFrameShape(QFrame::NoFrame);
+    resize(kWidth, 0);
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, &ModelChart::step);
+    readout = [](int x, int w, int left, double mn, double mx, double f) {
+        if (x < 2) return mn;
+        if (x > w - 2) return mx;
+        return f > 0 ? (x + left) / f : mn;
+    };
+}
+
+QLabel* ModelChart::make(QWidget* parent, const QString& name, const QRect& r, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    return l;
+}
+
+QLabel* ModelChart::panel(const QString& objectName) const { return findChild<QLabel*>(objectName); }
+
+void ModelChart::setBarColour(QLabel* bar, const QColor& c) {
+    bar->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(c.name()));
+}
+
+void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool debitLS) {
+    m_timer.stop();
+    // The old rows go later: a rebuild may run from one of their own event handlers.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        w->hide();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            c->removeEventFilter(this);
+            c->setObjectName(QString());
+        }
+        w->removeEventFilter(this);
+        w->setObjectName(QString());
+        w->deleteLater();
+    }
+    m_widgets.clear();
+    m_rows = rows;
+    m_ls = debitLS;
+    m_max = maxGraph;
+    m_scaleEnd = maxGraph * 1.05f;
+    m_factor = m_scaleEnd > 0 ? float(kWidth) / m_scaleEnd : 0.f;
+
+    int y = 0;
+    m_heights.clear();
+    PanelM0 = make(this, QStringLiteral("PanelM0"), QRect(0, y, kWidth, 30));
+    PanelM0tL = make(PanelM0, QStringLiteral("PanelM0tL"), QRect(0, 5, 60, 20), QStringLiteral(" 0"));
+    PanelM0tC = make(PanelM0, QStringLiteral("PanelM0tC"), QRect(60, 5, 180, 20));
+    PanelM0tR = make(PanelM0, QStringLiteral("PanelM0tR"), QRect(240, 5, 60, 20));
+    PanelM0tC->setAlignment(Qt::AlignCenter);
+    PanelM0tR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PanelM0tC->setCursor(Qt::PointingHandCursor);
+    y += 30;
+    m_heights.push_back(30);
+    for (const ChartRow& r : m_rows) {
+        const QString n = QStringLiteral("PanelM") + r.caption;
+        Row w;
+        w.panel = make(this, n, QRect(0, y, kWidth, 30));
+        const int left = m_factor > 0 ? int(roundEven(r.minimum * m_factor)) : 0;
+        const int right = m_factor > 0 ? int(roundEven((m_scaleEnd - r.maximum) * m_factor)) : kWidth;
+        const int bar = std::max(0, kWidth - left - right);
+        w.left = make(w.panel, n + QStringLiteral("tL"), QRect(0, 0, left, 25));
+        w.bar = make(w.panel, n + QStringLiteral("tC"), QRect(left, 0, bar, 25), r.caption);
+        w.bar->setAlignment(Qt::AlignCenter);
+        setBarColour(w.bar, kBar);
+        w.right = make(w.panel, n + QStringLiteral("tR"), QRect(left + bar, 0, std::max(0, kWidth - left - bar), 25));
+        const int markerX = m_factor > 0 ? int(roundEven((r.limit - r.minimum) * m_factor)) : 0;
+        w.marker = make(w.bar, QStringLiteral("ShapeM") + r.caption + QStringLiteral("tc"), QRect(markerX, 4, 1, 17));
+        w.marker->setStyleSheet(QStringLiteral("background-color: %1;").arg(kMarker.name()));
+        w.marker->setVisible(bar > 0);
+        w.bar->setVisible(bar > 0);
+        w.gap = make(w.panel, n + QStringLiteral("b"), QRect(0, 25, kWidth, 5));
+        for (QLabel* l : {w.panel, w.left, w.bar, w.right, w.gap}) l->setCursor(Qt::PointingHandCursor);
+        m_widgets.push_back(w);
+        y += 30;
+        m_heights.push_back(30);
+    }
+    PanelM99 = make(this, QStringLiteral("PanelM99"), QRect(0, y, kWidth, 50));
+    PanelM99tL = make(PanelM99, QStringLiteral("PanelM99tL"), QRect(0, 0, 60, 20), QStringLiteral(" 0"));
+    PanelM99tC = make(PanelM99, QStringLiteral("PanelM99tC"), QRect(60, 0, 180, 20));
+    PanelM99tR = make(PanelM99, QStringLiteral("PanelM99tR"), QRect(240, 0, 60, 20));
+    PanelM99tC->setAlignment(Qt::AlignCenter);
+    PanelM99tR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PanelM99tC->setCursor(Qt::PointingHandCursor);
+    Shape99b = make(PanelM99, QStringLiteral("Shape99b"), QRect(8, 28, 1, 17));
+    Shape99b->setStyleSheet(QStringLiteral("background-color: %1;").arg(kMarker.name()));
+    Label99b = make(PanelM99, QStringLiteral("Label99b"), QRect(16, 28, 280, 17));
+    Shape99b->show();
+    Label99b->setVisible(Shape99b->isVisibleTo(PanelM99));
+    m_heights.push_back(50);
+
+    // Scales: the right ends show the largest graphmax itself, in both units.
+    unitNames();
+    const QString m3 = whole(m_max) + u' ', ls = whole(m_max / 3.6) + u' ';
+    PanelM0tR->setText(m_ls ? ls : m3);
+    PanelM99tR->setText(m_ls ? m3 : ls);
+
+    // Unroll from the top: one row more every 100 ms.
+    resize(kWidth, 0);
+    m_step = 0;
+    m_timer.start();
+}
+
+void ModelChart::setLegend(const QString& text) {
+    if (Label99b) Label99b->setText(text);
+}
+
+void ModelChart::step() {
+    if (m_step >= int(m_heights.size())) {
+        m_timer.stop();
+        return;
+    }
+    resize(kWidth, height() + m_heights[size_t(m_step)]);
+    ++m_step;
+    repaint();
+    if (m_step >= int(m_heights.size())) m_timer.stop();
+}
+
+void ModelChart::unitNames() {
+    if (!PanelM0tC) return;
+    PanelM0tC->setText(m_ls ? kLs : kM3h);
+    PanelM99tC->setText(m_ls ? kM3h : kLs);
+}
+
+int ModelChart::rowOf(QWidget* w) const {
+    for (size_t i = 0; i < m_widgets.size(); ++i) {
+        const Row& r = m_widgets[i];
+        if (w == r.panel || w == r.left || w == r.bar || w == r.right || w == r.marker || w == r.gap) return int(i);
+    }
+    return -1;
+}
+
+void ModelChart::PanelModelOnMouseMove(QWidget* sender, int x) {
+    const int i = rowOf(sender);
+    if (i < 0) return;
+    const Row& w = m_widgets[size_t(i)];
+    const ChartRow& r = m_rows[size_t(i)];
+    const double divisor = m_ls ? 3.6 : 1.0;
+    const QString suffix = m_ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
+    if (sender == w.bar || sender == w.left || sender == w.right) {
+        m_current = r.model;
+        if (onPoint) onPoint(r.model);
+        sender->setToolTip(whole(r.minimum / divisor) + QStringLiteral(" - ") + whole(r.maximum / divisor) + u' ' + suffix);
+    }
+    double value = -1;
+    if (sender == w.marker) value = r.limit;
+    else if (sender == w.bar) value = readout(x, w.bar->width(), w.left->width(), r.minimum, r.maximum, m_factor);
+    if (value < 0) return;
+    // The upper scale in the user's unit, the lower one in the other.
+    const QString m3 = whole(value), ls = whole(value / 3.6);
+    PanelM0tC->setText(m_ls ? ls : m3);
+    PanelM99tC->setText(m_ls ? m3 : ls);
+}
+
+void ModelChart::PanelModelOnMouseEnter(QWidget* sender) {
+    const int i = rowOf(sender);
+    if (i >= 0 && sender == m_widgets[size_t(i)].bar) setBarColour(m_widgets[size_t(i)].bar, kBarPointed);
+}
+
+void ModelChart::PanelModelOnMouseLeave(QWidget* sender) {
+    const int i = rowOf(sender);
+    if (i >= 0 && sender == m_widgets[size_t(i)].bar) setBarColour(m_widgets[size_t(i)].bar, kBar);
+    unitNames();
+    unsetCursor();
+}
+
+void ModelChart::PanelModelOnClick(QWidget* sender) {
+    if (rowOf(sender) < 0 || sender == m_widgets[size_t(rowOf(sender))].marker) return;
+    if (!(m_scaleEnd > 0) || m_current.isEmpty()) return; // no scale: nothing to open
+    if (onOpen) onOpen();
+}
+
+bool ModelChart::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    const bool scaleCentre = w == PanelM0tC || w == PanelM99tC;
+    const bool scaleRow = w == PanelM0 || w == PanelM99;
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        if (!scaleRow && !scaleCentre) {
+            PanelModelOnMouseMove(w, static_cast<QMouseEvent*>(e)->position().toPoint().x());
+            return true; // a marker's move is not the bar's as well
+        }
+        break;
+    case QEvent::Enter:
+        if (!scaleRow && !scaleCentre) PanelModelOnMouseEnter(w);
+        break;
+    case QEvent::Leave:
+        if (rowOf(w) >= 0 || scaleRow) PanelModelOnMouseLeave(w);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        if (scaleCentre) {
+            if (onUnits) onUnits();
+            return true;
+        }
+        if (rowOf(w) >= 0) {
+            PanelModelOnClick(w);
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+} // namespace kv
