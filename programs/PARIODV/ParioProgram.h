@@ -5,8 +5,7 @@
 
 namespace pario {
 
-// Sets the profile's hooks: the translation editor. The configuration form plugs into
-// openConfiguration; until it does, a click on a size opens nothing.
+// Sets the profile's hooks: the configuration form and the translation editor.
 void installProgramSeams(kv::ProgramProfile& profile);
 
 } // namespace pario

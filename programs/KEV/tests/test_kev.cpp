@@ -3,6 +3,7 @@
 
 #include "../KevProfile.h"
 
+#include <FanUnitCatalogue.h>
 #include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -130,6 +132,70 @@ TEST(KevStart, ProgramBlockMakesTheStartAndCheckForms)
     EXPECT_FALSE(menu->Image1->pixmap().isNull());
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
     EXPECT_FALSE(menu->wwRadioGroup2->isVisible());
+}
+
+// The sample range at the reference duty: the kinds of fans the lists must show.
+TEST(KevSampleData, RangeAtTwoThousandAndOneHundredFifty)
+{
+    Kev k;
+    const fanunit::FanUnitProfile p = kevFanUnitProfile();
+    const auto units = fanunit::ReadEcUnits(*k.dm, p);
+    ASSERT_EQ(units.size(), 11u);
+    QSet<QString> classes, supplies;
+    bool doubleInlet = false, emptyGraphMax = false, graphMinOnFirst = false;
+    for (const auto& u : units) {
+        ASSERT_TRUE(u.fan.has_value()) << u.unit.CODEID.toStdString();
+        classes << u.fan->BMG;
+        supplies << u.fan->TENSION;
+        doubleInlet = doubleInlet || u.fan->LIBELLE.startsWith("DP");
+        emptyGraphMax = emptyGraphMax || u.fan->GRAPHMAX.isEmpty();
+        graphMinOnFirst = graphMinOnFirst || u.fan->GRAPHMIN == u.fan->M3H[0];
+        EXPECT_FALSE(u.fan->M3H[14].isEmpty()) << "15 curve points";
+    }
+    EXPECT_EQ(classes, (QSet<QString>{"A", "B", "C", "X"}));
+    EXPECT_EQ(supplies, (QSet<QString>{"230 V", "400 V"}));
+    EXPECT_TRUE(doubleInlet);
+    EXPECT_TRUE(emptyGraphMax);
+    EXPECT_TRUE(graphMinOnFirst);
+    const auto e = fanunit::RemplirDatasEc(p, units, fanunit::ReadEcTables(*k.dm), {"2000", "150"}, "A");
+    EXPECT_TRUE(e.badCatalogueUnits.isEmpty());
+    int usable = 0;
+    for (const auto& r : e.fans) {
+        if (r.NTotFan == "0") continue;
+        ++usable;
+        EXPECT_EQ(r.BMG, "A");
+        const double pdc = strToFloat(r.pdc_int);
+        EXPECT_GE(pdc, 20);
+        EXPECT_LE(pdc, 150);
+        // The working power lies inside the power-factor row (1 to 2500 W).
+        const double w = strToFloat(strToFloat(r.padispo) >= 0 ? r.watt_A : r.watt_B);
+        EXPECT_GE(w, 1);
+        EXPECT_LE(w, 2500);
+    }
+    EXPECT_GE(usable, 6);
+    // The fan whose airflow range excludes 2000 m³/h is not offered.
+    for (const auto& r : e.fans) {
+        if (r.plagemin == "2500") {
+            EXPECT_EQ(r.NTotFan, "0");
+        }
+    }
+    const auto ac = fanunit::ReadAcUnits(*k.dm, p);
+    QSet<QString> poles;
+    bool mono = false, tri = false;
+    for (const auto& u : ac) {
+        ASSERT_TRUE(u.fan.has_value());
+        poles << u.fan->POLES;
+        mono = mono || !u.fan->TRI;
+        tri = tri || u.fan->TRI;
+        EXPECT_FALSE(u.fan->AMP[0].isEmpty());
+        EXPECT_FALSE(u.fan->PAMAX.isEmpty());
+    }
+    EXPECT_EQ(poles, (QSet<QString>{"2", "4", "6"}));
+    EXPECT_TRUE(mono && tri);
+    int acUsable = 0;
+    for (const auto& r : fanunit::RemplirDatasAc(p, ac, {"2000", "150"}, {}, "A").fans)
+        acUsable += r.ecart != "999999";
+    EXPECT_GE(acUsable, 4);
 }
 
 // The duty edits: limits, the m³/h and l/s coupling, keys, nothing stored.

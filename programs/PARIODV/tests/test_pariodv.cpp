@@ -424,13 +424,25 @@ TEST(ParioStartForm, AClickOpensTheConfigurationOnlyWithAShownPreview) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(model, "800 GT R");
     EXPECT_TRUE(f.isVisible());
-    // Without the configuration form the click opens nothing and the form stays.
+    // The program's own configuration form is shown modally; once it is closed the start form
+    // is back.
     Started plain(t);
     plain.form->SpeedButton1000MouseMove(plain.form->sizeButton("SpeedButton800"));
     ASSERT_TRUE(plain.form->LabelRend1->isVisible());
+    QString modal;
+    bool startHidden = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = w->objectName();
+            startHidden = !plain.form->isVisible();
+            w->close();
+        }
+    });
     plain.form->SpeedButton1000Click(plain.form->sizeButton("SpeedButton800"));
+    EXPECT_EQ(modal, "Frm_Main");
+    EXPECT_TRUE(startHidden);
     EXPECT_TRUE(plain.form->isVisible());
-    EXPECT_TRUE(plain.messages.isEmpty());
+    EXPECT_TRUE(plain.messages.isEmpty()) << plain.messages.join("\n").toStdString();
 }
 
 TEST(ParioStartForm, AirflowImbalanceLine) {

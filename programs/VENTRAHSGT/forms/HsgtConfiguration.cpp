@@ -1,5 +1,6 @@
 #include "HsgtConfiguration.h"
 
+#include <CatalogueRows.h>
 #include <HsgtModels.h>
 #include <KvNumber.h>
 
@@ -79,50 +80,7 @@ SingRow HsgtConfiguration::singRow(const QString& modele, const QString& sing)
     auto it = m_sing.constFind(key);
     if (it != m_sing.constEnd())
         return *it;
-    SingRow row;
-    kv::db::Query& q = m_dm.QuerySing1();
-    q.setParam(QStringLiteral("modele"), modele);
-    q.setParam(QStringLiteral("obstacle"), sing);
-    q.open();
-    if (!q.eof()) {
-        auto num = [&](const char* f) -> std::optional<double> {
-            const QVariant v = q.value(QString::fromLatin1(f));
-            if (v.isNull() || v.toString().trimmed().isEmpty())
-                return std::nullopt;
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            if (ok)
-                return d;
-            double k = 0;
-            if (kv::tryStrToFloat(v.toString(), k))
-                return k;
-            return std::nullopt;
-        };
-        auto whole = [&](const char* f) -> std::optional<int> {
-            const auto d = num(f);
-            if (!d)
-                return std::nullopt;
-            return int(*d);
-        };
-        row.a = num("a");
-        row.b = num("b");
-        row.c = num("c");
-        row.d = num("d");
-        row.kw = num("kw");
-        row.H = whole("H");
-        row.L = whole("L");
-        row.P = whole("P");
-        row.qty = whole("qty");
-        row.dia = whole("dia");
-        row.txt1 = q.asString(QStringLiteral("txt1"));
-        row.txt2 = q.asString(QStringLiteral("txt2"));
-        row.txt3 = q.asString(QStringLiteral("txt3"));
-        row.dim_ext = q.asString(QStringLiteral("dim_ext"));
-        const char* cotes[] = {"COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"};
-        for (int i = 0; i < 8; ++i)
-            row.cote[size_t(i)] = q.asString(QString::fromLatin1(cotes[i]));
-    }
-    q.close();
+    const SingRow row = kv::ReadSingRow(m_dm.QuerySing1(), modele, sing);
     m_sing.insert(key, row);
     return row;
 }
@@ -203,36 +161,8 @@ PathTotal HsgtConfiguration::CalculPDCAirVicie(bool PourLOT6)
 
 const QVector<PrixRow>& HsgtConfiguration::prixRows()
 {
-    if (m_prix)
-        return *m_prix;
-    QVector<PrixRow> rows;
-    kv::db::Table& t = m_dm.TblPrix1();
-    const bool wasActive = t.active();
-    t.setFiltered(false);
-    t.cancelRange();
-    t.setIndexName(QStringLiteral("NODESSIN"));
-    if (!wasActive)
-        t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        PrixRow r;
-        r.typeHR = t.asString(QStringLiteral("TYPEHR"));
-        r.nodessin = t.value(QStringLiteral("NODESSIN")).toInt();
-        r.codeId = t.asString(QStringLiteral("CODEID"));
-        r.libelle = t.asString(QStringLiteral("LIBELLE"));
-        const QVariant p = t.value(QStringLiteral("PRIX"));
-        r.prix = p.toDouble();
-        r.delaiMin = t.asString(QStringLiteral("DELAImin"));
-        r.monte = t.asString(QStringLiteral("MONTE"));
-        const QVariant w = t.value(QStringLiteral("POIDS"));
-        bool ok = false;
-        const double wd = w.toDouble(&ok);
-        if (!w.isNull() && ok)
-            r.poids = wd;
-        rows.push_back(r);
-    }
-    if (!wasActive)
-        t.close();
-    m_prix = rows;
+    if (!m_prix)
+        m_prix = kv::ReadPrixRows(m_dm.TblPrix1());
     return *m_prix;
 }
 

@@ -4,6 +4,7 @@
 // the radio group with per-item enabling, the string grid, picture and modal and message
 // conventions come from platform/ui.
 
+#include <KvCheckBox.h>
 #include <KvControls.h>
 
 #include <QCheckBox>
@@ -14,21 +15,9 @@
 
 namespace hsgt {
 
-// A check box whose handlers run on every change of state; a right click reports itself and
-// does not toggle.
-class KvCheckBox : public QCheckBox {
-public:
-    KvCheckBox(const QString& objectName, const QString& text, QWidget* parent);
-    std::function<void(QObject* sender)> OnChange;
-    std::function<void(QObject* sender)> OnClick;
-    std::function<void(Qt::MouseButton)> OnMouseDown;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-};
-
 // The shared controls and conventions of platform/ui, under the names the forms use.
 using KvRadioGroup = kv::ui::KvRadioGroup;
+using KvCheckBox = kv::ui::KvCheckBox;
 using KvStringGrid = kv::ui::StringGrid;
 using KvImage = kv::ui::Image;
 using kv::ui::ExecHook;

@@ -6,6 +6,8 @@
 
 // HsgtState: HsgtFormState.h (declared only here: the seams pass it by reference)
 
+#include <SettingsForms.h>
+
 #include <QString>
 #include <functional>
 
@@ -15,14 +17,7 @@ namespace hsgt {
 
 struct HsgtState;
 
-enum class SettingsForm {
-    Currency,  // TFrm_devise (Menu2)
-    Company,   // TFrm_Company (Menu3)
-    About,     // TFrm_About (Menu4)
-    Units,     // TFrm_Unit (Menu5)
-    MarkUp,    // TFrm_MarkUp (Menu6)
-    HelpUnit,  // TFrm_Help_Unit (fan form's "?")
-};
+using kv::SettingsForm; // the settings forms (framework/settingsforms)
 
 struct HsgtSeams;
 HsgtSeams& Seams();

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Writes the PARIO DV configuration rows: data/DatasKalvorGroup/72_pario_config.sql (air-path
+components of every model in singularites, PGM 'PARIODV', and the option list rows with the
+PARIODV column) and data/DatasPARIODV/50_config.sql (price lines and drawings of the heater,
+kit, casing, coil-section and valve-kit drawing numbers). Usage: make_config_sql.py <repo>"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from pario_models import FAMILIES, models  # noqa: E402
+
+
+def q(v):
+    if v is None:
+        return "NULL"
+    if isinstance(v, (int, float)):
+        return repr(v)
+    return "'" + str(v).replace("'", "''") + "'"
+
+
+SING_COLS = ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2",
+             "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC", "COTED"]
+
+# Free face of the casing and filters per size (H, L in mm) and the heater powers (kW).
+FACE = {"300T": (300, 500, 2.0, 1.0), "400T": (330, 520, 2.4, 1.2), "450T GT": (350, 600, 3.0, 1.5),
+        "450 GT": (350, 600, 3.0, 1.5), "450 BE": (350, 560, 3.0, 1.5), "450": (350, 560, 3.0, 1.5),
+        "600 GT": (400, 650, 4.5, 2.0), "800 GT": (450, 700, 6.0, 3.0), "1000 GT": (500, 750, 7.5, 3.0)}
+
+
+def components(code, fam):
+    H, L, kwin, kwout = FACE[fam]
+    depth = 1000 + H
+    rows = [
+        ("INTERNE", 25.0, 2.0, 2.0, None, H, L, depth, None, 1, "Casing", None, None, f"{depth} x {L + 50} x {H + 70}",
+         None, str(depth), str(L + 50), str(H + 70), "160"),
+        ("FILTREpul", 60.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM1 55%", "F7",
+         f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
+        ("FILTREext", 40.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM10 50%", "M5",
+         f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
+        ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 160, None, f"{kwin:g} kW".replace(".", ","), "230 V 1~", None,
+         f"{L} x {H} x 300", kwin, None, None, None, None),
+        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 160, None, f"{kwout:g} kW".replace(".", ","), "230 V 1~", None,
+         f"{L} x {H} x 300", kwout, None, None, None, None),
+        ("ER", None, None, None, None, None, None, None, 160, None, "Duct connection", None, None, None, None,
+         None, None, None, None),
+        ("SR", None, None, None, None, None, None, None, 160, None, "Duct connection", None, None, None, None,
+         None, None, None, None),
+        ("AU", None, None, None, None, None, None, None, 160, None, "Outdoor air hood", None, None, None, None,
+         None, None, None, None),
+        ("VK", None, None, None, None, None, None, None, 160, None, "Exhaust hood", None, None, None, None,
+         None, None, None, None),
+    ]
+    out = []
+    for k, r in enumerate(rows):
+        sing = r[0]
+        out.append(("PARIODV", code, sing, f"PD{k:02d}") + r[1:])
+    return out
+
+
+def shared_sql():
+    sql = ("-- PARIO DV rows of the shared database: air-path components and the option list.\n"
+           "-- Written by programs/PARIODV/catalogue/make_config_sql.py; edit the generator, not this file.\n\n")
+    for code, f, hand, outdoor in models():
+        for r in components(code, f[0]):
+            sql += (f"INSERT INTO singularites ({', '.join(SING_COLS)}) VALUES ("
+                    + ", ".join(q(v) for v in r) + ");\n")
+    sql += "\n"
+    options = [("PD-DOC", "0", "", "Technical documentation set", "Dossier technique", "Technische documentatie",
+                "Technische Dokumentation"),
+               ("PD-COMM", "420", "", "Commissioning on site", "Mise en service sur site", "Inbedrijfstelling ter plaatse",
+                "Inbetriebnahme vor Ort")]
+    for size in ("3", "4", "6", "8", "12"):
+        options.append((f"PD-SIPH{size}", str(40 + 5 * int(size)), size, "Condensate siphon", "Siphon de condensats",
+                        "Condensaatsifon", "Kondensatsiphon"))
+    for k, (code, prix, taille, en, fr, nl, de) in enumerate(options):
+        sql += ("INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, "
+                f"PARIODV, MONTE) VALUES ({q(f'52{k:04d}')}, {q(code)}, {q(prix)}, 0, '', '', '', NULL, '', '', "
+                f"{q(taille)}, '', 'X', 0);\n")
+        for n, text in enumerate((en, fr, nl, de), start=1):
+            sql += (f"INSERT INTO listeoptions0{n} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, NULL FROM listeoptions00 "
+                    f"WHERE CODE = {q(code)} AND PARIODV = 'X';\n")
+    return sql
+
+
+VALVE_BASE = {"300T": 110, "400T": 120, "450T GT": 130, "450 GT": 130, "450 BE": 130, "450": 130, "600 GT": 140,
+              "800 GT": 150, "1000 GT": 160}
+COIL_PICTURE = {"800 GT": 182, "1000 GT": 142}
+
+
+def product_sql():
+    sql = ("-- PARIO DV price lines and drawings of the options and the coil section.\n"
+           "-- Written by programs/PARIODV/catalogue/make_config_sql.py; edit the generator, not this file.\n\n")
+    prix_cols = ["TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin",
+                 "NODESSIN", "Monte"]
+
+    def prix(row):
+        return f"INSERT INTO \"prix\" ({', '.join(chr(34) + c + chr(34) for c in prix_cols)}) VALUES (" + \
+            ", ".join(q(v) for v in row) + ");\n"
+
+    dess_cols = ["TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG"]
+
+    def dess(row):
+        return f"INSERT INTO \"dessins\" ({', '.join(chr(34) + c + chr(34) for c in dess_cols)}) VALUES (" + \
+            ", ".join(q(v) for v in row) + ");\n"
+
+    for k, (code, f, hand, outdoor) in enumerate(models()):
+        fam = f[0]
+        base = f[11] + (450 if outdoor else 0)
+        if fam in ("300T", "400T"):
+            # the heater versions of the unit replace drawing 10
+            for nd, extra, label in ((12, 380, "pre-heater"), (14, 260, "post-heater"), (16, 640, "both heaters")):
+                prix_row = (code, f"07{k:02d}{nd:02d}", f"PARIO DV {code} with {label}", "", float(base + extra),
+                            None, None, None, float(f[12] + 6), "4", nd, 1)
+                sql += prix(prix_row)
+                sql += dess((code, nd, 0, f"PARIO_{fam.replace(' ', '')}_{nd}", 464))
+        else:
+            sql += prix((code, f"08{k:04d}", "Constant-airflow kit (Kit CA)", "", 185.0, None, None, None, 1.5, "2", 80, 1))
+        sql += prix((code, f"09{k:04d}", "Metal casing", "", 240.0, None, None, None, 18.0, "3", 20, 1))
+        for app, (nd, label) in enumerate(((100, "Hot-water coil 2 rows"), (101, "Hot-water coil 4 rows"),
+                                           (102, "Chilled-water coil"), (103, "Direct-expansion coil"))):
+            sql += prix((code, f"1{app}{k:04d}", label, "", float(620 + 90 * app + 10 * k), None, None, None, 22.0,
+                         "4", nd, 0))
+            sql += prix((code, f"2{app}{k:04d}", "Duct section with drain tray", "", 140.0, None, None, None, 8.0,
+                         "4", nd, 0))
+            sql += dess((code, nd, 0, f"PARIO_BA_{nd}", 515))
+    for vb in sorted(set(VALVE_BASE.values())):
+        for off in (1, 3, 4, 0):
+            nd = vb + off
+            sql += prix(("ALL", f"3{nd:05d}"[-6:], f"Valve kit {nd}", "", float(300 + off * 20), None, None, None,
+                         3.0, "3", nd, 0))
+    sql += prix(("ALL", "990001", "Kit SAT ZEK5 BA/KW", "", 260.0, None, None, None, 2.0, "3", 100001, 0))
+    return sql
+
+
+def svg(name, w, h, title):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'  <rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#f4f4f4" stroke="#333" stroke-width="3"/>\n'
+            f'  <rect x="{w // 3}" y="{h // 4}" width="{w // 3}" height="{h // 2}" fill="none" stroke="#666" stroke-width="2"/>\n'
+            f'  <text x="{w // 2}" y="{h - 20}" font-family="Liberation Sans" font-size="18" text-anchor="middle">{title}</text>\n'
+            '</svg>\n')
+
+
+def drawings():
+    """Our drawings of the heater versions (667 x 540) and the coil sections (515 x 159)."""
+    out = {}
+    for fam in ("300T", "400T"):
+        for nd in (12, 14, 16):
+            out[f"PARIO_{fam}_{nd}"] = svg(f"PARIO_{fam}_{nd}", 667, 540, f"PARIO DV {fam} - {nd}")
+    for nd in (100, 101, 102, 103):
+        out[f"PARIO_BA_{nd}"] = svg(f"PARIO_BA_{nd}", 515, 159, f"Coil section {nd}")
+    return out
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+    for rel, text in ((os.path.join("data", "DatasKalvorGroup", "72_pario_config.sql"), shared_sql()),
+                      (os.path.join("data", "DatasPARIODV", "50_config.sql"), product_sql())):
+        with open(os.path.join(repo, rel), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    folder = os.path.join(repo, "data", "Drawings", "PARIODV")
+    os.makedirs(folder, exist_ok=True)
+    for name, text in drawings().items():
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

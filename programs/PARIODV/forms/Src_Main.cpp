@@ -1,0 +1,932 @@
+#include "Src_Main.h"
+
+#include <CatalogueRows.h>
+#include <KvHideWhile.h>
+#include <KvNumber.h>
+#include <KvUi.h>
+#include <MenuLayout.h>
+#include <ParioPaths.h>
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QFileInfo>
+#include <cmath>
+
+#if defined(KV_HAVE_GS_KVG)
+#include <GS_KVG.h>
+#endif
+
+namespace pario {
+
+using kv::ui::ExecModal;
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+const QString kAirNeuf = QStringLiteral("Air neuf");
+
+QToolButton* menuButton(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QString::fromUtf8(text));
+    b->setAutoRaise(true);
+    return b;
+}
+
+QWidget* panel(QWidget* parent, const char* name, QRect g)
+{
+    auto* p = new QWidget(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setGeometry(g);
+    return p;
+}
+} // namespace
+
+ParioSeams& Seams()
+{
+    static ParioSeams s;
+    return s;
+}
+
+ParioState& StateOf(kv::TDM1& dataModule)
+{
+    struct Holder : QObject {
+        explicit Holder(kv::TDM1State& s) : state(s) {}
+        ParioState state;
+    };
+    static const char* const kName = "ParioState";
+    for (QObject* c : dataModule.children())
+        if (c->objectName() == QLatin1String(kName))
+            if (auto* h = dynamic_cast<Holder*>(c))
+                return h->state;
+    auto* h = new Holder(dataModule.S);
+    h->setObjectName(QLatin1String(kName));
+    h->setParent(&dataModule);
+    return h->state;
+}
+
+TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
+    : kv::ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_dm(dm), m_st(StateOf(dm))
+{
+    buildControls();
+    FormCreate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void TFrm_Main::buildControls()
+{
+    Menu1 = menuButton(this, "Menu1", "Nouveau");
+    Menu2 = menuButton(this, "Menu2", "Devise");
+    Menu3 = menuButton(this, "Menu3", "Société");
+    Menu4 = menuButton(this, "Menu4", "A propos de");
+    Menu5 = menuButton(this, "Menu5", "Unités");
+    Menu6 = menuButton(this, "Menu6", "Mark-up");
+    connect(Menu1, &QToolButton::clicked, this, [this] { Menu1Click(); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { Menu3Click(); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { Menu4Click(); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { Menu5Click(); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    Label0 = label(QStringLiteral("Label0"), QString(), 0, 0, 10);
+    Label0->hide();
+    wwDBLookupCombo1 = new kv::ui::DBLookupCombo(this);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    if (m_dm.TblTraductions)
+        wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+
+    Panel1 = panel(this, "Panel1", QRect(0, 24, 1018, 716));
+    PanelDessin = panel(Panel1, "PanelDessin", QRect(185, 30, 720, 570));
+    Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
+    Image0->setScaledContents(true);
+    EditZoneImage0 = new QLineEdit(this);
+    EditZoneImage0->setObjectName(QStringLiteral("EditZoneImage0"));
+    EditZoneImage0->hide();
+    connect(EditZoneImage0, &QLineEdit::textChanged, this, [this] { EditZoneImage0Change(EditZoneImage0); });
+    Label2 = label(QStringLiteral("Label2"), QString(), 0, 0, 200);
+    Label2->hide();
+    PanelLateral = panel(Panel1, "PanelLateral", QRect(760, 30, 250, 570));
+    PanelLateral->hide();
+
+    wwRadioGroupVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupVEX"), QStringLiteral("Montage"),
+                                       {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, Panel1);
+    wwRadioGroupVEX->setGeometry(5, 40, 170, 65);
+    wwRadioGroupKitCA = new KvRadioGroup(QStringLiteral("wwRadioGroupKitCA"), QStringLiteral("Contrôle ventilateur"),
+                                         {QStringLiteral("Couple constant"), QStringLiteral("Débit constant (Kit CA)")},
+                                         1, Panel1);
+    wwRadioGroupKitCA->setGeometry(5, 115, 170, 65);
+    wwRadioGroupRL = new KvRadioGroup(QStringLiteral("wwRadioGroupRL"), QStringLiteral("Orientation"),
+                                      {QStringLiteral("Right"), QStringLiteral("Left")}, 1, Panel1);
+    wwRadioGroupRL->setGeometry(5, 115, 170, 65);
+    wwRadioGroupRL->raise();
+    wwRadioGroup1 = new KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
+                                     {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
+    wwRadioGroup1->setGeometry(5, 190, 170, 65);
+    wwRadioGroup8 = new KvRadioGroup(QStringLiteral("wwRadioGroup8"), QStringLiteral("Post-chauffage"),
+                                     {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
+    wwRadioGroup8->setGeometry(5, 265, 170, 65);
+    Panel3 = panel(Panel1, "Panel3", QRect(5, 345, 170, 45));
+    wwCheckBox1 = new KvCheckBox(QStringLiteral("wwCheckBox1"), QStringLiteral("Echangeur externe"), Panel3);
+    wwCheckBox1->setGeometry(5, 10, 160, 24);
+    PanelHabillage = panel(Panel1, "PanelHabillage", QRect(5, 400, 170, 45));
+    wwCheckBoxHabillage =
+        new KvCheckBox(QStringLiteral("wwCheckBoxHabillage"), QStringLiteral("Habillage métallique"), PanelHabillage);
+    wwCheckBoxHabillage->setGeometry(5, 10, 160, 24);
+    PanelPassiveHouse = panel(Panel1, "PanelPassiveHouse", QRect(5, 455, 170, 45));
+    wwCheckBoxPassiveHouse =
+        new KvCheckBox(QStringLiteral("wwCheckBoxPassiveHouse"), QStringLiteral("Passive House"), PanelPassiveHouse);
+    wwCheckBoxPassiveHouse->setGeometry(5, 10, 160, 24);
+
+    BitBtnWithColor4 = button(QStringLiteral("BitBtnWithColor4"), QStringLiteral("Plan"), 5, 510, 170, 65, Panel1);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 5, 585, 170, 65, Panel1);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 5, 660, 170, 50, Panel1);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 838, 660, 170, 50, Panel1);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+    StringGridDetail = new KvStringGrid(QStringLiteral("StringGridDetail"), 6, kGridMinimumRows, Panel1);
+    StringGridDetail->setGeometry(209, 615, 600, 107);
+
+    // The coil-section page.
+    PanelHRkBA = panel(this, "PanelHRkBA", QRect(0, 30, 1018, 710));
+    PanelHRkBA->setAutoFillBackground(true);
+    wwRadioGroupBAC = new KvRadioGroup(
+        QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
+        {QStringLiteral("Chauffage (2r)"), QStringLiteral("Chauffage (4r)"), QStringLiteral("Refroidissement"),
+         QStringLiteral("Condenseur"), QStringLiteral("Evaporateur")},
+        5, PanelHRkBA);
+    wwRadioGroupBAC->setGeometry(252, 10, 515, 45);
+    wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
+                                       {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
+                                       PanelHRkBA);
+    wwRadioGroupBAL->setGeometry(20, 80, 120, 80);
+    wwRadioGroupBAR = new KvRadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
+                                       {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
+                                       PanelHRkBA);
+    wwRadioGroupBAR->setGeometry(878, 80, 120, 80);
+    wwRadioGroupBAV3V = new KvRadioGroup(
+        QStringLiteral("wwRadioGroupBAV3V"), QStringLiteral("Kit V3V"),
+        {QStringLiteral("Aucun"), QStringLiteral("Kit V3V+SMO+SAT"), QStringLiteral("Kit SAT ZEK5 BA/KW")}, 1, PanelHRkBA);
+    wwRadioGroupBAV3V->setGeometry(252, 400, 250, 80);
+    wwRadioGroupBAVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
+                                         {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, PanelHRkBA);
+    wwRadioGroupBAVEX->setGeometry(517, 400, 250, 80);
+    PanelDessinHRkBA = panel(PanelHRkBA, "PanelDessinHRkBA", QRect(252, 80, 515, 159));
+    ImageBAL = new QLabel(PanelDessinHRkBA);
+    ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
+    ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRkBA);
+    ImageBAC->setScaledContents(true);
+    ImageBAC->setGeometry(0, 0, 515, 159);
+    ImageBAR = new QLabel(PanelDessinHRkBA);
+    ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
+    StringGridBA = new KvStringGrid(QStringLiteral("StringGridBA"), 6, kGridMinimumRows, PanelHRkBA);
+    StringGridBA->setGeometry(209, 500, 600, 130);
+    BitBtnWithColor5 =
+        button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Retour"), 838, 640, 170, 50, PanelHRkBA);
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+    ImageBAC->OnClick = [this] {
+        if (Seams().openCoilForm)
+            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
+    };
+
+    // Items before any handler is attached: the hand group shows the hand of the code the form
+    // opens with, so that restoring the other hand rebuilds the code ("300T R" → "300T L").
+    for (KvRadioGroup* g : {wwRadioGroupVEX, wwRadioGroupKitCA, wwRadioGroup1, wwRadioGroup8, wwRadioGroupBAC,
+                            wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V, wwRadioGroupBAVEX})
+        g->setItemIndex(0);
+    wwRadioGroupRL->setItemIndex(Modele().contains(QLatin1String(" L")) ? 1 : 0);
+
+    wwRadioGroup1->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwRadioGroup8->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwCheckBoxHabillage->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwCheckBoxPassiveHouse->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwRadioGroupVEX->OnClick = [this](QObject* s) { wwRadioGroupVEXClick(s); };
+    wwRadioGroupRL->OnClick = [this](QObject* s) { wwRadioGroupRLClick(s); };
+    wwRadioGroupKitCA->OnClick = [this](QObject* s) { wwRadioGroupKitCAClick(s); };
+    wwCheckBox1->OnClick = [this](QObject* s) { wwCheckBox1Click(s); };
+    wwCheckBox1->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBox1MouseDown(b); };
+    wwRadioGroupBAC->OnClick = [this](QObject* s) { wwRadioGroupBACClick(s); };
+    wwRadioGroupBAL->OnClick = [this](QObject* s) { wwRadioGroupBALClick(s); };
+    wwRadioGroupBAR->OnClick = [this](QObject* s) { wwRadioGroupBARClick(s); };
+    wwRadioGroupBAV3V->OnClick = [this](QObject* s) { wwRadioGroupBAV3VClick(s); };
+    wwRadioGroupBAVEX->OnClick = [this](QObject* s) { wwRadioGroupBAVEXClick(s); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up, translation, activation, closing
+
+void TFrm_Main::FormCreate()
+{
+    const QString& m = Modele();
+    const Family f = FamilyOf(m);
+    showCoilPage(false);
+    if (HasGT(m)) {
+        wwRadioGroupKitCA->setItemIndex(0);
+        wwRadioGroupKitCA->hide();
+    } else {
+        wwRadioGroupKitCA->show();
+    }
+    const bool t = IsTModel(m);
+    if (!t) {
+        wwRadioGroup1->setItemIndex(0);
+        wwRadioGroup8->setItemIndex(0);
+        wwCheckBoxHabillage->setChecked(false);
+    }
+    wwRadioGroup1->setVisible(t);
+    wwRadioGroup8->setVisible(t);
+    PanelHabillage->setVisible(t);
+    wwCheckBoxPassiveHouse->setChecked(false);
+    PanelPassiveHouse->hide();
+
+    // The option list of the size: its length sizes the four accessory lists.
+    try {
+        kv::db::Table& o = *m_dm.TblListeOPTIONS1;
+        o.setFilter(QStringLiteral("(PARIODV is not null) and (PARIODV<>'') and ((Taille=%1) or (Taille=''))")
+                        .arg(kv::db::quotedStr(SizeCode(m))));
+        o.setFiltered(true);
+        o.open();
+        const int n = o.recordCount();
+        o.close();
+        o.setFiltered(false);
+        o.setFilter(QString());
+        for (QVector<kv::MyAccessories>* a :
+             {&m_st.Accessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresBase, &m_st.AccessoiresOption})
+            a->resize(n);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+
+    const bool hide = HidesMountingAndHand(f);
+    wwRadioGroupVEX->setVisible(!hide);
+    wwRadioGroupRL->setVisible(!hide);
+
+    const DrawingPanel p = DrawingPanelOf(m);
+    m_st.EchelleDessin = p.scale;
+    PanelDessin->setGeometry((Panel1->width() - p.width()) / 2, 40, p.width(), p.height());
+    Image0->setGeometry(0, 0, p.width(), p.height());
+}
+
+void TFrm_Main::Langue()
+{
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
+    auto tb = [this](QToolButton* b, const char* key) {
+        if (auto t = m_dm.findText(QLatin1String(key)))
+            b->setText(*t);
+    };
+    tb(Menu1, "txt0468");
+    tb(Menu2, "txt0006");
+    tb(Menu3, "txt0004");
+    tb(Menu4, "txt0005");
+    tb(Menu5, "txt0719");
+    tb(Menu6, "txt0789");
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    caption(BitBtnWithColor4, QStringLiteral("txt0027"));
+    auto group = [this](KvRadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
+        if (cap)
+            if (auto t = m_dm.findText(QLatin1String(cap)))
+                g->setTitle(blanks ? QStringLiteral(" ") + *t + QStringLiteral(" ") : *t);
+        int i = 0;
+        for (const char* k : items) {
+            if (k)
+                if (auto t = m_dm.findText(QLatin1String(k)))
+                    g->setItemText(i, *t);
+            ++i;
+        }
+    };
+    group(wwRadioGroupVEX, "txt0535", {"txt0528", "txt0529"});
+    group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
+    group(wwRadioGroup8, "txt0812", {"txt0519", "txt0532"});
+    group(wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
+    MAJMenu();
+    group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
+    if (auto t = m_dm.findText(QStringLiteral("txt0667")))
+        wwCheckBox1->setText(*t);
+    group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
+    group(wwRadioGroupBAL, nullptr, {"txt0519"});
+    group(wwRadioGroupBAR, nullptr, {"txt0519"});
+    if (auto t = m_dm.findText(QStringLiteral("txt0148")))
+        wwRadioGroupBAC->setTitle(*t);
+    if (auto t = m_dm.findText(QStringLiteral("txt0149"))) {
+        wwRadioGroupBAC->setItemText(0, *t + QStringLiteral(" (2r)"));
+        wwRadioGroupBAC->setItemText(1, *t + QStringLiteral(" (4r)"));
+    }
+    group(wwRadioGroupBAC, nullptr, {nullptr, nullptr, "txt0150", "txt0151", "txt0152"});
+    caption(BitBtnWithColor5, QStringLiteral("txt0029"));
+    if (auto t = m_dm.findText(QStringLiteral("txt0787")))
+        wwCheckBoxHabillage->setText(*t);
+    if (auto t = m_dm.findText(QStringLiteral("txt0838")))
+        wwCheckBoxPassiveHouse->setText(*t);
+}
+
+void TFrm_Main::MAJMenu()
+{
+    kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4});
+}
+
+void TFrm_Main::FormActivate()
+{
+    m_st.NumZone = 0;
+    Langue();
+    try {
+        if (m_dm.TblTraductions && !m_dm.TblTraductions->active())
+            m_dm.TblTraductions->open();
+        wwDBLookupCombo1->showCurrent();
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    auto& c = m_st.ChoixMemorises;
+    if (!m_st.keep())
+        std::fill(c.begin() + 1, c.end(), std::int8_t(0));
+    // Each restore looks at the remembered item's button at that moment: a handler run by an
+    // earlier step can change the outcome of a later one.
+    auto restore = [](KvRadioGroup* g, int saved, int fallback) {
+        g->setItemIndex(saved >= 0 && saved < g->count() && g->isItemEnabled(saved) ? saved : fallback);
+    };
+    restore(wwRadioGroupRL, c[ChoixHand], 0);
+    wwRadioGroup1->setItemIndex(c[ChoixPreheat]);
+    restore(wwRadioGroupVEX, c[ChoixMounting], 0);
+    restore(wwRadioGroup8, c[ChoixPostheat], 0);
+    restore(wwRadioGroupKitCA, c[ChoixFanControl], 0);
+    if (wwCheckBox1->isEnabled())
+        wwCheckBox1->setChecked(c[ChoixCoil] != 0);
+    wwRadioGroupBAC->setItemEnabled(0, false);
+    restore(wwRadioGroupBAC, c[ChoixApplication], 1);
+    restore(wwRadioGroupBAL, c[ChoixLeftSide], 0);
+    restore(wwRadioGroupBAR, c[ChoixRightSide], 0);
+    restore(wwRadioGroupBAV3V, c[ChoixValveKit], 0);
+    restore(wwRadioGroupBAVEX, c[ChoixCoilMounting], 0);
+    EditZoneImage0Change(this);
+    Prix();
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+}
+
+void TFrm_Main::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_st.NVBA = kv::Mybatterie{};
+    m_st.OptionsChoisies = false;
+    m_st.FanPulsionChoisi = false;
+    m_st.FanExtractionChoisi = false;
+    auto& c = m_st.ChoixMemorises;
+    c[ChoixPreheat] = std::int8_t(wwRadioGroup1->itemIndex());
+    c[ChoixMounting] = std::int8_t(wwRadioGroupVEX->itemIndex());
+    c[ChoixPostheat] = std::int8_t(wwRadioGroup8->itemIndex());
+    c[ChoixFanControl] = std::int8_t(wwRadioGroupKitCA->itemIndex());
+    c[ChoixCoil] = wwCheckBox1->isChecked() ? 1 : 0;
+    c[ChoixApplication] = std::int8_t(wwRadioGroupBAC->itemIndex());
+    c[ChoixLeftSide] = std::int8_t(wwRadioGroupBAL->itemIndex());
+    c[ChoixRightSide] = std::int8_t(wwRadioGroupBAR->itemIndex());
+    c[ChoixValveKit] = std::int8_t(wwRadioGroupBAV3V->itemIndex());
+    c[ChoixCoilMounting] = std::int8_t(wwRadioGroupBAVEX->itemIndex());
+    c[ChoixHand] = std::int8_t(wwRadioGroupRL->itemIndex());
+    c[20] = c[21] = c[22] = 0;
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* e)
+{
+    if (!m_borderIcons && e->spontaneous()) {
+        // the coil-section page is in front: the window's close box is not offered there
+        e->ignore();
+        return;
+    }
+    FormClose();
+    kv::ProgramForm::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+QString TFrm_Main::dessin(int nodessin, int zone)
+{
+    try {
+        return kv::ReadDessin(*m_dm.TblDessin1, Modele(), nodessin, zone);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
+bool TFrm_Main::loadPicture(QLabel* target, const QString& dessinName, QString* shown)
+{
+    if (dessinName.isEmpty())
+        return false;
+    const QString file = kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + dessinName +
+                                               QStringLiteral(".wmf"));
+    if (!QFileInfo::exists(file))
+        return false;
+    try {
+        target->setPixmap(kv::ui::loadPicture(file, target->size()));
+    } catch (const std::exception&) {
+        return false; // an unreadable picture leaves the one shown
+    }
+    if (shown)
+        *shown = file;
+    return true;
+}
+
+void TFrm_Main::EditZoneImage0Change(QObject* sender)
+{
+    const int nd = UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
+    const QString name = dessin(nd, m_st.NumZone);
+    loadPicture(Image0, name, &m_drawingFile);
+    if (sender != EditZoneImage0)
+        m_st.OptionsChoisies = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+void TFrm_Main::InitAll()
+{
+    kv::ResetRecords(m_st.sing, PathRecipe().supplyReset);
+    kv::ResetRecords(m_st.sing, PathRecipe().extractReset);
+    m_st.FanPulsion = kv::MyFan{};
+    m_st.FanExtraction = kv::MyFan{};
+    m_st.FanPulsionChoisi = false;
+    m_st.FanExtractionChoisi = false;
+}
+
+void TFrm_Main::wwRadioGroup1Click(QObject*)
+{
+    InitAll();
+    const int nd = UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
+    const QString name = dessin(nd, m_st.NumZone);
+    if (loadPicture(Image0, name, &m_drawingFile))
+        Label2->setText(QString::number(nd) + QStringLiteral(" - ") + name + QStringLiteral(".wmf"));
+    Prix();
+    m_st.OptionsChoisies = false;
+    CalculPDCAirNeuf(false);
+    rateExchanger();
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+    Prix();
+}
+
+void TFrm_Main::rateExchanger()
+{
+    bool ok = true;
+    kv::PathInputs in = pathInputs(ok);
+    if (!ok)
+        return;
+    kv::DutyValues d = in.duty;
+    if (wwRadioGroup1->itemIndex() == 1)
+        // the outdoor air as the supply path's pre-heater left it, with its own moisture
+        d = kv::PreheatedDuty(in.port, in.duty, m_dm.S.GSIn[2], in.patmHPa);
+    in.rate(d);
+}
+
+void TFrm_Main::wwRadioGroupVEXClick(QObject*)
+{
+    PanelLateral->hide();
+    Modele() = RebuildModel(Modele(), wwRadioGroupRL->itemIndex(), wwRadioGroupVEX->itemIndex());
+    if (wwRadioGroupVEX->itemIndex() == 1) {
+        wwRadioGroupRL->setItemIndex(0);
+        wwRadioGroupRL->setItemEnabled(1, false);
+    } else {
+        wwRadioGroupRL->setItemEnabled(1, true);
+    }
+    EditZoneImage0Change(this);
+    Prix();
+}
+
+void TFrm_Main::wwRadioGroupRLClick(QObject* sender) { wwRadioGroupVEXClick(sender); }
+
+void TFrm_Main::wwRadioGroupKitCAClick(QObject*) { Prix(); }
+
+void TFrm_Main::showCoilPage(bool front)
+{
+    m_coilFront = front;
+    PanelHRkBA->setVisible(front);
+    if (front)
+        PanelHRkBA->raise();
+    // The window flags of a shown form are left alone (changing them hides the window and
+    // ends its modal showing); the close box is refused while the page is in front.
+    m_borderIcons = !front;
+}
+
+void TFrm_Main::wwCheckBox1Click(QObject*)
+{
+    if (wwCheckBox1->isChecked()) {
+        showCoilPage(true);
+        PanelDessinHRkBA->setGeometry(252, PanelDessinHRkBA->y(), 515, PanelDessinHRkBA->height());
+        wwRadioGroupBALClick(wwRadioGroupBAL);
+        wwRadioGroupBACClick(wwRadioGroupBAC);
+        wwRadioGroupBARClick(wwRadioGroupBAR);
+    } else {
+        m_st.NVBA = kv::Mybatterie{};
+    }
+}
+
+void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    if (wwCheckBox1->isChecked())
+        wwCheckBox1Click(wwCheckBox1);
+    else
+        showCoilPage(false);
+}
+
+void TFrm_Main::BitBtnWithColor5Click()
+{
+    if (m_st.NVBA.NVapplication.isEmpty()) {
+        if (Seams().openCoilForm)
+            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
+        if (m_st.NVBA.NVapplication.isEmpty())
+            wwCheckBox1->setChecked(false);
+    }
+    showCoilPage(false);
+}
+
+void TFrm_Main::wwRadioGroupBACClick(QObject*)
+{
+    const int h = CoilPictureHeight(Modele());
+    const int item = wwRadioGroupBAC->itemIndex();
+    const QString name = dessin(CoilDrawingNumber(item), 0);
+    PrixBA();
+    if (loadPicture(ImageBAC, name, &m_coilFile)) {
+        PanelDessinHRkBA->resize(PanelDessinHRkBA->width(), h);
+        ImageBAC->resize(ImageBAC->width(), h);
+        m_st.coilPictures[1] = ImageBAC->pixmap();
+        m_st.coilPictureSizes[1] = ImageBAC->size();
+    }
+    const ValveKitState v = ValveKitForApplication(item);
+    if (v.item1Enabled)
+        wwRadioGroupBAV3V->setItemEnabled(1, true);
+    wwRadioGroupBAV3V->setItemIndex(v.selected);
+    if (!v.item1Enabled)
+        wwRadioGroupBAV3V->setItemEnabled(1, false);
+    wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::wwRadioGroupBALClick(QObject* sender)
+{
+    KvRadioGroup* own = sender == wwRadioGroupBAR ? wwRadioGroupBAR : wwRadioGroupBAL;
+    QLabel* pic = own == wwRadioGroupBAR ? ImageBAR : ImageBAL;
+    own->setItemIndex(0);
+    wwRadioGroupBAVEX->setItemIndex(0);
+    own->hide();
+    wwRadioGroupBAVEX->hide();
+    PrixBA();
+    pic->clear();
+    pic->resize(0, pic->height());
+    const int i = own == wwRadioGroupBAR ? 2 : 0;
+    m_st.coilPictures[size_t(i)] = QPixmap();
+    m_st.coilPictureSizes[size_t(i)] = QSize(0, pic->height());
+    wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::wwRadioGroupBARClick(QObject* sender) { wwRadioGroupBALClick(sender); }
+
+void TFrm_Main::wwRadioGroupBAV3VClick(QObject*) { PrixBA(); }
+
+void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { PrixBA(); }
+
+void TFrm_Main::wwDBLookupCombo1Change()
+{
+    if (!m_dm.TblTraductions)
+        return;
+    const int id = m_dm.TblTraductions->value(QStringLiteral("langueid")).toInt();
+    m_dm.setLangueID(id);
+    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
+    Langue();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Air paths
+
+QString TFrm_Main::duty(int i) const { return m_dm.S.Duty ? m_dm.S.Duty->dutyText(i) : QString(); }
+
+kv::SingRow TFrm_Main::singRow(const QString& modele, const QString& sing)
+{
+    const QString key = modele + QChar(0x1f) + sing;
+    auto it = m_sing.constFind(key);
+    if (it != m_sing.constEnd())
+        return *it;
+    kv::SingRow row;
+    try {
+        row = kv::ReadSingRow(*m_dm.QuerySing1, modele, sing);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+        row.found = false;
+    }
+    m_sing.insert(key, row);
+    return row;
+}
+
+kv::PathInputs TFrm_Main::pathInputs(bool& ok)
+{
+    kv::PathInputs in;
+    ok = true;
+    in.modeleHR = Modele();
+    QString err;
+    if (!kv::DutyFromTexts(duty(1), duty(2), duty(3), duty(4), duty(5), duty(6), in.duty, &err)) {
+        report(err);
+        ok = false;
+        return in;
+    }
+    in.preheatElectric = wwRadioGroup1->itemIndex() == 1;
+    in.postheatElectric = wwRadioGroup8->itemIndex() == 1;
+    if (!kv::FrostLimitFromSetting(
+            m_dm.settings().readString(PathRecipe().frostLimitSection, QStringLiteral("TAntifreeze")), in.frostLimit))
+        in.frostLimit = 1.0f;
+    if (!kv::PatmFromSetting(
+            m_dm.settings().readString(m_dm.profile().iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013")),
+            in.patmHPa))
+        in.patmHPa = 1013.0;
+    in.rows = [this](const QString& m, const QString& s) { return singRow(m, s); };
+    in.port = m_dm.exchangerPort(in.modeleHR);
+#if defined(KV_HAVE_GS_KVG)
+    in.port.humidityRatio = [](double t, double rh, double p) { return GS_HUMIDITY_RATIO(t, rh, p); };
+    in.port.relativeHumidity = [](double t, double x, double p) { return GS_RELATIVE_HUMIDITY(t, x, p); };
+#endif
+    if (auto hr = m_dm.hrPlate(in.modeleHR))
+        in.hr = *hr;
+    const kv::ExchangerPort port = in.port;
+    const double patm = in.patmHPa;
+    in.rate = [this, port, patm](const kv::DutyValues& d) { m_dm.CalculGS(d, patm, port); };
+    return in;
+}
+
+kv::PathTotal TFrm_Main::path(bool supply, bool PourLOT6)
+{
+    bool ok = true;
+    kv::PathInputs in = pathInputs(ok);
+    kv::PathTotal t;
+    if (!ok) {
+        t.result.status = kv::CalcStatus::InvalidOperation;
+        m_st.pathsOk = false;
+        return t;
+    }
+    kv::ExchangerRecords rec = m_dm.exchangerRecords();
+    kv::AirPaths paths(PathRecipe(), std::move(in), m_st.sing, rec);
+    t = supply ? paths.CalculPDCAirNeuf(PourLOT6) : paths.CalculPDCAirVicie(PourLOT6);
+    if (!t.ok())
+        report(PathFailureMessage(t.result, m_dm.Text(QLatin1String(TxtComponentFailed)),
+                                  m_dm.Text(QLatin1String(TxtExchangerRefused))));
+    if (!PourLOT6) {
+        (supply ? m_st.pdcAirNeuf : m_st.pdcAirVicie) = t.ok() ? t.pdc : 0.0;
+        m_st.pathsOk = t.ok();
+    }
+    return t;
+}
+
+kv::PathTotal TFrm_Main::CalculPDCAirNeuf(bool PourLOT6) { return path(true, PourLOT6); }
+
+kv::PathTotal TFrm_Main::CalculPDCAirVicie(bool PourLOT6) { return path(false, PourLOT6); }
+
+// ---------------------------------------------------------------------------------------------
+// Prices
+
+const QVector<kv::PrixRow>& TFrm_Main::prixRows()
+{
+    if (!m_prix) {
+        try {
+            m_prix = kv::ReadPrixRows(*m_dm.TblPrix1);
+        } catch (const std::exception& e) {
+            report(QString::fromUtf8(e.what()));
+            m_prix = QVector<kv::PrixRow>{};
+        }
+    }
+    return *m_prix;
+}
+
+kv::PriceSettings TFrm_Main::priceSettings()
+{
+    m_dm.readUserPriceSettings();
+    kv::PriceSettings s;
+    s.devise = m_dm.S.Devise;
+    s.taux = m_dm.S.Taux;
+    s.coeff = m_dm.S.Coeff;
+    s.coeffNet = m_dm.S.CoeffNet;
+    s.markup = m_dm.S.Markup;
+    s.decimales = m_dm.S.Decimales;
+    return s;
+}
+
+void TFrm_Main::showGrid(KvStringGrid* g, const kv::PriceGrid& grid)
+{
+    const QVector<QStringList> cells = kv::GridCells(grid, kGridMinimumRows);
+    g->clearCells();
+    g->setRowCountKeep(int(cells.size()));
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < 6; ++c)
+            g->setCell(c, r, cells[r][c]);
+}
+
+QString TFrm_Main::GetBarCode()
+{
+    BarCodeInputs b;
+    b.barCodeQCSetting = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    b.firstArticleCode = StringGridDetail->cell(0, 0);
+    b.modele = Modele();
+    b.mountingItem = wwRadioGroupVEX->itemIndex();
+    b.fanControlItem = wwRadioGroupKitCA->itemIndex();
+    b.langueID = m_dm.S.LangueID;
+    b.debitLS = m_dm.S.DebitLS;
+    return pario::GetBarCode(b);
+}
+
+void TFrm_Main::Prix()
+{
+    UnitChoices c;
+    c.preheatItem = wwRadioGroup1->itemIndex();
+    c.postheatItem = wwRadioGroup8->itemIndex();
+    c.fanControlItem = wwRadioGroupKitCA->itemIndex();
+    c.casing = wwCheckBoxHabillage->isChecked();
+    BarCodeInputs b;
+    b.barCodeQCSetting = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    b.mountingItem = wwRadioGroupVEX->itemIndex();
+    b.langueID = m_dm.S.LangueID;
+    b.debitLS = m_dm.S.DebitLS;
+    const UnitPrice u = pario::Prix(prixRows(), Modele(), c, priceSettings(), b);
+    m_st.detailGrid = u.grid;
+    m_st.PoidsUnite = u.poidsUnite;
+    m_dm.S.CodeBarreQC = u.codeQC;
+    showGrid(StringGridDetail, u.grid);
+}
+
+void TFrm_Main::PrixBA()
+{
+    BaTexts t;
+    t.txt0803 = m_dm.Text(QStringLiteral("txt0803"));
+    t.txt0802 = m_dm.Text(QStringLiteral("txt0802"));
+    t.applicationItemText = wwRadioGroupBAC->itemText(wwRadioGroupBAC->itemIndex());
+    m_st.coilGrid = pario::PrixBA(prixRows(), Modele(),
+                                  CoilChoices{wwRadioGroupBAC->itemIndex(), wwRadioGroupBAV3V->itemIndex()},
+                                  priceSettings(), t);
+    showGrid(StringGridBA, m_st.coilGrid);
+}
+
+void TFrm_Main::CalculAccessoires()
+{
+    QVector<kv::CatalogueLabel> cat;
+    try {
+        kv::db::Table& c = *m_dm.TblListeOPTIONS1;
+        c.open();
+        for (c.first(); !c.eof(); c.next())
+            cat.push_back({c.value(QStringLiteral("NUM")).toInt(), c.asString(QStringLiteral("CODE")),
+                           c.asString(QStringLiteral("LANGUE"))});
+        c.close();
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    const kv::AccessoryLists l = kv::CalculAccessoires(m_st.Accessoires, cat, priceSettings());
+    m_st.AccessoiresChoisis = l.choisis;
+    m_st.AccessoiresBase = l.base;
+    m_st.AccessoiresOption = l.horsBase;
+    if (!l.ok)
+        report(l.message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and menus
+
+void TFrm_Main::openFanForm(int tag)
+{
+    const bool supply = tag == 6;
+    const kv::PathTotal t = supply ? CalculPDCAirNeuf(false) : CalculPDCAirVicie(false);
+    if (!t.ok())
+        return; // no path total: no fan form
+    FanFormRequest r;
+    r.tag = tag;
+    r.captionKey = supply ? QStringLiteral("txt0466") : QStringLiteral("txt0355");
+    static const QStringList library = {"300T R", "300T L", "400T R", "400T L", "450 BE R", "450 BE L",
+                                        "450 BE R OUT", "450 BE L OUT", "450 R", "450 L", "450 R OUT", "450 L OUT"};
+    r.libraryForm = library.contains(Modele());
+    const QString q = duty(supply ? 1 : 4);
+    r.airflow = q;
+    double v = 0;
+    if (kv::tryStrToFloat(q, v))
+        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
+    double pdc = t.pdc;
+    if (r.libraryForm)
+        pdc -= (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC;
+    r.internalPdc = kv::floatToStrFixed(pdc, 6, 0);
+    if (Seams().openFanForm)
+        kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
+}
+
+void TFrm_Main::BitBtnWithColor1Click()
+{
+    m_dm.S.CodeBarreQC = GetBarCode();
+    if (!m_st.FanPulsionChoisi)
+        openFanForm(6);
+    if (!m_st.FanExtractionChoisi)
+        openFanForm(3);
+    CalculAccessoires();
+    if (!m_st.OptionsChoisies) {
+        if (Seams().openOptions)
+            Seams().openOptions(this, m_dm);
+        m_st.OptionsChoisies = true;
+        CalculAccessoires();
+    }
+    double total = 0.0;
+    kv::PriceGrid g = m_st.detailGrid;
+    g.totalText = StringGridDetail->cell(2, StringGridDetail->rowCount() - 1);
+    const int n = int(m_st.Accessoires.size());
+    QVector<kv::MyAccessories> base = m_st.AccessoiresBase.mid(0, n);
+    if (!kv::PrixTotalOffre(g, base, total)) {
+        report(QStringLiteral("'%1' is not a valid floating point value").arg(g.totalText));
+        return;
+    }
+    m_st.PrixOffre = total;
+    const bool crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
+    const int dec = m_dm.settings().readInteger(kUser, QStringLiteral("decimales"), 2);
+    const QString gross = kv::OfferTotalText(total, dec);
+    if (Seams().openQuotation)
+        Seams().openQuotation(this, m_dm, gross, crm);
+}
+
+void TFrm_Main::BitBtnWithColor2Click()
+{
+    CalculAccessoires();
+    if (Seams().openOptions)
+        Seams().openOptions(this, m_dm);
+    m_st.OptionsChoisies = true;
+    CalculAccessoires();
+}
+
+void TFrm_Main::BitBtnWithColor3Click()
+{
+    m_dm.S.GardeChoix = true;
+    m_st.NVBA = kv::Mybatterie{};
+    close();
+}
+
+void TFrm_Main::BitBtnWithColor4Click()
+{
+    const QString tag = StringGridDetail->cell(0, 0).trimmed();
+    if (tag.isEmpty()) {
+        report(m_dm.Text(QLatin1String(TxtPlanNoArticle)));
+        return;
+    }
+    if (Seams().openPlan)
+        Seams().openPlan(this, m_dm, tag);
+}
+
+void TFrm_Main::openSettings(kv::SettingsForm form)
+{
+    if (Seams().openSettingsForm)
+        Seams().openSettingsForm(this, m_dm, form);
+    else
+        kv::OpenSettingsForm(this, m_dm, form);
+}
+
+void TFrm_Main::Menu1Click() { close(); }
+
+void TFrm_Main::Menu2Click()
+{
+    openSettings(kv::SettingsForm::Currency);
+    m_st.OptionsChoisies = false;
+    Prix();
+    PrixBA();
+}
+
+void TFrm_Main::Menu3Click() { openSettings(kv::SettingsForm::Company); }
+void TFrm_Main::Menu4Click() { openSettings(kv::SettingsForm::About); }
+void TFrm_Main::Menu5Click() { openSettings(kv::SettingsForm::Units); }
+
+void TFrm_Main::Menu6Click()
+{
+    openSettings(kv::SettingsForm::MarkUp);
+    m_st.OptionsChoisies = false;
+    Prix();
+    PrixBA();
+}
+
+void TFrm_Main::report(const QString& message)
+{
+    // One handler can meet the same failure in several computations: each text is shown once,
+    // when the handler is done.
+    if (message.isEmpty() || m_batch.contains(message))
+        return;
+    messages << message;
+    m_batch << message;
+    if (m_batch.size() == 1)
+        QTimer::singleShot(0, this, [this] {
+            const QStringList batch = m_batch;
+            for (const QString& m : batch)
+                kv::ui::ShowMessage(this, m);
+            m_batch.clear();
+        });
+}
+
+void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)
+{
+    TFrm_Main f(dm, startForm);
+    ExecModal(f);
+}
+
+} // namespace pario

@@ -1,0 +1,135 @@
+#pragma once
+// TFrm_Main: the PARIO DV configuration form: the unit drawing, the option groups and what each
+// changes (model code, drawing, price lines, air paths), the coil-section page, the price grids,
+// the plan, options and offer buttons, the remembered choices.
+
+#include "ParioSeams.h"
+#include "ParioState.h"
+
+#include <AirPaths.h>
+#include <KvCheckBox.h>
+#include <KvControls.h>
+#include <KvUi.h>
+#include <ParioPrice.h>
+#include <ProgramForm.h>
+
+#include <QHash>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace pario {
+
+using kv::ui::KvCheckBox;
+using kv::ui::KvRadioGroup;
+using KvStringGrid = kv::ui::StringGrid;
+using KvImage = kv::ui::Image;
+
+class TFrm_Main : public kv::ProgramForm {
+public:
+    explicit TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormActivate() override;
+    void Langue();
+    void MAJMenu();
+    void FormClose();
+    void EditZoneImage0Change(QObject* sender);
+
+    void wwRadioGroup1Click(QObject* sender); // pre-, post-heating, casing, passive house
+    void wwRadioGroupVEXClick(QObject* sender);
+    void wwRadioGroupRLClick(QObject* sender);
+    void wwRadioGroupKitCAClick(QObject* sender);
+    void wwCheckBox1Click(QObject* sender);
+    void wwCheckBox1MouseDown(Qt::MouseButton button);
+    void wwRadioGroupBACClick(QObject* sender);
+    void wwRadioGroupBALClick(QObject* sender);
+    void wwRadioGroupBARClick(QObject* sender);
+    void wwRadioGroupBAV3VClick(QObject* sender);
+    void wwRadioGroupBAVEXClick(QObject* sender);
+    void wwDBLookupCombo1Change();
+    void BitBtnWithColor1Click(); // offer
+    void BitBtnWithColor2Click(); // options
+    void BitBtnWithColor3Click(); // back
+    void BitBtnWithColor4Click(); // plan
+    void BitBtnWithColor5Click(); // return from the coil-section page
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu5Click();
+    void Menu6Click();
+
+    // Prices, paths, accessories.
+    void Prix();
+    void PrixBA();
+    QString GetBarCode();
+    void CalculAccessoires();
+    kv::PathTotal CalculPDCAirNeuf(bool PourLOT6);
+    kv::PathTotal CalculPDCAirVicie(bool PourLOT6);
+    void InitAll();
+
+    ParioState& state() { return m_st; }
+    bool coilPageInFront() const { return m_coilFront; }
+    bool borderIcons() const { return m_borderIcons; }
+    QString drawingFile() const { return m_drawingFile; }  // the unit drawing shown
+    QString coilPictureFile() const { return m_coilFile; } // the coil-section picture shown
+    QStringList messages; // messages shown by the form, in order
+
+    QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6;
+    QLabel *Label0, *Label2;
+    kv::ui::DBLookupCombo* wwDBLookupCombo1;
+    QWidget *Panel1, *PanelDessin, *PanelLateral;
+    KvImage* Image0;
+    QLineEdit* EditZoneImage0;
+    KvRadioGroup *wwRadioGroupVEX, *wwRadioGroupKitCA, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroup8;
+    QWidget *Panel3, *PanelHabillage, *PanelPassiveHouse;
+    KvCheckBox *wwCheckBox1, *wwCheckBoxHabillage, *wwCheckBoxPassiveHouse;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
+    KvStringGrid* StringGridDetail;
+    QWidget *PanelHRkBA, *PanelDessinHRkBA;
+    KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
+    QLabel *ImageBAL, *ImageBAR;
+    KvImage* ImageBAC;
+    KvStringGrid* StringGridBA;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void showCoilPage(bool front);
+    void showGrid(KvStringGrid* g, const kv::PriceGrid& grid);
+    QString dessin(int nodessin, int zone);
+    bool loadPicture(QLabel* target, const QString& dessinName, QString* shown = nullptr);
+    kv::PathInputs pathInputs(bool& ok);
+    kv::PathTotal path(bool supply, bool PourLOT6);
+    void rateExchanger(); // wwRadioGroup1Click step 5
+    void openFanForm(int tag);
+    void openSettings(kv::SettingsForm form);
+    void report(const QString& message);
+    const QVector<kv::PrixRow>& prixRows();
+    kv::SingRow singRow(const QString& modele, const QString& sing);
+    kv::PriceSettings priceSettings();
+    QString duty(int i) const;
+    QString& Modele() { return m_dm.S.ModeleHR; }
+
+    kv::TDM1& m_dm;
+    ParioState& m_st;
+    bool m_coilFront = false;
+    bool m_borderIcons = true;
+    bool m_closed = false;
+    QString m_drawingFile, m_coilFile;
+    QStringList m_batch; // messages of the running handler, shown once when it is done
+    QHash<QString, kv::SingRow> m_sing;
+    std::optional<QVector<kv::PrixRow>> m_prix;
+};
+
+// The start form's size click: the configuration form of ModeleHR, modally, then released.
+void OpenConfiguration(kv::TDM1& dm, QWidget* startForm);
+
+// Text keys of the form's own messages.
+inline constexpr const char* TxtComponentFailed = "txt9420"; // %1 model, %2 component
+inline constexpr const char* TxtExchangerRefused = "txt9421";
+inline constexpr const char* TxtPlanNoArticle = "txt9120";   // shared with the plate-exchanger program
+
+} // namespace pario
