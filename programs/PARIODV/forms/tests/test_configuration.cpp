@@ -124,6 +124,34 @@ TEST(ParioConfiguration, SetUpPerModel)
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
 }
 
+TEST(ParioConfiguration, EverySampleSizeOpensWithPathsPricesAndItsPlate)
+{
+    World w;
+    int standard = 0, kPlate = 0;
+    w.dm->GS_CALCULATION = [&](double* in, double* out) { ++standard; fakeExchanger(in, out); };
+    w.dm->GS_K_CALCULATION = [&](double* in, double* out) { ++kPlate; fakeExchanger(in, out); };
+    for (const QString& m : ModelCodes()) {
+        w.st().ChoixMemorises.fill(0);
+        w.dm->S.GardeChoix = false;
+        standard = kPlate = 0;
+        auto f = w.open(m);
+        f->wwRadioGroupRL->clickItem(m.contains(" L") ? 1 : 0);
+        f->wwRadioGroupVEX->clickItem(m.contains("OUT") ? 1 : 0);
+        EXPECT_EQ(w.dm->S.ModeleHR, m.contains("OUT") ? QString(m).replace(" L OUT", " R OUT") : m);
+        ASSERT_TRUE(f->CalculPDCAirNeuf(false).ok()) << m.toStdString();
+        ASSERT_TRUE(f->CalculPDCAirVicie(false).ok()) << m.toStdString();
+        EXPECT_GT(w.st().pdcAirNeuf, 90.0) << m.toStdString();
+        EXPECT_EQ(cellText(f->StringGridDetail, 0, 0).size(), 6) << m.toStdString();
+        EXPECT_EQ(w.dm->S.CodeBarreQC.size(), 23) << m.toStdString();
+        EXPECT_FALSE(f->drawingFile().isEmpty()) << m.toStdString();
+        const bool t = IsTModel(m);
+        EXPECT_EQ(kPlate > 0, t) << m.toStdString();
+        EXPECT_EQ(standard > 0, !t) << m.toStdString();
+        f->close();
+    }
+    EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
+}
+
 TEST(ParioConfiguration, OutdoorMountingForcesTheRightHandAndBack)
 {
     World w;
