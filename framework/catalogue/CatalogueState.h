@@ -3,6 +3,7 @@
 // data module: component, coil and fan records, remembered choices, HR row selection,
 // price grids, weight and the coil pictures' sizes.
 
+#include <PriceLines.h>
 #include <Records.h>
 
 #include <QString>
@@ -36,17 +37,6 @@ static_assert(kCatalogueSingCount == 15, "a catalogue unit has fifteen component
 // The three coil records: the post-heating coil and the two external-coil records.
 enum CatalogueCoil : int { iBatteriePostChauffe = 0, iBatterieExterne1 = 1, iBatterieExterne2 = 2 };
 
-// A price grid as the documents read it: rows of six cells (article code, text, price,
-// currency, delay, mounted), the total row last.
-struct PriceGrid {
-    std::vector<std::array<QString, 6>> cells;
-    int rowCount() const { return int(cells.size()); }
-    QString cell(int col, int row) const {
-        return row >= 0 && row < rowCount() && col >= 0 && col < 6 ? cells[size_t(row)][size_t(col)] : QString();
-    }
-    void reset(int rows) { cells.assign(size_t(std::max(rows, 0)), {}); }
-};
-
 struct CatalogueState {
     std::array<::kv::MySING, kCatalogueSingCount> MySING{};
     std::array<::kv::Mybatterie, 3> Mybatterie{};
@@ -57,7 +47,7 @@ struct CatalogueState {
     std::array<quint8, 23> MyChoix{}; // remembered choices of the configuration form
     QString FANtypeHR;  // FANtype of the HR rows in use
     QString FLUXHR;     // FLUX of the HR rows in use
-    PriceGrid StringGridDetail, StringGridBA;
+    PriceGrid StringGridDetail, StringGridBA; // the price lists as the documents read them
     int ImageBACWidth = 0, ImageBALWidth = 22, ImageBARWidth = 22; // coil pictures, pixels
     QString PoidsUnite; // unit weight, kg, one decimal
     std::array<double, 56> RecutechOutput{}; // no wheel calculation: every value stays 0

@@ -55,6 +55,7 @@ struct OptionsProfile {
     QString programColumn;                                // column of listeoptions00 ("VENTRAHSGT")
     std::function<QString(const QString& modele)> sizeCode; // the Taille filter of a model code
     QVector<OptionPreset> presets;
+    bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).

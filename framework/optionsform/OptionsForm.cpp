@@ -122,7 +122,7 @@ OptionRow TFrm_Options::readRow(db::Table& t)
     if (!q.isNull() && !q.toString().isEmpty())
         r.qty = q.toInt();
     r.base = t.value(QStringLiteral("BASE")).toBool();
-    r.num = t.value(QStringLiteral("NUM")).toInt();
+    if (m_profile.numField) r.num = t.value(QStringLiteral("NUM")).toInt();
     const QVariant m = t.value(QStringLiteral("MONTE"));
     if (!m.isNull() && !m.toString().isEmpty())
         r.monte = m.toInt();
@@ -139,7 +139,7 @@ void TFrm_Options::writeRow(db::Table& t, const OptionRow& r)
     t.setValue(QStringLiteral("URL"), r.url);
     t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
     t.setValue(QStringLiteral("BASE"), r.base);
-    t.setValue(QStringLiteral("NUM"), r.num);
+    if (m_profile.numField) t.setValue(QStringLiteral("NUM"), r.num);
     t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
 }
 

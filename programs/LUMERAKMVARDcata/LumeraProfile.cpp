@@ -1,6 +1,7 @@
 #include "LumeraProfile.h"
 
 #include "LumeraRules.h"
+#include "Src_Main.h"
 
 #include <CatalogueStartForm.h>
 
@@ -35,6 +36,7 @@ kv::CatalogueProfile lumeraKmVardCatalogue() {
 kv::ProgramProfile lumeraKmVardProfile() {
     kv::ProgramProfile p = kv::catalogueProgramProfile(lumeraKmVardCatalogue());
     kv::installCatalogueStartForm(p);
+    p.openConfiguration = &openConfiguration;
     return p;
 }
 

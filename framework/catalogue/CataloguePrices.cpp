@@ -1,0 +1,115 @@
+#include "CataloguePrices.h"
+
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <Src_DM1.h>
+
+namespace kv {
+
+QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model) {
+    QVector<PrixRow> out;
+    auto rows = dm.KalvorGroupSession.select(dm.profile().databaseName,
+        QStringLiteral("SELECT TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE FROM prix "
+                       "WHERE TYPEHR=:m OR TYPEHR='ALL' ORDER BY NODESSIN, rowid"),
+        {{QStringLiteral("m"), model}});
+    for (const auto& r : rows.rows) {
+        PrixRow p;
+        p.typeHR = r[0].toString();
+        p.nodessin = r[1].toInt();
+        p.codeId = r[2].toString();
+        p.libelle = r[3].toString();
+        bool ok = false;
+        const double prix = r[4].toDouble(&ok);
+        p.prix = ok && std::isfinite(prix) ? prix : 0.0;
+        const double w = r[5].toDouble(&ok);
+        if (!r[5].isNull() && ok && std::isfinite(w)) p.poids = w;
+        p.delaiMin = r[6].toString();
+        p.monte = r[7].toString();
+        out << p;
+    }
+    return out;
+}
+
+int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTexts& t, const PriceSettings& s,
+                       PriceGrid& grid) {
+    if (nodessin == -1 || nodessin == 80 || nodessin == 90 || nodessin == 100 || nodessin == 110) return 0;
+    int n = 0;
+    for (const PrixRow& r : rows) {
+        if (r.nodessin != nodessin) continue;
+        ++n;
+        PriceLine l;
+        l.code = r.codeId;
+        const int described = t.heaterRules ? 4 : 3;
+        if (t.heaterRules && r.libelle.contains(QLatin1String("KW_OUT")))
+            l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.electricItem + u')';
+        else if (t.heaterRules && r.libelle.contains(QLatin1String("IBA")))
+            l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.hotWaterItem + u')';
+        else if (n <= described)
+            l.text = r.libelle + u' ' + t.description[size_t(n - 1)];
+        l.price = LinePrice(r.prix, s);
+        l.currency = s.devise;
+        l.delai = r.delaiMin;
+        l.monte = r.monte;
+        grid.lines << l;
+    }
+    return n;
+}
+
+double drawingWeight(const QVector<PrixRow>& rows, int nodessin) {
+    double w = 0;
+    for (const PrixRow& r : rows)
+        if (r.nodessin == nodessin && r.poids) w += *r.poids;
+    return w;
+}
+
+PriceSettings priceSettings(const TDM1& dm) {
+    PriceSettings s;
+    s.devise = dm.S.Devise;
+    s.taux = dm.S.Taux;
+    s.coeff = dm.S.Coeff;
+    s.coeffNet = dm.S.CoeffNet;
+    s.markup = dm.S.Markup;
+    s.decimales = dm.S.Decimales;
+    return s;
+}
+
+void CalculAccessoires(TDM1& dm) {
+    auto& chosen = AccessoiresListe(dm.S);
+    // Labels from the option list by id; an id that is not there keeps its own label.
+    const bool plain = dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    auto& t = *dm.TblListeOPTIONS1;
+    t.setIndexName(QStringLiteral("ID"));
+    t.open();
+    for (MyAccessories& a : chosen) {
+        if (a.id.isEmpty() || !t.findKey({a.id})) continue;
+        const QString text = t.asString(QStringLiteral("LANGUE"));
+        a.libelle = plain ? text : t.asString(QStringLiteral("CODE")) + u' ' + text;
+    }
+    t.close();
+    t.setIndexName(QStringLiteral("CODE"));
+    const int n = int(chosen.size());
+    auto& priced = AccessoiresChoisis(dm.S);
+    auto& base = AccessoiresBase(dm.S);
+    auto& option = AccessoiresOption(dm.S);
+    for (auto* l : {&priced, &base, &option}) l->fill(MyAccessories{}, n);
+    int k = 0, b = 0, o = 0;
+    for (const MyAccessories& a : chosen) {
+        if (a.quantite.isEmpty()) continue;
+        MyAccessories p = a;
+        const double q = strToFloatDef(a.quantite, 0), pr = strToFloatDef(a.prix, 0);
+        const double total = q * pr;
+        p.total = floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, dm.S.Decimales);
+        priced[k++] = p;
+        if (p.base) base[b++] = p;
+        else option[o++] = p;
+    }
+}
+
+double quotationTotal(const PriceGrid& detail, const QVector<MyAccessories>& base) {
+    double total = detail.total;
+    for (const MyAccessories& a : base)
+        if (!a.total.isEmpty()) total += strToFloatDef(a.total, 0);
+    return total;
+}
+
+} // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// Price lines of a catalogue unit: the prix rows of one drawing number with their texts, the
+// accessory lists built from the chosen options and the quotation total.
+
+#include <PriceLines.h>
+#include <Records.h>
+
+#include <QString>
+#include <QVector>
+#include <array>
+
+namespace kv {
+
+class TDM1;
+
+// The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
+QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
+
+// Texts after a row's LIBELLE: descriptions 1 to 4 (rows 1 to 4 of the drawing number), and
+// the post-heating caption with its items for the "IBA" and "KW_OUT" rows.
+struct LineTexts {
+    std::array<QString, 4> description;
+    QString postHeatingCaption, hotWaterItem, electricItem;
+    bool heaterRules = true; // false: the coil section's grid (no IBA/KW_OUT rule, rows 1 to 3)
+};
+
+// Appends the rows of drawing number nodessin (-1, 80, 90, 100 and 110 append nothing);
+// returns the number of rows appended.
+int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTexts& t, const PriceSettings& s,
+                       PriceGrid& grid);
+// Sum of POIDS over the rows of one drawing number (unreadable weights count 0).
+double drawingWeight(const QVector<PrixRow>& rows, int nodessin);
+
+// The user's price settings as the data module read them.
+PriceSettings priceSettings(const TDM1& dm);
+
+// Accessories: labels of the chosen entries from the option list (CODE + " " + text, the
+// text alone under the ZOLVAK.ICO brand; an id not in the list keeps its label), the priced
+// entries (with a quantity; total = quantity × price) and their split into base and option.
+void CalculAccessoires(TDM1& dm);
+// Unit total of the detail grid plus the totals of the base list.
+double quotationTotal(const PriceGrid& detail, const QVector<MyAccessories>& base);
+
+} // namespace kv
