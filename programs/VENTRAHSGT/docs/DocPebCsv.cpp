@@ -4,11 +4,8 @@
 
 #include <KvNumber.h>
 #include <KvSys.h>
+#include <OffreCsv.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -177,106 +174,20 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
 // ---------------------------------------------------------------------------------------
 // CSV article lists
 
-namespace {
-// Windows-1252: Latin-1 with the printable characters of 0x80..0x9F; the others become "?".
-QByteArray toAnsi(const QString& s) {
-    static const char16_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                      0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    QByteArray out;
-    out.reserve(s.size());
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(char(c));
-            continue;
-        }
-        int code = -1;
-        for (int i = 0; i < 32; ++i)
-            if (high[i] != 0 && high[i] == c) code = 0x80 + i;
-        out.append(code >= 0 ? char(code) : '?');
-    }
-    return out;
-}
-
-bool writeAll(const QString& file, const QByteArray& content, QString& error) {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = f.errorString();
-        return false;
-    }
-    if (f.write(content) != content.size()) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     snapshot();
-    const QString header = QStringLiteral("Codeid; Qty; Description; Mounted");
-    // The importer splits on ";": a ";" of a description becomes ",". Nothing is quoted.
-    auto field = [](QString s) { return s.replace(u';', u','); };
-    auto line = [&](const QString& code, const QString& desc, const QString& monte) {
-        return m_dm.IdM3forCSV(code) + QStringLiteral(";1;") + field(desc) + QStringLiteral(";") + field(monte);
-    };
-    auto gridLines = [&](const QVector<QStringList>& g, QStringList& out) {
+    kv::OffreCsvLists lists([this](const QString& code) { return m_dm.IdM3forCSV(code); });
+    auto gridLines = [&](const QVector<QStringList>& g) {
         const int n = countCodes(g);
-        for (int r = 0; r < n; ++r) out << line(cell(g, r, 0), cell(g, r, 1), cell(g, r, 5));
+        for (int r = 0; r < n; ++r) lists.addBase(cell(g, r, 0), cell(g, r, 1), cell(g, r, 5));
     };
-    bool badQuantity = false;
-    QString badText, badId;
-    auto accessoryLines = [&](const QVector<MyAccessories>& list, QStringList& out) {
-        const int n = countWithQuantity(list);
-        for (int i = 0; i < n; ++i) {
-            const MyAccessories& a = list[size_t(i)];
-            int q = 0;
-            if (!kv::tryStrToInt(a.quantite, q) || q < 0) {
-                if (!badQuantity) { badText = a.quantite; badId = a.id; }
-                badQuantity = true;
-                continue;
-            }
-            for (int k = 0; k < q; ++k) out << line(a.id, a.libelle, a.monte);
-        }
-    };
-
-    QStringList base{header};
-    gridLines(m_detail, base);
-    accessoryLines(m_st.AccessoiresBase, base);
-    if (BAExterne) gridLines(m_ba, base);
-    QStringList option{header};
-    const int no = countWithQuantity(m_st.AccessoiresHorsBase);
-    if (no > 0) accessoryLines(m_st.AccessoiresHorsBase, option);
-    if (badQuantity) {
-        fail(QStringLiteral("txt9303"), {badText, badId});
-        return false;
-    }
-    auto content = [&](const QStringList& lines) {
-        QByteArray b;
-        for (const QString& l : lines) b += toAnsi(l) + "\r\n";
-        return b;
-    };
-    const QString baseFile = FileNamePath + QStringLiteral("_IdBase.csv");
-    const QString optionFile = FileNamePath + QStringLiteral("_IdOption.csv");
-    QString error;
-    if (!writeAll(baseFile, content(base), error)) {
-        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), error});
-        return false;
-    }
-    if (no > 0) {
-        if (!writeAll(optionFile, content(option), error)) {
-            fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), error});
-            return false;
-        }
-    } else if (QFileInfo::exists(optionFile) && !QFile::remove(optionFile)) {
-        // A list of an earlier quotation would be imported with this one.
-        fail(QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), QFile(optionFile).errorString()});
+    gridLines(m_detail);
+    lists.addBaseAccessories(m_st.AccessoiresBase, countWithQuantity(m_st.AccessoiresBase));
+    if (BAExterne) gridLines(m_ba);
+    lists.addOptionAccessories(m_st.AccessoiresHorsBase, countWithQuantity(m_st.AccessoiresHorsBase));
+    kv::OffreCsvError error;
+    if (!lists.write(FileNamePath, error)) {
+        fail(error.key, error.args);
         return false;
     }
     return true;

@@ -1,0 +1,133 @@
+#include "OffreCsv.h"
+
+#include <KvNumber.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kv {
+
+namespace {
+bool writeAll(const QString& file, const QByteArray& content, QString& error) {
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    if (f.write(content) != content.size()) {
+        error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+OffreCsvLists::OffreCsvLists(ErpCodeFn erp) : m_erp(std::move(erp)) {}
+
+QString OffreCsvLists::header() { return QStringLiteral("Codeid; Qty; Description; Mounted"); }
+
+QByteArray OffreCsvLists::ansi(const QString& s) {
+    static const char16_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                      0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    QByteArray out;
+    out.reserve(s.size());
+    for (QChar qc : s) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out.append(char(c));
+            continue;
+        }
+        int code = -1;
+        for (int i = 0; i < 32; ++i)
+            if (high[i] != 0 && high[i] == c) code = 0x80 + i;
+        out.append(code >= 0 ? char(code) : '?');
+    }
+    return out;
+}
+
+int OffreCsvLists::countWithQuantity(const QVector<MyAccessories>& list) {
+    int n = 0;
+    for (const MyAccessories& a : list) {
+        if (a.quantite.isEmpty()) break;
+        ++n;
+    }
+    return n;
+}
+
+QString OffreCsvLists::line(const QString& code, const QString& description, const QString& monte) const {
+    auto field = [](QString s) { return s.replace(u';', u','); };
+    return (m_erp ? m_erp(code) : code) + QStringLiteral(";1;") + field(description) + QStringLiteral(";") + field(monte);
+}
+
+void OffreCsvLists::addBase(const QString& code, const QString& description, const QString& monte) {
+    m_base << line(code, description, monte);
+}
+
+void OffreCsvLists::addAccessories(const QVector<MyAccessories>& list, int count, QStringList& out) {
+    const int n = std::min<int>(count, int(list.size()));
+    for (int i = 0; i < n; ++i) {
+        const MyAccessories& a = list[i];
+        int q = 0;
+        if (!kv::tryStrToInt(a.quantite, q) || q < 0) {
+            if (!m_bad) {
+                m_badText = a.quantite;
+                m_badId = a.id;
+            }
+            m_bad = true;
+            continue;
+        }
+        for (int k = 0; k < q; ++k) out << line(a.id, a.libelle, a.monte);
+    }
+}
+
+void OffreCsvLists::addBaseAccessories(const QVector<MyAccessories>& list, int count) {
+    addAccessories(list, count, m_base);
+}
+
+void OffreCsvLists::addOptionAccessories(const QVector<MyAccessories>& list, int count) {
+    if (count <= 0) return;
+    m_hasOption = true;
+    addAccessories(list, count, m_option);
+}
+
+bool OffreCsvLists::write(const QString& FileNamePath, OffreCsvError& error) const {
+    if (m_bad) {
+        error = {QStringLiteral("txt9303"), {m_badText, m_badId}};
+        return false;
+    }
+    auto content = [](const QStringList& lines) {
+        QByteArray b = ansi(header()) + "\r\n";
+        for (const QString& l : lines) b += ansi(l) + "\r\n";
+        return b;
+    };
+    const QString baseFile = FileNamePath + QStringLiteral("_IdBase.csv");
+    const QString optionFile = FileNamePath + QStringLiteral("_IdOption.csv");
+    QString reason;
+    if (!writeAll(baseFile, content(m_base), reason)) {
+        error = {QStringLiteral("txt9302"), {QDir::toNativeSeparators(baseFile), reason}};
+        return false;
+    }
+    if (m_hasOption) {
+        if (!writeAll(optionFile, content(m_option), reason)) {
+            error = {QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), reason}};
+            return false;
+        }
+    } else if (QFileInfo::exists(optionFile)) {
+        QFile f(optionFile);
+        if (!f.remove()) {
+            error = {QStringLiteral("txt9302"), {QDir::toNativeSeparators(optionFile), f.errorString()}};
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace kv
