@@ -1,5 +1,7 @@
 #include "Src_Main.h"
 
+#include "LumeraQuotation.h"
+
 #include <CataloguePrices.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
@@ -106,6 +108,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     connect(wwCheckBoxPompe, &QCheckBox::toggled, this, [this] { Prix(); });
     connect(wwCheckBoxPrefiltre, &QCheckBox::toggled, this, [this] { Prix(); });
     connect(EditZoneImage0, &QLineEdit::textChanged, this, [this] { wwRadioGroupCombiClick(EditZoneImage0); });
+    openQuotation = &lumera::openQuotation;
     FormCreate();
 }
 
@@ -305,13 +308,17 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     if (!r.rows.empty()) {
         const QString file = m_dm.programFolder() + QStringLiteral("Drawings/") + r.rows[0][0].toString() + QStringLiteral(".wmf");
         const QString real = TDM1::pictureFile(file);
-        if (QFile::exists(real)) {
+        auto cached = m_pictures.find(real);
+        if (cached == m_pictures.end() && QFile::exists(real)) {
             try {
-                Image0->setPixmap(ui::loadPicture(real, Image0->size()));
-                pictureShown = r.rows[0][0].toString();
+                cached = m_pictures.emplace(real, ui::loadPicture(real, Image0->size())).first;
             } catch (const std::exception&) {
                 // a picture that cannot be read leaves the previous one
             }
+        }
+        if (cached != m_pictures.end()) {
+            Image0->setPixmap(cached->second);
+            pictureShown = r.rows[0][0].toString();
         }
     }
     Prix();

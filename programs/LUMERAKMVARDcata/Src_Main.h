@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <map>
 
 namespace lumera {
 
@@ -68,6 +70,7 @@ private:
     kv::TDM1& m_dm;
     kv::CatalogueData& m_cat;
     int m_zone = 0;
+    std::map<QString, QPixmap> m_pictures; // unit drawings by file, loaded once per form
     bool m_closed = false;
     int presetIndex(const QString& name, int fallback);
     void fillGrid();

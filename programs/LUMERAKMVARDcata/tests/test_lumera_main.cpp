@@ -12,6 +12,7 @@
 #include <KvNumber.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -198,6 +199,28 @@ TEST(LumeraMain, QuotationButtonShowsTheOptionsOnceAndTotalsUnitAndBase) {
     total = -1;
     f->BitBtnWithColor1Click(); // shown once: no modal form this time
     EXPECT_NEAR(total, unit + 85, 1e-6);
+}
+
+TEST(LumeraMain, QuotationButtonOpensTheQuotationFormWithTheTotal) {
+    Program pr;
+    auto f = pr.open("LMKMt12");
+    QString price;
+    QString title;
+    QTimer::singleShot(200, [&] { // the options form: closed with its close button
+        auto* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        dlg->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    QTimer::singleShot(600, [&] { // then the quotation form
+        auto* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->objectName();
+        if (auto* e = dlg->findChild<QLineEdit*>("Edit5")) price = e->text();
+        dlg->close();
+    });
+    f->BitBtnWithColor1Click();
+    const double unit = kv::strToFloatDef(cell(*f, 2, 13), 0);
+    EXPECT_EQ(price, kv::floatToStrFixed(unit + 85, 8, 2)) << title.toStdString();
 }
 
 int main(int argc, char** argv) {
