@@ -43,7 +43,13 @@ void ParioDrawing::Image0MouseMove(int x, int y)
     in.postheatItem = m_ctx.postheatItem ? m_ctx.postheatItem() : 0;
     in.supplyFilterClass = m_dm.S.MySING[kv::iSingFILTREpul].txt2;
     in.extractFilterClass = m_dm.S.MySING[kv::iSingFILTREext].txt2;
-    m_hover->setHint(ZoneHint(NumZone, in, [this](const QString& k) { return m_dm.Text(k); }));
+    // The texts are looked up again only when the zone, an option it reads or the language
+    // changed since the last move.
+    const HintKey key{NumZone, in.mountingItem, in.preheatItem, in.postheatItem, in.supplyFilterClass,
+                      in.extractFilterClass, m_dm.S.LangueID};
+    if (!m_lastHint || !(m_lastHint->first == key))
+        m_lastHint = std::make_pair(key, ZoneHint(NumZone, in, [this](const QString& k) { return m_dm.Text(k); }));
+    m_hover->setHint(m_lastHint->second);
 }
 
 void ParioDrawing::EditZoneImage0Change()

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -91,6 +93,13 @@ private:
     kv::zones::ZoneHover* m_hover;
     kv::zones::ZonePictureCache m_pictures;
     QString m_zonePicture, m_sideView, m_lastOpened;
+    struct HintKey {
+        int zone, mounting, preheat, postheat;
+        QString supplyFilter, extractFilter;
+        int langue;
+        bool operator==(const HintKey&) const = default;
+    };
+    std::optional<std::pair<HintKey, QString>> m_lastHint;
 };
 
 } // namespace pario

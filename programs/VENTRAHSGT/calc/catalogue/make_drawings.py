@@ -7,7 +7,7 @@
 The unit drawings place each component on its zone rectangle, so the picture and the hit test agree.
 The fan plans are made for the fans of the generated catalogue (HR rows of
 data/DatasVENTRAHSGT/10_product.sql and their Fan_ecm rows): run this again after the fan rows change.
-Render the unit drawings to PNG with the hsgt_svg2png tool (see README.md).
+Render the unit drawings to PNG with the kv_svg2png tool (see README.md).
 Usage: python3 make_drawings.py <repository root>
 """
 import math

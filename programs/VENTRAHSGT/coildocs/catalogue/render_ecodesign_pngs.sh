@@ -4,8 +4,8 @@
 set -e
 root=${1:-.}
 build=${2:-$root/build}
-cmake --build "$build" --target hsgt_svg2png
+cmake --build "$build" --target kv_svg2png
 dir="$root/data/Drawings/VENTRAHSGT"
 for f in "$dir"/EcodesignArea*.svg; do
-  "$build/bin/hsgt_svg2png" "$f" "${f%.svg}.png"
+  "$build/bin/kv_svg2png" "$f" "${f%.svg}.png"
 done
