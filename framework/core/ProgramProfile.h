@@ -42,6 +42,19 @@ struct SizeButton {
     QString preset{};
 };
 
+// A casing-configuration picture of a fan-unit start form with its caption; its click
+// chooses the configuration and the EC type, then opens the list as the unit picture does.
+struct ConfigurationPicture {
+    QString image;         // "Image6"
+    QString caption;       // "Label9": its caption label, "MONO"
+    QString configuration; // "MONO", "DUO", "QUATTRO"
+    QString ecType;        // EC type its list opens with
+    QRect geometry;
+    QPoint captionAt;
+    bool visible = false;  // built hidden: nothing shows them
+    QString picture;       // below the program folder; empty: none
+};
+
 // Where the start form places its duty part; the defaults are the plate-exchanger form's.
 struct StartFormLayout {
     QSize clientSize{1024, 768};
@@ -130,6 +143,12 @@ struct ProgramProfile {
     // fan type modally: ac for the switch on its AC item). None when openFanUnitList is empty.
     // The airflow limit is airflowLimit; the duty is never stored.
     std::function<void(TDM1&, QWidget* startForm, bool ac)> openFanUnitList;
+    // Casing configurations: the unit picture's and the configuration pictures'. Each click
+    // first hands its configuration and EC type to chooseConfiguration (also with an
+    // incomplete duty), then opens the list.
+    QString unitConfiguration, unitEcType;
+    std::vector<ConfigurationPicture> configurationPictures;
+    std::function<void(TDM1&, const QString& configuration, const QString& ecType)> chooseConfiguration;
     int pressureLimit = 950; // Pa
     QString airflowLimitKey = QStringLiteral("txt0326"), pressureLimitKey = QStringLiteral("txt0396"),
             dutyMissingKey = QStringLiteral("txt0212");

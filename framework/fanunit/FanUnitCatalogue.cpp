@@ -12,11 +12,14 @@ struct RowReader {
     const db::Rows& rows;
     size_t i;
     QString s(const QString& name) const { return rows.value(i, name).toString(); }
+    QString s(const char* name) const { return s(QString::fromLatin1(name)); }
     QString n(const char* prefix, int k) const { return s(QString::fromLatin1(prefix) + QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'))); }
 };
 
-std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile& profile, const QString& type)
+std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile& profile, const QString& type,
+                                                  const QString& configuration = {})
 {
+    const auto [pdcA, pdcB] = profile.pdcColumnsOf(configuration);
     const db::Rows r = dm.KalvorGroupSession.select(
         dm.profile().databaseName,
         QStringLiteral("SELECT * FROM \"%1\" WHERE TYPE = :type ORDER BY CODEID").arg(profile.unitTable),
@@ -24,8 +27,8 @@ std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile
     std::vector<std::pair<FanUnitRow, QString>> out;
     for (size_t i = 0; i < r.rows.size(); ++i) {
         RowReader x{r, i};
-        FanUnitRow u{x.s("LIBELLE"), x.s("TYPE"), x.s("CODEID"), x.s("PV"), x.s("VENTILO"), x.s("PDC_A"),
-                     x.s("PDC_B"), x.s("POIDS"), x.s("DELAImin"), x.s("EB")};
+        FanUnitRow u{x.s("LIBELLE"), x.s("TYPE"), x.s("CODEID"), x.s(profile.priceColumn), x.s("VENTILO"), x.s(pdcA),
+                     x.s(pdcB), x.s("POIDS"), x.s("DELAImin"), x.s("EB")};
         out.emplace_back(u, u.VENTILO);
     }
     return out;
@@ -120,9 +123,10 @@ std::vector<UnitInput<Row>> join(const std::vector<std::pair<FanUnitRow, QString
 
 } // namespace
 
-std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile)
+std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile, const QString& type,
+                                              const QString& configuration)
 {
-    return join(units(dm, profile, profile.typeEc), fans<FanEcmRow>(dm, QStringLiteral("Fan_ecm"), &readEc));
+    return join(units(dm, profile, type.isEmpty() ? profile.typeEc : type, configuration), fans<FanEcmRow>(dm, QStringLiteral("Fan_ecm"), &readEc));
 }
 
 std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile)

@@ -11,7 +11,10 @@ class TDM1;
 
 namespace kv::fanunit {
 
-std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile);
+// The EC units of `type` (empty: the profile's EC type) with the pressure-drop coefficients
+// of the casing configuration.
+std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile, const QString& type = {},
+                                              const QString& configuration = {});
 std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile);
 EcTables ReadEcTables(TDM1& dm);
 

@@ -177,6 +177,14 @@ QString FanUnitProfile::sizeCode(const QString& unitName) const
     return code;
 }
 
+std::pair<QString, QString> FanUnitProfile::pdcColumnsOf(const QString& configuration) const
+{
+    for (const auto& [config, columns] : pdcColumns)
+        if (config == configuration)
+            return columns;
+    return {QStringLiteral("PDC_A"), QStringLiteral("PDC_B")};
+}
+
 int FanUnitProfile::airflowLimitLs() const
 {
     return static_cast<int>(roundHalfEven(airflowLimit / 3.6));

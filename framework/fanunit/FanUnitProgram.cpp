@@ -39,7 +39,9 @@ PdfKit& AllBox1(TDM1& dm)
 
 void OpenCandidateList(TDM1& dm, QWidget* startForm, bool ac)
 {
-    SelectionOf(dm).TypeFan = ac ? Program().profile.typeAc : Program().profile.typeEc;
+    FanUnitSelection& sel = SelectionOf(dm);
+    const QString ec = sel.PictureEcType.isEmpty() ? Program().profile.typeEc : sel.PictureEcType;
+    sel.TypeFan = ac ? Program().profile.typeAc : ec;
     std::unique_ptr<CandidateListForm> form;
     if (ac)
         form = std::make_unique<TFrm_Choix_AC>(dm);
@@ -47,6 +49,13 @@ void OpenCandidateList(TDM1& dm, QWidget* startForm, bool ac)
         form = std::make_unique<TFrm_Choix_ECM>(dm);
     ui::centreOnOwner(form.get(), startForm);
     form->exec();
+}
+
+void ChooseConfiguration(TDM1& dm, const QString& configuration, const QString& ecType)
+{
+    FanUnitSelection& sel = SelectionOf(dm);
+    sel.ConfigCaisson = configuration;
+    sel.PictureEcType = ecType;
 }
 
 } // namespace kv::fanunit

@@ -31,6 +31,10 @@ PdfKit& AllBox1(TDM1& dm);
 
 // The start form's picture click: records the fan type, shows the EC or AC candidate list
 // modally and releases it.
+// The EC type is the last clicked picture's (ChooseConfiguration), else the profile's.
 void OpenCandidateList(TDM1& dm, QWidget* startForm, bool ac);
+
+// A start-form picture was clicked: records its casing configuration and EC type.
+void ChooseConfiguration(TDM1& dm, const QString& configuration, const QString& ecType);
 
 } // namespace kv::fanunit

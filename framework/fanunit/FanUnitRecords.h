@@ -34,6 +34,17 @@ struct FanUnitProfile {
     QString sizeCode(const QString& unitName) const;
     // The l/s limit: the airflow limit / 3.6, rounded.
     int airflowLimitLs() const;
+    // The range table's price column and its internal pressure-drop coefficients (A, B) by
+    // casing configuration ("MONO", "DUO", "QUATTRO"); no entry for a configuration: PDC_A, PDC_B.
+    QString priceColumn = QStringLiteral("PV");
+    std::vector<std::pair<QString, std::pair<QString, QString>>> pdcColumns;
+    std::pair<QString, QString> pdcColumnsOf(const QString& configuration) const;
+    // EC types the EC list switches between (type, caption key), one radio button each;
+    // empty: the list shows the type of the start form only.
+    std::vector<std::pair<QString, QString>> ecTypeButtons;
+    // The chart axes end at the running bound of the curve (each value above the bound so
+    // far raises it to 1.02 times that value) rather than at 1.02 times its largest value.
+    bool runningAxisBounds = false;
 };
 
 // One row of the range table.

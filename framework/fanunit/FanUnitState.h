@@ -36,6 +36,8 @@ struct DetailTexts {
 
 struct FanUnitSelection {
     QString TypeFan;          // the profile's EC or AC type code of the last opened list
+    QString ConfigCaisson;    // casing configuration of the last picture click ("MONO", "DUO", "QUATTRO")
+    QString PictureEcType;    // EC type of the last clicked picture; empty: the profile's
     int IndexFan = -1;        // position of the detailed candidate in its list
     QString CodeidFan;        // codeid of the detailed candidate
     bool OptionsKept = false; // the options form's rows are kept for the detailed candidate

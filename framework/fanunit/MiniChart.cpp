@@ -47,6 +47,27 @@ int height(QPainter& p) { return QFontMetrics(p.font()).height(); }
 
 } // namespace
 
+std::pair<float, float> MiniChartBounds(const PlotArray& fan, float coeff, bool running)
+{
+    float xmax = 0, ymax = 0;
+    if (running) {
+        for (int i = 0; i < NbrePoints; ++i) {
+            if (fan[size_t(i)].x > xmax)
+                xmax = static_cast<float>(1.02 * fan[size_t(i)].x / coeff);
+            if (fan[size_t(i)].y > ymax)
+                ymax = static_cast<float>(1.02 * fan[size_t(i)].y);
+        }
+        return {xmax, ymax};
+    }
+    for (int i = 0; i < NbrePoints; ++i) {
+        if (fan[size_t(i)].x > xmax)
+            xmax = static_cast<float>(fan[size_t(i)].x);
+        if (fan[size_t(i)].y > ymax)
+            ymax = static_cast<float>(fan[size_t(i)].y);
+    }
+    return {static_cast<float>(1.02 * xmax / coeff), static_cast<float>(1.02 * ymax)};
+}
+
 void BlankMiniChart(QPainter& p, const QSize& size)
 {
     p.save();
@@ -68,14 +89,7 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
     const int L = MargeH, R = W - MargeH, T = MargeV, B = H - MargeV;
 
     // 1, 2: axis ranges, steps and scales.
-    float xmax = 0, ymax = 0;
-    for (int i = 0; i < NbrePoints; ++i) {
-        if (fan[size_t(i)].x > xmax)
-            xmax = static_cast<float>(fan[size_t(i)].x);
-        if (fan[size_t(i)].y > ymax)
-            ymax = static_cast<float>(fan[size_t(i)].y);
-    }
-    const float XMax = static_cast<float>(1.02 * xmax / coeff), YMax = static_cast<float>(1.02 * ymax);
+    const auto [XMax, YMax] = MiniChartBounds(fan, coeff, d.runningBounds);
     int NX = 8, NY = 8;
     const double stepX = PasEchelle(NX, XMax);
     const double stepY = PasEchelle(NY, YMax);

@@ -22,6 +22,8 @@ struct MiniChartData {
     bool ac = false;                   // the AC list's drawing
     float coeffDebit = 1;              // 1: m3/h, 3.6: l/s
     bool debitEnLS = false;
+    // Axes to the running bounds of the curve (FanUnitProfile::runningAxisBounds).
+    bool runningBounds = false;
 };
 
 // What a drawing used and wrote (for checks).
@@ -37,6 +39,10 @@ struct MiniChartInfo {
 };
 
 MiniChartInfo DessinerCourbeMini(QPainter& painter, const QSize& size, const MiniChartData& data);
+// The axis ends of a fan curve: 1.02 times its largest airflow / coeff and pressure, or
+// with `running` each value above the bound so far raises the bound to 1.02 times that
+// value (the airflow compared in m3/h with the bound in the shown unit).
+std::pair<float, float> MiniChartBounds(const PlotArray& fan, float coeff, bool running);
 // A hidden candidate: the whole picture in the form's background colour.
 void BlankMiniChart(QPainter& painter, const QSize& size);
 

@@ -243,6 +243,7 @@ void CandidateListForm::DessinerCourbeMini(int panel, int position)
         d.ac = m_ac;
         d.coeffDebit = CoeffDebit;
         d.debitEnLS = ls;
+        d.runningBounds = Program().profile.runningAxisBounds;
         fanunit::DessinerCourbeMini(p, pm.size(), d);
     } else {
         BlankMiniChart(p, pm.size());

@@ -266,6 +266,32 @@ void TFrm_Menu::buildFanUnitDuty() {
     wwRadioGroup2->setObjectName(QStringLiteral("wwRadioGroup2"));
     wwRadioGroup2->setItems({QStringLiteral("A"), QStringLiteral("B")});
     wwRadioGroup2->hide();
+    const auto& pictures = DM1.profile().configurationPictures;
+    if (pictures.empty()) return;
+    ConfigButton1 = new QPushButton(Panel1);
+    ConfigButton1->setObjectName(QStringLiteral("Button1"));
+    ConfigButton1->setGeometry(1030, 658, 75, 25);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const ConfigurationPicture& cp = pictures[i];
+        ConfigurationControls c;
+        c.image = new ui::Image(cp.image, Panel1);
+        c.image->setGeometry(cp.geometry);
+        c.image->setCursor(Qt::PointingHandCursor);
+        c.image->setScaledContents(true);
+        if (!cp.picture.isEmpty()) {
+            try {
+                c.image->setPixmap(ui::loadPicture(DM1.programFolder() + cp.picture, cp.geometry.size()));
+            } catch (const std::exception&) {
+                // The configuration pictures are decoration only.
+            }
+        }
+        c.image->OnClick = [this, i] { configurationClick(int(i)); };
+        c.image->OnMouseMove = [this, i](int, int) { configurationMouseMove(int(i)); };
+        c.caption = makeLabel(Panel1, cp.caption, cp.configuration, cp.captionAt.x(), cp.captionAt.y());
+        c.image->setVisible(cp.visible);
+        c.caption->setVisible(cp.visible);
+        ConfigurationPictures.push_back(c);
+    }
 }
 
 ui::SpeedButton* TFrm_Menu::sizeButton(const QString& objectName) const {
@@ -675,6 +701,8 @@ void TFrm_Menu::wwEdit2Change() {
 
 void TFrm_Menu::Image1Click() {
     if (!fanUnit()) return;
+    if (DM1.profile().chooseConfiguration)
+        DM1.profile().chooseConfiguration(DM1, DM1.profile().unitConfiguration, DM1.profile().unitEcType);
     if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
         message(DM1.Text(DM1.profile().dutyMissingKey));
         return;
@@ -713,7 +741,35 @@ void TFrm_Menu::hideResults() {
         if (w) w->hide();
 }
 
+void TFrm_Menu::configurationClick(int index) {
+    const auto& pictures = DM1.profile().configurationPictures;
+    if (!fanUnit() || index < 0 || size_t(index) >= pictures.size()) return;
+    const ConfigurationPicture& cp = pictures[size_t(index)];
+    if (DM1.profile().chooseConfiguration) DM1.profile().chooseConfiguration(DM1, cp.configuration, cp.ecType);
+    if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
+        message(DM1.Text(DM1.profile().dutyMissingKey));
+        return;
+    }
+    DM1.profile().openFanUnitList(DM1, this, wwRadioGroup2->itemIndex() == 0);
+    FormActivate();
+}
+
+void TFrm_Menu::configurationMouseMove(int index) {
+    for (size_t i = 0; i < ConfigurationPictures.size(); ++i)
+        if (int(i) == index) {
+            QPalette pal = ConfigurationPictures[i].caption->palette();
+            pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            ConfigurationPictures[i].caption->setPalette(pal);
+        }
+    if (ConfigButton1) ConfigButton1->setFocus();
+}
+
 void TFrm_Menu::Panel1MouseMove() {
+    for (const ConfigurationControls& c : ConfigurationPictures) {
+        QPalette pal = c.caption->palette();
+        pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
+        c.caption->setPalette(pal);
+    }
     if (!Labeldiffdebits) return;
     hideResults();
     Labeldiffdebits->hide();

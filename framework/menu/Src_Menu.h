@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <map>
+#include <vector>
 #include <tuple>
 
 namespace kv {
@@ -57,6 +59,19 @@ public:
     void wwEdit1LSChange();
     void wwEdit2Change();
     void Image1Click();
+    // Image6Click .. Image8Click: the configuration picture `index` of the profile.
+    void configurationClick(int index);
+    void Image6Click() { configurationClick(0); }
+    void Image7Click() { configurationClick(1); }
+    void Image8Click() { configurationClick(2); }
+    // Image6MouseMove ..: the picture's caption in red, the focus to the off-screen Button1.
+    void configurationMouseMove(int index);
+    struct ConfigurationControls {
+        ui::Image* image = nullptr;
+        QLabel* caption = nullptr;
+    };
+    std::vector<ConfigurationControls> ConfigurationPictures;
+    QPushButton* ConfigButton1 = nullptr; // "Button1", outside the client area
     void Panel1MouseMove();
     void SpeedButton1000MouseMove(QObject* sender);
     void SpeedButton1000Click(QObject* sender);

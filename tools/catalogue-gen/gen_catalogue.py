@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT, data/DatasKEV).
+"""Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT, data/DatasKEV, data/DatasKORDA).
 
 Usage: gen_catalogue.py [--keys /path/text-keys.tsv] [--repo .]
 
@@ -300,6 +300,7 @@ def fan_tables_sql():
             r[f"AMP_{i:02d}"] = comma(w / 230 / 0.9, 2)
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
+    rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
     sql += inserts("Fan_ecm", names, rows)
     sql += fan_ac_sql()
 
@@ -418,6 +419,75 @@ def kev_ec_fans(names):
             r[f"WATT_{i:02d}"] = comma(w)
         out.append(r)
     return out
+
+
+# The KORDA fans: code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, plagemin, plagemax,
+# graphmin, graphmax, section (h, l in mm)
+KORDA_EC_FANS = [
+    ("KO0401", "EC 280-3", 2000, 560, 2900, 30, 0.56, "M3G112", "230 V", "A", "300", "1500", "500", "1700", (200, 250)),
+    ("KO0601", "EC 310-3", 4000, 720, 2850, 40, 0.60, "M3G112", "230 V", "A", "400", "4000", "800", "3400", (240, 290)),
+    ("KO0701", "EC 355-3", 4200, 720, 2800, 50, 0.62, "M3G150", "230 V", "A", "500", "4200", "1000", "3600", (280, 330)),
+    ("KO0901", "EC 400-3", 5200, 820, 2750, 60, 0.64, "M3G150", "230 V", "A", "600", "5200", "1200", "4500", (320, 370)),
+    ("KO1001", "EC 450-3", 6200, 900, 2700, 70, 0.65, "M3G190", "230 V", "A", "700", "6200", "1500", "", (360, 410)),
+    ("KO1101", "EC 500-3", 7200, 960, 2650, 80, 0.66, "M3G190", "400 V", "A", "800", "6000", "1800", "6000", (400, 450)),
+    ("KO0605", "EC 310-5", 3600, 700, 2880, 42, 0.61, "M3G112", "230 V", "B", "400", "3600", "800", "3100", (240, 290)),
+    ("KO0905", "EC 400-5", 5300, 850, 2760, 62, 0.64, "M3G150", "230 V", "C", "600", "5300", "1200", "4600", (320, 370)),
+    ("KO1105", "EC 500-5", 7000, 940, 2660, 78, 0.65, "M3G190", "400 V", "X", "800", "6000", "1800", "6000", (400, 450)),
+    ("KO0602", "EC 2x250", 3400, 600, 2900, 45, 0.58, "M3G112", "230 V", "A", "400", "3400", "800", "2900", (200, 250)),
+    ("KO0902", "DP 2x310", 5000, 700, 2850, 60, 0.61, "M3G150", "230 V", "A", "600", "5000", "1200", "4300", (240, 290)),
+    ("KO1102", "EC 2x355", 6500, 800, 2800, 75, 0.63, "M3G190", "230 V", "A", "800", "6000", "1600", "5500", (280, 330)),
+]
+
+
+def korda_ec_fans(names):
+    out = []
+    for k, (code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, pmin, pmax, gmin, gmax, (h, l)) in enumerate(KORDA_EC_FANS):
+        r = {n: "" for n in names}
+        r.update(CODEID=code, LIBELLE=name, MOTEUR=motor, TENSION=tension, SECT_H=str(h), SECT_L=str(l), BMG=bmg,
+                 PLAGEMIN=pmin, PLAGEMAX=pmax, GRAPHMIN=gmin, GRAPHMAX=gmax, FREQUENCE="50", TEST=4000.0 + k,
+                 TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60",
+                 MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="16",
+                 debitlim=str(int(qmax * 0.85)))
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+        out.append(r)
+    return out
+
+
+# name, type, codeid, price, fan, (PDC_A, PDC_B) of MONO, DUO, QUATTRO, weight, delay, A, B, D1
+KORDA_UNITS = [
+    ("KORDA 4 ZEK3", "ZEK3", "910401", "1650", "KO0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "48", "3", "600", "500", "250"),
+    ("KORDA 6 ZEK3", "ZEK3", "910601", "1980", "KO0601", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "61", "3", "700", "600", "315"),
+    ("KORDA 7 ZEK3", "ZEK3", "910701", "2240", "KO0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "72", "4", "800", "650", "355"),
+    ("KORDA 9 ZEK3", "ZEK3", "910901", "2690", "KO0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "88", "4", "900", "750", "400"),
+    ("KORDA 10 ZEK3", "ZEK3", "911001", "3050", "KO1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "97", "5", "1000", "800", "450"),
+    ("KORDA 11 ZEK3", "ZEK3", "911101", "3480", "KO1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("", ""), "112", "5", "1100", "900", "500"),
+    ("KORDA 6 ZEK5", "ZEK5", "920601", "2110", "KO0605", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "63", "4", "700", "600", "315"),
+    ("KORDA 9 ZEK5", "ZEK5", "920901", "2830", "KO0905", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "90", "4", "900", "750", "400"),
+    ("KORDA 11 ZEK5", "ZEK5", "921101", "3620", "KO1105", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "114", "5", "1100", "900", "500"),
+    ("KORDA 6 wZEK", "wZEK", "930601", "2390", "KO0602", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "70", "4", "700", "600", "315"),
+    ("KORDA 9 wZEK", "wZEK", "930901", "3150", "KO0902", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "98", "5", "900", "750", "400"),
+    ("KORDA 11 wZEK", "wZEK", "931101", "3990", "KO1102", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "121", "5", "1100", "900", "500"),
+]
+
+
+def korda_product_sql():
+    sql = header("Product database of KORDA")
+    cols = ["LIBELLE", "TYPE", "CODEID", "PVMONO", "VENTILO", "PDC_A_M", "PDC_B_M", "PDC_A_D", "PDC_B_D",
+            "PDC_A_Q", "PDC_B_Q", "POIDS", "DELAImin", "A", "B", "D1", "EB"]
+    sql += ('CREATE TABLE "korda" ("LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(4) COLLATE NOCASE, '
+            '"CODEID" VARCHAR(6) COLLATE NOCASE, "PVMONO" VARCHAR(8), "VENTILO" VARCHAR(6) COLLATE NOCASE, '
+            + ", ".join(f'"{c}" VARCHAR(9)' for c in cols[5:11])
+            + ', "POIDS" VARCHAR(6), "DELAImin" VARCHAR(6), "A" VARCHAR(6), "B" VARCHAR(6), "D1" VARCHAR(6), '
+            '"EB" VARCHAR(6));\n'
+            'CREATE INDEX "korda_CODEID" ON "korda" (CODEID ASC);\n')
+    rows = [(n, t, c, pv, v, m[0], m[1], d[0], d[1], q_[0], q_[1], w, dl, a, b, d1, "E" + v[1:])
+            for n, t, c, pv, v, m, d, q_, w, dl, a, b, d1 in KORDA_UNITS]
+    sql += inserts("korda", cols, rows)
+    return sql
 
 
 # code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg
@@ -584,6 +654,7 @@ def main():
     write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
     write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
+    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
 
 
 if __name__ == "__main__":
