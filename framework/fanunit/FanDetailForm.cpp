@@ -1,5 +1,7 @@
 #include "FanDetailForm.h"
 
+#include "FanUnitProgram.h"
+
 #include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
 #include "Src_Tm.h"
@@ -271,12 +273,16 @@ void FanDetailForm::FormActivate()
     const QString user = QStringLiteral("Commun\\User");
     dm.setLangueID(s.readInteger(user, QStringLiteral("Languageid"), 1));
     BitBtn6->setVisible(s.readString(user, QStringLiteral("UpdateFan"), QStringLiteral("no")) == QLatin1String("YES"));
-    captionWindow(dm.profile().rangeKey, QStringLiteral(" Serie"));
+    const FanUnitProfile& range = Program().profile;
+    if (range.detailCaptionTranslated)
+        captionWindow(dm.profile().rangeKey, QStringLiteral(" Serie"));
+    else
+        setWindowTitle(dm.profile().title);
     caption(BitBtn1, QStringLiteral("txt0027"));
     caption(BitBtn5, QStringLiteral("txt0028"));
     caption(BitBtn4, QStringLiteral("txt0235"));
     caption(BitBtn3, QStringLiteral("txt0234"));
-    caption(BitBtn2, QStringLiteral("txt0672"));
+    caption(BitBtn2, range.detailCloseKey);
     caption(L(QStringLiteral("Label9")), QStringLiteral("txt0018"));
     caption(L(QStringLiteral("Label1")), QStringLiteral("txt0110"), QStringLiteral(" (A)"));
     caption(L(QStringLiteral("Label2")), QStringLiteral("txt0254"), QStringLiteral(" (A)"));
@@ -289,6 +295,10 @@ void FanDetailForm::FormActivate()
     RefreshUniteDebit();
     DessinerCourbe();
     m_sel.IndexFan = recordIndex();
+    if (const FanCandidateBase* r = record())
+        for (const QString& size : range.singleFanSizes)
+            if (r->taille == size)
+                m_sel.ConfigCaisson = QStringLiteral("MONO");
     if (sizeAccessories())
         sizeAccessories()(*this);
     if (FanCandidateBase* r = record())

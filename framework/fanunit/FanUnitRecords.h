@@ -45,6 +45,12 @@ struct FanUnitProfile {
     // The chart axes end at the running bound of the curve (each value above the bound so
     // far raises it to 1.02 times that value) rather than at 1.02 times its largest value.
     bool runningAxisBounds = false;
+    // The detail form: its close button's caption key, whether its caption is the translated
+    // range name (else the program title), and the sizes built with one fan only (their
+    // detail form sets the casing configuration to "MONO").
+    QString detailCloseKey = QStringLiteral("txt0672");
+    bool detailCaptionTranslated = true;
+    std::vector<QString> singleFanSizes;
 };
 
 // One row of the range table.

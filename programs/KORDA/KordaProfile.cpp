@@ -66,6 +66,9 @@ fanunit::FanUnitProfile kordaFanUnitProfile()
                        {QStringLiteral("ZEK5"), QStringLiteral("txt0721")},
                        {QStringLiteral("wZEK"), QStringLiteral("txt0722")}};
     f.runningAxisBounds = true;
+    f.detailCloseKey = QStringLiteral("txt0390");
+    f.detailCaptionTranslated = false;
+    f.singleFanSizes = {QStringLiteral("4")};
     return f;
 }
 

@@ -437,6 +437,46 @@ TEST(KordaSelection, StartFormListDetailAndBackInModalLoops)
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
 }
 
+// The detail form of a KORDA 4 (built with one fan) sets the MONO configuration; the form
+// keeps the program title and closes with the key "txt0390"; another size keeps the
+// configuration of the picture.
+TEST(KordaDetail, SizeFourIsMonoTitleAndCloseButton)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("1000");
+    menu.wwEdit2->setText("100");
+    k.sel().TypeFan = "ZEK3";
+    for (auto [unit, config] : {std::pair{"KORDA 4 ZEK3", "MONO"}, std::pair{"KORDA 6 ZEK3", "QUATTRO"}}) {
+        fanunit::ChooseConfiguration(*k.dm, "QUATTRO", "ZEK3");
+        bool seen = false;
+        onList(menu, [&] { fanunit::OpenCandidateList(*k.dm, &menu, false); }, [&](fanunit::TFrm_Choix_ECM& list) {
+            int at = -1;
+            for (size_t i = 0; i < k.sel().ECM_fans.size(); ++i)
+                if (k.sel().ECM_fans[i].kev == unit && k.sel().ECM_fans[i].NTotFan != "0")
+                    at = int(i);
+            ASSERT_GE(at, 0) << unit;
+            list.PremierCandidat = at;
+            list.Button1Click();
+            const int panel = 0;
+            ASSERT_EQ(list.columns[0].but->text(), unit);
+            whenModal([&] {
+                auto* form = dynamic_cast<fanunit::FanDetailForm*>(topDialog());
+                ASSERT_TRUE(form);
+                seen = true;
+                EXPECT_EQ(k.sel().ConfigCaisson, config) << unit;
+                EXPECT_EQ(form->windowTitle(), "KORDA Serie");
+                EXPECT_EQ(form->BitBtn2->text(), k.dm->Text("txt0390"));
+                form->BitBtn2->click();
+            });
+            QTest::mouseClick(list.columns[size_t(panel)].but, Qt::LeftButton);
+        });
+        EXPECT_TRUE(seen) << unit;
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -6,7 +6,6 @@
 #include <KvSys.h>
 #include <OffreCsv.h>
 
-
 #include <cmath>
 
 namespace hsgt {

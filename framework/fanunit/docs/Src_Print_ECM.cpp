@@ -1,0 +1,506 @@
+#include "Src_Print_ECM.h"
+
+#include "FanUnitProgram.h"
+#include "FanUnitState.h"
+
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <KvSys.h>
+#include <QuotationHost.h>
+#include <Src_DM1.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kv::fanunit {
+
+namespace {
+const char* const kUser = "Commun\\User";
+const char* const kPath = "Commun\\Path";
+const char* const kLastOffre = "Commun\\LastOffre";
+const char* const kCrm = "CrmSQL";
+
+// The hourglass while the document is drawn, the default cursor again however it ends.
+struct WaitCursor {
+    bool on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    WaitCursor() { if (on) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { if (on) QGuiApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+TFrm_Print_ECM::TFrm_Print_ECM(TDM1& dm) : m_dm(dm) {
+    CoeffDebit = dm.settings().readBool(QString::fromLatin1(kUser), QStringLiteral("DebitL/S"), false) ? 3.6f : 1.0f;
+    // Kept for the kit's settings; the kit needs no libraries.
+    AllBox1(dm).setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
+    m_detail = &SelectionOf(dm).Detail;
+}
+
+TFrm_Print_ECM::~TFrm_Print_ECM() = default;
+
+int TFrm_Print_ECM::X(double x) const { return int(std::nearbyint(x * double(EchelleX))); }
+int TFrm_Print_ECM::Y(double y) const { return int(std::nearbyint(y * double(EchelleY))); }
+
+QString TFrm_Print_ECM::GetTranslatedStr(const QString& Txt) {
+    if (Txt.isEmpty()) return QString();
+    return m_dm.findText(Txt).value_or(QString());
+}
+
+QString TFrm_Print_ECM::T(const char* key) { return GetTranslatedStr(QString::fromLatin1(key)); }
+
+QString TFrm_Print_ECM::setting(const char* section, const char* name, const QString& def) {
+    return m_dm.settings().readString(QString::fromLatin1(section), QString::fromLatin1(name), def);
+}
+
+double TFrm_Print_ECM::num(const QString& text) const {
+    double v = 0;
+    if (!tryStrToFloat(text, v))
+        throw Failure(QStringLiteral("\"%1\" is not a valid floating point value").arg(text).toStdString());
+    return v;
+}
+
+QString TFrm_Print_ECM::prix(double value) const { return floatToStrFixed(value, 8, m_dm.state().Decimales); }
+
+void TFrm_Print_ECM::font(double size, bool bold, bool underline) {
+    PdfFont f;
+    f.name = QStringLiteral("Arial");
+    f.size = size;
+    f.bold = bold;
+    f.underline = underline;
+    f.color = Qt::black;
+    m_kit.setFont(f);
+}
+
+void TFrm_Print_ECM::text(double x, double y, const QString& s) { m_kit.textOut(X(x), Y(y), s); }
+
+void TFrm_Print_ECM::textRight(double x1, double x2, double y, const QString& s) {
+    m_kit.textRect(X(x1), Y(y), X(x2), Y(y) + m_kit.textHeight(), s, HAlign::Right, VAlign::Top);
+}
+
+void TFrm_Print_ECM::textCentre(double x1, double x2, double y, const QString& s) {
+    m_kit.textRect(X(x1), Y(y), X(x2), Y(y) + m_kit.textHeight(), s, HAlign::Center, VAlign::Top);
+}
+
+void TFrm_Print_ECM::frame(double x1, double y1, double x2, double y2) {
+    m_kit.setPen(Qt::black, 2);
+    m_kit.line(X(x1), Y(y1), X(x2), Y(y1));
+    m_kit.line(X(x2), Y(y1), X(x2), Y(y2));
+    m_kit.line(X(x2), Y(y2), X(x1), Y(y2));
+    m_kit.line(X(x1), Y(y2), X(x1), Y(y1));
+    m_kit.setPen(Qt::black, 1);
+}
+
+QString TFrm_Print_ECM::drawingFile(const QString& name) const {
+    const QString base = m_dm.programFolder() + QStringLiteral("Drawings/");
+    for (const QString& f : {base, base + QStringLiteral("docs/")})
+        if (QFileInfo::exists(TDM1::pictureFile(f + name))) return f + name;
+    return base + name;
+}
+
+void TFrm_Print_ECM::message(const QString& key, const QStringList& args) {
+    if (!onMessage) {
+        m_dm.showTextMessage(key, args);
+        return;
+    }
+    QString t = m_dm.Text(key);
+    for (int i = 0; i < args.size(); ++i) t.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
+    onMessage(t);
+}
+
+void TFrm_Print_ECM::fail(const QString& key, const QStringList& args) {
+    m_error = m_dm.Text(key);
+    for (int i = 0; i < args.size(); ++i) m_error.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
+    if (reportFailure) message(key, args);
+}
+
+void TFrm_Print_ECM::picture(const QString& file, double x1, double y1, double x2, double y2, bool transparent) {
+    if (m_kit.drawPicture(file, X(x1), Y(y1), X(x2), Y(y2), transparent)) return;
+    // One message per picture and document; the page goes on without it.
+    if (m_reported.contains(file)) return;
+    m_reported.insert(file);
+    message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
+}
+
+const TECM_fans* TFrm_Print_ECM::candidate() const {
+    const FanUnitSelection& sel = SelectionOf(m_dm);
+    if (sel.IndexFan < 0 || size_t(sel.IndexFan) >= sel.ECM_fans.size()) return nullptr;
+    return &sel.ECM_fans[size_t(sel.IndexFan)];
+}
+
+// ---------------------------------------------------------------------------------------
+
+bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
+    m_error.clear();
+    m_reported.clear();
+    m_leftOut = 0;
+    WaitCursor cursor;
+    PdfKit& box = AllBox1(m_dm);
+    const QString pdf = m_dm.profile().title + QStringLiteral("\\PDF");
+    m_quality = m_dm.settings().readInteger(pdf, QStringLiteral("jpgquality"), 75);
+    m_dpi = m_dm.settings().readInteger(pdf, QStringLiteral("jpgdpi"), 200);
+    box.setJpegQuality(m_quality);
+    box.setPictureResolution(m_dpi);
+    box.setSmartStretch(false);
+    box.setOrientation(QPageLayout::Portrait);
+    // The job draws on its own kit with the data module's channel and settings.
+    m_kit.setChannel(box.channel());
+    m_kit.setFileName(box.fileName());
+    m_kit.setWantShow(box.wantShow());
+    m_kit.setPrinterName(box.printerName());
+    m_kit.setPrinterOutputFile(box.printerOutputFile());
+    m_kit.setTitle(Tag == 0 ? T("txt0077") : T("txt0078"));
+    m_kit.setJpegQuality(m_quality);
+    m_kit.setPictureResolution(m_dpi);
+    m_kit.setSmartStretch(false);
+    m_kit.setLibraryPath(box.libraryPath());
+    m_kit.setOrientation(QPageLayout::Portrait);
+    EchelleX = float(m_kit.pageWidth() / 1675.0);
+    EchelleY = float(m_kit.pageHeight() / 2400.0);
+    const QString target = m_kit.channel() == PdfKit::Channel::Pdf ? QDir::toNativeSeparators(m_kit.fileName())
+                                                                   : m_kit.printerName();
+    try {
+        if (!m_kit.beginDoc()) throw Failure(m_kit.lastError().toStdString());
+        page1();
+        PrintPlanPDF();
+        if (LOT6) {
+            m_kit.setOrientation(QPageLayout::Portrait);
+            m_kit.newPage();
+            EchelleX = float(m_kit.pageWidth() / 467.6);
+            EchelleY = float(m_kit.pageHeight() / 674.4);
+        }
+    } catch (const std::exception& e) {
+        m_kit.abort();
+        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        return false;
+    }
+    if (!m_kit.endDoc()) {
+        fail(QStringLiteral("txt9301"), {target, m_kit.lastError()});
+        return false;
+    }
+    if (m_leftOut > 0) message(QStringLiteral("txt9310"), {QString::number(m_leftOut)});
+    return true;
+}
+
+void TFrm_Print_ECM::page1() {
+    header();
+    customer();
+    frame(90, 280, 835, 1530);
+    frame(845, 280, 1590, 1530);
+    font(6);
+    textCentre(110, 810, 1505, T("txt0238") + QStringLiteral(" AMCA/ASHRAE 210.85 FIG.12"));
+    textCentre(865, 1565, 1505, T("txt0239") + QStringLiteral(" ISO 2204 - AMCA 300 - AMCA 303-79"));
+    performance();
+    sound();
+    frame(90, 1540, 1590, 1810);
+    m_kit.setPen(Qt::black, 2);
+    m_kit.line(X(840), Y(1547.2), X(840), Y(1802.8));
+    m_kit.setPen(Qt::black, 1);
+    font(8);
+    OptionsPDF(90, 1548);
+    conditions();
+    company();
+}
+
+void TFrm_Print_ECM::header() {
+    const QString custom = setting(kPath, "logopathPrint");
+    picture(custom.isEmpty() ? drawingFile(QStringLiteral("logoPrint.bmp")) : custom, 90, 24, 466, 116, true);
+    font(6);
+    QString version, built;
+    try {
+        version = m_dm.ApplicationVersion(QStringLiteral("Short"));
+    } catch (const std::exception&) {
+    }
+    try {
+        built = m_dm.GetApplicationDateTime(QStringLiteral("Modified"), QCoreApplication::applicationFilePath())
+                    .toString(QStringLiteral("d/MM/yyyy"));
+    } catch (const std::exception&) {
+    }
+    text(550, 80, QStringLiteral("Version ") + version + QStringLiteral(" - ") + built);
+    picture(drawingFile(QStringLiteral("logoZEK.bmp")), 1590 - 2.3786 * 92, 20, 1590, 112, true);
+    font(12, true);
+    textRight(840, 1340, 32, (Tag == 0 ? T("txt0077") : T("txt0078")) + QStringLiteral(" ") + T("txt0671"));
+}
+
+void TFrm_Print_ECM::customer() {
+    frame(90, 120, 1590, 270);
+    font(8);
+    const int crm = m_dm.settings().readInteger(QString::fromLatin1(kCrm), QStringLiteral("LinkedWithCRMKVG"), 0);
+    QString contact = setting(kLastOffre, "NomContact");
+    if (crm != 0) {
+        const QString prenom = setting(kLastOffre, "PrenomContact");
+        contact = (prenom.isEmpty() ? setting(kLastOffre, "Sexecontact") : prenom) + QStringLiteral(" ") + contact;
+    }
+    text(110, 135, T("txt0067") + QStringLiteral(" :"));
+    text(340, 135, setting(kLastOffre, "societe"));
+    text(110, 168, T("txt0068") + QStringLiteral(" :"));
+    text(340, 168, contact);
+    if (crm == 1) {
+        text(1095, 135, QStringLiteral("Fax :"));
+        text(1275, 135, setting(kLastOffre, "Faxcontact"));
+        text(1095, 168, QStringLiteral("Tel :"));
+        text(1275, 168, setting(kLastOffre, "Telcontact"));
+    }
+    text(110, 201, T("txt0069") + QStringLiteral(" :"));
+    text(340, 201, setting(kLastOffre, "concerne"));
+    text(1095, 201, T("txt0080") + QStringLiteral(" :"));
+    text(1275, 201, QLocale().toString(Clock::now().date(), QLocale::ShortFormat));
+    text(110, 234, T("txt0070") + QStringLiteral(" :"));
+    text(340, 234, setting(kLastOffre, "references"));
+    text(1095, 234, T("txt0081") + QStringLiteral(" :"));
+    text(1275, 234, setting(kUser, "username"));
+}
+
+void TFrm_Print_ECM::performance() {
+    const DetailTexts& d = *m_detail;
+    auto L = [&](const char* name) { return d.label(QString::fromLatin1(name)); };
+    font(8, true, true);
+    text(100, 290, T("txt0083"));
+    font(8);
+    text(110, 335, L("Label9"));
+    font(8, true);
+    textRight(320, 620, 335, L("Label19"));
+    text(650, 335, L("Label20"));
+    font(8);
+    const bool ls = CoeffDebit != 1.0f;
+    const char* rows[11][3] = {{"Label1", ls ? "Label11LS" : "Label11", "Label21"}, {"Label2", "Label12", "Label22"},
+                               {"Label10", "Label44", "Label45"}, {"Label32", "Label33", "Label34"},
+                               {"Label29", "Label30", "Label31"}, {"Label6", "Label16", "Label26"},
+                               {"Label3", "Label13", "Label23"},  {"Label4", "Label14", "Label24"},
+                               {"Label5", "Label15", "Label25"},  {"Label7", "Label17", "Label27"},
+                               {"Label8", "Label18", "Label28"}};
+    for (int k = 1; k <= 11; ++k) {
+        const double y = 335 + 34 * k;
+        text(110, y, L(rows[k - 1][0]));
+        textRight(520, 720, y, L(rows[k - 1][1]));
+        text(740, y, L(rows[k - 1][2]));
+    }
+    const TECM_fans* c = candidate();
+    text(110, 743, T("txt0106") + QStringLiteral(" D") + (c ? c->calib_prot : QString()) +
+                       QStringLiteral(" / AC3 / 10 kA"));
+}
+
+void TFrm_Print_ECM::sound() {
+    const DetailTexts& d = *m_detail;
+    auto L = [&](const char* name) { return d.label(QString::fromLatin1(name)); };
+    // The sound frame's point is the detailed fan's: (A) when its available pressure is 0 or more.
+    QString padispo;
+    for (const TECM_fans& f : SelectionOf(m_dm).ECM_fans)
+        if (f.test == d.Tnumb && f.id == d.codeid) {
+            padispo = f.padispo;
+            break;
+        }
+    const bool sideB = !padispo.isEmpty() && num(padispo) < 0;
+    font(8, true, true);
+    text(855, 290, T("txt0237") + (sideB ? QStringLiteral("  (B)") : QStringLiteral("  (A)")));
+    font(6);
+    text(1397, 282.8, QStringLiteral("(1) - dB re.10E-12 W/m\u00B2"));
+    text(1397, 304.4, QStringLiteral("(2) - dB re.20 \u00B5Pa"));
+    const struct { double y; const char* mark; } marks[4] = {{371, "(1)"}, {479, "(1)"}, {587, "(2)"}, {695, "(2)"}};
+    for (const auto& m : marks)
+        m_kit.textRect(X(1460) - 30, Y(m.y), X(1560), Y(m.y) + m_kit.textHeight(), QString::fromLatin1(m.mark),
+                       HAlign::Right, VAlign::Top);
+    const double bands[5][2] = {{326, 362}, {398, 434}, {506, 542}, {614, 650}, {722, 758}};
+    const int steps[5] = {1, 3, 6, 9, 12};
+    for (int r = 0; r < 5; ++r) {
+        frame(865, bands[r][0], 1567, bands[r][1]);
+        font(8, r == 0);
+        const double y = 290 + 36 * (steps[r] + 0.15);
+        for (int c = 0; c < 9; ++c) {
+            const int cx = X(904 + 78 * c);
+            m_kit.textRect(cx - 100, Y(y), cx + 100, Y(y) + m_kit.textHeight(), d.StringGrid[size_t(r)][size_t(c)],
+                           HAlign::Center, VAlign::Top);
+        }
+    }
+    font(8);
+    text(865, 367.4, L("Label35"));
+    text(865, 475.4, L("Label37"));
+    text(865, 583.4, L("Label39"));
+    text(865, 691.4, L("Label40"));
+    textRight(895, 1553, 439.4, L("Label36"));
+    textRight(895, 1553, 547.4, L("Label38"));
+    textRight(895, 1553, 655.4, L("Label41"));
+    textRight(895, 1553, 763.4, L("Label42"));
+}
+
+void TFrm_Print_ECM::OptionsPDF(int monx, int mony) {
+    TDM1State& st = m_dm.state();
+    const QVector<MyAccessories>& base = AccessoiresBase(st);
+    const QVector<MyAccessories>& option = AccessoiresOption(st);
+    auto count = [](const QVector<MyAccessories>& l) {
+        int n = 0;
+        for (const MyAccessories& a : l) {
+            if (a.quantite.isEmpty()) break;
+            ++n;
+        }
+        return n;
+    };
+    const int nb = count(base), no = count(option);
+    const bool prices = Tag == 0 && st.ShowPrixAvecDetail;
+    const double f = st.CoeffRemise;
+    const QString devise = setting(kUser, "devise", QStringLiteral("EUR"));
+    double x = monx + 10, y = mony;
+    int c = 0;
+    bool full = false;
+    // One more line of the block; the ninth starts the right-hand column, the eighteenth ends it.
+    auto countLine = [&] {
+        if (c == 8) {
+            x = monx + 760;
+            y = mony - 28;
+        }
+        ++c;
+        full = c >= 18;
+    };
+    auto entry = [&](const MyAccessories& a, bool optionList) {
+        y += 28;
+        text(x, y, (a.quantite + QStringLiteral(" x ") + a.id + QStringLiteral(" - ") + a.libelle).left(55));
+        if (prices) {
+            QString p;
+            if (optionList && !a.net.isEmpty())
+                p = QStringLiteral("(") + T("txt0108") + QStringLiteral(") ") + a.total + QStringLiteral(" ") + devise;
+            else
+                p = prix(num(a.total) * f) + QStringLiteral(" ") + devise;
+            textRight(x + 430, x + 730, y, p);
+        }
+        countLine();
+    };
+    font(8);
+    int printed = 0;
+    if (nb > 0) {
+        font(8, true);
+        text(x, y, T("txt0104"));
+        c = 1;
+        font(8);
+        for (int i = 0; i < nb && !full; ++i, ++printed) entry(base[i], false);
+    }
+    if (no > 0 && !full) {
+        if (c > 0) y += 28;
+        font(8, true);
+        text(x, y, T("txt0105"));
+        countLine();
+        font(8);
+        for (int i = 0; i < no && !full; ++i, ++printed) entry(option[i], true);
+    }
+    m_leftOut = nb + no - printed;
+}
+
+void TFrm_Print_ECM::conditions() {
+    TDM1State& st = m_dm.state();
+    const MyConditions& cond = st.MyConditions;
+    font(8);
+    if (Tag == 0) {
+        frame(90, 1820, 1590, 1970);
+        // The price and quantity of the quotation form that started the job.
+        const double unit = num(cond.PB);
+        font(8, true);
+        text(110, 1831, (st.ShowPrixBrut ? T("txt0071") : T("txt0777")) + QStringLiteral(" :"));
+        font(8);
+        textRight(240, 440, 1831, prix(unit * st.CoeffRemise));
+        text(445, 1831, setting(kUser, "devise"));
+        if (st.ShowPrixBrut) {
+            font(8, true);
+            text(110, 1868, T("txt0072") + QStringLiteral(" :"));
+            font(8);
+            textRight(270, 370, 1868, setting(kLastOffre, "Remise"));
+            text(375, 1868, QStringLiteral("% (") + cond.quantite + QStringLiteral(" ") + T("txt0091") + QStringLiteral(")"));
+        }
+        font(8, true);
+        text(590, 1831, T("txt0124") + QStringLiteral(" :"));
+        text(590, 1868, T("txt0074") + QStringLiteral(" :"));
+        font(8);
+        text(920, 1831, cond.paiement);
+        text(920, 1868, cond.delai);
+        font(8, true);
+        text(1240, 1831, T("txt0076") + QStringLiteral(" :"));
+        font(8);
+        text(1390, 1831, setting(kLastOffre, "validite"));
+        text(110, 1907, T("txt0075") + QStringLiteral(" :"));
+        text(290, 1907, setting(kLastOffre, "commentaire1"));
+        text(290, 1940, setting(kLastOffre, "commentaire2"));
+    } else {
+        frame(90, 1820, 1590, 1910);
+        text(110, 1831, T("txt0075") + QStringLiteral(" :"));
+        text(290, 1831, setting(kLastOffre, "commentaire1"));
+        text(290, 1864, setting(kLastOffre, "commentaire2"));
+    }
+}
+
+void TFrm_Print_ECM::company() {
+    font(6);
+    auto u = [&](const char* n) { return setting(kUser, n); };
+    text(90, Tag == 0 ? 1983 : 1907,
+         u("adresse1") + QStringLiteral("  ") + u("adresse2") + QStringLiteral("  ") + u("adresse3") + QStringLiteral("  ") +
+             u("adresse4") + QStringLiteral("  Tel.") + u("tel") + QStringLiteral("  Fax.") + u("fax") + QStringLiteral("  ") +
+             u("email"));
+    m_kit.textOut(X(90), m_kit.pageHeight() - 100, T("txt0437") + T("txt0438"));
+    m_kit.textOut(X(90), m_kit.pageHeight() - 80, T("txt0439") + T("txt0440"));
+}
+
+void TFrm_Print_ECM::PrintPlanPDF() {
+    const TECM_fans* c = candidate();
+    if (!c) return;
+    auto planPage = [&](bool weight) {
+        if (!QFileInfo::exists(TDM1::pictureFile(m_planFile))) return;
+        m_kit.setOrientation(QPageLayout::Landscape);
+        m_kit.newPage();
+        m_kit.setJpegQuality(m_quality);
+        m_kit.setPictureResolution(m_dpi);
+        const double w = m_kit.currentPageWidth(), h = m_kit.currentPageHeight();
+        m_kit.drawPicture(m_planFile, 70, 70, w - 70, h - 70);
+        font(8);
+        QString version;
+        try {
+            version = m_dm.ApplicationVersion(QStringLiteral("Short"));
+        } catch (const std::exception&) {
+        }
+        m_kit.textOut(95, 95, QStringLiteral("Printed by ") + T("txt0671") + QStringLiteral(" selection program (Version ") +
+                                  version + QStringLiteral(") - ") +
+                                  QLocale().toString(Clock::now().date(), QLocale::ShortFormat));
+        if (weight) {
+            font(10);
+            m_kit.textOut(95, std::nearbyint(h / 935.2 * 865), T("txt0023") + QStringLiteral(" : ") + c->poids + QStringLiteral(" kg"));
+        }
+    };
+    const QString folder = m_dm.programFolder() + QStringLiteral("Drawings/");
+    m_planFile.clear();
+    if (!c->codeid.isEmpty()) {
+        m_planFile = folder + c->codeid + QStringLiteral(".wmf");
+        planPage(true);
+    }
+    m_planFile.clear();
+    if (!c->EBid.isEmpty()) {
+        m_planFile = folder + c->EBid + QStringLiteral(".wmf");
+        planPage(false);
+    }
+}
+
+bool TFrm_Print_ECM::OpaquePDF(int l, int t, int r, int b) {
+    const QString blank = m_dm.programFolder() + QStringLiteral("Drawings/Blank.wmf");
+    if (m_kit.drawPicture(blank, l, t, r, b)) return true;
+    message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(blank)});
+    return false;
+}
+
+bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error) {
+    PdfKit& box = AllBox1(dm);
+    if (job.channel == quotation::DocumentJob::Channel::Pdf) {
+        box.setChannel(PdfKit::Channel::Pdf);
+        box.setFileName(job.fileName);
+        box.setWantShow(job.wantShow);
+    } else {
+        box.setChannel(PdfKit::Channel::Printer);
+        box.setPrinterName(job.printerName);
+    }
+    TFrm_Print_ECM f(dm);
+    f.Tag = job.nochoix;
+    f.reportFailure = false; // the quotation form reports it
+    const bool ok = f.PrintSelectionECMPDF(job.LOT6);
+    if (!ok) error = f.lastError();
+    return ok;
+}
+
+} // namespace kv::fanunit
