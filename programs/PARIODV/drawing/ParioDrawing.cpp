@@ -4,7 +4,6 @@
 #include <DetailTexts.h>
 #include <ExchangerForm.h>
 #include <KvControls.h>
-#include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
@@ -14,15 +13,9 @@
 
 namespace pario {
 
-FanFormOpener& FanFormSeam()
-{
-    static FanFormOpener opener;
-    return opener;
-}
-
 ParioDrawing::ParioDrawing(kv::TDM1& dm, QWidget* form, QLabel* image0, QWidget* panelLateral, QLabel* image1,
-                           DrawingContext context)
-    : QObject(form), m_dm(dm), m_form(form), m_image0(image0), m_panelLateral(panelLateral), m_image1(image1),
+                           DrawingContext context, int* numZone)
+    : QObject(form), NumZone(numZone ? *numZone : m_ownZone), m_dm(dm), m_form(form), m_image0(image0), m_panelLateral(panelLateral), m_image1(image1),
       m_ctx(std::move(context))
 {
     m_hover = new kv::zones::ZoneHover(form, image0, this);
@@ -100,23 +93,6 @@ void ParioDrawing::showSideView(const QString& name)
     }
 }
 
-FanFormRequest ParioDrawing::fanRequest(int tag)
-{
-    FanFormRequest r;
-    r.tag = tag;
-    r.library = UsesLibraryFanForm(m_dm.S.ModeleHR);
-    r.caption = m_dm.Text(tag == 6 ? QStringLiteral("txt0466") : QStringLiteral("txt0355"));
-    const QString airflow = m_dm.S.Duty ? m_dm.S.Duty->dutyText(tag == 6 ? 1 : 4) : QString();
-    int q = 0;
-    r.label11 = airflow;
-    r.label11LS = kv::tryStrToInt(airflow, q) ? kv::intToStr(kv::roundHalfEven(double(q) / 3.6)) : QString();
-    double total = m_ctx.pathTotal ? m_ctx.pathTotal(tag) : 0.0;
-    if (r.library)
-        total -= m_dm.S.MySING[tag == 6 ? kv::iSingINTERNEpul : kv::iSingINTERNEext].PDC;
-    r.label44 = kv::floatToStrFixed(std::isfinite(total) ? total : 0.0, 6, 0);
-    return r;
-}
-
 void ParioDrawing::Image0Click()
 {
     m_lastOpened.clear();
@@ -132,14 +108,11 @@ void ParioDrawing::Image0Click()
         showSideView(SideViewName(modele, NumZone));
         break;
     case ZoneExtractFan:
-    case ZoneSupplyFan: {
-        const FanFormRequest r = fanRequest(NumZone);
+    case ZoneSupplyFan:
         m_lastOpened = QStringLiteral("fan");
-        // Hidden while the fan form runs; the user comes back to it with every choice.
-        if (FanFormSeam())
-            kv::ui::hideWhile(m_form, [&] { FanFormSeam()(m_form, r); });
+        if (m_ctx.openFanForm)
+            m_ctx.openFanForm(NumZone);
         break;
-    }
     case ZoneSupplyFilter:
     case ZoneExtractFilter: {
         m_lastOpened = QStringLiteral("filter");

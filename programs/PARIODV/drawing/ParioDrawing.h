@@ -35,29 +35,18 @@ struct DrawingContext {
     std::function<QString(int nodessin, int zone)> zoneDrawing;
     // Both paths recomputed, extract first, without the certificate restriction.
     std::function<void()> computePaths;
-    // The path total in Pa: tag 3 extract, tag 6 supply (without the certificate restriction).
-    std::function<double(int tag)> pathTotal;
+    // The fan form of zone 3 (extract) or 6 (supply): the configuration form fills it with the
+    // path and hides itself while it runs.
+    std::function<void(int tag)> openFanForm;
 };
 
-// What zones 3 and 6 hand to the fan form.
-struct FanFormRequest {
-    int tag = 0;          // 3 extract, 6 supply
-    bool library = false; // the fan maker's library form (else the catalogue form)
-    QString caption;      // text of txt0355 / txt0466
-    QString label11;      // airflow text of the start form (m³/h)
-    QString label11LS;    // that integer / 3.6, rounded
-    QString label44;      // the path total, fixed 6/0, less the internal casing for the library form
-};
-// Opens the fan form modally (filled by the fan forms); the configuration form is hidden
-// around the call.
-using FanFormOpener = std::function<void(QWidget* parent, const FanFormRequest&)>;
-FanFormOpener& FanFormSeam();
 
 class ParioDrawing : public QObject {
 public:
-    // `image0` is the unit drawing; `panelLateral` with `image1` the end view laid over it.
+    // `image0` is the unit drawing; `panelLateral` with `image1` the end view laid over it;
+    // `numZone` the form's zone variable (null: the drawing's own).
     ParioDrawing(kv::TDM1& dm, QWidget* form, QLabel* image0, QWidget* panelLateral, QLabel* image1,
-                 DrawingContext context);
+                 DrawingContext context, int* numZone = nullptr);
 
     // Pointer move over the drawing: zone, picture, hint, timer.
     void Image0MouseMove(int x, int y);
@@ -70,10 +59,7 @@ public:
     // The click on the drawing: side view or component form of the current zone.
     void Image0Click();
 
-    // The fan form request of zone 3 or 6 as the click builds it.
-    FanFormRequest fanRequest(int tag);
-
-    int NumZone = 0;
+    int& NumZone; // the zone under the pointer
     kv::zones::ZoneHover& hover() { return *m_hover; }
     kv::zones::ZonePictureCache& pictures() { return m_pictures; }
     QString zonePicture() const { return m_zonePicture; }
@@ -84,6 +70,7 @@ public:
 
 private:
     void showSideView(const QString& name);
+    int m_ownZone = 0;
     kv::TDM1& m_dm;
     QWidget* m_form;
     QLabel* m_image0;

@@ -103,14 +103,36 @@ void TFrm_Main::buildControls()
     PanelDessin = panel(Panel1, "PanelDessin", QRect(185, 30, 720, 570));
     Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
     Image0->setScaledContents(true);
-    EditZoneImage0 = new QLineEdit(this);
-    EditZoneImage0->setObjectName(QStringLiteral("EditZoneImage0"));
-    EditZoneImage0->hide();
-    connect(EditZoneImage0, &QLineEdit::textChanged, this, [this] { EditZoneImage0Change(EditZoneImage0); });
     Label2 = label(QStringLiteral("Label2"), QString(), 0, 0, 200);
     Label2->hide();
     PanelLateral = panel(Panel1, "PanelLateral", QRect(760, 30, 250, 570));
     PanelLateral->hide();
+    Image1 = new KvImage(QStringLiteral("Image1"), PanelLateral);
+    Image1->setGeometry(0, 0, 250, 570);
+    Image1->setScaledContents(true);
+    // The drawing's hover, hints, end view and zone clicks; its hidden edit box is the zone
+    // text whose change loads the zone's (cached) picture.
+    DrawingContext dc;
+    dc.echelle = [this] { return m_st.EchelleDessin; };
+    dc.mountingItem = [this] { return wwRadioGroupVEX->itemIndex(); };
+    dc.preheatItem = [this] { return wwRadioGroup1->itemIndex(); };
+    dc.postheatItem = [this] { return wwRadioGroup8->itemIndex(); };
+    dc.preheatCaption = [this] { return wwRadioGroup1->title(); };
+    dc.postheatCaption = [this] { return wwRadioGroup8->title(); };
+    dc.drawingNumber = [this] {
+        return UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
+    };
+    dc.zoneDrawing = [this](int nodessin, int zone) { return dessin(nodessin, zone); };
+    dc.computePaths = [this] {
+        CalculPDCAirVicie(false);
+        CalculPDCAirNeuf(false);
+    };
+    dc.openFanForm = [this](int tag) { openFanForm(tag); };
+    m_drawing = new ParioDrawing(m_dm, this, Image0, PanelLateral, Image1, std::move(dc), &m_st.NumZone);
+    EditZoneImage0 = m_drawing->hover().edit();
+    Image0->OnMouseMove = [this](int x, int y) { m_drawing->Image0MouseMove(x, y); };
+    Image0->OnClick = [this] { m_drawing->Image0Click(); };
+    Image1->OnClick = [this] { m_drawing->Image1Click(); };
 
     wwRadioGroupVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupVEX"), QStringLiteral("Montage"),
                                        {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, Panel1);

@@ -7,6 +7,7 @@
 #include "ParioState.h"
 
 #include <AirPaths.h>
+#include <ParioDrawing.h>
 #include <KvCheckBox.h>
 #include <KvControls.h>
 #include <KvUi.h>
@@ -79,6 +80,8 @@ public:
     QLabel *Label0, *Label2;
     kv::ui::DBLookupCombo* wwDBLookupCombo1;
     QWidget *Panel1, *PanelDessin, *PanelLateral;
+    KvImage* Image1;                 // the end view on PanelLateral
+    ParioDrawing* m_drawing = nullptr; // hover, hints and clicks of Image0
     KvImage* Image0;
     QLineEdit* EditZoneImage0;
     KvRadioGroup *wwRadioGroupVEX, *wwRadioGroupKitCA, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroup8;

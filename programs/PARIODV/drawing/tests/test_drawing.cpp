@@ -5,6 +5,7 @@
 
 #include <DetailForms.h>
 #include <KvControls.h>
+#include <KvHideWhile.h>
 #include <KvTestTree.h>
 #include <ParioDvProfile.h>
 #include <Src_DM1.h>
@@ -41,7 +42,8 @@ struct Env {
     int mounting = 0, preheat = 0, postheat = 0;
     float echelle = 1.0f;
     int pathRuns = 0, lookups = 0;
-    double supplyTotal = 180.4, extractTotal = 150.6;
+    QList<int> fanTags;
+    std::function<void(int tag)> fanForm;
     std::unique_ptr<ParioDrawing> drawing;
     QStringList opened; // class names of the dialogs run modally
 
@@ -68,7 +70,11 @@ struct Env {
             return QStringLiteral("Z_%1_%2").arg(nodessin).arg(zone);
         };
         c.computePaths = [this] { ++pathRuns; };
-        c.pathTotal = [this](int tag) { return tag == 6 ? supplyTotal : extractTotal; };
+        c.openFanForm = [this](int tag) {
+            fanTags << tag;
+            if (fanForm)
+                fanForm(tag);
+        };
         drawing = std::make_unique<ParioDrawing>(*dm, &form, image0, panel, image1, c);
         kv::ui::execHook() = [this](QDialog& d) {
             QString what = d.objectName();
@@ -85,7 +91,6 @@ struct Env {
     ~Env()
     {
         kv::ui::execHook() = {};
-        FanFormSeam() = {};
     }
     void picture(const QString& name)
     {
@@ -166,36 +171,14 @@ TEST(ParioDrawing, ScaleAndHeaterHints)
     EXPECT_EQ(t.lookups, 1);
 }
 
-TEST(ParioDrawing, FanZonesHandTheirPathToTheFanFormWhileTheFormIsHidden)
+TEST(ParioDrawing, FanZonesOpenTheFanFormOfTheirPath)
 {
-    struct Case { const char* m; int zone; bool library; const char* label11, *ls; double internal; const char* label44; };
-    const Case cases[] = {
-        {"450 GT R", 6, false, "1000", "278", 12.0, "180"}, // the catalogue form: the full supply total
-        {"450 R", 3, true, "950", "264", 20.4, "130"},      // the library form: less the extract casing
-        {"300T L", 6, true, "1000", "278", 30.0, "150"},
-    };
-    for (const Case& c : cases) {
-        Env e(QString::fromLatin1(c.m));
-        e.dm->S.MySING[kv::iSingINTERNEext].PDC = float(c.zone == 3 ? c.internal : 99.0);
-        e.dm->S.MySING[kv::iSingINTERNEpul].PDC = float(c.zone == 6 ? c.internal : 99.0);
-        e.form.show();
-        FanFormRequest got;
-        bool hidden = false;
-        FanFormSeam() = [&](QWidget* parent, const FanFormRequest& r) {
-            got = r;
-            hidden = !parent->isVisible();
-        };
-        e.click(c.zone);
-        EXPECT_EQ(e.pathRuns, 1);
-        EXPECT_EQ(got.tag, c.zone) << c.m;
-        EXPECT_EQ(got.library, c.library) << c.m;
-        EXPECT_EQ(got.caption, e.dm->Text(c.zone == 6 ? "txt0466" : "txt0355"));
-        EXPECT_EQ(got.label11, c.label11);
-        EXPECT_EQ(got.label11LS, c.ls);
-        EXPECT_EQ(got.label44, c.label44) << c.m;
-        EXPECT_TRUE(hidden);
-        EXPECT_TRUE(e.form.isVisible()); // shown again
-    }
+    Env e(QStringLiteral("450 GT R"));
+    e.click(6);
+    e.click(3);
+    e.click(4);
+    EXPECT_EQ(e.fanTags, QList<int>({6, 3}));
+    EXPECT_EQ(e.pathRuns, 3); // the paths are computed before every form
 }
 
 TEST(ParioDrawing, OtherZonesOpenTheirForms)
@@ -263,7 +246,9 @@ TEST(ParioDrawing, FanFormOverTheRunningConfigurationForm)
     Env e(QStringLiteral("600 GT R"));
     kv::ui::execHook() = {};
     bool fanRan = false, formHidden = false, formBack = false;
-    FanFormSeam() = [&](QWidget* parent, const FanFormRequest&) {
+    e.fanForm = [&](int) {
+        QWidget* parent = &e.form;
+        kv::ui::hideWhile(parent, [&] {
         QDialog fan;
         fan.setObjectName(QStringLiteral("Frm_Detail_ZEK"));
         QTimer::singleShot(50, [&] {
@@ -273,6 +258,7 @@ TEST(ParioDrawing, FanFormOverTheRunningConfigurationForm)
         });
         fan.exec();
         fanRan = true;
+        });
     };
     QTimer::singleShot(0, [&] {
         e.drawing->Image0MouseMove(450, 200); // zone 6

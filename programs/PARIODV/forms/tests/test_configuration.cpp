@@ -414,3 +414,31 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The pointer over the drawing names the component under it; a click opens its form.
+TEST(ParioConfiguration, DrawingHoverAndClicks)
+{
+    World w;
+    QStringList opened;
+    kv::ui::execHook() = [&](QDialog& d) {
+        opened << d.objectName();
+        return 0;
+    };
+    auto f = w.open("600 GT R");
+    f->Image0->OnMouseMove(200, 200);
+    EXPECT_EQ(w.st().NumZone, 3);
+    EXPECT_EQ(f->EditZoneImage0->text(), "3");
+    EXPECT_EQ(f->Image0->toolTip(), w.dm->Text("txt0355"));
+    f->Image0->OnClick();
+    EXPECT_EQ(w.fanTags, QList<int>({3}));
+    f->Image0->OnMouseMove(160, 350); // supply filter
+    EXPECT_EQ(w.st().NumZone, 4);
+    f->Image0->OnClick();
+    f->Image0->OnMouseMove(300, 300); // exchanger
+    f->Image0->OnClick();
+    EXPECT_EQ(opened, QStringList({"Frm_detail_filtre", "Frm_detail_HR"}));
+    // Leaving the drawing keeps the zone; the activation sets it to 0.
+    f->FormActivate();
+    EXPECT_EQ(w.st().NumZone, 0);
+    kv::ui::execHook() = {};
+}
