@@ -53,6 +53,7 @@ ProgramProfile catalogueProgramProfile(const CatalogueProfile& c) {
     p.settingsDefaults = catalogueProgramSections(c.registryTitle);
     p.datasheetCompanion = c.datasheetCompanion;
     p.airflowLimit = c.airflowLimit;
+    p.editorDeletesReferenceLanguages = c.editorDeletesReferenceLanguages;
     // No exchanger library: CalculGS finds no calculation and leaves its results at 0.
     p.attachDataModule = [c](TDM1& dm) { CatalogueData::attach(dm, c); };
     return p;

@@ -115,6 +115,9 @@ struct ProgramProfile {
     // The quotation also writes "<pdf stem>_Datasheet.pdf": the in-use test of the output
     // files covers it too, with or without the CSV lists.
     bool datasheetCompanion = false;
+    // Translation editor: only language 1 (besides the user's and the displayed reference
+    // language) is kept from deletion; otherwise all of languages 1 to 4 are.
+    bool editorDeletesReferenceLanguages = false;
     // Runs on the new data module before it starts (program parts of the data module).
     std::function<void(TDM1&)> attachDataModule;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }

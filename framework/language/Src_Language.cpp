@@ -807,7 +807,7 @@ void TFrm_language::BtnAddNewLangueClick() {
 bool TFrm_language::TblLangueDispoBeforeDelete() {
     const int id = TblLangueDispo->value(QStringLiteral("LANGUEID")).toInt();
     const QString name = TblLangueDispo->asString(QStringLiteral("LANGUE"));
-    if (id >= 1 && id <= 4) return false;
+    if (id == 1 || (id >= 1 && id <= 4 && !m_dm.profile().editorDeletesReferenceLanguages)) return false;
     if (id == m_dm.S.LangueID) return false;
     if (name == wwDBLookupComboRef1->currentText()) return false;
     // The translation side lets go of the tables about to be dropped.

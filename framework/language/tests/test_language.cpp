@@ -36,9 +36,11 @@ struct Fixture {
     RunTree tree;
     std::unique_ptr<TDM1> dm;
     QStringList messages;
-    explicit Fixture(int langueId = 1) {
+    explicit Fixture(int langueId = 1, bool deletesReferenceLanguages = false) {
         tree.buildSampleDatabases();
-        dm = std::make_unique<TDM1>(kvtest::testProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
+        kv::ProgramProfile p = kvtest::testProfile();
+        p.editorDeletesReferenceLanguages = deletesReferenceLanguages;
+        dm = std::make_unique<TDM1>(p, kv::StartEnvironment{tree.programDir, tree.appData});
         dm->onMessage = [this](const QString& m) { messages << m; };
         dm->DataModuleCreate();
         EXPECT_TRUE(dm->createdOk());
@@ -370,6 +372,31 @@ TEST(TranslationEditor, TermIdsCountNumericallyOverEveryTableOfTheFamily) {
     f->navigate(1, Nav::Del);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM livraison05 WHERE ID='11'"), 0);
     EXPECT_EQ(fx.count("SELECT COUNT(*) FROM livraison00 WHERE ID='11'"), 1);
+    EXPECT_TRUE(fx.messages.isEmpty()) << fx.messages.join("|").toStdString();
+}
+
+TEST(TranslationEditor, ProfileThatLetsReferenceLanguagesGoKeepsLanguageOneTheUsersAndTheDisplayedOne) {
+    Fixture fx(2, true);
+    auto f = fx.editor();
+    f->BtnNewLangueClick();
+    auto del = [&](int id) {
+        f->TblLangueDispo->setIndexName("LANGUEID");
+        ASSERT_TRUE(f->TblLangueDispo->findKey({id}));
+        f->wwDBGrid1->setCurrentIndex(f->wwDBGrid1->model()->index(f->TblLangueDispo->recNo(), 0));
+        f->deleteLanguageRow();
+    };
+    const int before = fx.count("SELECT COUNT(*) FROM Traductions");
+    del(1); // language 1
+    del(2); // the user's
+    selectLanguage(f->wwDBLookupComboRef1, "Deutsch");
+    del(4); // shown as reference
+    EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), before);
+    EXPECT_TRUE(fx.exists("languages04"));
+    del(3); // a reference language that is none of these goes, with its tables
+    EXPECT_EQ(fx.count("SELECT COUNT(*) FROM Traductions"), before - 1);
+    EXPECT_FALSE(fx.exists("languages03"));
+    EXPECT_FALSE(fx.exists("description03"));
+    EXPECT_TRUE(fx.exists("languages01"));
     EXPECT_TRUE(fx.messages.isEmpty()) << fx.messages.join("|").toStdString();
 }
 
