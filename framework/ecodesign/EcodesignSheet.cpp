@@ -215,9 +215,9 @@ void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const 
     DocPen p(ctx);
     PrintCertificatEntetePDF(ctx, data, start, QStringLiteral("txt0857"));
     const QString typologie = row.value(QStringLiteral("TYPOLOGIE"));
-    if (typologie == kTypologieNonResidential)
+    if (!typologie.isEmpty() && data.nonResidential.contains(typologie))
         PrintCertificatLOT6_UVNR_UVDF_PDF(ctx, row, data.web, p.PosBloc());
-    else if (typologie == kTypologieResidential)
+    else if (!typologie.isEmpty() && data.residential.contains(typologie))
         PrintCertificatLOT6_UVR_UVDF_PDF(ctx, row, data.web, p.PosBloc());
     p.font(9);
     const int b = p.PosBloc();

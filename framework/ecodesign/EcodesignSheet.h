@@ -40,6 +40,10 @@ struct CertificateData {
     QStringList address; // the four address lines adresse1 .. adresse4
     QString unitText;    // the unit's designation, first word of the subtitle
     QString web;         // the user's web address (last row of the sheets)
+    // The typologies of the program's rows that take the non-residential and the residential
+    // table of the information sheet.
+    QStringList nonResidential{kTypologieNonResidential};
+    QStringList residential{kTypologieResidential};
 };
 
 // The two machine presets of the compliance page. Missing or not a boolean: false, so the rows
@@ -53,9 +57,9 @@ struct CompliancePresets {
 // subtitle key); leaves PosBloc on the subtitle's line (start + 90).
 void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int start, const QString& subtitleKey);
 
-// The information sheet: header (txt0857), the table of the row's typology (txt0745
-// non-residential, txt0747 residential, none for any other value or a missing row) and the
-// footnote txt0753.
+// The information sheet: header (txt0857), the table of the row's typology (one of the data's
+// non-residential or residential typologies; none for any other value or a missing row) and
+// the footnote txt0753.
 void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const CertifLOT6Row& row, int start);
 
 // The three tables, top at start + 30; they leave PosBloc = start + 30.

@@ -346,6 +346,12 @@ def fan_tables_sql():
         for rows_, suffix in (("2", "-2"), ("4", "-4"), ("4DX", "-4DX")):
             brows.append([f"BAE{size}{suffix}", "", 0, f"9{size.zfill(4)}{len(brows) % 10}"[:6], rows_, 1, 1, FIN_SPACING_2_5_MM, 1, 1, 1, 0,
                           float(l), float(h), None, None, 4 if rows_ == "2" else 8, "", "", None, ""])
+    # The PARIO DV coil bases (HR.BAext), each with the 2-row, 4-row and direct-expansion coil.
+    for size, (l, h) in {"300": (350, 250), "400": (400, 250), "450": (400, 300), "600": (450, 350),
+                         "800": (500, 400), "1000": (500, 450)}.items():
+        for k, (rows_, suffix) in enumerate((("2", "-2"), ("4", "-4"), ("4DX", "-4DX"))):
+            brows.append([f"BAP{size}{suffix}", "", 0, f"8{size.zfill(4)}{k}", rows_, 1, 1, FIN_SPACING_2_5_MM, 1, 1, 1, 0,
+                          float(l), float(h), None, None, 4 if rows_ == "2" else 8, "", "", None, ""])
     # The KOIL coil types, in TRI order: rows "2" and "4" for water, "4DX" for refrigerants;
     # faces of 0,3 to 0,55 m2 rate 2 to 3 m/s at 2000 to 5000 m3/h. Geometry, tube and fin
     # codes are list codes (tube codes 1 to 4 name the same tubes in both tube lists; HEADER_MAT

@@ -4,6 +4,7 @@
 #include "FanUnitState.h"
 
 #include <DmRecords.h>
+#include <EcodesignProgram.h>
 #include <KvNumber.h>
 #include <KvSys.h>
 #include <QuotationHost.h>
@@ -170,8 +171,10 @@ bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
         if (LOT6) {
             m_kit.setOrientation(QPageLayout::Portrait);
             m_kit.newPage();
+            PosCourante = 10;
             EchelleX = float(m_kit.pageWidth() / 467.6);
             EchelleY = float(m_kit.pageHeight() / 674.4);
+            PrintCertificatLOT6PDF(10);
         }
     } catch (const std::exception& e) {
         m_kit.abort();
@@ -182,7 +185,6 @@ bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
         fail(QStringLiteral("txt9301"), {target, m_kit.lastError()});
         return false;
     }
-    if (m_leftOut > 0) message(QStringLiteral("txt9310"), {QString::number(m_leftOut)});
     return true;
 }
 
@@ -483,6 +485,48 @@ bool TFrm_Print_ECM::OpaquePDF(int l, int t, int r, int b) {
     if (m_kit.drawPicture(blank, l, t, r, b)) return true;
     message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(blank)});
     return false;
+}
+
+QString TFrm_Print_ECM::ModeleOfTaille(const QString& taille) {
+    if (taille == QLatin1String("7")) return QStringLiteral("KEV 400");
+    if (taille == QLatin1String("9")) return QStringLiteral("KEV 500");
+    if (taille == QLatin1String("10")) return QStringLiteral("KEV 600");
+    if (taille == QLatin1String("11")) return QStringLiteral("KEV 710");
+    return QString();
+}
+
+void TFrm_Print_ECM::PrintCertificatLOT6PDF(int start) {
+    const TECM_fans* c = candidate();
+    QString error;
+    // The rows are keyed by the model text of the unit's size; the key is bound.
+    const QString modele = c ? ModeleOfTaille(c->taille) : QString();
+    eco::CertifLOT6Row row;
+    if (!modele.isEmpty()) row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error);
+    if (!error.isEmpty()) throw Failure(error.toStdString());
+    // The sheet names the unit's own article code, not the size's.
+    if (row.found() && c) row.set(QStringLiteral("CODEID"), c->codeid);
+    eco::CertificateData data =
+        eco::CertificateDataOf(m_dm, c ? c->kev : QString(), drawingFile(QStringLiteral("logoPrint.bmp")));
+    data.nonResidential = {QStringLiteral("txt0745"), QStringLiteral("txt0746")};
+    data.residential = {QStringLiteral("txt0747"), QStringLiteral("txt0748")};
+    eco::DocContext ctx;
+    ctx.kit = &m_kit;
+    ctx.echelleX = double(EchelleX);
+    ctx.echelleY = double(EchelleY);
+    int noPage = 0;
+    ctx.posCourante = &PosCourante;
+    ctx.posBloc = &PosBloc;
+    ctx.noPage = &noPage;
+    ctx.text = [this](const QString& key) { return GetTranslatedStr(key); };
+    ctx.picture = [this](const QString& file, double x1, double y1, double x2, double y2, bool transparent) {
+        if (m_kit.drawPicture(file, std::trunc(x1 * double(EchelleX)), std::trunc(y1 * double(EchelleY)),
+                              std::trunc(x2 * double(EchelleX)), std::trunc(y2 * double(EchelleY)), transparent))
+            return;
+        if (m_reported.contains(file)) return;
+        m_reported.insert(file);
+        message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
+    };
+    eco::PrintCertificatLOT6PDF(ctx, data, row, start);
 }
 
 bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error) {

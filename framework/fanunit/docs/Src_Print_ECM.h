@@ -44,6 +44,11 @@ public:
     void PrintPlanPDF();
     // Blanks the kit rectangle with the white picture Blank.wmf; false when it is missing.
     bool OpaquePDF(int l, int t, int r, int b);
+    // The Ecodesign information sheet of the unit from sheet line `start`: the CertifLOT6 row
+    // of the model text of the unit's size, with the unit's own article code.
+    void PrintCertificatLOT6PDF(int start);
+    // "7" -> "KEV 400", "9" -> "KEV 500", "10" -> "KEV 600", "11" -> "KEV 710"; else empty.
+    static QString ModeleOfTaille(const QString& taille);
     // The text of a key of the program; empty when it is not one.
     QString GetTranslatedStr(const QString& Txt);
 
@@ -57,6 +62,7 @@ public:
 
     // Scale factors and airflow factor, single precision as the layout keeps them.
     float EchelleX = 1, EchelleY = 1, CoeffDebit = 1;
+    int PosCourante = 0, PosBloc = 0; // the Ecodesign sheet's line positions
 
 private:
     struct Failure : std::runtime_error {

@@ -251,4 +251,49 @@ TEST(PrintEcm, UnknownKeyGivesAnEmptyText) {
     EXPECT_FALSE(f.GetTranslatedStr("txt0077").isEmpty());
 }
 
+// The Ecodesign sheet's row of a model text, added to the fixture database.
+void addCertif(SheetWorld& w, const char* typehr, const char* typologie, const char* fabricant) {
+    w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                  QStringLiteral("INSERT INTO CertifLOT6 (CODEID, TYPEHR, TYPOLOGIE, FABRICANT, SFPINT) "
+                                                 "VALUES ('999999', :t, :y, :f, '220')"),
+                                  {{QStringLiteral("t"), QString::fromLatin1(typehr)},
+                                   {QStringLiteral("y"), QString::fromLatin1(typologie)},
+                                   {QStringLiteral("f"), QString::fromLatin1(fabricant)}});
+}
+
+TEST(PrintEcm, EcodesignSheetFollowsThePlansWithTheUnitsArticleCode) {
+    SheetWorld w;
+    auto& f = SelectionOf(*w.dm).ECM_fans[0];
+    f.EBid = QStringLiteral("EBX1");
+    f.taille = QStringLiteral("7");
+    writePlan(w.drawings() + "740001.svg");
+    writePlan(w.drawings() + "EBX1.svg");
+    addCertif(w, "KEV 400", "txt0746", "MakerNonRes");
+    ASSERT_TRUE(w.print(0, w.pdf(), true)) << w.error.toStdString();
+    EXPECT_EQ(pdfPages(w.pdf()), 4);
+    const QString t = pdfText(w.pdf());
+    EXPECT_TRUE(t.contains("MakerNonRes"));
+    EXPECT_TRUE(t.contains("740001"));
+    EXPECT_FALSE(t.contains("999999"));
+    EXPECT_TRUE(t.contains("KEV 400 EC " + w.T("txt0857"))) << t.toStdString();
+}
+
+TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
+    struct Case { const char* taille; const char* typologie; bool table; };
+    const Case cases[] = {{"9", "txt0748", true}, {"10", "txt0746", true}, {"11", "txt0799", false}, {"8", "txt0745", false}};
+    for (const Case& c : cases) {
+        SheetWorld w;
+        SelectionOf(*w.dm).ECM_fans[0].taille = QString::fromLatin1(c.taille);
+        const QString modele = TFrm_Print_ECM::ModeleOfTaille(QString::fromLatin1(c.taille));
+        addCertif(w, modele.isEmpty() ? "KEV 450" : modele.toLatin1().constData(), c.typologie, "MakerOfCase");
+        ASSERT_TRUE(w.print(1, w.pdf(), true)) << c.taille;
+        EXPECT_EQ(pdfPages(w.pdf()), 2) << c.taille;
+        const QString t = pdfText(w.pdf());
+        // Both layouts name the row's typology; no layout, no table.
+        const QString typologie = w.T(c.typologie);
+        EXPECT_EQ(!typologie.isEmpty() && t.contains(typologie), c.table) << c.taille;
+        EXPECT_TRUE(t.contains(w.T("txt0857"))) << c.taille;
+    }
+}
+
 } // namespace

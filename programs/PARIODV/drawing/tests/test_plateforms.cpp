@@ -21,7 +21,7 @@ const char* kHsgt = "VENTRA HS GT Serie\\DefaultValues";
 struct CoilEnv {
     kvtest::RunTree tree{true, QStringLiteral("PARIO DV Serie"), QStringLiteral("DatasPARIODV")};
     std::unique_ptr<kv::TDM1> dm;
-    QString edit4, edit5, edit6;
+    QString edit4, edit5, edit6, coil;
     QString typeEdit6; // typed into the heating fluid inlet before closing (empty: nothing)
     explicit CoilEnv(const QString& modele)
     {
@@ -49,6 +49,7 @@ struct CoilEnv {
                 edit4 = f->Edit4->text();
                 edit5 = f->Edit5->text();
                 edit6 = f->Edit6->text();
+                coil = f->lookupValue();
                 if (!typeEdit6.isEmpty())
                     f->Edit6->setText(typeEdit6);
             }
@@ -108,6 +109,18 @@ TEST(ParioCoilForm, DefaultsStayApartFromThePlateExchangerPrograms)
     s.writeString(kHsgt, "TFluidInExternalHeating", "65");
     e.open(0);
     EXPECT_EQ(e.edit6, "75");
+}
+
+// Every model's coil base has its 2-row, 4-row and direct-expansion coils in the catalogue.
+TEST(ParioCoilForm, CatalogueCoilsOfTheModelsBase)
+{
+    struct Case { const char* m; int item; const char* coil; };
+    for (const Case& c : {Case{"600 GT R", 0, "BAP600-2"}, Case{"600 GT R", 1, "BAP600-4"},
+                          Case{"300T L", 3, "BAP300-4DX"}, Case{"1000 GT R OUT", 4, "BAP1000-4DX"}}) {
+        CoilEnv e(QString::fromLatin1(c.m));
+        e.open(c.item);
+        EXPECT_EQ(e.coil, c.coil) << c.m << " " << c.item;
+    }
 }
 
 // The exchanger form's pressure lives in the program's own initial values.
