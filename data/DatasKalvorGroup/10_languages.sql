@@ -689,6 +689,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9142', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9150', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9151', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9400', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9620', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9160', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1394,6 +1395,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9141', 'The catalogue 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9142', 'The airflow or a pressure is not a valid number.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9150', 'No sound data are available for this fan.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9151', 'These room data give no sound level difference.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9400', 'The fan selection library gives no result for this fan at this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9620', 'The catalogue data of these units are not numbers where numbers are expected; the units are left out: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9160', 'The heat exchanger cannot be rated for this duty: the air path has no pressure drop.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
@@ -2099,6 +2101,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Les données c
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Le débit ou une pression n''est pas un nombre valide.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Aucune donnée acoustique n''est disponible pour ce ventilateur.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Ces données de local ne donnent pas de différence de niveau sonore.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La bibliothèque de sélection ne donne aucun résultat pour ce ventilateur à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Les données catalogue de ces unités ne sont pas des nombres là où des nombres sont attendus ; les unités sont écartées : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9160', 'L''échangeur ne peut pas être calculé pour ces conditions : le circuit d''air n''a pas de perte de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
@@ -2804,6 +2807,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9141', 'De catalogusge
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Het debiet of een druk is geen geldig getal.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Er zijn geen geluidsgegevens beschikbaar voor deze ventilator.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Deze ruimtegegevens geven geen geluidsniveauverschil.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9400', 'De selectiebibliotheek geeft geen resultaat voor deze ventilator in dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9620', 'De catalogusgegevens van deze units zijn geen getallen waar getallen verwacht worden; de units worden weggelaten: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9160', 'De warmtewisselaar kan voor deze gegevens niet worden berekend: het luchttraject heeft geen drukverlies.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
@@ -3509,6 +3513,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Die Katalogdat
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Der Volumenstrom oder ein Druck ist keine gültige Zahl.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Für diesen Ventilator sind keine Schalldaten vorhanden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Diese Raumdaten ergeben keine Pegeldifferenz.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9400', 'Die Auswahlbibliothek liefert für diesen Ventilator in diesem Betriebspunkt kein Ergebnis.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Die Katalogdaten dieser Geräte sind keine Zahlen, wo Zahlen erwartet werden; die Geräte werden ausgelassen: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9160', 'Der Wärmeübertrager kann für diese Daten nicht berechnet werden: der Luftweg hat keinen Druckverlust.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
@@ -4214,6 +4219,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9141', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9142', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9150', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9151', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La biblioteca de selección no da ningún resultado para este ventilador en este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Los datos de catálogo de estas unidades no son números donde se esperan números; las unidades se omiten: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9160', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');

@@ -51,7 +51,8 @@ float FanEvaluation::IntersectionDroites(float x1, float y1, float x2, float y2,
     return fansteps::IntersectionDroites(x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
-FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const FanDuty& duty)
+FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const FanDuty& duty,
+                                                const FanEvaluationOptions& options)
 {
     FanEvaluationResult r;
     TZEK_fans& d = r.donnees;
@@ -195,21 +196,28 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     if (!cat.motor)
         return fail(TxtFanCatalogueIncomplete);
     PlotArray effOut{};
-    if (!fansteps::MotorEfficiencyCurve(*cat.motor, effOut, NbrePoints, &Spline))
+    int nEffOut = NbrePoints;
+    if (options.motorPairsAsListed) {
+        // The pairs as they stand: no fit, no sorting.
+        nEffOut = leadingPoints(cat.motor->RPM, cat.motor->N, effOut);
+        if (nEffOut < 1)
+            return fail(TxtFanCatalogueIncomplete);
+    } else if (!fansteps::MotorEfficiencyCurve(*cat.motor, effOut, NbrePoints, &Spline)) {
         return fail(TxtFanCatalogueIncomplete);
+    }
 
     // Step 18: motor efficiency at C.
     const double rpmC = val(d.rpmC);
     if (rpmC == 0.0)
         return fail(TxtFanPointUnreachable);
-    const float effC = ReadOffCurve(effOut, NbrePoints, rpmC);
+    const float effC = ReadOffCurve(effOut, nEffOut, rpmC);
     if (effC == 0.0f)
         return fail(TxtFanCatalogueIncomplete);
     d.NstatMot_C = fmt(effC, 6, 1);
 
     // Step 19: power at A from C by the fan laws and the motor efficiencies.
     const double rpmA = val(d.rpmA);
-    const float effA = ReadOffCurve(effOut, NbrePoints, rpmA);
+    const float effA = ReadOffCurve(effOut, nEffOut, rpmA);
     if (effA == 0.0f)
         return fail(TxtFanCatalogueIncomplete);
     d.NstatMot_A = fmt(effA, 6, 1);
@@ -223,13 +231,13 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const double rpmB = val(d.rpmB);
     if (rpmB == 0.0)
         return fail(TxtFanPointUnreachable);
-    const float effB = ReadOffCurve(effOut, NbrePoints, rpmB);
+    const float effB = ReadOffCurve(effOut, nEffOut, rpmB);
     d.NstatMot_B = fmt(effB, 6, 1);
 
     // Step 21: power factor table, read directly.
     PlotArray cosPts{};
-    const int nCos = fansteps::PowerFactorPolyline(cat.cosPhi, cosPts);
-    if (nCos < 2)
+    const int nCos = options.unitPowerFactor ? 0 : fansteps::PowerFactorPolyline(cat.cosPhi, cosPts);
+    if (!options.unitPowerFactor && nCos < 2)
         return fail(TxtFanCatalogueIncomplete);
 
     // Step 22: electrical data at the working point (A when reached, else B).
@@ -239,7 +247,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const double pw = atA ? paTot : val(d.pa_B);
     if (!(P > 0.0))
         return fail(TxtFanCatalogueIncomplete);
-    d.cosphi = fmt(ReadOffCurve(cosPts, nCos, P), 6, 2);
+    d.cosphi = options.unitPowerFactor ? QStringLiteral("100") : fmt(ReadOffCurve(cosPts, nCos, P), 6, 2);
     const double cosphi = val(d.cosphi);
     if (!(cosphi > 0.0))
         return fail(TxtFanCatalogueIncomplete);
@@ -306,12 +314,13 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     return r;
 }
 
-ExternalPressureCheck FanEvaluation::CheckExternalPressure(const FanCatalogue& cat, const FanDuty& duty)
+ExternalPressureCheck FanEvaluation::CheckExternalPressure(const FanCatalogue& cat, const FanDuty& duty,
+                                                           const FanEvaluationOptions& options)
 {
     ExternalPressureCheck c;
     const QString typed = duty.pdcExt.trimmed().isEmpty() ? QStringLiteral("0") : duty.pdcExt;
     c.valid = tryStrToFloat(typed, c.pressure);
-    c.atZero = RemplirDatas(cat, FanDuty{duty.debit, duty.pdcInt, QStringLiteral("0")});
+    c.atZero = RemplirDatas(cat, FanDuty{duty.debit, duty.pdcInt, QStringLiteral("0")}, options);
     c.feasibleAtZero = c.atZero.feasible;
     c.available = c.atZero.feasible ? val(c.atZero.donnees.padispo) : 0.0;
     c.tooHigh = c.valid && c.feasibleAtZero && c.pressure > c.available;

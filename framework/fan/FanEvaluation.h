@@ -97,15 +97,26 @@ struct ExternalPressureCheck {
     FanEvaluationResult atZero; // the evaluation with no external pressure
 };
 
+// Variants of the evaluation's motor and electrical steps.
+struct FanEvaluationOptions {
+    // Motor efficiency against speed: fitted through the NstatRPMZEK pairs (false), or
+    // read along the pairs as they stand, in table order (true).
+    bool motorPairsAsListed = false;
+    // Power factor 100 % for every fan instead of the WabsCosPhi table (which is then not read).
+    bool unitPowerFactor = false;
+};
+
 class FanEvaluation {
 public:
     // The pressure-edit step of the form: evaluation at 0 Pa, then the comparison.
     // duty.pdcExt is the typed text. When the fan cannot reach the duty even at 0 Pa,
     // tooHigh stays false and the evaluation at the typed pressure reports the failure.
-    static ExternalPressureCheck CheckExternalPressure(const FanCatalogue& catalogue, const FanDuty& duty);
+    static ExternalPressureCheck CheckExternalPressure(const FanCatalogue& catalogue, const FanDuty& duty,
+                                                       const FanEvaluationOptions& options = {});
 
     // The whole evaluation for one duty. Stateless; every call starts from scratch.
-    static FanEvaluationResult RemplirDatas(const FanCatalogue& catalogue, const FanDuty& duty);
+    static FanEvaluationResult RemplirDatas(const FanCatalogue& catalogue, const FanDuty& duty,
+                                            const FanEvaluationOptions& options = {});
 
     // Abscissa of the crossing of the line through (x1, y1), (x2, y2) and the line
     // through (x3, y3), (x4, y4); -99999 when the lines are parallel or one of them is

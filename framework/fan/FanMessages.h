@@ -18,4 +18,8 @@ inline constexpr const char* TxtFanNoSoundData = "txt9150";
 // zero distance or a negative directivity).
 inline constexpr const char* TxtTestRoomInvalid = "txt9151";
 
+// The fan selection library failed for the fan (no data, the point outside its curve, or
+// an answer without the two spectra).
+inline constexpr const char* TxtFanLibraryFailed = "txt9400";
+
 } // namespace kv

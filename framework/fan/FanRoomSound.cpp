@@ -16,7 +16,7 @@ void clipAndTotal(SoundArray& a)
 
 } // namespace
 
-RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z)
+RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z, RoomSoundBase base)
 {
     RoomSoundSpectra r;
     if (!power.ok)
@@ -25,11 +25,15 @@ RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z)
     const float zf = static_cast<float>(z);
     for (int k = 0; k < 8; ++k)
         r.Lw[k] = power.Lw[k];
-    clipAndTotal(r.Lw);
+    // The fan's own sound power is shown as it comes (a library's energetic sum is not limited).
+    if (base == RoomSoundBase::FanPower)
+        r.Lw[8] = EnergyTotal(r.Lw);
+    else
+        clipAndTotal(r.Lw);
     for (int k = 0; k < 8; ++k) {
         r.LwPrime[k] = ReductionFactor[k] * r.Lw[k] - ReductionOffset[k];
         r.LwA[k] = r.Lw[k] + AWeighting[k];
-        r.Lp[k] = r.LwPrime[k] - 3.0f - zf - InUnitCorrection[k];
+        r.Lp[k] = (base == RoomSoundBase::FanPower ? r.Lw[k] : r.LwPrime[k]) - 3.0f - zf - InUnitCorrection[k];
     }
     clipAndTotal(r.LwA);
     clipAndTotal(r.Lp);

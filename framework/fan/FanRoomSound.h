@@ -22,7 +22,12 @@ struct RoomSoundSpectra {
 // z: the room's level difference in dB (sound power to sound pressure).
 // Lw' = a Lw - b; LwA = Lw + A; Lp = Lw' - 3 - z - in-unit correction; LpA = Lp + A;
 // every band below 0 made 0, totals over the eight clipped bands.
-RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z);
+// The sound pressure starts from the room-side sound power Lw' (the fan-unit selectors) or
+// from the fan's own sound power Lw (the air-handling units' fan forms: Lp = Lw - 3 - z +
+// room band term, the room band term being minus the in-unit correction).
+enum class RoomSoundBase { RoomSidePower, FanPower };
+RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z,
+                             RoomSoundBase base = RoomSoundBase::RoomSidePower);
 
 // Texts of the detail form's grids: cells 0 .. 7 the bands, cell 8 the unit.
 struct SoundGridTexts {

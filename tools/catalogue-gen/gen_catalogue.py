@@ -302,6 +302,7 @@ def fan_tables_sql():
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
     sql += inserts("Fan_ecm", names, rows)
+    sql += inserts("Fan_ecm", names, pario_fan_rows(names))
     sql += fan_ac_sql()
 
     sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
@@ -316,6 +317,7 @@ def fan_tables_sql():
     # An efficiency hump per sound type: "AD-EC" for the EC fans, "AD-AC" for the AC fans.
     sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0],
                                   ["AD-AC", 1400.0, 0.0, 900.0, 1800.0, 2700.0, 3600.0, 25.0, 46.0, 56.0, 50.0, 34.0]])
+    sql += inserts("AD", adcols, pario_ad_rows())
 
     sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE NOCASE, '
             + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
@@ -325,6 +327,7 @@ def fan_tables_sql():
     for motor in ("M3G112", "M3G150", "M3G190"):
         nrows.append([motor] + [str(300 * i) for i in range(1, 11)] + [comma(round(60 + 28 * (1 - math.exp(-i / 3)), 1), 1) for i in range(1, 11)])
     sql += inserts("NstatRPMZEK", ncols, nrows)
+    sql += inserts("NstatRPMZEK", ncols, pario_motor_rows())
 
     sql += ('\nCREATE TABLE "WabsCosPhi" (' + ", ".join(f'"{p}_{i:02d}" VARCHAR(6)' for p in ("WABS", "COSPHI") for i in range(1, 11)) + ');\n')
     wcols = [f"WABS_{i:02d}" for i in range(1, 11)] + [f"COSPHI_{i:02d}" for i in range(1, 11)]
@@ -380,6 +383,89 @@ def fan_tables_sql():
     return sql
 
 
+# PARIO DV's EC fans (Fan_ecm CODEID = HR MAPPING of data/DatasPARIODV): largest airflow (m3/h)
+# and shut-off pressure (Pa) of the full-speed curve p = p0 (1 - (q/qmax)^2), motor key of
+# NstatRPMZEK, full speed (rpm), and the designation the fan selection library knows (MOTOR).
+PARIO_FANS = [
+    ("PD0300", 1600, 760, "PM190", 3300, "FSM-190-K1"),
+    ("PD0400", 1700, 800, "PM190", 3350, "FSM-190-K2"),
+    ("PD0450", 1750, 820, "PM225", 3200, "FSM-225-S1"),
+    ("PD0451", 1750, 840, "PM225", 3250, "FSM-225-S2"),
+    ("PD0452", 1650, 780, "PM225", 3150, "FSM-225-B1"),
+    ("PD0453", 1650, 760, "PM225", 3100, "FSM-225-B2"),
+    ("PD0600", 1800, 860, "PM250", 3050, "FSM-250-S1"),
+    ("PD0800", 1900, 900, "PM250", 3000, "FSM-250-S2"),
+    ("PD1000", 2000, 950, "PM280", 2900, "FSM-280-S1"),
+]
+# The fan alone (the library's curve) carries the drop of the unit's internal component on
+# top of the installed curve: about 40 Pa at 1000 m3/h, growing with the square of the airflow.
+PARIO_INTERNAL_PA_AT_1000 = 40.0
+PARIO_INLET_SPECTRUM = [66.0, 69.0, 70.0, 68.0, 65.0, 61.0, 56.0, 50.0]
+PARIO_OUTLET_RISE = [2.0, 2.0, 3.0, 3.0, 3.0, 3.0, 2.0, 2.0]
+
+
+def pario_fan_curve(qmax, p0, speed):
+    """The ten catalogue points: airflow, static pressure, speed, absorbed power."""
+    pts = []
+    for i in range(1, 11):
+        qv = qmax * (i - 1) / 9
+        p = p0 * (1 - (qv / qmax) ** 2)
+        w = max(25.0, qv / 3600 * p / 0.5 + 20)
+        pts.append((round(qv), round(p), round(speed - 300 * (i - 1) / 9), round(w)))
+    return pts
+
+
+def pario_fan_rows(names):
+    rows = []
+    for k, (code, qmax, p0, motor, speed, designation) in enumerate(PARIO_FANS):
+        r = {n: "" for n in names}
+        r.update(CODEID=code, LIBELLE=f"EC fan {code}", MOTEUR=motor, TENSION="230 V" if qmax < 1800 else "400 V",
+                 SECT_H="250", SECT_L="300", BMG="A", PLAGEMIN=str(qmax // 8), PLAGEMAX=str(qmax * 2 // 3),
+                 GRAPHMIN=str(qmax // 8), GRAPHMAX=str(qmax * 2 // 3), FREQUENCE="50", TEST=2000.0 + k,
+                 TYPEAD="AD-PD", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60", MOTOR=designation,
+                 IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="4", debitlim=str(int(qmax * 0.7)))
+        for i, (qv, p, n, w) in enumerate(pario_fan_curve(qmax, p0, speed), start=1):
+            r[f"M3H_{i:02d}"] = comma(qv)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+            r[f"AMP_{i:02d}"] = comma(w / 230, 2)
+        rows.append([r[n] for n in names])
+    return rows
+
+
+def pario_motor_rows():
+    """Motor efficiency against speed, 400 to 4000 rpm: every operating speed of the fans above."""
+    rows = []
+    for j, motor in enumerate(("PM190", "PM225", "PM250", "PM280")):
+        rows.append([motor] + [str(400 * i) for i in range(1, 11)]
+                    + [comma(round(58 + 2 * j + 28 * (1 - math.exp(-i / 3)), 1), 1) for i in range(1, 11)])
+    return rows
+
+
+def pario_ad_rows():
+    return [["AD-PD", 3200.0, 0.0, 450.0, 900.0, 1350.0, 1800.0, 28.0, 50.0, 58.0, 52.0, 36.0]]
+
+
+def fan_selection_xml():
+    """The fan selection library's data: each PARIO DV fan alone at full speed and 1.2 kg/m3."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file. -->",
+           "<FanSelectionData>"]
+    for code, qmax, p0, motor, speed, designation in PARIO_FANS:
+        out.append(f'  <Motor designation="{designation}" referenceSpeed="{speed}" referenceDensity="1.2">')
+        for qv, p, _, _ in pario_fan_curve(qmax, p0, speed):
+            alone = p + PARIO_INTERNAL_PA_AT_1000 * (qv / 1000) ** 2
+            out.append(f'    <Point airflow="{qv / 3600:.6f}" pressure="{alone:.1f}"/>')
+        out.append(f'    <Point airflow="{qmax * 1.15 / 3600:.6f}" pressure="0.0"/>')
+        size = 10 * math.log10(qmax / 1600)
+        inlet = [round(v + size, 1) for v in PARIO_INLET_SPECTRUM]
+        outlet = [round(v + d, 1) for v, d in zip(inlet, PARIO_OUTLET_RISE)]
+        out.append('    <Spectrum name="inlet" levels="' + " ".join(f"{v:.1f}" for v in inlet) + '"/>')
+        out.append('    <Spectrum name="outlet" levels="' + " ".join(f"{v:.1f}" for v in outlet) + '"/>')
+        out.append("  </Motor>")
+    out.append("</FanSelectionData>")
+    return "\n".join(out) + "\n"
 def fan_law_points(qmax, p0, n0, w0, eta_best):
     """15 full-speed points: p = p0 (1 - (q/qmax)^2), a speed that falls slightly with the
     load, a power from an efficiency that peaks at 55 % of the largest airflow."""
@@ -659,6 +745,7 @@ def main():
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
     write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
+    write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
     write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
     write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
 

@@ -815,12 +815,12 @@ void TFrm_Main::CalculAccessoires()
 // ---------------------------------------------------------------------------------------------
 // Buttons and menus
 
-void TFrm_Main::openFanForm(int tag)
+bool TFrm_Main::openFanForm(int tag)
 {
     const bool supply = tag == 6;
     const kv::PathTotal t = supply ? CalculPDCAirNeuf(false) : CalculPDCAirVicie(false);
     if (!t.ok())
-        return; // no path total: no fan form
+        return false; // no path total: no fan form
     FanFormRequest r;
     r.tag = tag;
     r.captionKey = supply ? QStringLiteral("txt0466") : QStringLiteral("txt0355");
@@ -836,17 +836,20 @@ void TFrm_Main::openFanForm(int tag)
     if (r.libraryForm)
         pdc -= (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC;
     r.internalPdc = kv::floatToStrFixed(pdc, 6, 0);
-    if (Seams().openFanForm)
-        kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
+    if (!Seams().openFanForm)
+        return false;
+    kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
+    return true;
 }
 
 void TFrm_Main::BitBtnWithColor1Click()
 {
     m_dm.S.CodeBarreQC = GetBarCode();
-    if (!m_st.FanPulsionChoisi)
-        openFanForm(6);
-    if (!m_st.FanExtractionChoisi)
-        openFanForm(3);
+    // A fan form that found no operating point has said so: no quotation without the fan.
+    if (!m_st.FanPulsionChoisi && openFanForm(6) && !m_st.FanPulsionChoisi)
+        return;
+    if (!m_st.FanExtractionChoisi && openFanForm(3) && !m_st.FanExtractionChoisi)
+        return;
     CalculAccessoires();
     if (!m_st.OptionsChoisies) {
         if (Seams().openOptions)

@@ -107,7 +107,8 @@ private:
     kv::PathInputs pathInputs(bool& ok);
     kv::PathTotal path(bool supply, bool PourLOT6);
     void rateExchanger(); // wwRadioGroup1Click step 5
-    void openFanForm(int tag);
+    // Whether a fan form was shown.
+    bool openFanForm(int tag);
     void openSettings(kv::SettingsForm form);
     void report(const QString& message);
     const QVector<kv::PrixRow>& prixRows();

@@ -3,6 +3,7 @@
 #include "HsgtSeams.h"
 #include "Src_Plan.h"
 
+#include <fanform/FanCatalogueRead.h>
 #include <FanChart.h>
 #include <FanMessages.h>
 #include <KvHideWhile.h>
@@ -36,19 +37,6 @@ private:
     bool m_heading;
 };
 
-std::optional<double> num(const QVariant& v)
-{
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok)
-        return d;
-    double k = 0;
-    if (kv::tryStrToFloat(v.toString(), k))
-        return k;
-    return std::nullopt;
-}
 } // namespace
 
 TFrm_Detail_ZEK::TFrm_Detail_ZEK(HsgtDm& dm, HsgtState& st, QWidget* parent)
@@ -152,84 +140,8 @@ TFrm_Detail_ZEK::TFrm_Detail_ZEK(HsgtDm& dm, HsgtState& st, QWidget* parent)
 
 const kv::FanCatalogue& TFrm_Detail_ZEK::catalogue()
 {
-    if (m_cat)
-        return *m_cat;
-    kv::FanCatalogue c;
-    try {
-        const auto hr = m_dm.hrRow(m_dm.ModeleHR());
-        if (hr) {
-            c.idventilo = hr->ventilo;
-            kv::db::Table& f = m_dm.TblFAN_ECM1();
-            f.open();
-            f.setIndexName(QStringLiteral("CODEID"));
-            if (!hr->mapping.isEmpty() && f.findKey({hr->mapping})) {
-                kv::FanEcmRow& r = c.fan;
-                auto s = [&](const char* n) { return f.asString(QString::fromLatin1(n)); };
-                r.CODEID = s("CODEID");
-                r.LIBELLE = s("LIBELLE");
-                r.MOTEUR = s("MOTEUR");
-                r.TEST = s("TEST");
-                r.SECT_H = s("SECT_H");
-                r.SECT_L = s("SECT_L");
-                r.TYPEAD = s("TYPEAD");
-                r.BLADES = s("BLADES");
-                r.PLAGEMIN = s("PLAGEMIN");
-                r.PLAGEMAX = s("PLAGEMAX");
-                r.GRAPHMIN = s("GRAPHMIN");
-                r.GRAPHMAX = s("GRAPHMAX");
-                r.CALIB_PROT = s("CALIB_PROT");
-                r.TENSION = s("TENSION");
-                for (int i = 0; i < 15; ++i) {
-                    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-                    r.M3H[size_t(i)] = f.asString(QStringLiteral("M3H_") + n);
-                    r.PSTAT[size_t(i)] = f.asString(QStringLiteral("PSTAT_") + n);
-                    r.RPM[size_t(i)] = f.asString(QStringLiteral("RPM_") + n);
-                    r.WATT[size_t(i)] = f.asString(QStringLiteral("WATT_") + n);
-                }
-            }
-            f.close();
-        }
-        kv::db::Table& m = m_dm.TblNSTATRPMZEK1();
-        m.open();
-        if (!c.fan.MOTEUR.isEmpty() && m.findKey({c.fan.MOTEUR})) {
-            kv::NstatRPMZEKRow r;
-            r.MOTEUR = m.asString(QStringLiteral("MOTEUR"));
-            for (int i = 0; i < 10; ++i) {
-                r.RPM[size_t(i)] = m.asString(QStringLiteral("RPM%1").arg(i + 1));
-                r.N[size_t(i)] = m.asString(QStringLiteral("N%1").arg(i + 1));
-            }
-            c.motor = r;
-        }
-        m.close();
-        kv::db::Table& w = m_dm.TblWABSCOSPHI1();
-        w.open();
-        if (!w.isEmpty())
-            for (int i = 0; i < 10; ++i) {
-                const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-                c.cosPhi.WABS[size_t(i)] = w.asString(QStringLiteral("WABS_") + n);
-                c.cosPhi.COSPHI[size_t(i)] = w.asString(QStringLiteral("COSPHI_") + n);
-            }
-        w.close();
-        kv::db::Table& a = m_dm.TblAD1();
-        a.open();
-        // A fan whose sound type is not in the table has no sound (not another fan's).
-        if (!c.fan.TYPEAD.isEmpty() && a.locate(QStringLiteral("TYPEAD"), c.fan.TYPEAD)) {
-            kv::ADRow r;
-            r.TYPEAD = a.asString(QStringLiteral("TYPEAD"));
-            r.RPM = num(a.value(QStringLiteral("RPM")));
-            for (int i = 0; i < 15; ++i) {
-                r.M3[size_t(i)] = num(a.value(QStringLiteral("M3_%1").arg(i + 1)));
-                if (a.hasField(QStringLiteral("P%1").arg(i + 1)))
-                    r.P[size_t(i)] = num(a.value(QStringLiteral("P%1").arg(i + 1)));
-                r.NSTAT[size_t(i)] = num(a.value(QStringLiteral("NSTAT%1").arg(i + 1)));
-            }
-            c.ad = r;
-        }
-        a.close();
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
-    m_cat = c;
+    if (!m_cat)
+        m_cat = kv::ReadUnitFanRows(m_dm.tdm1(), m_dm.ModeleHR()).catalogue;
     return *m_cat;
 }
 

@@ -296,6 +296,15 @@ TEST(ParioConfiguration, QualityCodeWeightAndTheOfferButtonTwice)
     EXPECT_EQ(w.fanForms, 4);
     EXPECT_EQ(w.options, 2);
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
+
+    // a supply fan form that leaves its fan unchosen stops the offer: no extract fan, no quotation
+    f->wwCheckBoxHabillage->setChecked(false);
+    Seams().openFanForm = [&](QWidget*, kv::TDM1&, const FanFormRequest& r) { w.fanTags << r.tag; };
+    w.fanTags.clear();
+    const int quotations = w.quotations;
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(w.fanTags, (QList<int>{6}));
+    EXPECT_EQ(w.quotations, quotations);
 }
 
 TEST(ParioConfiguration, PlanButtonWithoutArticleCodeGivesAMessage)

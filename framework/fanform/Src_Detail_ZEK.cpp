@@ -1,0 +1,469 @@
+#include "Src_Detail_ZEK.h"
+
+#include <FanMessages.h>
+#include <KvHideWhile.h>
+#include <KvNumber.h>
+#include <Src_DM1.h>
+#include <Src_NR_Curves.h>
+#include <testroom/Src_Test_Room.h>
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kv {
+
+namespace {
+
+// Header cells white on navy; value cells navy on white but the unit column white on navy.
+class SoundCellDelegate : public QStyledItemDelegate {
+public:
+    SoundCellDelegate(bool heading, QObject* parent) : QStyledItemDelegate(parent), m_heading(heading) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
+    {
+        p->save();
+        const bool inverse = m_heading || idx.column() == 8;
+        p->fillRect(opt.rect, inverse ? QColor(0, 0, 128) : QColor(Qt::white));
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSize(8);
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(inverse ? QColor(Qt::white) : QColor(0, 0, 128));
+        p->drawText(opt.rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, idx.data().toString());
+        p->restore();
+    }
+
+private:
+    bool m_heading;
+};
+
+} // namespace
+
+TFrm_Detail_ZEK::TFrm_Detail_ZEK(TDM1& dm, FanFormHost host, QWidget* parent)
+    : TFrm_Detail_ZEK(dm, std::move(host), false, parent)
+{
+}
+
+TFrm_Detail_ZEK::TFrm_Detail_ZEK(TDM1& dm, FanFormHost host, bool library, QWidget* parent)
+    : ProgramForm(dm, library ? QStringLiteral("Frm_Detail_ZEKEBM") : QStringLiteral("Frm_Detail_ZEK"), 1018, 742,
+                  parent),
+      m_host(std::move(host))
+{
+    if (!library)
+        m_host.library = nullptr;
+    // Re-activated after the test room, as the form's button does itself.
+    build();
+}
+
+void TFrm_Detail_ZEK::build()
+{
+    const int xc = 580, xv = 820, xu = 890;
+    int y = 16;
+    auto row = [&](QLabel*& cap, const char* capName, QLabel*& val, const char* valName, const char* unitName,
+                   const char* unit) {
+        cap = label(QString::fromLatin1(capName), QString(), xc, y, 236);
+        val = label(QString::fromLatin1(valName), QString(), xv, y, 66);
+        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (unitName)
+            label(QString::fromLatin1(unitName), QString::fromUtf8(unit), xu, y, 100);
+        y += 20;
+    };
+    Label9 = label(QStringLiteral("Label9"), QString(), xc, y, 236);
+    Label19 = label(QStringLiteral("Label19"), QString(), xv - 60, y, 126);
+    Label20 = label(QStringLiteral("Label20"), QString(), xu, y, 100);
+    y += 24;
+    row(Label1, "Label1", Label11, "Label11", nullptr, nullptr);
+    Label11LS = label(QStringLiteral("Label11LS"), QString(), xv, y - 20, 66);
+    Label11LS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label21 = label(QStringLiteral("Label21"), QStringLiteral("m³/h"), xu, y - 20, 60);
+    Label2 = label(QStringLiteral("Label2"), QString(), xc, y, 236);
+    EditPDCExterne = new QLineEdit(QStringLiteral("0"), this);
+    EditPDCExterne->setObjectName(QStringLiteral("EditPDCExterne"));
+    EditPDCExterne->setGeometry(xv, y - 2, 66, 20);
+    EditPDCExterne->setAlignment(Qt::AlignRight);
+    label(QStringLiteral("Label22"), QStringLiteral("Pa"), xu, y, 40);
+    y += 22;
+    row(Label10, "Label10", Label44, "Label44", "Label45", "Pa");
+    row(Label32, "Label32", Label33, "Label33", "Label34", "Pa");
+    row(Label29, "Label29", Label30, "Label30", "Label31", "Pa");
+    row(Label6, "Label6", Label16, "Label16", "Label26", "RPM");
+    row(Label3, "Label3", Label13, "Label13", "Label23", "V");
+    row(Label4, "Label4", Label14, "Label14", "Label24", "W");
+    row(Label5, "Label5", Label15, "Label15", "Label25", "A");
+    row(Label7, "Label7", Label17, "Label17", "Label27", "%");
+    row(Label12, "Label12", Label12c, "Label12c", nullptr, nullptr);
+    Label12d = label(QStringLiteral("Label12d"), QStringLiteral("kW/(m³/s)"), xu, y - 20, 100);
+    Label46 = label(QStringLiteral("Label46"), QStringLiteral("SFP"), xc, y - 20, 236);
+    Label46->hide();
+    row(Label8, "Label8", Label18, "Label18", "Label28", "%");
+    for (QLabel* l : {Label8, Label18, findChild<QLabel*>(QStringLiteral("Label28"))})
+        l->hide();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(10, 10, 548, 677);
+
+    Panelson = new QWidget(this);
+    Panelson->setObjectName(QStringLiteral("Panelson"));
+    Panelson->setGeometry(570, 300, 440, 395);
+    int sy = 0;
+    Label43 = label(QStringLiteral("Label43"), QStringLiteral("NIVEAU SONORE"), 0, sy, 380, 18, Panelson);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("?"), 400, sy, 24, 20, Panelson);
+    sy += 24;
+    auto grid = [&](const char* name, bool heading) {
+        auto* g = new ui::StringGrid(QString::fromLatin1(name), 9, 1, Panelson);
+        g->setGeometry(0, sy, 9 * 47 + 2, 25);
+        for (int c = 0; c < 9; ++c)
+            g->setColumnWidth(c, 47);
+        g->setRowHeight(0, 23);
+        g->setItemDelegate(new SoundCellDelegate(heading, g));
+        sy += 27;
+        return g;
+    };
+    StringGrid1 = grid("StringGrid1", true);
+    auto block = [&](QLabel*& title, const char* titleName, const char* design, ui::StringGrid*& g, const char* gridName,
+                     QLabel*& total, const char* totalName) {
+        title = label(QString::fromLatin1(titleName), QString::fromUtf8(design), 0, sy, 420, 16, Panelson);
+        sy += 18;
+        g = grid(gridName, false);
+        total = label(QString::fromLatin1(totalName), QString(), 0, sy, 420, 16, Panelson);
+        sy += 22;
+    };
+    block(Label35, "Label35", "Spectre de puissance sonore linéare", StringGrid2, "StringGrid2", Label36, "Label36");
+    block(Label37, "Label37", "Spectre de puissance sonore pondérée A", StringGrid3, "StringGrid3", Label38, "Label38");
+    block(Label39, "Label39", "Spectre de pression sonore pondérée", StringGrid4, "StringGrid4", Label41, "Label41");
+    block(Label40, "Label40", "Spectre de pression sonore pondérée A", StringGrid5, "StringGrid5", Label42, "Label42");
+
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Plan"), 570, 705, 100, 25);
+    BitBtnWithColor4 = button(QStringLiteral("BitBtnWithColor4"), QStringLiteral("NR"), 680, 705, 100, 25);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Room"), 790, 705, 100, 25);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("OK"), 900, 705, 100, 25);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(250);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(EditPDCExterne, &QLineEdit::textChanged, this, [this] { EditPDCExterneChange(); });
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+}
+
+const FanCatalogue& TFrm_Detail_ZEK::catalogue()
+{
+    if (!m_cat)
+        m_cat = m_host.catalogue ? m_host.catalogue() : FanCatalogue{};
+    return *m_cat;
+}
+
+double TFrm_Detail_ZEK::roomZ()
+{
+    const QString sec = tdm1().profile().title + QStringLiteral("\\SoundTestRoom");
+    double z = 20.4;
+    if (!tryStrToFloat(tdm1().settings().readString(sec, QStringLiteral("z"), QStringLiteral("20,40")), z))
+        z = 20.4;
+    return z;
+}
+
+void TFrm_Detail_ZEK::FormActivate()
+{
+    tdm1().setLangueID(tdm1().settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    caption(BitBtnWithColor1, QStringLiteral("txt0027"));
+    caption(Label1, QStringLiteral("txt0110"), QStringLiteral(" (A)"));
+    caption(Label2, QStringLiteral("txt0254"), QStringLiteral(" (A)"));
+    caption(Label9, QStringLiteral("txt0018"));
+    caption(Label32, QStringLiteral("txt0476"), QStringLiteral(" (B-A)"));
+    caption(Label35, QStringLiteral("txt0221"));
+    caption(Label36, QStringLiteral("txt0222"));
+    caption(Label37, QStringLiteral("txt0223"));
+    caption(Label38, QStringLiteral("txt0224"));
+    caption(Label39, QStringLiteral("txt0496"));
+    caption(Label41, QStringLiteral("txt0497"));
+    caption(Label40, QStringLiteral("txt0498"));
+    caption(Label42, QStringLiteral("txt0499"));
+    caption(Label43, QStringLiteral("txt0463"), QStringLiteral(" (A)"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0029"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0234"));
+    caption(BitBtnWithColor4, QStringLiteral("txt0235"));
+    caption(Label10, QStringLiteral("txt0253"), QStringLiteral(" (A)"));
+    caption(Label12, QStringLiteral("txt0847"));
+    if (Tag == 3 && !st().pdcExt.PDCExtE.isEmpty()) {
+        EditPDCExterne->setText(st().pdcExt.PDCExtE);
+        st().FanEnCours = st().FanExtraction;
+    } else if (Tag == 6 && !st().pdcExt.PDCExtP.isEmpty()) {
+        EditPDCExterne->setText(st().pdcExt.PDCExtP);
+        st().FanEnCours = st().FanPulsion;
+    }
+    RefreshUniteDebit();
+    RemplirDatas(EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text());
+    DessinerCourbe();
+}
+
+FanFormEvaluation TFrm_Detail_ZEK::evaluate(const QString& pdcExt)
+{
+    const FanDuty duty{Label11->text(), Label44->text(), pdcExt};
+    if (m_host.library) {
+        const FanLibraryAir air = m_host.air ? m_host.air(Tag) : FanLibraryAir{};
+        return EvaluateLibraryFan(*m_host.library, catalogue(), duty, air, roomZ());
+    }
+    return EvaluateCatalogueFan(catalogue(), duty, roomZ());
+}
+
+bool TFrm_Detail_ZEK::RemplirDatas(const QString& MaPDCExt)
+{
+    const QString pdcExt = MaPDCExt.isEmpty() ? QStringLiteral("0") : MaPDCExt;
+    st().FanEnCours.PstatExtFan = pdcExt;
+    m_eval = evaluate(pdcExt);
+    if (!m_eval.feasible) {
+        showFailure();
+        return false;
+    }
+    showResult();
+    return true;
+}
+
+void TFrm_Detail_ZEK::showResult()
+{
+    const FanDisplay& d = m_eval.eval.display;
+    Label11->setText(d.debit);
+    Label19->setText(d.nom);
+    Label20->setText(d.idventilo);
+    Label44->setText(d.pdcInt);
+    Label30->setText(d.padyn);
+    Label33->setText(d.padispo);
+    caption(Label6, QStringLiteral("txt0214"), d.suffix);
+    caption(Label3, QStringLiteral("txt0047"), d.suffix);
+    caption(Label4, QStringLiteral("txt0213"), d.suffix);
+    caption(Label5, QStringLiteral("txt0048"), d.suffix);
+    caption(Label7, QStringLiteral("txt0215"), d.suffix);
+    caption(Label8, QStringLiteral("txt0216"), d.suffix);
+    caption(Label29, QStringLiteral("txt0218"), d.suffix);
+    caption(Label43, QStringLiteral("txt0229"), d.suffix);
+    Label16->setText(d.rpm);
+    Label14->setText(d.watt);
+    Label17->setText(d.nstatMot);
+    Label15->setText(d.amp);
+    Label18->setText(d.nTotFan);
+    Label13->setText(d.voltage);
+    Label12c->setText(d.sfp);
+    Label11LS->setText(QString::number(lsFromM3h(m_eval.eval.numbers.m3hA)));
+    const QString ext = st().FanEnCours.PstatExtFan;
+    st().FanEnCours = m_eval.eval.fanDetail;
+    st().FanEnCours.PstatExtFan = ext;
+    showSound();
+    if (!m_eval.soundOk && !m_soundReported) {
+        // A catalogue fan without usable sound data is said once per showing.
+        m_soundReported = true;
+        ui::ShowMessage(this, tdm1().Text(m_eval.soundFailureKey.isEmpty() ? QString::fromLatin1(TxtFanNoSoundData)
+                                                                           : m_eval.soundFailureKey));
+    }
+}
+
+void TFrm_Detail_ZEK::showFailure()
+{
+    // No operating point, or the library failed: say so and leave no figure of this fan behind.
+    for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label12c})
+        l->setText(QStringLiteral("0"));
+    const QString ext = st().FanEnCours.PstatExtFan;
+    st().FanEnCours = MyFan{};
+    st().FanEnCours.PstatExtFan = ext;
+    showSound();
+    ui::ShowMessage(this, tdm1().Text(m_eval.failureKey.isEmpty() ? QString::fromLatin1(TxtFanPointUnreachable)
+                                                                  : m_eval.failureKey));
+}
+
+void TFrm_Detail_ZEK::showSound()
+{
+    const SoundGridTexts& g = m_eval.grids;
+    for (int c = 0; c < 9; ++c)
+        StringGrid1->setCell(c, 0, g.header[size_t(c)]);
+    auto fill = [&](ui::StringGrid* grid, const std::array<QString, 9>& cells, QLabel* total, const char* key,
+                    const QString& value) {
+        if (!m_eval.soundOk) {
+            grid->clearCells();
+            caption(total, QString::fromLatin1(key));
+            return;
+        }
+        for (int c = 0; c < 9; ++c)
+            grid->setCell(c, 0, cells[size_t(c)]);
+        total->setText(tdm1().Text(QString::fromLatin1(key)) + QStringLiteral(" : ") + value);
+    };
+    fill(StringGrid2, g.lw, Label36, "txt0222", g.totalLw);
+    fill(StringGrid3, g.lwA, Label38, "txt0224", g.totalLwA);
+    fill(StringGrid4, g.lp, Label41, "txt0497", g.totalLp);
+    fill(StringGrid5, g.lpA, Label42, "txt0499", g.totalLpA);
+    MyFan& f = st().FanEnCours;
+    QString* dbL[8] = {&f.dbL63, &f.dbL125, &f.dbL250, &f.dbL500, &f.dbL1000, &f.dbL2000, &f.dbL4000, &f.dbL8000};
+    for (int j = 0; j < 8; ++j)
+        *dbL[j] = m_eval.soundOk ? g.lw[size_t(j)] : QString();
+    f.dbATot = m_eval.soundOk ? g.totalLpA : QString();
+}
+
+void TFrm_Detail_ZEK::DessinerCourbe()
+{
+    QImage img(Image1->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(240, 240, 240));
+    QPainter p(&img);
+    m_chartInfo = kv::DessinerCourbe(p, img.size(), m_eval.eval.donnees, FacteurDebit);
+    p.end();
+    m_chart = img;
+    Image1->setPixmap(QPixmap::fromImage(img));
+}
+
+void TFrm_Detail_ZEK::RefreshUniteDebit()
+{
+    const bool ls = tdm1().S.DebitLS;
+    Label11->setVisible(!ls);
+    Label11LS->setVisible(ls);
+    Label21->setText(ls ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+    FacteurDebit = ls ? 3.6f : 1.0f;
+}
+
+void TFrm_Detail_ZEK::EditPDCExterneChange()
+{
+    BitBtnWithColor2->setEnabled(false);
+    Timer1->start();
+}
+
+void TFrm_Detail_ZEK::Timer1Timer()
+{
+    Timer1->stop();
+    const QString typed = EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text();
+    double pressure = 0;
+    if (!tryStrToFloat(typed, pressure)) {
+        RemplirDatas(QStringLiteral("0"));
+        DessinerCourbe();
+        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtFanInputNotNumber)));
+        EditPDCExterne->blockSignals(true);
+        EditPDCExterne->clear();
+        EditPDCExterne->blockSignals(false);
+    } else {
+        // The available pressure with no external pressure, then the typed one.
+        const FanFormEvaluation atZero = evaluate(QStringLiteral("0"));
+        const double available = atZero.feasible ? strToFloatDef(atZero.eval.donnees.padispo, 0) : 0;
+        if (atZero.feasible && pressure > available) {
+            RemplirDatas(QStringLiteral("0"));
+            DessinerCourbe();
+            ui::ShowMessage(this, typed + QStringLiteral(" Pa ") + tdm1().Text(QStringLiteral("txt0317")));
+            EditPDCExterne->blockSignals(true);
+            EditPDCExterne->clear();
+            EditPDCExterne->blockSignals(false);
+        } else {
+            RemplirDatas(typed);
+            DessinerCourbe();
+        }
+    }
+    // Whatever the tick found, the form can be closed again.
+    BitBtnWithColor2->setEnabled(true);
+}
+
+bool TFrm_Detail_ZEK::FormCloseWork()
+{
+    if (isVisible() && !BitBtnWithColor2->isEnabled())
+        return false;
+    if (m_closed)
+        return true;
+    m_closed = true;
+    FanFormTexts t;
+    t.feasible = m_eval.feasible;
+    t.nom = m_eval.eval.donnees.nom;
+    t.label11 = Label11->text();
+    t.label44 = Label44->text();
+    t.pdcExt = EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text();
+    t.label33 = Label33->text();
+    t.label16 = Label16->text();
+    t.label14 = Label14->text();
+    t.label15 = Label15->text();
+    t.label13 = Label13->text();
+    for (int j = 0; j < 8; ++j) {
+        t.grid2[size_t(j)] = StringGrid2->cell(j, 0);
+        t.grid5[size_t(j)] = StringGrid5->cell(j, 0);
+    }
+    t.dbATot = st().FanEnCours.dbATot;
+    FanFormClose(st(), Tag, t);
+    return true;
+}
+
+void TFrm_Detail_ZEK::closeEvent(QCloseEvent* e)
+{
+    if (!FormCloseWork()) {
+        e->ignore();
+        return;
+    }
+    ProgramForm::closeEvent(e);
+}
+
+void TFrm_Detail_ZEK::BitBtnWithColor1Click()
+{
+    if (!m_host.openPlan)
+        return;
+    // Hidden while the plan window runs, shown again when it closes.
+    ui::hideWhile(this, [this] { m_host.openPlan(this); });
+}
+
+void TFrm_Detail_ZEK::BitBtnWithColor3Click()
+{
+    {
+        TFrm_Test_Room f(tdm1(), m_host.testRoomCloseWork, this);
+        f.resize(800, 600);
+        ui::ExecModal(f);
+    }
+    FormActivate(); // the chart, the sound and the rows with the new room
+}
+
+void TFrm_Detail_ZEK::BitBtnWithColor4Click()
+{
+    TFrm_NR_Curves f(
+        tdm1(), m_host.rangeKey,
+        [this] {
+            std::array<QString, 8> s;
+            for (int j = 0; j < 8; ++j)
+                s[size_t(j)] = StringGrid4->cell(j, 0);
+            return s;
+        },
+        &Spline, this);
+    f.resize(800, 600);
+    ui::ExecModal(f);
+}
+
+void TFrm_Detail_ZEK::BitBtnWithColor5Click()
+{
+    if (m_host.openHelp)
+        m_host.openHelp(this);
+}
+
+TFrm_Detail_ZEKEBM::TFrm_Detail_ZEKEBM(TDM1& dm, FanFormHost host, QWidget* parent)
+    : TFrm_Detail_ZEK(dm, std::move(host), true, parent)
+{
+    BitBtnWithColor1->hide(); // no plan window
+    Label46->show();
+    Label12->hide();
+}
+
+void TFrm_Detail_ZEKEBM::FormActivate()
+{
+    for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label12c})
+        l->setText(QStringLiteral("0"));
+    TFrm_Detail_ZEK::FormActivate();
+}
+
+bool OpenFanForm(TDM1& dm, const FanFormHost& host, QWidget* owner, int tag, const QString& captionKey,
+                 const QString& airflowM3h, const QString& pdcInt)
+{
+    std::unique_ptr<TFrm_Detail_ZEK> f(host.library ? new TFrm_Detail_ZEKEBM(dm, host, owner)
+                                                    : new TFrm_Detail_ZEK(dm, host, owner));
+    f->Tag = tag;
+    f->setWindowTitle(dm.Text(captionKey));
+    f->Label11->setText(airflowM3h);
+    int q = 0;
+    f->Label11LS->setText(tryStrToInt(airflowM3h, q) ? QString::number(lsFromM3h(q)) : QString());
+    f->Label44->setText(pdcInt);
+    ui::ExecModal(*f);
+    f->FormCloseWork(); // a form closed without its close event still hands back
+    const FanHandOver& st = host.state ? *host.state : FanHandOver{};
+    return tag == 6 ? st.VentiloPulsionChoisi : st.VentiloExtractionChoisi;
+}
+
+} // namespace kv

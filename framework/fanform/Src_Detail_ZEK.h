@@ -1,0 +1,110 @@
+#pragma once
+// The air-handling units' EC fan form with its five sound grids: the fan of one air path
+// (Tag 6 supply, Tag 3 extract) at the unit's duty, its operating point, electrical data,
+// chart, sound power and sound pressure in the test room, the noise-rating chart and the
+// test room. TFrm_Detail_ZEKEBM is the same form fed by the fan selection library. The
+// closing hands the fan and its external pressure back to the host's records.
+
+#include <FanChart.h>
+#include <FanLibrary.h>
+#include <KvControls.h>
+#include <ProgramForm.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+// What the program gives the form.
+struct FanFormHost {
+    FanHandOver* state = nullptr;                 // the program's fan records
+    std::function<FanCatalogue()> catalogue;      // the rows of the unit's fan
+    std::function<FanLibraryAir(int tag)> air;    // the library form's air and internal drop
+    FanSelectionLibrary* library = nullptr;       // the library form's library
+    QString rangeKey = QStringLiteral("txt0544"); // the noise-rating chart's caption key
+    std::function<void(QWidget* form)> openPlan;  // the fan's plan window (catalogue form)
+    std::function<void(QWidget* form)> openHelp;  // the help button
+    std::function<void()> testRoomCloseWork;      // the program's work when the test room closes
+};
+
+class TFrm_Detail_ZEK : public ProgramForm {
+public:
+    TFrm_Detail_ZEK(TDM1& dm, FanFormHost host, QWidget* parent = nullptr);
+    void FormActivate() override;
+    // One evaluation with the external pressure text ("0" when empty) and its sound; false
+    // when there is no operating point (the message has been shown, the figures reset).
+    bool RemplirDatas(const QString& MaPDCExt);
+    void DessinerCourbe();
+    void RefreshUniteDebit();
+    void EditPDCExterneChange();
+    void Timer1Timer();
+    // The closing's hand-back; false while a pressure edit awaits its timer.
+    bool FormCloseWork();
+    void BitBtnWithColor1Click(); // plan
+    void BitBtnWithColor2Click() { close(); }
+    void BitBtnWithColor3Click(); // test room
+    void BitBtnWithColor4Click(); // noise-rating chart
+    void BitBtnWithColor5Click(); // help
+
+    bool isLibraryForm() const { return m_host.library != nullptr; }
+    const TZEK_fans& DonneesVentilo() const { return m_eval.eval.donnees; }
+    const FanFormEvaluation& evaluation() const { return m_eval; }
+    bool feasible() const { return m_eval.feasible; }
+    const QImage& chart() const { return m_chart; }
+    const FanChartInfo& chartInfo() const { return m_chartInfo; }
+    float FacteurDebit = 1.0f;
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+    QLabel *Label11, *Label11LS, *Label12, *Label12c, *Label12d, *Label13, *Label14, *Label15, *Label16, *Label17;
+    QLabel *Label18, *Label19, *Label20, *Label21, *Label29, *Label30, *Label32, *Label33, *Label44, *Label46;
+    QLabel *Label35, *Label36, *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43;
+    QLineEdit* EditPDCExterne;
+    QLabel* Image1;
+    QWidget* Panelson;
+    ui::StringGrid *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4, *StringGrid5;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
+    QTimer* Timer1;
+
+protected:
+    TFrm_Detail_ZEK(TDM1& dm, FanFormHost host, bool library, QWidget* parent);
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build();
+    void showResult();
+    void showFailure();
+    void showSound();
+    double roomZ();
+    FanFormEvaluation evaluate(const QString& pdcExt);
+    const FanCatalogue& catalogue();
+
+    FanFormHost m_host;
+    FanHandOver m_none;
+    FanHandOver& st() { return m_host.state ? *m_host.state : m_none; }
+    std::optional<FanCatalogue> m_cat;
+    FanFormEvaluation m_eval;
+    QImage m_chart;
+    FanChartInfo m_chartInfo;
+    bool m_closed = false;
+    bool m_soundReported = false;
+};
+
+// The library fan form: no plan button, "SFP" as the specific-fan-power caption, the
+// sound from the fan selection library (host.library must be set).
+class TFrm_Detail_ZEKEBM : public TFrm_Detail_ZEK {
+public:
+    TFrm_Detail_ZEKEBM(TDM1& dm, FanFormHost host, QWidget* parent = nullptr);
+    void FormActivate() override;
+};
+
+// Opens the fan form of a path modally (caption, airflow and internal drop set as the opener
+// does) and releases it; the library form when the host has a library. Returns whether the
+// fan was chosen.
+bool OpenFanForm(TDM1& dm, const FanFormHost& host, QWidget* owner, int tag, const QString& captionKey,
+                 const QString& airflowM3h, const QString& pdcInt);
+
+} // namespace kv

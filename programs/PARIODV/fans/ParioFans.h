@@ -1,0 +1,50 @@
+#pragma once
+// PARIO DV's fan forms: which form a model takes (the library form for the twelve models
+// whose fan sound comes from the fan selection library, the catalogue form for the
+// others), the opener of zones 3 and 6 and the unseen run for the documents.
+
+#include <FanLibrary.h>
+#include <ParioZones.h>
+
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+class TDM1;
+}
+
+namespace pario {
+
+// UsesLibraryFanForm (ParioZones.h): the twelve models of the library fan form.
+
+// The duty of one air path as the configuration form knows it.
+struct FanPathDuty {
+    int tag = 6;             // 6 supply, 3 extract
+    QString airflowM3h;      // integer text
+    double internalDrop = 0; // the path's internal pressure drop, Pa
+    double interneDrop = 0;  // of it, the drop of the path's "INTERNE" component, Pa
+};
+
+// What the library form passes beyond the catalogue form: the air leaving the exchanger
+// (values 1, 13 and 26 of the data module's exchanger output) and the program folder.
+kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty);
+
+// Label44 as the opener sets it: the path's internal drop, without the "INTERNE" component's
+// drop for the library form (the library receives it back in its input).
+QString InternalDropText(const QString& model, const FanPathDuty& duty);
+
+// Opens the model's fan form for the path modally and releases it; whether the fan was chosen.
+bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QString& model,
+                 const FanPathDuty& duty);
+
+// The configuration form's seam: opens the fan form of a request (Label44 as the request
+// has it) on the program's records; the test room's closing clears both chosen flags.
+struct FanFormRequest;
+void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request);
+
+// The fan form's work without showing it (the documents' Ecodesign figures), into `state`.
+kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
+                                       const FanPathDuty& duty);
+
+} // namespace pario
