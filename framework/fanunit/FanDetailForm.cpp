@@ -5,6 +5,10 @@
 #include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
 #include "Src_Tm.h"
+#include "FanUnitAccessories.h"
+#include "FanUnitProgram.h"
+
+#include <DmRecords.h>
 
 #include <FanMessages.h>
 #include <FanTables.h>
@@ -105,6 +109,12 @@ void colourCell(ui::StringGrid* g, int col, bool header)
 } // namespace
 
 std::function<void(FanDetailForm&)>& FanDetailForm::quotation()
+{
+    static std::function<void(FanDetailForm&)> f;
+    return f;
+}
+
+std::function<void(FanDetailForm&)>& FanDetailForm::optionsForm()
 {
     static std::function<void(FanDetailForm&)> f;
     return f;
@@ -490,8 +500,35 @@ void FanDetailForm::BitBtn1Click()
 
 void FanDetailForm::BitBtn5Click()
 {
+    if (optionsForm()) {
+        optionsForm()(*this);
+        m_sel.OptionsKept = true;
+    }
+    CalculAccessoires();
+    TDM1& dm = tdm1();
+    if (FanCandidateBase* r = record()) {
+        // The accessories are priced in the user's currency with the coefficients; the
+        // division brings them back to the catalogue price of pv.
+        double pv = 0;
+        if (tryStrToFloat(r->pv, pv)) {
+            const TDM1State& st = dm.S;
+            const double price = UnitPrice(pv, AccessoiresBase(dm.S), st.Coeff * st.Markup * st.Taux);
+            dm.settings().writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("prix"), floatToStr(price));
+        }
+    }
     if (quotation())
         quotation()(*this);
+}
+
+void FanDetailForm::CalculAccessoires() { fanunit::CalculAccessoires(tdm1()); }
+
+void SizeDetailAccessories(FanDetailForm& f)
+{
+    const FanCandidateBase* r = f.shownRecord();
+    if (!r)
+        return;
+    TDM1& dm = f.tdm1();
+    SizeAccessoryArrays(dm, CatalogueOptionFilter(dm.profile().productColumn, Program().profile, f.ac(), *r));
 }
 
 void FanDetailForm::BitBtn4Click()

@@ -38,7 +38,9 @@ public:
     void DessinerCourbe();
     void CalculSonVentilo(float R, float z);
     void BitBtn1Click(); // plan
-    void BitBtn5Click(); // options and quotation
+    void BitBtn5Click(); // options, accessories, unit price and quotation
+    // Splits the chosen options into the unit's accessories and those delivered apart.
+    void CalculAccessoires();
     void BitBtn4Click(); // noise-rating curves
     void BitBtn3Click(); // test room
     void BitBtn2Click() { close(); }
@@ -60,11 +62,16 @@ public:
     void StringGrid1DrawCell(int col);
     void StringGrid2DrawCell(ui::StringGrid* grid, int col);
 
-    // The quotation button's work (options, accessories, quotation) and the sizing of the
-    // accessory arrays at each activation: seams that the program fills; empty, nothing
-    // happens.
+    // The quotation button shows the options form (`optionsForm`), then, with the chosen
+    // accessories, writes the unit price to "Commun\LastOffre" "prix" and opens the quotation
+    // form (`quotation`); the accessory arrays are sized at each activation
+    // (`sizeAccessories`, SizeDetailAccessories for the program's catalogue column). Seams
+    // that the program fills; empty, that step does nothing.
+    static std::function<void(FanDetailForm&)>& optionsForm();
     static std::function<void(FanDetailForm&)>& quotation();
     static std::function<void(FanDetailForm&)>& sizeAccessories();
+    // The record shown (nullptr when none matches codeid and Tnumb).
+    const FanCandidateBase* shownRecord() { return record(); }
 
     ui::Image* Image1 = nullptr;
     QToolButton* SpeedButton1 = nullptr; // "Tm ?" (AC)
@@ -95,5 +102,9 @@ private:
 // Opens the detail form of a list's candidate modally and releases it (the candidate
 // list's seam).
 void OpenDetailForm(TDM1& dm, bool ac, const QString& codeid, const QString& Tnumb);
+
+// Sizes the accessory arrays from the catalogue options that fit the form's record (the
+// program's product column).
+void SizeDetailAccessories(FanDetailForm& f);
 
 } // namespace kv::fanunit

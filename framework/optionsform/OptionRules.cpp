@@ -62,7 +62,7 @@ bool FirstFillRow(const CatalogueOption& c, const PriceSettings& s, const QStrin
     r.url = c.url;
 
     for (const OptionPreset& p : presets) {
-        if (p.id != c.id)
+        if (p.id.isEmpty() ? p.code.isEmpty() || p.code != c.code : p.id != c.id)
             continue;
         if (!p.onlyWithBrandIcon.isEmpty() && ctx.brandIconName.toUpper() != p.onlyWithBrandIcon)
             break;

@@ -8,6 +8,7 @@
 #include <Records.h>
 
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -48,13 +49,18 @@ struct OptionPreset {
     int qty = 1;
     Base base = Base::No;
     QString onlyWithBrandIcon; // upper-case icon name the preset needs; empty: always
+    QString code; // with an empty id: the preset of every catalogue row of this CODE
 };
 
 // What the options form takes from its program.
 struct OptionsProfile {
     QString programColumn;                                // column of listeoptions00 ("VENTRAHSGT")
     std::function<QString(const QString& modele)> sizeCode; // the Taille filter of a model code
-    QVector<OptionPreset> presets;
+    QVector<OptionPreset> presets; // the first preset that matches a row sets it
+    // A catalogue filter of the program's own, its values bound as named parameters
+    // (":name"); empty: the program column and the size code.
+    QString filterText;
+    QVariantMap filterParams;
     bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
 };
 

@@ -85,8 +85,14 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
 {
     QVector<CatalogueOption> out;
     db::Table& c = *m_dm.TblListeOPTIONS1;
-    c.setFilter(CatalogueFilterText(
-        m_profile.programColumn, m_profile.sizeCode ? m_profile.sizeCode(m_dm.S.ModeleHR) : QString()));
+    const bool own = !m_profile.filterText.isEmpty();
+    if (own) {
+        c.setFilter(m_profile.filterText);
+        c.setFilterParams(m_profile.filterParams);
+    } else {
+        c.setFilter(CatalogueFilterText(
+            m_profile.programColumn, m_profile.sizeCode ? m_profile.sizeCode(m_dm.S.ModeleHR) : QString()));
+    }
     c.setFiltered(true);
     c.open();
     for (c.first(); !c.eof(); c.next()) {
@@ -106,6 +112,10 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
         out.push_back(o);
     }
     c.close();
+    if (own) {
+        c.setFiltered(false);
+        c.setFilterParams({});
+    }
     return out;
 }
 
@@ -174,7 +184,9 @@ void TFrm_Options::refreshGrid()
             if (c == 4)
                 f |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
             if (c == 5) {
-                f |= Qt::ItemIsUserCheckable;
+                // BASE can be ticked only on a row with a quantity and without a net price.
+                if (r.net.isEmpty() && r.qty)
+                    f |= Qt::ItemIsUserCheckable;
                 it->setCheckState(r.base ? Qt::Checked : Qt::Unchecked);
             }
             if (c == 6 && !r.url.trimmed().isEmpty()) {

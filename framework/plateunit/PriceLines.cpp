@@ -133,7 +133,7 @@ AccessoryLists CalculAccessoires(QVector<MyAccessories>& liste, const QVector<Ca
     AccessoryLists out;
     for (MyAccessories& e : liste) {
         for (const CatalogueLabel& c : catalogue) {
-            if (c.num == e.num) {
+            if (c.id.isEmpty() ? c.num == e.num : c.id == e.id) {
                 e.libelle = c.code + QStringLiteral(" ") + c.langue;
                 break;
             }

@@ -75,10 +75,12 @@ struct Descriptions {
 int DetailPrixBA(const QVector<PrixRow>& filtered, const Descriptions& d, int nodessin, int nbre,
                  QVector<PriceLine>& lines, const PriceSettings& s);
 
-// One catalogue row's label as the accessory lists use it: CODE + " " + LANGUE.
+// One catalogue row's label as the accessory lists use it: CODE + " " + LANGUE. A label with
+// an id matches the entries of that ID, one without matches by NUM.
 struct CatalogueLabel {
     int num = 0;
     QString code, langue;
+    QString id;
 };
 
 struct AccessoryLists {
@@ -88,7 +90,7 @@ struct AccessoryLists {
     bool ok = true;   // false when a quantity or a price is not a number
     QString message;  // the conversion message then
 };
-// Refreshes the labels of `liste` from the catalogue (by NUM) and builds the chosen entries
+// Refreshes the labels of `liste` from the catalogue (by NUM or ID) and builds the chosen entries
 // (with a quantity) with their totals quantite × prix, split by the base flag.
 AccessoryLists CalculAccessoires(QVector<MyAccessories>& liste, const QVector<CatalogueLabel>& catalogue,
                                  const PriceSettings& s);

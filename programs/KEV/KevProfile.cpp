@@ -1,6 +1,8 @@
 #include "KevProfile.h"
+#include "KevQuotation.h"
 
 #include <FanDetailForm.h>
+#include <FanUnitOptions.h>
 #include <FanUnitProgram.h>
 #include <Src_Language.h>
 #include <Src_Verif.h>
@@ -43,11 +45,32 @@ fanunit::FanUnitProfile kevFanUnitProfile()
     return f;
 }
 
+QVector<fanunit::FanUnitOptionPreset> kevOptionPresets()
+{
+    // In this order; a later preset overrides an earlier one on the same row.
+    QVector<fanunit::FanUnitOptionPreset> p(5);
+    p[0].id = QStringLiteral("370004");
+    p[0].notSize = QStringLiteral("4");
+    p[0].base = true;
+    p[1].id = QStringLiteral("370013");
+    p[1].onlySize = QStringLiteral("4");
+    p[1].base = true;
+    p[2].id = QStringLiteral("370005");
+    p[3].ebid = true;
+    p[4].code = QStringLiteral("AR");
+    return p;
+}
+
 void installKevProgram(ProgramProfile& profile)
 {
     fanunit::Program().profile = kevFanUnitProfile();
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
+    fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
+    fanunit::FanDetailForm::optionsForm() = [](fanunit::FanDetailForm& d) {
+        fanunit::OpenFanUnitOptions(d, kevOptionPresets());
+    };
+    fanunit::FanDetailForm::quotation() = &OpenKevQuotation;
     profile.createStartForms = [](TDM1& dm) {
         fanunit::AllBox1(dm);
         Frm_Verif(dm);
