@@ -695,6 +695,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9123', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9510', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9270', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9271', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9272', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1400,6 +1401,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9160', 'The heat excha
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9123', 'The exchanger calculation refused this duty (state %1): no results.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Please calculate the coil before printing.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9270', 'The translations could not be exported to %1:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9271', 'The language %1 could not be added; nothing was changed:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9272', 'The row could not be stored. It stays in edit; correct it or cancel it with the navigator:');
@@ -2105,6 +2107,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9160', 'L''échangeur 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Le calcul de l''échangeur a refusé ce point (état %1) : aucun résultat.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Veuillez calculer la batterie avant d''imprimer.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Les traductions n''ont pas pu être exportées vers %1 :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9271', 'La langue %1 n''a pas pu être ajoutée ; rien n''a été modifié :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9272', 'La ligne n''a pas pu être enregistrée. Elle reste en modification ; corrigez-la ou annulez-la avec le navigateur :');
@@ -2810,6 +2813,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9160', 'De warmtewisse
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9123', 'De berekening van de warmtewisselaar heeft dit punt geweigerd (status %1): geen resultaten.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Bereken de batterij voordat u afdrukt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9270', 'De vertalingen konden niet naar %1 worden geëxporteerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9271', 'De taal %1 kon niet worden toegevoegd; er is niets gewijzigd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9272', 'De rij kon niet worden opgeslagen. Ze blijft in bewerking; verbeter ze of annuleer ze met de navigator:');
@@ -3515,6 +3519,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9160', 'Der Wärmeübe
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9123', 'Die Wärmetauscherberechnung hat diesen Betriebspunkt abgelehnt (Status %1): keine Ergebnisse.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Bitte berechnen Sie das Register vor dem Drucken.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Die Übersetzungen konnten nicht nach %1 exportiert werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9271', 'Die Sprache %1 konnte nicht hinzugefügt werden; es wurde nichts geändert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9272', 'Die Zeile konnte nicht gespeichert werden. Sie bleibt in Bearbeitung; korrigieren Sie sie oder brechen Sie sie mit dem Navigator ab:');
@@ -4220,6 +4225,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9160', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9123', 'El cálculo del intercambiador ha rechazado este punto (estado %1): sin resultados.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Calcule la batería antes de imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9270', 'No se pudieron exportar las traducciones a %1:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9271', 'No se pudo añadir el idioma %1; no se ha modificado nada:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9272', 'No se pudo guardar la fila. Sigue en edición; corríjala o anúlela con el navegador:');

@@ -1,6 +1,7 @@
 #include "CoilCall.h"
 
 #include <KvNumber.h>
+#include <Src_DM1.h>
 
 #include <cmath>
 #include <cstring>
@@ -8,10 +9,10 @@
 #if __has_include(<CoilCalcEntry.h>)
 #include <CoilCalc.h>
 #include <CoilCalcEntry.h>
-#define HSGT_HAVE_DLLV5 1
+#define KV_HAVE_DLLV5 1
 #endif
 
-namespace hsgt {
+namespace kv {
 
 // ---------------------------------------------------------------------------------------------
 // binding
@@ -19,7 +20,7 @@ namespace hsgt {
 CoilLibrary RealCoilLibrary()
 {
     CoilLibrary lib;
-#ifdef HSGT_HAVE_DLLV5
+#ifdef KV_HAVE_DLLV5
     lib.DLLv5 = &::DLLv5;
     lib.freeText = &::CoilCalcTaskMemFree;
 #endif
@@ -34,10 +35,12 @@ CoilLibrary& CoilLibraryBinding()
 
 CoilFormState& CoilStateOf(QObject& dataModule)
 {
+    if (auto* dm = qobject_cast<TDM1*>(&dataModule))
+        return dm->state().Coil;
     struct Holder : QObject {
         CoilFormState state;
     };
-    static const char* const kName = "HsgtCoilFormState";
+    static const char* const kName = "CoilFormState";
     for (QObject* c : dataModule.children())
         if (c->objectName() == QLatin1String(kName))
             if (auto* h = dynamic_cast<Holder*>(c))
@@ -81,6 +84,7 @@ QStringList FluidGrades(int fluidItem)
 
 QStringList GeometryItems() { return {"S22-8", "S22-10", "S30-12"}; }
 QStringList TubeItems() { return {"CU.28", "CU.30", "CU.35", "CU.50", "CR.50", "CR.33", "CX.36"}; }
+QStringList SixTubeItems() { return {"CU.28", "CU.30", "CU.35", "CU.50", "CR.33", "CX.36"}; }
 QStringList FinSpacingItems()
 {
     return {"1,6", "1,8", "2,0", "2,1", "2,3", "2,5", "2,8", "3,0", "3,2", "3,6", "4,0", "4,2", "5,0", "5,5", "6,0"};
@@ -372,7 +376,8 @@ QString fx(double v, int p, int d) { return kv::floatToStrFixed(v, p, d); }
 QString itemOf(const QStringList& l, int value) { return value >= 1 && value <= l.size() ? l[value - 1] : QString(); }
 } // namespace
 
-QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName)
+QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName,
+                                        const QStringList& tubes)
 {
     QMap<QString, QString> t;
     const bool dx = IsDirectExpansion(p.mode);
@@ -380,7 +385,7 @@ QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString&
     t["Label52b"] = itemOf(GeometryItems(), p.geometry);
     t["Label53b"] = fx(p.height, 8, 0);
     t["Label54b"] = fx(p.length, 8, 0);
-    t["Label55b"] = itemOf(TubeItems(), p.tubesType);
+    t["Label55b"] = itemOf(tubes, p.tubesType);
     t["Label56b"] = itemOf(FinItems(), p.finType);
     t["Label57b"] = itemOf(FinSpacingItems(), p.finSpacing);
     t["Label58b"] = fx(p.r_NROWS, 8, 0);
@@ -462,4 +467,4 @@ Mybatterie BuildBatterie(const ParametresDllv5& p, const QString& lookupText, co
     return b;
 }
 
-} // namespace hsgt
+} // namespace kv

@@ -4,7 +4,8 @@
 // texts, and what the result panel and the program-wide coil result are made of.
 // No widget, no database: the form hands its field texts and the catalogue row in.
 
-#include <HsgtFormState.h>
+#include <CoilCallState.h>
+#include <Records.h>
 
 #include <QMap>
 #include <QObject>
@@ -12,7 +13,7 @@
 #include <QStringList>
 #include <exception>
 
-namespace hsgt {
+namespace kv {
 
 // The coil library's calculation entry, 88 arguments in the library's order. Integers are
 // 32-bit, reals doubles, results addresses of the caller's variables. Units: airflow m³/s,
@@ -54,54 +55,7 @@ CoilLibrary& CoilLibraryBinding();
 // The real library (empty when this build has no DLLv5 to bind).
 CoilLibrary RealCoilLibrary();
 
-// One variable per argument of DLLv5, in the library's order: inputs, then result slots
-// (prefix r_ for the library's "_NAME" results). Zero at start, kept for the whole run.
-struct ParametresDllv5 {
-    int mode = 0, geometry = 0, tubesType = 0, finSpacing = 0;
-    double freeFinSpacing = 0;
-    int finType = 0, turboFins = 0, fluid = 0;
-    double fluidSpecification = 0;
-    int headerValue1 = 0, headerValue2 = 0, circuitsType = 0, notUsedTubes = 0;
-    double maxAllowFluidPressureDrop = 0, amsl = 0, foulingFactor = 0, safetyFactor = 0, airFlowRate = 0,
-           airVelocity = 0, airInletTemperature = 0, airInletHumidity = 0, airOutletTemperature = 0,
-           fluidInletTemperature = 0, fluidOutletTemperature = 0, fluidSuperheating = 0, fluidSubcooling = 0,
-           tEvaporationOrCondensation = 0, fluidFlowRate = 0, tCondensation = 0, capacity = 0, length = 0,
-           height = 0, nRows = 0, nCircuits = 0;
-    int headerConfiguration = 0;
-    double percentualDehumidification = 0;
-    double r_AIRFLOWRATE = 0, r_AIRVELOCITY = 0, r_AIRINLETTEMPERATURE = 0, r_AIRINLETHUMIDITY = 0,
-           r_AIROUTLETTEMPERATURE = 0, r_AIROUTLETHUMIDITY = 0, r_AIRPRESSUREDROP = 0, r_SHF = 0,
-           r_CONDENSEDWATER = 0, r_FLUIDINLETTEMPERATURE = 0, r_FLUIDOUTLETTEMPERATURE = 0,
-           r_FLUIDSUPERHEATING = 0, r_FLUIDSUBCOOLING = 0, r_TEVAPORATIONORCONDENSATION = 0,
-           r_FLUIDFLOWRATE = 0, r_FLUIDVELOCITY = 0, r_FLUIDPRESSUREDROP = 0, r_NOMINALCAPACITY = 0,
-           r_MAXCAPACITY = 0, r_LENGTH = 0, r_HEIGHT = 0, r_NROWS = 0, r_NCIRCUITS = 0, r_PRIMARYSURFACE = 0,
-           r_SECONDARYSURFACE = 0, r_VOLUME = 0, r_WEIGHT = 0, r_AIRPRESSURE = 0, r_HEADERPRESSUREDROP = 0,
-           r_AIRMASSFLOWRATE = 0, r_FLUIDMASSFLOWRATE = 0, r_INLETWATERONAIR = 0, r_OUTLETWATERONAIR = 0,
-           r_INLETVAPORFRACTION = 0;
-    char* r_CODE = nullptr;
-    char* r_FLUIDNAME = nullptr;
-    double r_EVAPORATIONORCONDENSATIONPRESSURE = 0;
-    double airProperties = 0;
-    const char* userDefinedFluidName = nullptr;
-    double userDefinedFluidSpecificHeat = 0, userDefinedFluidSpecificWeight = 0, userDefinedFluidViscosity = 0,
-           userDefinedFluidConductivity = 0;
-    int inverse = 0, Timeout = 0;
-    double r_REYNOLDSNUMBER = 0;
-    int r_WARNINGS = 0;
-    double r_FLUIDSPECIFICHEAT = 0, r_FLUIDSPECIFICWEIGHT = 0, r_FLUIDVISCOSITY = 0, r_FLUIDCONDUCTIVITY = 0;
-    int checkInput = 0;
-};
-
-// What the coil form keeps between its showings: the argument block, whether the special
-// coil now in the block was confirmed on the special-coil panel, and the fluid code and
-// concentration or grade of the coil that BatterieExterne describes (to restore the lists).
-struct CoilFormState {
-    ParametresDllv5 params;
-    bool specialCoilConfirmed = false;
-    int storedFluid = 0;
-    double storedSpecification = 0;
-};
-// The program's one instance, owned by the data module's object.
+// The program's one instance: the coil call state of the data module's state.
 CoilFormState& CoilStateOf(QObject& dataModule);
 
 // --- lists of the form (design texts) ---
@@ -109,7 +63,8 @@ QStringList HeatingFluids();      // "Water" … "Hycool"
 QStringList Refrigerants();       // "R718" … "R32"
 QStringList FluidGrades(int fluidItem); // grades of items 6, 7, 8; empty otherwise
 QStringList GeometryItems();      // "S22-8", "S22-10", "S30-12"
-QStringList TubeItems();
+QStringList TubeItems();        // seven entries, "CR.50" among them
+QStringList SixTubeItems();     // the six-entry list without "CR.50"
 QStringList FinSpacingItems();
 QStringList FinItems();
 QStringList HeaderMaterialItems(int mode); // "Cu", "Fe" or the diameter list
@@ -181,9 +136,11 @@ CallOutcome CallDllv5(const CoilLibrary& lib, ParametresDllv5& p);
 
 // The texts of the result panel's value labels by control name (Label52b …).
 // label90Text: the "Codeid" line (catalogue designation and CODEID, or the coil code).
-QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName);
+// tubes: the tube list whose entry names TUBESTYPE.
+QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName,
+                                        const QStringList& tubes = TubeItems());
 // The coil result from a successful call.
 Mybatterie BuildBatterie(const ParametresDllv5& p, const QString& lookupText, const QString& codeText,
                          const QString& fluidName, const QString& concentrationText, const QString& connectionText);
 
-} // namespace hsgt
+} // namespace kv

@@ -1,11 +1,9 @@
 #include "Src_HRzBA_batteries.h"
 
-#include "CoilTable.h"
-
-#include <HsgtExchanger.h>
 #include <KvDb.h>
 #include <KvNumber.h>
 #include <KvUi.h>
+#include <Src_DM1.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,28 +12,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <QTimer>
 
-namespace hsgt {
+namespace kv {
 
 namespace {
-const QString kAutre = QStringLiteral("AUTRE");
-const QString kAutreText = QStringLiteral("Autre / Other");
-
-// The check form: caption "Vérification" and one empty 9 × 9 text grid.
-class TFrm_Verif : public QDialog {
-public:
-    explicit TFrm_Verif(QWidget* parent) : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("Frm_Verif"));
-        setWindowTitle(QStringLiteral("Vérification"));
-        auto* lay = new QVBoxLayout(this);
-        auto* g = new QTableWidget(9, 9, this);
-        g->setObjectName(QStringLiteral("StringGrid1"));
-        lay->addWidget(g);
-        resize(640, 260);
-    }
-};
+const QString kAutre = QString::fromLatin1(CoilOtherValue);
+const QString kAutreText = QString::fromLatin1(CoilOtherText);
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int x, int y, int w, const QString& text = QString())
 {
@@ -67,23 +50,27 @@ void refill(QComboBox* c, const QStringList& items)
 // ---------------------------------------------------------------------------------------------
 // construction
 
-TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applicationItem, QWidget* parent)
-    : HsgtForm(dm, QStringLiteral("Frm_HRzBA_batteries"), 794, 559, parent), m_st(st),
-      m_cs(CoilStateOf(dm.object())), m_panelItem(applicationItem)
+TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVariant> variant, QWidget* parent)
+    : ProgramForm(dm, variant->objectName, variant->width, variant->height, parent), m_variant(std::move(variant)),
+      m_cs(dm.state().Coil)
 {
-    setWindowTitle(QStringLiteral("Batterie externe"));
+    CoilFormVariant& v = *m_variant;
+    m_section = dm.profile().title + QStringLiteral("\\DefaultValues");
+    if (v.reactivates)
+        setActivation(Activation::OnModalReturn);
+    setWindowTitle(v.title);
     // --- top strip ---
-    wwRadioGroup1 = new KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
+    wwRadioGroup1 = new ui::KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
                                      {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"),
                                       QStringLiteral("Condensation"), QStringLiteral("Evaporation")},
                                      4, this);
     wwRadioGroup1->setGeometry(8, 4, 660, 52);
     wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroup1Click(); };
-    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Close"), 690, 18, 96, 25);
+    BitBtnWithColor1 = button(v.closeName, QStringLiteral("Close"), 690, 18, 96, 25);
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { close(); });
 
     // --- left column ---
-    int y = 70;
+    int y = 70 + v.top;
     const int xl = 8, xe = 110, we = 60, xu = 174;
     auto row = [&](QLabel*& cap, const QString& capName, const QString& capText, QLabel** unit,
                    const QString& unitName, const QString& unitText) {
@@ -132,12 +119,12 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applic
     y += 30;
     row(Label95, "Label95", "Figer la T° sortie d'air ", &Label95b, "Label95b", "° C");
     Edit95 = makeEdit(this, "Edit95", xe, y, we);
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("&Calculer"), xl, 515, 188, 30);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("&Calculer"), xl, 515 + v.top, 188, 30);
     BitBtn2->setEnabled(false);
     BitBtn2->installEventFilter(this);
 
     // --- right side: logo, special-coil panel, result panel ---
-    const QRect right(210, 62, 580, 490);
+    const QRect right(210, 62 + v.top, 580, 490);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(right);
@@ -172,7 +159,7 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applic
                 ry += 17;
             }
         };
-        LabelSecExchanger = title("Label8", "Informations sur l'échangeur", 4, 2);
+        LabelSecExchanger = title(v.headingName, "Informations sur l'échangeur", 4, 2);
         rows(4, 20, {{"Label52", "Géométrie", ""}, {"Label53", "Hauteur ailetée", "mm"},
                      {"Label54", "Longueur ailetée", "mm"}, {"Label55", "Tubes", ""}, {"Label56", "Ailettes", ""},
                      {"Label57", "Espacement des ailettes", "mm"}, {"Label58", "Nombre de rangs", ""},
@@ -217,48 +204,50 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applic
     }
 
     PanelBA = new QWidget(this);
-    PanelBA->setObjectName(QStringLiteral("PanelBA"));
+    PanelBA->setObjectName(v.specialPanelName);
     PanelBA->setGeometry(right);
     PanelBA->setAutoFillBackground(true);
     {
         int py = 6;
-        auto lab = [&](const char* text, const char* unit) {
-            label(QString::fromLatin1(text), QString::fromLatin1(text), 6, py + 3, 140, 16, PanelBA);
+        int captionIndex = 0;
+        auto lab = [&](const char* unit) {
+            const QString text = v.panelCaptions.value(captionIndex++);
+            label(text, text, 6, py + 3, 140, 16, PanelBA);
             if (*unit)
-                label(QString::fromLatin1(text) + "_unit", QString::fromUtf8(unit), 250, py + 3, 50, 16, PanelBA);
+                label(text + "_unit", QString::fromUtf8(unit), 250, py + 3, 50, 16, PanelBA);
         };
-        auto combo = [&](const char* name, const char* text, const QStringList& items, const char* unit = "") {
-            lab(text, unit);
+        auto combo = [&](const char* name, const QStringList& items, const char* unit = "") {
+            lab(unit);
             QComboBox* c = makeCombo(PanelBA, QString::fromLatin1(name), 150, py, 96, items);
             connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboBox34Change(); });
             py += 24;
             return c;
         };
-        auto edit = [&](const char* name, const char* text, const char* unit, bool signedField) {
-            lab(text, unit);
+        auto edit = [&](const char* name, const char* unit, bool signedField) {
+            lab(unit);
             QLineEdit* e = makeEdit(PanelBA, QString::fromLatin1(name), 150, py, 96);
             keyFilter(e, signedField);
             connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
             py += 24;
             return e;
         };
-        ComboBox34 = combo("ComboBox34", "GEOMETRY", GeometryItems());
-        ComboBox35 = combo("ComboBox35", "ROWSMAT", TubeItems());
-        ComboBox36 = combo("ComboBox36", "FINSPACING", FinSpacingItems(), "mm");
-        ComboBox37 = combo("ComboBox37", "FINMAT", FinItems());
-        ComboBox38 = combo("ComboBox38", "HEADER_MAT", {});
-        ComboBox39 = combo("ComboBox39", "HEADER_TYPE", DesignConnectionItems());
-        ComboBox40 = combo("ComboBox40", "TYPEOFCIRCUITS", CircuitItems());
-        Edit41 = edit("Edit41", "FREETUBES", "", false);
-        Edit42 = edit("Edit42", "MAXPRESSUREDROP", "Pa", false);
-        Edit43 = edit("Edit43", "FOULINGFACTOR", "m²K/W", true);
-        Edit44 = edit("Edit44", "SAFETYFACTOR", "0-1", false);
-        Edit45 = edit("Edit45", "LENGHT", "mm", false);
-        Edit46 = edit("Edit46", "HEIGHT", "mm", false);
-        Edit47 = edit("Edit47", "NUMBEROFROWS", "", false);
-        Edit48 = edit("Edit48", "NUMBEROFCIRCUITS", "", false);
-        ComboBox49 = combo("ComboBox49", "HEADERCONF", HeaderConfItems());
-        ComboBox50 = combo("ComboBox50", "AIR_STD", AirItems());
+        ComboBox34 = combo("ComboBox34", GeometryItems());
+        ComboBox35 = combo("ComboBox35", v.tubes);
+        ComboBox36 = combo("ComboBox36", FinSpacingItems(), "mm");
+        ComboBox37 = combo("ComboBox37", FinItems());
+        ComboBox38 = combo("ComboBox38", {});
+        ComboBox39 = combo("ComboBox39", DesignConnectionItems());
+        ComboBox40 = combo("ComboBox40", CircuitItems());
+        Edit41 = edit("Edit41", "", false);
+        Edit42 = edit("Edit42", "Pa", false);
+        Edit43 = edit("Edit43", "m²K/W", true);
+        Edit44 = edit("Edit44", "0-1", false);
+        Edit45 = edit("Edit45", "mm", false);
+        Edit46 = edit("Edit46", "mm", false);
+        Edit47 = edit("Edit47", "", false);
+        Edit48 = edit("Edit48", "", false);
+        ComboBox49 = combo("ComboBox49", HeaderConfItems());
+        ComboBox50 = combo("ComboBox50", AirItems());
         auto group = [&](const char* name, const char* caption, int gy) {
             auto* g = new QGroupBox(QString::fromLatin1(caption), PanelBA);
             g->setObjectName(QString::fromLatin1(name));
@@ -300,20 +289,26 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applic
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
     connect(Edit33, &QLineEdit::textChanged, this, [this] { Edit33Change(); });
     connect(Edit95, &QLineEdit::textChanged, this, [this] { PanelResultat->hide(); });
-    for (QLineEdit* e : {Edit33, Edit4, Edit6, Edit7, Edit95})
+    for (QLineEdit* e : {Edit4, Edit6, Edit7, Edit95})
         keyFilter(e, true);
+    keyFilter(Edit33, v.altitudeSigned);
     for (QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit5})
         keyFilter(e, false);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33,
                                                       ComboBox2, JvDBLookupCombo1})
         w->installEventFilter(this);
+    // A change of any input makes the last calculation stale (checked once the handlers ran).
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, [this] { noteChangeLater(); });
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { noteChangeLater(); });
     FormCreate();
 }
 
 TFrm_HRzBA_batteries::~TFrm_HRzBA_batteries()
 {
     if (!m_closed) {
-        kv::db::Table& t = BatterieTable(m_dm);
+        kv::db::Table& t = table();
         t.setFiltered(false);
         t.close();
     }
@@ -377,24 +372,30 @@ bool TFrm_HRzBA_batteries::eventFilter(QObject* o, QEvent* e)
         else if (o == Edit3 || o == Edit32 || o == Edit32LS || o == ComboBox2 || o == JvDBLookupCombo1)
             ShowHideBtnCalcul();
     }
-    return HsgtForm::eventFilter(o, e);
+    return ProgramForm::eventFilter(o, e);
 }
+
+kv::db::Table& TFrm_HRzBA_batteries::table() { return *tdm1().TblBATTERIE1; }
+
+
 
 void TFrm_HRzBA_batteries::FormCreate()
 {
-    BatterieTable(m_dm).open();
-    m_crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
-    SpeedButton2->setVisible(m_crm);
+    if (!table().active())
+        table().open();
+    m_special = m_variant->specialMode(*this);
+    SpeedButton2->setVisible(m_special);
     // The lookup starts without a value, so that activation's choice always stores its row.
     fillLookup();
-    QString logo = m_dm.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
+    QString logo = tdm1().settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
     if (logo.isEmpty())
-        logo = m_dm.programFolder() + QStringLiteral("Drawings/logoAbout.bmp");
+        logo = tdm1().programFolder() + QStringLiteral("Drawings/logoAbout.bmp");
     try {
         Image1->setPixmap(kv::ui::loadPicture(logo));
     } catch (const std::exception&) {
         // a missing logo leaves the picture empty
     }
+    m_variant->created(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,13 +403,12 @@ void TFrm_HRzBA_batteries::FormCreate()
 
 void TFrm_HRzBA_batteries::Langue()
 {
-    m_dm.readLanguageSetting();
-    captionWindow(QStringLiteral("txt0667"));
-    if (auto t = m_dm.findText(QStringLiteral("txt0148")))
+    tdm1().setLangueID(tdm1().settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    if (auto t = tdm1().findText(QStringLiteral("txt0148")))
         wwRadioGroup1->setTitle(*t);
     const char* items[] = {"txt0149", "txt0150", "txt0151", "txt0152"};
     for (int i = 0; i < 4; ++i)
-        if (auto t = m_dm.findText(QString::fromLatin1(items[i])))
+        if (auto t = tdm1().findText(QString::fromLatin1(items[i])))
             wwRadioGroup1->setItemText(i, *t);
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     caption(BitBtn2, QStringLiteral("txt0161"), false);
@@ -455,8 +455,9 @@ void TFrm_HRzBA_batteries::Langue()
         caption(L["Label88"], QString::fromLatin1(m == 3 ? "txt0205" : "txt0206"));
         caption(L["Label89"], QString::fromLatin1(m == 3 ? "txt0207" : "txt0208"));
     }
-    if (auto t = m_dm.findText(QStringLiteral("txt0199")))
+    if (auto t = tdm1().findText(QStringLiteral("txt0199")))
         L["Label69b"]->setText(*t);
+    m_variant->translated(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,110 +465,18 @@ void TFrm_HRzBA_batteries::Langue()
 
 QString TFrm_HRzBA_batteries::readDefault(const QString& name, const QString& def)
 {
-    return m_dm.settings().readString(section(), name, def);
+    return tdm1().settings().readString(section(), name, def);
 }
 
-void TFrm_HRzBA_batteries::FormActivate()
-{
-    // 1. the airflow of the start form
-    const QString m3h = m_dm.dutyText(1);
-    Edit32->setText(m3h);
-    int whole = 0;
-    Edit32LS->setText(kv::tryStrToInt(m3h, whole) ? kv::intToStr(kv::lsFromM3h(whole)) : QString());
-    RefreshUniteDebit();
-
-    // 2. the applications that the coil panel allows
-    static const int enabledFirst[] = {0, 0, 1, 2, 2};
-    static const int enabledLast[] = {0, 0, 1, 2, 3};
-    static const int selected[] = {0, 0, 1, 2, 3};
-    static const char* const suffix[] = {"-2", "-4", "-4", "-4DX", "-4DX"};
-    const int pi = m_panelItem >= 0 && m_panelItem <= 4 ? m_panelItem : 0;
-    for (int i = 0; i < 4; ++i)
-        wwRadioGroup1->setItemEnabled(i, i >= enabledFirst[pi] && i <= enabledLast[pi]);
-    int app = selected[pi];
-    const Mybatterie& stored = m_st.BatterieExterne;
-    static const QStringList appNames{"HEATING", "COOLING", "CONDENSING", "EVAPORATING"};
-    const int storedApp = appNames.indexOf(stored.NVapplication);
-    if (storedApp >= 0 && wwRadioGroup1->isItemEnabled(storedApp))
-        app = storedApp; // the stored coil's own application when the panel allows it
-    wwRadioGroup1->setItemIndex(app);
-    // 3.
-    wwRadioGroup1Click();
-
-    // 4. the coil types of the unit
-    QString designation;
-    if (auto hr = m_dm.hrRow(m_dm.ModeleHR()))
-        designation = hr->baExt;
-    designation += QString::fromLatin1(suffix[pi]);
-    kv::db::Table& t = BatterieTable(m_dm);
-    t.setFilter(QStringLiteral("BA_TYPE=") + kv::db::quotedStr(designation));
-    t.setFiltered(true);
-    t.first();
-    fillLookup();
-
-    if (stored.NVapplication.isEmpty()) {
-        // 5. no stored coil
-        Edit4->clear();
-        Edit5->clear();
-        if (RatingAccepted(m_st.exchanger)) {
-            Edit4->setText(kv::floatToStrFixed(m_st.exchanger.output[13], 4, 1));
-            Edit5->setText(kv::floatToStrFixed(m_st.exchanger.output[14], 4, 1));
-        }
-        t.first();
-        setLookupValue(t.isEmpty() ? QString() : t.asString(QStringLiteral("BA_TYPE")));
-        ComboBox2->setCurrentIndex(app <= 1 ? 0 : 7);
-        ComboBox2Change();
-        Edit33->setText(readDefault(QStringLiteral("SeaLevel"), QStringLiteral("0")));
-        switch (app) {
-        case 0:
-            Edit6->setText(readDefault(QStringLiteral("TFluidInExternalHeating"), QStringLiteral("80")));
-            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalHeating"), QStringLiteral("60")));
-            break;
-        case 1:
-            Edit6->setText(readDefault(QStringLiteral("TFluidInExternalCooling"), QStringLiteral("7")));
-            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalCooling"), QStringLiteral("12")));
-            break;
-        case 2:
-            Edit6->setText(readDefault(QStringLiteral("TFluidExternalCondensing"), QStringLiteral("40")));
-            Edit7->clear();
-            break;
-        default:
-            Edit6->setText(readDefault(QStringLiteral("TFluidExternalEvaporating"), QStringLiteral("5")));
-            Edit7->clear();
-            break;
-        }
-    } else {
-        // 6. the stored coil's inputs; its results are shown again only by a new calculation
-        Edit33->setText(stored.NVAltitude.trimmed());
-        setLookupValue(stored.NVmodele == kAutreText ? kAutre : stored.NVmodele);
-        Edit4->setText(stored.NVTAirIn.trimmed());
-        Edit5->setText(stored.NVHRIn.trimmed());
-        const int fluidItem = FluidItem(mode(), m_cs.storedFluid);
-        if (fluidItem >= 0) {
-            if (fluidItem >= 6 && fluidItem <= 8)
-                m_gradeOf[fluidItem] = int(m_cs.storedSpecification);
-            ComboBox2->setCurrentIndex(fluidItem);
-            ComboBox2Change();
-            if (fluidItem >= 1 && fluidItem <= 5)
-                Edit3->setText(stored.NVGlycol.trimmed());
-        }
-        if (app <= 1) {
-            Edit6->setText(stored.NVEauTIn.trimmed());
-            Edit7->setText(stored.NVEauTOut.trimmed());
-        } else {
-            Edit6->setText(stored.NVEvapCondTemp.trimmed());
-        }
-        PanelResultat->hide();
-    }
-    ShowHideBtnCalcul();
-}
+void TFrm_HRzBA_batteries::FormActivate() { m_variant->activate(*this); }
 
 void TFrm_HRzBA_batteries::FormClose()
 {
     if (m_closed)
         return;
     m_closed = true;
-    auto& s = m_dm.settings();
+    auto& s = tdm1().settings();
+    if (m_variant->writesDefaultsOnClose) {
     s.writeString(section(), QStringLiteral("SeaLevel"), Edit33->text());
     switch (wwRadioGroup1->itemIndex()) {
     case 0:
@@ -587,7 +496,8 @@ void TFrm_HRzBA_batteries::FormClose()
     default:
         break;
     }
-    kv::db::Table& t = BatterieTable(m_dm);
+    }
+    kv::db::Table& t = table();
     t.setFiltered(false);
     t.close();
 }
@@ -595,7 +505,7 @@ void TFrm_HRzBA_batteries::FormClose()
 void TFrm_HRzBA_batteries::closeEvent(QCloseEvent* e)
 {
     FormClose();
-    HsgtForm::closeEvent(e);
+    ProgramForm::closeEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -608,6 +518,7 @@ void TFrm_HRzBA_batteries::wwRadioGroup1Click()
     PanelResultat->hide();
     const int item = wwRadioGroup1->itemIndex();
     m_cs.params.mode = item + 1;
+    m_variant->dutyChanged(*this);
     const int oldIndex = ComboBox2->currentIndex();
     const QString oldText = ComboBox2->currentText();
     const bool dx = item >= 2;
@@ -637,11 +548,11 @@ void TFrm_HRzBA_batteries::fillLookup()
 {
     const QSignalBlocker b(JvDBLookupCombo1);
     JvDBLookupCombo1->clear();
-    JvDBLookupCombo1->addItem(m_crm ? kAutreText : QString(), kAutre);
-    kv::db::Table& t = BatterieTable(m_dm);
+    JvDBLookupCombo1->addItem(m_special ? kAutreText : QString(), kAutre);
+    kv::db::Table& t = table();
     if (t.active()) {
         for (int r = 0; r < t.recordCount(); ++r) {
-            const QString v = t.valueAt(r, QStringLiteral("BA_TYPE")).toString();
+            const QString v = t.valueAt(r, m_variant->typeColumn).toString();
             JvDBLookupCombo1->addItem(v, v);
         }
     }
@@ -663,7 +574,7 @@ void TFrm_HRzBA_batteries::setLookupValue(const QString& value)
         return;
     m_lookupValue = v;
     if (!v.isEmpty() && v != kAutre)
-        BatterieTable(m_dm).locate(QStringLiteral("BA_TYPE"), v);
+        table().locate(m_variant->typeColumn, v);
     if (!v.isEmpty())
         JvDBLookupCombo1Change();
     ShowHideBtnCalcul();
@@ -678,7 +589,7 @@ void TFrm_HRzBA_batteries::chooseLookupItem(int index)
 
 void TFrm_HRzBA_batteries::storeCurrentCatalogueRow()
 {
-    kv::db::Table& t = BatterieTable(m_dm);
+    kv::db::Table& t = table();
     auto i = [&](const char* f) { return kv::strToIntDef(t.asString(QString::fromLatin1(f)), 0); };
     auto d = [&](const char* f) { return t.value(QString::fromLatin1(f)).toDouble(); };
     CatalogueCoil row;
@@ -690,8 +601,8 @@ void TFrm_HRzBA_batteries::storeCurrentCatalogueRow()
     row.HEADER_TYP = i("HEADER_TYP");
     row.FREETUBES = i("FREETUBES");
     row.ROWS = t.asString(QStringLiteral("ROWS"));
-    row.BA_L = d("BA_L");
-    row.BA_H = d("BA_H");
+    row.BA_L = t.value(m_variant->lengthColumn).toDouble();
+    row.BA_H = t.value(m_variant->heightColumn).toDouble();
     row.CIRCUITS = d("CIRCUITS");
     StoreCatalogueCoil(m_cs, row);
 }
@@ -754,7 +665,7 @@ void TFrm_HRzBA_batteries::ComboBox3Change()
     PanelResultat->hide();
 }
 
-void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { ShowMessage(this, message); }
+void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { ui::ShowMessage(this, message); }
 
 void TFrm_HRzBA_batteries::Edit3Change()
 {
@@ -831,7 +742,7 @@ void TFrm_HRzBA_batteries::SpeedButton2Click()
                 conversionFailed(e.message());
                 return; // the panel stays open
             } catch (const SpecialCoilIncomplete&) {
-                ShowMessage(this, m_dm.Text(QString::fromLatin1(TxtSpecialCoilIncomplete)));
+                ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtSpecialCoilIncomplete)));
                 return;
             }
         }
@@ -903,7 +814,7 @@ void TFrm_HRzBA_batteries::Edit7Change()
 
 void TFrm_HRzBA_batteries::Edit32Change()
 {
-    if (!m_dm.DebitLS()) {
+    if (!tdm1().state().DebitLS) {
         const QString t = Edit32->text();
         if (t.isEmpty()) {
             Edit32LS->clear();
@@ -922,7 +833,7 @@ void TFrm_HRzBA_batteries::Edit32Change()
 
 void TFrm_HRzBA_batteries::Edit32LSChange()
 {
-    if (m_dm.DebitLS()) {
+    if (tdm1().state().DebitLS) {
         const QString t = Edit32LS->text();
         if (t.isEmpty()) {
             Edit32->clear();
@@ -945,54 +856,23 @@ void TFrm_HRzBA_batteries::Edit33Change()
     ShowHideBtnCalcul();
 }
 
-void TFrm_HRzBA_batteries::Edit33Exit()
+void TFrm_HRzBA_batteries::fillDefault(QLineEdit* e, CoilField field)
 {
-    if (Edit33->text().isEmpty())
-        Edit33->setText(readDefault(QStringLiteral("SeaLevel"), QStringLiteral("0")));
-    ShowHideBtnCalcul();
-}
-
-void TFrm_HRzBA_batteries::Edit4Exit()
-{
-    if (Edit4->text().isEmpty()) {
-        const int item = wwRadioGroup1->itemIndex();
-        Edit4->setText(readDefault(item == 1 || item == 3 ? QStringLiteral("TAirInCooling") : QStringLiteral("TAirInHeating")));
+    if (e->text().isEmpty()) {
+        const QString name = m_variant->defaultName(field, wwRadioGroup1->itemIndex());
+        if (field == CoilField::Altitude)
+            e->setText(readDefault(name, QStringLiteral("0")));
+        else if (!name.isEmpty())
+            e->setText(readDefault(name));
     }
     ShowHideBtnCalcul();
 }
 
-void TFrm_HRzBA_batteries::Edit5Exit()
-{
-    if (Edit5->text().isEmpty()) {
-        const int item = wwRadioGroup1->itemIndex();
-        Edit5->setText(readDefault(item == 1 || item == 3 ? QStringLiteral("HRAirInCooling") : QStringLiteral("HRAirInHeating")));
-    }
-    ShowHideBtnCalcul();
-}
-
-void TFrm_HRzBA_batteries::Edit6Exit()
-{
-    if (Edit6->text().isEmpty()) {
-        static const char* const names[] = {"TFluidInExternalHeating", "TFluidInExternalCooling",
-                                            "TFluidInExternalCondensing", "TFluidInExternalEvaporating"};
-        const int item = wwRadioGroup1->itemIndex();
-        if (item >= 0 && item <= 3)
-            Edit6->setText(readDefault(QString::fromLatin1(names[item])));
-    }
-    ShowHideBtnCalcul();
-}
-
-void TFrm_HRzBA_batteries::Edit7Exit()
-{
-    if (Edit7->text().isEmpty()) {
-        const int item = wwRadioGroup1->itemIndex();
-        if (item == 0)
-            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalHeating")));
-        else if (item == 1)
-            Edit7->setText(readDefault(QStringLiteral("TFluidOutExternalCooling")));
-    }
-    ShowHideBtnCalcul();
-}
+void TFrm_HRzBA_batteries::Edit33Exit() { fillDefault(Edit33, CoilField::Altitude); }
+void TFrm_HRzBA_batteries::Edit4Exit() { fillDefault(Edit4, CoilField::AirIn); }
+void TFrm_HRzBA_batteries::Edit5Exit() { fillDefault(Edit5, CoilField::HumidityIn); }
+void TFrm_HRzBA_batteries::Edit6Exit() { fillDefault(Edit6, CoilField::FluidIn); }
+void TFrm_HRzBA_batteries::Edit7Exit() { fillDefault(Edit7, CoilField::FluidOut); }
 
 void TFrm_HRzBA_batteries::ShowHideBtnCalcul()
 {
@@ -1003,14 +883,14 @@ void TFrm_HRzBA_batteries::ShowHideBtnCalcul()
         if (!e->isHidden() && e->text().isEmpty())
             on = false;
     // A special coil is calculated only once its panel was confirmed.
-    if (m_lookupValue == kAutre && !m_cs.specialCoilConfirmed)
+    if (m_variant->specialNeedsConfirmation && m_lookupValue == kAutre && !m_cs.specialCoilConfirmed)
         on = false;
     BitBtn2->setEnabled(on);
 }
 
 void TFrm_HRzBA_batteries::RefreshUniteDebit()
 {
-    const bool ls = m_dm.DebitLS();
+    const bool ls = tdm1().state().DebitLS;
     Edit32->setVisible(!ls);
     L["Label75b"]->setVisible(!ls);
     Edit32LS->setVisible(ls);
@@ -1020,11 +900,7 @@ void TFrm_HRzBA_batteries::RefreshUniteDebit()
     L["Label75c"]->setText(unit);
 }
 
-void TFrm_HRzBA_batteries::Label8DblClick()
-{
-    TFrm_Verif f(this);
-    ExecModal(f);
-}
+void TFrm_HRzBA_batteries::Label8DblClick() { m_variant->openCheckForm(*this); }
 
 // ---------------------------------------------------------------------------------------------
 // calculation
@@ -1053,12 +929,12 @@ CoilConditions TFrm_HRzBA_batteries::conditions() const
 bool TFrm_HRzBA_batteries::ExecuterDllv5()
 {
     m_last = CallOutcome{};
-    const QString failed = m_dm.Text(QStringLiteral("txt0185"));
+    const QString failed = tdm1().Text(QStringLiteral("txt0185"));
     try {
         ReadConditions(m_cs.params, conditions());
     } catch (const std::exception&) {
         m_last.exception = true;
-        ShowMessage(this, failed);
+        ui::ShowMessage(this, failed);
         return false;
     }
     {
@@ -1070,14 +946,15 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     if (m_last.ok())
         return true;
     if (!m_last.exception && !m_last.notFinite)
-        ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
+        ui::ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
     else
-        ShowMessage(this, failed);
+        ui::ShowMessage(this, failed);
     return false;
 }
 
 void TFrm_HRzBA_batteries::CalculerBatterie()
 {
+    m_cs.calculated = CalculatedCoil{};
     if (!ExecuterDllv5()) {
         // No result to show: the panel stays hidden and the stored coil stays as it was.
         PanelResultat->hide();
@@ -1085,48 +962,76 @@ void TFrm_HRzBA_batteries::CalculerBatterie()
         return;
     }
     const ParametresDllv5& p = m_cs.params;
-    QString codeid = m_last.codeText;
-    if (m_lookupValue != kAutre) {
-        const kv::db::Table& t = BatterieTable(m_dm);
-        codeid = t.asString(QStringLiteral("BA_TYPE")) + QStringLiteral(" - (Codeid: ") +
-                 t.asString(QStringLiteral("CODEID")) + QStringLiteral(")");
-    }
-    const QMap<QString, QString> texts = ResultPanelTexts(p, codeid, m_last.fluidName);
+    m_cs.code = m_last.codeText;
+    m_cs.fluidName = m_last.fluidName;
+    const bool special = m_lookupValue == kAutre;
+    const kv::db::Table& t = table();
+    const QString type = special ? QString() : t.asString(m_variant->typeColumn);
+    const QString codeId = special ? QString() : t.asString(QStringLiteral("CODEID"));
+    QString designation = m_last.codeText;
+    if (m_variant->developmentDesignation && tdm1().developmentLayout())
+        designation = m_last.codeText + QStringLiteral(" id ") + codeId + QStringLiteral("/") + type;
+    else if (!special)
+        designation = type + QStringLiteral(" - (Codeid: ") + codeId + QStringLiteral(")");
+    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, m_last.fluidName, m_variant->tubes);
     for (auto it = texts.begin(); it != texts.end(); ++it)
         if (QLabel* l = L.value(it.key()))
             l->setText(it.value());
     PanelResultat->show();
     PanelResultat->raise();
     Langue();
-    const QString connection = p.headerValue2 >= 0 && p.headerValue2 < ComboBox39->count()
-                                   ? ComboBox39->itemText(p.headerValue2)
-                                   : QString();
-    m_st.BatterieExterne = BuildBatterie(p, JvDBLookupCombo1->currentText(), m_last.codeText, m_last.fluidName,
-                                         Edit3->text(), connection);
     m_cs.storedFluid = p.fluid;
     m_cs.storedSpecification = p.fluidSpecification;
+    CalculatedCoil c;
+    c.valid = true;
+    c.duty = wwRadioGroup1->itemIndex();
+    c.special = special;
+    if (!special) {
+        c.type = type;
+        c.codeId = codeId;
+        c.pv = t.value(QStringLiteral("PV")).toDouble();
+        c.delaiMin = t.asString(QStringLiteral("DelaiMin"));
+    }
+    m_cs.calculated = c;
+    m_calculatedInputs = inputSignature();
+    m_variant->calculated(*this);
     RefreshUniteDebit();
 }
 
+QString TFrm_HRzBA_batteries::inputSignature() const
+{
+    const ParametresDllv5& p = m_cs.params;
+    QStringList s{QString::number(wwRadioGroup1->itemIndex()), m_lookupValue, QString::number(ComboBox2->currentIndex()),
+                  QString::number(ComboBox3->isHidden() ? -1 : ComboBox3->currentIndex())};
+    for (const QLineEdit* e : {Edit3, Edit32, Edit4, Edit5, Edit6, Edit7, Edit95, Edit33, Edit8, Edit9, Edit10, Edit11,
+                               Edit12})
+        s << e->text();
+    for (double v : {double(p.geometry), double(p.tubesType), double(p.finSpacing), double(p.finType),
+                     double(p.headerValue1), double(p.headerValue2), double(p.circuitsType), double(p.notUsedTubes),
+                     p.maxAllowFluidPressureDrop, p.foulingFactor, p.safetyFactor, p.length, p.height, p.nRows,
+                     p.nCircuits, double(p.headerConfiguration)})
+        s << QString::number(v, 'g', 17);
+    return s.join(QChar(0x1f));
+}
+
+bool TFrm_HRzBA_batteries::calculationFresh()
+{
+    if (m_cs.calculated.valid && inputSignature() != m_calculatedInputs)
+        m_cs.calculated = CalculatedCoil{};
+    return m_cs.calculated.valid;
+}
+
+void TFrm_HRzBA_batteries::noteChangeLater()
+{
+    if (m_notePending || !m_cs.calculated.valid)
+        return;
+    m_notePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_notePending = false;
+        calculationFresh();
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
-
-void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem)
-{
-    TFrm_HRzBA_batteries f(dm, st, applicationItem, owner);
-    kv::ui::centreOnOwner(&f, owner);
-    ExecModal(f);
-    f.FormClose();
-}
-
-} // namespace hsgt
-
-namespace kv {
-
-void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem)
-{
-    hsgt::HsgtDm view(dm);
-    hsgt::HsgtState st(dm.S);
-    hsgt::OpenCoilForm(owner, view, st, applicationItem);
-}
 
 } // namespace kv

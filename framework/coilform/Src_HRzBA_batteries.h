@@ -1,29 +1,92 @@
 #pragma once
-// External duct coil form: the application, a catalogue coil of the unit or a special coil,
-// the fluid and the air and fluid conditions; Calculate rates the coil through the coil
-// library and shows the result, which becomes the configuration's external coil.
+// The coil selection form: the duty, a catalogue coil of the shared batterie table or a
+// special coil, the fluid and the air and fluid conditions; Calculate rates the coil through
+// the coil library and shows the result. One form for every program that rates a coil: what
+// a program does differently is its variant object (CoilFormVariant).
 
 #include "CoilCall.h"
 
-#include <HsgtControls.h>
-#include <HsgtDm.h>
-#include <HsgtForm.h>
-#include <HsgtFormState.h>
+#include <KvControls.h>
+#include <ProgramForm.h>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
+#include <memory>
 
-namespace hsgt {
+namespace kv {
+
+namespace db {
+class Table;
+}
 
 // Text keys of the form's own messages.
 inline constexpr const char* TxtSpecialCoilIncomplete = "txt9350"; // a list of the special coil has no choice
+// The coil list's empty entry: its value, and its text in special-coil mode.
+inline constexpr const char* CoilOtherValue = "AUTRE";
+inline constexpr const char* CoilOtherText = "Autre / Other";
 
-class TFrm_HRzBA_batteries : public HsgtForm {
+class TFrm_HRzBA_batteries;
+
+// The input fields that take a default from the settings when they are left empty.
+enum class CoilField { AirIn, HumidityIn, FluidIn, FluidOut, Altitude };
+
+// What one program's coil form does differently. The form calls these at fixed points of its
+// handlers; the data members are read when the form is built.
+class CoilFormVariant {
 public:
-    // applicationItem: the item of the coil panel's application group (0 to 4).
-    TFrm_HRzBA_batteries(HsgtDm& dm, HsgtState& st, int applicationItem, QWidget* parent = nullptr);
+    virtual ~CoilFormVariant() = default;
+
+    QString objectName = QStringLiteral("Frm_HRzBA_batteries");
+    QString title = QStringLiteral("Batterie externe");
+    int width = 794, height = 559;
+    int top = 0; // the form's controls below the top strip start this much lower
+    QString closeName = QStringLiteral("BitBtnWithColor1");
+    QString specialPanelName = QStringLiteral("PanelBA");
+    QString headingName = QStringLiteral("Label8"); // the result panel's first heading
+    // Columns of the batterie table: the coil type shown and stored, the finned length, height.
+    QString typeColumn = QStringLiteral("BA_TYPE"), lengthColumn = QStringLiteral("BA_L"),
+            heightColumn = QStringLiteral("BA_H");
+    QStringList tubes = TubeItems(); // the tube list of the special panel and the result line
+    // The captions of the special panel's lists and edits, in the panel's order (17).
+    QStringList panelCaptions = {"GEOMETRY",        "ROWSMAT",      "FINSPACING", "FINMAT",     "HEADER_MAT",
+                                 "HEADER_TYPE",     "TYPEOFCIRCUITS", "FREETUBES", "MAXPRESSUREDROP",
+                                 "FOULINGFACTOR",   "SAFETYFACTOR", "LENGHT",     "HEIGHT",     "NUMBEROFROWS",
+                                 "NUMBEROFCIRCUITS", "HEADERCONF",  "AIR_STD"};
+    // A special coil is calculated only once its panel was confirmed.
+    bool specialNeedsConfirmation = true;
+    // The activation runs again after each modal child closes, not only when first shown.
+    bool reactivates = false;
+    // The altitude field takes a minus sign.
+    bool altitudeSigned = true;
+    // Closing writes the altitude and the fluid temperatures of the duty as defaults.
+    bool writesDefaultsOnClose = true;
+    // In the development layout the designation line is _CODE + " id " + CODEID + "/" + type.
+    bool developmentDesignation = false;
+
+    // Special-coil mode: the empty entry of the coil list reads "Autre / Other" and the
+    // special-coil button is shown.
+    virtual bool specialMode(TFrm_HRzBA_batteries& f) = 0;
+    // End of the creation (the table is open, the lookup filled).
+    virtual void created(TFrm_HRzBA_batteries&) {}
+    // The activation.
+    virtual void activate(TFrm_HRzBA_batteries& f) = 0;
+    // The duty change, once the panels are hidden and MODE set, before the fluid list.
+    virtual void dutyChanged(TFrm_HRzBA_batteries&) {}
+    // End of the translation.
+    virtual void translated(TFrm_HRzBA_batteries&) {}
+    // The settings value that fills a field left empty in the duty item; empty: none.
+    virtual QString defaultName(CoilField field, int dutyItem) = 0;
+    // A successful calculation has been shown.
+    virtual void calculated(TFrm_HRzBA_batteries&) {}
+    // The double click on a heading of the result panel.
+    virtual void openCheckForm(TFrm_HRzBA_batteries& f) = 0;
+};
+
+class TFrm_HRzBA_batteries : public ProgramForm {
+public:
+    TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVariant> variant, QWidget* parent = nullptr);
     ~TFrm_HRzBA_batteries() override;
 
     void FormCreate();
@@ -58,15 +121,17 @@ public:
     void ShowHideBtnCalcul();
     void Label8DblClick();
 
-    // The lookup's value: "AUTRE" for the empty entry, a BA_TYPE, or empty when none.
+    // The lookup's value: "AUTRE" for the empty entry, a coil type, or empty when none.
     QString lookupValue() const;
     // Sets the lookup's value as the data-aware lookup does: runs the change when it changes.
     void setLookupValue(const QString& value);
     // A user's choice of a lookup entry (0 the empty entry, then the rows).
     void chooseLookupItem(int index);
+    // Refills the lookup from the table (as filtered now).
+    void fillLookup();
 
     // --- controls ---
-    KvRadioGroup* wwRadioGroup1;
+    ui::KvRadioGroup* wwRadioGroup1;
     QPushButton *BitBtnWithColor1, *BitBtn2, *BitBtn1;
     QLabel *Label33, *Label33b, *Label13, *Label2, *Label3, *Label3b, *Label32, *Label32b, *Label4, *Label4b, *Label5,
         *Label5b, *Label6, *Label6b, *Label7, *Label7b, *Label95, *Label95b;
@@ -85,44 +150,49 @@ public:
     QLabel *LabelSecExchanger, *LabelSecGeneral, *LabelSecCapacity, *LabelSecAir, *LabelSecFluid;
     QMap<QString, QLabel*> L; // "Label52", "Label52b", "Label52c", "Label72d", "Label72e", "Label75bLS" …
 
-    int applicationItem() const { return m_panelItem; }
+    // --- what the variants use ---
+    CoilFormVariant& variant() { return *m_variant; }
+    CoilFormState& callState() { return m_cs; }
+    kv::db::Table& table();
+    int mode() const { return wwRadioGroup1->itemIndex() + 1; }
+    bool specialMode() const { return m_special; }
+    QString section() const { return m_section; } // the program's "…\DefaultValues"
+    QString readDefault(const QString& name, const QString& def = QString());
+    QMap<int, int>& gradeOf() { return m_gradeOf; } // the grade chosen per fluid item during this showing
+    // The last calculation is still what the form shows as inputs (no change since).
+    bool calculationFresh();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    int mode() const { return wwRadioGroup1->itemIndex() + 1; }
-    void fillLookup();
     void storeCurrentCatalogueRow();
     void setRowVisible(const QString& name, bool on);
-    QString section() const { return m_dm.iniDefaultValues(); }
-    QString readDefault(const QString& name, const QString& def = QString());
     CoilConditions conditions() const;
     void conversionFailed(const QString& message);
     void keyFilter(QLineEdit* e, bool signedField);
+    void fillDefault(QLineEdit* e, CoilField field);
+    QString inputSignature() const;
+    void noteChangeLater();
 
-    HsgtState& m_st;
+    std::unique_ptr<CoilFormVariant> m_variant;
     CoilFormState& m_cs;
-    int m_panelItem;
-    bool m_crm = false;
+    QString m_section;
+    bool m_special = false;
     bool m_closed = false;
+    bool m_notePending = false;
     QString m_lookupValue;
-    CallOutcome m_last; // the outcome of the last call, read by CalculerBatterie
-    QMap<int, int> m_gradeOf; // the grade chosen per fluid item during this showing
+    QString m_calculatedInputs; // the input signature of the last successful calculation
+    CallOutcome m_last;        // the outcome of the last call, read by CalculerBatterie
+    QMap<int, int> m_gradeOf;
     QMap<QObject*, bool> m_signed; // number fields with their key filter (signed or positive)
 };
 
-// The seam's function: creates the coil form for the coil panel's application item, shows it
-// modally and releases it.
-void OpenCoilForm(QWidget* owner, HsgtDm& dm, HsgtState& st, int applicationItem);
-
-} // namespace hsgt
-
-namespace kv {
-class TDM1;
-// The external coil form over a program's data module: its settings in the program's own
-// "DefaultValues" section, its inlet air from values 13 and 14 of the last exchanger rating,
-// its result in the data module's external coil record. Shown modally and released.
+// The external coil form of the plate-exchanger programs over a program's data module
+// (ExternalCoilForm.h): its settings in the program's own "DefaultValues" section, its inlet
+// air from values 13 and 14 of the last exchanger rating, its result in the data module's
+// external coil record. Shown modally and released.
 void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem);
+
 } // namespace kv

@@ -110,6 +110,8 @@ struct ProgramProfile {
     // writes no other default and reads no price setting. An empty productColumn puts no
     // row restriction on the translation and description tables.
     bool languageSettingOnly = false;
+    // The program reads the net coefficient (coeffNet) with the price settings.
+    bool readsCoeffNet = true;
     // The quotation also writes "<pdf stem>_Datasheet.pdf": the in-use test of the output
     // files covers it too, with or without the CSV lists.
     bool datasheetCompanion = false;

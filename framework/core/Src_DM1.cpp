@@ -299,7 +299,7 @@ void TDM1::readUserPriceSettings() {
     S.Devise = m_settings.readString(kUser, QStringLiteral("devise"), QStringLiteral("EUR"));
     S.Taux = readSettingFloat(kUser, QStringLiteral("taux"), QStringLiteral("1"));
     S.Coeff = readSettingFloat(kUser, QStringLiteral("coeff"), QStringLiteral("1"));
-    S.CoeffNet = readSettingFloat(kUser, QStringLiteral("coeffNet"), QStringLiteral("1"));
+    if (m_profile.readsCoeffNet) S.CoeffNet = readSettingFloat(kUser, QStringLiteral("coeffNet"), QStringLiteral("1"));
     S.Markup = readSettingFloat(kUser, QStringLiteral("MarkupKalvorGroup"), QStringLiteral("1"));
     S.Decimales = readSettingInt(kUser, QStringLiteral("decimales"), QStringLiteral("2"));
 }

@@ -3,6 +3,7 @@
 // the session, the tables and queries, the program-wide state, and the services the
 // forms call (settings, folders, texts, version, file tests, exchanger call).
 
+#include "CoilCallState.h"
 #include "PlateExchanger.h"
 #include "ProgramProfile.h"
 #include "Records.h"
@@ -87,6 +88,7 @@ struct TDM1State {
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
     std::array<QVector<::kv::MyAccessories>, 4> MyAccessories{};
+    ::kv::CoilFormState Coil; // the coil call state of the coil form
 
     // Quotation print state; the conditions are the one MyConditions record.
     ::kv::MyConditions& ConditionsOffre() { return MyConditions; }

@@ -1,5 +1,7 @@
 #include "Src_Menu.h"
 
+#include "MenuLayout.h"
+
 #include <Src_About.h>
 #include <Src_Company.h>
 #include <Src_devise.h>
@@ -439,8 +441,7 @@ void TFrm_Menu::Langue() {
 }
 
 void TFrm_Menu::MAJMenu() {
-    int x = 0;
-    std::vector<QToolButton*> order;
+    std::vector<QAbstractButton*> order;
     const QStringList& names = DM1.profile().menuOrder;
     if (names.isEmpty()) {
         order = {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4};
@@ -450,12 +451,7 @@ void TFrm_Menu::MAJMenu() {
             for (QToolButton* b : {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6})
                 if (b->objectName() == n) order.push_back(b);
     }
-    for (QToolButton* b : order) {
-        Label1->setText(b->text());
-        const int w = QFontMetrics(Label1->font()).horizontalAdvance(QString(b->text()).remove(u'&')) + 10;
-        b->setGeometry(x, 0, w, 20);
-        x += w;
-    }
+    kv::MAJMenu(Label1, order);
 }
 
 void TFrm_Menu::ShowDealerInfo() {
@@ -504,23 +500,7 @@ void TFrm_Menu::RefreshUniteDebit() {
     Label11->setText(unit);
 }
 
-void TFrm_Menu::UpdateFdlg(ui::MsgDlgType MyCaption, QMessageBox& MyDlg) {
-    const char* key = nullptr;
-    switch (MyCaption) {
-    case ui::MsgDlgType::Warning: key = "txt0906"; break;
-    case ui::MsgDlgType::Error: key = "txt0907"; break;
-    case ui::MsgDlgType::Information: key = "txt0908"; break;
-    case ui::MsgDlgType::Confirmation: key = "txt0909"; break;
-    case ui::MsgDlgType::Custom: break;
-    }
-    if (key)
-        if (auto t = DM1.findText(QString::fromLatin1(key))) MyDlg.setWindowTitle(*t);
-    const std::pair<QMessageBox::StandardButton, const char*> relabel[] = {
-        {QMessageBox::Cancel, "txt0372"}, {QMessageBox::Yes, "txt0086"}, {QMessageBox::No, "txt0087"}};
-    for (auto [which, k] : relabel)
-        if (QAbstractButton* b = MyDlg.button(which))
-            if (auto t = DM1.findText(QString::fromLatin1(k))) b->setText(*t);
-}
+void TFrm_Menu::UpdateFdlg(ui::MsgDlgType MyCaption, QMessageBox& MyDlg) { kv::UpdateFdlg(DM1, MyCaption, MyDlg); }
 
 void TFrm_Menu::message(const QString& text) { ui::messageDlg(this, text); }
 

@@ -9,7 +9,7 @@
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
-#include <Src_HRzBA_batteries.h>
+#include <HsgtCoilForm.h>
 #include <Src_Main.h>
 
 namespace hsgt {

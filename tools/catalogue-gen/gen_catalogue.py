@@ -339,7 +339,8 @@ def fan_tables_sql():
             '"FINSPACING" INTEGER, "FINMAT" INTEGER, "HEADER_MAT" INTEGER, "HEADER_TYP" INTEGER, "FREETUBES" INTEGER, '
             '"BA_L" FLOAT, "BA_H" FLOAT, "KOIL_L" FLOAT, "KOIL_H" FLOAT, "CIRCUITS" INTEGER, "KOIL_LIBELLE" VARCHAR(40), '
             '"DIAM" VARCHAR(10), "PV" FLOAT, "DelaiMin" VARCHAR(6));\n'
-            'CREATE INDEX "batterie_BA_TYPE" ON "batterie" (BA_TYPE ASC);\n')
+            'CREATE INDEX "batterie_BA_TYPE" ON "batterie" (BA_TYPE ASC);\n'
+            'CREATE INDEX "batterie_TRI" ON "batterie" (TRI ASC);\n')
     # GEOMETRY, ROWSMAT, FINSPACING and FINMAT are list codes of the coil library, not sizes:
     # fin spacing code 6 is 2.5 mm.
     brows = []
@@ -354,6 +355,21 @@ def fan_tables_sql():
         for k, (rows_, suffix) in enumerate((("2", "-2"), ("4", "-4"), ("4DX", "-4DX"))):
             brows.append([f"BAP{size}{suffix}", "", 0, f"8{size.zfill(4)}{k}", rows_, 1, 1, FIN_SPACING_2_5_MM, 1, 1, 1, 0,
                           float(l), float(h), None, None, 4 if rows_ == "2" else 8, "", "", None, ""])
+    # The KOIL coil types, in TRI order: rows "2" and "4" for water, "4DX" for refrigerants;
+    # faces of 0,3 to 0,55 m2 rate 2 to 3 m/s at 2000 to 5000 m3/h. Geometry, tube and fin
+    # codes are list codes (tube codes 1 to 4 name the same tubes in both tube lists; HEADER_MAT
+    # and HEADER_TYP of the "4DX" rows are diameter positions). One row has no DelaiMin.
+    for tri, (typ, code, rows_, geo, tube, fin, hmat, htyp, l, h, circ, label, diam, pv, delai) in enumerate([
+            ("YC 5-2", "K05200", "2", 1, 1, 1, 1, 3, 700.0, 400.0, 4, "Batterie eau chaude 2 rangs", '3/4"', 410.0, "10 j"),
+            ("YC 7-2", "K07200", "2", 2, 2, 1, 1, 4, 800.0, 500.0, 6, "Batterie eau chaude 2 rangs", '1"', 520.0, "10 j"),
+            ("YC 9-2", "K09200", "2", 2, 2, 1, 2, 5, 1000.0, 550.0, 8, "Batterie eau chaude 2 rangs", '1 1/4"', 640.0, ""),
+            ("YC 7-4", "K07400", "4", 2, 3, 1, 1, 4, 800.0, 500.0, 10, "Batterie eau glacee 4 rangs", '1"', 780.0, "15 j"),
+            ("YC 9-4", "K09400", "4", 3, 4, 4, 1, 5, 1000.0, 550.0, 12, "Batterie eau glacee 4 rangs", '1 1/4"', 960.0, "15 j"),
+            ("YC 7-4DX", "K07401", "4DX", 2, 3, 1, 3, 4, 800.0, 500.0, 8, "Batterie detente directe 4 rangs", "22", 840.0, "20 j"),
+            ("YC 9-4DX", "K09401", "4DX", 3, 4, 4, 3, 5, 1000.0, 550.0, 10, "Batterie detente directe 4 rangs", "28", 1100.0, "20 j"),
+            ], start=1):
+        brows.append(["", typ, tri * 10, code, rows_, geo, tube, FIN_SPACING_2_5_MM, fin, hmat, htyp, 0, None, None,
+                      l, h, circ, label, diam, pv, delai])
     sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING", "FINMAT",
                                 "HEADER_MAT", "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "KOIL_L", "KOIL_H", "CIRCUITS",
                                 "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], brows)

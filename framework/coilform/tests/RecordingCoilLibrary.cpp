@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace hsgt::test {
+namespace kv::test {
 
 namespace {
 RecordingCoilLibrary* g_lib = nullptr;
@@ -138,4 +138,4 @@ RecordingCoilLibrary::~RecordingCoilLibrary()
     g_lib = nullptr;
 }
 
-} // namespace hsgt::test
+} // namespace kv::test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace hsgt::test {
+namespace kv::test {
 
 struct RecordedCall {
     ParametresDllv5 in;         // the input arguments as passed (result slots left zero)
@@ -38,4 +38,4 @@ struct RecordingCoilLibrary {
     CoilLibrary previous;
 };
 
-} // namespace hsgt::test
+} // namespace kv::test

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace hsgt;
-using hsgt::test::RecordingCoilLibrary;
+using namespace kv;
+using kv::test::RecordingCoilLibrary;
 
 TEST(CoilCall, FluidCodesOfBothLists)
 {

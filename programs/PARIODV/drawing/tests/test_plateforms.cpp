@@ -45,7 +45,7 @@ struct CoilEnv {
         kv::ui::execHook() = [this](QDialog& d) {
             d.show();
             QApplication::processEvents();
-            if (auto* f = dynamic_cast<hsgt::TFrm_HRzBA_batteries*>(&d)) {
+            if (auto* f = dynamic_cast<kv::TFrm_HRzBA_batteries*>(&d)) {
                 edit4 = f->Edit4->text();
                 edit5 = f->Edit5->text();
                 edit6 = f->Edit6->text();

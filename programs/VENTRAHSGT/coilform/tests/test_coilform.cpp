@@ -4,7 +4,7 @@
 #include "RecordingCoilLibrary.h"
 
 #include <HsgtSeams.h>
-#include <Src_HRzBA_batteries.h>
+#include <HsgtCoilForm.h>
 #include <Src_Main.h>
 
 #include <KvNumber.h>
@@ -19,7 +19,7 @@
 
 using namespace hsgt;
 using hsgt::test::Env;
-using hsgt::test::RecordingCoilLibrary;
+using kv::test::RecordingCoilLibrary;
 
 namespace {
 

@@ -1,0 +1,423 @@
+// The coil form of KOIL offscreen, with the recording stand-in of the coil library: start,
+// duty filters, fluids, units, defaults, key filters, the arguments of every duty as the
+// library receives them, failures, the special coil, print and price.
+#include "KoilFixture.h"
+#include "RecordingCoilLibrary.h"
+
+#include <KvControls.h>
+#include <KvDb.h>
+#include <KvNumber.h>
+#include <MenuLayout.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace koiltest;
+using kv::test::RecordingCoilLibrary;
+
+namespace {
+QStringList lookupTypes(koil::TFrm_detail_batteries& f)
+{
+    QStringList l;
+    for (int i = 1; i < f.JvDBLookupCombo1->count(); ++i)
+        l << f.JvDBLookupCombo1->itemText(i);
+    return l;
+}
+QString rowsOf(KoilForm& k, const QString& type)
+{
+    kv::db::Table& t = *k.dm->TblBATTERIE1;
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (t.valueAt(r, "KOIL_TYPE").toString() == type)
+            return t.valueAt(r, "ROWS").toString();
+    return "<none>";
+}
+} // namespace
+
+TEST(KoilForm, OpensTranslatedOnTheCatalogueCoilYC72WithTheMenusInTheirOrder)
+{
+    KoilForm k;
+    auto& f = k.f();
+    EXPECT_EQ(f.lookupValue(), "YC 7-2");
+    EXPECT_EQ(f.JvDBLookupCombo1->currentText(), "YC 7-2");
+    EXPECT_EQ(f.size(), QSize(800, 600));
+    EXPECT_EQ(f.pos(), QPoint(0, 0));
+    EXPECT_EQ(f.windowTitle(), k.text("txt0657") + " Serie (PROGRAMMATION)");
+    EXPECT_EQ(f.wwRadioGroup1->itemIndex(), 0);
+    EXPECT_EQ(f.wwRadioGroup1->itemText(1), k.text("txt0150"));
+    EXPECT_EQ(f.Label13->text(), k.text("txt0013"));
+    EXPECT_EQ(k.v().Menu5->text(), k.text("txt0719"));
+    EXPECT_EQ(f.BitBtnWithColor1->objectName(), "BitBtnClose");
+    // Not in special-coil mode: no special button and an empty first entry.
+    EXPECT_FALSE(f.SpeedButton2->isVisibleTo(&f));
+    EXPECT_EQ(f.JvDBLookupCombo1->itemText(0), "");
+    // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4 from the left, each its caption plus 10 pixels.
+    auto& v = k.v();
+    int x = 0;
+    for (QToolButton* b : {v.Menu2, v.Menu1, v.Menu3, v.Menu5, v.Menu6, v.Menu4}) {
+        EXPECT_EQ(b->x(), x) << b->objectName().toStdString();
+        const int w = QFontMetrics(v.Label13->font()).horizontalAdvance(QString(b->text()).remove('&')) + 10;
+        EXPECT_EQ(b->width(), w);
+        x += w;
+    }
+    // The catalogue coil's arguments: its row with the fixed companions.
+    const kv::ParametresDllv5& p = k.dm->state().Coil.params;
+    EXPECT_EQ(p.mode, 1);
+    EXPECT_EQ(p.circuitsType, 3);
+    EXPECT_EQ(p.maxAllowFluidPressureDrop, 35000);
+    EXPECT_EQ(p.finSpacing, 6); // 2,5 mm as its list code
+    EXPECT_EQ(p.nRows, 2);
+    EXPECT_GT(p.length, 0);
+}
+
+TEST(KoilForm, SpecialModeOnlyWithExactlyYES)
+{
+    struct Case { const char* setting; bool on; };
+    for (const Case& c : {Case{"YES", true}, Case{"yes", false}, Case{"no", false}, Case{"Yes", false}}) {
+        SCOPED_TRACE(c.setting);
+        KoilForm k([&](kvtest::RunTree&) { writeUserSetting("KOIL Serie\\Special", "KOILSpecial", c.setting); });
+        EXPECT_EQ(k.f().SpeedButton2->isVisibleTo(&k.f()), c.on);
+        EXPECT_EQ(k.f().JvDBLookupCombo1->itemText(0), c.on ? "Autre / Other" : "");
+    }
+}
+
+TEST(KoilForm, EachDutyListsItsRowsAndAnExcludedCoilBecomesTheEmptyChoice)
+{
+    KoilForm k;
+    auto& f = k.f();
+    struct Case { int item; QStringList allowed; };
+    for (const Case& c : {Case{0, {"2", "4"}}, Case{1, {"2", "4"}}, Case{2, {"4", "4DX"}}, Case{3, {"4DX"}}}) {
+        k.duty(c.item);
+        const QStringList types = lookupTypes(f);
+        ASSERT_FALSE(types.isEmpty());
+        for (const QString& t : types)
+            EXPECT_TRUE(c.allowed.contains(rowsOf(k, t))) << c.item << " " << t.toStdString();
+        EXPECT_EQ(k.dm->state().Coil.params.mode, c.item + 1);
+    }
+    k.duty(0);
+    k.coil("YC 7-2");
+    const double length = k.dm->state().Coil.params.length;
+    k.duty(2); // "2" rows are not offered for condensing
+    EXPECT_EQ(f.lookupValue(), "AUTRE");
+    EXPECT_EQ(k.dm->state().Coil.params.length, length); // the geometry stays
+    k.duty(0);
+    k.coil("YC 7-4");
+    k.duty(2); // a "4" row stays
+    EXPECT_EQ(f.lookupValue(), "YC 7-4");
+}
+
+TEST(KoilForm, FluidAndGradeFollowTheDutyGroups)
+{
+    KoilForm k;
+    auto& f = k.f();
+    f.ComboBox2->setCurrentIndex(7); // Tyfoxit F
+    f.ComboBox2Change();
+    f.ComboBox3->setCurrentIndex(2);
+    f.ComboBox3Change();
+    k.duty(1);
+    EXPECT_EQ(f.ComboBox2->currentText(), "Tyfoxit F");
+    EXPECT_EQ(f.ComboBox3->currentIndex(), 2);
+    k.duty(2);
+    EXPECT_EQ(f.ComboBox2->currentText(), "R410A");
+    EXPECT_EQ(k.dm->state().Coil.params.fluid, 10);
+    k.duty(3);
+    EXPECT_EQ(f.ComboBox2->currentText(), "R410A");
+    k.duty(0);
+    EXPECT_EQ(f.ComboBox2->currentText(), "Water");
+    EXPECT_EQ(k.dm->state().Coil.params.fluid, 1);
+}
+
+TEST(KoilForm, AirflowPairOnlyTheFieldOfTheUnitReacts)
+{
+    KoilForm k;
+    auto& f = k.f();
+    f.Edit32->setText("1500");
+    EXPECT_EQ(f.Edit32LS->text(), "417");
+    f.Edit32->setText("1000");
+    EXPECT_EQ(f.Edit32LS->text(), "278");
+    f.Edit32LS->setText("5"); // the l/s field does not react in m³/h
+    EXPECT_EQ(f.Edit32->text(), "1000");
+    k.dm->state().DebitLS = true;
+    f.RefreshUniteDebit();
+    f.Edit32LS->setText("100");
+    EXPECT_EQ(f.Edit32->text(), "360");
+    EXPECT_DOUBLE_EQ(k.dm->state().Coil.params.airFlowRate, 0.1);
+    EXPECT_TRUE(f.Edit32LS->isVisibleTo(&f));
+    EXPECT_FALSE(f.Edit32->isVisibleTo(&f));
+    EXPECT_EQ(f.Label32b->text(), "l/s");
+}
+
+TEST(KoilForm, FieldsLeftEmptyTakeTheDutysDefault)
+{
+    KoilForm k([](kvtest::RunTree&) { writeUserSetting("KOIL Serie\\DefaultValues", "TFluidOutHeating", "55"); });
+    auto& f = k.f();
+    k.dm->settings().user().removeValue("KOIL Serie\\DefaultValues", "SeaLevel"); // no setting stored
+    k.fillInputs();
+    EXPECT_EQ(f.Edit7->text(), "55");
+    EXPECT_EQ(f.Edit33->text(), "0");
+    EXPECT_EQ(f.Edit4->text(), "-10");
+    EXPECT_EQ(f.Edit5->text(), "95");
+    k.duty(3);
+    k.fillInputs();
+    EXPECT_EQ(f.Edit4->text(), "30");
+    EXPECT_EQ(f.Edit6->text(), "5");
+    EXPECT_EQ(f.Edit7->text(), ""); // no default for the evaporating outlet
+    EXPECT_FALSE(f.Edit7->isVisibleTo(&f));
+}
+
+TEST(KoilForm, KeyFilters)
+{
+    KoilForm k;
+    auto& f = k.f();
+    for (QLineEdit* e : {f.Edit5, f.Edit32, f.Edit33, f.Edit3}) {
+        e->clear();
+        typeKeys(e, "-1.5");
+        EXPECT_EQ(e->text(), "1,5") << e->objectName().toStdString();
+    }
+    f.Edit4->clear();
+    typeKeys(f.Edit4, "-2.5x");
+    EXPECT_EQ(f.Edit4->text(), "-2,5");
+}
+
+namespace {
+struct Armed : KoilForm {
+    RecordingCoilLibrary lib;
+    using KoilForm::KoilForm;
+    const kv::ParametresDllv5& in() { return lib.last().in; }
+    void calc() { f().CalculerBatterie(); settle(); }
+};
+} // namespace
+
+TEST(KoilCall, ArgumentsOfTheWaterDuties)
+{
+    Armed k;
+    auto& f = k.f();
+    k.fillInputs("3600");
+    f.Edit6->setText("80");
+    f.Edit7->clear();
+    f.Edit5->setText("45");
+    k.calc();
+    ASSERT_EQ(k.lib.calls.size(), 1u);
+    EXPECT_EQ(k.in().mode, 1);
+    EXPECT_EQ(k.in().fluidOutletTemperature, 60);
+    EXPECT_DOUBLE_EQ(k.in().airInletHumidity, 0.45);
+    EXPECT_DOUBLE_EQ(k.in().airFlowRate, 1.0);
+    EXPECT_EQ(k.in().inverse, 1);
+    EXPECT_EQ(k.in().airOutletTemperature, 0);
+    EXPECT_EQ(k.in().Timeout, 5000);
+    EXPECT_EQ(k.in().circuitsType, 3);
+    EXPECT_EQ(k.in().maxAllowFluidPressureDrop, 35000);
+    EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+    EXPECT_EQ(f.L["Label70b"]->text(), "Inlet air");
+    EXPECT_EQ(f.L["Label90b"]->text(), k.lib.code.c_str() + QString(" id ") + k.dm->TblBATTERIE1->asString("CODEID") + "/YC 7-2");
+    f.Edit95->setText("25");
+    k.calc();
+    EXPECT_EQ(k.in().inverse, 4);
+    EXPECT_EQ(k.in().airOutletTemperature, 25);
+    k.duty(1);
+    k.fillInputs();
+    f.Edit6->setText("7");
+    f.Edit7->clear();
+    f.Edit95->clear();
+    k.lib.results = [&](kv::ParametresDllv5& r) { r.r_NOMINALCAPACITY = 10000; r.r_SHF = 0.5; };
+    k.calc();
+    EXPECT_EQ(k.in().mode, 2);
+    EXPECT_EQ(k.in().fluidOutletTemperature, 14);
+    EXPECT_EQ(f.L["Label72b"]->text(), "10,00");
+    EXPECT_EQ(f.L["Label72d"]->text(), "8598");
+    EXPECT_EQ(f.L["Label73b"]->text(), "5,00");
+    EXPECT_TRUE(f.L["Label73b"]->isVisibleTo(&f));
+}
+
+TEST(KoilCall, ArgumentsOfTheDirectExpansionDuties)
+{
+    Armed k;
+    auto& f = k.f();
+    k.duty(2);
+    k.coil("YC 7-4");
+    k.fillInputs();
+    f.Edit6->clear();
+    f.Edit11->clear();
+    f.Edit12->clear();
+    f.Edit95->setText("20"); // never read in these duties
+    k.calc();
+    EXPECT_EQ(k.in().mode, 3);
+    EXPECT_EQ(k.in().fluidSuperheating, 55);
+    EXPECT_EQ(k.in().fluidSubcooling, 2);
+    EXPECT_EQ(k.in().tEvaporationOrCondensation, 40);
+    EXPECT_EQ(k.in().fluidSpecification, 0);
+    EXPECT_EQ(k.in().inverse, 1);
+    EXPECT_EQ(k.in().nRows, 4);
+    k.duty(3);
+    k.coil("YC 7-4DX");
+    k.fillInputs();
+    f.Edit6->clear();
+    f.Edit8->clear();
+    f.Edit10->clear();
+    k.calc();
+    EXPECT_EQ(k.in().mode, 4);
+    EXPECT_EQ(k.in().fluidSuperheating, 5);
+    EXPECT_EQ(k.in().fluidSubcooling, 3);
+    EXPECT_EQ(k.in().tEvaporationOrCondensation, 5);
+    EXPECT_EQ(k.in().tCondensation, 50);
+    EXPECT_EQ(k.in().nRows, 4); // "4DX"
+    // An empty condensing temperature is a failure before the call.
+    const size_t calls = k.lib.calls.size();
+    f.Edit9->clear();
+    k.calc();
+    EXPECT_EQ(k.lib.calls.size(), calls);
+    ASSERT_EQ(k.messages.size(), 1);
+    EXPECT_EQ(k.messages[0], k.text("txt0185"));
+    EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+}
+
+TEST(KoilCall, EveryFailureShowsItsMessageHidesTheResultAndReleasesTheTexts)
+{
+    Armed k;
+    auto& f = k.f();
+    k.fillInputs();
+    k.calc();
+    ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+    const QString shown = f.L["Label72b"]->text();
+    struct Case { int code; bool raise; bool nan; QString message; };
+    const QString failed = k.text("txt0185");
+    for (const Case& c : {Case{1005, false, false, failed + " (1005)"}, Case{0, true, false, failed},
+                          Case{0, false, true, failed}}) {
+        k.messages.clear();
+        k.lib.result = c.code;
+        k.lib.throwIt = c.raise;
+        if (c.nan)
+            k.lib.results = [](kv::ParametresDllv5& r) { r.r_NOMINALCAPACITY = std::numeric_limits<double>::quiet_NaN(); };
+        k.calc();
+        ASSERT_EQ(k.messages.size(), 1);
+        EXPECT_EQ(k.messages[0], c.message);
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+        EXPECT_EQ(f.L["Label72b"]->text(), shown); // nothing of the failed call is written
+        EXPECT_EQ(k.dm->state().Coil.params.r_CODE, nullptr);
+        EXPECT_EQ(k.dm->state().Coil.params.r_FLUIDNAME, nullptr);
+    }
+    EXPECT_EQ(k.lib.allocated, k.lib.released);
+}
+
+TEST(KoilCall, TheSpecialCoilStartsFromTheLastCatalogueGeometryAndItsPanelIsAllOrNothing)
+{
+    Armed k([](kvtest::RunTree&) { writeUserSetting("KOIL Serie\\Special", "KOILSpecial", "YES"); });
+    auto& f = k.f();
+    k.fillInputs();
+    // The panel with a catalogue coil: its geometry, read-only but for the groups' edits.
+    f.SpeedButton2Click();
+    EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
+    EXPECT_EQ(f.PanelBA->objectName(), "PanelKOIL");
+    EXPECT_FALSE(f.ComboBox34->isEnabled());
+    EXPECT_FALSE(f.Edit45->isEnabled());
+    EXPECT_TRUE(f.Edit9->isEnabled());
+    EXPECT_EQ(f.ComboBox35->count(), 6);
+    EXPECT_FALSE(f.BitBtn2->isEnabled());
+    f.BitBtn1Click();
+    const kv::ParametresDllv5 catalogue = k.dm->state().Coil.params;
+    f.chooseLookupItem(0); // "Autre / Other"
+    settle();
+    EXPECT_EQ(f.lookupValue(), "AUTRE");
+    f.ShowHideBtnCalcul();
+    EXPECT_TRUE(f.BitBtn2->isEnabled()); // calculable without confirming its panel
+    k.calc();
+    ASSERT_FALSE(k.lib.calls.empty());
+    EXPECT_EQ(k.in().geometry, catalogue.geometry);
+    EXPECT_EQ(k.in().length, catalogue.length);
+    EXPECT_EQ(f.L["Label90b"]->text().left(k.lib.code.size()), QString::fromStdString(k.lib.code));
+    // A field that does not convert: its message, the panel stays, no argument changes.
+    f.SpeedButton2Click();
+    f.Edit45->setText("1200");
+    f.Edit46->setText("abc");
+    const kv::ParametresDllv5 before = k.dm->state().Coil.params;
+    k.messages.clear();
+    f.BitBtn1Click();
+    EXPECT_EQ(k.messages.size(), 1);
+    EXPECT_TRUE(f.PanelBA->isVisibleTo(&f));
+    EXPECT_EQ(k.dm->state().Coil.params.length, before.length);
+    f.Edit46->setText("600");
+    f.BitBtn1Click();
+    EXPECT_FALSE(f.PanelBA->isVisibleTo(&f));
+    EXPECT_EQ(k.dm->state().Coil.params.length, 1200);
+    EXPECT_EQ(k.dm->state().Coil.params.height, 600);
+}
+
+TEST(KoilPrint, NeedsACalculationThatNoChangeHasMadeStaleAndPricesTheCatalogueCoil)
+{
+    Armed k([](kvtest::RunTree&) {
+        writeUserSetting("Commun\\User", "coeff", "1,5");
+        writeUserSetting("Commun\\User", "MarkupKalvorGroup", "1,2");
+        writeUserSetting("Commun\\User", "taux", "1,1");
+        writeUserSetting("Commun\\User", "decimales", "2");
+    });
+    auto& f = k.f();
+    QStringList opened;
+    koil::Seams().openQuotation = [&](QWidget*, kv::TDM1&, const QString& price, bool) { opened << price; };
+    k.v().BitBtnPrintClick();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(k.messages.size(), 1);
+    EXPECT_EQ(k.messages[0], k.text("txt9510"));
+    k.fillInputs();
+    k.calc();
+    const double pv = k.dm->TblBATTERIE1->value("PV").toDouble();
+    ASSERT_GT(pv, 0);
+    // An activation (as after any dialog) changes no value: the calculation stays good.
+    f.FormActivate();
+    settle();
+    k.v().BitBtnPrintClick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], kv::floatToStrFixed(pv * 1.5 * 1.2 * 1.1, 10, 2));
+    EXPECT_EQ(k.dm->state().Coil.calculated.type, "YC 7-2");
+    EXPECT_FALSE(k.dm->state().Coil.calculated.codeId.isEmpty());
+    // Any change of an input makes it stale, also for the readers of the record.
+    f.Edit4->setText("-12");
+    settle();
+    EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+    k.messages.clear();
+    k.v().BitBtnPrintClick();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(k.messages.value(0), k.text("txt9510"));
+    // Back to the calculated value: still stale until calculated again.
+    f.Edit4->setText("-10");
+    settle();
+    EXPECT_FALSE(f.calculationFresh());
+    koil::Seams().openQuotation = nullptr;
+}
+
+TEST(KoilPrint, PriceOfTenSignificantDigitsWithTheUsersDecimals)
+{
+    KoilRun run([](kvtest::RunTree&) {
+        writeUserSetting("Commun\\User", "coeff", "1,3");
+        writeUserSetting("Commun\\User", "MarkupKalvorGroup", "1,05");
+        writeUserSetting("Commun\\User", "taux", "0,9");
+        writeUserSetting("Commun\\User", "decimales", "3");
+    });
+    // 612 × 1,3 × 1,05 × 0,9 = 751,842 (to float precision of the settings).
+    EXPECT_EQ(koil::CoilPrice(*run.dm, 612), "751,842");
+    EXPECT_EQ(koil::CoilPrice(*run.dm, 0), "0,000");
+}
+
+TEST(KoilForm, DialogsAreRestyledByTheirType)
+{
+    KoilForm k;
+    QStringList titles, buttons;
+    kv::ui::setDialogRunner([&](QMessageBox& d) {
+        titles << d.windowTitle();
+        for (QAbstractButton* b : d.buttons())
+            buttons << b->text();
+        return int(QMessageBox::Ok);
+    });
+    kv::ui::messageDlg(&k.f(), "x", kv::ui::MsgDlgType::Warning, QMessageBox::Yes | QMessageBox::No);
+    kv::ui::messageDlg(&k.f(), "x", kv::ui::MsgDlgType::Custom, QMessageBox::Ok | QMessageBox::Cancel);
+    kv::ui::setDialogRunner({});
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0], k.text("txt0906"));
+    EXPECT_EQ(titles[1], "KOIL Serie");
+    EXPECT_TRUE(buttons.contains(k.text("txt0086")));
+    EXPECT_TRUE(buttons.contains(k.text("txt0087")));
+    EXPECT_TRUE(buttons.contains(k.text("txt0372")));
+}
