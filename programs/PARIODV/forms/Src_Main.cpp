@@ -1,3 +1,4 @@
+#include <DataModuleOwned.h>
 #include "Src_Main.h"
 
 #include <CatalogueRows.h>
@@ -50,19 +51,7 @@ ParioSeams& Seams()
 
 ParioState& StateOf(kv::TDM1& dataModule)
 {
-    struct Holder : QObject {
-        explicit Holder(kv::TDM1State& s) : state(s) {}
-        ParioState state;
-    };
-    static const char* const kName = "ParioState";
-    for (QObject* c : dataModule.children())
-        if (c->objectName() == QLatin1String(kName))
-            if (auto* h = dynamic_cast<Holder*>(c))
-                return h->state;
-    auto* h = new Holder(dataModule.S);
-    h->setObjectName(QLatin1String(kName));
-    h->setParent(&dataModule);
-    return h->state;
+    return kv::OwnedByDataModule<ParioState>(dataModule, "ParioState", dataModule.S);
 }
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)

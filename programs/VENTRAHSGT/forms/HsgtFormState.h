@@ -9,6 +9,7 @@
 //
 // Header only; the includer links kvfan (fan records and sound arrays) and kvframework.
 
+#include <DataModuleOwned.h>
 #include "HsgtExchanger.h"
 #include "HsgtPrice.h"
 #include "HsgtRecords.h"
@@ -105,19 +106,7 @@ struct HsgtState {
 // The state of a program's data module (created on first use, owned by the data module).
 inline HsgtState& StateOf(kv::TDM1& dataModule)
 {
-    struct Holder : QObject {
-        explicit Holder(kv::TDM1State& s) : state(s) {}
-        HsgtState state;
-    };
-    static const char* const kName = "HsgtState";
-    for (QObject* c : dataModule.children())
-        if (c->objectName() == QLatin1String(kName))
-            if (auto* h = dynamic_cast<Holder*>(c))
-                return h->state;
-    auto* h = new Holder(dataModule.S);
-    h->setObjectName(QLatin1String(kName));
-    h->setParent(&dataModule);
-    return h->state;
+    return kv::OwnedByDataModule<HsgtState>(dataModule, "HsgtState", dataModule.S);
 }
 
 } // namespace hsgt
