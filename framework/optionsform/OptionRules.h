@@ -62,6 +62,7 @@ struct OptionsProfile {
     QString filterText;
     QVariantMap filterParams;
     bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
+    bool codeInLabel = true; // an option's label is CODE + " " + its text; false: the text alone
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).
