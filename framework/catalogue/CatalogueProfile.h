@@ -20,6 +20,12 @@ struct CatalogueModel {
     int coilBase = -1;   // base of the coil-section drawing numbers; -1: no coil-section rows
 };
 
+// A fixed line of the base CSV list for a brand: after the base accessories when the brand
+// icon (upper case) is `brandIcon`.
+struct CatalogueKitLine {
+    QString brandIcon, code, text, monte;
+};
+
 struct CatalogueProfile {
     QString programName;      // executable: "LUMERAKMVARDcata"
     QString applicationTitle; // application title and data folder: "LUMERA KM VARD Catalog"
@@ -38,6 +44,7 @@ struct CatalogueProfile {
     // on display is refused; other languages (also 2 to 4) can be deleted.
     bool editorDeletesReferenceLanguages = true;
     std::vector<CatalogueModel> models;
+    CatalogueKitLine csvKitLine; // empty code: no kit line
     // Model codes whose coil section takes only the "ER" side option (item 4).
     QStringList erOnlySideModels;
     // The chart's read-out over a bar at pointer x (m³/h); empty: linear from the bar's left.
