@@ -5,6 +5,7 @@
 #include <ProgramProfile.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct CatalogueProfile {
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
     std::vector<CatalogueModel> models;
+    // Model codes whose coil section takes only the "ER" side option (item 4).
+    QStringList erOnlySideModels;
 
     const CatalogueModel* model(const QString& code) const;
     QString sizeCode(const QString& code) const; // empty for a model not in the range
