@@ -663,6 +663,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0956', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0957', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9700', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9660', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1373,6 +1374,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Left-click to 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Recommended maximum airflow');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0957', '(with FCA filter: see limits)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9700', 'The documents of this range are not available in this version.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9660', 'The machine setting %1 ("%2") cannot be read; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
@@ -2083,6 +2085,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Clic gauche po
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Débit maximal recommandé');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0957', '(avec filtre FCA : voir limites)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Les documents de cette gamme ne sont pas disponibles dans cette version.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Le paramètre machine %1 (« %2 ») est illisible ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
@@ -2793,6 +2796,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Klik links voo
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Aanbevolen maximaal debiet');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0957', '(met FCA-filter: zie grenzen)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9700', 'De documenten van dit gamma zijn in deze versie niet beschikbaar.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9660', 'De machine-instelling %1 ("%2") is onleesbaar; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
@@ -3503,6 +3507,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Linksklick fü
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Empfohlener maximaler Volumenstrom');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0957', '(mit FCA-Filter: siehe Grenzen)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Die Dokumente dieser Baureihe sind in dieser Version nicht verfügbar.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Die Maschineneinstellung %1 („%2“) ist nicht lesbar; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
@@ -4213,6 +4218,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0955', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0956', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0957', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Los documentos de esta gama no están disponibles en esta versión.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9660', 'El parámetro de máquina %1 («%2») no se puede leer; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
