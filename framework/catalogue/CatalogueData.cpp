@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kv {
@@ -107,6 +108,36 @@ bool CatalogueData::firstFanTypeAvailable(const QString& model, int airflow) {
     const bool found = !q.eof();
     q.close();
     return found;
+}
+
+namespace {
+// The preset's text, or nothing when it is missing or empty.
+std::optional<QString> presetText(TDM1& dm, const CatalogueProfile& p, const QString& name) {
+    const QString v = dm.GetRegistryHKLMValue(p.customizeKey(), name).trimmed();
+    if (v.isEmpty()) return std::nullopt;
+    return v;
+}
+void presetUnreadable(TDM1& dm, const QString& name, const QString& text) {
+    dm.showTextMessage(QStringLiteral("txt9660"), {name, text});
+}
+} // namespace
+
+int cataloguePresetInt(TDM1& dm, const CatalogueProfile& p, const QString& name, int def) {
+    const auto v = presetText(dm, p, name);
+    if (!v) return def;
+    int i = 0;
+    if (tryStrToInt(*v, i)) return i;
+    presetUnreadable(dm, name, *v);
+    return def;
+}
+
+bool cataloguePresetBool(TDM1& dm, const CatalogueProfile& p, const QString& name, bool def) {
+    const auto v = presetText(dm, p, name);
+    if (!v) return def;
+    bool b = def;
+    if (parsePresetBool(*v, b)) return b;
+    presetUnreadable(dm, name, *v);
+    return def;
 }
 
 } // namespace kv

@@ -52,4 +52,10 @@ private:
     CatalogueProfile m_profile;
 };
 
+// A machine preset of the program's Customize key as a whole number or a Boolean text
+// ("true"/"false" or a whole number). Missing or empty: def; a text that does not read: def
+// and the preset message (txt9660) naming the value and its text.
+int cataloguePresetInt(TDM1& dm, const CatalogueProfile& p, const QString& name, int def);
+bool cataloguePresetBool(TDM1& dm, const CatalogueProfile& p, const QString& name, bool def);
+
 } // namespace kv

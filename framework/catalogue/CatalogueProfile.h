@@ -5,6 +5,7 @@
 #include <ProgramProfile.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct CatalogueProfile {
     // on display is refused; other languages (also 2 to 4) can be deleted.
     bool editorDeletesReferenceLanguages = true;
     std::vector<CatalogueModel> models;
+    // Model codes whose coil section takes only the "ER" side option (item 4).
+    QStringList erOnlySideModels;
     // The chart's read-out over a bar at pointer x (m³/h); empty: linear from the bar's left.
     std::function<double(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor)> chartReadout;
 

@@ -237,6 +237,8 @@ void TFrm_Options::FormActivate()
                     ShowMessage(this, err);
                     break;
                 }
+                if (!m_profile.codeInLabel)
+                    r.langue = c.langue;
                 t.append();
                 writeRow(t, r);
                 t.post();
@@ -254,6 +256,8 @@ void TFrm_Options::FormActivate()
                     ShowMessage(this, err);
                     break;
                 }
+                if (!m_profile.codeInLabel)
+                    r.langue = c.langue;
                 t.edit();
                 writeRow(t, r);
                 t.post();
