@@ -663,6 +663,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0956', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0957', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9700', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9660', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -711,6 +712,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9006', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9420', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9421', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9500', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9501', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9505', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9506', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1369,6 +1374,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Left-click to 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Recommended maximum airflow');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0957', '(with FCA filter: see limits)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9700', 'The documents of this range are not available in this version.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9660', 'The machine setting %1 ("%2") cannot be read; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
@@ -1417,6 +1423,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Your company d
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Delete this currency?');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9420', 'The pressure drop of component %2 of %1 cannot be computed (catalogue row missing or with a zero size or reference velocity, or a zero airflow). No path total is given.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9421', 'The exchanger could not be rated for this duty: the pressure drops of the air paths are not given.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9500', 'The unit cannot hold more than 20 price lines. The module or option is not added.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9501', 'The article %1 of this module has no price in the catalogue. The module cannot be used.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Special hot water coil');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Special chilled water coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
@@ -2075,6 +2085,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Clic gauche po
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Débit maximal recommandé');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0957', '(avec filtre FCA : voir limites)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Les documents de cette gamme ne sont pas disponibles dans cette version.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Le paramètre machine %1 (« %2 ») est illisible ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
@@ -2123,6 +2134,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Vos données d
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Supprimer cette devise ?');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9420', 'La perte de charge du composant %2 de %1 ne peut pas être calculée (ligne de catalogue absente ou avec une dimension ou une vitesse de référence nulle, ou débit nul). Aucun total n''est donné.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9421', 'L''échangeur n''a pas pu être calculé pour ce point : les pertes de charge des circuits d''air ne sont pas données.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9500', 'L''unité ne peut pas compter plus de 20 lignes de prix. Le module ou l''option n''est pas ajouté.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9501', 'L''article %1 de ce module n''a pas de prix dans le catalogue. Le module ne peut pas être utilisé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batterie eau chaude spéciale');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batterie eau glacée spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
@@ -2781,6 +2796,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Klik links voo
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Aanbevolen maximaal debiet');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0957', '(met FCA-filter: zie grenzen)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9700', 'De documenten van dit gamma zijn in deze versie niet beschikbaar.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9660', 'De machine-instelling %1 ("%2") is onleesbaar; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
@@ -2829,6 +2845,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Uw bedrijfsgeg
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Deze valuta verwijderen?');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9420', 'Het drukverlies van component %2 van %1 kan niet worden berekend (cataloguslijn ontbreekt of heeft een maat of referentiesnelheid nul, of debiet nul). Er wordt geen totaal gegeven.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9421', 'De warmtewisselaar kon voor dit punt niet worden berekend: de drukverliezen van de luchtwegen worden niet gegeven.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9500', 'De unit kan niet meer dan 20 prijsregels bevatten. De module of optie wordt niet toegevoegd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Het artikel %1 van deze module heeft geen prijs in de catalogus. De module kan niet worden gebruikt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Speciale warmwaterbatterij');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Speciale koudwaterbatterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
@@ -3487,6 +3507,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0955', 'Linksklick fü
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Empfohlener maximaler Volumenstrom');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0957', '(mit FCA-Filter: siehe Grenzen)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Die Dokumente dieser Baureihe sind in dieser Version nicht verfügbar.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Die Maschineneinstellung %1 („%2“) ist nicht lesbar; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
@@ -3535,6 +3556,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Ihre Firmendat
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9006', 'Diese Währung löschen?');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9420', 'Der Druckverlust der Komponente %2 von %1 kann nicht berechnet werden (Katalogzeile fehlt oder hat eine Abmessung oder Bezugsgeschwindigkeit null, oder Volumenstrom null). Es wird keine Summe angegeben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9421', 'Der Wärmetauscher konnte für diesen Betriebspunkt nicht berechnet werden: die Druckverluste der Luftwege werden nicht angegeben.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9500', 'Das Gerät kann nicht mehr als 20 Preiszeilen haben. Das Modul oder die Option wird nicht hinzugefügt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Der Artikel %1 dieses Moduls hat keinen Preis im Katalog. Das Modul kann nicht verwendet werden.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Sonder-Warmwasserregister');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Sonder-Kaltwasserregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
@@ -4193,6 +4218,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0955', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0956', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0957', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Los documentos de esta gama no están disponibles en esta versión.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9660', 'El parámetro de máquina %1 («%2») no se puede leer; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
@@ -4241,6 +4267,10 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9005', 'Los datos de s
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9006', '¿Eliminar esta moneda?');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9420', 'La pérdida de carga del componente %2 de %1 no se puede calcular (falta la fila del catálogo o tiene una dimensión o velocidad de referencia nula, o caudal nulo). No se da ningún total.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9421', 'El intercambiador no se pudo calcular para este punto: no se dan las pérdidas de carga de los circuitos de aire.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9500', 'La unidad no puede tener más de 20 líneas de precio. El módulo o la opción no se añade.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9501', 'El artículo %1 de este módulo no tiene precio en el catálogo. El módulo no se puede usar.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batería especial de agua caliente');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batería especial de agua fría');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');

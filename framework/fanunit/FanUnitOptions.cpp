@@ -42,6 +42,8 @@ OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnit
     OptionsProfile o;
     o.programColumn = programColumn;
     o.numField = false; // the fan-unit programs' options table has no NUM
+    o.columnTitleKeys = {QStringLiteral("txt0098"), QStringLiteral("txt0099"), QStringLiteral("txt0100"),
+                         QStringLiteral("txt0101"), QStringLiteral("txt0102")};
     const OptionFilter f = CatalogueOptionFilter(programColumn, profile, ac, r, selection);
     o.filterText = f.text;
     o.filterParams = f.params;

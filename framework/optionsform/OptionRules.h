@@ -62,6 +62,10 @@ struct OptionsProfile {
     QString filterText;
     QVariantMap filterParams;
     bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
+    bool codeInLabel = true; // an option's label is CODE + " " + its text; false: the text alone
+    // Text keys of the grid's first column titles, in order; empty: the price, net and
+    // quantity titles of the plate-exchanger programs (txt0026, txt0101, txt0102).
+    QStringList columnTitleKeys;
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).

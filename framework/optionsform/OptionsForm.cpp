@@ -58,12 +58,18 @@ void TFrm_Options::Langue()
 {
     m_dm.setLangueID(m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
     captionWindow(QStringLiteral("txt0097"));
-    if (auto t = m_dm.findText(QStringLiteral("txt0026")))
-        m_titles[2] = t->toUpper();
-    if (auto t = m_dm.findText(QStringLiteral("txt0101")))
-        m_titles[3] = *t;
-    if (auto t = m_dm.findText(QStringLiteral("txt0102")))
-        m_titles[4] = *t;
+    if (!m_profile.columnTitleKeys.isEmpty()) {
+        for (int c = 0; c < m_profile.columnTitleKeys.size() && c < m_titles.size(); ++c)
+            if (auto t = m_dm.findText(m_profile.columnTitleKeys[c]))
+                m_titles[c] = *t;
+    } else {
+        if (auto t = m_dm.findText(QStringLiteral("txt0026")))
+            m_titles[2] = t->toUpper();
+        if (auto t = m_dm.findText(QStringLiteral("txt0101")))
+            m_titles[3] = *t;
+        if (auto t = m_dm.findText(QStringLiteral("txt0102")))
+            m_titles[4] = *t;
+    }
     caption(BitBtnWithColor2, QStringLiteral("txt0103"));
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     wwDBGrid1->setHorizontalHeaderLabels(m_titles);
@@ -231,6 +237,8 @@ void TFrm_Options::FormActivate()
                     ShowMessage(this, err);
                     break;
                 }
+                if (!m_profile.codeInLabel)
+                    r.langue = c.langue;
                 t.append();
                 writeRow(t, r);
                 t.post();
@@ -248,6 +256,8 @@ void TFrm_Options::FormActivate()
                     ShowMessage(this, err);
                     break;
                 }
+                if (!m_profile.codeInLabel)
+                    r.langue = c.langue;
                 t.edit();
                 writeRow(t, r);
                 t.post();

@@ -98,7 +98,7 @@ void TFrm_Plan::FormActivate()
     TDM1& dm = tdm1();
     dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
     if (auto s = dm.findText(m_options.captionKey))
-        setWindowTitle(*s + QStringLiteral(" Serie"));
+        setWindowTitle(*s + m_options.captionSuffix);
     caption(BitBtnWithColor3, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0029"));
     const int item = wwRadioGroup1 ? wwRadioGroup1->itemIndex() : -1;

@@ -23,7 +23,8 @@ class RadioGroup;
 }
 
 struct PlanOptions {
-    QString captionKey = QStringLiteral("txt0855"); // window caption key (followed by " Serie")
+    QString captionKey = QStringLiteral("txt0855"); // window caption key (followed by captionSuffix)
+    QString captionSuffix = QStringLiteral(" Serie");
     QString rangeKey = QStringLiteral("txt0855");   // range name key of the printed footer
     // Items of the drawing choice `wwRadioGroup1` (item 0 chosen at start); none: no choice.
     QStringList drawingChoices;

@@ -1,4 +1,7 @@
 #include "QuotationCommon.h"
+#include "QuotationHost.h"
+
+#include <CrmQuotation.h>
 
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -81,5 +84,7 @@ QString grossPriceText(TDM1& dm, double price)
     if (!std::isfinite(price)) price = 0.0;
     return floatToStrFixed(price, 8, decimals < 0 ? 2 : decimals);
 }
+
+QString QuotationHost::delaiMinLabel() const { return crm::minimumDeliveryLabel(delaiMinCells()); }
 
 } // namespace kv::quotation

@@ -2,6 +2,7 @@
 
 #include "QuotationCommon.h"
 
+#include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
@@ -46,7 +47,7 @@ const QString kUser = QStringLiteral("Commun\\User");
 } // namespace
 
 QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi ui, QWidget* parent)
-    : QDialog(parent), dm_(dm), host_(host), ui_(std::move(ui))
+    : QDialog(parent), dm_(dm), host_(host), ui_(std::move(ui)), profile_(host.quotationProfile())
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -183,7 +184,7 @@ QString QuotationFormBase::rangeCaption(const QString& design) const
 {
     QString c = design;
     dm_.Caption(c, dm_.profile().rangeKey);
-    return c;
+    return c + profile_.captionSuffix;
 }
 
 QString QuotationFormBase::stripMarks(QString s)
@@ -192,6 +193,23 @@ QString QuotationFormBase::stripMarks(QString s)
     s.remove(u'&');
     s.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return s;
+}
+
+void QuotationFormBase::setDocumentKinds(const QStringList& design)
+{
+    if (profile_.documentKinds.isEmpty()) {
+        wwRadioGroup1->setItems(design);
+        return;
+    }
+    QStringList items;
+    for (const DocumentKind& k : profile_.documentKinds) items << k.design;
+    wwRadioGroup1->setItems(items);
+}
+
+void QuotationFormBase::runJob(const std::function<void()>& job)
+{
+    if (profile_.hideDuringJob) ui::hideWhile(this, job);
+    else job();
 }
 
 void QuotationFormBase::message(const QString& text) { ui_.showMessage(this, text); }
@@ -211,6 +229,19 @@ void QuotationFormBase::FormCreate()
     if (p.graphSelected) RadioButtonAvecGraphLOT6->setChecked(true);
     else RadioButtonSansGraphLOT6->setChecked(true);
     for (const QString& m : problems) message(m);
+    if (!profile_.pebBox) {
+        wwCheckBoxPEB->setChecked(false);
+        wwCheckBoxPEB->setVisible(false);
+    }
+    if (!profile_.lot6Box) {
+        wwCheckBoxLOT6->setChecked(false);
+        wwCheckBoxLOT6->setVisible(false);
+    }
+    if (!profile_.graphPanel) PanelGraphLOT6->setVisible(false);
+    if (!profile_.languageList) {
+        LabelLangue->setVisible(false);
+        ComboBox1->setVisible(false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +250,10 @@ void QuotationFormBase::FormCreate()
 void QuotationFormBase::wwRadioGroup1Change() { dm_.S.ChoixFicheTechnique = wwRadioGroup1->ItemIndex() == 1; }
 void QuotationFormBase::wwRadioGroup2Click() { dm_.S.ShowPrixBrut = wwRadioGroup2->ItemIndex() == 0; }
 void QuotationFormBase::wwRadioGroup3Click() { dm_.S.ShowPrixAvecDetail = wwRadioGroup3->ItemIndex() == 0; }
-void QuotationFormBase::wwCheckBoxLOT6Click() { PanelGraphLOT6->setVisible(wwCheckBoxLOT6->isChecked()); }
+void QuotationFormBase::wwCheckBoxLOT6Click()
+{
+    PanelGraphLOT6->setVisible(profile_.graphPanel && wwCheckBoxLOT6->isChecked());
+}
 
 void QuotationFormBase::Label15Click()
 {
@@ -278,6 +312,7 @@ void QuotationFormBase::showEvent(QShowEvent* e)
 void QuotationFormBase::readLanguageAndFillList()
 {
     dm_.setLangueID(dm_.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    if (!profile_.languageList) return;
     UpdateLangueMI();
     const int pos = dm_.S.InstallManualId - 1;
     ComboBox1->setCurrentIndex(pos >= 0 && pos < ComboBox1->count() ? pos : -1);
@@ -285,9 +320,14 @@ void QuotationFormBase::readLanguageAndFillList()
 
 void QuotationFormBase::translateCommonCaptions()
 {
-    wwRadioGroup1->setItemText(0, caption("txt0512", wwRadioGroup1->itemText(0)));
-    wwRadioGroup1->setItemText(1, caption("txt0078", wwRadioGroup1->itemText(1)));
-    wwRadioGroup1->setItemText(2, caption("txt0277", wwRadioGroup1->itemText(2)));
+    if (profile_.documentKinds.isEmpty()) {
+        wwRadioGroup1->setItemText(0, caption("txt0512", wwRadioGroup1->itemText(0)));
+        wwRadioGroup1->setItemText(1, caption("txt0078", wwRadioGroup1->itemText(1)));
+        wwRadioGroup1->setItemText(2, caption("txt0277", wwRadioGroup1->itemText(2)));
+    } else {
+        for (int i = 0; i < profile_.documentKinds.size(); ++i)
+            wwRadioGroup1->setItemText(i, caption(profile_.documentKinds[i].key.toLatin1().constData(), wwRadioGroup1->itemText(i)));
+    }
     Label3->setText(caption("txt0069", Label3->text()));
     Label4->setText(caption("txt0070", Label4->text()));
     Label5->setText(caption("txt0071", Label5->text()));
@@ -340,7 +380,7 @@ void QuotationFormBase::openTermLookups()
 
 void QuotationFormBase::showGraphPanel()
 {
-    PanelGraphLOT6->setVisible(wwCheckBoxLOT6->isChecked());
+    PanelGraphLOT6->setVisible(profile_.graphPanel && wwCheckBoxLOT6->isChecked());
     Label15->setText(caption("txt0869", Label15->text()));
     Label16->setText(caption("txt0870", Label16->text()));
     LabelLangue->setText(caption("txt0915", LabelLangue->text()));
@@ -440,7 +480,7 @@ void QuotationFormBase::FormClose()
 {
     wwDBLookupCombo1->close();
     wwDBLookupCombo2->close();
-    dm_.S.InstallManualId = ComboBox1->currentIndex() + 1;
+    if (profile_.languageList) dm_.S.InstallManualId = ComboBox1->currentIndex() + 1;
 }
 
 void QuotationFormBase::done(int r)

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <functional>
+
 namespace kv {
 class TDM1;
 }
@@ -31,6 +33,7 @@ public:
     TDM1& dm() { return dm_; }
     QuotationHost& host() { return host_; }
     const QuotationUi& ui() const { return ui_; }
+    const QuotationProfile& profile() const { return profile_; }
 
     // Controls shared by both forms (names of the original forms).
     KvRadioGroup* wwRadioGroup1;  // document kind
@@ -107,10 +110,16 @@ protected:
     // The range name of the program (its profile's range key), or the design text.
     QString rangeCaption(const QString& design) const;
     static QString stripMarks(QString s);
+    // The document-kind items of the profile, or the form's design captions when it has none.
+    void setDocumentKinds(const QStringList& design);
+    // Runs the dialogs and the job of a button: with the profile's hideDuringJob the form is
+    // hidden meanwhile (its modal loop kept) and shown again unless the job finished it.
+    void runJob(const std::function<void()>& job);
 
     TDM1& dm_;
     QuotationHost& host_;
     QuotationUi ui_;
+    QuotationProfile profile_;
     bool activated_ = false;
     bool closed_ = false;
 };

@@ -5,6 +5,8 @@
 // CoeffRemise, ChoixFicheTechnique) and ConditionsOffre live in the data module's state
 // (TDM1State), which the forms fill and the document pages read.
 
+#include "QuotationProfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,8 @@ public:
     // The minimum delivery time in weeks of each price line of the configured unit
     // (DELAImin, as texts; column 4 of the price-detail grid).
     virtual QStringList delaiMinCells() const = 0;
+    // The CRM form's minimum-delivery label; by default built from delaiMinCells().
+    virtual QString delaiMinLabel() const;
     // The product text archived in the CRM column Modele, e.g. "VENTRA HS 450 GT L".
     virtual QString productText() const = 0;
 
@@ -46,6 +50,10 @@ public:
     // the second accessory list has entries, fileNamePath + "_IdOption.csv" (ExportOffreCSV;
     // fileNamePath is the PDF path without its extension). False with `error` on failure.
     virtual bool exportCsv(const QString& fileNamePath, QString& error) = 0;
+
+    // What the program's forms show and how they behave (see QuotationProfile); the default is
+    // the forms of VENTRA HS GT.
+    virtual QuotationProfile quotationProfile() const { return {}; }
 };
 
 } // namespace kv::quotation

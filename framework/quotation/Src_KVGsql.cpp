@@ -62,7 +62,7 @@ TFrm_KVGsql::TFrm_KVGsql(TDM1& dm, QuotationHost& host, CrmLink link, QuotationU
 {
     setObjectName(QStringLiteral("Frm_KVGsql"));
     setWindowTitle(QStringLiteral("Offrir à ..."));
-    wwRadioGroup1->setItems({QStringLiteral("Offre de prix"), QStringLiteral("Fiche technique"), QStringLiteral("Bon de commande")});
+    setDocumentKinds({QStringLiteral("Offre de prix"), QStringLiteral("Fiche technique"), QStringLiteral("Bon de commande")});
     LabelLangue->setObjectName(QStringLiteral("Label17"));
     Label11->setText(QStringLiteral("Qty"));
 
@@ -251,7 +251,7 @@ void TFrm_KVGsql::FormActivate()
     readLanguageAndFillList();
     setWindowTitle(rangeCaption(windowTitle()));
     translateCommonCaptions();
-    Label1->setText(stripMarks(caption("txt0004", Label1->text())));
+    Label1->setText(stripMarks(caption(profile().companyKey.toLatin1().constData(), Label1->text())));
     Label2->setText(caption("txt0068", Label2->text()));
     Label14->setText(caption("txt0477", Label14->text()));
     wwRadioGroup1->setItemIndex(0);
@@ -268,7 +268,7 @@ void TFrm_KVGsql::FormActivate()
     Edit1->setText(s.readString(kLastOffre, QStringLiteral("localite")));
     restoreCommonEntries();
     openTermLookups();
-    LabelDelaiMin->setText(crm::minimumDeliveryLabel(host().delaiMinCells()));
+    LabelDelaiMin->setText(host().delaiMinLabel());
     showGraphPanel();
 }
 
@@ -478,26 +478,34 @@ crm::ArchiveResult TFrm_KVGsql::ArchiverEnPDF(QObject* Sender)
 void TFrm_KVGsql::BitBtn1Click()
 {
     storeEntries();
-    if (!printOnChosenPrinter()) return; // cancelled or failed: nothing archived, the form stays
-    ArchiverEnPDF(BitBtn1);
-    accept();
+    runJob([this] {
+        if (!printOnChosenPrinter()) return; // cancelled or failed: nothing archived, the form stays
+        ArchiverEnPDF(BitBtn1);
+        accept();
+    });
 }
 
 void TFrm_KVGsql::BitBtn2Click()
 {
     storeEntries();
-    if (!wwCheckBox1->isChecked()) {
-        // Not archived: the PDF is saved where the user chooses.
-        if (pdfThroughSaveDialog(false, false)) accept();
+    if (!wwCheckBox1->isChecked() && profile().pdfWithoutArchiveCloses) {
+        accept(); // the conditions are kept; nothing is written
         return;
     }
-    const crm::ArchiveResult res = ArchiverEnPDF(BitBtn2);
-    if (res.pdfWritten) {
-        accept();
-        return;
-    }
-    // No archive folder to write to: the document is kept through the save dialog instead.
-    if (res.failure && isFolderFailure(*res.failure) && pdfThroughSaveDialog(false, false)) accept();
+    runJob([this] {
+        if (!wwCheckBox1->isChecked()) {
+            // Not archived: the PDF is saved where the user chooses.
+            if (pdfThroughSaveDialog(false, false)) accept();
+            return;
+        }
+        const crm::ArchiveResult res = ArchiverEnPDF(BitBtn2);
+        if (res.pdfWritten) {
+            accept();
+            return;
+        }
+        // No archive folder to write to: the document is kept through the save dialog instead.
+        if (res.failure && isFolderFailure(*res.failure) && pdfThroughSaveDialog(false, false)) accept();
+    });
 }
 
 void TFrm_KVGsql::FormClose()

@@ -17,7 +17,7 @@ TFrm_Offert_a::TFrm_Offert_a(TDM1& dm, QuotationHost& host, QuotationUi ui, QWid
 {
     setObjectName(QStringLiteral("Frm_Offert_a"));
     setWindowTitle(QStringLiteral("Offrir à ... "));
-    wwRadioGroup1->setItems({QStringLiteral("Offre de prix"), QStringLiteral("Fiche technique"),
+    setDocumentKinds({QStringLiteral("Offre de prix"), QStringLiteral("Fiche technique"),
                              QStringLiteral("Bon de commande KVG")});
     Label1 = new QLabel(QStringLiteral("Société"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -81,7 +81,7 @@ void TFrm_Offert_a::FormActivate()
     readLanguageAndFillList();
     setWindowTitle(rangeCaption(windowTitle()));
     translateCommonCaptions();
-    Label1->setText(stripMarks(caption("txt0004", Label1->text())));
+    Label1->setText(stripMarks(caption(profile().companyKey.toLatin1().constData(), Label1->text())));
     Label2->setText(caption("txt0068", Label2->text()));
     wwRadioGroup1->setItemIndex(0);
     Edit1->setText(s.readString(kLastOffre, QStringLiteral("societe")));
@@ -125,16 +125,18 @@ void TFrm_Offert_a::storeEntries()
 void TFrm_Offert_a::BitBtn1Click()
 {
     storeEntries();
-    if (!printOnChosenPrinter()) return; // cancelled or failed: the form stays open
-    accept();
+    runJob([this] {
+        if (printOnChosenPrinter()) accept(); // cancelled or failed: the form stays open
+    });
 }
 
 void TFrm_Offert_a::BitBtn2Click()
 {
     storeEntries();
     const bool csvSetting = dm().settings().readBool(kUser, QStringLiteral("Add_CSV_file"), false);
-    if (!pdfThroughSaveDialog(wwCheckBoxCSV->isChecked(), csvSetting)) return;
-    accept();
+    runJob([this, csvSetting] {
+        if (pdfThroughSaveDialog(wwCheckBoxCSV->isChecked(), csvSetting)) accept();
+    });
 }
 
 } // namespace kv::quotation

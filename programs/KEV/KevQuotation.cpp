@@ -1,12 +1,14 @@
 #include "KevQuotation.h"
 
 #include <FanDetailForm.h>
+#include <FanUnitCsv.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
 #include <QuotationFormBase.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
+#include <Src_Print_ECM.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,15 +17,54 @@
 
 namespace kv {
 
+namespace {
+KevDocumentCalls fanUnitDocuments()
+{
+    KevDocumentCalls c;
+    c.print = [](TDM1& dm, bool ac, const quotation::DocumentJob& job, QString& error) {
+        if (ac) {
+            error.clear();
+            return false;
+        }
+        return fanunit::PrintEcmDocument(dm, job, error);
+    };
+    c.exportCsv = [](TDM1& dm, bool ac, const QString& fileNamePath, QString& error) {
+        return fanunit::ExportFanUnitCsv(dm, ac, fileNamePath, error);
+    };
+    return c;
+}
+} // namespace
+
 KevDocumentCalls& KevDocuments()
 {
-    static KevDocumentCalls c;
+    static KevDocumentCalls c = fanUnitDocuments();
     return c;
 }
 
-KevQuotationHost::KevQuotationHost(TDM1& dm, bool ac, QString modele, QString delaimin)
-    : m_dm(dm), m_ac(ac), m_modele(std::move(modele)), m_delaimin(std::move(delaimin))
+KevQuotationHost::KevQuotationHost(TDM1& dm, bool ac, QString modele, QString kev, QString delaimin)
+    : m_dm(dm), m_ac(ac), m_modele(std::move(modele)), m_kev(std::move(kev)), m_delaimin(std::move(delaimin))
 {
+}
+
+QString KevQuotationHost::delaiMinLabel() const
+{
+    return m_kev + QStringLiteral(" : Délai minimum (semaines) : ") + m_delaimin;
+}
+
+quotation::QuotationProfile KevQuotationHost::quotationProfile() const
+{
+    quotation::QuotationProfile p;
+    p.captionSuffix = QStringLiteral(" Serie");
+    p.companyKey = QStringLiteral("txt0067");
+    p.documentKinds = {{QStringLiteral("txt0077"), QStringLiteral("Offre de prix")},
+                       {QStringLiteral("txt0078"), QStringLiteral("Fiche technique")}};
+    p.languageList = false;
+    p.pebBox = false;
+    p.graphPanel = false;
+    p.lot6Box = !m_ac; // no Ecodesign sheet for AC fans
+    p.pdfWithoutArchiveCloses = true;
+    p.hideDuringJob = true;
+    return p;
 }
 
 double KevQuotationHost::grossPrice() const
@@ -67,13 +108,9 @@ void OpenKevQuotation(fanunit::FanDetailForm& detail)
     TDM1& dm = detail.tdm1();
     const fanunit::FanCandidateBase* r = detail.shownRecord();
     const QLabel* modele = detail.L(QStringLiteral("Label19"));
-    KevQuotationHost host(dm, detail.ac(), modele ? modele->text() : QString(), r ? r->delaimin : QString());
+    KevQuotationHost host(dm, detail.ac(), modele ? modele->text() : QString(), r ? r->kev : QString(),
+                          r ? r->delaimin : QString());
     auto form = quotation::createQuotationForm(dm, host, KevQuotationUi(dm), nullptr);
-    if (detail.ac()) {
-        // No Ecodesign sheet for AC fans.
-        form->wwCheckBoxLOT6->setChecked(false);
-        form->wwCheckBoxLOT6->setVisible(false);
-    }
     form->exec();
 }
 

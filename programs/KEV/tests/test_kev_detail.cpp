@@ -2,6 +2,7 @@
 // EC list -> a candidate's detail form (chart, rows, spectra; test room, plan, noise-rating
 // curves) -> back to the list, evaluated again.
 
+#include "KevRun.h"
 #include "../KevProfile.h"
 
 #include <DmRecords.h>
@@ -35,37 +36,8 @@ using kvtest::RunTree;
 
 namespace {
 
-struct KevRun {
-    RunTree t;
-    QString programDir;
-    ProgramProfile profile = kevProfile();
-    std::unique_ptr<TDM1> dm;
-    QStringList messages;
-    KevRun()
-    {
-        programDir = t.root + "/KEV Serie/";
-        RunTree::writeEngineIni(t.commonDir);
-        RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
-        RunTree::buildDatabase("DatasKEV", programDir + "Datas");
-        QDir().mkpath(programDir + "Drawings/menu");
-        QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        // The program's drawings and the shared ones (the test room's pictures).
-        for (const char* folder : {"/Drawings/KEV/", "/Drawings/"})
-            for (const QString& f : QDir(KV_DATA_DIR + QString::fromLatin1(folder)).entryList({"*.svg"}, QDir::Files))
-                QFile::copy(KV_DATA_DIR + QString::fromLatin1(folder) + f, programDir + "Drawings/" + f);
-        installKevProgram(profile);
-        dm = std::make_unique<TDM1>(profile, StartEnvironment{programDir, t.appData});
-        dm->onMessage = [this](const QString& m) { messages << m; };
-        dm->DataModuleCreate();
-        ui::setDialogRunner([this](QMessageBox& d) {
-            messages << d.text();
-            return int(QMessageBox::Ok);
-        });
-    }
-    ~KevRun() { ui::setDialogRunner({}); }
-};
-
-QDialog* top() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+using kevtest::KevRun;
+using kevtest::top;
 
 // Clicks `button`; `inChild` runs in the child's modal loop, which is closed after it.
 void withChild(QPushButton* button, const std::function<void(QDialog*)>& inChild)
@@ -321,21 +293,7 @@ TEST(KevAccessories, QuotationButtonWritesTheUnitPrice)
 }
 
 namespace {
-// Runs `fn` once the modal form on top is a T (polled from the event loop), then closes it
-// when `fn` left it open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, int tries = 200)
-{
-    QTimer::singleShot(5, [fn, tries] {
-        if (auto* f = dynamic_cast<T*>(top())) {
-            fn(f);
-            if (top() == f)
-                f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, tries - 1);
-        }
-    });
-}
+using kevtest::whenTop;
 
 int rowOf(const QVector<OptionRow>& rows, const QString& id)
 {
@@ -400,6 +358,12 @@ TEST(KevOptions, DetailOptionsQuotationAndBackInModalLoops)
                 whenTop<TFrm_Options>([&, round](TFrm_Options* o) {
                     ++optionsSeen;
                     const QVector<OptionRow> rows = o->tableRows();
+                    // Column titles: code, description, the currency code, net, quantity.
+                    EXPECT_EQ(o->columnTitle(0), *k.dm->findText("txt0098"));
+                    EXPECT_EQ(o->columnTitle(1), *k.dm->findText("txt0099"));
+                    EXPECT_EQ(o->columnTitle(2), "EUR");
+                    EXPECT_EQ(o->columnTitle(3), *k.dm->findText("txt0101"));
+                    EXPECT_EQ(o->columnTitle(4), *k.dm->findText("txt0102"));
                     const int sup = rowOf(rows, "370004"), sup4 = rowOf(rows, "370013");
                     const int eb = rowOf(rows, ebid), ar = rowOf(rows, "370020"), net = rowOf(rows, "370021");
                     ASSERT_GE(sup, 0);

@@ -10,6 +10,12 @@
 #include <Src_Menu.h>
 #include <KvUi.h>
 #include <KvNumber.h>
+#include <CataloguePrices.h>
+#include <ModelChart.h>
+#include <ZoneHover.h>
+
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,7 +83,7 @@ TEST(LumeraMain, FirstOpeningPresetsDrawingAndPrices) {
     EXPECT_EQ(cell(*f, 0, 0), "300016");
     EXPECT_EQ(cell(*f, 0, 1), "860306");
     EXPECT_TRUE(cell(*f, 1, 1).startsWith("KW_OUT " + f->wwRadioGroup8->title() + "(")) << cell(*f, 1, 1).toStdString();
-    EXPECT_TRUE(cell(*f, 1, 1).endsWith(f->wwRadioGroup8->item(2)->text() + ")"));
+    EXPECT_TRUE(cell(*f, 1, 1).endsWith(f->wwRadioGroup8->itemText(2) + ")"));
     EXPECT_EQ(cell(*f, 0, 2), "310310");
     EXPECT_EQ(f->StringGridDetail->rowCount(), 14);
     EXPECT_EQ(cell(*f, 1, 13), "Total");
@@ -95,15 +101,15 @@ TEST(LumeraMain, InterlocksOfHeatingCoilClimateAndFanControl) {
     Program pr;
     auto f = pr.open("LMKMt05");
     f->wwRadioGroup9->setItemIndex(1); // post-heating coil: hot water and electric off
-    EXPECT_FALSE(f->wwRadioGroup8->item(1)->isEnabled());
-    EXPECT_FALSE(f->wwRadioGroup8->item(2)->isEnabled());
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(1));
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(2));
     f->wwRadioGroup9->setItemIndex(0);
-    EXPECT_TRUE(f->wwRadioGroup8->item(1)->isEnabled());
+    EXPECT_TRUE(f->wwRadioGroup8->isItemEnabled(1));
     f->wwRadioGroup9->setItemIndex(3);
     f->wwRadioGroup9->setItemIndex(2); // post-cooling leaves post-heating free
     f->wwRadioGroup8->setItemIndex(1); // hot water: coil items 1 and 3 off
-    EXPECT_FALSE(f->wwRadioGroup9->item(1)->isEnabled());
-    EXPECT_FALSE(f->wwRadioGroup9->item(3)->isEnabled());
+    EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(1));
+    EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(3));
     EXPECT_EQ(f->wwRadioGroup9->itemIndex(), 2);
     f->wwRadioGroup8->setItemIndex(0);
     f->wwRadioGroup9->setItemIndex(3);
@@ -115,13 +121,13 @@ TEST(LumeraMain, InterlocksOfHeatingCoilClimateAndFanControl) {
     EXPECT_EQ(cell(*f, 0, 0), "200017");
     // Cold climate forces constant airflow and adds the cold-climate line.
     f->wwRadioGroupKitCA->setItemIndex(1);
-    EXPECT_FALSE(f->wwRadioGroupClimate->item(1)->isEnabled());
+    EXPECT_FALSE(f->wwRadioGroupClimate->isItemEnabled(1));
     EXPECT_EQ(f->wwRadioGroupClimate->itemIndex(), 0);
     f->wwRadioGroupKitCA->setItemIndex(0);
-    EXPECT_TRUE(f->wwRadioGroupClimate->item(1)->isEnabled());
+    EXPECT_TRUE(f->wwRadioGroupClimate->isItemEnabled(1));
     f->wwRadioGroupClimate->setItemIndex(1);
     EXPECT_EQ(f->wwRadioGroupKitCA->itemIndex(), 0);
-    EXPECT_FALSE(f->wwRadioGroupKitCA->item(1)->isEnabled());
+    EXPECT_FALSE(f->wwRadioGroupKitCA->isItemEnabled(1));
     EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 0); // the climate resets the heating choices
     bool cold = false;
     for (int r = 0; r < 13; ++r) cold = cold || cell(*f, 0, r) == "410000";
@@ -141,8 +147,8 @@ TEST(LumeraMain, FanAvailabilityFromTheStartFormAirflows) {
         pr.start().Edit1->setText(c.airflow);
         pr.start().Edit4->setText("900");
         auto f = pr.open(c.model);
-        EXPECT_EQ(f->wwRadioGroupFAN->item(0)->isEnabled(), c.enabled) << c.model << " " << c.airflow;
-        EXPECT_FALSE(f->wwRadioGroupFAN->item(1)->isEnabled());
+        EXPECT_EQ(f->wwRadioGroupFAN->isItemEnabled(0), c.enabled) << c.model << " " << c.airflow;
+        EXPECT_FALSE(f->wwRadioGroupFAN->isItemEnabled(1));
     }
 }
 
@@ -156,6 +162,10 @@ TEST(LumeraMain, PresetsMissingUnreadableAndSet) {
         EXPECT_EQ(f->wwRadioGroup1->itemIndex(), c.frost);
         EXPECT_EQ(f->wwRadioGroupClimate->itemIndex(), c.climate);
         EXPECT_EQ(f->wwRadioGroupClimate->isVisibleTo(f.get()), c.visible);
+        // An unreadable number is reported once, naming the value and its text.
+        const QStringList all = pr.dialogs.seen + pr.dm().pendingMessages;
+        const bool reported = all.filter("wwRadioGroup1.ItemIndex").filter("abc").size() == 1;
+        EXPECT_EQ(reported, c.frost == 1) << all.join(" | ").toStdString();
     }
 }
 
@@ -221,6 +231,224 @@ TEST(LumeraMain, QuotationButtonOpensTheQuotationFormWithTheTotal) {
     f->BitBtnWithColor1Click();
     const double unit = kv::strToFloatDef(cell(*f, 2, 13), 0);
     EXPECT_EQ(price, kv::floatToStrFixed(unit + 85, 8, 2)) << title.toStdString();
+}
+
+TEST(LumeraMain, ExternalCoilBringsTheCoilPanelAndItsCloseButtonSendsItBack) {
+    Program pr;
+    auto f = pr.open("LMKMt12");
+    kv::CatalogueCoilPanel& p = *f->PanelLPBA;
+    EXPECT_FALSE(p.inFront());
+    struct Case { int coil; std::vector<int> on; int app; bool pump; };
+    for (const Case& c : {Case{1, {0, 1, 3}, 0, false}, Case{2, {2, 4}, 2, true}, Case{3, {5, 6}, 5, true}}) {
+        f->wwRadioGroup9->setItemIndex(c.coil);
+        ASSERT_TRUE(p.inFront()) << c.coil;
+        EXPECT_EQ(f->children().indexOf(&p), f->children().size() - 1) << "raised above the page";
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(p.wwRadioGroupBAC->isItemEnabled(i), std::count(c.on.begin(), c.on.end(), i) == 1) << c.coil << " " << i;
+        EXPECT_EQ(p.wwRadioGroupBAC->itemIndex(), c.app);
+        // Items 0 and 1 keep the pump off; post-cooling (2) and reversible (5) take it.
+        EXPECT_EQ(p.wwCheckBoxBAPompe->isChecked(), c.pump);
+        EXPECT_EQ(p.wwCheckBoxBAPompe->isEnabled(), c.pump);
+        EXPECT_EQ(p.wwRadioGroupBAV3V->itemIndex(), 1);
+        // No coil base for this range: no coil rows, the total row last of eight.
+        EXPECT_EQ(p.coilNumber(201), -1);
+        EXPECT_EQ(p.StringGridBA->rowCount(), 8);
+        EXPECT_EQ(p.StringGridBA->cell(1, 7), "Total");
+        EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(0.0, 8, 2));
+        // While the panel is in front the form does not close.
+        f->close();
+        EXPECT_TRUE(f->isVisible());
+        QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
+        EXPECT_FALSE(p.inFront());
+        f->wwRadioGroup9->setItemIndex(0);
+        EXPECT_FALSE(p.inFront());
+    }
+    // Application items 3, 4 and 6 take the EBA control kit only.
+    f->wwRadioGroup9->setItemIndex(1);
+    p.wwRadioGroupBAC->setItemIndex(3);
+    EXPECT_EQ(p.wwRadioGroupBAV3V->itemIndex(), 2);
+    EXPECT_FALSE(p.wwRadioGroupBAV3V->isItemEnabled(1));
+    p.wwRadioGroupBAC->setItemIndex(1);
+    EXPECT_EQ(p.wwRadioGroupBAV3V->itemIndex(), 1);
+    EXPECT_TRUE(p.wwRadioGroupBAV3V->isItemEnabled(1));
+    QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
+    // A reversible coil whose second record is filled keeps post-heating at none.
+    f->wwRadioGroup9->setItemIndex(3);
+    pr.dm().Catalogue->S.Mybatterie[kv::iBatterieExterne2].NVapplication = "Reversible";
+    QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(1));
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(2));
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 0);
+    // The coil choices are remembered at close.
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    const auto& c = pr.dm().Catalogue->S.MyChoix;
+    EXPECT_EQ(c[10], 3);
+    EXPECT_EQ(c[11], 5);
+    EXPECT_EQ(c[22], 1);
+}
+
+TEST(LumeraMain, PressingTheCheckedHeatingItemRunsTheCombinationAgain) {
+    Program pr;
+    auto f = pr.open("LMKMt04");
+    auto& rec = pr.dm().Catalogue->S.MySING[kv::iMySINGFILTREpul];
+    rec.sing = "F7";
+    QTest::mousePress(f->wwRadioGroup8->button(1), Qt::LeftButton, {}, QPoint(6, 8)); // not checked: nothing yet
+    EXPECT_EQ(rec.sing, "F7");
+    QTest::mouseRelease(f->wwRadioGroup8->button(1), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 1);
+    EXPECT_TRUE(rec.sing.isEmpty()); // the click ran the combination
+    rec.sing = "F7";
+    QTest::mousePress(f->wwRadioGroup8->button(1), Qt::LeftButton, {}, QPoint(6, 8)); // the checked item
+    EXPECT_TRUE(rec.sing.isEmpty());
+    QTest::mouseRelease(f->wwRadioGroup8->button(1), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 1);
+    EXPECT_TRUE(f->wwRadioGroup8->button(1)->isChecked());
+}
+
+TEST(LumeraMain, HintsRunOnTheHintTimer) {
+    Program pr;
+    auto f = pr.open("LMKMt12");
+    auto move = [](QWidget* w, QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    f->EditZoneImage0->setText("3");
+    move(f->Image0, {20, 20});
+    EXPECT_EQ(f->EditZoneImage0->text(), "0");
+    EXPECT_TRUE(f->hover->timer()->isActive());
+    EXPECT_EQ(f->hover->timer()->interval(), 100);
+    EXPECT_TRUE(f->hover->hint().isEmpty());
+    move(f->Panel1, {500, 20}); // the page background stops it
+    EXPECT_FALSE(f->hover->timer()->isActive());
+    // Coil pictures: the application's caption, "txt0791" over a side option at none.
+    f->wwRadioGroup9->setItemIndex(2);
+    kv::CatalogueCoilPanel& p = *f->PanelLPBA;
+    EXPECT_EQ(p.hintBAC(), p.wwRadioGroupBAC->itemText(2));
+    p.wwRadioGroupBAL->setItemIndex(0);
+    EXPECT_EQ(p.hintSide(p.wwRadioGroupBAL), pr.dm().Text("txt0791"));
+    p.wwRadioGroupBAL->setItemIndex(1);
+    EXPECT_TRUE(p.hintSide(p.wwRadioGroupBAL).isEmpty());
+    EXPECT_TRUE(p.hintBAVEX().isEmpty());
+    p.wwRadioGroupBAVEX->setItemIndex(1);
+    EXPECT_EQ(p.hintBAVEX(), pr.dm().Text("txt0353"));
+    move(p.ImageBAC, {5, 5});
+    EXPECT_EQ(p.ImageBAC->toolTip(), p.wwRadioGroupBAC->itemText(2));
+}
+
+TEST(LumeraMain, MenuBarCurrencyAndMarkUpReprice) {
+    Program pr;
+    auto f = pr.open("LMKMt12");
+    EXPECT_FALSE(f->Menu7->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Menu7->text(), pr.dm().Text("txt0897"));
+    EXPECT_EQ(f->Menu1->x(), 0);
+    EXPECT_EQ(f->Menu3->x(), f->Menu1->x() + f->Menu1->width());
+    EXPECT_EQ(f->Menu4->x(), f->Menu6->x() + f->Menu6->width());
+    QList<kv::SettingsForm> shown;
+    f->openSettings = [&](TFrm_Main&, kv::SettingsForm s) {
+        shown << s;
+        pr.dm().S.Taux = 2; // the user's choice in the dialog
+    };
+    const double before = kv::strToFloatDef(cell(*f, 2, 13), 0);
+    pr.dm().Catalogue->S.OptionsRemplies = true;
+    QTest::mouseClick(f->Menu2, Qt::LeftButton);
+    EXPECT_FALSE(pr.dm().Catalogue->S.OptionsRemplies);
+    EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, 13), 0), 2 * before, 0.02);
+    pr.dm().Catalogue->S.OptionsRemplies = true;
+    QTest::mouseClick(f->Menu6, Qt::LeftButton);
+    EXPECT_FALSE(pr.dm().Catalogue->S.OptionsRemplies);
+    QTest::mouseClick(f->Menu3, Qt::LeftButton);
+    QTest::mouseClick(f->Menu5, Qt::LeftButton);
+    QTest::mouseClick(f->Menu4, Qt::LeftButton);
+    EXPECT_EQ(shown, (QList<kv::SettingsForm>{kv::SettingsForm::Currency, kv::SettingsForm::MarkUp, kv::SettingsForm::Company,
+                                              kv::SettingsForm::Units, kv::SettingsForm::About}));
+    QString plan;
+    f->openPlan = [&](TFrm_Main&, const QString& code) { plan = code; };
+    QTest::mouseClick(f->BitBtnWithColor5, Qt::LeftButton);
+    EXPECT_EQ(plan, cell(*f, 0, 0));
+}
+
+TEST(LumeraMain, AccessoryLabelsFromTheOptionListByBrand) {
+    for (bool zolvak : {false, true}) {
+        Program pr(zolvak ? QByteArray("[Kalvor Group\\Commun]\nIconName=zolvak.ico\n") : QByteArray());
+        auto f = pr.open("LMKMt05");
+        auto& chosen = kv::AccessoiresListe(pr.dm().S);
+        ASSERT_GE(chosen.size(), 2);
+        chosen.fill(kv::MyAccessories{});
+        chosen[0] = {0, "372194", "1", true, "85,00", "", "old label", "", "0"};
+        chosen[1] = {0, "999999", "2", false, "10,00", "", "Own accessory", "", "0"}; // not in the option list
+        kv::CalculAccessoires(pr.dm());
+        const QString doc = "Documentation and commissioning set";
+        EXPECT_EQ(chosen[0].libelle, zolvak ? doc : "LK-DOC " + doc);
+        EXPECT_EQ(chosen[1].libelle, "Own accessory");
+        EXPECT_EQ(kv::AccessoiresOption(pr.dm().S)[0].libelle, "Own accessory");
+        EXPECT_EQ(kv::AccessoiresOption(pr.dm().S)[0].total, kv::floatToStrFixed(20.0, 8, 2));
+        EXPECT_EQ(kv::AccessoiresBase(pr.dm().S)[0].id, "372194");
+        // The options form shows the same labels.
+        QString shownLabel;
+        QTimer::singleShot(200, [&] {
+            auto* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr);
+            auto* grid = dlg->findChild<QTableWidget*>();
+            ASSERT_NE(grid, nullptr);
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (grid->item(r, c) && grid->item(r, c)->text().contains(doc)) shownLabel = grid->item(r, c)->text();
+            dlg->findChild<QPushButton*>("BitBtnWithColor1")->click();
+        });
+        f->BitBtnWithColor2Click();
+        EXPECT_EQ(shownLabel, zolvak ? doc : "LK-DOC " + doc);
+    }
+}
+
+// The main road in real modal loops: the chart's click hides the start form and opens the
+// configuration form; a choice reprices; the quotation button shows the options form, then
+// the quotation form with the total; back shows the start form again.
+TEST(LumeraMain, StartChartConfigurationOptionsAndQuotationInModalLoops) {
+    Program pr;
+    auto& chart = *pr.start().findChild<kv::ModelChart*>("PanelModel");
+    QWidget* bar = chart.panel("PanelM12tC");
+    ASSERT_NE(bar, nullptr);
+    QMouseEvent mv(QEvent::MouseMove, QPointF(10, 5), bar->mapToGlobal(QPointF(10, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &mv);
+    QString model, price, afterChoice, startVisible;
+    bool optionsSeen = false;
+    QTimer::singleShot(200, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        startVisible = pr.start().isVisible() ? "shown" : "hidden";
+        model = pr.dm().S.ModeleHR;
+        const QString before = f->StringGridDetail->cell(2, 13);
+        f->wwRadioGroup8->button(2)->click(); // electric post-heating
+        afterChoice = f->StringGridDetail->cell(2, 13) != before ? "repriced" : "same";
+        QTimer::singleShot(200, [&] {
+            auto* o = QApplication::activeModalWidget();
+            ASSERT_NE(o, nullptr);
+            optionsSeen = o->objectName() == "Frm_Options";
+            o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+            QTimer::singleShot(300, [&] {
+                auto* q = QApplication::activeModalWidget();
+                ASSERT_NE(q, nullptr);
+                if (auto* e = q->findChild<QLineEdit*>("Edit5")) price = e->text();
+                q->close();
+                QTimer::singleShot(100, [&] {
+                    auto* g = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+                    ASSERT_NE(g, nullptr);
+                    QTest::mouseClick(g->BitBtnWithColor3, Qt::LeftButton);
+                });
+            });
+        });
+        QTest::mouseClick(f->BitBtnWithColor1, Qt::LeftButton);
+    });
+    QTest::mouseClick(chart.panel("PanelM04b"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(model, "LMKMt12");
+    EXPECT_EQ(startVisible, "hidden");
+    EXPECT_EQ(afterChoice, "repriced");
+    EXPECT_TRUE(optionsSeen);
+    EXPECT_FALSE(price.isEmpty());
+    EXPECT_TRUE(pr.start().isVisible());
+    EXPECT_TRUE(pr.dm().S.GardeChoix);
+    EXPECT_EQ(pr.dm().Catalogue->S.MyChoix[7], 2);
 }
 
 int main(int argc, char** argv) {

@@ -49,10 +49,10 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
     const int langue = m_dm.LangueID();
 
     double P = start;
-    picture(logoPrintFile(), 50, P + 11, 182, P + 40, true);
+    picture(m_doc.logoPrintFile(), 50, P + 11, 182, P + 40, true);
     font(8);
     for (int i = 0; i < 4; ++i)
-        textRight(250, 430, P + 12 + 8 * i, settingUser(QStringLiteral("adresse") + QString::number(i + 1)));
+        textRight(250, 430, P + 12 + 8 * i, m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1)));
 
     P += 60;
     font(18, true);

@@ -1,8 +1,8 @@
-#include "DocDm.h"
+#include "DocData.h"
 
 #include <Src_DM1.h>
 
-namespace hsgt {
+namespace kv::doc {
 
 QString DocDm::title() const { return m_dm.profile().title; }
 QString DocDm::databaseName() const { return m_dm.profile().databaseName; }
@@ -49,4 +49,4 @@ void DocDm::setConditions(const DocConditions& d) {
     c.validite = d.validite;
 }
 
-} // namespace hsgt
+} // namespace kv::doc

@@ -1,0 +1,279 @@
+#include "CatalogueCoilPanel.h"
+
+#include "CataloguePrices.h"
+
+#include <KvUi.h>
+#include <Src_DM1.h>
+#include <ZoneHover.h>
+
+#include <QFile>
+
+namespace kv {
+
+std::optional<CatalogueDrawing> catalogueDrawing(TDM1& dm, int nodessin, int zone) {
+    if (nodessin < 0) return std::nullopt;
+    const auto r = dm.KalvorGroupSession.select(dm.profile().databaseName,
+        QStringLiteral("SELECT DESSIN, LARG FROM dessins WHERE NODESSIN=:n AND ZONE=:z"),
+        {{QStringLiteral("n"), nodessin}, {QStringLiteral("z"), zone}});
+    if (r.rows.empty()) return std::nullopt;
+    return CatalogueDrawing{r.rows[0][0].toString(), r.rows[0][1].toInt()};
+}
+
+QString catalogueDrawingFile(TDM1& dm, const QString& dessin) {
+    const QString real = TDM1::pictureFile(dm.programFolder() + QStringLiteral("Drawings/") + dessin + QStringLiteral(".wmf"));
+    return QFile::exists(real) ? real : QString();
+}
+
+namespace {
+ui::KvRadioGroup* coilGroup(QWidget* p, const char* name, const QStringList& items, const QRect& r) {
+    auto* g = new ui::KvRadioGroup(QString::fromLatin1(name), QString(), items, 1, p);
+    g->setGeometry(r);
+    return g;
+}
+} // namespace
+
+CatalogueCoilPanel::CatalogueCoilPanel(CatalogueData& cat, QWidget* form)
+    : QWidget(form), m_cat(cat), m_dm(cat.dm()) {
+    setObjectName(QStringLiteral("PanelLPBA"));
+    setGeometry(0, 0, form->width(), form->height());
+    setAutoFillBackground(true);
+    wwRadioGroupBAC = coilGroup(this, "wwRadioGroupBAC",
+        {"Post-heating (2r)", "Post-heating (4r)", "Post-cooling", "DX", "DX reversible", "Reversible", "Reversible DX"},
+        QRect(20, 40, 220, 180));
+    wwRadioGroupBAL = coilGroup(this, "wwRadioGroupBAL", {"None", "MS", "MS30", "SC", "ER"}, QRect(20, 240, 110, 130));
+    wwRadioGroupBAR = coilGroup(this, "wwRadioGroupBAR", {"None", "MS", "MS30", "SC", "ER"}, QRect(130, 240, 110, 130));
+    wwRadioGroupBAV3V = coilGroup(this, "wwRadioGroupBAV3V", {"Aucun", "Kit V3V+SMO+kit EBA", "Kit EBA control"},
+                                  QRect(780, 40, 220, 90));
+    wwRadioGroupBAVEX = coilGroup(this, "wwRadioGroupBAVEX", {"Inside", "Outside"}, QRect(780, 140, 220, 60));
+    wwRadioGroupBAVEX->hide();
+    wwCheckBoxBAPompe = new QCheckBox(this);
+    wwCheckBoxBAPompe->setObjectName(QStringLiteral("wwCheckBoxBAPompe"));
+    wwCheckBoxBAPompe->setGeometry(780, 210, 220, 17);
+    PanelDessinLPBA = new QWidget(this);
+    PanelDessinLPBA->setObjectName(QStringLiteral("PanelDessinLPBA"));
+    PanelDessinLPBA->setGeometry(259, 250, 500, 172);
+    ImageBAL = new ui::Image(QStringLiteral("ImageBAL"), PanelDessinLPBA);
+    ImageBAL->setGeometry(0, 0, m_cat.S.ImageBALWidth, 172);
+    ImageBAC = new ui::Image(QStringLiteral("ImageBAC"), PanelDessinLPBA);
+    ImageBAC->setGeometry(22, 0, 456, 150);
+    ImageBAR = new ui::Image(QStringLiteral("ImageBAR"), PanelDessinLPBA);
+    ImageBAR->setGeometry(478, 0, m_cat.S.ImageBARWidth, 172);
+    ImageDessinBAVEX = new ui::Image(QStringLiteral("ImageDessinBAVEX"), PanelDessinLPBA);
+    ImageDessinBAVEX->setGeometry(22, 150, 456, 22);
+    for (ui::Image* i : {ImageBAC, ImageBAL, ImageBAR}) i->setScaledContents(true);
+    StringGridBA = new ui::StringGrid(QStringLiteral("StringGridBA"), 6, 8, this);
+    StringGridBA->setGeometry(20, 500, 980, 150);
+    BitBtnWithColor4 = new QPushButton(QStringLiteral("Fermer"), this);
+    BitBtnWithColor4->setObjectName(QStringLiteral("BitBtnWithColor4"));
+    BitBtnWithColor4->setGeometry(820, 700, 180, 30);
+
+    wwRadioGroupBAC->OnChange = [this](QObject*) { wwRadioGroupBACChange(); };
+    wwRadioGroupBAC->OnClick = [this](QObject*) { wwRadioGroupBACClick(); };
+    wwRadioGroupBAL->OnClick = [this](QObject*) { wwRadioGroupBALClick(); };
+    wwRadioGroupBAR->OnClick = [this](QObject*) { wwRadioGroupBARClick(); };
+    wwRadioGroupBAV3V->OnClick = [this](QObject*) { PrixBA(); };
+    wwRadioGroupBAVEX->OnClick = [this](QObject*) { wwRadioGroupBAVEXClick(); };
+    connect(wwCheckBoxBAPompe, &QCheckBox::toggled, this, [this] { PrixBA(); });
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+
+    // Picture hints on the hint timer: each move stops it, sets the hint and starts it again.
+    auto hover = [this](ui::Image* image, std::function<QString()> hint) {
+        auto* h = new zones::ZoneHover(this, image, this);
+        h->edit()->setObjectName(image->objectName() + QStringLiteral("Zone"));
+        m_hovers.push_back(h);
+        image->OnMouseMove = [h, hint](int, int) {
+            h->stopHint();
+            h->setHint(hint());
+        };
+    };
+    hover(ImageBAC, [this] { return hintBAC(); });
+    hover(ImageBAL, [this] { return hintSide(wwRadioGroupBAL); });
+    hover(ImageBAR, [this] { return hintSide(wwRadioGroupBAR); });
+    hover(ImageDessinBAVEX, [this] { return hintBAVEX(); });
+    lower();
+}
+
+void CatalogueCoilPanel::Langue() {
+    auto t = [this](const char* k, const QString& fallback) {
+        return m_dm.findText(QString::fromLatin1(k)).value_or(fallback);
+    };
+    auto framed = [](const QString& s) { return u' ' + s.trimmed() + u' '; };
+    wwRadioGroupBAVEX->setTitle(framed(t("txt0535", wwRadioGroupBAVEX->title())));
+    wwRadioGroupBAVEX->setItemText(0, t("txt0528", wwRadioGroupBAVEX->itemText(0)));
+    wwRadioGroupBAVEX->setItemText(1, t("txt0529", wwRadioGroupBAVEX->itemText(1)));
+    for (ui::KvRadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V})
+        g->setItemText(0, t("txt0519", g->itemText(0)));
+    wwRadioGroupBAC->setTitle(t("txt0148", wwRadioGroupBAC->title()));
+    const QString coil = t("txt0149", QStringLiteral("Post-heating"));
+    wwRadioGroupBAC->setItemText(0, coil + QStringLiteral(" (2r)"));
+    wwRadioGroupBAC->setItemText(1, coil + QStringLiteral(" (4r)"));
+    int i = 2;
+    for (const char* k : {"txt0150", "txt0151", "txt0152", "txt0881", "txt0882"}) {
+        wwRadioGroupBAC->setItemText(i, t(k, wwRadioGroupBAC->itemText(i)));
+        ++i;
+    }
+    wwCheckBoxBAPompe->setText(t("txt0878", wwCheckBoxBAPompe->text()));
+    BitBtnWithColor4->setText(t("txt0029", BitBtnWithColor4->text()).remove(u'&'));
+}
+
+void CatalogueCoilPanel::AfficherCacherSingularites() {
+    const bool small = m_cat.profile().erOnlySideModels.contains(m_dm.S.ModeleHR);
+    for (ui::KvRadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR}) {
+        for (int i = 0; i < 4; ++i) g->setItemEnabled(i, !small);
+        g->setItemEnabled(4, small);
+        if (small) g->setItemIndex(4);
+        else if (g->itemIndex() == 4) g->setItemIndex(0);
+    }
+}
+
+void CatalogueCoilPanel::showForExternalCoil(int item) {
+    AfficherCacherSingularites();
+    wwRadioGroupBAC->setItemText(0, m_dm.findText(QStringLiteral("txt0149")).value_or(QStringLiteral("Post-heating")) +
+                                        QStringLiteral(" (2r)"));
+    std::vector<int> on;
+    int select = 0;
+    const bool pump = item != 1;
+    if (item == 1) on = {0, 1, 3};
+    else if (item == 2) on = {2, 4}, select = 2;
+    else on = {5, 6}, select = 5;
+    for (int i = 0; i < wwRadioGroupBAC->count(); ++i)
+        wwRadioGroupBAC->setItemEnabled(i, std::find(on.begin(), on.end(), i) != on.end());
+    wwRadioGroupBAC->setItemIndex(select);
+    wwCheckBoxBAPompe->setEnabled(pump);
+    wwCheckBoxBAPompe->setChecked(pump);
+    raise();
+    m_front = true;
+    if (onFront) onFront(true);
+    wwRadioGroupBALClick();
+    wwRadioGroupBACClick();
+    wwRadioGroupBARClick();
+}
+
+int CatalogueCoilPanel::coilNumber(int offset) const {
+    const CatalogueModel* m = m_cat.profile().model(m_cat.dm().S.ModeleHR);
+    return m && m->coilBase >= 0 ? m->coilBase + offset : -1;
+}
+
+void CatalogueCoilPanel::loadPicture(ui::Image* image, int nodessin, QString& shown, int* width) {
+    const auto d = catalogueDrawing(m_dm, nodessin, 0);
+    if (!d) return;
+    if (width) {
+        *width = d->larg / 2;
+        image->resize(*width, image->height());
+    }
+    const QString file = catalogueDrawingFile(m_dm, d->dessin);
+    if (file.isEmpty()) return; // a missing file leaves the previous picture
+    try {
+        image->setPixmap(ui::loadPicture(file, image->size()));
+        shown = d->dessin;
+    } catch (const std::exception&) {
+        // a picture that cannot be read leaves the previous one
+    }
+}
+
+void CatalogueCoilPanel::wwRadioGroupBACClick() {
+    const int i = wwRadioGroupBAC->itemIndex();
+    static const int offsets[] = {201, 202, 203, 204, 205, 203, 204};
+    const int number = i >= 0 && i < 7 ? coilNumber(offsets[i]) : -1;
+    PrixBA();
+    loadPicture(ImageBAC, number, pictureBAC, nullptr);
+    const bool ebaOnly = i == 3 || i == 4 || i == 6;
+    wwRadioGroupBAV3V->setItemEnabled(1, !ebaOnly);
+    wwRadioGroupBAV3V->setItemIndex(ebaOnly ? 2 : 1);
+    const bool pump = i > 1;
+    wwCheckBoxBAPompe->setEnabled(pump);
+    wwCheckBoxBAPompe->setChecked(pump);
+    wwRadioGroupBAVEXClick();
+}
+
+void CatalogueCoilPanel::wwRadioGroupBALClick() {
+    const int i = wwRadioGroupBAL->itemIndex();
+    loadPicture(ImageBAL, i >= 0 ? coilNumber(220 + i) : -1, pictureBAL, &m_cat.S.ImageBALWidth);
+    wwRadioGroupBAVEXClick();
+}
+
+void CatalogueCoilPanel::wwRadioGroupBARClick() {
+    const int i = wwRadioGroupBAR->itemIndex();
+    loadPicture(ImageBAR, i >= 0 ? coilNumber(230 + i) : -1, pictureBAR, &m_cat.S.ImageBARWidth);
+    ImageBAR->move(PanelDessinLPBA->width() - ImageBAR->width(), 0);
+    wwRadioGroupBAVEXClick();
+}
+
+void CatalogueCoilPanel::wwRadioGroupBACChange() {
+    m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
+    m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+}
+
+void CatalogueCoilPanel::wwRadioGroupBAVEXClick() {
+    // Mounted inside: the mounting strip shows the background only.
+    if (wwRadioGroupBAVEX->itemIndex() == 0) ImageDessinBAVEX->clear();
+    PrixBA();
+}
+
+void CatalogueCoilPanel::BitBtnWithColor4Click() {
+    const int app = wwRadioGroupBAC->itemIndex();
+    if (postHeating && (app == 5 || app == 6)) {
+        const bool second = !m_cat.S.Mybatterie[iBatterieExterne2].NVapplication.isEmpty();
+        postHeating->setItemEnabled(1, !second);
+        postHeating->setItemEnabled(2, !second);
+        if (second) postHeating->setItemIndex(0);
+    }
+    lower();
+    m_front = false;
+    if (onFront) onFront(false);
+}
+
+QString CatalogueCoilPanel::hintBAC() const { return wwRadioGroupBAC->itemText(wwRadioGroupBAC->itemIndex()); }
+
+QString CatalogueCoilPanel::hintSide(const ui::KvRadioGroup* side) const {
+    return side->itemIndex() == 0 ? m_dm.findText(QStringLiteral("txt0791")).value_or(QString()) : QString();
+}
+
+QString CatalogueCoilPanel::hintBAVEX() const {
+    return wwRadioGroupBAVEX->itemIndex() == 1 ? m_dm.findText(QStringLiteral("txt0353")).value_or(QString()) : QString();
+}
+
+void CatalogueCoilPanel::PrixBA() {
+    QVector<PrixRow> rows;
+    try {
+        rows = readPrixRows(m_dm, m_dm.S.ModeleHR);
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    const PriceSettings s = priceSettings(m_dm);
+    auto text = [this](const char* k) { return m_dm.findText(QString::fromLatin1(k)).value_or(QString()); };
+    PriceGrid g;
+    LineTexts none;
+    none.heaterRules = false;
+    // Application block.
+    const int app = wwRadioGroupBAC->itemIndex();
+    static const int appOffsets[] = {201, 202, 203, 204, 205, 203, 204};
+    LineTexts a = none;
+    a.description[0] = text("txt0803");
+    a.description[1] = (externalCoil ? externalCoil->title().trimmed() : QString()) + QStringLiteral(" (") +
+                       wwRadioGroupBAC->itemText(app) + u')';
+    appendDrawingLines(rows, app >= 0 && app < 7 ? coilNumber(appOffsets[app]) : -1, a, s, g);
+    // Side options.
+    for (auto [group, offset] : {std::pair{wwRadioGroupBAL, 220}, std::pair{wwRadioGroupBAR, 230}}) {
+        LineTexts side = none;
+        if (group->itemIndex() == 0) side.description[0] = text("txt0791");
+        appendDrawingLines(rows, group->itemIndex() >= 0 ? coilNumber(offset + group->itemIndex()) : -1, side, s, g);
+    }
+    // Coil pump.
+    LineTexts pump = none;
+    pump.description[0] = text("txt0878");
+    appendDrawingLines(rows, wwCheckBoxBAPompe->isChecked() ? coilNumber(311) : -1, pump, s, g);
+    FinishGrid(g, s);
+    m_cat.S.StringGridBA = g;
+    fillGrid();
+}
+
+void CatalogueCoilPanel::fillGrid() {
+    const auto cells = GridCells(m_cat.S.StringGridBA, 8);
+    StringGridBA->setRowCountKeep(int(cells.size()));
+    StringGridBA->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) StringGridBA->setCell(col, r, cells[r][col]);
+}
+
+} // namespace kv

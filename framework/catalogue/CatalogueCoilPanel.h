@@ -1,0 +1,89 @@
+#pragma once
+// The external-coil panel of a catalogue configuration form: coil application, left and
+// right side options, valve kit, coil mounting and coil pump, the coil drawing and the coil
+// section's price list. It lies under the configuration page and comes to the front when an
+// external coil is chosen; its close button sends it back.
+
+#include "CatalogueData.h"
+
+#include <KvControls.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+namespace zones {
+class ZoneHover;
+}
+
+// One row of the product table dessins: picture name and width.
+struct CatalogueDrawing {
+    QString dessin;
+    int larg = 0;
+};
+// The dessins row of a drawing number and zone (values bound); none for -1 or a missing row.
+std::optional<CatalogueDrawing> catalogueDrawing(TDM1& dm, int nodessin, int zone);
+// The picture file of a dessins row: program folder + "Drawings/" + DESSIN + ".wmf" (or the
+// drawing that stands for it); empty when no such file exists.
+QString catalogueDrawingFile(TDM1& dm, const QString& dessin);
+
+class CatalogueCoilPanel : public QWidget {
+public:
+    // A full-size panel on `form`, sent to the back.
+    CatalogueCoilPanel(CatalogueData& cat, QWidget* form);
+
+    // The configuration page's groups the panel reads: the external coil (its caption names
+    // the coil in the price texts) and the post-heating (the close button's rule).
+    ui::KvRadioGroup* externalCoil = nullptr;
+    ui::KvRadioGroup* postHeating = nullptr;
+    // Runs when the panel comes to the front (true) and goes back (false).
+    std::function<void(bool front)> onFront;
+
+    ui::KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
+    QCheckBox* wwCheckBoxBAPompe;
+    QWidget* PanelDessinLPBA;
+    ui::Image *ImageBAC, *ImageBAL, *ImageBAR, *ImageDessinBAVEX;
+    ui::StringGrid* StringGridBA;
+    QPushButton* BitBtnWithColor4;
+
+    void Langue();
+    // The side options: for the small sizes of the profile only "ER" (item 4), else items 0
+    // to 3 with item 4 off.
+    void AfficherCacherSingularites();
+    // The external coil item chosen (1 post-heating, 2 post-cooling, 3 reversible): side
+    // options, application items, coil pump, the panel to the front, then the left option,
+    // application and right option handlers.
+    void showForExternalCoil(int item);
+    bool inFront() const { return m_front; }
+
+    void wwRadioGroupBACClick();
+    void wwRadioGroupBALClick();
+    void wwRadioGroupBARClick();
+    void wwRadioGroupBACChange();
+    void wwRadioGroupBAVEXClick();
+    void BitBtnWithColor4Click();
+    // The coil section's price list, its grid and the total row.
+    void PrixBA();
+    // The coil drawing number of an offset: the model's coil base + offset; -1 without a base.
+    int coilNumber(int offset) const;
+    QString pictureBAC, pictureBAL, pictureBAR; // DESSIN of the pictures shown
+
+    // Hints of the pictures (on the hint timer).
+    QString hintBAC() const;
+    QString hintSide(const ui::KvRadioGroup* side) const;
+    QString hintBAVEX() const;
+
+private:
+    void loadPicture(ui::Image* image, int nodessin, QString& shown, int* width);
+    void fillGrid();
+    CatalogueData& m_cat;
+    TDM1& m_dm;
+    bool m_front = false;
+    std::vector<zones::ZoneHover*> m_hovers;
+};
+
+} // namespace kv

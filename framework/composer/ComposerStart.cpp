@@ -1,0 +1,321 @@
+#include "ComposerStart.h"
+
+#include "ComposerRules.h"
+#include "ComposerState.h"
+
+#include <KvNumber.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+
+// a / b rounded to the nearest whole number, halves to even (a >= 0, b > 0).
+long long divHalfEven(long long a, long long b) {
+    long long q = a / b, r = a % b;
+    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
+    return q;
+}
+
+class HoverFilter : public QObject {
+public:
+    HoverFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+long long ComposerLsFromM3h(long long m3h) { return divHalfEven(m3h * 10, 36); }
+long long ComposerM3hFromLs(long long ls) { return divHalfEven(ls * 36, 10); }
+
+QString FaceVelocity(double m3h, double hMm, double lMm) {
+    const double a = hMm / 1000.0 * lMm / 1000.0;
+    const double v = a > 0 ? m3h / (a * 3600.0) : 0.0;
+    return floatToStrFixed(v, 15, 2) + QStringLiteral(" m/s");
+}
+
+std::function<void(TDM1&, QWidget*)>& ComposerStartPart::openComposer() {
+    static std::function<void(TDM1&, QWidget*)> f;
+    return f;
+}
+
+ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), m_dm(dm) {
+    const ComposerProfile& p = *ComposerOf(dm).profile;
+    QWidget* panel = form.Panel1;
+    GroupBox1 = new QGroupBox(panel);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(402, 470, 220, 52);
+    Edit1 = new QLineEdit(GroupBox1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(60, 20, 60, 19);
+    Edit1LS = new QLineEdit(GroupBox1);
+    Edit1LS->setObjectName(QStringLiteral("Edit1LS"));
+    Edit1LS->setGeometry(60, 20, 60, 19);
+    Edit1LS->hide();
+    Label2 = new QLabel(QStringLiteral("m³/h"), GroupBox1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(126, 22, 40, 17);
+    for (QLineEdit* e : {Edit1, Edit1LS}) {
+        e->setMaxLength(9);
+        ui::KeyFilter::install(e, QStringLiteral("0123456789"));
+    }
+    QObject::connect(Edit1, &QLineEdit::textChanged, Edit1, [this] { Edit1Change(); });
+    QObject::connect(Edit1LS, &QLineEdit::textChanged, Edit1LS, [this] { Edit1LSChange(); });
+    Edit1->setMouseTracking(true);
+    Edit1->installEventFilter(new HoverFilter(Edit1, [this] { Edit1MouseMove(); }));
+    Button2 = new QPushButton(panel);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(1100, 700, 75, 25); // off the client area, hidden in effect
+    for (size_t i = 0; i < p.sizes.size(); ++i) {
+        const ComposerSize& s = p.sizes[i];
+        auto* b = new ui::SpeedButton(panel);
+        b->setObjectName(s.button);
+        b->setGeometry(s.geometry);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setVisible(s.visible);
+        QObject::connect(b, &QToolButton::clicked, b, [this, i] { sizeClick(int(i)); });
+        QObject::connect(b, &ui::SpeedButton::mouseMoved, b, [this, i] { sizeMouseMove(int(i)); });
+        SizeButtons.push_back(b);
+    }
+    QObject::connect(form.Panel1, &ui::Panel::mouseMoved, GroupBox1, [this] { Panel1MouseMove(); });
+    Panel1MouseMove();
+    translated();
+}
+
+ui::SpeedButton* ComposerStartPart::button(const QString& objectName) const {
+    for (auto* b : SizeButtons)
+        if (b->objectName() == objectName) return b;
+    return nullptr;
+}
+
+QString ComposerStartPart::rangeName() {
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    return m_dm.findText(p.rangeKey).value_or(p.modelPrefix);
+}
+
+void ComposerStartPart::message(const QString& text) { ui::messageDlg(&m_form, text); }
+
+void ComposerStartPart::translated() {
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    if (auto t = m_dm.findText(QStringLiteral("txt0110"))) GroupBox1->setTitle(u' ' + *t + u' ');
+    const QString r = rangeName();
+    for (size_t i = 0; i < p.sizes.size(); ++i) SizeButtons[i]->setText(r + u' ' + p.sizes[i].size);
+    // Hints: the size's section and the designation of its fan.
+    const QString head = m_dm.findText(QStringLiteral("txt0325")).value_or(QString());
+    std::map<QString, QString> fans;
+    try {
+        db::Query q(m_dm.KalvorGroupSession, p.databaseName);
+        q.setSql(QStringLiteral("SELECT \"LIBELLE\", \"VENTILO\" FROM \"ventraorn\""));
+        q.open();
+        db::Query f(m_dm.KalvorGroupSession, TDM1::SharedDatabase);
+        f.setSql(QStringLiteral("SELECT \"LIBELLE\" FROM \"Fan_ecm\" WHERE \"CODEID\" = :code"));
+        for (q.first(); !q.eof(); q.next()) {
+            f.setParam(QStringLiteral("code"), q.asString(QStringLiteral("VENTILO")));
+            f.open();
+            if (!f.eof()) fans[q.asString(QStringLiteral("LIBELLE")).toUpper()] = f.asString(QStringLiteral("LIBELLE"));
+            f.close();
+        }
+    } catch (const std::exception&) {
+        // No fan designations: the hints show the section alone.
+    }
+    for (size_t i = 0; i < p.sizes.size(); ++i) {
+        const auto it = fans.find(p.model(p.sizes[i]).toUpper());
+        SizeButtons[i]->setToolTip(head + u'\n' + p.sizes[i].hintDims + u'\n' + (it == fans.end() ? QString() : it->second));
+    }
+    m_ls = !m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
+    RefreshUniteDebit();
+    velocities();
+}
+
+void ComposerStartPart::unitsChanged() { translated(); }
+
+void ComposerStartPart::RefreshUniteDebit() {
+    const bool ls = m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
+    if (ls == m_ls) return;
+    m_ls = ls;
+    Edit1->setVisible(!ls);
+    Edit1LS->setVisible(ls);
+    Label2->setText(ls ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+}
+
+void ComposerStartPart::Edit1Change() {
+    Composer& c = ComposerOf(m_dm);
+    const ComposerProfile& p = *c.profile;
+    const QString t = Edit1->text();
+    if (!m_ls) {
+        if (!t.isEmpty()) {
+            int v = 0;
+            // A digit string too long for a whole number is above the limit too.
+            if (!tryStrToInt(t, v) || v > p.airflowCap) {
+                message(m_dm.Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 m³/h").arg(p.airflowCap));
+                Edit1->setText(QString::number(p.airflowCap)); // runs this handler again
+                return;
+            }
+            QSignalBlocker block(Edit1LS);
+            Edit1LS->setText(QString::number(ComposerLsFromM3h(v)));
+        } else {
+            QSignalBlocker block(Edit1LS);
+            Edit1LS->clear();
+        }
+    }
+    c.S.DebitPulsion = t;
+    int v = 0;
+    if (!t.isEmpty() && tryStrToInt(t, v)) c.S.DebitExtraction = v;
+    velocities();
+}
+
+void ComposerStartPart::Edit1LSChange() {
+    if (!m_ls) return;
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    const long long limit = ComposerLsFromM3h(p.airflowCap);
+    const QString t = Edit1LS->text();
+    if (!t.isEmpty()) {
+        int v = 0;
+        if (!tryStrToInt(t, v) || v > limit) {
+            message(m_dm.Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 l/s").arg(limit));
+            Edit1LS->setText(QString::number(limit));
+            return;
+        }
+        Edit1->setText(QString::number(ComposerM3hFromLs(v)));
+    } else {
+        Edit1->clear();
+    }
+}
+
+void ComposerStartPart::velocities() {
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    const QString r = rangeName();
+    const QString t = Edit1->text();
+    int q = 0;
+    const bool have = !t.isEmpty() && tryStrToInt(t, q);
+    std::map<QString, std::pair<double, double>> faces;
+    if (have) {
+        try {
+            db::Query b(m_dm.KalvorGroupSession, TDM1::SharedDatabase);
+            b.setSql(QStringLiteral("SELECT \"KOIL_H\", \"KOIL_L\" FROM \"batterie\" WHERE \"KOIL_TYPE\" = :type"));
+            for (const ComposerSize& s : p.sizes) {
+                if (faces.count(s.coilType)) continue;
+                b.setParam(QStringLiteral("type"), s.coilType);
+                b.open();
+                if (!b.eof())
+                    faces[s.coilType] = {b.value(QStringLiteral("KOIL_H")).toDouble(), b.value(QStringLiteral("KOIL_L")).toDouble()};
+                b.close();
+            }
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+        }
+    }
+    for (size_t i = 0; i < p.sizes.size(); ++i) {
+        const ComposerSize& s = p.sizes[i];
+        QString v = FaceVelocity(0, 1, 1);
+        if (have) {
+            auto it = faces.find(s.coilType);
+            // A coil type the table lacks has no face: its size shows no velocity.
+            v = it == faces.end() ? QString() : FaceVelocity(q, it->second.first, it->second.second);
+        }
+        SizeButtons[i]->setText(r + u' ' + s.size + u'\n' + v);
+    }
+}
+
+void ComposerStartPart::sizeClick(int index) {
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    const ComposerSize& s = p.sizes[size_t(index)];
+    m_dm.S.ModeleHR = p.model(s);
+    QLineEdit* e = m_ls ? Edit1LS : Edit1;
+    if (e->text().isEmpty()) {
+        message(m_dm.Text(QStringLiteral("txt0261")));
+        return;
+    }
+    int v = 0;
+    const int limit = m_ls ? s.limitLs : s.limitM3h;
+    if (!tryStrToInt(e->text(), v) || v > limit) {
+        message(m_dm.Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 %2").arg(limit).arg(m_ls ? QStringLiteral("l/s") : QStringLiteral("m³/h")));
+        return;
+    }
+    OuvrirConfig();
+}
+
+bool ComposerStartPart::OuvrirConfig() {
+    Composer& c = ComposerOf(m_dm);
+    ComposerState& st = c.S;
+    const QString model = m_dm.S.ModeleHR;
+    bool ok = true;
+    if (st.NbModules > 0 && !st.Modules[1].dessin.isEmpty()) {
+        const ComposerCatalogue& cat = c.catalogue(m_dm);
+        QString missing;
+        for (int k = 1; k <= st.NbModules; ++k) {
+            const DessinRow* r = cat.find(model, st.Modules[k].plan);
+            if (!r) {
+                ok = false;
+                continue;
+            }
+            Mydessin& m = st.Modules[k];
+            m.imagewidth = composer::PixelSize(r->largeur, st.Echelle);
+            m.Bawidth = composer::PixelSize(r->balargeur, st.Echelle);
+            m.imageheight = composer::PixelSize(r->hauteur, st.Echelle);
+            m.cid1 = r->cid1;
+            m.cid2 = r->cid2;
+            m.cid3 = r->cid3;
+            m.Dim_Long = QString::number(st.PE50 ? r->l50 : r->l30);
+            m.Dim_Larg = QString::number(st.PE50 ? r->p50 : r->p30);
+            m.Dim_haut = QString::number(st.PE50 ? r->h50 : r->h30);
+            m.conseil = r->conseil;
+            if (missing.isEmpty()) missing = composer::MissingArticle(*r, cat);
+        }
+        if (ok && !missing.isEmpty()) {
+            message(m_dm.Text(QStringLiteral("txt9501")).replace(QStringLiteral("%1"), missing));
+            ok = false;
+        }
+        composer::Positions(st);
+    }
+    if (!ok) return false;
+    if (openComposer()) {
+        try {
+            openComposer()(m_dm, &m_form);
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+        }
+        m_form.FormActivate();
+    }
+    return true;
+}
+
+void ComposerStartPart::sizeMouseMove(int index) {
+    QPalette pal = SizeButtons[size_t(index)]->palette();
+    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    SizeButtons[size_t(index)]->setPalette(pal);
+    Button2->setFocus();
+}
+
+void ComposerStartPart::Panel1MouseMove() {
+    for (auto* b : SizeButtons) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, QColor(0x66, 0x66, 0x66));
+        b->setPalette(pal);
+    }
+}
+
+void ComposerStartPart::Edit1MouseMove() { Edit1->setFocus(); }
+
+void InstallComposerStart(ProgramProfile& p) {
+    p.startForm.unitPicture = QRect(0, 0, 0, 0);
+    p.startFormPart = [](QWidget& w, TDM1& dm) -> std::unique_ptr<StartFormPart> {
+        auto* form = qobject_cast<TFrm_Menu*>(&w);
+        if (!form || !ComposerOf(dm).profile) return nullptr;
+        return std::make_unique<ComposerStartPart>(*form, dm);
+    };
+}
+
+} // namespace kv

@@ -1,0 +1,70 @@
+#pragma once
+// The composer's duty part of the start form: the supply airflow (m³/h or l/s, digits only,
+// capped), one button per model size showing the coil-face velocity of that airflow, the
+// size check and the opening of the composer with the row carried over to the size.
+
+#include "ComposerProfile.h"
+
+#include <KvUi.h>
+#include <ProgramProfile.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kv {
+
+class TDM1;
+class TFrm_Menu;
+
+// Airflow conversions of the start form, exact on whole numbers: m³/h ÷ 3.6 and l/s × 3.6,
+// rounded to the nearest whole number, halves to even.
+long long ComposerLsFromM3h(long long m3h);
+long long ComposerM3hFromLs(long long ls);
+// Coil-face velocity caption line of an airflow (m³/h) over a face of h × l mm: "2,35 m/s".
+QString FaceVelocity(double m3h, double hMm, double lMm);
+
+class ComposerStartPart : public StartFormPart {
+public:
+    ComposerStartPart(TFrm_Menu& form, TDM1& dm);
+    void translated() override;
+    void unitsChanged() override;
+
+    void Edit1Change();
+    void Edit1LSChange();
+    void sizeClick(int index);     // SpeedButtonU0Click .. SpeedButtonP2Click
+    void sizeMouseMove(int index); // SpeedButtonU1MouseMove (every size)
+    void Panel1MouseMove();
+    void Edit1MouseMove();
+    // Carries the row over to the model and opens the composer; false when a module of the
+    // row is not offered by the model (or one of its articles has no price).
+    bool OuvrirConfig();
+    void RefreshUniteDebit();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit1LS = nullptr;
+    QLabel* Label2 = nullptr; // airflow unit
+    QPushButton* Button2 = nullptr; // hidden; takes the focus from the airflow edit
+    std::vector<ui::SpeedButton*> SizeButtons;
+    ui::SpeedButton* button(const QString& objectName) const;
+
+    // Opens the composer modally (the program's composer form); returns when it closed.
+    static std::function<void(TDM1&, QWidget* startForm)>& openComposer();
+
+private:
+    void velocities();
+    void message(const QString& text);
+    QString rangeName();
+    TFrm_Menu& m_form;
+    TDM1& m_dm;
+    bool m_ls = false;
+};
+
+// Installs the composer's start part and its composer into a program profile.
+void InstallComposerStart(ProgramProfile& p);
+
+} // namespace kv

@@ -1,0 +1,45 @@
+#pragma once
+// What differs between the programs' quotation forms: the caption, the document kinds, which
+// certificate and language controls the form shows, and how the CRM form's PDF button behaves
+// when the archive box is unticked. The program's host hands its profile to the forms
+// (QuotationHost::quotationProfile); the defaults are the forms of VENTRA HS GT.
+
+#include <QString>
+#include <QVector>
+
+namespace kv::quotation {
+
+// One item of the document-kind radio group: its text key and its design caption.
+struct DocumentKind {
+    QString key;
+    QString design;
+};
+
+struct QuotationProfile {
+    // Window caption: the text of the program's range key (the design caption when the key is
+    // missing) followed by this suffix, e.g. " Serie".
+    QString captionSuffix;
+    // Label1 (plain form: company; CRM form: customer).
+    QString companyKey = QStringLiteral("txt0004");
+    // The document kinds in their order (0 quotation, 1 technical sheet, 2 order form); empty:
+    // the three kinds with the form's own design captions.
+    QVector<DocumentKind> documentKinds;
+    // The documentation-language label and list; without them the chosen documentation
+    // language (InstallManualId) is left as it is.
+    bool languageList = true;
+    // The energy-performance certificate box as the machine presets have it; false: hidden and
+    // unticked whatever the presets say.
+    bool pebBox = true;
+    // The with/without graph panel of the Ecodesign option; false: never shown.
+    bool graphPanel = true;
+    // The Ecodesign box; false: unticked and hidden (e.g. AC fan units).
+    bool lot6Box = true;
+    // CRM form, PDF button with "Achiver en PDF" unticked: true keeps the conditions and closes
+    // the form writing nothing; false saves the PDF where the user chooses instead.
+    bool pdfWithoutArchiveCloses = false;
+    // The form hides while its dialogs and the document job run, its modal loop kept alive, and
+    // comes back when the job is cancelled or fails.
+    bool hideDuringJob = false;
+};
+
+} // namespace kv::quotation

@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""ORN sample catalogue (figures of our own).
+
+Writes:
+  data/DatasORN/10_product.sql              dessins, Prix, ventraorn, options (empty)
+  data/DatasKalvorGroup/73_orn_config.sql   the ORN rows of the shared database: coil faces,
+                                            fans and options
+  data/Drawings/ORN/<DESSIN>.svg            the module pictures
+
+Usage: make_sample_sql.py [--repo .]
+"""
+import argparse
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "catalogue-gen"))
+from catalogue_program import comma, inserts, q, write  # noqa: E402
+
+# size, coil type, coil face H x L (mm), casing H x B (mm), fan article, fan max airflow m³/h
+SIZES = [
+    ("U0", "KORN-U0", 380, 380, 430, 430, "ZO0001", 1000),
+    ("U1", "KORN-U2", 480, 480, 530, 530, "ZO0101", 1300),
+    ("U2", "KORN-U2", 480, 480, 530, 530, "ZO0201", 3200),
+    ("U3", "KORN-U3", 580, 580, 630, 630, "ZO0301", 4200),
+    ("U4", "KORN-U4", 840, 840, 890, 890, "ZO0401", 4900),
+    ("M3", "KORN-M4", 580, 840, 630, 890, "ZO0501", 4200),
+    ("M4", "KORN-M4", 580, 840, 630, 890, "ZO0601", 4900),
+    ("M6", "KORN-M8", 580, 1380, 630, 1430, "ZO0701", 4300),
+    ("M8", "KORN-M8", 580, 1380, 630, 1430, "ZO0801", 4900),
+    ("P1", "KORN-P1", 290, 840, 340, 890, "ZO0901", 1400),
+    ("P2", "KORN-P2", 380, 840, 430, 890, "ZO1001", 4000),
+]
+
+# Modules: DESSIN, group TYPE, TRI, length L30 (mm), advice, articles (SING, label, price, weight),
+# sizes without it. Every article gets its own code per size.
+MODULES = [
+    ("450001", 3, 10, 700, "", [("ZEK", "ZEK EC fan section", 2450.0, 62.0)], ()),
+    ("450002", 3, 20, 800, "Fan section with its own control box",
+     [("ZEK", "KB ZEK EC fan section with control box", 2790.0, 68.0), ("", "KBS control box wiring", 180.0, 4.0)], ()),
+    ("450020", 4, 10, 400, "", [("YA-2+", "YA hot water coil 2 rows", 640.0, 24.0)], ()),
+    ("450021", 4, 20, 450, "", [("YA-4+", "YA hot water coil 4 rows", 820.0, 31.0)], ()),
+    ("450022", 4, 30, 600, "Cooling coil with drip tray",
+     [("YB-4-", "YB chilled water coil 4 rows", 980.0, 36.0), ("", "Drip tray, stainless steel", 160.0, 6.0)], ()),
+    ("450023", 4, 40, 500, "", [("YB-2-", "YB chilled water coil 2 rows", 760.0, 28.0)], ()),
+    ("450024", 4, 50, 600, "", [("YC-DX-", "YC direct expansion coil", 1040.0, 34.0),
+                                ("", "Drip tray, stainless steel", 160.0, 6.0)], ()),
+    ("450030", 5, 10, 250, "", [("G4", "G4 panel filter section", 310.0, 12.0)], ()),
+    ("450031", 5, 20, 500, "", [("F7", "F7 bag filter section", 470.0, 18.0)], ()),
+    ("450032", 5, 30, 900, "Carbon filter with its G4 prefilter",
+     [("FCA", "FCA carbon filter section", 1650.0, 58.0), ("G4", "G4 prefilter", 140.0, 5.0)], ("P1",)),
+    ("450040", 6, 10, 900, "Mixing box for supply and extract air",
+     [("MK3", "MK3 three-way mixing box", 1280.0, 48.0), ("", "Damper actuator 24 V", 210.0, 2.0),
+      ("GR", "GR grille for the mixing box", 95.0, 3.0)], ()),
+    ("450041", 6, 20, 500, "", [("MK2", "MK2 two-way mixing box", 720.0, 27.0)], ()),
+    ("450042", 6, 30, 200, "", [("CT", "CT shut-off damper", 380.0, 9.0)], ()),
+    ("450050", 7, 10, 400, "", [("KW", "KW electric heater 400 V", 890.0, 19.0)], ()),
+    ("450051", 7, 20, 400, "", [("RKW", "RKW electric heater section", 690.0, 17.0)], ()),
+    ("450060", 8, 10, 1000, "", [("GD", "GD silencer with baffles", 760.0, 42.0)], ()),
+    ("450010", 10, 10, 300, "Empty section for service access", [("MS", "MS empty section", 290.0, 14.0)], ()),
+    ("450070", 10, 20, 200, "", [("ER", "ER duct connection", 120.0, 4.0)], ()),
+    ("450071", 10, 30, 200, "", [("SR", "SR flexible connection", 140.0, 4.0)], ()),
+    ("450072", 10, 40, 300, "", [("GA", "GA outdoor air grille", 170.0, 6.0)], ()),
+    ("450073", 10, 50, 300, "", [("AU", "AU weather hood", 210.0, 8.0)], ()),
+    ("450074", 10, 60, 300, "", [("VK", "VK exhaust cowl", 230.0, 8.0)], ()),
+    ("450080", 4, 60, 600, "Special coil, made to order", [("YA-4+", "YA special hot water coil", 1450.0, 33.0)], ()),
+    ("450081", 4, 70, 600, "Special coil, made to order", [("YB-4-", "YB special chilled water coil", 1690.0, 38.0)], ()),
+]
+# Special coil articles keep their fixed codes in every size.
+FIXED_CODES = {"450080": "845667", "450081": "845648"}
+
+
+def code_of(size_index, module_index, article_index):
+    return f"{(module_index + 10):02d}{size_index:02d}{article_index + 1}{module_index % 10}"
+
+
+def price_factor(k):
+    return 1.0 + 0.12 * k
+
+
+def dims(size, length, panels):
+    _s, _t, _ch, _cl, h, b, _f, _q = size
+    extra = 40 if panels == 50 else 0
+    return h + extra, length + extra, b + extra
+
+
+def picture(name, label, w, h):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" fill="#eef2f5" stroke="#333" stroke-width="2"/>'
+            f'<text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="{max(10, w // 8)}" '
+            f'text-anchor="middle">{label}</text></svg>\n')
+
+
+def fan_points(qmax):
+    """15 points of an EC fan curve by the fan laws: pressure falls with the square of the airflow."""
+    p0 = 300 + qmax // 12
+    pts = []
+    for i in range(15):
+        qv = qmax * i / 14
+        p = p0 * (1 - (qv / qmax) ** 2)
+        n = 3200 - 500 * i / 14
+        w = max(40.0, qv / 3600 * max(p, 30) / 0.55 + 25)
+        pts.append((round(qv), round(p), round(n), round(w), w / 400 / 0.9 / math.sqrt(3)))
+    return p0, pts
+
+
+def product_sql():
+    sql = ("-- Product database of ORN\n-- Written by programs/ORN/catalogue/make_sample_sql.py; "
+           "edit the generator, not this file.\n\n")
+    sql += ('CREATE TABLE "dessins" ("ORN" VARCHAR(12) COLLATE NOCASE, "TYPE" SMALLINT, "TRI" SMALLINT, '
+            '"CONSEIL" VARCHAR(50), "DESSIN" VARCHAR(35), "HAUTEUR" SMALLINT, "LARGEUR" SMALLINT, '
+            '"BALARGEUR" SMALLINT, "CID1" VARCHAR(6), "CID2" VARCHAR(6), "CID3" VARCHAR(6), "H30" SMALLINT, '
+            '"L30" SMALLINT, "P30" SMALLINT, "H50" SMALLINT, "L50" SMALLINT, "P50" SMALLINT);\n'
+            'CREATE INDEX "dessins_TRI" ON "dessins" (TRI ASC);\n'
+            'CREATE INDEX "dessins_DESSIN" ON "dessins" (DESSIN ASC);\n')
+
+    drows, prows = [], []
+    for k, s in enumerate(SIZES):
+        size = s[0]
+        model = f"ORN {size}"
+        for m, (dessin, typ, tri, length, conseil, articles, lacking) in enumerate(MODULES):
+            if size in lacking:
+                continue
+            cids = []
+            for a, (sing, label, price, weight) in enumerate(articles):
+                code = FIXED_CODES.get(dessin) or code_of(k, m, a)
+                cids.append(code)
+                if dessin in FIXED_CODES and k > 0:
+                    continue  # one Prix row for a fixed code
+                prows.append((code, sing, f"{label}", comma(round(price * price_factor(k)), None),
+                              "1,18", f"{label} ({size if dessin not in FIXED_CODES else 'all sizes'})",
+                              comma(round(weight * price_factor(k), 1)), "1,1", "4 sem." if sing else "3 sem.",
+                              1 if sing else 0))
+            cids += [""] * (3 - len(cids))
+            h30, l30, p30 = dims(s, length, 30)
+            h50, l50, p50 = dims(s, length, 50)
+            balargeur = 0 if typ == 10 and dessin != "450010" else l30
+            drows.append((model, typ, tri, conseil, dessin, h30, l30, balargeur, cids[0], cids[1], cids[2],
+                          h30, l30, p30, h50, l50, p50))
+        prows.append((f"KOIL{size}", "", "Base frame, fixed part", comma(180 + 20 * k), "1,1",
+                      f"Base frame, fixed part ({size})", comma(12 + k), "1", "3 sem.", 1))
+    prows += [
+        ("845810", "", "Roof, per m²", "95", "1,2", "Weatherproof roof, per m²", "9", "1,2", "3 sem.", 1),
+        ("845811", "", "Base frame, per m", "140", "1,1", "Base frame, per metre", "11", "1,1", "3 sem.", 1),
+        ("845812", "", "Special execution", "0", "1", "Special execution", "0", "1", "6 sem.", 1),
+    ]
+    sql += inserts("dessins", ["ORN", "TYPE", "TRI", "CONSEIL", "DESSIN", "HAUTEUR", "LARGEUR", "BALARGEUR", "CID1",
+                               "CID2", "CID3", "H30", "L30", "P30", "H50", "L50", "P50"], drows)
+    sql += ('\nCREATE TABLE "Prix" ("CODEID" VARCHAR(6) COLLATE NOCASE, "SING" VARCHAR(12), "LIBELLE" VARCHAR(50), '
+            '"PRIX" VARCHAR(8), "COEFPRIXPE" VARCHAR(8), "DETAIL" VARCHAR(50), "POIDS" VARCHAR(8), '
+            '"COEFPDSPE" VARCHAR(8), "DELAImin" VARCHAR(6), "Monte" SMALLINT);\n'
+            'CREATE INDEX "Prix_CODEID" ON "Prix" (CODEID ASC);\n')
+    sql += inserts("Prix", ["CODEID", "SING", "LIBELLE", "PRIX", "COEFPRIXPE", "DETAIL", "POIDS", "COEFPDSPE",
+                            "DELAImin", "Monte"], prows)
+    sql += ('\nCREATE TABLE "ventraorn" ("LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(3), '
+            '"VENTILO" VARCHAR(6));\nCREATE INDEX "ventraorn_LIBELLE" ON "ventraorn" (LIBELLE ASC);\n')
+    sql += inserts("ventraorn", ["LIBELLE", "TYPE", "VENTILO"],
+                   [(f"ORN {s[0]}", "ZEK", s[6]) for s in SIZES])
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
+            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+    return sql
+
+
+# Option rows of the ORN column: id, code, price, net, Taille, mounted, texts (en, fr, nl, de)
+OPTIONS = [
+    ("370029", "ORN-REG", "420", False, "", 1, ("Fan speed controller", "Régulateur de vitesse des ventilateurs",
+                                                 "Toerentalregelaar ventilatoren", "Drehzahlregler der Ventilatoren")),
+    ("370035", "ORN-REGH", "560", False, "", 1, ("Controller with heating control", "Régulateur avec commande de chauffage",
+                                                  "Regelaar met verwarmingssturing", "Regler mit Heizungssteuerung")),
+    ("370012", "ORN-SYNC", "180", False, "", 1, ("Fan synchronisation module", "Module de synchronisation des ventilateurs",
+                                                  "Synchronisatiemodule ventilatoren", "Synchronisationsmodul der Ventilatoren")),
+    ("370005", "ORN-SERVO", "150", False, "", 1, ("Damper actuator", "Servomoteur de registre", "Klepservomotor",
+                                                   "Klappenstellantrieb")),
+    ("010007", "ORN-PRESS", "95", False, "", 0, ("Pressure switch", "Pressostat", "Drukschakelaar", "Druckschalter")),
+    ("020009", "ORN-PT", "130", False, "", 1, ("Pressure transmitter", "Transmetteur de pression",
+                                                "Drukopnemer", "Druckmessumformer")),
+    ("000339", "ORN-FLEX", "85", False, "", 0, ("Flexible connection", "Manchette souple", "Flexibele aansluiting",
+                                                 "Flexible Verbindung")),
+    ("000340", "ORN-GRID", "60", False, "", 0, ("Protection grid", "Grille de protection", "Beschermrooster",
+                                                 "Schutzgitter")),
+    ("005370", "ORN-REP", "240", True, "", 0, ("Repair switch", "Interrupteur de proximité", "Werkschakelaar",
+                                                "Reparaturschalter")),
+    ("371203", "ORN-FS-U3", "110", False, "U3", 0, ("Spare filter set U3", "Jeu de filtres de rechange U3",
+                                                     "Reservefilterset U3", "Ersatzfiltersatz U3")),
+    ("371204", "ORN-FS-U4", "130", False, "U4", 0, ("Spare filter set U4", "Jeu de filtres de rechange U4",
+                                                     "Reservefilterset U4", "Ersatzfiltersatz U4")),
+    ("371208", "ORN-FS-M8", "190", False, "M8", 0, ("Spare filter set M8", "Jeu de filtres de rechange M8",
+                                                     "Reservefilterset M8", "Ersatzfiltersatz M8")),
+]
+
+
+def shared_sql():
+    sql = ("-- ORN rows of the shared database: coil faces, fans, singularities and options.\n"
+           "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    seen = set()
+    for s in SIZES:
+        if s[1] in seen:
+            continue
+        seen.add(s[1])
+        sql += ("INSERT INTO batterie (BA_TYPE, KOIL_TYPE, TRI, CODEID, ROWS, KOIL_L, KOIL_H, CIRCUITS, KOIL_LIBELLE, "
+                f"PV, DelaiMin) VALUES ('', {q(s[1])}, {900 + len(seen)}, {q('KO' + s[1][-2:] + '00')}, '2', "
+                f"{float(s[3])}, {float(s[2])}, 4, 'ORN coil {s[1][-2:]}', 0.0, '');\n")
+    sql += "\n"
+    fan_cols = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
+                 "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT"]
+                + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 16)])
+    rows = []
+    for k, s in enumerate(SIZES):
+        qmax = s[7]
+        _p0, pts = fan_points(qmax)
+        dp = "DP " if s[0] in ("M6", "M8") else ""
+        tension = "230 V" if k < 2 else "400 V"
+        r = [s[6], f"{dp}ZEK {s[0]} EC fan", f"ORN-M{k:02d}", tension, "A", str(round(qmax * 0.25)),
+             str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", "AD-ORN", "7", "6,3"]
+        for i in range(5):
+            for p in pts:
+                r.append(comma(round(p[4], 2)) if i == 4 else comma(p[i]))
+        rows.append(r)
+    sql += inserts("Fan_ecm", fan_cols, rows)
+    sql += "\n"
+    for oid, code, prix, net, taille, monte, texts in OPTIONS:
+        sql += (f"INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, "
+                f"ORN, MONTE) VALUES ({q(oid)}, {q(code)}, {q(prix)}, {1 if net else 0}, '', '', '', NULL, '', '', "
+                f"{q(taille)}, '', 'X', {monte});\n")
+        for lid, text in enumerate(texts, start=1):
+            sql += (f"INSERT INTO listeoptions{lid:02d} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, '' "
+                    f"FROM listeoptions00 WHERE ID = {q(oid)} AND CODE = {q(code)} AND ORN = 'X';\n")
+    return sql
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--repo", default=os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+    repo = os.path.abspath(ap.parse_args().repo)
+    write(os.path.join(repo, "data", "DatasORN", "10_product.sql"), product_sql())
+    write(os.path.join(repo, "data", "DatasKalvorGroup", "73_orn_config.sql"), shared_sql())
+    pics = os.path.join(repo, "data", "Drawings", "ORN")
+    for dessin, typ, _tri, length, _c, articles, _l in MODULES:
+        label = articles[0][0] or dessin
+        w, h = max(40, length // 4), 160
+        write(os.path.join(pics, f"{dessin}.svg"), picture(dessin, label, w, h))
+    write(os.path.join(pics, "450010b.svg"), picture("450010b", "MS/KB", 75, 160))
+
+
+if __name__ == "__main__":
+    main()

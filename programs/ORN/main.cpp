@@ -1,0 +1,8 @@
+#include "OrnProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv) {
+    kv::ProgramProfile profile = orn::ornProfile();
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}
