@@ -681,6 +681,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9303', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9304', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9600', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1392,6 +1393,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9303', 'The quantity "%1" of the article %2 is not a whole number. The article lists are not written.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %1 cannot be drawn: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 accessory lines do not fit on the sheet and are not printed; the price includes them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -2103,6 +2105,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La quantité « %1 » de l''article %2 n''est pas un nombre entier. Les listes d''articles ne sont pas écrites.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres %1 ne peut pas être dessiné : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 lignes d''accessoires ne tiennent pas sur la fiche et ne sont pas imprimées ; le prix les comprend.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -2814,6 +2817,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9303', 'De hoeveelheid "%1" van artikel %2 is geen geheel getal. De artikellijsten worden niet geschreven.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjescode %1 kan niet worden getekend: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 accessoireregels passen niet op het blad en worden niet afgedrukt; de prijs omvat ze.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -3525,6 +3529,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9303', 'Die Menge „%1“ des Artikels %2 ist keine ganze Zahl. Die Artikellisten werden nicht geschrieben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode %1 kann nicht gezeichnet werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 Zubehörzeilen passen nicht auf das Blatt und werden nicht gedruckt; der Preis enthält sie.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
@@ -4236,6 +4241,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede es
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 líneas de accesorios no caben en la hoja y no se imprimen; el precio las incluye.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
