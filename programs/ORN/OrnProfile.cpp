@@ -4,6 +4,7 @@
 #include <ComposerState.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
+#include <Src_Main.h>
 #include <Src_Verif.h>
 
 namespace orn {
@@ -69,7 +70,10 @@ kv::ProgramProfile ornProfile() {
     };
     p.attachDataModule = [](kv::TDM1& dm) { kv::ComposerOf(dm).profile = &ornComposer(); };
     kv::InstallComposerStart(p);
-    p.createStartForms = [](kv::TDM1& dm) { kv::Frm_Verif(dm); };
+    p.createStartForms = [](kv::TDM1& dm) {
+        kv::Frm_Verif(dm);
+        kv::Frm_Main(dm);
+    };
     p.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
     return p;
 }

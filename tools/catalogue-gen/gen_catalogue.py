@@ -301,6 +301,7 @@ def fan_tables_sql():
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
+    rows += [[r[n] for n in names] for r in rmtkpv_ec_fans(names)]
     sql += inserts("Fan_ecm", names, rows)
     sql += inserts("Fan_ecm", names, pario_fan_rows(names))
     sql += fan_ac_sql()
@@ -545,6 +546,51 @@ def korda_ec_fans(names):
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
             r[f"WATT_{i:02d}"] = comma(w)
+        out.append(r)
+    return out
+
+
+# The RMTKPV EC fans (single fans, no unit table): code, name (its two first letters are the
+# series), qmax, p0, n0, w0, eta, motor, tension, bmg, number of points (5 to 15, taken from
+# the 15 fan-law points), outlet section (h, l in mm), TYPEAD.
+RMTKPV_EC_FANS = [
+    ("RE0101", "DD 7/7 EC", 3200, 520, 1450, 25, 0.55, "M3G112", "230 V", "A", 10, (200, 250), "AD-EC"),
+    ("RE0102", "DD 9/9 EC", 4500, 620, 1300, 35, 0.58, "M3G150", "400 V", "A", 15, (250, 300), "AD-EC"),
+    ("RE0201", "DS 250 EC", 2600, 450, 2600, 20, 0.50, "M3G112", "230 V", "A", 8, (180, 220), "AD-EC"),
+    ("RE0202", "DS 315 EC", 3800, 560, 2400, 30, 0.56, "M3G150", "230 V", "B", 12, (220, 260), "AD-EC"),
+    ("RE0203", "DS 200 EC", 1500, 380, 2800, 15, 0.45, "M3G112", "230 V", "A", 5, (150, 180), "AD-NONE"),
+    ("RE0301", "DP 2x250 EC", 5000, 480, 2500, 40, 0.55, "M3G150", "400 V", "A", 12, (180, 220), "AD-EC"),
+    ("RE0401", "DF 7/7 EC", 4800, 500, 1400, 38, 0.57, "M3G190", "400 V", "A", 15, (200, 250), "AD-EC"),
+    ("RE0501", "DM 3x250 EC", 7000, 450, 2500, 55, 0.54, "M3G190", "400 V", "A", 10, (180, 220), "AD-EC"),
+    ("RE0601", "BW 400 EC", 3500, 650, 1600, 30, 0.60, "M3G150", "230 V", "A", 9, (240, 240), "AD-EC"),
+    ("RE0602", "BW 500 EC", 5200, 750, 1500, 45, 0.62, "M3G190", "400 V", "C", 15, (300, 300), "AD-EC"),
+    ("RE0701", "DD 10/10 EC", 6000, 700, 1200, 50, 0.60, "M3G190", "400 V", "X", 15, (300, 350), "AD-EC"),
+]
+
+
+def rmtkpv_ec_fans(names):
+    out = []
+    for k, (code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, npts, (h, l), typead) in enumerate(RMTKPV_EC_FANS):
+        r = {n: "" for n in names}
+        pts = fan_law_points(qmax, p0, n0, w0, eta)
+        pick = sorted({round(i * 14 / (npts - 1)) for i in range(npts)})
+        pts = [pts[i] for i in pick]
+        volts = 230 if tension == "230 V" else 400 * math.sqrt(3)
+        ws = [w for _, _, _, w in pts]
+        r.update(CODEID=code, LIBELLE=name, MOTEUR=motor, TENSION=tension, SECT_H=str(h), SECT_L=str(l), BMG=bmg,
+                 PLAGEMIN=str(qmax // 5), PLAGEMAX=str(qmax * 9 // 10), GRAPHMIN=str(qmax // 4),
+                 GRAPHMAX=str(qmax * 3 // 4), FREQUENCE="50", TEST=5000.0 + k, TYPEAD=typead, BLADES="7",
+                 PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54",
+                 THCLASS="B", CONFORMITY="CE", CALIB_PROT="10", AMIN=comma(min(ws) / volts / 0.9, 2),
+                 AMAX=comma(max(ws) / volts / 0.9, 2), AMOY=comma(sum(ws) / len(ws) / volts / 0.9, 2),
+                 WMIN=str(min(ws)), WMAX=str(max(ws)), WMOY=str(round(sum(ws) / len(ws))), TMOY="40",
+                 debitlim=str(int(qmax * 0.85)))
+        for i, (q, p, n, w) in enumerate(pts, start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+            r[f"AMP_{i:02d}"] = comma(w / volts / 0.9, 2)
         out.append(r)
     return out
 
