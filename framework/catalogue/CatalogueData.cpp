@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -42,9 +43,30 @@ CatalogueData& CatalogueData::of(TDM1& dm) {
 }
 
 void CatalogueData::TblHR1BeforeOpen(db::Table& t) {
-    t.setFilter(QStringLiteral("(FANtype=:fantypehr) and (FLUX=:fluxhr)"));
-    t.setFilterParams({{QStringLiteral("fantypehr"), S.FANtypeHR}, {QStringLiteral("fluxhr"), S.FLUXHR}});
+    if (m_profile.hrFilterRotorType) {
+        t.setFilter(QStringLiteral("(ROTORtype=:rotortypehr) and (FANtype=:fantypehr) and (FLUX=:fluxhr)"));
+        t.setFilterParams({{QStringLiteral("rotortypehr"), S.ROTORtypeHR},
+                           {QStringLiteral("fantypehr"), S.FANtypeHR},
+                           {QStringLiteral("fluxhr"), S.FLUXHR}});
+    } else {
+        t.setFilter(QStringLiteral("(FANtype=:fantypehr) and (FLUX=:fluxhr)"));
+        t.setFilterParams({{QStringLiteral("fantypehr"), S.FANtypeHR}, {QStringLiteral("fluxhr"), S.FLUXHR}});
+    }
     t.setFiltered(true);
+}
+
+bool CatalogueData::CalculROTOR(const QString& DebitExt, const QString& TExt, const QString& HRExt,
+                                const QString& DebitInt, const QString& TInt, const QString& HRInt,
+                                const QString& WheelSpeed) {
+    if (!Rotor) return false;
+    return Rotor->calculate({DebitExt, TExt, HRExt, DebitInt, TInt, HRInt, WheelSpeed}, ROTORout);
+}
+
+std::wstring StringToPWideChar(const QString& stringVar) {
+    std::wstring w = stringVar.toStdWString();
+    if (QString::fromStdWString(w) != stringVar || stringVar.isValidUtf16() == false)
+        throw std::runtime_error("Conversion from string to PWideChar failed!");
+    return w;
 }
 
 void CatalogueData::setHRSelection(const QString& fanType, const QString& flux) {
@@ -91,6 +113,31 @@ float CatalogueData::maxGraphMax() {
     QryDebitMax->params().clear();
     QryDebitMax->setParam(QStringLiteral("flux"), m_profile.supplyFlow);
     return firstNumber(*QryDebitMax);
+}
+
+std::optional<double> CatalogueData::sizeHintAirflow(const QString& model, bool sameType) {
+    auto& q = *QryDebitMax;
+    q.setSql(QStringList{QStringLiteral("SELECT MAX(Cast(t2.graphmax as float))"), fanJoin(),
+                         QStringLiteral("WHERE t1.MODELE=:modele"),
+                         sameType ? QStringLiteral("AND t1.FANtype=:fantype") : QStringLiteral("AND t1.FANtype<>:fantype")});
+    q.params().clear();
+    q.setParam(QStringLiteral("modele"), model);
+    q.setParam(QStringLiteral("fantype"), m_profile.firstFanType);
+    std::optional<double> v;
+    try {
+        q.open();
+        if (!q.eof()) {
+            const QVariant x = q.value(q.rows().columns.value(0));
+            bool ok = false;
+            const double d = x.toDouble(&ok);
+            if (!x.isNull() && ok && std::isfinite(d)) v = d;
+        }
+        q.close();
+    } catch (const std::exception&) {
+        q.close();
+        return std::nullopt;
+    }
+    return v;
 }
 
 bool CatalogueData::firstFanTypeAvailable(const QString& model, int airflow) {

@@ -5,10 +5,12 @@
 
 #include "CatalogueProfile.h"
 #include "CatalogueState.h"
+#include "RotorModel.h"
 
 #include <KvDb.h>
 
 #include <memory>
+#include <optional>
 
 namespace kv {
 
@@ -27,7 +29,8 @@ public:
     CatalogueState& state() { return S; }
     CatalogueState S;
 
-    // Before-open handler of TblHR1: only rows of FANtypeHR and FLUXHR (values bound).
+    // Before-open handler of TblHR1: only rows of FANtypeHR and FLUXHR, and of ROTORtypeHR
+    // when the profile selects by wheel type (values bound).
     void TblHR1BeforeOpen(db::Table& t);
     // Sets the two HR selection values (fan type and air stream) the next opening uses.
     void setHRSelection(const QString& fanType, const QString& flux);
@@ -41,9 +44,23 @@ public:
     // airflow (graphmax as a whole number >= airflow).
     bool firstFanTypeAvailable(const QString& model, int airflow);
 
+    // Largest graphmax of a model's rows of the first fan type (sameType) or of the other
+    // fan types, m³/h; empty when it cannot be read.
+    std::optional<double> sizeHintAirflow(const QString& model, bool sameType);
+
     // Exchanger and wheel hooks: a catalogue calculates nothing.
     void CalculGS() {}
     void CalculRECUTECH() {}
+    // The wheel hooks: nothing is bound unless a program sets Rotor. CalculROTOR hands the
+    // seven texts to it and says whether ROTORout was calculated; without one ROTORout
+    // keeps its zeros.
+    void InitDLLHOVAL() {}
+    bool CalculROTOR(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
+                     const QString& TInt, const QString& HRInt, const QString& WheelSpeed);
+    void ROTORHOVAL_CALCULATIONw(TROTOR_INPUT&, TROTOR_OUTPUT&) {}
+    void ROTORHOVAL_CALCULATIONs(TROTOR_INPUT&, TROTOR_OUTPUT&) {}
+    std::shared_ptr<RotorModel> Rotor;
+    TROTOR_OUTPUT ROTORout{};
 
     std::unique_ptr<db::Query> QryDebitMax, QryRECFANdispo, QryDocPDF;
 

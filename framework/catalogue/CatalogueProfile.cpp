@@ -4,6 +4,8 @@
 
 #include <Src_DM1.h>
 
+#include <algorithm>
+
 namespace kv {
 
 const CatalogueModel* CatalogueProfile::model(const QString& code) const {
@@ -21,8 +23,8 @@ QString CatalogueProfile::customizeKey() const {
     return TDM1::GroupName + u'\\' + registryTitle + QStringLiteral("\\Customize");
 }
 
-std::vector<SettingsDefaults> catalogueProgramSections(const QString& t) {
-    return {
+std::vector<SettingsDefaults> catalogueProgramSections(const QString& t, bool antifreeze, bool dutyOrder) {
+    std::vector<SettingsDefaults> s = {
         {t + QStringLiteral("\\SoundTestRoom"),
          {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"}, {"DCGH", "11"},
           {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"}, {"Q", "1"}, {"Config", "1"},
@@ -39,6 +41,15 @@ std::vector<SettingsDefaults> catalogueProgramSections(const QString& t) {
           {"TFluidInExternalEvaporating", "5"}, {"TFluidOutExternalHeating", "60"}, {"TFluidOutExternalCooling", "12"},
           {"TAntifreeze", "1"}, {"ExternalStaticPressure", "200"}}},
     };
+    if (dutyOrder)
+        s[2].values = {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
+                       {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}};
+    if (!antifreeze) {
+        auto& v = s[3].values;
+        v.erase(std::remove_if(v.begin(), v.end(), [](const auto& x) { return x.first == QLatin1String("TAntifreeze"); }),
+                v.end());
+    }
+    return s;
 }
 
 ProgramProfile catalogueProgramProfile(const CatalogueProfile& c) {
@@ -50,7 +61,7 @@ ProgramProfile catalogueProgramProfile(const CatalogueProfile& c) {
     p.databaseName = c.databaseName;
     p.rangeKey = c.titleKey;
     p.titleSuffix = QStringLiteral(" Catalog");
-    p.settingsDefaults = catalogueProgramSections(c.registryTitle);
+    p.settingsDefaults = catalogueProgramSections(c.registryTitle, c.antifreezeDefault, c.initialValuesInDutyOrder);
     p.datasheetCompanion = c.datasheetCompanion;
     p.airflowLimit = c.airflowLimit;
     p.editorDeletesReferenceLanguages = c.editorDeletesReferenceLanguages;

@@ -18,6 +18,11 @@ struct CatalogueModel {
     QString caption;   // caption of its bar on the model chart ("12")
     int drawingBase = 0; // base of the drawing numbers of dessins and prix
     int coilBase = -1;   // base of the coil-section drawing numbers; -1: no coil-section rows
+    bool chartRow = true;   // its row shows on the model chart (a hidden row is still queried)
+    QString layoutGroup;    // layout group of the configuration form's drawing frame ("A", "B")
+    bool small = false;     // one of the range's small sizes
+    int widthDivisor = 0;   // divisor of the side pictures' widths (LARG / divisor); 0: none
+    QString fanItem1Code;   // article code of the fan item 1 of this size; empty: none
 };
 
 // A fixed line of the base CSV list for a brand: after the base accessories when the brand
@@ -43,12 +48,22 @@ struct CatalogueProfile {
     // Translation editor: deleting language 1, the user's language or the reference language
     // on display is refused; other languages (also 2 to 4) can be deleted.
     bool editorDeletesReferenceLanguages = true;
+    // Settings sections: DefaultValues carries TAntifreeze; InitialValues is written in the
+    // duty order (airflow, temperature, humidity per stream) rather than both airflows first.
+    bool antifreezeDefault = true;
+    bool initialValuesInDutyOrder = false;
+    // HR rows are also selected by wheel type (ROTORtypeHR).
+    bool hrFilterRotorType = false;
+    // Pointing at a chart row selects the HR rows of the first fan type and the supply stream.
+    bool chartPointSelectsHR = true;
+    // The HR selection the start form makes when it is created (empty: left as it is).
+    QString startFanType, startFlux;
+    // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
+    bool sizeButtons = false;
     std::vector<CatalogueModel> models;
     CatalogueKitLine csvKitLine; // empty code: no kit line
     // Model codes whose coil section takes only the "ER" side option (item 4).
     QStringList erOnlySideModels;
-    // The chart's read-out over a bar at pointer x (m³/h); empty: linear from the bar's left.
-    std::function<double(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor)> chartReadout;
 
     const CatalogueModel* model(const QString& code) const;
     QString sizeCode(const QString& code) const; // empty for a model not in the range
@@ -57,8 +72,9 @@ struct CatalogueProfile {
 
 // The program sections the data module writes at every start, under the registry title:
 // SoundTestRoom, PDF, InitialValues and DefaultValues (with the coil-fluid values, the
-// antifreeze temperature and the external static pressure).
-std::vector<SettingsDefaults> catalogueProgramSections(const QString& registryTitle);
+// antifreeze temperature when asked and the external static pressure).
+std::vector<SettingsDefaults> catalogueProgramSections(const QString& registryTitle, bool antifreeze = true,
+                                                       bool dutyOrder = false);
 
 // The framework profile of a catalogue program: titles, database, settings defaults, the
 // data-module part (attachDataModule) and the "_Datasheet.pdf" companion flag.

@@ -1,21 +1,46 @@
 #include "CatalogueStartForm.h"
 
+#include <EcodesignFigures.h>
 #include <KvHideWhile.h>
+#include <KvNumber.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 
+#include <QEvent>
+
 namespace kv {
+
+namespace {
+// Runs a handler when the pointer enters a watched widget.
+class EnterFilter : public QObject {
+public:
+    explicit EnterFilter(std::function<void(QWidget*)> f) : m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Enter)
+            if (auto* w = qobject_cast<QWidget*>(o)) m_f(w);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_f;
+};
+} // namespace
 
 CatalogueStartForm::CatalogueStartForm(TFrm_Menu& form, CatalogueData& cat) : m_form(form), m_cat(cat) {
     PanelModel = new ModelChart(form.Panel1);
     PanelModel->move((form.width() - ModelChart::kWidth) / 2, 300);
     PanelModel->onPoint = [this](const QString& model) {
-        m_cat.setHRSelection(m_cat.profile().firstFanType, m_cat.profile().supplyFlow);
+        if (m_cat.profile().chartPointSelectsHR)
+            m_cat.setHRSelection(m_cat.profile().firstFanType, m_cat.profile().supplyFlow);
         m_cat.dm().S.ModeleHR = model;
     };
     PanelModel->onOpen = [this] { PanelModelOnClick(); };
-    if (cat.profile().chartReadout) PanelModel->readout = cat.profile().chartReadout;
     PanelModel->onUnits = [this] { m_form.Menu5Click(); };
+    const CatalogueProfile& c = cat.profile();
+    if (c.sizeButtons) buildSizeButtons();
+    m_cat.InitDLLHOVAL();
+    if (!c.startFanType.isEmpty()) m_cat.S.FANtypeHR = c.startFanType;
+    if (!c.startFlux.isEmpty()) m_cat.S.FLUXHR = c.startFlux;
     // The chart is built in the airflow unit of the settings; the previous unit is the other
     // one, so that the next refresh lays the inputs out.
     TDM1& dm = cat.dm();
@@ -34,7 +59,7 @@ void CatalogueStartForm::ShowPanelModel() {
             dm.S.ModeleHR = m.code;
             rows.push_back({m.code, m.caption, m_cat.GetDebitModel(QStringLiteral("Min"), m.code),
                             m_cat.GetDebitModel(QStringLiteral("Max"), m.code),
-                            m_cat.GetDebitModel(QStringLiteral("Lim"), m.code)});
+                            m_cat.GetDebitModel(QStringLiteral("Lim"), m.code), m.chartRow});
         }
     } catch (const std::exception& e) {
         dm.reportError(QString::fromUtf8(e.what()));
@@ -44,7 +69,72 @@ void CatalogueStartForm::ShowPanelModel() {
 }
 
 void CatalogueStartForm::translated() {
-    if (auto t = m_cat.dm().findText(QStringLiteral("txt0956"))) PanelModel->setLegend(*t);
+    TDM1& dm = m_cat.dm();
+    if (auto t = dm.findText(m_cat.profile().titleKey))
+        for (ui::SpeedButton* b : SizeButtons) b->setText(*t + u'\n' + b->property("sizeCaption").toString());
+    if (auto t = dm.findText(QStringLiteral("txt0956"))) PanelModel->setLegend(*t);
+}
+
+void CatalogueStartForm::buildSizeButtons() {
+    m_enterFilter = std::make_unique<EnterFilter>([this](QWidget* w) { SpeedButton05MouseEnter(w); });
+    for (const CatalogueModel& m : m_cat.profile().models) {
+        auto* b = new ui::SpeedButton(m_form.Panel1);
+        b->setObjectName(QStringLiteral("SpeedButton") + m.caption);
+        b->setProperty("model", m.code);
+        b->setProperty("sizeCaption", m.caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setGeometry(1100, 655, 160, 50); // designed outside the visible area, never shown
+        b->hide();
+        b->installEventFilter(m_enterFilter.get());
+        QObject::connect(b, &ui::SpeedButton::mouseMoved, b, [this, b] { SpeedButton05MouseMove(b); });
+        QObject::connect(b, &QToolButton::clicked, b, [this] { SpeedButton05Click(); });
+        SizeButtons.push_back(b);
+    }
+}
+
+QString CatalogueStartForm::modelOf(QWidget* sender) const {
+    return sender ? sender->property("model").toString() : QString();
+}
+
+void CatalogueStartForm::SpeedButton05MouseEnter(QWidget* sender) {
+    TDM1& dm = m_cat.dm();
+    dm.S.ModeleHR = modelOf(sender);
+    const bool ls = dm.S.DebitLS;
+    auto figure = [&](bool sameType) {
+        const std::optional<double> v = m_cat.sizeHintAirflow(dm.S.ModeleHR, sameType);
+        if (!v) return QStringLiteral("0");
+        return QString::number(ls ? lsFromM3h(*v) : roundHalfEven(*v));
+    };
+    const QString u = ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
+    const QString first = figure(true), other = figure(false);
+    sender->setToolTip(dm.Text(QStringLiteral("txt0759")) + QStringLiteral(": ") + dm.Text(QStringLiteral("txt0844")) +
+                       u'\n' + dm.Text(QStringLiteral("txt0845")) + QStringLiteral(": ") + first + u +
+                       QStringLiteral(" - ") + dm.Text(QStringLiteral("txt0846")) + QStringLiteral(": ") + other + u);
+}
+
+void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
+    TDM1& dm = m_cat.dm();
+    dm.S.ModeleHR = modelOf(sender);
+    try {
+        auto& s = dm.settings();
+        const QString ini = dm.profile().iniInitialValues();
+        m_cat.S.ROTORtypeHR = s.readString(ini, QStringLiteral("ROTORType"), QStringLiteral("PREMIUM"));
+        m_cat.S.FANtypeHR = s.readString(ini, QStringLiteral("FANType"), m_cat.profile().firstFanType);
+        m_cat.S.FLUXHR = m_cat.profile().supplyFlow;
+        m_cat.CalculROTOR(m_form.dutyText(1), m_form.dutyText(2), m_form.dutyText(3), m_form.dutyText(4),
+                          m_form.dutyText(5), m_form.dutyText(6), QStringLiteral("10"));
+        // The next opening of HR applies the selection.
+        if (dm.TblHR1) dm.TblHR1->close();
+    } catch (const std::exception&) {
+        m_form.Panel1MouseMove(); // hides the preview labels
+    }
+}
+
+QString CatalogueStartForm::CalculLOT6Compliance() {
+    // No working-point figures: the check gives no verdict, which reads as not compliant.
+    const eco::ComplianceFigures f = eco::Compliance(eco::ComplianceInputs{});
+    TDM1& dm = m_cat.dm();
+    return dm.Text(f.compliant.value_or(false) ? QStringLiteral("txt0086") : QStringLiteral("txt0087"));
 }
 
 void CatalogueStartForm::PanelModelOnClick() {

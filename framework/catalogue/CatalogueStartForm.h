@@ -6,7 +6,11 @@
 #include "CatalogueData.h"
 #include "ModelChart.h"
 
+#include <KvUi.h>
 #include <ProgramProfile.h>
+
+#include <memory>
+#include <vector>
 
 namespace kv {
 
@@ -29,13 +33,27 @@ public:
     void ShowPanelModel();
     void PanelModelOnClick();
 
+    // The hidden size buttons (profile sizeButtons): hint from the largest airflows of the
+    // size's first and other fan types, hover selects the size and its HR rows and runs the
+    // wheel hook, click opens the size as a chart click does.
+    void SpeedButton05MouseEnter(QWidget* sender);
+    void SpeedButton05MouseMove(QWidget* sender);
+    void SpeedButton05Click() { PanelModelOnClick(); }
+    std::vector<ui::SpeedButton*> SizeButtons;
+    // The translated yes/no of the Ecodesign compliance at the working point; a catalogue
+    // has no working-point figures, so the check has no verdict: no.
+    QString CalculLOT6Compliance();
+
     ModelChart* PanelModel = nullptr;
 
     // The start-form part factory of a catalogue program's profile.
     static std::function<std::unique_ptr<StartFormPart>(QWidget&, TDM1&)> factory();
 
 private:
+    void buildSizeButtons();
+    QString modelOf(QWidget* sender) const;
     TFrm_Menu& m_form;
+    std::unique_ptr<QObject> m_enterFilter;
     CatalogueData& m_cat;
 };
 

@@ -1,5 +1,7 @@
 #include "ModelChart.h"
 
+#include <KvNumber.h>
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <cmath>
@@ -11,8 +13,9 @@ const QColor ModelChart::kBarPointed(0, 100, 179);
 const QColor ModelChart::kMarker(255, 0, 0);
 
 namespace {
-long long roundEven(double v) { return std::llround(std::nearbyint(v)); }
-QString whole(double v) { return QString::number(roundEven(v)); }
+long long roundEven(double v) { return roundHalfEven(v); }
+QString whole(double v) { return QString::number(roundHalfEven(v)); }
+QString wholeLs(double m3h) { return QString::number(lsFromM3h(m3h)); }
 const QString kM3h = QStringLiteral("m³/h");
 const QString kLs = QStringLiteral("l/s");
 } // namespace
@@ -23,11 +26,13 @@ ModelChart::ModelChart(QWidget* parent) : QFrame(parent) {
     resize(kWidth, 0);
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &ModelChart::step);
-    readout = [](int x, int w, int left, double mn, double mx, double f) {
-        if (x < 2) return mn;
-        if (x > w - 2) return mx;
-        return f > 0 ? (x + left) / f : mn;
-    };
+}
+
+double chartBarReadout(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor) {
+    if (x < 2) return minimum;
+    if (x > barWidth - 2) return maximum;
+    if (!(factor > 0)) return minimum; // no scale: nothing to read
+    return (x + leftSpacer) / factor;
 }
 
 QLabel* ModelChart::make(QWidget* parent, const QString& name, const QRect& r, const QString& text) {
@@ -95,8 +100,9 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
         w.bar->setVisible(bar > 0);
         w.gap = make(w.panel, n + QStringLiteral("b"), QRect(0, 25, kWidth, 5));
         for (QLabel* l : {w.panel, w.left, w.bar, w.right, w.gap}) l->setCursor(Qt::PointingHandCursor);
+        w.panel->setVisible(r.shown);
         m_widgets.push_back(w);
-        y += 30;
+        if (r.shown) y += 30;
         m_heights.push_back(30);
     }
     PanelM99 = make(this, QStringLiteral("PanelM99"), QRect(0, y, kWidth, 50));
@@ -115,7 +121,7 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
 
     // Scales: the right ends show the largest graphmax itself, in both units.
     unitNames();
-    const QString m3 = whole(m_max) + u' ', ls = whole(m_max / 3.6) + u' ';
+    const QString m3 = whole(m_max) + u' ', ls = wholeLs(m_max) + u' ';
     PanelM0tR->setText(m_ls ? ls : m3);
     PanelM99tR->setText(m_ls ? m3 : ls);
 
@@ -159,19 +165,19 @@ void ModelChart::PanelModelOnMouseMove(QWidget* sender, int x) {
     if (i < 0) return;
     const Row& w = m_widgets[size_t(i)];
     const ChartRow& r = m_rows[size_t(i)];
-    const double divisor = m_ls ? 3.6 : 1.0;
     const QString suffix = m_ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
+    auto inUnit = [this](double m3h) { return m_ls ? wholeLs(m3h) : whole(m3h); };
     if (sender == w.bar || sender == w.left || sender == w.right) {
         m_current = r.model;
         if (onPoint) onPoint(r.model);
-        sender->setToolTip(whole(r.minimum / divisor) + QStringLiteral(" - ") + whole(r.maximum / divisor) + u' ' + suffix);
+        sender->setToolTip(inUnit(r.minimum) + QStringLiteral(" - ") + inUnit(r.maximum) + u' ' + suffix);
     }
     double value = -1;
     if (sender == w.marker) value = r.limit;
-    else if (sender == w.bar) value = readout(x, w.bar->width(), w.left->width(), r.minimum, r.maximum, m_factor);
+    else if (sender == w.bar) value = chartBarReadout(x, w.bar->width(), w.left->width(), r.minimum, r.maximum, m_factor);
     if (value < 0) return;
     // The upper scale in the user's unit, the lower one in the other.
-    const QString m3 = whole(value), ls = whole(value / 3.6);
+    const QString m3 = whole(value), ls = wholeLs(value);
     PanelM0tC->setText(m_ls ? ls : m3);
     PanelM99tC->setText(m_ls ? m3 : ls);
 }

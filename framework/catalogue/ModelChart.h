@@ -1,7 +1,7 @@
 #pragma once
 // PanelModel: the airflow chart of a catalogue range's sizes. One row per size (left
 // spacer, bar, right spacer, limit marker, gap) between two scale rows in the two airflow
-// units; it unrolls from the top in six 100 ms timer steps.
+// units; it unrolls from the top, one row (hidden rows too) per 100 ms timer step.
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +15,12 @@ struct ChartRow {
     QString model;   // "LMKMt12"
     QString caption; // bar caption "12"
     float minimum = 0, maximum = 0, limit = 0; // m³/h
+    bool shown = true; // a hidden row takes no place but still unrolls for its height
 };
+
+// The airflow under the pointer at x over a bar (m³/h): the minimum at x < 2, the maximum
+// at x > width - 2, else (x + left spacer) / factor; the minimum when there is no scale.
+double chartBarReadout(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor);
 
 class ModelChart : public QFrame {
     Q_OBJECT
@@ -29,8 +34,6 @@ public:
     std::function<void()> onOpen;
     // A click on a scale's centre: the airflow-unit dialog.
     std::function<void()> onUnits;
-    // The airflow under the pointer at x over a bar (m³/h); default: linear.
-    std::function<double(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor)> readout;
 
     // Lays the chart out for these sizes against the largest graphmax (scale end = 1.05 ×
     // that) in the user's unit, and starts unrolling.

@@ -57,4 +57,25 @@ void DocPen::picture(const QString& file, double x1, double y1, double x2, doubl
     m_c.kit->drawPicture(file, X(x1), Y(y1), X(x2), Y(y2), whiteTransparent);
 }
 
+void DocPen::pictureDevice(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent)
+{
+    if (m_c.pictureDevice) {
+        m_c.pictureDevice(file, x1, y1, x2, y2, whiteTransparent);
+        return;
+    }
+    m_c.kit->drawPicture(file, x1, y1, x2, y2, whiteTransparent);
+}
+
+void DocPen::textCenter(double x1, double x2, double y, const QString& s)
+{
+    m_c.kit->textRect(X(x1), Y(y), X(x2), Y(y + 1), s, HAlign::Center, VAlign::Top);
+}
+
+void DocPen::dottedRows(double y0, int from, int to)
+{
+    m_c.kit->setPen(kitcolor::black, 1, Qt::DotLine);
+    for (int k = from; k <= to; ++k) m_c.kit->line(X(33), Y(y0 + 8 * k), X(447), Y(y0 + 8 * k));
+    m_c.kit->setPen(kitcolor::black, 1, Qt::SolidLine);
+}
+
 } // namespace kv::eco

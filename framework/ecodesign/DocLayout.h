@@ -31,6 +31,10 @@ struct DocContext {
     // Draws a picture file into the layout box (x1, y1)-(x2, y2). Unset: the kit draws it
     // (a missing file draws nothing).
     std::function<void(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent)> picture;
+    // The same in device units (the blocks that place a picture to the nearest device unit).
+    // Unset: the kit draws it.
+    std::function<void(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent)>
+        pictureDevice;
     // The non-empty lines among the first 30 wrapped lines of a description key (none when
     // the key is missing).
     std::function<QStringList(const QString& key)> descriptionLines;
@@ -71,6 +75,12 @@ public:
     // A cell: rectangle outlined with the pen and filled with `fill`, inset by 3 device units.
     void cell(double x1, double y1, double x2, double y2, const QColor& fill);
     void picture(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent);
+    // A picture in device units.
+    void pictureDevice(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent);
+    // Text in a box one unit high from y, centred between x1 and x2 (top-aligned).
+    void textCenter(double x1, double x2, double y, const QString& s);
+    // Dotted separators below item rows: from (33, y0 + 8k) to (447, same y), k = from .. to.
+    void dottedRows(double y0, int from, int to);
 
 private:
     DocContext& m_c;

@@ -15,27 +15,56 @@ namespace kv {
 
 namespace {
 
-// Header cells white on navy; value cells navy on white but the unit column white on navy.
+// How a sound grid's cells are painted: header cells white on navy; value cells navy on white
+// but the unit column white on navy; Tahoma 8; the text's top 3 pixels below the cell's.
+struct SoundCellStyle {
+    bool heading = false;
+    bool bold = true;
+    bool middle = false;   // text centred on (left + right) / 2, else on left + 23
+    bool edgeLine = false; // a vertical line on the cell's right edge
+};
+
 class SoundCellDelegate : public QStyledItemDelegate {
 public:
-    SoundCellDelegate(bool heading, QObject* parent) : QStyledItemDelegate(parent), m_heading(heading) {}
+    SoundCellDelegate(SoundCellStyle style, QObject* parent) : QStyledItemDelegate(parent), m_style(style) {}
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
     {
         p->save();
-        const bool inverse = m_heading || idx.column() == 8;
-        p->fillRect(opt.rect, inverse ? QColor(0, 0, 128) : QColor(Qt::white));
+        const QRect r = opt.rect;
+        const bool inverse = m_style.heading || idx.column() == 8;
+        p->fillRect(r, inverse ? QColor(0, 0, 128) : QColor(Qt::white));
         QFont f(QStringLiteral("Tahoma"));
         f.setPointSize(8);
-        f.setBold(true);
+        f.setBold(m_style.bold);
         p->setFont(f);
         p->setPen(inverse ? QColor(Qt::white) : QColor(0, 0, 128));
-        p->drawText(opt.rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, idx.data().toString());
+        const QString text = idx.data().toString();
+        const QFontMetrics fm(f);
+        // The cell's right edge is left + width (exclusive), as the painters count it.
+        const int centre = m_style.middle ? (2 * r.left() + r.width()) / 2 : r.left() + 23;
+        p->drawText(QPoint(centre - fm.horizontalAdvance(text) / 2, r.top() + 3 + fm.ascent()), text);
+        if (m_style.edgeLine) {
+            p->setPen(QColor(Qt::black));
+            p->drawLine(r.right(), r.top(), r.right(), r.bottom());
+        }
         p->restore();
     }
 
 private:
-    bool m_heading;
+    SoundCellStyle m_style;
 };
+
+// One row of nine 47-pixel cells at y.
+ui::StringGrid* soundGrid(QWidget* panel, const char* name, int y, SoundCellStyle style)
+{
+    auto* g = new ui::StringGrid(QString::fromLatin1(name), 9, 1, panel);
+    g->setGeometry(0, y, 9 * 47 + 2, 25);
+    for (int c = 0; c < 9; ++c)
+        g->setColumnWidth(c, 47);
+    g->setRowHeight(0, 23);
+    g->setItemDelegate(new SoundCellDelegate(style, g));
+    return g;
+}
 
 } // namespace
 
@@ -88,6 +117,7 @@ void TFrm_Detail_ZEK::build()
     row(Label29, "Label29", Label30, "Label30", "Label31", "Pa");
     row(Label6, "Label6", Label16, "Label16", "Label26", "RPM");
     row(Label3, "Label3", Label13, "Label13", "Label23", "V");
+    Label23 = findChild<QLabel*>(QStringLiteral("Label23"));
     row(Label4, "Label4", Label14, "Label14", "Label24", "W");
     row(Label5, "Label5", Label15, "Label15", "Label25", "A");
     row(Label7, "Label7", Label17, "Label17", "Label27", "%");
@@ -103,36 +133,10 @@ void TFrm_Detail_ZEK::build()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 10, 548, 677);
 
-    Panelson = new QWidget(this);
-    Panelson->setObjectName(QStringLiteral("Panelson"));
-    Panelson->setGeometry(570, 300, 440, 395);
-    int sy = 0;
-    Label43 = label(QStringLiteral("Label43"), QStringLiteral("NIVEAU SONORE"), 0, sy, 380, 18, Panelson);
-    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("?"), 400, sy, 24, 20, Panelson);
-    sy += 24;
-    auto grid = [&](const char* name, bool heading) {
-        auto* g = new ui::StringGrid(QString::fromLatin1(name), 9, 1, Panelson);
-        g->setGeometry(0, sy, 9 * 47 + 2, 25);
-        for (int c = 0; c < 9; ++c)
-            g->setColumnWidth(c, 47);
-        g->setRowHeight(0, 23);
-        g->setItemDelegate(new SoundCellDelegate(heading, g));
-        sy += 27;
-        return g;
-    };
-    StringGrid1 = grid("StringGrid1", true);
-    auto block = [&](QLabel*& title, const char* titleName, const char* design, ui::StringGrid*& g, const char* gridName,
-                     QLabel*& total, const char* totalName) {
-        title = label(QString::fromLatin1(titleName), QString::fromUtf8(design), 0, sy, 420, 16, Panelson);
-        sy += 18;
-        g = grid(gridName, false);
-        total = label(QString::fromLatin1(totalName), QString(), 0, sy, 420, 16, Panelson);
-        sy += 22;
-    };
-    block(Label35, "Label35", "Spectre de puissance sonore linéare", StringGrid2, "StringGrid2", Label36, "Label36");
-    block(Label37, "Label37", "Spectre de puissance sonore pondérée A", StringGrid3, "StringGrid3", Label38, "Label38");
-    block(Label39, "Label39", "Spectre de pression sonore pondérée", StringGrid4, "StringGrid4", Label41, "Label41");
-    block(Label40, "Label40", "Spectre de pression sonore pondérée A", StringGrid5, "StringGrid5", Label42, "Label42");
+    if (m_host.soundPanel == FanSoundPanel::UnitSound)
+        buildUnitSound();
+    else
+        buildGrids();
 
     BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Plan"), 570, 705, 100, 25);
     BitBtnWithColor4 = button(QStringLiteral("BitBtnWithColor4"), QStringLiteral("NR"), 680, 705, 100, 25);
@@ -149,6 +153,77 @@ void TFrm_Detail_ZEK::build()
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
     connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+    if (m_host.soundPanel == FanSoundPanel::UnitSound) {
+        // The unit's sound has no test-room grids: neither the room nor the noise-rating chart.
+        BitBtnWithColor3->hide();
+        BitBtnWithColor4->hide();
+        QPalette red = Label20->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        Label20->setPalette(red);
+    }
+}
+
+void TFrm_Detail_ZEK::buildGrids()
+{
+    Panelson = new QWidget(this);
+    Panelson->setObjectName(QStringLiteral("Panelson"));
+    Panelson->setGeometry(570, 300, 440, 395);
+    int sy = 0;
+    Label43 = label(QStringLiteral("Label43"), QStringLiteral("NIVEAU SONORE"), 0, sy, 380, 18, Panelson);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("?"), 400, sy, 24, 20, Panelson);
+    sy += 24;
+    // The library form centres on the cell's middle and draws no edge line.
+    const bool library = isLibraryForm();
+    auto grid = [&](const char* name, bool heading) {
+        ui::StringGrid* g = soundGrid(Panelson, name, sy, {heading, true, library, !heading && !library});
+        sy += 27;
+        return g;
+    };
+    StringGrid1 = grid("StringGrid1", true);
+    auto block = [&](QLabel*& title, const char* titleName, const char* design, ui::StringGrid*& g, const char* gridName,
+                     QLabel*& total, const char* totalName) {
+        title = label(QString::fromLatin1(titleName), QString::fromUtf8(design), 0, sy, 420, 16, Panelson);
+        sy += 18;
+        g = grid(gridName, false);
+        total = label(QString::fromLatin1(totalName), QString(), 0, sy, 420, 16, Panelson);
+        sy += 22;
+    };
+    block(Label35, "Label35", "Spectre de puissance sonore linéare", StringGrid2, "StringGrid2", Label36, "Label36");
+    block(Label37, "Label37", "Spectre de puissance sonore pondérée A", StringGrid3, "StringGrid3", Label38, "Label38");
+    block(Label39, "Label39", "Spectre de pression sonore pondérée", StringGrid4, "StringGrid4", Label41, "Label41");
+    block(Label40, "Label40", "Spectre de pression sonore pondérée A", StringGrid5, "StringGrid5", Label42, "Label42");
+}
+
+void TFrm_Detail_ZEK::buildUnitSound()
+{
+    PanelSonCaisson = new QWidget(this);
+    PanelSonCaisson->setObjectName(QStringLiteral("PanelSonCaisson"));
+    PanelSonCaisson->setGeometry(570, 380, 440, 310);
+    int sy = 0;
+    Label56 = label(QStringLiteral("Label56"), QStringLiteral("NIVEAU SONORE"), 0, sy, 380, 18, PanelSonCaisson);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtn1"), QStringLiteral("?"), 400, sy, 24, 20, PanelSonCaisson);
+    sy += 24;
+    auto grid = [&](const char* name, bool heading) {
+        ui::StringGrid* g = soundGrid(PanelSonCaisson, name, sy, {heading, heading, true, false});
+        sy += 25;
+        return g;
+    };
+    auto block = [&](QLabel*& head, const char* headName, ui::StringGrid*& heading, const char* headingName,
+                     ui::StringGrid*& values, const char* valuesName, QLabel*& totalCap, const char* totalCapName,
+                     QLabel*& total, const char* totalName, QLabel*& unit, const char* unitName) {
+        head = label(QString::fromLatin1(headName), QString(), 0, sy, 420, 16, PanelSonCaisson);
+        sy += 18;
+        heading = grid(headingName, true);
+        values = grid(valuesName, false);
+        totalCap = label(QString::fromLatin1(totalCapName), QString(), 0, sy, 300, 16, PanelSonCaisson);
+        total = label(QString::fromLatin1(totalName), QString(), 300, sy, 60, 16, PanelSonCaisson);
+        unit = label(QString::fromLatin1(unitName), QStringLiteral("dBA"), 364, sy, 40, 16, PanelSonCaisson);
+        sy += 24;
+    };
+    block(Label48, "Label48", StringGrid6, "StringGrid6", StringGrid7, "StringGrid7", Label49, "Label49", Label52,
+          "Label52", Label53, "Label53");
+    block(Label50, "Label50", StringGrid9, "StringGrid9", StringGrid8, "StringGrid8", Label51, "Label51", Label54,
+          "Label54", Label55, "Label55");
 }
 
 const FanCatalogue& TFrm_Detail_ZEK::catalogue()
@@ -175,20 +250,26 @@ void TFrm_Detail_ZEK::FormActivate()
     caption(Label2, QStringLiteral("txt0254"), QStringLiteral(" (A)"));
     caption(Label9, QStringLiteral("txt0018"));
     caption(Label32, QStringLiteral("txt0476"), QStringLiteral(" (B-A)"));
-    caption(Label35, QStringLiteral("txt0221"));
-    caption(Label36, QStringLiteral("txt0222"));
-    caption(Label37, QStringLiteral("txt0223"));
-    caption(Label38, QStringLiteral("txt0224"));
-    caption(Label39, QStringLiteral("txt0496"));
-    caption(Label41, QStringLiteral("txt0497"));
-    caption(Label40, QStringLiteral("txt0498"));
-    caption(Label42, QStringLiteral("txt0499"));
-    caption(Label43, QStringLiteral("txt0463"), QStringLiteral(" (A)"));
+    if (Panelson) {
+        caption(Label35, QStringLiteral("txt0221"));
+        caption(Label36, QStringLiteral("txt0222"));
+        caption(Label37, QStringLiteral("txt0223"));
+        caption(Label38, QStringLiteral("txt0224"));
+        caption(Label39, QStringLiteral("txt0496"));
+        caption(Label41, QStringLiteral("txt0497"));
+        caption(Label40, QStringLiteral("txt0498"));
+        caption(Label42, QStringLiteral("txt0499"));
+        caption(Label43, QStringLiteral("txt0463"), QStringLiteral(" (A)"));
+    } else {
+        caption(Label56, QStringLiteral("txt0229"), QStringLiteral(" (A)"));
+    }
     caption(BitBtnWithColor2, QStringLiteral("txt0029"));
     caption(BitBtnWithColor3, QStringLiteral("txt0234"));
     caption(BitBtnWithColor4, QStringLiteral("txt0235"));
     caption(Label10, QStringLiteral("txt0253"), QStringLiteral(" (A)"));
     caption(Label12, QStringLiteral("txt0847"));
+    if (m_host.fluxCourant)
+        *m_host.fluxCourant = Tag == 3 ? QStringLiteral("EXTRACTION") : QStringLiteral("PULSION");
     if (Tag == 3 && !st().pdcExt.PDCExtE.isEmpty()) {
         EditPDCExterne->setText(st().pdcExt.PDCExtE);
         st().FanEnCours = st().FanExtraction;
@@ -199,6 +280,12 @@ void TFrm_Detail_ZEK::FormActivate()
     RefreshUniteDebit();
     RemplirDatas(EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text());
     DessinerCourbe();
+}
+
+void TFrm_Detail_ZEK::changed()
+{
+    if (m_host.stateChanged)
+        m_host.stateChanged();
 }
 
 FanFormEvaluation TFrm_Detail_ZEK::evaluate(const QString& pdcExt)
@@ -218,9 +305,11 @@ bool TFrm_Detail_ZEK::RemplirDatas(const QString& MaPDCExt)
     m_eval = evaluate(pdcExt);
     if (!m_eval.feasible) {
         showFailure();
+        changed();
         return false;
     }
     showResult();
+    changed();
     return true;
 }
 
@@ -240,32 +329,35 @@ void TFrm_Detail_ZEK::showResult()
     caption(Label7, QStringLiteral("txt0215"), d.suffix);
     caption(Label8, QStringLiteral("txt0216"), d.suffix);
     caption(Label29, QStringLiteral("txt0218"), d.suffix);
-    caption(Label43, QStringLiteral("txt0229"), d.suffix);
+    caption(Panelson ? Label43 : Label56, QStringLiteral("txt0229"), d.suffix);
     Label16->setText(d.rpm);
     Label14->setText(d.watt);
     Label17->setText(d.nstatMot);
     Label15->setText(d.amp);
     Label18->setText(d.nTotFan);
     Label13->setText(d.voltage);
+    if (Label23 && !d.voltUnit.isEmpty())
+        Label23->setText(d.voltUnit);
     Label12c->setText(d.sfp);
     Label11LS->setText(QString::number(lsFromM3h(m_eval.eval.numbers.m3hA)));
     const QString ext = st().FanEnCours.PstatExtFan;
     st().FanEnCours = m_eval.eval.fanDetail;
     st().FanEnCours.PstatExtFan = ext;
     showSound();
-    if (!m_eval.soundOk && !m_soundReported) {
+    const bool soundOk = hasUnitSound() ? m_eval.eval.sound.ok : m_eval.soundOk;
+    const QString soundKey = hasUnitSound() ? m_eval.eval.sound.failureKey : m_eval.soundFailureKey;
+    if (!soundOk && !m_soundReported) {
         // A catalogue fan without usable sound data is said once per showing.
         m_soundReported = true;
-        ui::ShowMessage(this, tdm1().Text(m_eval.soundFailureKey.isEmpty() ? QString::fromLatin1(TxtFanNoSoundData)
-                                                                           : m_eval.soundFailureKey));
+        ui::ShowMessage(this, tdm1().Text(soundKey.isEmpty() ? QString::fromLatin1(TxtFanNoSoundData) : soundKey));
     }
 }
 
 void TFrm_Detail_ZEK::showFailure()
 {
     // No operating point, or the library failed: say so and leave no figure of this fan behind.
-    for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label12c})
-        l->setText(QStringLiteral("0"));
+    for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label18, Label12c})
+        l->setText(m_host.failedValue);
     const QString ext = st().FanEnCours.PstatExtFan;
     st().FanEnCours = MyFan{};
     st().FanEnCours.PstatExtFan = ext;
@@ -274,8 +366,42 @@ void TFrm_Detail_ZEK::showFailure()
                                                                   : m_eval.failureKey));
 }
 
+void TFrm_Detail_ZEK::showUnitSound()
+{
+    // The unit's sound arrays take this fan's sound (or lose it), then the panel shows them.
+    const QString flux = m_host.fluxCourant ? *m_host.fluxCourant
+                                            : (Tag == 3 ? QStringLiteral("EXTRACTION") : QStringLiteral("PULSION"));
+    if (m_eval.feasible)
+        ApplyFanSound(*m_host.unitSound, m_eval.eval.sound, flux, roomZ());
+    else
+        ClearFanSound(*m_host.unitSound, flux, roomZ());
+    const SoundPanel p = DisplaySoundLevelCalculationOnScreen(*m_host.unitSound, flux);
+    for (int c = 0; c < 9; ++c) {
+        StringGrid6->setCell(c, 0, p.heading[size_t(c)]);
+        StringGrid9->setCell(c, 0, p.heading[size_t(c)]);
+    }
+    if (!p.hasRows)
+        return;
+    auto row = [&](const SoundPanelRow& r, ui::StringGrid* g, QLabel* total, QLabel* head, QLabel* totalCap) {
+        for (int c = 0; c < 8; ++c)
+            g->setCell(c, 0, r.cells[size_t(c)]);
+        g->setCell(8, 0, r.unit);
+        total->setText(r.total);
+        const QString key = tdm1().Text(r.rowKey);
+        head->setText(tdm1().Text(QStringLiteral("txt0895")) + QStringLiteral(" (") + key + QStringLiteral(")"));
+        totalCap->setText(tdm1().Text(QStringLiteral("txt0896")) + QStringLiteral(" (") + key + QStringLiteral(")"));
+    };
+    row(p.row1, StringGrid7, Label52, Label48, Label49);
+    row(p.row2, StringGrid8, Label54, Label50, Label51);
+}
+
 void TFrm_Detail_ZEK::showSound()
 {
+    if (!Panelson) {
+        if (hasUnitSound())
+            showUnitSound();
+        return;
+    }
     const SoundGridTexts& g = m_eval.grids;
     for (int c = 0; c < 9; ++c)
         StringGrid1->setCell(c, 0, g.header[size_t(c)]);
@@ -377,12 +503,17 @@ bool TFrm_Detail_ZEK::FormCloseWork()
     t.label14 = Label14->text();
     t.label15 = Label15->text();
     t.label13 = Label13->text();
+    const MyFan& f = st().FanEnCours;
+    const QString* dbL[8] = {&f.dbL63, &f.dbL125, &f.dbL250, &f.dbL500, &f.dbL1000, &f.dbL2000, &f.dbL4000, &f.dbL8000};
+    const QString* dbA[8] = {&f.dbA63, &f.dbA125, &f.dbA250, &f.dbA500, &f.dbA1000, &f.dbA2000, &f.dbA4000, &f.dbA8000};
     for (int j = 0; j < 8; ++j) {
-        t.grid2[size_t(j)] = StringGrid2->cell(j, 0);
-        t.grid5[size_t(j)] = StringGrid5->cell(j, 0);
+        // The unit's sound panel has no spectrum grids: the record keeps its own.
+        t.grid2[size_t(j)] = StringGrid2 ? StringGrid2->cell(j, 0) : *dbL[j];
+        t.grid5[size_t(j)] = StringGrid5 ? StringGrid5->cell(j, 0) : *dbA[j];
     }
-    t.dbATot = st().FanEnCours.dbATot;
+    t.dbATot = f.dbATot;
     FanFormClose(st(), Tag, t);
+    changed();
     return true;
 }
 
@@ -415,6 +546,8 @@ void TFrm_Detail_ZEK::BitBtnWithColor3Click()
 
 void TFrm_Detail_ZEK::BitBtnWithColor4Click()
 {
+    if (!StringGrid4)
+        return;
     TFrm_NR_Curves f(
         tdm1(), m_host.rangeKey,
         [this] {

@@ -1,12 +1,15 @@
 #pragma once
-// The air-handling units' EC fan form with its five sound grids: the fan of one air path
-// (Tag 6 supply, Tag 3 extract) at the unit's duty, its operating point, electrical data,
-// chart, sound power and sound pressure in the test room, the noise-rating chart and the
-// test room. TFrm_Detail_ZEKEBM is the same form fed by the fan selection library. The
-// closing hands the fan and its external pressure back to the host's records.
+// The air-handling units' EC fan form: the fan of one air path (Tag 6 supply, Tag 3 extract)
+// at the unit's duty, its operating point, electrical data, chart and sound. Its sound panel
+// is either five grids (sound power and sound pressure in the test room, with the
+// noise-rating chart and the test room) or the unit's sound at its duct connections (two
+// rows from the unit's sound arrays). TFrm_Detail_ZEKEBM is the same form fed by the fan
+// selection library. The closing hands the fan and its external pressure back to the host's
+// records.
 
 #include <FanChart.h>
 #include <FanLibrary.h>
+#include <FanSound.h>
 #include <KvControls.h>
 #include <ProgramForm.h>
 
@@ -19,6 +22,12 @@
 
 namespace kv {
 
+// The form's sound panel.
+enum class FanSoundPanel {
+    Grids,     // five grids with their totals, the noise-rating chart and test-room buttons
+    UnitSound, // the unit's sound at the duct connections, from the host's sound arrays
+};
+
 // What the program gives the form.
 struct FanFormHost {
     FanHandOver* state = nullptr;                 // the program's fan records
@@ -29,6 +38,11 @@ struct FanFormHost {
     std::function<void(QWidget* form)> openPlan;  // the fan's plan window (catalogue form)
     std::function<void(QWidget* form)> openHelp;  // the help button
     std::function<void()> testRoomCloseWork;      // the program's work when the test room closes
+    FanSoundPanel soundPanel = FanSoundPanel::Grids;
+    SoundArrays* unitSound = nullptr;             // UnitSound: the arrays each evaluation fills
+    QString* fluxCourant = nullptr;               // set to "PULSION" / "EXTRACTION" at activation
+    QString failedValue = QStringLiteral("0");    // the value labels' text without an operating point
+    std::function<void()> stateChanged;           // after the form wrote the host's records
 };
 
 class TFrm_Detail_ZEK : public ProgramForm {
@@ -51,6 +65,9 @@ public:
     void BitBtnWithColor5Click(); // help
 
     bool isLibraryForm() const { return m_host.library != nullptr; }
+    bool hasUnitSound() const { return m_host.soundPanel == FanSoundPanel::UnitSound && m_host.unitSound; }
+    // The rows of the unit's fan (read once).
+    const FanCatalogue& catalogue();
     const TZEK_fans& DonneesVentilo() const { return m_eval.eval.donnees; }
     const FanFormEvaluation& evaluation() const { return m_eval; }
     bool feasible() const { return m_eval.feasible; }
@@ -61,11 +78,20 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
     QLabel *Label11, *Label11LS, *Label12, *Label12c, *Label12d, *Label13, *Label14, *Label15, *Label16, *Label17;
     QLabel *Label18, *Label19, *Label20, *Label21, *Label29, *Label30, *Label32, *Label33, *Label44, *Label46;
-    QLabel *Label35, *Label36, *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43;
+    QLabel* Label23 = nullptr; // the voltage unit
     QLineEdit* EditPDCExterne;
     QLabel* Image1;
-    QWidget* Panelson;
-    ui::StringGrid *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4, *StringGrid5;
+    // Five-grid panel (null with the unit's sound).
+    QWidget* Panelson = nullptr;
+    QLabel *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
+    QLabel *Label40 = nullptr, *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr;
+    ui::StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid4 = nullptr,
+                   *StringGrid5 = nullptr;
+    // The unit's sound panel (null with the five grids): headings 6 and 9, rows 7 and 8.
+    QWidget* PanelSonCaisson = nullptr;
+    QLabel *Label48 = nullptr, *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr, *Label52 = nullptr;
+    QLabel *Label53 = nullptr, *Label54 = nullptr, *Label55 = nullptr, *Label56 = nullptr;
+    ui::StringGrid *StringGrid6 = nullptr, *StringGrid7 = nullptr, *StringGrid8 = nullptr, *StringGrid9 = nullptr;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
     QTimer* Timer1;
 
@@ -75,12 +101,15 @@ protected:
 
 private:
     void build();
+    void buildGrids();
+    void buildUnitSound();
     void showResult();
     void showFailure();
     void showSound();
+    void showUnitSound();
+    void changed();
     double roomZ();
     FanFormEvaluation evaluate(const QString& pdcExt);
-    const FanCatalogue& catalogue();
 
     FanFormHost m_host;
     FanHandOver m_none;

@@ -46,6 +46,9 @@ struct QuotationProfile {
     // CRM form, PDF without an archive folder: the plain form's save dialog writes the CSV
     // lists too (by "Add_CSV_file") and the host's after-PDF step runs.
     bool crmSaveDialogAsPlainForm = false;
+    // The sound-detail box wwCheckBoxNS (the job's NS): unticked whenever the form is created,
+    // never preset nor stored. The plain form captions it with the text of "txt0833".
+    bool soundDetailBox = false;
     // CRM form, PDF button with "Achiver en PDF" unticked: true keeps the conditions and closes
     // the form writing nothing; false saves the PDF where the user chooses instead.
     bool pdfWithoutArchiveCloses = false;

@@ -32,7 +32,6 @@ kv::CatalogueProfile lumeraKmVardCatalogue() {
         {QStringLiteral("LMKMt12"), QStringLiteral("12"), QStringLiteral("12"), 6000, -1},
         {QStringLiteral("LMKMt16"), QStringLiteral("16"), QStringLiteral("16"), 8000, -1},
     };
-    c.chartReadout = &barReadout;
     return c;
 }
 

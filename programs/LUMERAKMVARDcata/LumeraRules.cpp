@@ -57,11 +57,4 @@ QString qualityCode(const Choices& c, const BarCodeInputs& in) {
     return code.size() == 23 ? code : QString();
 }
 
-double barReadout(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor) {
-    if (x < 2) return minimum;
-    if (x > barWidth - 2) return maximum;
-    if (!(factor > 0)) return minimum; // no scale: nothing to read
-    return (x + leftSpacer) / factor;
-}
-
 } // namespace lumera

@@ -1,6 +1,6 @@
 #pragma once
 // LUMERA KM VARD's own numbers: drawing numbers of the unit pictures and price lines, the
-// quality code and the chart read-out. Plain functions of the choices.
+// quality code. Plain functions of the choices (the chart read-out is the catalogue layer's).
 
 #include <QString>
 
@@ -39,9 +39,5 @@ struct BarCodeInputs {
 };
 // The 23-character quality code, or empty (setting not 1, or a result of another length).
 QString qualityCode(const Choices& c, const BarCodeInputs& in);
-
-// Chart read-out over a size's bar at pointer x (pixels from the bar's left edge): the
-// minimum at x < 2, the maximum at x > width - 2, else (x + left spacer) / factor; m³/h.
-double barReadout(int x, int barWidth, int leftSpacer, double minimum, double maximum, double factor);
 
 } // namespace lumera

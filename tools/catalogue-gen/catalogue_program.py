@@ -6,7 +6,8 @@ Usage: catalogue_program.py PROGRAM [--repo .]
 PROGRAM names a module of tools/catalogue-gen/programs/ (for example LUMERAKMVARDcata) that
 defines the range: DATABASE, PRODUCT_KEY, SIZES (model code, drawing base, size code, fans
 per fan type), FANS (fan code, graphmin, graphmax, debitlim), PRICES (a function giving the
-price rows), OPTIONS (the shared option rows of the program's column). Written:
+price rows), OPTIONS (the shared option rows of the program's column); a range with tables of
+its own defines product_sql(generator) and PICTURES (further drawings by name). Written:
   data/<DATABASE>/10_product.sql         HR, dessins, prix, options (empty), AlimKW
   data/DatasKalvorGroup/<SHARED_FILE>    the program's fans and option rows in the shared database
   data/Drawings/<PROGRAM>/<DESSIN>.svg   the unit drawings of the dessins rows (and PLANS)
@@ -208,10 +209,15 @@ def main():
     repo = os.path.abspath(a.repo)
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "programs"))
     t = importlib.import_module(a.program)
-    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product_sql(t, a.program))
+    # A range with tables of its own writes its product database itself.
+    me = sys.modules[__name__]
+    product = t.product_sql(me) if hasattr(t, "product_sql") else product_sql(t, a.program)
+    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
     write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared_sql(t, a.program))
     for _, _, dessin, _, svg in t.drawings():
         write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)
+    for name, svg in getattr(t, "PICTURES", {}).items():
+        write(os.path.join(repo, "data", "Drawings", a.program, name + ".svg"), svg)
     for code, svg in (t.plans() if hasattr(t, "plans") else []):
         write(os.path.join(repo, "data", "Drawings", a.program, code + ".svg"), svg)
     for model, lid, name in getattr(t, "DATASHEETS", []):

@@ -212,6 +212,17 @@ TEST(ModelChart, StoredAirflowAboveTheLimitIsReportedAndPutBack) {
     EXPECT_EQ(r.form().DM1.settings().readString("TEST Serie\\InitialValues", "DebitPulsion"), "3720");
 }
 
+TEST(ModelChart, BarReadoutAtTheEndsAndInside) {
+    // bar from 300 to 1600 m³/h on a 300-pixel chart of 1.05 × 3720
+    const double factor = 300.0 / (3720 * 1.05);
+    const int left = int(std::lround(300 * factor)), width = int(std::lround((1600 - 300) * factor));
+    struct C { int x; double f; double want; };
+    for (C c : {C{0, factor, 300}, C{1, factor, 300}, C{width - 1, factor, 1600}, C{width, factor, 1600},
+                C{2, factor, (2 + left) / factor}, C{50, factor, (50 + left) / factor},
+                C{width - 2, factor, (width - 2 + left) / factor}, C{50, 0, 300}}) // no scale: nothing under the pointer
+        EXPECT_NEAR(chartBarReadout(c.x, width, left, 300, 1600, c.f), c.want, 1e-9) << c.x;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -11,6 +11,8 @@
 #include <Src_NR_Curves.h>
 #include <testroom/Src_Test_Room.h>
 
+#include <SplineU.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -234,6 +236,137 @@ TEST(FanForm, TestRoomChangesThePressureNotThePower)
     EXPECT_EQ(closeWork, 1);
     EXPECT_EQ(f.StringGrid2->cell(4, 0), lw);
     EXPECT_NE(f.StringGrid4->cell(4, 0), lp);
+}
+
+TEST(FanForm, UnitSoundPanelFillsTheUnitsArraysAndHandsBackAtEveryChange)
+{
+    kvtest::StartedDm s;
+    Messages msgs;
+    FanHandOver st;
+    FanFormHost h = host(st, "ZK100P");
+    SoundArrays arrays;
+    QString flux;
+    int changes = 0;
+    h.soundPanel = FanSoundPanel::UnitSound;
+    h.unitSound = &arrays;
+    h.fluxCourant = &flux;
+    h.failedValue = QString();
+    h.stateChanged = [&] { ++changes; };
+    TFrm_Detail_ZEK f(*s.dm, h);
+    EXPECT_EQ(f.StringGrid1, nullptr);
+    EXPECT_EQ(f.Panelson, nullptr);
+    ASSERT_NE(f.StringGrid7, nullptr);
+    EXPECT_TRUE(f.BitBtnWithColor3->isHidden()); // no test room
+    EXPECT_TRUE(f.BitBtnWithColor4->isHidden()); // no noise-rating chart
+    EXPECT_EQ(f.BitBtnWithColor5->objectName(), QStringLiteral("BitBtn1"));
+    opened(f, 3, "1000", "220");
+    f.FormActivate();
+    ASSERT_TRUE(f.feasible());
+    EXPECT_EQ(flux, QStringLiteral("EXTRACTION"));
+    EXPECT_TRUE(arrays.extractionValid);
+    const SoundPanel p = DisplaySoundLevelCalculationOnScreen(arrays, flux);
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(f.StringGrid7->cell(c, 0), p.row1.cells[size_t(c)]);
+    EXPECT_EQ(f.Label52->text(), p.row1.total);
+    EXPECT_EQ(f.StringGrid6->cell(0, 0), QStringLiteral("63"));
+    EXPECT_EQ(changes, 1);
+    // A point out of reach: empty value labels, the arrays lose this fan's sound.
+    f.Label11->setText(QStringLiteral("90000"));
+    EXPECT_FALSE(f.RemplirDatas(QStringLiteral("0")));
+    EXPECT_TRUE(f.Label16->text().isEmpty());
+    EXPECT_FALSE(arrays.extractionValid);
+    EXPECT_EQ(changes, 2);
+    f.FormCloseWork();
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(st.VentiloExtractionChoisi);
+}
+
+// The painted colour at a point of a grid's first row.
+QColor painted(ui::StringGrid* g, int x, int y)
+{
+    g->show();
+    QApplication::processEvents();
+    return g->viewport()->grab().toImage().pixelColor(x, y);
+}
+
+TEST(FanForm, SoundGridPaintersOfBothForms)
+{
+    // Both forms: the header white on navy, values navy on white, the unit column navy; only
+    // the catalogue form draws a line on each value cell's right edge.
+    kvtest::StartedDm s;
+    Messages msgs;
+    FanHandOver st;
+    FakeLibrary lib;
+    TFrm_Detail_ZEK cat(*s.dm, host(st, "ZK100P"));
+    TFrm_Detail_ZEKEBM libForm(*s.dm, host(st, "ZK100P", &lib));
+    for (TFrm_Detail_ZEK* f : {&cat, static_cast<TFrm_Detail_ZEK*>(&libForm)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        opened(*f, 6, "1000", "220");
+        f->FormActivate();
+        ASSERT_TRUE(f->feasible());
+        EXPECT_EQ(painted(f->StringGrid1, 2, 2), QColor(0, 0, 128));
+        EXPECT_EQ(painted(f->StringGrid2, 2, 2), QColor(Qt::white));
+        EXPECT_EQ(painted(f->StringGrid2, 8 * 47 + 2, 2), QColor(0, 0, 128));
+        const QColor edge = painted(f->StringGrid2, 46, 12);
+        EXPECT_EQ(edge == QColor(Qt::black), f == &cat);
+        // The text is centred on the cell: ink on both sides of its middle, none at its edges.
+        const QImage img = f->StringGrid2->viewport()->grab().toImage();
+        int left = 0, right = 0, edges = 0;
+        for (int y = 3; y < 20; ++y)
+            for (int x = 1; x < 45; ++x) {
+                const bool ink = img.pixelColor(x, y) != QColor(Qt::white);
+                (x < 23 ? left : right) += ink ? 1 : 0;
+                edges += ink && (x < 3 || x > 43) ? 1 : 0;
+            }
+        EXPECT_GT(left, 5);
+        EXPECT_GT(right, 5);
+        EXPECT_EQ(edges, 0);
+    }
+}
+
+TEST(FanForm, ChartGeometryFollowsTheFanCurveAndTheDuty)
+{
+    // Axes from the curve's maxima with 2 % headroom and the axis steps; the points A and B
+    // where the duty puts them; the red duty line at A's height; in m3/h and in l/s.
+    for (const bool ls : {false, true}) {
+        SCOPED_TRACE(ls ? "l/s" : "m3/h");
+        kvtest::StartedDm s;
+        Messages msgs;
+        s.dm->S.DebitLS = ls;
+        FanHandOver st;
+        TFrm_Detail_ZEK f(*s.dm, host(st, "ZK100P"));
+        opened(f, 6, "1000", "220");
+        f.FormActivate();
+        ASSERT_TRUE(f.feasible());
+        const TZEK_fans& d = f.DonneesVentilo();
+        const FanChartInfo& c = f.chartInfo();
+        const double fd = ls ? 3.6 : 1.0;
+        const int w = 548, h = 677;
+        double maxQ = 0, maxP = 0;
+        for (int i = 0; i < d.nFanOut; ++i) {
+            maxQ = std::max(maxQ, d.splineM3HPAOut[size_t(i)].x);
+            maxP = std::max(maxP, d.splineM3HPAOut[size_t(i)].y);
+        }
+        int divX = 8, divY = 8;
+        const double stepX = PasEchelle(divX, maxQ * 1.02 / fd), stepY = PasEchelle(divY, maxP * 1.02);
+        ASSERT_TRUE(c.scaled);
+        EXPECT_EQ(c.divX, divX);
+        EXPECT_EQ(c.divY, divY);
+        EXPECT_DOUBLE_EQ(c.stepX, stepX);
+        EXPECT_DOUBLE_EQ(c.stepY, stepY);
+        EXPECT_GE(divX * stepX, maxQ * 1.02 / fd);
+        EXPECT_NEAR(c.scaleX, (w - 70) / (divX * stepX), 1e-4);
+        EXPECT_NEAR(c.scaleY, (h - 50) / (divY * stepY), 1e-4);
+        const double q = strToFloat(d.m3h_A), a = strToFloat(d.pa_tot), ba = strToFloat(d.padispo);
+        ASSERT_TRUE(c.operatingPoint);
+        EXPECT_NEAR(c.pointA.x(), q * c.scaleX / fd + 35, 0.51);
+        EXPECT_NEAR(c.pointA.y(), h - a * c.scaleY - 25, 0.51);
+        EXPECT_NEAR(c.pointB.y(), h - (a + ba) * c.scaleY - 25, 0.51);
+        EXPECT_LT(c.pointB.y(), c.pointA.y()); // some pressure is left: B above A
+        const int rowA = h - int(a * c.scaleY) - 25;
+        EXPECT_EQ(f.chart().pixelColor(60, rowA), QColor(255, 0, 0));
+        EXPECT_EQ(f.chart().pixelColor(60, rowA - 6), QColor(Qt::white));
+    }
 }
 
 int main(int argc, char** argv)

@@ -73,17 +73,6 @@ TEST(LumeraRules, QualityCode) {
     EXPECT_EQ(qualityCode(c, {1, "", "LMKMt12", 1, false}), "");
 }
 
-TEST(LumeraRules, BarReadout) {
-    // bar from 300 to 1600 m³/h on a 300-pixel chart of 1.05 × 3720
-    const double factor = 300.0 / (3720 * 1.05);
-    const int left = int(std::lround(300 * factor)), width = int(std::lround((1600 - 300) * factor));
-    EXPECT_EQ(barReadout(0, width, left, 300, 1600, factor), 300);
-    EXPECT_EQ(barReadout(1, width, left, 300, 1600, factor), 300);
-    EXPECT_EQ(barReadout(width - 1, width, left, 300, 1600, factor), 1600);
-    EXPECT_NEAR(barReadout(50, width, left, 300, 1600, factor), (50 + left) / factor, 1e-9);
-    EXPECT_EQ(barReadout(50, width, left, 300, 1600, 0), 300); // no scale: nothing under the pointer
-}
-
 TEST(LumeraRules, ProfileOfTheRange) {
     const kv::CatalogueProfile c = lumeraKmVardCatalogue();
     const kv::ProgramProfile p = lumeraKmVardProfile();

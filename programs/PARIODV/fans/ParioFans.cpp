@@ -48,37 +48,42 @@ kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDu
 
 QString InternalDropText(const QString& model, const FanPathDuty& duty)
 {
-    const double drop = UsesLibraryFanForm(model) ? duty.internalDrop - duty.interneDrop : duty.internalDrop;
-    return kv::floatToStrFixed(drop, 6, 0);
+    return FanFormRequestFor(model, duty.tag, duty.airflowM3h, duty.internalDrop, duty.interneDrop).internalPdc;
 }
 
-bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QString& model,
-                 const FanPathDuty& duty)
+namespace {
+
+// The form's host on a hand-over: the model's fan rows, the library for the library form,
+// the fan's plan and the help form.
+kv::FanFormHost makeHost(kv::TDM1& dm, kv::FanHandOver& state, kv::FanSelectionLibrary* library,
+                         const QString& model, const FanPathDuty& duty)
 {
-    kv::FanSelectionBinding library;
     kv::FanFormHost host;
     host.state = &state;
     host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
-    if (UsesLibraryFanForm(model)) {
-        host.library = &library;
+    if (library) {
+        host.library = library;
         host.air = [&dm, model, duty](int) { return LibraryAir(dm, model, duty); };
     }
     host.rangeKey = QStringLiteral("txt0544");
-    return kv::OpenFanForm(dm, host, owner, duty.tag,
-                           duty.tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466"), duty.airflowM3h,
-                           InternalDropText(model, duty));
+    host.openPlan = [&dm](QWidget* form) {
+        const QString fan = static_cast<kv::TFrm_Detail_ZEK*>(form)->DonneesVentilo().idventilo;
+        if (Seams().openPlan && !fan.isEmpty())
+            Seams().openPlan(form, dm, fan);
+    };
+    host.openHelp = [&dm](QWidget* form) {
+        if (Seams().openSettingsForm)
+            Seams().openSettingsForm(form, dm, kv::SettingsForm::HelpUnit);
+        else
+            kv::OpenSettingsForm(form, dm, kv::SettingsForm::HelpUnit);
+    };
+    return host;
 }
 
-void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request)
+// The program's records in and out of a form's hand-over.
+kv::FanHandOver handOverOf(kv::TDM1& dm)
 {
     ParioState& ps = StateOf(dm);
-    const QString model = dm.S.ModeleHR;
-    const bool supply = request.tag == 6;
-    FanPathDuty duty;
-    duty.tag = request.tag;
-    duty.airflowM3h = request.airflow;
-    duty.interneDrop = (supply ? ps.sing.SingAirNeufINTERNE : ps.sing.SingAirVicieINTERNE).PDC;
-    // The program's records in and out of the form's hand-over.
     kv::FanHandOver st;
     st.FanPulsion = ps.FanPulsion;
     st.FanExtraction = ps.FanExtraction;
@@ -86,26 +91,54 @@ void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& re
     st.pdcExt = dm.S.MyPDCExt;
     st.VentiloPulsionChoisi = ps.FanPulsionChoisi;
     st.VentiloExtractionChoisi = ps.FanExtractionChoisi;
-    kv::FanSelectionBinding library;
-    kv::FanFormHost host;
-    host.state = &st;
-    host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
-    if (request.libraryForm) {
-        host.library = &library;
-        host.air = [&dm, model, duty](int) { return LibraryAir(dm, model, duty); };
-    }
-    host.rangeKey = QStringLiteral("txt0544");
-    host.testRoomCloseWork = [&st] {
-        st.VentiloPulsionChoisi = false;
-        st.VentiloExtractionChoisi = false;
-    };
-    kv::OpenFanForm(dm, host, owner, request.tag, request.captionKey, request.airflow, request.internalPdc);
+    return st;
+}
+
+void storeHandOver(kv::TDM1& dm, const kv::FanHandOver& st)
+{
+    ParioState& ps = StateOf(dm);
     ps.FanPulsion = st.FanPulsion;
     ps.FanExtraction = st.FanExtraction;
     ps.FanCourant = st.FanEnCours;
     dm.S.MyPDCExt = st.pdcExt;
     ps.FanPulsionChoisi = st.VentiloPulsionChoisi;
     ps.FanExtractionChoisi = st.VentiloExtractionChoisi;
+}
+
+FanPathDuty dutyOfRequest(kv::TDM1& dm, const FanFormRequest& request)
+{
+    const ParioState& ps = StateOf(dm);
+    FanPathDuty duty;
+    duty.tag = request.tag;
+    duty.airflowM3h = request.airflow;
+    duty.interneDrop = (request.tag == 6 ? ps.sing.SingAirNeufINTERNE : ps.sing.SingAirVicieINTERNE).PDC;
+    return duty;
+}
+
+} // namespace
+
+bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QString& model,
+                 const FanPathDuty& duty)
+{
+    kv::FanSelectionBinding library;
+    const kv::FanFormHost host = makeHost(dm, state, UsesLibraryFanForm(model) ? &library : nullptr, model, duty);
+    return kv::OpenFanForm(dm, host, owner, duty.tag,
+                           duty.tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466"), duty.airflowM3h,
+                           InternalDropText(model, duty));
+}
+
+void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request)
+{
+    const QString model = dm.S.ModeleHR;
+    kv::FanHandOver st = handOverOf(dm);
+    kv::FanSelectionBinding library;
+    kv::FanFormHost host = makeHost(dm, st, request.libraryForm ? &library : nullptr, model, dutyOfRequest(dm, request));
+    host.testRoomCloseWork = [&st] {
+        st.VentiloPulsionChoisi = false;
+        st.VentiloExtractionChoisi = false;
+    };
+    kv::OpenFanForm(dm, host, owner, request.tag, request.captionKey, request.airflow, request.internalPdc);
+    storeHandOver(dm, st);
 }
 
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
@@ -116,6 +149,20 @@ kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, con
     const kv::UnseenFanForm form{duty.tag, duty.airflowM3h, InternalDropText(model, duty), roomZ(dm)};
     return kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, lib ? &library : nullptr,
                                 lib ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, state);
+}
+
+kv::FanFormEvaluation RunFanFormOfRequestUnseen(kv::TDM1& dm, const FanFormRequest& request)
+{
+    const QString model = dm.S.ModeleHR;
+    const FanPathDuty duty = dutyOfRequest(dm, request);
+    kv::FanHandOver st = handOverOf(dm);
+    kv::FanSelectionBinding library;
+    const kv::UnseenFanForm form{request.tag, request.airflow, request.internalPdc, roomZ(dm)};
+    const kv::FanFormEvaluation e =
+        kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, request.libraryForm ? &library : nullptr,
+                             request.libraryForm ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, st);
+    storeHandOver(dm, st);
+    return e;
 }
 
 } // namespace pario

@@ -25,6 +25,12 @@ struct FanFormRequest {
     QString internalPdc;     // Label44, Pa, no decimals
 };
 
+// The request of a path: the caption, the library form for the twelve models, the airflow in
+// m3/h and l/s (rounded), and Label44: the path's drop, less the "INTERNE" component's drop for
+// the library form, without decimals.
+FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& airflowM3h, double pathDrop,
+                                 double interneDrop);
+
 struct ParioSeams {
     // A fan form, shown modally; it writes FanPulsion / FanExtraction and sets the chosen flag.
     std::function<void(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request)> openFanForm;

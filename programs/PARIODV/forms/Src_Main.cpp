@@ -49,6 +49,21 @@ ParioSeams& Seams()
     return s;
 }
 
+FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& airflowM3h, double pathDrop,
+                                 double interneDrop)
+{
+    FanFormRequest r;
+    r.tag = tag;
+    r.captionKey = tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466");
+    r.libraryForm = UsesLibraryFanForm(model);
+    r.airflow = airflowM3h;
+    double v = 0;
+    if (kv::tryStrToFloat(airflowM3h, v))
+        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
+    r.internalPdc = kv::floatToStrFixed(r.libraryForm ? pathDrop - interneDrop : pathDrop, 6, 0);
+    return r;
+}
+
 ParioState& StateOf(kv::TDM1& dataModule)
 {
     return kv::OwnedByDataModule<ParioState>(dataModule, "ParioState", dataModule.S);
@@ -810,21 +825,9 @@ bool TFrm_Main::openFanForm(int tag)
     const kv::PathTotal t = supply ? CalculPDCAirNeuf(false) : CalculPDCAirVicie(false);
     if (!t.ok())
         return false; // no path total: no fan form
-    FanFormRequest r;
-    r.tag = tag;
-    r.captionKey = supply ? QStringLiteral("txt0466") : QStringLiteral("txt0355");
-    static const QStringList library = {"300T R", "300T L", "400T R", "400T L", "450 BE R", "450 BE L",
-                                        "450 BE R OUT", "450 BE L OUT", "450 R", "450 L", "450 R OUT", "450 L OUT"};
-    r.libraryForm = library.contains(Modele());
-    const QString q = duty(supply ? 1 : 4);
-    r.airflow = q;
-    double v = 0;
-    if (kv::tryStrToFloat(q, v))
-        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
-    double pdc = t.pdc;
-    if (r.libraryForm)
-        pdc -= (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC;
-    r.internalPdc = kv::floatToStrFixed(pdc, 6, 0);
+    const FanFormRequest r =
+        FanFormRequestFor(Modele(), tag, duty(supply ? 1 : 4), t.pdc,
+                          (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC);
     if (!Seams().openFanForm)
         return false;
     kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });

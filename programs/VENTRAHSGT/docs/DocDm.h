@@ -1,67 +1,9 @@
 #pragma once
-// What the documents use of the data module, behind one small class: the document units depend
-// on these few services and values, not on the whole data module.
+// The documents' view of the data module is the framework document library's.
 
-#include <KvDb.h>
-#include <KvSettings.h>
-
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
-#include <optional>
-
-namespace kv { class TDM1; }
+#include <DocData.h>
 
 namespace hsgt {
-
-// The quotation conditions (ConditionsOffre) as the documents print them.
-struct DocConditions {
-    QString societe, PB, devise, remise, quantite, delai, paiement, commentaires1, commentaires2, validite;
-};
-
-class DocDm {
-public:
-    explicit DocDm(kv::TDM1& dm) : m_dm(dm) {}
-    kv::TDM1& tdm1() { return m_dm; }
-
-    // --- program, settings, texts, messages ---
-    QString title() const;        // "VENTRA HS GT Serie"
-    QString databaseName() const; // "DatasVENTRAHSGT"
-    QString programFolder() const;
-    kv::SettingsStore& settings();
-    void setLangueID(int id);
-    int LangueID() const;
-    std::optional<QString> findText(const QString& key);
-    // A message of a text key with its arguments, translated, through the data module's sink.
-    void showTextMessage(const QString& key, const QStringList& args);
-    QString IdM3forCSV(const QString& code);
-    QString TextSoundTestRoom();
-    QString ApplicationVersion(const QString& longOrShort); // throws when the program has no version
-    QDateTime GetApplicationDateTime(const QString& which, const QString& file); // throws
-    static QString KalvorFolder(const QString& folder);
-    static QString pictureFile(const QString& path);
-
-    // --- tables and queries ---
-    kv::db::Table& TblDescription1();
-    kv::db::Query& QuerySing1();
-    kv::db::Query& QryCertif1();
-    kv::db::Rows select(const QString& database, const QString& sql, const kv::db::Params& params);
-
-    // --- program-wide values ---
-    QString& ModeleHR();
-    bool& DebitLS();
-    int& Decimales();
-    QString& Devise();
-    // Quotation print state.
-    bool& ShowPrixAvecDetail();
-    bool& ShowPrixBrut();
-    double& CoeffRemise();
-    bool& ChoixFicheTechnique();
-    DocConditions conditions() const;
-    void setConditions(const DocConditions& c);
-
-private:
-    kv::TDM1& m_dm;
-};
-
+using kv::doc::DocConditions;
+using kv::doc::DocDm;
 } // namespace hsgt

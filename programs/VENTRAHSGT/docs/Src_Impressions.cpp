@@ -34,7 +34,8 @@ struct WaitCursor {
 };
 } // namespace
 
-TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, HsgtState& st) : m_dm(dm), m_st(st) {
+TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, HsgtState& st)
+    : m_dm(dm), m_st(st), m_doc(dm, {QStringLiteral("VENTRAHSGT/"), QStringLiteral("docs/")}) {
     // The choices as the open configuration form shows them, else as it saved them when it closed.
     PreChauffage = st.MemoChoix[MemoPreheat];
     BAExterne = st.MemoChoix[MemoCoil] == 1;
@@ -57,7 +58,6 @@ void TFrm_Impressions::FormCreate() {
     CoeffDebit = m_dm.DebitLS() ? 3.6f : 1.0f;
     EchelleX = float(kv::PdfKit::kA4Width / 467.6);
     EchelleY = float(kv::PdfKit::kA4Height / 674.4);
-    m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
     AllBox1.setLibraryPath(DocDm::KalvorFolder(m_dm.programFolder()) + QStringLiteral("Common Files"));
     AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
     AllBox1.setWantShow(true);
@@ -68,7 +68,52 @@ void TFrm_Impressions::FormClose() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Helpers
+// Helpers (the document library's session of this job)
+
+void TFrm_Impressions::useKit(kv::PdfKit* kit, bool counting) {
+    m_kit = kit;
+    m_counting = counting;
+    m_doc.setKit(kit, counting);
+    if (kit) {
+        EchelleX = float(m_doc.echelleX);
+        EchelleY = float(m_doc.echelleY);
+    }
+}
+
+kv::eco::DocContext TFrm_Impressions::blockContext() { return m_doc.context(PosCourante, PosBloc, NoPage); }
+
+kv::doc::PriceView TFrm_Impressions::priceView() const {
+    kv::doc::PriceView v;
+    v.showPrixAvecDetail = m_dm.ShowPrixAvecDetail();
+    v.showPrixBrut = m_dm.ShowPrixBrut();
+    v.ficheTechnique = ficheTechnique();
+    v.coeffRemise = m_dm.CoeffRemise();
+    v.decimales = m_dm.Decimales();
+    v.devise = m_dm.Devise();
+    return v;
+}
+
+kv::doc::HeaterCount TFrm_Impressions::heaters() const {
+    kv::doc::HeaterCount h;
+    h.nbreKW = PreChauffage == 1 ? 1 : 0;
+    h.kwin = m_st.sing.SingKWin.PDC > 0;
+    h.kwout = m_st.sing.SingKWout.PDC > 0;
+    return h;
+}
+
+kv::doc::HeaderValues TFrm_Impressions::headerValues() {
+    kv::doc::HeaderValues h;
+    kv::doc::ReadHeaderSettings(m_doc, h);
+    h.logoFile = m_doc.logoPrintFile();
+    h.brandLogoFile = DrawingFile(QStringLiteral("logoZEK.bmp"));
+    h.versionLine = m_doc.versionLine();
+    h.rangeKey = QStringLiteral("txt0855");
+    h.weightSeparator = QStringLiteral(": ");
+    h.nbrePages = NbrePages;
+    h.unitDescription = cell(m_detail, 0, 1);
+    h.poidsUnite = m_st.PoidsUnite;
+    return h;
+}
 
 int TFrm_Impressions::X(double x) const { return int(std::trunc(x * EchelleX)); }
 int TFrm_Impressions::Y(double y) const { return int(std::trunc(y * EchelleY)); }
@@ -103,104 +148,25 @@ void TFrm_Impressions::picture(const QString& file, double x1, double y1, double
         c = std::round(x2 * EchelleX);
         d = std::round(y2 * EchelleY);
     }
-    if (m_kit->drawPicture(file, a, b, c, d, whiteTransparent)) return;
-    // One message per missing picture and document, from the drawing pass; the page goes on without it.
-    if (m_counting || m_reportedPictures.contains(file)) return;
-    m_reportedPictures.insert(file);
-    m_dm.showTextMessage(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
+    m_doc.picture(file, a, b, c, d, whiteTransparent);
 }
 
 void TFrm_Impressions::fail(const QString& key, const QStringList& args) {
-    if (!onFailure) {
-        m_dm.showTextMessage(key, args);
-        return;
-    }
-    QString text = T(key);
-    if (text.isEmpty()) text = key;
-    for (int i = 0; i < args.size(); ++i) text.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
-    onFailure(text);
+    m_doc.onFailure = onFailure;
+    m_doc.fail(key, args);
 }
 
-QString TFrm_Impressions::settingUser(const QString& name) { return m_dm.settings().readString(kUser, name, QString()); }
-
-QString TFrm_Impressions::T(const QString& key) {
-    auto it = m_texts.find(key);
-    if (it != m_texts.end()) return it->second;
-    QString t = m_dm.findText(key).value_or(QString());
-    // Captions of buttons carry accelerator marks; a document shows the plain text.
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(u'&');
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    m_texts.emplace(key, t);
-    return t;
-}
-
-QString TFrm_Impressions::DrawingFile(const QString& name) const {
-    const QString base = m_dm.programFolder() + QStringLiteral("Drawings/");
-    // The pictures of the range and of the documents live in subfolders of Drawings.
-    const QStringList folders{base, base + QStringLiteral("VENTRAHSGT/"), base + QStringLiteral("docs/")};
-    for (const QString& f : folders) {
-        const QString cand = DocDm::pictureFile(f + name);
-        if (QFileInfo::exists(cand)) return f + name;
-    }
-    return base + name;
-}
-
-QString TFrm_Impressions::logoPrintFile() {
-    const QString custom = m_dm.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathPrint"), QString());
-    return custom.isEmpty() ? DrawingFile(QStringLiteral("logoPrint.bmp")) : custom;
-}
+QString TFrm_Impressions::T(const QString& key) { return m_doc.T(key); }
+QString TFrm_Impressions::DrawingFile(const QString& name) const { return m_doc.DrawingFile(name); }
 
 QString TFrm_Impressions::ControlBoxKey() const {
     return IsKnownModel(m_dm.ModeleHR()) ? QStringLiteral("CBHRzZEK5") : QStringLiteral("CBHRzZEK3");
 }
 
-bool TFrm_Impressions::DescriptionExists(const QString& key) {
-    auto& t = m_dm.TblDescription1();
-    try {
-        if (!t.active()) t.open();
-        t.setIndexName(QStringLiteral("MODEL"));
-        return t.findKey({key});
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-QStringList TFrm_Impressions::DescriptionMemo(const QString& key) {
-    auto it = m_memo.find(key);
-    if (it != m_memo.end()) return it->second;
-    QStringList lines;
-    // A key that is not in the table gives no lines (not the text of another row).
-    if (DescriptionExists(key)) {
-        QString text = m_dm.TblDescription1().asString(QStringLiteral("LANGUE"));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
-        if (!text.isEmpty()) {
-            kv::PdfFont f;
-            f.name = QStringLiteral("Arial");
-            f.size = 8;
-            lines = kv::PdfKit::wrapText(text, m_wrapWidth, f);
-        }
-    }
-    m_memo.emplace(key, lines);
-    return lines;
-}
-
-QStringList TFrm_Impressions::DescriptionLines(const QString& key) {
-    const QStringList memo = DescriptionMemo(key);
-    QStringList out;
-    for (int i = 0; i < memo.size() && i < NbreLignes; ++i)
-        if (!memo[i].trimmed().isEmpty()) out << memo[i];
-    return out;
-}
-
-int TFrm_Impressions::DescriptionLinesToFirstEmpty(const QString& key) {
-    const QStringList memo = DescriptionMemo(key);
-    int n = 0;
-    for (; n < memo.size() && n < NbreLignes; ++n)
-        if (memo[n].trimmed().isEmpty()) break;
-    return n;
-}
+bool TFrm_Impressions::DescriptionExists(const QString& key) { return m_doc.DescriptionExists(key); }
+QStringList TFrm_Impressions::DescriptionMemo(const QString& key) { return m_doc.DescriptionMemo(key); }
+QStringList TFrm_Impressions::DescriptionLines(const QString& key) { return m_doc.DescriptionLines(key); }
+int TFrm_Impressions::DescriptionLinesToFirstEmpty(const QString& key) { return m_doc.DescriptionLinesToFirstEmpty(key); }
 
 QString TFrm_Impressions::GetBarCode() {
     HsgtDm dm(m_dm.tdm1());
@@ -210,53 +176,26 @@ QString TFrm_Impressions::GetBarCode() {
 }
 
 QString TFrm_Impressions::cell(const QVector<QStringList>& grid, int row, int col) const {
-    if (row < 0 || row >= grid.size()) return QString();
-    return grid[row].value(col);
+    return kv::doc::Cell(grid, row, col);
 }
-
-int TFrm_Impressions::countCodes(const QVector<QStringList>& grid) const {
-    int n = 0;
-    for (const QStringList& r : grid)
-        if (!r.value(0).isEmpty()) ++n;
-    return n;
-}
-
+int TFrm_Impressions::countCodes(const QVector<QStringList>& grid) const { return kv::doc::CountCodes(grid); }
 int TFrm_Impressions::countWithQuantity(const QVector<MyAccessories>& list) const {
-    const size_t len = std::min(list.size(), m_st.ListeAccessoires.size());
-    int n = 0;
-    for (size_t i = 0; i < len; ++i)
-        if (!list[i].quantite.isEmpty()) ++n;
-    return n;
+    return kv::doc::CountWithQuantity(list, m_st.ListeAccessoires.size());
 }
-
-QString TFrm_Impressions::formatPrix(double value) const { return kv::floatToStrFixed(value, 8, m_dm.Decimales()); }
-
-double TFrm_Impressions::num(const QString& text) const {
-    double v = 0;
-    if (!kv::tryStrToFloat(text, v) || !std::isfinite(v)) throw kv::ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return v;
-}
+QString TFrm_Impressions::formatPrix(double value) const { return kv::doc::FormatPrix(value, m_dm.Decimales()); }
+double TFrm_Impressions::num(const QString& text) const { return kv::doc::DocNum(text); }
 
 // ---------------------------------------------------------------------------------------
 // Driver
 
 void TFrm_Impressions::companyLine(int y) {
-    font(6);
-    text(30, y,
-         settingUser(QStringLiteral("adresse1")) + QStringLiteral("  ") + settingUser(QStringLiteral("adresse2")) +
-             QStringLiteral("  ") + settingUser(QStringLiteral("adresse3")) + QStringLiteral("  ") +
-             settingUser(QStringLiteral("adresse4")) + QStringLiteral("  Tel.") + settingUser(QStringLiteral("tel")) +
-             QStringLiteral("  Fax.") + settingUser(QStringLiteral("fax")) + QStringLiteral("  ") +
-             settingUser(QStringLiteral("email")));
+    kv::eco::DocContext ctx = blockContext();
+    kv::doc::PrintCompanyLine(ctx, m_doc.companyLineText(), y);
 }
 
 void TFrm_Impressions::NouvellePagePDF(const QString& choix, int /*nochoix*/) {
-    companyLine(PosCourante);
-    m_kit->newPage();
-    NoPage += 1;
-    PosCourante = 10;
-    PrintEntetePDF(choix, 10);
-    font(8);
+    kv::eco::DocContext ctx = blockContext();
+    kv::doc::NouvellePagePDF(ctx, m_doc.companyLineText(), [&] { PrintEntetePDF(choix, 10); });
 }
 
 void TFrm_Impressions::breakTest(const QString& choix, int nochoix, int space) {
@@ -267,9 +206,7 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     m_nochoix = nochoix;
     snapshot();
-    m_memo.clear();
-    m_texts.clear();
-    m_reportedPictures.clear();
+    m_doc.beginJob();
     CoeffDebit = m_dm.DebitLS() ? 3.6f : 1.0f;
     WaitCursor cursor;
 
@@ -283,9 +220,6 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
         kit.setPictureResolution(dpi);
         kit.setSmartStretch(false);
         kit.setTitle(choix);
-        EchelleX = float(kit.pageWidth() / 467.6);
-        EchelleY = float(kit.pageHeight() / 674.4);
-        m_wrapWidth = std::trunc(445 * EchelleX) - std::trunc(35 * EchelleX);
     };
     auto conversionFailed = [&](const std::exception& e) {
         fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
@@ -295,41 +229,39 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     {
         kv::PdfKit counter(kv::PdfKit::Mode::Count);
         setUp(counter);
-        m_kit = &counter;
-        m_counting = true;
+        useKit(&counter, true);
         NbrePages = GetNbrePage(nochoix, PEB, LOT6) + (nochoix == kBonCommande ? 0 : 1);
         try {
             if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
             layoutDocument(choix, nochoix, PEB, LOT6, GRAPHLOT6);
             counter.endDoc();
         } catch (const std::exception& e) {
-            m_kit = nullptr;
-            m_counting = false;
+            useKit(nullptr, false);
             conversionFailed(e);
             return false;
         }
         NbrePages = counter.pageCount();
-        m_counting = false;
+        useKit(nullptr, false);
     }
 
     // Pass 2: the document itself.
     setUp(AllBox1);
-    m_kit = &AllBox1;
+    useKit(&AllBox1, false);
     const QString target = AllBox1.channel() == kv::PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
     if (!AllBox1.beginDoc()) {
         fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        m_kit = nullptr;
+        useKit(nullptr, false);
         return false;
     }
     try {
         layoutDocument(choix, nochoix, PEB, LOT6, GRAPHLOT6);
     } catch (const std::exception& e) {
         AllBox1.abort();
-        m_kit = nullptr;
+        useKit(nullptr, false);
         conversionFailed(e);
         return false;
     }
-    m_kit = nullptr;
+    useKit(nullptr, false);
     if (!AllBox1.endDoc()) {
         fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         return false;
@@ -469,100 +401,16 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
 // Page header
 
 void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start, const QString* unitText) {
-    const int S = start;
-    PosBloc = S;
-    picture(logoPrintFile(), 30, S + 1, 162, S + 30, true);
-
-    font(6);
-    QString version, built;
-    try {
-        version = m_dm.ApplicationVersion(QStringLiteral("Short"));
-    } catch (const std::exception&) {
-    }
-    try {
-        built = m_dm.GetApplicationDateTime(QStringLiteral("Modified"), QCoreApplication::applicationFilePath())
-                    .toString(QStringLiteral("d/MM/yyyy"));
-    } catch (const std::exception&) {
-    }
-    m_kit->textOut(std::round(180 * EchelleX), std::round((S + 22) * EchelleY),
-                   QStringLiteral("Version ") + version + QStringLiteral(" - ") + built);
-
-    picture(DrawingFile(QStringLiteral("logoZEK.bmp")), 390, S + 1, 450, S + 28, true, true);
-
-    font(12, true);
-    m_kit->textRect(X(85), Y(S + 2), X(385), Y(S + 3), choix + QStringLiteral(" ") + T(QStringLiteral("txt0855")),
-                    kv::HAlign::Right, kv::VAlign::Top);
-
-    const int B = S + 30;
-    PosCourante = PosBloc = B;
-    frame(30, B, 450, B + 38);
-    font(8);
-    auto& set = m_dm.settings();
-    auto offre = [&](const char* name) {
-        return set.readString(QStringLiteral("Commun\\LastOffre"), QString::fromLatin1(name), QString());
-    };
-    QString societeLabel = T(QStringLiteral("txt0004"));
-    societeLabel.remove(u'&');
-    text(35, B + 4, societeLabel + QStringLiteral(" :"));
-    text(35, B + 12, T(QStringLiteral("txt0068")) + QStringLiteral(" :"));
-    text(35, B + 20, T(QStringLiteral("txt0069")) + QStringLiteral(" :"));
-    text(35, B + 28, T(QStringLiteral("txt0070")) + QStringLiteral(" :"));
-    const bool crm = set.readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) != 0;
-    QString contact;
-    if (crm) {
-        contact = (offre("PrenomContact").isEmpty() ? offre("SexeContact") : offre("PrenomContact")) + QStringLiteral(" ") +
-                  offre("NomContact");
-    } else {
-        contact = offre("NomContact");
-    }
-    text(100, B + 4, offre("societe"));
-    text(100, B + 12, contact);
-    text(100, B + 20, offre("concerne"));
-    text(100, B + 28, offre("references"));
-    if (crm) {
-        text(200, B + 4, QStringLiteral("Fax :"));
-        text(220, B + 4, offre("FaxContact"));
-        text(200, B + 12, QStringLiteral("Tel :"));
-        text(220, B + 12, offre("TelContact"));
-    }
-    text(300, B + 4, T(QStringLiteral("txt0080")) + QStringLiteral(" :"));
-    text(300, B + 12, T(QStringLiteral("txt0081")) + QStringLiteral(" :"));
-    text(300, B + 28, T(QStringLiteral("txt0187")) + QStringLiteral(" :"));
-    text(350, B + 4, kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy")));
-    text(350, B + 12, settingUser(QStringLiteral("username")));
-    text(350, B + 28, QString::number(NoPage) + QStringLiteral(" / ") + QString::number(NbrePages));
-
-    const int U = B + 42;
-    PosCourante = PosBloc = U;
-    frame(30, U, 450, U + 14);
-    text(35, U + 4, T(QStringLiteral("txt0018")) + QStringLiteral(" :"));
-    font(8, true);
-    text(100, U + 4,
-         unitText ? *unitText
-                  : cell(m_detail, 0, 1) + QStringLiteral(" (") + T(QStringLiteral("txt0023")) + QStringLiteral(": ") +
-                        m_st.PoidsUnite + QStringLiteral(" kg)"));
-    font(8);
-    PosCourante = PosBloc = U + 18;
+    kv::eco::DocContext ctx = blockContext();
+    kv::doc::PrintEntetePDF(ctx, headerValues(), choix, start, unitText);
 }
 
 // ---------------------------------------------------------------------------------------
 // Hooks of the coil and Ecodesign sections: nothing is drawn and no page is started yet.
 
 kv::eco::DocContext TFrm_Impressions::SectionContext(const QString& choix, int nochoix) {
-    kv::eco::DocContext ctx;
-    ctx.kit = m_kit;
-    ctx.echelleX = EchelleX;
-    ctx.echelleY = EchelleY;
-    ctx.posCourante = &PosCourante;
-    ctx.posBloc = &PosBloc;
-    ctx.noPage = &NoPage;
-    ctx.text = [this](const QString& key) { return T(key); };
-    ctx.picture = [this](const QString& f, double x1, double y1, double x2, double y2, bool white) {
-        picture(f, x1, y1, x2, y2, white);
-    };
-    ctx.descriptionLines = [this](const QString& key) { return DescriptionLines(key); };
+    kv::eco::DocContext ctx = blockContext();
     ctx.newPage = [this, choix, nochoix] { NouvellePagePDF(choix, nochoix); };
-    ctx.companyLine = [this](int y) { companyLine(y); };
     ctx.header = [this, choix](int start, const QString& unit) { PrintEntetePDF(choix, start, &unit); };
     return ctx;
 }

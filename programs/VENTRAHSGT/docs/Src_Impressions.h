@@ -19,6 +19,9 @@
 
 #include "DocDm.h"
 
+#include <DocBlocks.h>
+#include <DocSession.h>
+
 #include <HsgtDocSections.h>
 
 #include <HsgtFormState.h>
@@ -150,8 +153,7 @@ private:
     void frame(double x1, double y1, double x2, double y2);
     void picture(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent,
                  bool round = false);
-    QString logoPrintFile();
-    QString settingUser(const QString& name);
+
     void fail(const QString& key, const QStringList& args);
     // The layout helpers, blocks and job data that the coil and Ecodesign sections use.
     kv::eco::DocContext SectionContext(const QString& choix, int nochoix);
@@ -160,16 +162,19 @@ private:
 
     mutable DocDm m_dm;
     HsgtState& m_st;
+    kv::doc::DocSession m_doc;             // texts, descriptions, pictures of the job
     DocConditions m_cond;                  // ConditionsOffre of this job
     QVector<QStringList> m_detail, m_ba;   // cells of the unit and coil grids of this job
     void snapshot();
+    void useKit(kv::PdfKit* kit, bool counting);
+    // A block context on the running positions.
+    kv::eco::DocContext blockContext();
+    kv::doc::PriceView priceView() const;
+    kv::doc::HeaderValues headerValues();
+    kv::doc::HeaterCount heaters() const;
     kv::PdfKit* m_kit = nullptr; // the kit being laid out: a counting kit, then AllBox1
     bool m_counting = false;
     int m_nochoix = kOffre;
-    QSet<QString> m_reportedPictures;
-    std::map<QString, QStringList> m_memo; // descriptions of this job
-    std::map<QString, QString> m_texts;    // texts of this job
-    double m_wrapWidth = 0;                // device units of the description width
 };
 
 } // namespace hsgt

@@ -8,6 +8,7 @@
 #include "Src_detail_HR.h"
 #include "Src_detail_filtre.h"
 
+#include <CatalogueRows.h>
 #include <HsgtModels.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
@@ -630,25 +631,12 @@ void TFrm_Main::openFanForm(int tag)
 
 QString TFrm_Main::dessin(int nodessin, int zone)
 {
-    QString name;
-    kv::db::Table& t = m_dm.TblDessin1();
     try {
-        t.setFilter(QStringLiteral("TYPEHR=%1 and NODESSIN=%2 and ZONE=%3")
-                        .arg(kv::db::quotedStr(m_dm.ModeleHR()))
-                        .arg(nodessin)
-                        .arg(zone));
-        t.setFiltered(true);
-        t.open();
-        if (!t.isEmpty())
-            name = t.asString(QStringLiteral("DESSIN"));
-        t.setFiltered(false);
-        t.setFilter(QString());
-        t.close();
+        return kv::ReadDessin(m_dm.TblDessin1(), m_dm.ModeleHR(), nodessin, zone);
     } catch (const std::exception& e) {
-        t.close();
         report(QString::fromUtf8(e.what()));
     }
-    return name;
+    return {};
 }
 
 QString TFrm_Main::drawingFile(const QString& dessinName)

@@ -181,6 +181,84 @@ TEST(ParioFans, SeamOpensTheFormOnTheProgramsRecords)
     EXPECT_FALSE(ps.FanExtraction.dbL63.isEmpty());
 }
 
+TEST(ParioFans, RequestOfAPath)
+{
+    const pario::FanFormRequest lib = pario::FanFormRequestFor(QStringLiteral("450 R"), 3, QStringLiteral("650"), 150.4, 37.5);
+    EXPECT_TRUE(lib.libraryForm);
+    EXPECT_EQ(lib.captionKey, QStringLiteral("txt0355"));
+    EXPECT_EQ(lib.airflowLS, QStringLiteral("181"));
+    EXPECT_EQ(lib.internalPdc, QStringLiteral("113"));
+    const pario::FanFormRequest cat = pario::FanFormRequestFor(QStringLiteral("450 GT R"), 6, QStringLiteral("1000"), 150.4, 37.5);
+    EXPECT_FALSE(cat.libraryForm);
+    EXPECT_EQ(cat.captionKey, QStringLiteral("txt0466"));
+    EXPECT_EQ(cat.airflowLS, QStringLiteral("278"));
+    EXPECT_EQ(cat.internalPdc, QStringLiteral("150"));
+}
+
+// The catalogue form's plan button shows the fan's plan with the form hidden; the help button
+// opens the help form; the library form has no plan button.
+TEST(ParioFans, PlanAndHelpButtonsOfTheFanForm)
+{
+    Pario p;
+    p.dm->S.ModeleHR = QStringLiteral("800 GT L");
+    QString plan;
+    bool hiddenMeanwhile = false;
+    QList<kv::SettingsForm> settings;
+    pario::Seams().openPlan = [&](QWidget* owner, kv::TDM1&, const QString& name) {
+        plan = name;
+        hiddenMeanwhile = owner && !owner->isVisible();
+    };
+    pario::Seams().openSettingsForm = [&](QWidget*, kv::TDM1&, kv::SettingsForm f) { settings << f; };
+    QString fanId;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TFrm_Detail_ZEK*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(f);
+        fanId = f->DonneesVentilo().idventilo;
+        f->BitBtnWithColor1->click();
+        EXPECT_TRUE(f->isVisible()); // shown again
+        f->BitBtnWithColor5->click();
+        f->BitBtnWithColor2->click();
+    });
+    pario::OpenFanFormOfRequest(nullptr, *p.dm, pario::FanFormRequestFor(p.dm->S.ModeleHR, 6, QStringLiteral("900"), 200, 40));
+    pario::Seams().openPlan = nullptr;
+    pario::Seams().openSettingsForm = nullptr;
+    EXPECT_FALSE(fanId.isEmpty());
+    EXPECT_EQ(plan, fanId);
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_EQ(settings, QList<kv::SettingsForm>{kv::SettingsForm::HelpUnit});
+}
+
+// The documents' pass: the form's work unseen on the program's records, as its closing leaves them.
+TEST(ParioFans, UnseenRunOfARequestWritesTheProgramsRecords)
+{
+    Pario p;
+    for (const char* model : {"450 R", "800 GT L"}) {
+        SCOPED_TRACE(model);
+        p.dm->S.ModeleHR = QString::fromLatin1(model);
+        pario::ParioState& ps = pario::StateOf(*p.dm);
+        ps.FanPulsion = MyFan{};
+        ps.FanPulsionChoisi = false;
+        ps.sing.SingAirNeufINTERNE.PDC = 37.0f;
+        p.dm->S.MyPDCExt.PDCExtP = QStringLiteral("40");
+        const pario::FanFormRequest r = pario::FanFormRequestFor(p.dm->S.ModeleHR, 6, QStringLiteral("600"), 150, 37);
+        const FanFormEvaluation e = pario::RunFanFormOfRequestUnseen(*p.dm, r);
+        ASSERT_TRUE(e.feasible) << e.failureKey.toStdString();
+        EXPECT_EQ(e.library.calculated, r.libraryForm);
+        EXPECT_TRUE(ps.FanPulsionChoisi);
+        EXPECT_FALSE(ps.FanExtractionChoisi);
+        EXPECT_EQ(ps.FanPulsion.PstatExtFan, QStringLiteral("40"));
+        EXPECT_EQ(ps.FanPulsion.PstatIntFan, r.internalPdc);
+        EXPECT_GT(strToFloatDef(ps.FanPulsion.KWFan, 0), 0);
+        EXPECT_EQ(ps.FanCourant, ps.FanPulsion);
+    }
+    // An unreachable duty leaves the fan unchosen and its record empty.
+    const FanFormEvaluation none =
+        pario::RunFanFormOfRequestUnseen(*p.dm, pario::FanFormRequestFor(p.dm->S.ModeleHR, 6, QStringLiteral("90000"), 150, 37));
+    EXPECT_FALSE(none.feasible);
+    EXPECT_FALSE(pario::StateOf(*p.dm).FanPulsionChoisi);
+    EXPECT_EQ(pario::StateOf(*p.dm).FanPulsion, MyFan{});
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

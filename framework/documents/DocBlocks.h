@@ -1,0 +1,172 @@
+#pragma once
+// The page blocks of the plate-exchanger unit documents, shared by the programs that print
+// them (VENTRA HS GT, PARIO DV, TESSEL UNIT DV, the catalogue programs): page model (header,
+// page change, company line, plan page), descriptions, price blocks, production sheet and
+// bar code, supply block, exchanger, filter, connection and damper blocks, fan page.
+//
+// Every block draws on a DocContext in layout units and keeps the block contract: it starts
+// at `start` (PosBloc), and leaves PosCourante = PosBloc on the start of the next block; a block
+// that has nothing to print leaves PosCourante unchanged. What differs between programs comes
+// in as values (title key, description keys, separators, heater count ...). The blocks draw
+// the same on a counting kit. A figure that must be a number and is not ends the document
+// with kv::ConvertError, which the program's driver reports.
+
+#include "DocSession.h"
+
+#include <Records.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace kv::doc {
+
+// ---------------------------------------------------------------------------------------
+// Page model
+
+// What the page header prints besides the document kind.
+struct HeaderValues {
+    QString logoFile;        // company logo (30..162 × 1..30), white transparent
+    QString brandLogoFile;   // technology logo (390..450 × 1..28, nearest device units)
+    QString versionLine;     // "Version x.y - d/MM/yyyy"
+    QString rangeKey;        // title key after the kind: "txt0855", "txt0544" ...
+    QString weightSeparator = QStringLiteral(": "); // between "txt0023" and the weight (":" in PARIO DV)
+    // Commun\LastOffre and the CRM link.
+    QString societe, contact, concerne, references, fax, tel;
+    bool crm = false;
+    QString date;            // today, dd/MM/yyyy
+    QString username;        // Commun\User "username"
+    int nbrePages = 0;
+    QString unitDescription; // StringGridDetail (1, 0)
+    QString poidsUnite;      // kg
+};
+// The customer box values of Commun\LastOffre, the CRM link, the date and the user name.
+void ReadHeaderSettings(DocSession& s, HeaderValues& h);
+// The header at `start` (90 units high: PosCourante = start + 90). `unitText`, when given, is
+// printed in bold in place of the unit description and its weight (coil pages).
+void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix, int start,
+                    const QString* unitText = nullptr);
+// The company footer in Arial 6 at layout y.
+void PrintCompanyLine(DocContext& ctx, const QString& text, int y);
+// Page change: company line at PosCourante, new page, NoPage + 1, PosCourante = 10, `header`
+// (the program's header at 10), Arial 8.
+void NouvellePagePDF(DocContext& ctx, const QString& companyText, const std::function<void()>& header);
+// The break rule: a new page first when PosCourante + height reaches kLigneMax.
+inline bool BreakNeeded(const DocContext& ctx, int height) { return *ctx.posCourante + height >= kLigneMax; }
+
+struct PlanValues {
+    QString rangeKey;        // "txt0855", "txt0544", "txt0712" ...
+    int jpegQuality = 75;    // <title>\PDF "jpgquality"
+    int jpgDpi = 200;        // <title>\PDF "jpgdpi"
+    double footerX = 80;     // device x of the footer line
+    QString version;         // short version
+    QString date;            // dd/MM/yyyy
+};
+// The dimension drawing over the current (landscape) page and its "Printed by" line.
+void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile);
+
+// ---------------------------------------------------------------------------------------
+// Descriptions
+
+// The unit description of `key`: frame, the lines, PosCourante = start + 8 (n + 1) + 4.
+void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start);
+// A titled description block (control box "txt0666", condensate pump "txt0874", casing ...):
+// frame to start + 8 n + 16, bold title, lines from start + 12; PosCourante = start + 8 n + 20.
+void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start);
+
+// ---------------------------------------------------------------------------------------
+// Prices
+
+struct PriceView {
+    bool showPrixAvecDetail = true;
+    bool showPrixBrut = true;
+    bool ficheTechnique = false;
+    double coeffRemise = 1.0;
+    int decimales = 2;
+    QString devise;          // the option lists' currency
+    bool pricesShown() const { return showPrixAvecDetail && !ficheTechnique; }
+};
+// The price detail of a grid (code, description, price, currency; total row last).
+void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStringList>& grid, int start, int nbre);
+// An option list: "base" (AccessoiresBase, with a total line) or the items delivered apart.
+// `length`: the length of the full option list (the total runs over it).
+void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccessories>& list, qsizetype length,
+                     int start, int nbre, bool base);
+// The price summary with the conditions.
+void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start);
+
+// ---------------------------------------------------------------------------------------
+// Supplies, production sheet, bar code, lengths and weights
+
+// Row of table AlimKW for a model and heater count (bound query); nbreAlim 0 without a row.
+struct SupplyRecord {
+    int nbreAlim = 0;
+    QString v[2], a[2], prot[2];
+};
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW);
+// The electric heaters of the configuration: how many (0..2) and which paths have one.
+struct HeaterCount {
+    int nbreKW = 0;
+    bool kwin = false;  // SingKWin.PDC > 0
+    bool kwout = false; // SingKWout.PDC > 0
+};
+// The supply block (40 high). `labelSuffix` follows the voltage, current and protection
+// labels (" :" in PARIO DV).
+void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCount& h, int start,
+                          const QString& labelSuffix);
+// The production sheet: the grid's codes three columns wide and the IG supply lines.
+void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& grid, const SupplyRecord& r,
+                        const HeaterCount& h, int start);
+// The QC code as Code 39 in (100, start + 3)-(380, start + 27); false with the kit's reason
+// for a code Code 39 cannot carry (the block still takes its 34 units).
+bool PrintBarCodeQCPDF(DocContext& ctx, const QString& code, int start, QString* error = nullptr);
+// Sums of the prix rows of a model and drawing number: the larger LONG of two, the POIDS of three.
+float GetTaille(DocDm& dm, const QString& modele, int nodessin1, int nodessin2);
+float GetPoids(DocDm& dm, const QString& modele, int nodessin1, int nodessin2, int nodessin3);
+
+// ---------------------------------------------------------------------------------------
+// Unit blocks
+
+// The exchanger rating the page prints. `rated` false (a rating not made for the current
+// duty, or refused): the inlet lines from the input and "-" for every result.
+struct ExchangerView {
+    const TGS_INPUT* input = nullptr;
+    const TGS_OUTPUT* output = nullptr;
+    bool rated = false;
+    bool debitLS = false;
+};
+// The exchanger block at PosCourante with the description of `descriptionKey`.
+void PrintHRPDF(DocContext& ctx, const ExchangerView& x, const QString& descriptionKey);
+
+// Connections: "ER" on either path, "SR" on either path; nothing when none.
+void PrintERSRPDF(DocContext& ctx, const MySING& erPul, const MySING& erExt, const MySING& srPul,
+                  const MySING& srExt, int start);
+// Dampers AU / VK. `frameAlways`: the frame is drawn with neither damper (PARIO DV's outdoor
+// units); otherwise nothing is drawn then.
+void PrintAUVKPDF(DocContext& ctx, const MySING& au, const MySING& auct, const MySING& vk, int start,
+                  bool frameAlways);
+// The extension section line ("txt0353" - OUT, "txt0364" - BA).
+void PrintVEXBAPDF(DocContext& ctx, int start);
+
+// The filter block: title "txt0484", the description of `descriptionKey`, supply filter above,
+// extract filter below. `txt1First`: the filter's texts as txt1 + " " + txt2 (else txt2 first);
+// `labelSuffix` after the labels.
+void PrintFiltrePDF(DocContext& ctx, const MySING& pul, const MySING& ext, const QString& descriptionKey, int start,
+                    bool txt1First, const QString& labelSuffix);
+
+// The fan page of PARIO DV and the programs that print it.
+struct FanPageValues {
+    const MyFan* pulsion = nullptr;
+    const MyFan* extraction = nullptr;
+    bool debitLS = false;
+    QString byPass;          // HR DEBITMAXByPass text; empty: no by-pass line
+    QString testRoom;        // TextSoundTestRoom
+    QString R, Config, Z;    // SoundTestRoom settings
+    QString descriptionKey = QStringLiteral("ZEK");
+};
+void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start);
+// The unit's A-weighted sound pressure of the fan page from both fans' dbA bands.
+double FanPageLpA(const MyFan& pulsion, const MyFan& extraction);
+
+} // namespace kv::doc

@@ -1,0 +1,147 @@
+// Page model blocks: header, company line, page change, plan page and the description blocks.
+
+#include "DocBlocks.h"
+
+#include <KvSys.h>
+
+#include <cmath>
+
+namespace kv::doc {
+
+void ReadHeaderSettings(DocSession& s, HeaderValues& h)
+{
+    auto& set = s.dm().settings();
+    auto offre = [&](const char* name) {
+        return set.readString(QStringLiteral("Commun\\LastOffre"), QString::fromLatin1(name), QString());
+    };
+    h.crm = set.readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) != 0;
+    if (h.crm)
+        h.contact = (offre("PrenomContact").isEmpty() ? offre("SexeContact") : offre("PrenomContact")) +
+                    QStringLiteral(" ") + offre("NomContact");
+    else
+        h.contact = offre("NomContact");
+    h.societe = offre("societe");
+    h.concerne = offre("concerne");
+    h.references = offre("references");
+    h.fax = offre("FaxContact");
+    h.tel = offre("TelContact");
+    h.date = kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    h.username = s.settingUser(QStringLiteral("username"));
+}
+
+void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix, int start, const QString* unitText)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    p.picture(h.logoFile, 30, S + 1, 162, S + 30, true);
+
+    p.font(6);
+    p.kit().textOut(std::round(180 * ctx.echelleX), std::round((S + 22) * ctx.echelleY), h.versionLine);
+    p.pictureDevice(h.brandLogoFile, std::round(390 * ctx.echelleX), std::round((S + 1) * ctx.echelleY),
+                    std::round(450 * ctx.echelleX), std::round((S + 28) * ctx.echelleY), true);
+
+    p.font(12, true);
+    p.textBox(85, S + 2, 385, S + 3, choix + QStringLiteral(" ") + p.T(h.rangeKey), HAlign::Right, VAlign::Top);
+
+    const int B = S + 30;
+    p.PosCourante() = p.PosBloc() = B;
+    p.frame(30, B, 450, B + 38);
+    p.font(8);
+    QString societeLabel = p.T(QStringLiteral("txt0004"));
+    societeLabel.remove(u'&');
+    p.text(35, B + 4, WithColon(societeLabel));
+    p.text(35, B + 12, WithColon(p.T(QStringLiteral("txt0068"))));
+    p.text(35, B + 20, WithColon(p.T(QStringLiteral("txt0069"))));
+    p.text(35, B + 28, WithColon(p.T(QStringLiteral("txt0070"))));
+    p.text(100, B + 4, h.societe);
+    p.text(100, B + 12, h.contact);
+    p.text(100, B + 20, h.concerne);
+    p.text(100, B + 28, h.references);
+    if (h.crm) {
+        p.text(200, B + 4, QStringLiteral("Fax :"));
+        p.text(220, B + 4, h.fax);
+        p.text(200, B + 12, QStringLiteral("Tel :"));
+        p.text(220, B + 12, h.tel);
+    }
+    p.text(300, B + 4, WithColon(p.T(QStringLiteral("txt0080"))));
+    p.text(300, B + 12, WithColon(p.T(QStringLiteral("txt0081"))));
+    p.text(300, B + 28, WithColon(p.T(QStringLiteral("txt0187"))));
+    p.text(350, B + 4, h.date);
+    p.text(350, B + 12, h.username);
+    p.text(350, B + 28, QString::number(ctx.noPage ? *ctx.noPage : 0) + QStringLiteral(" / ") + QString::number(h.nbrePages));
+
+    const int U = B + 42;
+    p.PosCourante() = p.PosBloc() = U;
+    p.frame(30, U, 450, U + 14);
+    p.text(35, U + 4, WithColon(p.T(QStringLiteral("txt0018"))));
+    p.font(8, true);
+    p.text(100, U + 4,
+           unitText ? *unitText
+                    : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) + h.weightSeparator +
+                          h.poidsUnite + QStringLiteral(" kg)"));
+    p.font(8);
+    p.PosCourante() = p.PosBloc() = U + 18;
+}
+
+void PrintCompanyLine(DocContext& ctx, const QString& text, int y)
+{
+    DocPen p(ctx);
+    p.font(6);
+    p.text(30, y, text);
+}
+
+void NouvellePagePDF(DocContext& ctx, const QString& companyText, const std::function<void()>& header)
+{
+    PrintCompanyLine(ctx, companyText, *ctx.posCourante);
+    ctx.kit->newPage();
+    if (ctx.noPage) *ctx.noPage += 1;
+    *ctx.posCourante = 10;
+    if (header) header();
+    DocPen(ctx).font(8);
+}
+
+void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile)
+{
+    DocPen p(ctx);
+    PdfKit& kit = p.kit();
+    kit.setJpegQuality(v.jpegQuality);
+    kit.setPictureResolution(v.jpgDpi);
+    const double w = kit.currentPageWidth(), h = kit.currentPageHeight();
+    p.pictureDevice(planFile, 80, 80, w - 80, h - 80, false);
+    p.font(7);
+    kit.textOut(v.footerX, h - 75,
+                QStringLiteral("Printed by ") + p.T(v.rangeKey) + QStringLiteral(" selection program (") +
+                    QStringLiteral("Version ") + v.version + QStringLiteral(") - ") + v.date);
+}
+
+void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    p.font(8);
+    const QStringList lines = p.description(key);
+    const int n = int(lines.size());
+    p.frame(30, S, 450, S + 8 * n + 8);
+    for (int k = 1; k <= n; ++k) p.text(35, S + 8 * k - 4, lines[k - 1]);
+    p.PosCourante() = p.PosBloc() = S + 8 * n + 12;
+}
+
+void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    p.font(8);
+    const QStringList lines = p.description(descriptionKey);
+    const int n = int(lines.size());
+    p.frame(30, S, 450, S + 8 * n + 16);
+    p.font(8, true);
+    p.text(35, S + 3, p.T(titleKey));
+    p.font(8);
+    for (int k = 1; k <= n; ++k) p.text(35, S + 8 * k + 4, lines[k - 1]);
+    p.PosCourante() = p.PosBloc() = S + 8 * n + 20;
+}
+
+} // namespace kv::doc

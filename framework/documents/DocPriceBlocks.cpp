@@ -1,0 +1,144 @@
+// Price blocks: the price detail of a grid, the option lists and the price summary.
+
+#include "DocBlocks.h"
+
+namespace kv::doc {
+
+namespace {
+QString priceHead(DocPen& p, const PriceView& v)
+{
+    return p.T(v.showPrixBrut ? QStringLiteral("txt0775") : QStringLiteral("txt0776"));
+}
+} // namespace
+
+void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStringList>& g, int start, int nbre)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    const bool prices = v.pricesShown();
+    const double f = v.coeffRemise;
+    p.font(8);
+    p.frame(30, S, 450, S + 8 * nbre + 30);
+    p.font(8, true);
+    p.text(35, S + 3, p.T(prices ? QStringLiteral("txt0311") : QStringLiteral("txt0771")));
+    p.font(8, false, true);
+    p.text(35, S + 12, p.T(QStringLiteral("txt0471")));
+    p.text(110, S + 12, p.T(QStringLiteral("txt0313")));
+    if (prices) p.textRight(400, 445, S + 12, priceHead(p, v));
+    p.font(8);
+    for (int t = 1; t <= nbre; ++t) {
+        const int y = S + 8 * t + 12;
+        p.text(35, y, Cell(g, t - 1, 0));
+        p.text(110, y, Cell(g, t - 1, 1));
+        if (prices)
+            p.textRight(400, 445, y,
+                        FormatPrix(DocNum(Cell(g, t - 1, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, t - 1, 3));
+    }
+    if (prices && !g.isEmpty()) {
+        const int y = S + 8 * nbre + 20;
+        p.textRight(350, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
+        const int last = int(g.size()) - 1;
+        p.textRight(400, 445, y,
+                    FormatPrix(DocNum(Cell(g, last, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, last, 3));
+    }
+    p.dottedRows(S + 11, 2, nbre + 1);
+    p.PosCourante() = p.PosBloc() = S + 8 * nbre + 34;
+}
+
+void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccessories>& list, qsizetype length,
+                     int start, int nbre, bool base)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    const bool prices = v.pricesShown();
+    const double f = v.coeffRemise;
+    p.font(8);
+    p.frame(30, S, 450, S + 8 * nbre + 30);
+    p.font(8, false, true);
+    p.text(35, S + 12, p.T(QStringLiteral("txt0471")));
+    p.text(70, S + 12, p.T(QStringLiteral("txt0090")));
+    p.text(110, S + 12, p.T(QStringLiteral("txt0313")));
+    if (prices) p.textRight(400, 445, S + 12, priceHead(p, v));
+    p.font(8, true);
+    p.text(35, S + 3, p.T(base ? QStringLiteral("txt0104") : QStringLiteral("txt0315")));
+    p.font(8);
+    for (int i = 0; i < nbre && i < list.size(); ++i) {
+        const MyAccessories& a = list[i];
+        const int y = S + 8 * i + 20;
+        p.text(35, y, a.id);
+        p.text(80, y, a.quantite);
+        p.text(110, y, a.libelle);
+        if (!prices || a.total.isEmpty()) continue;
+        const double total = DocNum(a.total);
+        if (base)
+            p.textRight(345, 445, y, FormatPrix(total * f, v.decimales) + QStringLiteral(" ") + v.devise);
+        else if (!a.net.isEmpty())
+            p.textRight(355, 445, y,
+                        QStringLiteral("(") + p.T(QStringLiteral("txt0108")) + QStringLiteral(") ") +
+                            FormatPrix(total, v.decimales) + QStringLiteral(" ") + v.devise);
+        else
+            p.textRight(355, 445, y, FormatPrix(total * f, v.decimales) + QStringLiteral(" ") + v.devise);
+    }
+    if (base && prices) {
+        double sum = 0;
+        const qsizetype len = std::min(list.size(), length);
+        for (qsizetype i = 0; i < len; ++i)
+            if (!list[i].total.isEmpty()) sum += DocNum(list[i].total) * f;
+        const int y = S + 8 * nbre + 20;
+        p.textRight(300, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
+        p.textRight(345, 445, y, FormatPrix(sum, v.decimales) + QStringLiteral(" ") + v.devise);
+    }
+    p.dottedRows(S + 11, 2, nbre + 1);
+    p.PosCourante() = p.PosBloc() = S + 8 * nbre + 34;
+}
+
+void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    const bool fiche = v.ficheTechnique;
+    const bool c2 = !c.commentaires2.isEmpty();
+    const bool c1 = !c.commentaires1.isEmpty();
+    int bottom = 0, end = 0, off = 0;
+    bool framed = true;
+    if (!fiche) {
+        if (c2) { bottom = S + 48; end = S + 52; off = 26; }
+        else if (c1) { bottom = S + 40; end = S + 44; off = 26; }
+        else { bottom = S + 30; end = S + 34; }
+    } else {
+        if (c2) { bottom = S + 24; end = S + 28; }
+        else if (c1) { bottom = S + 16; end = S + 20; }
+        else { framed = false; end = S; }
+    }
+    p.font(8);
+    if (framed) p.frame(30, S, 450, bottom);
+    p.font(8, true);
+    if (!fiche) {
+        const bool brut = v.showPrixBrut;
+        p.text(35, S + 4, WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
+        if (brut) p.text(35, S + 12, WithColon(p.T(QStringLiteral("txt0072"))));
+        p.text(250, S + 4, WithColon(p.T(QStringLiteral("txt0124"))));
+        p.text(250, S + 12, WithColon(p.T(QStringLiteral("txt0074"))));
+        p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
+        p.text(110, S + 4, FormatPrix(DocNum(c.PB) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+        if (brut)
+            p.text(110, S + 12,
+                   c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
+                       QStringLiteral(")"));
+        p.text(340, S + 4, c.paiement);
+        p.text(340, S + 12, c.delai);
+        p.text(340, S + 20, c.validite);
+    }
+    if (c1 || c2) {
+        p.text(35, S + off + 4, WithColon(p.T(QStringLiteral("txt0075"))));
+        p.text(90, S + off + 4, c.commentaires1.left(90));
+        p.text(90, S + off + 12, c.commentaires2.left(90));
+    }
+    p.font(8);
+    p.PosCourante() = p.PosBloc() = end;
+}
+
+} // namespace kv::doc

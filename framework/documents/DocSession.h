@@ -1,0 +1,112 @@
+#pragma once
+// The helpers a program's printing form needs for one document job: the kit being laid out
+// (a counting kit, then the real one), the layout scales, texts and wrapped descriptions of
+// the job (read once each), pictures of the program's Drawings folders with one message per
+// missing file, the company line, the job's failure report and the number rules of the
+// printed figures. A printing form holds one and hands its blocks a DocContext built on it.
+
+#include "DocData.h"
+
+#include <DocLayout.h>
+#include <PdfKit.h>
+#include <Records.h>
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <map>
+
+namespace kv { class TDM1; }
+
+namespace kv::doc {
+
+using eco::DocContext;
+using eco::DocPen;
+
+// Page model: the break limit and the description lines examined.
+inline constexpr int kLigneMax = 640;
+inline constexpr int kNbreLignesMemo = 30;
+
+class DocSession {
+public:
+    // `drawingFolders`: the subfolders of the program's "Drawings/" searched after it
+    // ("VENTRAHSGT/", "docs/").
+    DocSession(kv::TDM1& dm, QStringList drawingFolders = {});
+
+    DocDm& dm() { return m_dm; }
+
+    // A new job: texts, descriptions and reported pictures are read afresh.
+    void beginJob();
+    // The kit being laid out; scales and the description width follow its page size.
+    void setKit(PdfKit* kit, bool counting);
+    PdfKit* kit() const { return m_kit; }
+    bool counting() const { return m_counting; }
+    double echelleX = PdfKit::kA4Width / 467.6;
+    double echelleY = PdfKit::kA4Height / 674.4;
+
+    // The text of a key in the user's language without accelerator marks; empty when missing.
+    QString T(const QString& key);
+    // The description of a key wrapped to x 35 .. 445 in Arial 8 (every line); none when the
+    // key is missing.
+    QStringList DescriptionMemo(const QString& key);
+    // The non-empty lines among the first 30 (what the blocks print).
+    QStringList DescriptionLines(const QString& key);
+    // Lines from the top down to the first empty one, at most 30.
+    int DescriptionLinesToFirstEmpty(const QString& key);
+    bool DescriptionExists(const QString& key);
+
+    // A file of the program's Drawings folders (".wmf"/".bmp" names take the .svg/.png).
+    QString DrawingFile(const QString& name) const;
+    // "Commun\Path" "logopathPrint", else Drawings "logoPrint.bmp".
+    QString logoPrintFile();
+    // Draws a picture in device units; a missing one gives one message per file and job
+    // (txt9003, from the drawing pass) and the document goes on without it.
+    bool picture(const QString& file, double x1, double y1, double x2, double y2, bool whiteTransparent);
+
+    QString settingUser(const QString& name);
+    // The company line of the page footers (Commun\User address, phone, fax, e-mail).
+    QString companyLineText();
+    // "Version " + short version + " - " + the program file's date "d/MM/yyyy".
+    QString versionLine();
+    QString shortVersion();
+
+    // The job's failure report: onFailure when set, else the data module's message sink.
+    std::function<void(const QString&)> onFailure;
+    void fail(const QString& key, const QStringList& args);
+
+    // A block context on this session and the form's running positions.
+    DocContext context(int& posCourante, int& posBloc, int& noPage);
+
+private:
+    DocDm m_dm;
+    QStringList m_folders;
+    PdfKit* m_kit = nullptr;
+    bool m_counting = false;
+    double m_wrapWidth = 0;
+    QSet<QString> m_reportedPictures;
+    std::map<QString, QStringList> m_memo;
+    std::map<QString, QString> m_texts;
+};
+
+// --- number rules of the printed figures ---
+// A number in the program's format; a text that is not one ends the document (ConvertError).
+double DocNum(const QString& text);
+// An integer text; anything else ends the document (ConvertError).
+int DocInt(const QString& text);
+// Money: fixed, precision 8, the price decimals.
+QString FormatPrix(double value, int decimales);
+// A figure in fixed notation; "-" for one that is not finite.
+QString FixedOrDash(double v, int precision, int decimals);
+// The translated text followed by " :".
+inline QString WithColon(const QString& s) { return s + QStringLiteral(" :"); }
+
+// --- grids and lists ---
+QString Cell(const QVector<QStringList>& grid, int row, int col);
+// Rows whose column 0 is not empty.
+int CountCodes(const QVector<QStringList>& grid);
+// Entries with a quantity among the first `length` (the length of the full option list).
+int CountWithQuantity(const QVector<MyAccessories>& list, qsizetype length);
+
+} // namespace kv::doc

@@ -1,0 +1,8 @@
+#include "VentraKmProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv) {
+    kv::ProgramProfile profile = ventrakm::ventraKmProfile();
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}
