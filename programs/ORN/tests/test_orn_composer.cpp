@@ -188,6 +188,37 @@ TEST(OrnComposer, TwentyLinesMarkersAndTheBoxTickRefused) {
     kv::composer::NouveauGroupe(pr.S());
 }
 
+TEST(OrnComposer, MarkerRefreshComputesTheModulePressureDrops) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    pr.dm().S.ModeleHR = "ORN M8";
+    pr.part().Edit1->setText("5000");
+    f.show();
+    pick(f, 5, "450030");
+    f.BitBtn1Click(); // G4 of M8: 592 x 592 x 2 cells
+    pick(f, 7, "450050");
+    f.BitBtn1Click(); // heater, 15 kW
+    auto& S = pr.S();
+    EXPECT_EQ(S.Filtres[1].VitesseEU, "1,98");
+    EXPECT_FALSE(S.Lignes[1].pdc.isEmpty());
+    EXPECT_FALSE(f.markerRed(1));
+    EXPECT_EQ(S.Resistances[2].KWTotal, "15 kW");
+    EXPECT_EQ(S.LigneKW, 2);
+    // No valid supply: the lines keep their figures, the markers turn red, a click says why.
+    const QString pdc = S.Lignes[1].pdc;
+    S.DebitPulsion = "";
+    f.MAJPanel();
+    EXPECT_TRUE(f.markerRed(1));
+    EXPECT_EQ(S.Lignes[1].pdc, pdc);
+    const int before = pr.dialogs.seen.size();
+    f.panelS1Click(1);
+    ASSERT_EQ(pr.dialogs.seen.size(), before + 1);
+    EXPECT_TRUE(pr.dialogs.seen.last().contains("G4"));
+    EXPECT_TRUE(pr.dialogs.seen.last().contains("ORN M8"));
+    f.hide();
+    kv::composer::NouveauGroupe(S);
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
