@@ -70,7 +70,17 @@ TEST(ParioDocuments, QuotationPrintsTheRealPageTotalAndTheHeader)
     // ":" before the weight, no blank.
     EXPECT_NE(t.indexOf(QStringLiteral("PARIO DV 450 BE R (Weight:117,0 kg)")), -1);
     EXPECT_NE(t.indexOf(QStringLiteral("Printed by PARIO DV selection program")), -1);
-    // The plan drawing is missing: one message, the document completes.
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+}
+
+TEST(ParioDocuments, AMissingPictureGivesOneMessageAndTheDocumentCompletes)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("450 BE R"));
+    QDir drawings(w.tree.programDir + QStringLiteral("Drawings"));
+    for (const QString& f : drawings.entryList({QStringLiteral("070010.*")}, QDir::Files)) drawings.remove(f);
+    const QString pdf = w.print(0);
+    EXPECT_EQ(pdfPages(pdf), 3);
     EXPECT_EQ(w.messages.size(), 1) << w.messages.join("\n").toStdString();
     EXPECT_NE(w.messages.value(0).indexOf(QStringLiteral("070010.wmf")), -1);
 }
