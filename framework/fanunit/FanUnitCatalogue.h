@@ -18,7 +18,8 @@ namespace kv::fanunit {
 // of the casing configuration.
 std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile, const QString& type = {},
                                               const QString& configuration = {});
-std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile);
+std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile,
+                                             const QString& configuration = {});
 EcTables ReadEcTables(TDM1& dm);
 // Every visible row of an open fan table ("Fan_ecm" or "Fan_ac", filtered as its form left
 // it), in its order, as a fan without a unit row (the selectors of single fans).
