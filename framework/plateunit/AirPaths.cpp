@@ -97,6 +97,75 @@ bool FrostLimitFromSetting(const QString& text, float& limit)
     return true;
 }
 
+ComponentDrop EvaluateComponent(const SingRow& row, float Q, bool timesQty)
+{
+    ComponentDrop d;
+    const float a = float(row.a.value_or(0.0));
+    const float b = float(row.b.value_or(0.0));
+    const float c = float(row.c.value_or(0.0));
+    const int H = row.H.value_or(0), L = row.L.value_or(0), qty = row.qty.value_or(1);
+    if (!row.found) {
+        d.result = failure(CalcStatus::DivisionByZero);
+        return d;
+    }
+    double S = (H / 1000.0) * (L / 1000.0);
+    if (timesQty)
+        S *= qty;
+    if (S == 0.0 || b == 0.0f) {
+        d.result = failure(CalcStatus::DivisionByZero);
+        return d;
+    }
+    const double vd = double(Q) / (S * 3600.0);
+    const float v = float(vd);
+    const double ratio = double(v) / double(b);
+    if (ratio == 0.0) {
+        d.result = failure(CalcStatus::DivisionByZero);
+        return d;
+    }
+    if (!(ratio > 0.0)) {
+        d.result = failure(CalcStatus::InvalidOperation);
+        return d;
+    }
+    const double p = double(a) * std::exp(double(c) * std::log(ratio));
+    if (!std::isfinite(p) || !std::isfinite(vd)) {
+        d.result = failure(CalcStatus::InvalidOperation);
+        return d;
+    }
+    d.v = v;
+    d.pdc = float(p);
+    return d;
+}
+
+void FillSingRecord(MySING& s, const QString& sing, const SingRow& row, float Q, float v, float pdc,
+                    bool dirtyFilterD)
+{
+    const float f = FilterAllowance(v);
+    s.sing = sing;
+    s.A = row.a ? floatToStr(*row.a) : floatToStr(0.0);
+    s.B = row.b ? floatToStr(*row.b) : floatToStr(0.0);
+    s.C = row.c ? floatToStr(*row.c) : floatToStr(0.0);
+    s.D = row.d ? floatToStr(*row.d) : floatToStr(0.0);
+    if (dirtyFilterD)
+        s.D = floatToStrFixed(double(float(double(pdc) + double(f))), 6, 0);
+    s.H = intToStr(row.H.value_or(0));
+    s.L = intToStr(row.L.value_or(0));
+    s.P = intToStr(row.P.value_or(0));
+    s.DIA = intToStr(row.dia.value_or(0));
+    s.Qty = intToStr(row.qty.value_or(1));
+    s.CoteA = row.cote[0]; s.CoteB = row.cote[1]; s.CoteC = row.cote[2]; s.CoteD = row.cote[3];
+    s.CoteE = row.cote[4]; s.CoteF = row.cote[5]; s.CoteG = row.cote[6]; s.CoteH = row.cote[7];
+    s.Dim_ext = row.dim_ext;
+    s.txt1 = row.txt1;
+    s.txt2 = row.txt2;
+    s.txt3 = row.txt3;
+    s.debit = Q;
+    s.Vitesse = v;
+    s.PDC = pdc;
+    s.kw = float(row.kw.value_or(0.0));
+    s.Tin = 0.0f;
+    s.Tout = 0.0f;
+}
+
 AirPaths::AirPaths(PathRecipe recipe, PathInputs inputs, SingRecords& records, ExchangerRecords& exchanger)
     : m_recipe(std::move(recipe)), m_in(std::move(inputs)), m_rec(records), m_exch(exchanger)
 {
@@ -134,12 +203,7 @@ void AirPaths::rateAt(float tOutdoor)
 CalcResult AirPaths::CalculSING(const QString& REC, const QString& SING, const QString& air)
 {
     const SingRow row = m_in.rows ? m_in.rows(REC, SING) : SingRow{};
-    const float a = float(row.a.value_or(0.0));
-    const float b = float(row.b.value_or(0.0));
-    const float c = float(row.c.value_or(0.0));
     const float kwRow = float(row.kw.value_or(0.0));
-    const int H = row.H.value_or(0), L = row.L.value_or(0), P = row.P.value_or(0);
-    const int qty = row.qty.value_or(1), dia = row.dia.value_or(0);
 
     const float Q = float(air == kAirNeuf ? m_in.duty.debitExt : m_in.duty.debitInt);
 
@@ -151,57 +215,18 @@ CalcResult AirPaths::CalculSING(const QString& REC, const QString& SING, const Q
     };
     float v = 0.0f, pdc = 0.0f;
     if (isComputed(SING)) {
-        if (!row.found)
-            return fail(CalcStatus::DivisionByZero);
-        double S = (H / 1000.0) * (L / 1000.0);
-        if (sectionTimesQty(SING))
-            S *= qty;
-        if (S == 0.0)
-            return fail(CalcStatus::DivisionByZero);
-        const double vd = double(Q) / (S * 3600.0);
-        if (b == 0.0f)
-            return fail(CalcStatus::DivisionByZero);
-        v = float(vd);
-        const double ratio = double(v) / double(b);
-        if (ratio == 0.0)
-            return fail(CalcStatus::DivisionByZero);
-        if (!(ratio > 0.0))
-            return fail(CalcStatus::InvalidOperation);
-        const double p = double(a) * std::exp(double(c) * std::log(ratio));
-        if (!std::isfinite(p) || !std::isfinite(vd))
-            return fail(CalcStatus::InvalidOperation);
-        pdc = float(p);
+        const ComponentDrop d = EvaluateComponent(row, Q, sectionTimesQty(SING));
+        if (!d.result.ok())
+            return fail(d.result.status);
+        v = d.v;
+        pdc = d.pdc;
     }
-    const float f = FilterAllowance(v);
 
     MySING* rec = recordFor(SING, air);
     if (!rec)
         return {};
     MySING& s = *rec;
-    s.sing = SING;
-    s.A = row.a ? floatToStr(*row.a) : floatToStr(0.0);
-    s.B = row.b ? floatToStr(*row.b) : floatToStr(0.0);
-    s.C = row.c ? floatToStr(*row.c) : floatToStr(0.0);
-    s.D = row.d ? floatToStr(*row.d) : floatToStr(0.0);
-    if (SING == QLatin1String("FILTREpul") || SING == QLatin1String("FILTREext"))
-        s.D = floatToStrFixed(double(float(double(pdc) + double(f))), 6, 0);
-    s.H = intToStr(H);
-    s.L = intToStr(L);
-    s.P = intToStr(P);
-    s.DIA = intToStr(dia);
-    s.Qty = intToStr(qty);
-    s.CoteA = row.cote[0]; s.CoteB = row.cote[1]; s.CoteC = row.cote[2]; s.CoteD = row.cote[3];
-    s.CoteE = row.cote[4]; s.CoteF = row.cote[5]; s.CoteG = row.cote[6]; s.CoteH = row.cote[7];
-    s.Dim_ext = row.dim_ext;
-    s.txt1 = row.txt1;
-    s.txt2 = row.txt2;
-    s.txt3 = row.txt3;
-    s.debit = Q;
-    s.Vitesse = v;
-    s.PDC = pdc;
-    s.kw = kwRow;
-    s.Tin = 0.0f;
-    s.Tout = 0.0f;
+    FillSingRecord(s, SING, row, Q, v, pdc, SING == QLatin1String("FILTREpul") || SING == QLatin1String("FILTREext"));
 
     if (SING == QLatin1String("KWin"))
         return preheaterStep(s, kwRow, Q);

@@ -39,6 +39,10 @@ kv::CatalogueProfile ventraKmCatalogue() {
         x.chartRow = row;
         x.layoutGroup = QString::fromLatin1(group);
         x.small = small;
+        x.widthDivisor = small ? 4.6964 : 5.2321;
+        const int size = x.caption.toInt();
+        x.heater230 = size < 18;
+        x.fanItem1Code = size < 18 ? QStringLiteral("KVG") : QStringLiteral("EBM");
         return x;
     };
     c.models = {
