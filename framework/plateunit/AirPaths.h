@@ -70,6 +70,9 @@ ComponentDrop EvaluateComponent(const SingRow& row, float Q, bool timesQty);
 void FillSingRecord(MySING& s, const QString& sing, const SingRow& row, float Q, float v, float pdc,
                     bool dirtyFilterD);
 
+// The failure of a status with the run time's standard text (empty for Ok).
+CalcResult CalcFailure(CalcStatus s);
+
 struct PathTotal {
     CalcResult result;
     double pdc = 0.0; // Pa; meaningful only when result.ok()

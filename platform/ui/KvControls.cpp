@@ -46,6 +46,14 @@ void KvRadioGroup::setItemIndex(int index)
         OnClick(this);
 }
 
+void KvRadioGroup::setItemIndexChangeOnly(int index)
+{
+    auto click = std::move(OnClick);
+    OnClick = nullptr;
+    setItemIndex(index);
+    OnClick = std::move(click);
+}
+
 QString KvRadioGroup::itemText(int i) const { return m_buttons.value(i) ? m_buttons[i]->text() : QString(); }
 void KvRadioGroup::setItemText(int i, const QString& text)
 {

@@ -21,6 +21,8 @@ public:
     int itemIndex() const { return m_index; }
     // Selecting another item runs OnChange, then OnClick, with the group as sender.
     void setItemIndex(int index);
+    // The same with OnChange only (a restore that leaves the clicks to explicit calls).
+    void setItemIndexChangeOnly(int index);
     int count() const { return int(m_buttons.size()); }
     QRadioButton* button(int i) const { return m_buttons.value(i); }
     QString itemText(int i) const;
