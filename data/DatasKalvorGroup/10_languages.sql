@@ -681,6 +681,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9303', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9304', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9600', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -716,6 +717,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9501', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9505', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9506', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9502', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1392,6 +1394,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9303', 'The quantity "%1" of the article %2 is not a whole number. The article lists are not written.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9304', 'The bar code %1 cannot be drawn: %2');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 accessory lines do not fit on the sheet and are not printed; the price includes them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -1427,6 +1430,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9500', 'The unit canno
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9501', 'The article %1 of this module has no price in the catalogue. The module cannot be used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Special hot water coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Special chilled water coil');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9502', 'The pressure drop of the module %1 cannot be computed for %2 (no data for it, or no valid supply airflow).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
@@ -2103,6 +2107,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La quantité « %1 » de l''article %2 n''est pas un nombre entier. Les listes d''articles ne sont pas écrites.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Le code-barres %1 ne peut pas être dessiné : %2');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 lignes d''accessoires ne tiennent pas sur la fiche et ne sont pas imprimées ; le prix les comprend.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -2138,6 +2143,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9500', 'L''unité ne p
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9501', 'L''article %1 de ce module n''a pas de prix dans le catalogue. Le module ne peut pas être utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batterie eau chaude spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batterie eau glacée spéciale');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La perte de charge du module %1 ne peut pas être calculée pour %2 (pas de données, ou pas de débit de pulsion valable).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
@@ -2814,6 +2820,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9303', 'De hoeveelheid "%1" van artikel %2 is geen geheel getal. De artikellijsten worden niet geschreven.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9304', 'De streepjescode %1 kan niet worden getekend: %2');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 accessoireregels passen niet op het blad en worden niet afgedrukt; de prijs omvat ze.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -2849,6 +2856,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9500', 'De unit kan ni
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Het artikel %1 van deze module heeft geen prijs in de catalogus. De module kan niet worden gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Speciale warmwaterbatterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Speciale koudwaterbatterij');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Het drukverlies van module %1 kan niet worden berekend voor %2 (geen gegevens, of geen geldig toevoerdebiet).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
@@ -3525,6 +3533,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9303', 'Die Menge „%1“ des Artikels %2 ist keine ganze Zahl. Die Artikellisten werden nicht geschrieben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9304', 'Der Strichcode %1 kann nicht gezeichnet werden: %2');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 Zubehörzeilen passen nicht auf das Blatt und werden nicht gedruckt; der Preis enthält sie.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
@@ -3560,6 +3569,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9500', 'Das Gerät kan
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Der Artikel %1 dieses Moduls hat keinen Preis im Katalog. Das Modul kann nicht verwendet werden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Sonder-Warmwasserregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Sonder-Kaltwasserregister');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Der Druckverlust des Moduls %1 kann für %2 nicht berechnet werden (keine Daten oder kein gültiger Zuluftvolumenstrom).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
@@ -4236,6 +4246,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede es
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 líneas de accesorios no caben en la hoja y no se imprimen; el precio las incluye.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
@@ -4271,6 +4282,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9500', 'La unidad no p
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9501', 'El artículo %1 de este módulo no tiene precio en el catálogo. El módulo no se puede usar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batería especial de agua caliente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batería especial de agua fría');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La pérdida de carga del módulo %1 no se puede calcular para %2 (sin datos o sin caudal de impulsión válido).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');

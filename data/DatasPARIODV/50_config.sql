@@ -2,11 +2,8 @@
 -- Written by programs/PARIODV/catalogue/make_config_sql.py; edit the generator, not this file.
 
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070012', 'PARIO DV 300T R with pre-heater', '', 2730.0, NULL, NULL, NULL, 104.0, '4', 12, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T R', 12, 0, 'PARIO_300T_12', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070014', 'PARIO DV 300T R with post-heater', '', 2610.0, NULL, NULL, NULL, 104.0, '4', 14, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T R', 14, 0, 'PARIO_300T_14', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070016', 'PARIO DV 300T R with both heaters', '', 2990.0, NULL, NULL, NULL, 104.0, '4', 16, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T R', 16, 0, 'PARIO_300T_16', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '090000', 'Metal casing', '', 240.0, NULL, NULL, NULL, 18.0, '3', 20, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '100000', 'Hot-water coil 2 rows', '', 620.0, NULL, NULL, NULL, 22.0, '4', 100, 0);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '200000', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 100, 0);
@@ -21,11 +18,8 @@ INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "L
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '230000', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 103, 0);
 INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T R', 103, 0, 'PARIO_BA_103', 515);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '070112', 'PARIO DV 300T L with pre-heater', '', 2730.0, NULL, NULL, NULL, 104.0, '4', 12, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T L', 12, 0, 'PARIO_300T_12', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '070114', 'PARIO DV 300T L with post-heater', '', 2610.0, NULL, NULL, NULL, 104.0, '4', 14, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T L', 14, 0, 'PARIO_300T_14', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '070116', 'PARIO DV 300T L with both heaters', '', 2990.0, NULL, NULL, NULL, 104.0, '4', 16, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T L', 16, 0, 'PARIO_300T_16', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '090001', 'Metal casing', '', 240.0, NULL, NULL, NULL, 18.0, '3', 20, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '100001', 'Hot-water coil 2 rows', '', 630.0, NULL, NULL, NULL, 22.0, '4', 100, 0);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '200001', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 100, 0);
@@ -40,11 +34,8 @@ INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "L
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T L', '230001', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 103, 0);
 INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('300T L', 103, 0, 'PARIO_BA_103', 515);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '070212', 'PARIO DV 400T R with pre-heater', '', 2970.0, NULL, NULL, NULL, 110.0, '4', 12, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T R', 12, 0, 'PARIO_400T_12', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '070214', 'PARIO DV 400T R with post-heater', '', 2850.0, NULL, NULL, NULL, 110.0, '4', 14, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T R', 14, 0, 'PARIO_400T_14', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '070216', 'PARIO DV 400T R with both heaters', '', 3230.0, NULL, NULL, NULL, 110.0, '4', 16, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T R', 16, 0, 'PARIO_400T_16', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '090002', 'Metal casing', '', 240.0, NULL, NULL, NULL, 18.0, '3', 20, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '100002', 'Hot-water coil 2 rows', '', 640.0, NULL, NULL, NULL, 22.0, '4', 100, 0);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '200002', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 100, 0);
@@ -59,11 +50,8 @@ INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "L
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T R', '230002', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 103, 0);
 INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T R', 103, 0, 'PARIO_BA_103', 515);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '070312', 'PARIO DV 400T L with pre-heater', '', 2970.0, NULL, NULL, NULL, 110.0, '4', 12, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T L', 12, 0, 'PARIO_400T_12', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '070314', 'PARIO DV 400T L with post-heater', '', 2850.0, NULL, NULL, NULL, 110.0, '4', 14, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T L', 14, 0, 'PARIO_400T_14', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '070316', 'PARIO DV 400T L with both heaters', '', 3230.0, NULL, NULL, NULL, 110.0, '4', 16, 1);
-INSERT INTO "dessins" ("TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG") VALUES ('400T L', 16, 0, 'PARIO_400T_16', 464);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '090003', 'Metal casing', '', 240.0, NULL, NULL, NULL, 18.0, '3', 20, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '100003', 'Hot-water coil 2 rows', '', 650.0, NULL, NULL, NULL, 22.0, '4', 100, 0);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('400T L', '200003', 'Duct section with drain tray', '', 140.0, NULL, NULL, NULL, 8.0, '4', 100, 0);

@@ -1,4 +1,5 @@
 #include "ComposerCatalogue.h"
+#include "ComposerPressure.h"
 
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -74,5 +75,41 @@ ComposerCatalogue ReadComposerCatalogue(TDM1& dm, const QString& database, const
     }
     return c;
 }
+
+namespace composer {
+
+SingLookup SingularityLookup(TDM1& dm, const QString& pgm) {
+    return [&dm, pgm](SingQuery which, const QString& first, const QString& code) -> std::optional<SingRow> {
+        db::Query q(dm.KalvorGroupSession, TDM1::SharedDatabase);
+        const QString key = which == SingQuery::Filtre ? QStringLiteral("groupe")
+                            : which == SingQuery::Sing ? QStringLiteral("idsing")
+                                                       : QStringLiteral("idgroupe");
+        q.setSql(QStringLiteral("SELECT * FROM \"singularites\" WHERE (PGM = :pgm) AND (%1 = :id) AND (sing = :obstacle)").arg(key));
+        q.setParam(QStringLiteral("pgm"), pgm);
+        q.setParam(QStringLiteral("id"), first);
+        q.setParam(QStringLiteral("obstacle"), code);
+        q.open();
+        if (q.eof()) return std::nullopt;
+        SingRow r;
+        auto f = [&](const char* n) { return float(q.value(QString::fromLatin1(n)).toDouble()); };
+        auto i = [&](const char* n) { return q.value(QString::fromLatin1(n)).toInt(); };
+        r.a = f("a");
+        r.b = f("b");
+        r.c = f("c");
+        r.h = i("H");
+        r.l = i("L");
+        r.p = i("P");
+        r.qty = i("qty");
+        r.dimExt = q.asString(QStringLiteral("dim_ext"));
+        r.kw = f("kw");
+        r.kwText = q.value(QStringLiteral("kw")).isNull() ? QString() : floatToStr(q.value(QStringLiteral("kw")).toDouble());
+        r.txt1 = q.asString(QStringLiteral("txt1"));
+        r.txt2 = q.asString(QStringLiteral("txt2"));
+        r.idsing = q.asString(QStringLiteral("IDSING"));
+        return r;
+    };
+}
+
+} // namespace composer
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "ComposerRules.h"
 #include "ComposerState.h"
+#include "Src_Main.h"
 
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -310,6 +311,7 @@ void ComposerStartPart::Panel1MouseMove() {
 void ComposerStartPart::Edit1MouseMove() { Edit1->setFocus(); }
 
 void InstallComposerStart(ProgramProfile& p) {
+    if (!ComposerStartPart::openComposer()) ComposerStartPart::openComposer() = &OpenComposer;
     p.startForm.unitPicture = QRect(0, 0, 0, 0);
     p.startFormPart = [](QWidget& w, TDM1& dm) -> std::unique_ptr<StartFormPart> {
         auto* form = qobject_cast<TFrm_Menu*>(&w);

@@ -53,6 +53,10 @@ struct ConfigurationPicture {
     QPoint captionAt;
     bool visible = false;  // built hidden: nothing shows them
     QString picture;       // below the program folder; empty: none
+    bool ac = false;       // opens the AC list (else the list of the hidden fan-type switch)
+    // The caption is hidden and shows only while the mouse is over the picture (else it is
+    // always there and turns red).
+    bool captionOnHover = false;
 };
 
 // Where the start form places its duty part; the defaults are the plate-exchanger form's.
@@ -130,6 +134,7 @@ struct ProgramProfile {
     // Menu buttons of the start form laid out side by side from the left, in this order;
     // the others are hidden. Empty: Menu2, Menu1, Menu3, Menu5, Menu6, Menu4.
     QStringList menuOrder;
+    QString companyMenuKey = QStringLiteral("txt0004"); // caption key of Menu1 (company data)
     std::function<std::unique_ptr<StartFormPart>(QWidget& startForm, TDM1&)> startFormPart;
     StartFormLayout startForm;
     int airflowLimit = 2100; // m³/h; the l/s limit is this / 3.6 rounded, halves to even
@@ -152,6 +157,14 @@ struct ProgramProfile {
     QString unitConfiguration, unitEcType;
     std::vector<ConfigurationPicture> configurationPictures;
     std::function<void(TDM1&, const QString& configuration, const QString& ecType)> chooseConfiguration;
+    // The duty is typed on the candidate lists: the start form has no duty inputs and its
+    // pictures open their lists at once.
+    bool dutyOnList = false;
+    // The maintenance list of the start form (wwDBComboBox2): its items' text keys, shown
+    // only when Commun\User "UpdateFan" is exactly "YES"; a choice calls openMaintenance
+    // with the item's index.
+    QStringList maintenanceKeys;
+    std::function<void(TDM1&, QWidget* startForm, int index)> openMaintenance;
     // The check form also shows the A-weighted sound power of the ducted casing (StringGrid2
     // under Label40), which the fan detail form fills.
     bool verifDuctedCasing = false;

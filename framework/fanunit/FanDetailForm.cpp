@@ -126,6 +126,12 @@ std::function<void(FanDetailForm&)>& FanDetailForm::sizeAccessories()
     return f;
 }
 
+std::function<void(FanDetailForm&)>& FanDetailForm::planForm()
+{
+    static std::function<void(FanDetailForm&)> f;
+    return f;
+}
+
 void FanDetailForm::StringGrid1DrawCell(int col) { colourCell(grids[0], col, true); }
 
 void FanDetailForm::StringGrid2DrawCell(ui::StringGrid* grid, int col) { colourCell(grid, col, col == 8); }
@@ -487,6 +493,10 @@ void FanDetailForm::closeEvent(QCloseEvent* e)
 
 void FanDetailForm::BitBtn1Click()
 {
+    if (planForm()) {
+        planForm()(*this);
+        return;
+    }
     PlanOptions o;
     o.captionKey = QStringLiteral("txt0721");
     o.rangeKey = tdm1().profile().rangeKey;
@@ -541,7 +551,8 @@ void SizeDetailAccessories(FanDetailForm& f)
     if (!r)
         return;
     TDM1& dm = f.tdm1();
-    SizeAccessoryArrays(dm, CatalogueOptionFilter(dm.profile().productColumn, Program().profile, f.ac(), *r));
+    SizeAccessoryArrays(dm, CatalogueOptionFilter(dm.profile().productColumn, Program().profile, f.ac(), *r,
+                                                 SelectionOf(dm)));
 }
 
 void FanDetailForm::BitBtn4Click()

@@ -70,6 +70,9 @@ public:
     static std::function<void(FanDetailForm&)>& optionsForm();
     static std::function<void(FanDetailForm&)>& quotation();
     static std::function<void(FanDetailForm&)>& sizeAccessories();
+    // The plan button's window when the program has its own (it gets the form, whose
+    // Label19 holds the unit name); empty, the framework's plan viewer on the unit's code.
+    static std::function<void(FanDetailForm&)>& planForm();
     // The record shown (nullptr when none matches codeid and Tnumb).
     const FanCandidateBase* shownRecord() { return record(); }
 

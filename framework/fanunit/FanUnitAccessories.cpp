@@ -10,31 +10,45 @@
 namespace kv::fanunit {
 
 OptionFilter CatalogueOptionFilter(const QString& programColumn, const QString& otherFan, const QString& current,
-                                   const QString& taille)
+                                   const QString& taille, const std::optional<QString>& configuration,
+                                   const std::optional<QString>& model)
 {
     OptionFilter f;
     // The column name is the profile's own identifier, never user input.
     f.text = QStringLiteral("(%1 is not null) and (%1<>'') AND (FAN<>:otherfan) AND (AMP>=:current) AND "
-                            "(TAILLE='' or TAILLE=:taille) AND (TYPE='')")
+                            "(TAILLE='' or TAILLE=:taille) AND ")
                  .arg(programColumn);
+    f.text += configuration ? QStringLiteral("(TYPE='' or TYPE=:config)") : QStringLiteral("(TYPE='')");
+    if (model)
+        f.text += QStringLiteral(" AND (MODELE='' or MODELE=:modele)");
     double amp = 0;
     if (!tryStrToFloat(current, amp))
         amp = 0;
     f.params.insert(QStringLiteral("otherfan"), otherFan);
     f.params.insert(QStringLiteral("current"), amp);
     f.params.insert(QStringLiteral("taille"), taille);
+    if (configuration)
+        f.params.insert(QStringLiteral("config"), *configuration);
+    if (model)
+        f.params.insert(QStringLiteral("modele"), *model);
     return f;
 }
 
 OptionFilter CatalogueOptionFilter(const QString& programColumn, const FanUnitProfile& profile, bool ac,
-                                   const FanCandidateBase& r)
+                                   const FanCandidateBase& r, const FanUnitSelection& selection)
 {
     QString current;
     if (ac)
         current = static_cast<const ZOR_fans&>(r).amp_B;
     else
         current = static_cast<const TECM_fans&>(r).amp;
-    return CatalogueOptionFilter(programColumn, ac ? profile.typeEc : profile.typeAc, current, r.taille);
+    std::optional<QString> configuration, model;
+    if (profile.optionsByConfiguration)
+        configuration = selection.ConfigCaisson;
+    if (profile.optionsByEcModel && !ac)
+        model = selection.TypeFan;
+    return CatalogueOptionFilter(programColumn, ac ? profile.optionFanEc : profile.optionFanAc, current, r.taille,
+                                 configuration, model);
 }
 
 void SizeAccessoryArrays(TDM1& dm, const OptionFilter& filter)

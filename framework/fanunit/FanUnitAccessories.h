@@ -4,12 +4,15 @@
 // (CalculAccessoires) and the unit price with the unit's own accessories.
 
 #include "FanUnitRecords.h"
+#include "FanUnitState.h"
 
 #include <KvDb.h>
 #include <Records.h>
 
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 namespace kv {
 class TDM1;
@@ -26,11 +29,15 @@ struct OptionFilter {
 };
 // `otherFan` is the fan word of the other type ("AC" on the EC form, "ZEK" on the AC one);
 // `current` the candidate's current text (program number format; 0 when not a number).
+// With a `configuration`, an option's TYPE may also be that configuration (else it must be
+// empty); with a `model`, its MODELE must be empty or that model.
 OptionFilter CatalogueOptionFilter(const QString& programColumn, const QString& otherFan, const QString& current,
-                                   const QString& taille);
-// The filter for the candidate of the form's fan type (the AC current is amp_B).
+                                   const QString& taille, const std::optional<QString>& configuration = std::nullopt,
+                                   const std::optional<QString>& model = std::nullopt);
+// The filter for the candidate of the form's fan type (the AC current is amp_B), with the
+// selection's casing configuration and EC type where the profile filters on them.
 OptionFilter CatalogueOptionFilter(const QString& programColumn, const FanUnitProfile& profile, bool ac,
-                                   const FanCandidateBase& r);
+                                   const FanCandidateBase& r, const FanUnitSelection& selection);
 
 // Sizes the four accessory arrays to the number of catalogue rows the filter keeps; existing
 // entries keep their contents.

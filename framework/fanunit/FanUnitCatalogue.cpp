@@ -129,9 +129,9 @@ std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& pr
     return join(units(dm, profile, type.isEmpty() ? profile.typeEc : type, configuration), fans<FanEcmRow>(dm, QStringLiteral("Fan_ecm"), &readEc));
 }
 
-std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile)
+std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile, const QString& configuration)
 {
-    return join(units(dm, profile, profile.typeAc), fans<FanAcRow>(dm, QStringLiteral("Fan_ac"), &readAc));
+    return join(units(dm, profile, profile.typeAc, configuration), fans<FanAcRow>(dm, QStringLiteral("Fan_ac"), &readAc));
 }
 
 EcTables ReadEcTables(TDM1& dm)

@@ -15,7 +15,8 @@ namespace kv::fanunit {
 // of the casing configuration.
 std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& profile, const QString& type = {},
                                               const QString& configuration = {});
-std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile);
+std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile,
+                                             const QString& configuration = {});
 EcTables ReadEcTables(TDM1& dm);
 
 } // namespace kv::fanunit

@@ -36,14 +36,15 @@ QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets
 }
 
 OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnitProfile& profile, bool ac,
-                                     const FanCandidateBase& r, const QVector<FanUnitOptionPreset>& presets)
+                                     const FanCandidateBase& r, const FanUnitSelection& selection,
+                                     const QVector<FanUnitOptionPreset>& presets)
 {
     OptionsProfile o;
     o.programColumn = programColumn;
     o.numField = false; // the fan-unit programs' options table has no NUM
     o.columnTitleKeys = {QStringLiteral("txt0098"), QStringLiteral("txt0099"), QStringLiteral("txt0100"),
                          QStringLiteral("txt0101"), QStringLiteral("txt0102")};
-    const OptionFilter f = CatalogueOptionFilter(programColumn, profile, ac, r);
+    const OptionFilter f = CatalogueOptionFilter(programColumn, profile, ac, r, selection);
     o.filterText = f.text;
     o.filterParams = f.params;
     o.presets = ResolvePresets(presets, r);
@@ -58,7 +59,7 @@ void OpenFanUnitOptions(FanDetailForm& detail, const QVector<FanUnitOptionPreset
     TDM1& dm = detail.tdm1();
     dm.readUserPriceSettings();
     FanUnitSelection& sel = SelectionOf(dm);
-    TFrm_Options f(dm, FanUnitOptionsProfile(dm.profile().productColumn, Program().profile, detail.ac(), *r, presets),
+    TFrm_Options f(dm, FanUnitOptionsProfile(dm.profile().productColumn, Program().profile, detail.ac(), *r, sel, presets),
                    sel.OptionsKept, nullptr);
     f.setProperty("Tag", detail.ac() ? 0 : 1);
     ui::ExecModal(f);

@@ -5,6 +5,7 @@
 // quantities and BASE ticks and only refreshes texts and prices.
 
 #include "FanUnitRecords.h"
+#include "FanUnitState.h"
 
 #include <OptionRules.h>
 
@@ -33,7 +34,8 @@ struct FanUnitOptionPreset {
 QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets, const FanCandidateBase& r);
 // The options form's profile for the detailed candidate of the form's fan type.
 OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnitProfile& profile, bool ac,
-                                     const FanCandidateBase& r, const QVector<FanUnitOptionPreset>& presets);
+                                     const FanCandidateBase& r, const FanUnitSelection& selection,
+                                     const QVector<FanUnitOptionPreset>& presets);
 
 // The detail form's options step: the options form, modal, released when it closes.
 void OpenFanUnitOptions(FanDetailForm& detail, const QVector<FanUnitOptionPreset>& presets);

@@ -49,6 +49,14 @@ struct FanUnitProfile {
     // range name (else the program title), and the sizes built with one fan only (their
     // detail form sets the casing configuration to "MONO").
     QString detailCloseKey = QStringLiteral("txt0672");
+    // The option catalogue's FAN words of the two fan kinds (an option reserved to the
+    // other kind is left out), and whether an option's TYPE may name the casing
+    // configuration (else only options without a TYPE) and its MODELE the EC type of the
+    // list (EC units; else MODELE is not looked at).
+    QString optionFanEc = QStringLiteral("ZEK");
+    QString optionFanAc = QStringLiteral("AC");
+    bool optionsByConfiguration = false;
+    bool optionsByEcModel = false;
     bool detailCaptionTranslated = true;
     std::vector<QString> singleFanSizes;
 };

@@ -84,7 +84,8 @@ void TFrm_Choix_AC::RemplirDatas()
     const FanUnitProfile& profile = Program().profile;
     evaluateList(
         [&](const Duty& duty, const QString& acces) {
-            Evaluation<ZOR_fans> e = RemplirDatasAc(profile, ReadAcUnits(dm, profile), duty, filters(), acces);
+            Evaluation<ZOR_fans> e = RemplirDatasAc(profile, ReadAcUnits(dm, profile, selection().ConfigCaisson), duty,
+                                                     filters(), acces);
             selection().AC_fans = std::move(e.fans);
             return e.badCatalogueUnits;
         },

@@ -266,6 +266,20 @@ void TFrm_Menu::buildFanUnitDuty() {
     wwRadioGroup2->setObjectName(QStringLiteral("wwRadioGroup2"));
     wwRadioGroup2->setItems({QStringLiteral("A"), QStringLiteral("B")});
     wwRadioGroup2->hide();
+    if (DM1.profile().dutyOnList) {
+        // The lists take the duty; the pictures are the start form's only way in.
+        GroupBox1->hide();
+        Image1->hide();
+    }
+    if (!DM1.profile().maintenanceKeys.isEmpty()) {
+        wwDBComboBox2 = new QComboBox(Panel1);
+        wwDBComboBox2->setObjectName(QStringLiteral("wwDBComboBox2"));
+        wwDBComboBox2->setGeometry(710, 2, 180, 19);
+        for (int i = 0; i < DM1.profile().maintenanceKeys.size(); ++i) wwDBComboBox2->addItem(QString());
+        wwDBComboBox2->setCurrentIndex(-1);
+        wwDBComboBox2->hide();
+        connect(wwDBComboBox2, &QComboBox::activated, this, &TFrm_Menu::wwDBComboBox10Change);
+    }
     const auto& pictures = DM1.profile().configurationPictures;
     if (pictures.empty()) return;
     ConfigButton1 = new QPushButton(Panel1);
@@ -289,7 +303,7 @@ void TFrm_Menu::buildFanUnitDuty() {
         c.image->OnMouseMove = [this, i](int, int) { configurationMouseMove(int(i)); };
         c.caption = makeLabel(Panel1, cp.caption, cp.configuration, cp.captionAt.x(), cp.captionAt.y());
         c.image->setVisible(cp.visible);
-        c.caption->setVisible(cp.visible);
+        c.caption->setVisible(cp.visible && !cp.captionOnHover);
         ConfigurationPictures.push_back(c);
     }
 }
@@ -325,6 +339,9 @@ void TFrm_Menu::FormCreate() {
         DM1.TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
         DM1.TblTraductions->findKey({DM1.S.LangueID});
     }
+    if (wwDBComboBox2)
+        wwDBComboBox2->setVisible(DM1.settings().readString(kUser, QStringLiteral("UpdateFan"), QStringLiteral("no")) ==
+                                  QLatin1String("YES"));
     ShowDealerInfo();
     const QString logo = DM1.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathIntro"), QString());
     const QString file = logo.isEmpty() ? DM1.programFolder() + QStringLiteral("Drawings/menu/logoIntro.bmp") : logo;
@@ -399,7 +416,11 @@ void TFrm_Menu::Langue() {
         DM1.Caption(t, QString::fromLatin1(key));
         b->setText(t);
     };
-    cap(Menu1, "txt0004");
+    {
+        QString t = Menu1->text();
+        DM1.Caption(t, DM1.profile().companyMenuKey);
+        Menu1->setText(t);
+    }
     cap(Menu2, "txt0096");
     cap(Menu3, "txt0006");
     cap(Menu4, "txt0005");
@@ -432,6 +453,11 @@ void TFrm_Menu::Langue() {
         QString title = *t + DM1.profile().titleSuffix;
         if (DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
         setWindowTitle(title);
+    }
+    if (wwDBComboBox2) {
+        const QStringList& keys = DM1.profile().maintenanceKeys;
+        for (int i = 0; i < keys.size() && i < wwDBComboBox2->count(); ++i)
+            if (auto t = DM1.findText(keys[i])) wwDBComboBox2->setItemText(i, QString(*t).remove(u'&'));
     }
     for (auto* b : SizeButtons)
         if (auto t = DM1.findText(b->property("captionKey").toString()))
@@ -746,6 +772,11 @@ void TFrm_Menu::configurationClick(int index) {
     if (!fanUnit() || index < 0 || size_t(index) >= pictures.size()) return;
     const ConfigurationPicture& cp = pictures[size_t(index)];
     if (DM1.profile().chooseConfiguration) DM1.profile().chooseConfiguration(DM1, cp.configuration, cp.ecType);
+    if (DM1.profile().dutyOnList) {
+        DM1.profile().openFanUnitList(DM1, this, cp.ac);
+        FormActivate();
+        return;
+    }
     if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
         message(DM1.Text(DM1.profile().dutyMissingKey));
         return;
@@ -755,8 +786,11 @@ void TFrm_Menu::configurationClick(int index) {
 }
 
 void TFrm_Menu::configurationMouseMove(int index) {
+    const auto& pictures = DM1.profile().configurationPictures;
     for (size_t i = 0; i < ConfigurationPictures.size(); ++i)
-        if (int(i) == index) {
+        if (int(i) == index && i < pictures.size() && pictures[i].captionOnHover) {
+            ConfigurationPictures[i].caption->show();
+        } else if (int(i) == index) {
             QPalette pal = ConfigurationPictures[i].caption->palette();
             pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
             ConfigurationPictures[i].caption->setPalette(pal);
@@ -764,7 +798,16 @@ void TFrm_Menu::configurationMouseMove(int index) {
     if (ConfigButton1) ConfigButton1->setFocus();
 }
 
+void TFrm_Menu::wwDBComboBox10Change(int index) {
+    // The chosen item stays shown after its form closes.
+    if (index < 0 || !DM1.profile().openMaintenance) return;
+    DM1.profile().openMaintenance(DM1, this, index);
+}
+
 void TFrm_Menu::Panel1MouseMove() {
+    const auto& pictures = DM1.profile().configurationPictures;
+    for (size_t i = 0; i < ConfigurationPictures.size() && i < pictures.size(); ++i)
+        if (pictures[i].captionOnHover) ConfigurationPictures[i].caption->hide();
     for (const ConfigurationControls& c : ConfigurationPictures) {
         QPalette pal = c.caption->palette();
         pal.setColor(QPalette::WindowText, QColor(102, 102, 102));

@@ -7,6 +7,7 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,9 @@ public:
     };
     std::vector<ConfigurationControls> ConfigurationPictures;
     QPushButton* ConfigButton1 = nullptr; // "Button1", outside the client area
+    // The maintenance list (profile's maintenanceKeys); its change opens the chosen item.
+    QComboBox* wwDBComboBox2 = nullptr;
+    void wwDBComboBox10Change(int index);
     void Panel1MouseMove();
     void SpeedButton1000MouseMove(QObject* sender);
     void SpeedButton1000Click(QObject* sender);

@@ -630,6 +630,10 @@ void Table::load(qint64 keepRowid) {
 }
 
 void Table::setPos(int row, bool notify) {
+    // Leaving an inserted row is a move even to the row it was appended at.
+    if (beforeScroll && !m_rows.empty() &&
+        (m_state == State::Insert || std::clamp(row, 0, int(m_rows.size()) - 1) != m_pos))
+        beforeScroll(*this);
     if (m_state == State::Edit || m_state == State::Insert) post();
     if (m_rows.empty()) { m_pos = -1; m_eof = m_bof = true; return; }
     const int clamped = std::clamp(row, 0, int(m_rows.size()) - 1);

@@ -203,6 +203,9 @@ public:
     std::function<void(Table&)> beforeInsert;
     std::function<void(Table&)> onNewRecord;
     std::function<bool(Table&)> beforeDelete;
+    // Runs before the cursor leaves the current row for another (the row still in its
+    // state, edited or not); it cannot stop the move.
+    std::function<void(Table&)> beforeScroll;
 
     void open();
     void close();

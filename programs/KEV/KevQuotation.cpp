@@ -22,11 +22,7 @@ KevDocumentCalls fanUnitDocuments()
 {
     KevDocumentCalls c;
     c.print = [](TDM1& dm, bool ac, const quotation::DocumentJob& job, QString& error) {
-        if (ac) {
-            error.clear();
-            return false;
-        }
-        return fanunit::PrintEcmDocument(dm, job, error);
+        return ac ? fanunit::PrintAcDocument(dm, job, error) : fanunit::PrintEcmDocument(dm, job, error);
     };
     c.exportCsv = [](TDM1& dm, bool ac, const QString& fileNamePath, QString& error) {
         return fanunit::ExportFanUnitCsv(dm, ac, fileNamePath, error);

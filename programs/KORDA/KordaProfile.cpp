@@ -1,4 +1,5 @@
 #include "KordaProfile.h"
+#include "KordaPlan.h"
 
 #include <FanDetailForm.h>
 #include <FanUnitProgram.h>
@@ -70,6 +71,8 @@ fanunit::FanUnitProfile kordaFanUnitProfile()
     f.detailCloseKey = QStringLiteral("txt0390");
     f.detailCaptionTranslated = false;
     f.singleFanSizes = {QStringLiteral("4")};
+    f.optionsByConfiguration = true;
+    f.optionsByEcModel = true;
     return f;
 }
 
@@ -84,6 +87,10 @@ void installKordaProgram(ProgramProfile& profile)
             fanunit::OpenCandidateList(dm, startForm, false);
     };
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
+    fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
+    fanunit::FanDetailForm::planForm() = [](fanunit::FanDetailForm& d) {
+        OpenKordaPlan(d.tdm1(), d.L(QStringLiteral("Label19"))->text(), &d);
+    };
     profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }

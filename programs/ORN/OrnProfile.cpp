@@ -1,14 +1,37 @@
 #include "OrnProfile.h"
 
+#include <ComposerPressure.h>
 #include <ComposerStart.h>
+#include <KvUi.h>
 #include <ComposerState.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
+#include <Src_Main.h>
 #include <Src_Verif.h>
 
 namespace orn {
 
 namespace {
+// The marker of a module line: its pressure drop computed; a click asks for the module's
+// form, and a line that cannot be computed says so then (the silent refresh does not).
+kv::MarkerColour markerPressureDrop(kv::TDM1& dm, QWidget* owner, int line, bool open) {
+    kv::ComposerState& s = kv::ComposerOf(dm).S;
+    const kv::composer::PdcTexts texts{dm.findText(QStringLiteral("txt0259")).value_or(QString()),
+                                       dm.findText(QStringLiteral("txt0260")).value_or(QString())};
+    kv::composer::PdcOutcome r = kv::composer::PdcOutcome::Failed;
+    try {
+        r = kv::composer::CalculPDC2(s, line, dm.S.ModeleHR, kv::composer::SingularityLookup(dm, QStringLiteral("ORN")), texts);
+    } catch (const std::exception& e) {
+        dm.reportError(QString::fromUtf8(e.what()));
+    }
+    if (r != kv::composer::PdcOutcome::Failed) return kv::MarkerColour::Green;
+    if (open)
+        kv::ui::messageDlg(owner, dm.Text(QStringLiteral("txt9502"))
+                                      .replace(QStringLiteral("%1"), s.Lignes[size_t(line)].sing)
+                                      .replace(QStringLiteral("%2"), dm.S.ModeleHR));
+    return kv::MarkerColour::Red;
+}
+
 kv::ComposerProfile makeComposer() {
     kv::ComposerProfile c;
     c.modelPrefix = QStringLiteral("ORN");
@@ -39,6 +62,7 @@ kv::ComposerProfile makeComposer() {
     for (const char* s : {"U0", "U2", "U3", "U4", "M4", "M8", "P1", "P2"})
         c.optionSizeCodes[QStringLiteral("ORN ") + QString::fromLatin1(s)] = QString::fromLatin1(s);
     c.doubleFanModels = {QStringLiteral("ORN M6"), QStringLiteral("ORN M8")};
+    c.calculPDC2 = &markerPressureDrop;
     return c;
 }
 } // namespace
@@ -69,7 +93,10 @@ kv::ProgramProfile ornProfile() {
     };
     p.attachDataModule = [](kv::TDM1& dm) { kv::ComposerOf(dm).profile = &ornComposer(); };
     kv::InstallComposerStart(p);
-    p.createStartForms = [](kv::TDM1& dm) { kv::Frm_Verif(dm); };
+    p.createStartForms = [](kv::TDM1& dm) {
+        kv::Frm_Verif(dm);
+        kv::Frm_Main(dm);
+    };
     p.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
     return p;
 }

@@ -301,6 +301,7 @@ def fan_tables_sql():
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
+    rows += [[r[n] for n in names] for r in rmtkpv_ec_fans(names)]
     sql += inserts("Fan_ecm", names, rows)
     sql += inserts("Fan_ecm", names, pario_fan_rows(names))
     sql += fan_ac_sql()
@@ -549,6 +550,51 @@ def korda_ec_fans(names):
     return out
 
 
+# The RMTKPV EC fans (single fans, no unit table): code, name (its two first letters are the
+# series), qmax, p0, n0, w0, eta, motor, tension, bmg, number of points (5 to 15, taken from
+# the 15 fan-law points), outlet section (h, l in mm), TYPEAD.
+RMTKPV_EC_FANS = [
+    ("RE0101", "DD 7/7 EC", 3200, 520, 1450, 25, 0.55, "M3G112", "230 V", "A", 10, (200, 250), "AD-EC"),
+    ("RE0102", "DD 9/9 EC", 4500, 620, 1300, 35, 0.58, "M3G150", "400 V", "A", 15, (250, 300), "AD-EC"),
+    ("RE0201", "DS 250 EC", 2600, 450, 2600, 20, 0.50, "M3G112", "230 V", "A", 8, (180, 220), "AD-EC"),
+    ("RE0202", "DS 315 EC", 3800, 560, 2400, 30, 0.56, "M3G150", "230 V", "B", 12, (220, 260), "AD-EC"),
+    ("RE0203", "DS 200 EC", 1500, 380, 2800, 15, 0.45, "M3G112", "230 V", "A", 5, (150, 180), "AD-NONE"),
+    ("RE0301", "DP 2x250 EC", 5000, 480, 2500, 40, 0.55, "M3G150", "400 V", "A", 12, (180, 220), "AD-EC"),
+    ("RE0401", "DF 7/7 EC", 4800, 500, 1400, 38, 0.57, "M3G190", "400 V", "A", 15, (200, 250), "AD-EC"),
+    ("RE0501", "DM 3x250 EC", 7000, 450, 2500, 55, 0.54, "M3G190", "400 V", "A", 10, (180, 220), "AD-EC"),
+    ("RE0601", "BW 400 EC", 3500, 650, 1600, 30, 0.60, "M3G150", "230 V", "A", 9, (240, 240), "AD-EC"),
+    ("RE0602", "BW 500 EC", 5200, 750, 1500, 45, 0.62, "M3G190", "400 V", "C", 15, (300, 300), "AD-EC"),
+    ("RE0701", "DD 10/10 EC", 6000, 700, 1200, 50, 0.60, "M3G190", "400 V", "X", 15, (300, 350), "AD-EC"),
+]
+
+
+def rmtkpv_ec_fans(names):
+    out = []
+    for k, (code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, npts, (h, l), typead) in enumerate(RMTKPV_EC_FANS):
+        r = {n: "" for n in names}
+        pts = fan_law_points(qmax, p0, n0, w0, eta)
+        pick = sorted({round(i * 14 / (npts - 1)) for i in range(npts)})
+        pts = [pts[i] for i in pick]
+        volts = 230 if tension == "230 V" else 400 * math.sqrt(3)
+        ws = [w for _, _, _, w in pts]
+        r.update(CODEID=code, LIBELLE=name, MOTEUR=motor, TENSION=tension, SECT_H=str(h), SECT_L=str(l), BMG=bmg,
+                 PLAGEMIN=str(qmax // 5), PLAGEMAX=str(qmax * 9 // 10), GRAPHMIN=str(qmax // 4),
+                 GRAPHMAX=str(qmax * 3 // 4), FREQUENCE="50", TEST=5000.0 + k, TYPEAD=typead, BLADES="7",
+                 PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54",
+                 THCLASS="B", CONFORMITY="CE", CALIB_PROT="10", AMIN=comma(min(ws) / volts / 0.9, 2),
+                 AMAX=comma(max(ws) / volts / 0.9, 2), AMOY=comma(sum(ws) / len(ws) / volts / 0.9, 2),
+                 WMIN=str(min(ws)), WMAX=str(max(ws)), WMOY=str(round(sum(ws) / len(ws))), TMOY="40",
+                 debitlim=str(int(qmax * 0.85)))
+        for i, (q, p, n, w) in enumerate(pts, start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+            r[f"AMP_{i:02d}"] = comma(w / volts / 0.9, 2)
+        out.append(r)
+    return out
+
+
 # name, type, codeid, price, fan, (PDC_A, PDC_B) of MONO, DUO, QUATTRO, weight, delay, A, B, D1
 KORDA_UNITS = [
     ("KORDA 4 ZEK3", "ZEK3", "910401", "1650", "KO0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "48", "3", "600", "500", "250"),
@@ -563,22 +609,40 @@ KORDA_UNITS = [
     ("KORDA 6 wZEK", "wZEK", "930601", "2390", "KO0602", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "70", "4", "700", "600", "315"),
     ("KORDA 9 wZEK", "wZEK", "930901", "3150", "KO0902", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "98", "5", "900", "750", "400"),
     ("KORDA 11 wZEK", "wZEK", "931101", "3990", "KO1102", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "121", "5", "1100", "900", "500"),
+    ("KORDA 4 AC", "AC", "940401", "1420", "KQ0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "52", "3", "600", "500", "250"),
+    ("KORDA 6 AC", "AC", "940601", "1690", "KQ0601", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "66", "3", "700", "600", "315"),
+    ("KORDA 7 AC", "AC", "940701", "1880", "KQ0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("", ""), "77", "4", "800", "650", "355"),
+    ("KORDA 9 AC", "AC", "940901", "2260", "KQ0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "94", "4", "900", "750", "400"),
+    ("KORDA 10 AC", "AC", "941001", "2540", "KQ1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "104", "5", "1000", "800", "450"),
+    ("KORDA 11 AC", "AC", "941101", "2870", "KQ1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "120", "5", "1100", "900", "500"),
 ]
+
+# Dimensions of each casing configuration (mm) from the unit's A, B and D1: the fan outlet
+# D2, the inlet C and the foot distance D.
+KORDA_CONFIG_DIMENSIONS = {"MONO": (1.0, 0.5, 0.25), "DUO": (0.8, 0.34, 0.2), "QUATTRO": (0.6, 0.25, 0.16)}
 
 
 def korda_product_sql():
     sql = header("Product database of KORDA")
     cols = ["LIBELLE", "TYPE", "CODEID", "PVMONO", "VENTILO", "PDC_A_M", "PDC_B_M", "PDC_A_D", "PDC_B_D",
             "PDC_A_Q", "PDC_B_Q", "POIDS", "DELAImin", "A", "B", "D1", "EB"]
+    dims = [f"{d}_{c}" for c in KORDA_CONFIG_DIMENSIONS for d in ("D2", "C", "D")]
     sql += ('CREATE TABLE "korda" ("LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(4) COLLATE NOCASE, '
             '"CODEID" VARCHAR(6) COLLATE NOCASE, "PVMONO" VARCHAR(8), "VENTILO" VARCHAR(6) COLLATE NOCASE, '
             + ", ".join(f'"{c}" VARCHAR(9)' for c in cols[5:11])
             + ', "POIDS" VARCHAR(6), "DELAImin" VARCHAR(6), "A" VARCHAR(6), "B" VARCHAR(6), "D1" VARCHAR(6), '
-            '"EB" VARCHAR(6));\n'
+            '"EB" VARCHAR(6), ' + ", ".join(f'"{c}" VARCHAR(6)' for c in dims) + ');\n'
             'CREATE INDEX "korda_CODEID" ON "korda" (CODEID ASC);\n')
-    rows = [(n, t, c, pv, v, m[0], m[1], d[0], d[1], q_[0], q_[1], w, dl, a, b, d1, "E" + v[1:])
+
+    def dimensions(a, b, d1):
+        out = []
+        for f2, fc, fd in KORDA_CONFIG_DIMENSIONS.values():
+            out += [str(round(int(d1) * f2)), str(round(int(b) * fc)), str(round(int(a) * fd))]
+        return out
+
+    rows = [(n, t, c, pv, v, m[0], m[1], d[0], d[1], q_[0], q_[1], w, dl, a, b, d1, "E" + v[1:], *dimensions(a, b, d1))
             for n, t, c, pv, v, m, d, q_, w, dl, a, b, d1 in KORDA_UNITS]
-    sql += inserts("korda", cols, rows)
+    sql += inserts("korda", cols + dims, rows)
     return sql
 
 
@@ -590,6 +654,17 @@ KEV_AC_FANS = [
     ("KA7001", "AC 710-4", 5100, 820, 1420, 300, 0.50, "4", True, "400 V", "A"),
     ("KA7002", "AC 710-2", 5600, 900, 2800, 360, 0.52, "2", True, "400 V", "B"),
 ]
+
+# The KORDA AC fans, as above; the 355 fan has no upper motor-temperature limit.
+KORDA_AC_FANS = [
+    ("KQ0401", "AC 280-4", 1900, 420, 1400, 90, 0.40, "4", False, "230 V", "A"),
+    ("KQ0601", "AC 310-4", 3200, 520, 1420, 140, 0.43, "4", True, "400 V", "A"),
+    ("KQ0701", "AC 355-6", 3600, 480, 930, 160, 0.44, "6", True, "230 V", "A"),
+    ("KQ0901", "DP 400-6", 4800, 560, 940, 220, 0.46, "6", True, "400 V", "B"),
+    ("KQ1001", "AC 450-2", 5600, 900, 2800, 320, 0.48, "2", False, "230 V", "C"),
+    ("KQ1101", "AC 500-4", 6400, 760, 1430, 380, 0.50, "4", True, "400 V", "X"),
+]
+KORDA_AC_WITHOUT_PAMAX = {"KQ0701"}
 
 
 def fan_ac_sql():
@@ -605,13 +680,15 @@ def fan_ac_sql():
     sql = f'\nCREATE TABLE "Fan_ac" ({", ".join(cols)});\nCREATE INDEX "Fan_ac_CODEID" ON "Fan_ac" (CODEID ASC);\n'
     names = [c.split('"')[1] for c in cols]
     rows = []
-    for k, (code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg) in enumerate(KEV_AC_FANS):
+    for k, (code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg) in enumerate(KEV_AC_FANS + KORDA_AC_FANS):
         r = {n: "" for n in names}
         r.update(CODEID=code, LIBELLE=name, MOTORID=f"MA{k:04d}", CONDENS="" if tri else "8 uF", POLES=poles,
                  SPEED="1", TRI=tri, BMG=bmg, PAMIN=str(round(p0 * 0.15)), TMIN="45", PAMAX=str(round(p0 * 0.85)),
                  TMAX="70", TENSION=tension, FREQUENCE="50", SECT_H=str(220 + 40 * k), SECT_L=str(270 + 40 * k),
                  TEST=3000.0 + k, TYPEAD="AD-AC", BLADES="9", MOTOR=f"AC motor {poles} poles", IPCLASS="IP55",
                  THCLASS="F", CONFORMITY="CE", ESB=f"ESB{k}")
+        if code in KORDA_AC_WITHOUT_PAMAX:
+            r.update(PAMAX="", TMAX="")
         volts = 400 * math.sqrt(3) if tri else 230
         for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
             r[f"M3H_{i:02d}"] = comma(q)

@@ -1,5 +1,6 @@
 #include "Src_Print_ECM.h"
 
+#include "FanUnitCsv.h"
 #include "FanUnitProgram.h"
 #include "FanUnitState.h"
 
@@ -35,39 +36,40 @@ struct WaitCursor {
 };
 } // namespace
 
-TFrm_Print_ECM::TFrm_Print_ECM(TDM1& dm) : m_dm(dm) {
+FanUnitSheet::FanUnitSheet(TDM1& dm, bool ac, FanUnitSheetValues values)
+    : m_dm(dm), m_ac(ac), m_values(std::move(values)) {
     CoeffDebit = dm.settings().readBool(QString::fromLatin1(kUser), QStringLiteral("DebitL/S"), false) ? 3.6f : 1.0f;
     // Kept for the kit's settings; the kit needs no libraries.
     AllBox1(dm).setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
     m_detail = &SelectionOf(dm).Detail;
 }
 
-TFrm_Print_ECM::~TFrm_Print_ECM() = default;
+FanUnitSheet::~FanUnitSheet() = default;
 
-int TFrm_Print_ECM::X(double x) const { return int(std::nearbyint(x * double(EchelleX))); }
-int TFrm_Print_ECM::Y(double y) const { return int(std::nearbyint(y * double(EchelleY))); }
+int FanUnitSheet::X(double x) const { return int(std::nearbyint(x * double(EchelleX))); }
+int FanUnitSheet::Y(double y) const { return int(std::nearbyint(y * double(EchelleY))); }
 
-QString TFrm_Print_ECM::GetTranslatedStr(const QString& Txt) {
+QString FanUnitSheet::GetTranslatedStr(const QString& Txt) {
     if (Txt.isEmpty()) return QString();
     return m_dm.findText(Txt).value_or(QString());
 }
 
-QString TFrm_Print_ECM::T(const char* key) { return GetTranslatedStr(QString::fromLatin1(key)); }
+QString FanUnitSheet::T(const char* key) { return GetTranslatedStr(QString::fromLatin1(key)); }
 
-QString TFrm_Print_ECM::setting(const char* section, const char* name, const QString& def) {
+QString FanUnitSheet::setting(const char* section, const char* name, const QString& def) {
     return m_dm.settings().readString(QString::fromLatin1(section), QString::fromLatin1(name), def);
 }
 
-double TFrm_Print_ECM::num(const QString& text) const {
+double FanUnitSheet::num(const QString& text) const {
     double v = 0;
     if (!tryStrToFloat(text, v))
         throw Failure(QStringLiteral("\"%1\" is not a valid floating point value").arg(text).toStdString());
     return v;
 }
 
-QString TFrm_Print_ECM::prix(double value) const { return floatToStrFixed(value, 8, m_dm.state().Decimales); }
+QString FanUnitSheet::prix(double value) const { return floatToStrFixed(value, 8, m_dm.state().Decimales); }
 
-void TFrm_Print_ECM::font(double size, bool bold, bool underline) {
+void FanUnitSheet::font(double size, bool bold, bool underline) {
     PdfFont f;
     f.name = QStringLiteral("Arial");
     f.size = size;
@@ -77,17 +79,17 @@ void TFrm_Print_ECM::font(double size, bool bold, bool underline) {
     m_kit.setFont(f);
 }
 
-void TFrm_Print_ECM::text(double x, double y, const QString& s) { m_kit.textOut(X(x), Y(y), s); }
+void FanUnitSheet::text(double x, double y, const QString& s) { m_kit.textOut(X(x), Y(y), s); }
 
-void TFrm_Print_ECM::textRight(double x1, double x2, double y, const QString& s) {
+void FanUnitSheet::textRight(double x1, double x2, double y, const QString& s) {
     m_kit.textRect(X(x1), Y(y), X(x2), Y(y) + m_kit.textHeight(), s, HAlign::Right, VAlign::Top);
 }
 
-void TFrm_Print_ECM::textCentre(double x1, double x2, double y, const QString& s) {
+void FanUnitSheet::textCentre(double x1, double x2, double y, const QString& s) {
     m_kit.textRect(X(x1), Y(y), X(x2), Y(y) + m_kit.textHeight(), s, HAlign::Center, VAlign::Top);
 }
 
-void TFrm_Print_ECM::frame(double x1, double y1, double x2, double y2) {
+void FanUnitSheet::frame(double x1, double y1, double x2, double y2) {
     m_kit.setPen(Qt::black, 2);
     m_kit.line(X(x1), Y(y1), X(x2), Y(y1));
     m_kit.line(X(x2), Y(y1), X(x2), Y(y2));
@@ -96,14 +98,14 @@ void TFrm_Print_ECM::frame(double x1, double y1, double x2, double y2) {
     m_kit.setPen(Qt::black, 1);
 }
 
-QString TFrm_Print_ECM::drawingFile(const QString& name) const {
+QString FanUnitSheet::drawingFile(const QString& name) const {
     const QString base = m_dm.programFolder() + QStringLiteral("Drawings/");
     for (const QString& f : {base, base + QStringLiteral("docs/")})
         if (QFileInfo::exists(TDM1::pictureFile(f + name))) return f + name;
     return base + name;
 }
 
-void TFrm_Print_ECM::message(const QString& key, const QStringList& args) {
+void FanUnitSheet::message(const QString& key, const QStringList& args) {
     if (!onMessage) {
         m_dm.showTextMessage(key, args);
         return;
@@ -113,13 +115,13 @@ void TFrm_Print_ECM::message(const QString& key, const QStringList& args) {
     onMessage(t);
 }
 
-void TFrm_Print_ECM::fail(const QString& key, const QStringList& args) {
+void FanUnitSheet::fail(const QString& key, const QStringList& args) {
     m_error = m_dm.Text(key);
     for (int i = 0; i < args.size(); ++i) m_error.replace(QStringLiteral("%") + QString::number(i + 1), args[i]);
     if (reportFailure) message(key, args);
 }
 
-void TFrm_Print_ECM::picture(const QString& file, double x1, double y1, double x2, double y2, bool transparent) {
+void FanUnitSheet::picture(const QString& file, double x1, double y1, double x2, double y2, bool transparent) {
     if (m_kit.drawPicture(file, X(x1), Y(y1), X(x2), Y(y2), transparent)) return;
     // One message per picture and document; the page goes on without it.
     if (m_reported.contains(file)) return;
@@ -127,18 +129,43 @@ void TFrm_Print_ECM::picture(const QString& file, double x1, double y1, double x
     message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(file)});
 }
 
-const TECM_fans* TFrm_Print_ECM::candidate() const {
+const FanCandidateBase* FanUnitSheet::candidate() const {
     const FanUnitSelection& sel = SelectionOf(m_dm);
-    if (sel.IndexFan < 0 || size_t(sel.IndexFan) >= sel.ECM_fans.size()) return nullptr;
-    return &sel.ECM_fans[size_t(sel.IndexFan)];
+    if (sel.IndexFan < 0) return nullptr;
+    if (m_ac) return size_t(sel.IndexFan) < sel.AC_fans.size() ? &sel.AC_fans[size_t(sel.IndexFan)] : nullptr;
+    return size_t(sel.IndexFan) < sel.ECM_fans.size() ? &sel.ECM_fans[size_t(sel.IndexFan)] : nullptr;
+}
+
+const FanCandidateBase* FanUnitSheet::detailRecord() const {
+    const FanUnitSelection& sel = SelectionOf(m_dm);
+    const DetailTexts& d = *m_detail;
+    auto find = [&](const auto& list) -> const FanCandidateBase* {
+        for (const auto& f : list)
+            if (f.test == d.Tnumb && f.id == d.codeid) return &f;
+        return nullptr;
+    };
+    return m_ac ? find(sel.AC_fans) : find(sel.ECM_fans);
+}
+
+QString FanUnitSheet::acWeight() const {
+    // The kev table's weight of the detailed unit; a code id not in the table has none.
+    const QString code = SelectionOf(m_dm).CodeidFan;
+    const db::Rows r = m_dm.KalvorGroupSession.select(
+        m_dm.profile().databaseName,
+        QStringLiteral("SELECT POIDS FROM \"%1\" WHERE CODEID = :code").arg(Program().profile.unitTable),
+        {{QStringLiteral("code"), code}});
+    if (r.rows.empty()) return QStringLiteral("-");
+    return r.value(0, QStringLiteral("POIDS")).toString();
 }
 
 // ---------------------------------------------------------------------------------------
 
-bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
+bool FanUnitSheet::printSheet(bool LOT6) {
     m_error.clear();
     m_reported.clear();
     m_leftOut = 0;
+    m_fanChart = {};
+    m_nrChart = {};
     WaitCursor cursor;
     PdfKit& box = AllBox1(m_dm);
     const QString pdf = m_dm.profile().title + QStringLiteral("\\PDF");
@@ -185,10 +212,13 @@ bool TFrm_Print_ECM::PrintSelectionECMPDF(bool LOT6) {
         fail(QStringLiteral("txt9301"), {target, m_kit.lastError()});
         return false;
     }
+    if (onCharts) onCharts(m_fanChart, m_nrChart);
+    // The frame keeps its 18 lines; the user learns that the price counts more.
+    if (m_leftOut > 0) message(QStringLiteral("txt9600"), {QString::number(m_leftOut)});
     return true;
 }
 
-void TFrm_Print_ECM::page1() {
+void FanUnitSheet::page1() {
     header();
     customer();
     frame(90, 280, 835, 1530);
@@ -208,9 +238,9 @@ void TFrm_Print_ECM::page1() {
     company();
 }
 
-void TFrm_Print_ECM::header() {
+void FanUnitSheet::header() {
     const QString custom = setting(kPath, "logopathPrint");
-    picture(custom.isEmpty() ? drawingFile(QStringLiteral("logoPrint.bmp")) : custom, 90, 24, 466, 116, true);
+    picture(custom.isEmpty() ? drawingFile(m_values.companyLogo) : custom, 90, 24, 466, 116, true);
     font(6);
     QString version, built;
     try {
@@ -223,12 +253,14 @@ void TFrm_Print_ECM::header() {
     } catch (const std::exception&) {
     }
     text(550, 80, QStringLiteral("Version ") + version + QStringLiteral(" - ") + built);
-    picture(drawingFile(QStringLiteral("logoZEK.bmp")), 1590 - 2.3786 * 92, 20, 1590, 112, true);
+    if (!m_ac) picture(drawingFile(m_values.ecLogo), 1590 - 2.3786 * 92, 20, 1590, 112, true);
     font(12, true);
-    textRight(840, 1340, 32, (Tag == 0 ? T("txt0077") : T("txt0078")) + QStringLiteral(" ") + T("txt0671"));
+    const QString title = (Tag == 0 ? T("txt0077") : T("txt0078")) + QStringLiteral(" ") + GetTranslatedStr(m_values.rangeKey);
+    if (m_ac) textRight(1090, 1590, 32, title);
+    else textRight(840, 1340, 32, title);
 }
 
-void TFrm_Print_ECM::customer() {
+void FanUnitSheet::customer() {
     frame(90, 120, 1590, 270);
     font(8);
     const int crm = m_dm.settings().readInteger(QString::fromLatin1(kCrm), QStringLiteral("LinkedWithCRMKVG"), 0);
@@ -257,11 +289,11 @@ void TFrm_Print_ECM::customer() {
     text(1275, 234, setting(kUser, "username"));
 }
 
-void TFrm_Print_ECM::performance() {
+void FanUnitSheet::performance() {
     const DetailTexts& d = *m_detail;
     auto L = [&](const char* name) { return d.label(QString::fromLatin1(name)); };
     font(8, true, true);
-    text(100, 290, T("txt0083"));
+    text(100, m_ac ? 285 : 290, T("txt0083"));
     font(8);
     text(110, 335, L("Label9"));
     font(8, true);
@@ -275,27 +307,41 @@ void TFrm_Print_ECM::performance() {
                                {"Label3", "Label13", "Label23"},  {"Label4", "Label14", "Label24"},
                                {"Label5", "Label15", "Label25"},  {"Label7", "Label17", "Label27"},
                                {"Label8", "Label18", "Label28"}};
-    for (int k = 1; k <= 11; ++k) {
-        const double y = 335 + 34 * k;
+    const int nRows = m_ac ? 9 : 11, step = m_ac ? 42 : 34;
+    for (int k = 1; k <= nRows; ++k) {
+        const double y = 335 + step * k;
         text(110, y, L(rows[k - 1][0]));
         textRight(520, 720, y, L(rows[k - 1][1]));
         text(740, y, L(rows[k - 1][2]));
     }
-    const TECM_fans* c = candidate();
-    text(110, 743, T("txt0106") + QStringLiteral(" D") + (c ? c->calib_prot : QString()) +
-                       QStringLiteral(" / AC3 / 10 kA"));
+    if (!m_ac) {
+        const auto* c = static_cast<const TECM_fans*>(candidate());
+        text(110, 743, T("txt0106") + QStringLiteral(" D") + (c ? c->calib_prot : QString()) +
+                           QStringLiteral(" / AC3 / 10 kA"));
+    }
+    // The fan chart of the detailed fan.
+    SheetFanChartData cd;
+    cd.fan = detailRecord();
+    cd.ac = m_ac;
+    cd.coeffDebit = CoeffDebit;
+    if (m_ac && cd.fan) {
+        const auto* a = static_cast<const ZOR_fans*>(cd.fan);
+        cd.pamin = a->pamin;
+        cd.pamax = a->pamax;
+        cd.tmin = a->tmin;
+        cd.tmax = a->tmax;
+    }
+    m_fanChart = DrawSheetFanChart(m_kit, SheetChartBox::of(175, 800, EchelleX, EchelleY), cd);
+    m_kit.setPen(Qt::black, 1);
+    font(8);
 }
 
-void TFrm_Print_ECM::sound() {
+void FanUnitSheet::sound() {
     const DetailTexts& d = *m_detail;
     auto L = [&](const char* name) { return d.label(QString::fromLatin1(name)); };
     // The sound frame's point is the detailed fan's: (A) when its available pressure is 0 or more.
-    QString padispo;
-    for (const TECM_fans& f : SelectionOf(m_dm).ECM_fans)
-        if (f.test == d.Tnumb && f.id == d.codeid) {
-            padispo = f.padispo;
-            break;
-        }
+    const FanCandidateBase* rec = detailRecord();
+    const QString padispo = rec ? rec->padispo : QString();
     const bool sideB = !padispo.isEmpty() && num(padispo) < 0;
     font(8, true, true);
     text(855, 290, T("txt0237") + (sideB ? QStringLiteral("  (B)") : QStringLiteral("  (A)")));
@@ -327,9 +373,33 @@ void TFrm_Print_ECM::sound() {
     textRight(895, 1553, 547.4, L("Label38"));
     textRight(895, 1553, 655.4, L("Label41"));
     textRight(895, 1553, 763.4, L("Label42"));
+    // The noise-rating chart with the spectrum of the sound-pressure grid.
+    SheetNrChartData nr;
+    db::Table* t = m_dm.TblCOURBESNR1.get();
+    if (t) {
+        if (!t->active()) t->open();
+        static const char* bands[] = {"N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000"};
+        for (t->first(); !t->eof(); t->next()) {
+            CourbesNRRow r;
+            r.NR = t->asString(QStringLiteral("NR")).trimmed();
+            for (int k = 0; k < 8; ++k) r.N[size_t(k)] = t->asString(QString::fromLatin1(bands[k]));
+            nr.curves.push_back(r);
+        }
+    }
+    for (int k = 0; k < 8; ++k) nr.spectrum[size_t(k)] = d.StringGrid[3][size_t(k)];
+    nr.ac = m_ac;
+    const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
+    auto r = [&](const char* n) { return m_dm.settings().readString(room, QString::fromLatin1(n)); };
+    nr.roomCaption = m_dm.TextSoundTestRoom() + QStringLiteral(" (RF=") + r("R") + QStringLiteral("/DF=") + r("Config") +
+                     QStringLiteral("/ZF=") + r("Z") + QStringLiteral(")");
+    nr.echelleX = EchelleX;
+    nr.echelleY = EchelleY;
+    m_nrChart = DrawSheetNrChart(m_kit, SheetChartBox::of(925, 800, EchelleX, EchelleY), nr);
+    m_kit.setPen(Qt::black, 1);
+    font(8);
 }
 
-void TFrm_Print_ECM::OptionsPDF(int monx, int mony) {
+void FanUnitSheet::OptionsPDF(int monx, int mony) {
     TDM1State& st = m_dm.state();
     const QVector<MyAccessories>& base = AccessoiresBase(st);
     const QVector<MyAccessories>& option = AccessoiresOption(st);
@@ -390,7 +460,7 @@ void TFrm_Print_ECM::OptionsPDF(int monx, int mony) {
     m_leftOut = nb + no - printed;
 }
 
-void TFrm_Print_ECM::conditions() {
+void FanUnitSheet::conditions() {
     TDM1State& st = m_dm.state();
     const MyConditions& cond = st.MyConditions;
     font(8);
@@ -431,7 +501,7 @@ void TFrm_Print_ECM::conditions() {
     }
 }
 
-void TFrm_Print_ECM::company() {
+void FanUnitSheet::company() {
     font(6);
     auto u = [&](const char* n) { return setting(kUser, n); };
     text(90, Tag == 0 ? 1983 : 1907,
@@ -442,8 +512,8 @@ void TFrm_Print_ECM::company() {
     m_kit.textOut(X(90), m_kit.pageHeight() - 80, T("txt0439") + T("txt0440"));
 }
 
-void TFrm_Print_ECM::PrintPlanPDF() {
-    const TECM_fans* c = candidate();
+void FanUnitSheet::PrintPlanPDF() {
+    const FanCandidateBase* c = candidate();
     if (!c) return;
     auto planPage = [&](bool weight) {
         if (!QFileInfo::exists(TDM1::pictureFile(m_planFile))) return;
@@ -459,16 +529,23 @@ void TFrm_Print_ECM::PrintPlanPDF() {
             version = m_dm.ApplicationVersion(QStringLiteral("Short"));
         } catch (const std::exception&) {
         }
-        m_kit.textOut(95, 95, QStringLiteral("Printed by ") + T("txt0671") + QStringLiteral(" selection program (Version ") +
+        m_kit.textOut(95, 95, QStringLiteral("Printed by ") + GetTranslatedStr(m_values.rangeKey) + QStringLiteral(" selection program (Version ") +
                                   version + QStringLiteral(") - ") +
                                   QLocale().toString(Clock::now().date(), QLocale::ShortFormat));
         if (weight) {
             font(10);
-            m_kit.textOut(95, std::nearbyint(h / 935.2 * 865), T("txt0023") + QStringLiteral(" : ") + c->poids + QStringLiteral(" kg"));
+            m_kit.textOut(95, std::nearbyint(h / 935.2 * 865),
+                          T("txt0023") + QStringLiteral(" : ") + (m_ac ? acWeight() : c->poids) + QStringLiteral(" kg"));
         }
     };
     const QString folder = m_dm.programFolder() + QStringLiteral("Drawings/");
     m_planFile.clear();
+    if (m_ac) {
+        // One drawing for every AC unit; without it the document is page 1 alone.
+        m_planFile = folder + m_values.acPlan;
+        planPage(true);
+        return;
+    }
     if (!c->codeid.isEmpty()) {
         m_planFile = folder + c->codeid + QStringLiteral(".wmf");
         planPage(true);
@@ -480,14 +557,14 @@ void TFrm_Print_ECM::PrintPlanPDF() {
     }
 }
 
-bool TFrm_Print_ECM::OpaquePDF(int l, int t, int r, int b) {
+bool FanUnitSheet::OpaquePDF(int l, int t, int r, int b) {
     const QString blank = m_dm.programFolder() + QStringLiteral("Drawings/Blank.wmf");
     if (m_kit.drawPicture(blank, l, t, r, b)) return true;
     message(QStringLiteral("txt9003"), {QDir::toNativeSeparators(blank)});
     return false;
 }
 
-QString TFrm_Print_ECM::ModeleOfTaille(const QString& taille) {
+QString FanUnitSheet::ModeleOfTaille(const QString& taille) {
     if (taille == QLatin1String("7")) return QStringLiteral("KEV 400");
     if (taille == QLatin1String("9")) return QStringLiteral("KEV 500");
     if (taille == QLatin1String("10")) return QStringLiteral("KEV 600");
@@ -495,8 +572,8 @@ QString TFrm_Print_ECM::ModeleOfTaille(const QString& taille) {
     return QString();
 }
 
-void TFrm_Print_ECM::PrintCertificatLOT6PDF(int start) {
-    const TECM_fans* c = candidate();
+void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
+    const FanCandidateBase* c = candidate();
     QString error;
     // The rows are keyed by the model text of the unit's size; the key is bound.
     const QString modele = c ? ModeleOfTaille(c->taille) : QString();
@@ -506,7 +583,7 @@ void TFrm_Print_ECM::PrintCertificatLOT6PDF(int start) {
     // The sheet names the unit's own article code, not the size's.
     if (row.found() && c) row.set(QStringLiteral("CODEID"), c->codeid);
     eco::CertificateData data =
-        eco::CertificateDataOf(m_dm, c ? c->kev : QString(), drawingFile(QStringLiteral("logoPrint.bmp")));
+        eco::CertificateDataOf(m_dm, c ? c->kev : QString(), drawingFile(m_values.companyLogo));
     data.nonResidential = {QStringLiteral("txt0745"), QStringLiteral("txt0746")};
     data.residential = {QStringLiteral("txt0747"), QStringLiteral("txt0748")};
     eco::DocContext ctx;
@@ -529,7 +606,12 @@ void TFrm_Print_ECM::PrintCertificatLOT6PDF(int start) {
     eco::PrintCertificatLOT6PDF(ctx, data, row, start);
 }
 
-bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error) {
+bool FanUnitSheet::ExportOffreCSV(const QString& FileNamePath, QString& error) {
+    return ExportFanUnitCsv(m_dm, m_ac, FileNamePath, error);
+}
+
+namespace {
+void setChannel(TDM1& dm, const quotation::DocumentJob& job) {
     PdfKit& box = AllBox1(dm);
     if (job.channel == quotation::DocumentJob::Channel::Pdf) {
         box.setChannel(PdfKit::Channel::Pdf);
@@ -539,10 +621,25 @@ bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& erro
         box.setChannel(PdfKit::Channel::Printer);
         box.setPrinterName(job.printerName);
     }
-    TFrm_Print_ECM f(dm);
+}
+} // namespace
+
+bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error, const FanUnitSheetValues& values) {
+    setChannel(dm, job);
+    TFrm_Print_ECM f(dm, values);
     f.Tag = job.nochoix;
     f.reportFailure = false; // the quotation form reports it
     const bool ok = f.PrintSelectionECMPDF(job.LOT6);
+    if (!ok) error = f.lastError();
+    return ok;
+}
+
+bool PrintAcDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error, const FanUnitSheetValues& values) {
+    setChannel(dm, job);
+    TFrm_Print_AC f(dm, values);
+    f.Tag = job.nochoix;
+    f.reportFailure = false;
+    const bool ok = f.PrintSelectionACPDF();
     if (!ok) error = f.lastError();
     return ok;
 }

@@ -1,10 +1,15 @@
 #pragma once
-// The EC fan unit's technical sheet and quotation: page 1 (header, customer, performance
-// data, sound table, accessories, conditions, company line) on a 1675 × 2400 layout grid,
-// then the plan pages of the unit's code id and of its fan maker's identifier. An object
-// that is never shown: it reads the data module's selection state (the detail form's texts,
-// the candidate at IndexFan, the accessory lists), the quotation's conditions and the
-// settings, and draws on a kit of its own set up from the data module's AllBox1.
+// The fan unit's technical sheet and quotation, EC (TFrm_Print_ECM) and AC (TFrm_Print_AC):
+// page 1 (header, customer, performance data with the fan chart, sound table with the
+// noise-rating chart, accessories, conditions, company line) on a 1675 × 2400 layout grid,
+// then the plan pages (EC: of the unit's code id and of its fan maker's identifier; AC: the
+// program's one drawing) and, for EC on request, the Ecodesign sheet. Objects that are never
+// shown: they read the data module's selection state (the detail form's texts, the candidate
+// at IndexFan, the accessory lists), the quotation's conditions and the settings, and draw on
+// a kit of their own set up from the data module's AllBox1. The program's own values (range
+// key, logos, AC drawing) are parameters.
+
+#include "FanUnitSheetCharts.h"
 
 #include <PdfKit.h>
 
@@ -25,21 +30,24 @@ struct DocumentJob;
 namespace kv::fanunit {
 
 struct DetailTexts;
-struct TECM_fans;
+struct FanCandidateBase;
 
-class TFrm_Print_ECM {
+// The program's values of the sheets.
+struct FanUnitSheetValues {
+    QString rangeKey = QStringLiteral("txt0671");            // range name of titles and plan pages
+    QString companyLogo = QStringLiteral("logoPrint.bmp");   // top left (Commun\Path "logopathPrint" first)
+    QString ecLogo = QStringLiteral("logoZEK.bmp");          // EC sheet, top right
+    QString acPlan = QStringLiteral("Kev.wmf");              // AC plan page, the same drawing for every unit
+};
+
+class FanUnitSheet {
 public:
-    explicit TFrm_Print_ECM(TDM1& dm); // FormCreate
-    ~TFrm_Print_ECM();                 // FormClose
-    TFrm_Print_ECM(const TFrm_Print_ECM&) = delete;
-    TFrm_Print_ECM& operator=(const TFrm_Print_ECM&) = delete;
+    virtual ~FanUnitSheet(); // FormClose
+    FanUnitSheet(const FanUnitSheet&) = delete;
+    FanUnitSheet& operator=(const FanUnitSheet&) = delete;
 
     int Tag = 0; // 0 quotation, 1 technical sheet
 
-    // Draws and ends the whole document on AllBox1's channel. False when a figure is not a
-    // number or the file cannot be written: nothing is written (an earlier file stays) and
-    // the message, reported once, is in lastError().
-    bool PrintSelectionECMPDF(bool LOT6);
     void OptionsPDF(int monx, int mony);
     void PrintPlanPDF();
     // Blanks the kit rectangle with the white picture Blank.wmf; false when it is missing.
@@ -51,18 +59,30 @@ public:
     static QString ModeleOfTaille(const QString& taille);
     // The text of a key of the program; empty when it is not one.
     QString GetTranslatedStr(const QString& Txt);
+    // The CSV article lists beside the PDF (FileNamePath: its path less ".pdf").
+    bool ExportOffreCSV(const QString& FileNamePath, QString& error);
 
     QString lastError() const { return m_error; }
-    // Accessory lines that did not fit the block on the last page 1 (the price counts them).
+    // Accessory lines that did not fit the block on the last page 1 (the price counts them);
+    // the sheet tells the user how many (txt9600).
     int accessoriesLeftOut() const { return m_leftOut; }
     // Set: messages go here instead of the data module's dialog.
     std::function<void(const QString& text)> onMessage;
     // False: a failure is only kept in lastError() for the caller to report.
     bool reportFailure = true;
+    // Set: called with what each chart of page 1 drew (fan chart, then NR chart).
+    std::function<void(const SheetChartInfo& fan, const SheetChartInfo& nr)> onCharts;
 
     // Scale factors and airflow factor, single precision as the layout keeps them.
     float EchelleX = 1, EchelleY = 1, CoeffDebit = 1;
     int PosCourante = 0, PosBloc = 0; // the Ecodesign sheet's line positions
+
+protected:
+    FanUnitSheet(TDM1& dm, bool ac, FanUnitSheetValues values); // FormCreate
+    // Draws and ends the whole document on AllBox1's channel. False when a figure is not a
+    // number or the file cannot be written: nothing is written (an earlier file stays) and
+    // the message, reported once, is in lastError().
+    bool printSheet(bool LOT6);
 
 private:
     struct Failure : std::runtime_error {
@@ -83,7 +103,9 @@ private:
     QString drawingFile(const QString& name) const;
     void message(const QString& key, const QStringList& args);
     void fail(const QString& key, const QStringList& args);
-    const TECM_fans* candidate() const;
+    const FanCandidateBase* candidate() const;    // the record at IndexFan
+    const FanCandidateBase* detailRecord() const; // the record of the detail form's Tnumb/codeid
+    QString acWeight() const;
     void page1();
     void header();
     void customer();
@@ -93,18 +115,39 @@ private:
     void company();
 
     TDM1& m_dm;
+    bool m_ac;
+    FanUnitSheetValues m_values;
     PdfKit m_kit;
     const DetailTexts* m_detail = nullptr;
     QString m_error;
     QString m_planFile;
     QSet<QString> m_reported;
+    SheetChartInfo m_fanChart, m_nrChart;
     int m_leftOut = 0;
     int m_quality = 75, m_dpi = 200;
+};
+
+// The EC fan unit's sheet.
+class TFrm_Print_ECM : public FanUnitSheet {
+public:
+    explicit TFrm_Print_ECM(TDM1& dm, FanUnitSheetValues values = {}) : FanUnitSheet(dm, false, std::move(values)) {}
+    // LOT6: the Ecodesign sheet after the plan pages.
+    bool PrintSelectionECMPDF(bool LOT6) { return printSheet(LOT6); }
+};
+
+// The AC fan unit's sheet: one page, its plan page, never an Ecodesign sheet.
+class TFrm_Print_AC : public FanUnitSheet {
+public:
+    explicit TFrm_Print_AC(TDM1& dm, FanUnitSheetValues values = {}) : FanUnitSheet(dm, true, std::move(values)) {}
+    bool PrintSelectionACPDF() { return printSheet(false); }
 };
 
 // The document job of the quotation forms for an EC unit: AllBox1 takes the job's channel,
 // the print form draws the document kind `job.nochoix` with the Ecodesign sheet when
 // `job.LOT6`. False with the translated message in `error` when nothing was produced.
-bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error);
+bool PrintEcmDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error,
+                      const FanUnitSheetValues& values = {});
+// The same for an AC unit (no Ecodesign sheet).
+bool PrintAcDocument(TDM1& dm, const quotation::DocumentJob& job, QString& error, const FanUnitSheetValues& values = {});
 
 } // namespace kv::fanunit

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kv;
 using namespace kv::fanunit;
 
@@ -48,6 +50,17 @@ void writePlan(const QString& file) {
             "<rect x='10' y='10' width='277' height='190' fill='none' stroke='black'/></svg>");
 }
 
+// A fan curve falling from 400 Pa at no airflow to 0 at 4300 m³/h, and the system curve
+// through (2000 m³/h, 150 Pa).
+void fanCurve(FanCandidateBase& f) {
+    for (int i = 0; i < NbrePoints; ++i) {
+        const double q = 4300.0 * i / (NbrePoints - 1);
+        f.splineM3HPAOut[size_t(i)] = {q, 400.0 * (1 - (q / 4300) * (q / 4300))};
+        const double qs = 3000.0 * i / (NbrePoints - 1);
+        f.courbesystOut[size_t(i)] = {qs, 150.0 * (qs / 2000) * (qs / 2000)};
+    }
+}
+
 struct SheetWorld : kvtest::StartedDm {
     QTemporaryDir out;
     QStringList messages;
@@ -62,6 +75,9 @@ struct SheetWorld : kvtest::StartedDm {
         f.calib_prot = QStringLiteral("5,2");
         f.padispo = QStringLiteral("20");
         f.poids = QStringLiteral("48");
+        f.m3h_A = QStringLiteral("2000");
+        f.pa_tot = QStringLiteral("150");
+        fanCurve(f);
         sel.ECM_fans = {f};
         sel.IndexFan = 0;
         DetailTexts& d = sel.Detail;
@@ -71,6 +87,8 @@ struct SheetWorld : kvtest::StartedDm {
         d.Label[QStringLiteral("Label11LS")] = QStringLiteral("LS11");
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 9; ++c) d.StringGrid[size_t(r)][size_t(c)] = QStringLiteral("G%1%2").arg(r).arg(c);
+        // The sound-pressure spectrum that the noise-rating chart draws.
+        for (int c = 0; c < 9; ++c) d.StringGrid[3][size_t(c)] = QStringLiteral("%1,5").arg(70 - 4 * c);
         TDM1State& st = dm->state();
         AccessoiresBase(st) = QVector<MyAccessories>(24);
         AccessoiresOption(st) = QVector<MyAccessories>(24);
@@ -95,19 +113,42 @@ struct SheetWorld : kvtest::StartedDm {
     ~SheetWorld() { Clock::setOverride({}); }
     QString T(const char* key) { return dm->findText(QString::fromLatin1(key)).value_or(QString()); }
     QString pdf(const char* name = "Sheet.pdf") const { return out.path() + "/" + QString::fromLatin1(name); }
-    bool print(int tag, const QString& file, bool lot6 = false) {
+    template <class Sheet, class Call>
+    bool run(int tag, const QString& file, Call call) {
         PdfKit& box = AllBox1(*dm);
         box.setChannel(PdfKit::Channel::Pdf);
         box.setFileName(file);
         box.setWantShow(false);
-        TFrm_Print_ECM f(*dm);
+        Sheet f(*dm);
         f.Tag = tag;
         f.onMessage = [this](const QString& t) { messages << t; };
-        const bool ok = f.PrintSelectionECMPDF(lot6);
+        f.onCharts = [this](const SheetChartInfo& c, const SheetChartInfo& n) {
+            fanChart = c;
+            nrChart = n;
+        };
+        const bool ok = call(f);
         leftOut = f.accessoriesLeftOut();
         error = f.lastError();
         return ok;
     }
+    bool print(int tag, const QString& file, bool lot6 = false) {
+        return run<TFrm_Print_ECM>(tag, file, [lot6](TFrm_Print_ECM& f) { return f.PrintSelectionECMPDF(lot6); });
+    }
+    bool printCharts(int tag, const QString& file) { return print(tag, file); }
+    // The AC sheet of an AC candidate built like the EC one.
+    bool printAc(int tag, const QString& file) {
+        FanUnitSelection& sel = SelectionOf(*dm);
+        ZOR_fans a;
+        static_cast<FanCandidateBase&>(a) = sel.ECM_fans[0];
+        a.pamax = pamax;
+        a.tmax = QStringLiteral("60");
+        a.pamin = pamin;
+        a.tmin = QStringLiteral("40");
+        sel.AC_fans = {a};
+        return run<TFrm_Print_AC>(tag, file, [](TFrm_Print_AC& f) { return f.PrintSelectionACPDF(); });
+    }
+    QString pamax = QStringLiteral("300"), pamin = QStringLiteral("100");
+    SheetChartInfo fanChart, nrChart;
     int leftOut = 0;
     QString error;
 };
@@ -186,6 +227,9 @@ TEST(PrintEcm, AccessoriesFillEighteenLinesAndTellHowManyAreLeftOut) {
     EXPECT_TRUE(t.contains("1 x A01 - Item1") && t.contains("1 x A17 - Item17"));
     EXPECT_FALSE(t.contains("A18"));
     EXPECT_EQ(w.leftOut, 3);
+    // The price counts them: the user is told how many lines are missing.
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0], w.T("txt9600").replace("%1", "3"));
     EXPECT_TRUE(lineWith(t, "A01 - Item1").contains("10,00 EUR"));
 }
 
@@ -297,3 +341,119 @@ TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
 }
 
 } // namespace
+
+// The fan chart: axes from PasEchelle (4300 m³/h → step 1000, 5 divisions), the unit of the
+// airflow, and the point labels by the sign of the available pressure.
+TEST(PrintEcm, FanChartAxesUnitAndPointsBySignOfTheAvailablePressure) {
+    struct Case {
+        const char* padispo;
+        bool ls;
+        QStringList points;
+    };
+    const Case cases[] = {
+        {"20", false, {"(A)", "(B)"}},
+        {"-30", false, {"(A)", "(B)"}},
+        {"0", false, {"(A=B)"}},
+        {"20", true, {"(A)", "(B)"}},
+    };
+    for (const Case& c : cases) {
+        SheetWorld w;
+        SelectionOf(*w.dm).ECM_fans[0].padispo = QString::fromLatin1(c.padispo);
+        w.dm->settings().writeBool("Commun\\User", "DebitL/S", c.ls);
+        ASSERT_TRUE(w.printCharts(1, w.pdf())) << w.error.toStdString();
+        EXPECT_EQ(w.fanChart.pointLabels, c.points) << c.padispo;
+        const SheetChartInfo& f = w.fanChart;
+        if (!c.ls) {
+            EXPECT_EQ(f.sx, 1000);
+            EXPECT_EQ(f.nx, 5);
+            EXPECT_EQ(f.xLabels, QStringList({"0", "1000", "2000", "3000", "4000", "m³/h"}));
+        } else {
+            EXPECT_EQ(f.xLabels.last(), "l/s");
+            EXPECT_GE(f.nx * f.sx, 4300 / 3.6);
+            EXPECT_LE(f.nx, 8);
+        }
+        // 400 Pa with 8 wanted divisions: step 50, 8 divisions.
+        EXPECT_EQ(f.sy, 50);
+        EXPECT_EQ(f.ny, 8);
+        EXPECT_EQ(f.yLabels.last(), "Pa");
+        EXPECT_EQ(f.yLabels.first(), "0");
+        const QString t = pdfText(w.pdf());
+        for (const QString& p : c.points) EXPECT_TRUE(t.contains(p)) << p.toStdString();
+        EXPECT_TRUE(t.contains(c.ls ? "l/s" : "m³/h"));
+    }
+}
+
+// The NR chart: bands 63 Hz to 8000 Hz and "Hz", levels 0 to 100 and "dBL", one labelled
+// curve per CourbesNR row, the spectrum line unless a cell has no sound data ("-").
+TEST(PrintEcm, NoiseRatingChartAxesCurvesAndSpectrum) {
+    for (const bool noSound : {false, true}) {
+        SheetWorld w;
+        if (noSound)
+            for (int c = 0; c < 9; ++c) SelectionOf(*w.dm).Detail.StringGrid[3][size_t(c)] = "-";
+        ASSERT_TRUE(w.printCharts(1, w.pdf())) << w.error.toStdString();
+        const SheetChartInfo& n = w.nrChart;
+        EXPECT_EQ(n.xLabels, QStringList({"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"}));
+        QStringList levels;
+        for (int k = 0; k <= 100; k += 10) levels << QString::number(k);
+        levels << "dBL";
+        EXPECT_EQ(n.yLabels, levels);
+        EXPECT_EQ(n.sy, 10);
+        EXPECT_EQ(n.ny, 11);
+        EXPECT_FALSE(n.pointLabels.isEmpty());
+        EXPECT_TRUE(n.pointLabels.first().startsWith("NR "));
+        EXPECT_EQ(n.spectrum, !noSound);
+        const QString t = pdfText(w.pdf());
+        EXPECT_TRUE(t.contains("dBL") && t.contains("RF=")) << t.toStdString();
+    }
+}
+
+// A number of the fan record that does not convert aborts the document; no file.
+TEST(PrintEcm, FanRecordThatIsNoNumberWritesNoFile) {
+    SheetWorld w;
+    SelectionOf(*w.dm).ECM_fans[0].pa_tot = "abc";
+    EXPECT_FALSE(w.printCharts(0, w.pdf()));
+    EXPECT_FALSE(QFile::exists(w.pdf()));
+    EXPECT_TRUE(w.error.contains("abc")) << w.error.toStdString();
+}
+
+// The AC sheet: 9 data rows, no protection line, no EC logo, title box to the right, the
+// temperature marks ("0" counts as 1 Pa; a pressure under the whole curve sits on the axis),
+// no plan page without the program's drawing.
+TEST(PrintAc, NineRowsTemperatureMarksAndNoPlanWithoutTheDrawing) {
+    SheetWorld w;
+    w.pamax = "0";
+    w.pamin = "-5";
+    ASSERT_TRUE(w.printAc(0, w.pdf())) << w.error.toStdString();
+    EXPECT_EQ(pdfPages(w.pdf()), 1);
+    const QString t = pdfText(w.pdf());
+    EXPECT_FALSE(lineWith(t, w.T("txt0077") + " " + w.T("txt0671")).isEmpty()) << t.toStdString();
+    for (int k : {1, 2, 10, 32, 29, 6, 3, 4, 5})
+        EXPECT_FALSE(lineWith(t, QStringLiteral("L%1 ").arg(k)).isEmpty()) << k;
+    EXPECT_FALSE(t.contains("L17") || t.contains("L18") || t.contains("L27") || t.contains("L28"));
+    EXPECT_FALSE(t.contains("AC3 / 10 kA"));
+    EXPECT_TRUE(lineWith(t, w.T("txt0071")).contains("1000,00"));
+    EXPECT_EQ(w.fanChart.tmLabels, QStringList({"Tm=60°", "Tm=40°"}));
+    ASSERT_EQ(w.fanChart.tmMarks.size(), 2u);
+    // pamin under the whole curve: no crossing, the mark on the pressure axis (the box's left
+    // edge); pamax "0" is 1 Pa, reached near the end of the curve.
+    const SheetChartBox b = SheetChartBox::of(175, 800, float(PdfKit::kA4Width / 1675.0), float(PdfKit::kA4Height / 2400.0));
+    EXPECT_NEAR(w.fanChart.tmMarks[1].x(), b.H, 1);
+    // The curve 400 (1 - (q/4300)²) is at 1 Pa at q = 4300 √(1 - 1/400); the axis ends at 5000.
+    EXPECT_NEAR(w.fanChart.tmMarks[0].x(), b.H + b.W * 4300 * std::sqrt(1 - 1 / 400.0) / 5000, 1);
+    EXPECT_TRUE(t.contains("Tm=60") && t.contains("Tm=40"));
+    // Axis ranges × 1,02: 4386 m³/h still gives step 1000, 5 divisions.
+    EXPECT_EQ(w.fanChart.nx, 5);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+}
+
+TEST(PrintAc, CurveCrossingOfTheTemperatureLimits) {
+    PlotArray fan{};
+    const double y[] = {300, 250, 200, 150, 100};
+    for (int i = 0; i < 5; ++i) fan[size_t(i)] = {1000.0 * i, y[i]};
+    EXPECT_FLOAT_EQ(SheetCurveCrossing(fan, 5, 225), 1500);
+    EXPECT_FLOAT_EQ(SheetCurveCrossing(fan, 5, 50), 0);   // under the curve: none
+    EXPECT_FLOAT_EQ(SheetCurveCrossing(fan, 5, 400), 0);  // above it: none
+    // A point exactly at the pressure counts 0.001 Pa higher: the crossing is just after it.
+    EXPECT_NEAR(SheetCurveCrossing(fan, 5, 200), 2000, 0.1);
+    EXPECT_GT(SheetCurveCrossing(fan, 5, 200), 2000);
+}

@@ -165,6 +165,40 @@ TEST_F(Fixture, TableIndexFilterFindKeyAndLocate) {
     EXPECT_EQ(t.recordCount(), 4);
 }
 
+TEST_F(Fixture, BeforeScrollSeesTheEditedRowAndNeverStopsTheMove) {
+    Table t(*session, "DatasShared", "languages00");
+    t.setIndexName("NOTXT");
+    std::vector<std::pair<int, Table::State>> seen;
+    t.beforeScroll = [&](Table& tb) { seen.emplace_back(tb.recNo(), tb.state()); };
+    t.open();
+    ASSERT_GE(t.recordCount(), 3);
+    t.next(); // browsing
+    t.edit();
+    t.next(); // leaves an edited row: the handler sees it still in edit state
+    EXPECT_EQ(t.recNo(), 2);
+    t.last();
+    t.last(); // no move: no call
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(0, Table::State::Browse));
+    EXPECT_EQ(seen[1], std::make_pair(1, Table::State::Edit));
+    EXPECT_EQ(seen[2].second, Table::State::Browse);
+}
+
+TEST_F(Fixture, PrefixFilterWithBoundValue) {
+    Table t(*session, "DatasShared", "languages00");
+    t.setIndexName("NOTXT");
+    t.setFilter("substr(NOTXT, 1, length(:prefix)) = :prefix");
+    t.setFilterParams({{"prefix", "txt000"}});
+    t.setFiltered(true);
+    t.open();
+    const int all = t.recordCount();
+    EXPECT_GT(all, 0);
+    t.setFilterParams({{"prefix", "txt0001' or '1'='1"}}); // a value, never SQL
+    EXPECT_EQ(t.recordCount(), 0);
+    t.setFilterParams({{"prefix", "TXT000"}}); // the prefix is matched exactly
+    EXPECT_EQ(t.recordCount(), 0);
+}
+
 TEST_F(Fixture, MasterDetailAndCalculatedFields) {
     Table master(*session, "DatasShared", "languages00");
     Table detail(*session, "DatasShared", "languages02");

@@ -5,10 +5,19 @@
 #include "KevRun.h"
 #include "../KevQuotation.h"
 
+#include <FanDetailForm.h>
 #include <KvNumber.h>
+#include <OptionsForm.h>
 #include <QuotationFormBase.h>
 #include <QuotationOpen.h>
+#include <Src_Choix_AC.h>
+#include <Src_Choix_ECM.h>
+#include <Src_Menu.h>
 #include <Src_Offert_a.h>
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProcess>
 
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -16,6 +25,7 @@
 
 using namespace kv;
 using kevtest::KevRun;
+using kevtest::top;
 using quotation::DocumentJob;
 
 namespace {
@@ -213,3 +223,123 @@ TEST(KevQuotationForm, JobsCarryTheKindLot6AndTheFormsTexts)
         EXPECT_FALSE(rec.calls[3].job.LOT6);
     }
 }
+
+namespace {
+
+// Records the finished PDFs the kit hands to the desktop's viewer.
+class ViewerCalls : public QObject {
+    Q_OBJECT
+public:
+    ViewerCalls() { QDesktopServices::setUrlHandler("file", this, "show"); }
+    ~ViewerCalls() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+public slots:
+    void show(const QUrl& u) { urls << u; }
+};
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("Pages:"))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QByteArray fileBytes(const QString& f)
+{
+    QFile in(f);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The main road to a document, in real modal loops: start form (EC, then AC through the hidden
+// switch) -> list -> the first candidate's detail form -> options -> quotation form -> PDF
+// button -> save dialog; the PDF is read back (EC: page 1 with both charts, the plans and the
+// Ecodesign sheet; AC: page 1 and the plan page with the unit's weight) and the CSV lists lie
+// beside it. Back on the detail form, then the list and the start form.
+TEST(KevDocuments, StartFormToThePdfAndItsCsvListsInModalLoops)
+{
+    for (const bool ac : {false, true}) {
+        KevRun k;
+        QTemporaryDir out;
+        ViewerCalls viewer;
+        k.dm->settings().writeBool("Commun\\User", "Add_CSV_file", true);
+        TFrm_Menu menu(*k.dm);
+        menu.show();
+        menu.wwEdit1->setText("2000");
+        menu.wwEdit2->setText("150");
+        menu.wwRadioGroup2->setItemIndex(ac ? 0 : 1);
+        const QString pdf = out.filePath(ac ? "ac-offer.pdf" : "ec-offer.pdf");
+        QString codeid, kev;
+        bool saved = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* list = top();
+            ASSERT_TRUE(list);
+            auto* ecList = dynamic_cast<fanunit::TFrm_Choix_ECM*>(list);
+            auto* acList = dynamic_cast<fanunit::TFrm_Choix_AC*>(list);
+            ASSERT_TRUE(ac ? acList != nullptr : ecList != nullptr);
+            QPushButton* first = ac ? acList->columns[0].but : ecList->columns[0].but;
+            QTimer::singleShot(0, [&] {
+                auto* detail = dynamic_cast<fanunit::FanDetailForm*>(top());
+                ASSERT_TRUE(detail);
+                codeid = detail->shownRecord()->codeid;
+                kev = detail->shownRecord()->kev;
+                kevtest::whenTop<TFrm_Options>([](TFrm_Options* o) { o->BitBtnWithColor1Click(); });
+                kevtest::whenTop<quotation::QuotationFormBase>([&](quotation::QuotationFormBase* q) {
+                    kevtest::whenTop<QFileDialog>([&](QFileDialog* d) {
+                        saved = true;
+                        d->selectFile(pdf);
+                        static_cast<QDialog*>(d)->accept();
+                    });
+                    QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+                });
+                QTest::mouseClick(detail->BitBtn5, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(top(), detail);
+                detail->close();
+            });
+            QTest::mouseClick(first, Qt::LeftButton);
+            list->close();
+        });
+        QTest::mouseClick(menu.Image1, Qt::LeftButton);
+        ASSERT_TRUE(saved) << ac;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // One message at most: a missing fan drawing is not one of them.
+        EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+        ASSERT_TRUE(QFile::exists(pdf)) << ac;
+        EXPECT_EQ(viewer.urls.value(0), QUrl::fromLocalFile(pdf));
+        const QString t = pdfText(pdf);
+        EXPECT_TRUE(t.contains(k.dm->Text("txt0077") + " " + k.dm->Text("txt0671"))) << t.toStdString();
+        EXPECT_TRUE(t.contains("dBL") && t.contains("m\u00B3/h") && t.contains("(A)")) << t.toStdString();
+        if (ac) {
+            EXPECT_EQ(pdfPages(pdf), 2);
+            EXPECT_TRUE(t.contains("Tm="));
+            EXPECT_TRUE(t.contains(k.dm->Text("txt0023") + " : ")) << t.toStdString();
+            EXPECT_FALSE(t.contains(k.dm->Text("txt0023") + " : - kg"));
+        } else {
+            EXPECT_GE(pdfPages(pdf), 3); // page 1, the plans, the Ecodesign sheet
+            EXPECT_TRUE(t.contains(k.dm->Text("txt0857"))) << t.toStdString();
+        }
+        // The base list: the header, the unit line, the preset base accessory.
+        const QString stem = pdf.left(pdf.size() - 4);
+        const QByteArray base = fileBytes(stem + "_IdBase.csv");
+        ASSERT_FALSE(base.isEmpty());
+        EXPECT_TRUE(base.contains(";1;" + kev.toLatin1() + ";0\r\n")) << base.toStdString();
+        EXPECT_TRUE(base.contains("370004")) << base.toStdString();
+        EXPECT_TRUE(QFile::exists(stem + "_IdOption.csv")); // the preset separate accessories
+    }
+}
+
+#include "test_kev_quotation.moc"

@@ -2,9 +2,14 @@
 // of the sample range (types, pressure drop by configuration, access classes, paging) and
 // the main road in real modal loops (start form -> list -> detail -> back).
 
+#include "../KordaPlan.h"
 #include "../KordaProfile.h"
 
 #include <FanDetailForm.h>
+#include <FanUnitAccessories.h>
+#include <Src_Detail_ECM.h>
+#include <Src_NR_Curves.h>
+#include <plan/Src_Plan.h>
 #include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
@@ -20,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -44,7 +50,7 @@ struct KordaTree {
         RunTree::buildDatabase("DatasKORDA", programDir + "Datas");
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        for (const char* f : {"StartKORDA", "KordaMono", "KordaDuo", "KordaQuattro"})
+        for (const char* f : {"StartKORDA", "KordaMono", "KordaDuo", "KordaQuattro", "Blank"})
             QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/KORDA/%1.svg").arg(f),
                         programDir + QStringLiteral("Drawings/%1.svg").arg(f));
     }
@@ -490,6 +496,278 @@ TEST(KordaDetail, SizeFourIsMonoTitleAndCloseButton)
         });
         EXPECT_TRUE(seen) << unit;
     }
+}
+
+// The accessories of a unit: the KORDA column, not reserved to the other fan kind, rated for
+// the fan's current, of every size or the unit's, of every configuration or the unit's and,
+// on EC units, of every EC type or the list's.
+TEST(KordaAccessories, FilterByConfigurationAndType)
+{
+    Korda k;
+    const auto& profile = fanunit::Program().profile;
+    fanunit::TECM_fans ec;
+    ec.amp = "2,5";
+    ec.taille = "6";
+    k.sel().ConfigCaisson = "DUO";
+    k.sel().TypeFan = "wZEK";
+    const auto f = fanunit::CatalogueOptionFilter("KORDA", profile, false, ec, k.sel());
+    EXPECT_EQ(f.text, "(KORDA is not null) and (KORDA<>'') AND (FAN<>:otherfan) AND (AMP>=:current) AND "
+                      "(TAILLE='' or TAILLE=:taille) AND (TYPE='' or TYPE=:config) AND (MODELE='' or MODELE=:modele)");
+    EXPECT_EQ(f.params.value("otherfan").toString(), "AC");
+    EXPECT_DOUBLE_EQ(f.params.value("current").toDouble(), 2.5);
+    EXPECT_EQ(f.params.value("taille").toString(), "6");
+    EXPECT_EQ(f.params.value("config").toString(), "DUO");
+    EXPECT_EQ(f.params.value("modele").toString(), "wZEK");
+
+    struct Case {
+        bool ac;
+        const char *current, *taille, *config, *type;
+        QStringList ids;
+    };
+    const QStringList every{"370004", "370005", "370036", "370037", "370038"};
+    const std::vector<Case> cases{
+        {false, "2,5", "6", "DUO", "wZEK", every + QStringList{"370027", "370034", "370035"}},
+        {false, "0,005", "4", "MONO", "ZEK3", every + QStringList{"370029", "370032", "370033"}},
+        {false, "2,5", "9", "QUATTRO", "ZEK5", every},
+        {true, "1,5", "6", "DUO", "AC", every + QStringList{"370030", "370034", "370035"}},
+        {true, "1,5", "7", "MONO", "AC", every + QStringList{"370030"}},
+        {false, "100", "6", "DUO", "wZEK", {}},
+        {false, "2,5", "6", "DUO') OR ('1'='1", "wZEK", every + QStringList{"370027", "370034"}},
+    };
+    for (const Case& c : cases) {
+        k.sel().ConfigCaisson = c.config;
+        k.sel().TypeFan = c.type;
+        fanunit::ZOR_fans acRec;
+        acRec.amp_B = c.current;
+        acRec.taille = c.taille;
+        fanunit::TECM_fans ecRec;
+        ecRec.amp = c.current;
+        ecRec.taille = c.taille;
+        const fanunit::FanCandidateBase& r = c.ac ? static_cast<const fanunit::FanCandidateBase&>(acRec) : ecRec;
+        const auto filter = fanunit::CatalogueOptionFilter("KORDA", profile, c.ac, r, k.sel());
+        fanunit::SizeAccessoryArrays(*k.dm, filter);
+        db::Table& t = *k.dm->TblListeOPTIONS1;
+        t.setFilter(filter.text);
+        t.setFilterParams(filter.params);
+        t.setFiltered(true);
+        t.open();
+        QStringList ids;
+        for (t.first(); !t.eof(); t.next())
+            ids << t.asString("ID");
+        t.close();
+        t.setFiltered(false);
+        ids.sort();
+        QStringList want = c.ids;
+        want.sort();
+        EXPECT_EQ(ids, want) << c.config << " " << c.type << " " << c.current;
+        for (const auto& a : k.dm->S.MyAccessories)
+            EXPECT_EQ(a.size(), want.size()) << c.config;
+    }
+}
+
+// A KORDA 4 opened under DUO: the configuration becomes MONO before the accessory arrays
+// are sized, so the DUO coupling kit is not among them.
+TEST(KordaAccessories, SizeFourSizesTheArraysAsMono)
+{
+    Korda k;
+    Messages msgs;
+    fanunit::TECM_fans r;
+    r.kev = "KORDA 4 ZEK3";
+    r.taille = "4";
+    r.codeid = "910401";
+    r.id = "KO0401";
+    r.test = "4000";
+    r.amp = "0,005";
+    r.pv = "1650";
+    k.sel().ECM_fans = {r};
+    k.sel().ConfigCaisson = "DUO";
+    k.sel().TypeFan = "ZEK3";
+    fanunit::TFrm_Detail_ECM f(*k.dm);
+    f.codeid = "KO0401";
+    f.Tnumb = "4000";
+    f.FormActivate();
+    EXPECT_EQ(k.sel().ConfigCaisson, "MONO");
+    for (const auto& a : k.dm->S.MyAccessories)
+        EXPECT_EQ(a.size(), 8) << "every, ZEK3 control, motor protection, size-4 roof";
+    EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix"), "1650");
+}
+
+// The worked example of the EC sound: 1699,2 m³/h at 249 Pa, 7 blades at 1200 rpm (140 Hz),
+// a flat efficiency curve (r = 1, C = 0), z = 20,40.
+TEST(KordaSound, WorkedExampleOnTheDetailForm)
+{
+    Korda k;
+    Messages msgs;
+    k.dm->KalvorGroupSession.exec(TDM1::SharedDatabase,
+                                  "INSERT INTO AD (TYPEAD, RPM, M3_1, M3_2, M3_3, NSTAT1, NSTAT2, NSTAT3) "
+                                  "VALUES ('AD-FLAT', 1200, 0, 1500, 3000, 50, 50, 50)");
+    fanunit::TECM_fans r;
+    r.kev = "KORDA 6 ZEK3";
+    r.taille = "6";
+    r.codeid = "910601";
+    r.id = "KO0601";
+    r.test = "4001";
+    r.m3h_A = "1699,2";
+    r.pa_tot = "249";
+    r.padispo = "0";
+    r.rpmA = "1200";
+    r.m3h_B = "1699,2";
+    r.pa_B = "249";
+    r.rpmB = "1300";
+    r.blades = "7";
+    r.ad = "AD-FLAT";
+    k.sel().ECM_fans = {r};
+    k.sel().ConfigCaisson = "MONO";
+    fanunit::TFrm_Detail_ECM f(*k.dm);
+    f.codeid = "KO0601";
+    f.Tnumb = "4001";
+    f.FormActivate();
+    auto row = [&](int g) {
+        QStringList out;
+        for (int c = 0; c < 9; ++c)
+            out << f.grids[size_t(g)]->cell(c, 0);
+        return out;
+    };
+    EXPECT_EQ(row(0), QStringList({"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"}));
+    EXPECT_EQ(row(1), QStringList({"83,0", "80,0", "73,0", "66,0", "66,0", "61,0", "56,0", "51,0", "dBL"}));
+    EXPECT_EQ(row(2), QStringList({"56,8", "63,9", "64,4", "62,8", "66,0", "62,2", "57,0", "49,9", "dBA"}));
+    EXPECT_EQ(row(3), QStringList({"51,6", "45,3", "39,0", "32,7", "27,5", "18,6", "11,4", "7,5", "dBL"}));
+    EXPECT_EQ(row(4), QStringList({"25,4", "29,2", "30,4", "29,5", "27,5", "19,8", "12,4", "6,4", "dBA"}));
+    EXPECT_TRUE(f.L("Label36")->text().endsWith(" : 85,2"));
+    EXPECT_TRUE(f.L("Label38")->text().endsWith(" : 71,4"));
+    EXPECT_TRUE(f.L("Label41")->text().endsWith(" : 52,8"));
+    EXPECT_TRUE(f.L("Label42")->text().endsWith(" : 35,8"));
+    // Another room term moves the room spectra only.
+    k.dm->settings().writeString("KORDA Serie\\SoundTestRoom", "z", "10,40");
+    f.FormActivate();
+    EXPECT_EQ(row(1)[0], "83,0");
+    EXPECT_EQ(row(3)[0], "61,6");
+    // The check form: the terms, and the ducted casing Lpa + 3 + z + D (not clipped).
+    TFrm_Verif& v = Frm_Verif(*k.dm);
+    EXPECT_EQ(v.StringGrid1->cell(1, 1), "53,0"); // B at 63 Hz
+    EXPECT_EQ(v.StringGrid1->cell(2, 3), "2,0");  // the blade-pass band 125 Hz
+    EXPECT_EQ(v.StringGrid1->cell(1, 3), "0,0");
+    EXPECT_EQ(v.StringGrid2->cell(1, 1), floatToStrFixed(35.4f + 3 + 10.4f + 8, 5, 1));
+    // No AD row: every cell "-", never another row's sound.
+    k.sel().ECM_fans[0].ad = "NONE";
+    f.FormActivate();
+    EXPECT_EQ(row(1)[0], "-");
+    EXPECT_EQ(row(4)[7], "-");
+    EXPECT_TRUE(f.L("Label42")->text().endsWith(" : -"));
+    EXPECT_EQ(v.StringGrid2->cell(0, 1), "-");
+}
+
+// The NR chart of the detail form: the range title, the EC form's sound pressure spectrum.
+TEST(KordaSound, NoiseRatingChartFromTheDetailForm)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("3000");
+    menu.wwEdit2->setText("200");
+    bool seen = false;
+    onList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_ECM& list) {
+        whenModal([&] {
+            auto* form = dynamic_cast<fanunit::FanDetailForm*>(topDialog());
+            ASSERT_TRUE(form);
+            whenModal([&, form] {
+                auto* nr = dynamic_cast<TFrm_NR_Curves*>(topDialog());
+                ASSERT_TRUE(nr);
+                seen = true;
+                EXPECT_EQ(nr->windowTitle(), k.dm->Text("txt0656") + " Serie");
+                EXPECT_GE(nr->drawings(), 1);
+                nr->BitBtnWithColor2->click();
+                QTimer::singleShot(0, [form] { form->BitBtn2->click(); });
+            });
+            form->BitBtn4->click();
+        });
+        QTest::mouseClick(list.columns[0].but, Qt::LeftButton);
+    });
+    EXPECT_TRUE(seen);
+}
+
+namespace {
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+// The plan window from the detail form: the unit name, the configuration's drawing and the
+// unit's dimensions; the PDF with the MONO stamps, the title block and the weight.
+TEST(KordaPlan, WindowFromTheDetailFormAndItsPdf)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("3000");
+    menu.wwEdit2->setText("200");
+    const QString pdf = k.tree.t.root + "/plan.pdf";
+    TFrm_Plan::showFinishedPdf() = false;
+    TFrm_Plan_Korda::saveDialog() = [pdf](QWidget*) { return pdf; };
+    struct Case {
+        std::function<void()> click;
+        const char* config;
+        QString drawing;
+        std::vector<int> outside; // DBText numbers placed off the window
+    };
+    const Case cases[] = {
+        {[&] { menu.Image6Click(); }, "MONO", "KordaMono", {11, 12, 13}},
+        {[&] { menu.Image7Click(); }, "DUO", "KordaDuo", {12, 13}},
+        {[&] { menu.Image8Click(); }, "QUATTRO", "KordaQuattro", {}},
+    };
+    for (const Case& c : cases) {
+        bool seen = false;
+        QFile::remove(pdf);
+        onList(menu, c.click, [&](fanunit::TFrm_Choix_ECM& list) {
+            whenModal([&] {
+                auto* form = dynamic_cast<fanunit::FanDetailForm*>(topDialog());
+                ASSERT_TRUE(form);
+                const QString unit = form->L("Label19")->text();
+                const QString code = k.sel().CodeidFan;
+                whenModal([&, form, unit, code] {
+                    auto* plan = dynamic_cast<TFrm_Plan_Korda*>(topDialog());
+                    ASSERT_TRUE(plan);
+                    seen = true;
+                    EXPECT_EQ(plan->pos(), QPoint(0, 0));
+                    EXPECT_EQ(plan->Label6->text(), unit);
+                    EXPECT_EQ(plan->Label10->text(), unit);
+                    EXPECT_EQ(plan->Label7->text(), c.config);
+                    EXPECT_EQ(plan->Label8->text(), code);
+                    EXPECT_TRUE(plan->planPath().endsWith(c.drawing + ".wmf")) << plan->planPath().toStdString();
+                    EXPECT_TRUE(plan->Image1->isVisible());
+                    const auto row = KordaRow(*k.dm, code);
+                    EXPECT_EQ(plan->DBText[1]->text(), row.at("A"));
+                    EXPECT_EQ(plan->DBText[0]->text(), row.at(QString("D2_") + c.config));
+                    for (int i = 1; i <= 13; ++i) {
+                        const bool out = std::find(c.outside.begin(), c.outside.end(), i) != c.outside.end();
+                        EXPECT_EQ(plan->DBText[size_t(i - 1)]->x() >= 1500, out) << c.config << " DBText" << i;
+                    }
+                    plan->BitBtnWithColor1->click();
+                    ASSERT_TRUE(QFile::exists(pdf));
+                    const QString text = pdfText(pdf);
+                    EXPECT_TRUE(text.contains("Printed by " + k.dm->Text("txt0656") + " selection program")) << c.config;
+                    EXPECT_TRUE(text.contains(k.dm->Text("txt0023") + " : " + row.at("POIDS") + " kg"));
+                    EXPECT_TRUE(text.contains(unit));
+                    EXPECT_TRUE(text.contains(code));
+                    // The stamps only on the one-fan drawing.
+                    EXPECT_EQ(text.contains(row.at("C_MONO")), QString(c.config) == "MONO") << c.config;
+                    plan->BitBtnWithColor2->click();
+                    QTimer::singleShot(0, [form] { form->BitBtn2->click(); });
+                });
+                form->BitBtn1->click();
+            });
+            QTest::mouseClick(list.columns[0].but, Qt::LeftButton);
+        });
+        EXPECT_TRUE(seen) << c.config;
+    }
+    EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
+    TFrm_Plan_Korda::saveDialog() = {};
 }
 
 int main(int argc, char** argv)

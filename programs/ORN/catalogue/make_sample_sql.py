@@ -190,6 +190,38 @@ OPTIONS = [
 ]
 
 
+def singularities():
+    """Pressure-drop rows of every model: filters by model, the other modules by article code."""
+    rows = []
+    index = {m[0]: i for i, m in enumerate(MODULES)}
+    for k, s in enumerate(SIZES):
+        size, _t, ch, cl, h, b, _f, _q = s
+        model = f"ORN {size}"
+        if size in ("M6", "M8"):
+            fh, fl, qty = 592, 592, 2
+        else:
+            fh, fl, qty = ch + 12, cl + 12, 1
+        rows.append(("ORN", model, "", "G4", "", 25.0, 2.0, 1.4, None, fh, fl, 48, None, qty, "", "", "", "", None))
+        rows.append(("ORN", model, "", "F7", "", 60.0, 2.0, 1.3, None, fh, fl, 500, None, qty, "", "", "", "", None))
+        cells = max(4, round(ch * cl / 20000))
+        rows.append(("ORN", model, "", "FCA", "", 90.0, 0.1, 1.0, None, 145, 145, 450, 145, 16 if k >= 3 else cells,
+                     "", "", "", "", None))
+        def art(dessin):
+            if dessin in FIXED_CODES:
+                return FIXED_CODES[dessin]
+            return code_of(k, index[dessin], 0)
+        ih, il = h - 30, b - 30
+        for dessin, sing, a in (("450042", "CT", 6.0), ("450041", "MK2", 9.0), ("450040", "MK3", 11.0),
+                                ("450060", "GD", 14.0)):
+            rows.append(("ORN", model, "", sing, art(dessin), a, 2.0, 2.0, None, ih, il, 0, None, 3 if sing == "GD" else 1,
+                         "", "", "", f"{h} x {b}", None))
+        rows.append(("ORN", model, "", "MS", art("450010"), None, None, None, None, h, b, 300, None, 1, "", "", "", "", None))
+        kw = {0: 4.5, 1: 6.0, 2: 9.0}.get(k, 15.0)
+        rows.append(("ORN", model, art("450050"), "KW", art("450050"), 8.0, 2.0, 2.0, None, ih, il, 400, None, 1,
+                     "2 stages", "3 x 400 V + N", "", f"{h} x {b}", kw))
+    return rows
+
+
 def shared_sql():
     sql = ("-- ORN rows of the shared database: coil faces, fans, singularities and options.\n"
            "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
@@ -218,6 +250,9 @@ def shared_sql():
                 r.append(comma(round(p[4], 2)) if i == 4 else comma(p[i]))
         rows.append(r)
     sql += inserts("Fan_ecm", fan_cols, rows)
+    sql += "\n"
+    sql += inserts("singularites", ["PGM", "groupe", "idgroupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P",
+                                    "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], singularities())
     sql += "\n"
     for oid, code, prix, net, taille, monte, texts in OPTIONS:
         sql += (f"INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, "

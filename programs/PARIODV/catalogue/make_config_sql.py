@@ -112,7 +112,6 @@ def product_sql():
                 prix_row = (code, f"07{k:02d}{nd:02d}", f"PARIO DV {code} with {label}", "", float(base + extra),
                             None, None, None, float(f[12] + 6), "4", nd, 1)
                 sql += prix(prix_row)
-                sql += dess((code, nd, 0, f"PARIO_{fam.replace(' ', '')}_{nd}", 464))
         else:
             sql += prix((code, f"08{k:04d}", "Constant-airflow kit (Kit CA)", "", 185.0, None, None, None, 1.5, "2", 80, 1))
         sql += prix((code, f"09{k:04d}", "Metal casing", "", 240.0, None, None, None, 18.0, "3", 20, 1))
@@ -141,11 +140,9 @@ def svg(name, w, h, title):
 
 
 def drawings():
-    """Our drawings of the heater versions (667 x 540) and the coil sections (515 x 159)."""
+    """Our drawings of the coil sections (515 x 159); the unit drawings of the heater versions are
+    pario_drawings' (the zone pictures of drawing numbers 12, 14 and 16)."""
     out = {}
-    for fam in ("300T", "400T"):
-        for nd in (12, 14, 16):
-            out[f"PARIO_{fam}_{nd}"] = svg(f"PARIO_{fam}_{nd}", 667, 540, f"PARIO DV {fam} - {nd}")
     for nd in (100, 101, 102, 103):
         out[f"PARIO_BA_{nd}"] = svg(f"PARIO_BA_{nd}", 515, 159, f"Coil section {nd}")
     return out

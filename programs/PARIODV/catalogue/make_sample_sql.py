@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from pario_models import models, picture  # noqa: E402
+from pario_models import models  # noqa: E402
 
 
 def q(v):
@@ -38,8 +38,7 @@ def product_sql():
     # TYPEHR holds the longest model code ("1000 GT R OUT", 13 characters).
     sql += ('\nCREATE TABLE "dessins" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "NODESSIN" INTEGER, "ZONE" SMALLINT, '
             '"DESSIN" VARCHAR(32), "LARG" SMALLINT);\nCREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
-    sql += inserts("dessins", ["TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG"],
-                   [(code, 10, 0, picture(code), 464) for code, *_ in models()])
+    # The rows of the unit drawings and their zone pictures are 60_zone_drawings.sql (pario_drawings).
 
     sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "CODEID" VARCHAR(12), "LIBELLE" VARCHAR(80), '
             '"CONSEIL" VARCHAR(80), "PRIX" FLOAT, "LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT, "POIDS" FLOAT, '

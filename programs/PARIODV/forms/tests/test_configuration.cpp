@@ -6,8 +6,10 @@
 
 #include <KvTestTree.h>
 #include <KvUi.h>
+#include <ParioDrawingSet.h>
 #include <ParioDvProfile.h>
 #include <Src_DM1.h>
+#include <SvgRender.h>
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +89,7 @@ struct World {
     // preview rated the exchanger).
     std::unique_ptr<TFrm_Main> open(const QString& model)
     {
+        drawings(model, false);
         dm->S.ModeleHR = model;
         dm->CalculGS(duty.texts[0], duty.texts[1], duty.texts[2], duty.texts[3], duty.texts[4], duty.texts[5]);
         auto f = std::make_unique<TFrm_Main>(*dm);
@@ -94,6 +97,13 @@ struct World {
         return f;
     }
     ParioState& st() { return StateOf(*dm); }
+    // The model's unit drawings (and its zone pictures and side views) as the build renders them.
+    void drawings(const QString& model, bool zones)
+    {
+        for (const DrawingSource& d : ParioDrawingSources({model}))
+            if (zones || d.name.endsWith(QLatin1String("_0")))
+                EXPECT_TRUE(kv::RenderSvgToPng(d.svg, tree.programDir + "Drawings/" + d.name + ".png"));
+    }
 };
 
 QString cellText(KvStringGrid* g, int c, int r) { return g->cell(c, r); }
@@ -179,11 +189,11 @@ TEST(ParioConfiguration, HeatersOfTheTModelsChangeDrawingPricesAndPaths)
 {
     World w;
     auto f = w.open("300T R");
-    EXPECT_TRUE(f->drawingFile().endsWith("300UPECO_0.svg")) << f->drawingFile().toStdString();
+    EXPECT_TRUE(f->drawingFile().endsWith("PARIO_300TR_10_0.png")) << f->drawingFile().toStdString();
     const QString base = cellText(f->StringGridDetail, 0, 0);
     f->wwRadioGroup1->clickItem(1);
     f->wwRadioGroup8->clickItem(1);
-    EXPECT_TRUE(f->drawingFile().endsWith("PARIO_300T_16.svg")) << f->drawingFile().toStdString();
+    EXPECT_TRUE(f->drawingFile().endsWith("PARIO_300TR_16_0.png")) << f->drawingFile().toStdString();
     EXPECT_NE(cellText(f->StringGridDetail, 0, 0), base);
     EXPECT_EQ(cellText(f->StringGridDetail, 0, 0).size(), 6);
     EXPECT_EQ(w.st().sing.SingKWin.sing, "KWin");
@@ -450,4 +460,35 @@ TEST(ParioConfiguration, DrawingHoverAndClicks)
     f->FormActivate();
     EXPECT_EQ(w.st().NumZone, 0);
     kv::ui::execHook() = {};
+}
+
+TEST(ParioConfiguration, HoverShowsTheHighlightedZoneAndEndsOpenTheirSideView)
+{
+    World w;
+    w.drawings("450 GT R", true);
+    auto f = w.open("450 GT R");
+    ASSERT_TRUE(f->drawingFile().endsWith("PARIO_450GTR_10_0.png")) << f->drawingFile().toStdString();
+    const QImage plain = f->Image0->pixmap().toImage();
+    // Zone 6 (the supply fan) at the 1.2 scale of the 450 GT: its highlighted picture.
+    f->Image0->OnMouseMove(int(380 * 1.2), int(170 * 1.2));
+    ASSERT_EQ(w.st().NumZone, 6);
+    EXPECT_TRUE(f->m_drawing->zonePicture().endsWith("PARIO_450GTR_10_6.png"));
+    const QImage lit = f->Image0->pixmap().toImage();
+    ASSERT_EQ(lit.size(), plain.size());
+    EXPECT_NE(lit.pixel(int(380 * 1.2), int(170 * 1.2)), plain.pixel(int(380 * 1.2), int(170 * 1.2)));
+    EXPECT_EQ(lit.pixel(int(140 * 1.2), int(280 * 1.2)), plain.pixel(int(140 * 1.2), int(280 * 1.2))); // zone 4
+    // The first end's connection opens its side view over the drawing; a click on it hides it.
+    f->Image0->OnMouseMove(int(90 * 1.2), int(150 * 1.2));
+    ASSERT_EQ(w.st().NumZone, 1);
+    f->Image0->OnClick();
+    EXPECT_TRUE(f->m_drawing->sideView().endsWith("Drawings/450 GT R_d.png")) << f->m_drawing->sideView().toStdString();
+    EXPECT_FALSE(f->PanelLateral->isHidden());
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    f->Image1->OnClick();
+    EXPECT_TRUE(f->PanelLateral->isHidden());
+    // The second end: "_g".
+    f->Image0->OnMouseMove(int(460 * 1.2), int(280 * 1.2));
+    ASSERT_EQ(w.st().NumZone, 9);
+    f->Image0->OnClick();
+    EXPECT_TRUE(f->m_drawing->sideView().endsWith("Drawings/450 GT R_g.png"));
 }

@@ -1,0 +1,103 @@
+// The KORDA EC list: one fill of the list (the evaluation of the ZEK3 units at 3000 m³/h and
+// 200 Pa with the four mini charts of the page) and one activation of the EC detail form
+// (chart, sound and accessory sizing), on the sample catalogue.
+
+#include <KordaProfile.h>
+
+#include <FanUnitState.h>
+#include <KvTestTree.h>
+#include <KvUi.h>
+#include <Src_Choix_ECM.h>
+#include <Src_DM1.h>
+#include <Src_Detail_ECM.h>
+#include <Src_Menu.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <benchmark/benchmark.h>
+
+using namespace kv;
+
+namespace {
+
+struct Setup {
+    kvtest::RunTree t;
+    ProgramProfile profile = kordaProfile();
+    std::unique_ptr<TDM1> dm;
+    std::unique_ptr<TFrm_Menu> menu;
+    Setup()
+    {
+        ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
+        const QString programDir = t.root + "/KORDA Serie/";
+        kvtest::RunTree::writeEngineIni(t.commonDir);
+        kvtest::RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
+        kvtest::RunTree::buildDatabase("DatasKORDA", programDir + "Datas");
+        QDir().mkpath(programDir + "Drawings/menu");
+        QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
+        installKordaProgram(profile);
+        dm = std::make_unique<TDM1>(profile, StartEnvironment{programDir, t.appData});
+        dm->DataModuleCreate();
+        menu = std::make_unique<TFrm_Menu>(*dm);
+        menu->wwEdit1->setText("3000");
+        menu->wwEdit2->setText("200");
+        auto& sel = fanunit::SelectionOf(*dm);
+        sel.TypeFan = "ZEK3";
+        sel.ConfigCaisson = "MONO";
+    }
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+void BM_EcListFillWithFourMiniCharts(benchmark::State& state)
+{
+    Setup& s = setup();
+    fanunit::TFrm_Choix_ECM list(*s.dm, s.menu.get());
+    for (auto _ : state) {
+        list.RemplirDatas();
+        list.Button1Click();
+        benchmark::DoNotOptimize(fanunit::SelectionOf(*s.dm).ECM_fans.data());
+    }
+}
+BENCHMARK(BM_EcListFillWithFourMiniCharts)->Unit(benchmark::kMillisecond);
+
+void BM_EcDetailActivation(benchmark::State& state)
+{
+    Setup& s = setup();
+    {
+        fanunit::TFrm_Choix_ECM list(*s.dm, s.menu.get());
+        list.RemplirDatas();
+    }
+    const auto& fans = fanunit::SelectionOf(*s.dm).ECM_fans;
+    if (fans.empty()) {
+        state.SkipWithError("no candidate");
+        return;
+    }
+    fanunit::TFrm_Detail_ECM f(*s.dm);
+    f.codeid = fans[0].id;
+    f.Tnumb = fans[0].test;
+    for (auto _ : state) {
+        f.FormActivate();
+        benchmark::DoNotOptimize(f.chart().constBits());
+    }
+}
+BENCHMARK(BM_EcDetailActivation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::registerFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,270 @@
+#include "FanUnitSheetCharts.h"
+
+#include <KvNumber.h>
+#include <SplineU.h>
+
+#include <QPointF>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace kv::fanunit {
+
+namespace {
+
+int R(double v) { return int(std::nearbyint(v)); } // halves to the even neighbour
+
+double number(const QString& text)
+{
+    double v = 0;
+    if (!tryStrToFloat(text, v))
+        throw std::runtime_error(QStringLiteral("\"%1\" is not a valid floating point value").arg(text).toStdString());
+    return v;
+}
+
+void font(PdfKit& kit, double size)
+{
+    PdfFont f;
+    f.name = QStringLiteral("Arial");
+    f.size = size;
+    f.color = Qt::black;
+    kit.setFont(f);
+}
+
+struct Axes {
+    const SheetChartBox& b;
+    double ux = 0, uy = 0;
+    double x(double v) const { return b.H + v * ux; }
+    double y(double w) const { return b.J + b.D - w * uy; }
+};
+
+void boxAndGrid(PdfKit& kit, const Axes& a, int nx, double sx, int ny, double sy)
+{
+    const SheetChartBox& b = a.b;
+    kit.setPen(Qt::black, 5);
+    kit.setBrush(Qt::white, true);
+    kit.rectangle(R(b.H), R(b.J), R(b.H + b.W), R(b.J + b.D));
+    kit.setPen(QColor(192, 192, 192), 1, Qt::DotLine);
+    for (int k = 1; k <= ny - 1; ++k)
+        kit.line(R(b.H), R(a.y(k * sy)), R(b.H + b.W), R(a.y(k * sy)));
+    for (int k = 1; k <= nx - 1; ++k)
+        kit.line(R(a.x(k * sx)), R(b.J + b.D), R(a.x(k * sx)), R(b.J));
+}
+
+void xLabel(PdfKit& kit, const Axes& a, double v, const QString& s, QStringList& out)
+{
+    const int x = R(a.x(v)), top = R(a.b.J + a.b.D + 20);
+    kit.textRect(x - 200, top, x + 200, top + kit.textHeight(), s, HAlign::Center, VAlign::Top);
+    out << s;
+}
+
+void yLabel(PdfKit& kit, const Axes& a, double w, const QString& s, QStringList& out)
+{
+    const int top = R(a.y(w) - kit.textHeight() / 2);
+    kit.textRect(R(a.b.H - 120), top, R(a.b.H - 20), top + kit.textHeight(), s, HAlign::Right, VAlign::Top);
+    out << s;
+}
+
+void circle(PdfKit& kit, double x, double y)
+{
+    kit.setBrushSolid(false);
+    kit.ellipse(R(x - 10), R(y - 10), R(x + 10), R(y + 10));
+}
+
+void polyline(PdfKit& kit, const std::vector<QPointF>& pts)
+{
+    for (size_t i = 1; i < pts.size(); ++i)
+        kit.line(R(pts[i - 1].x()), R(pts[i - 1].y()), R(pts[i].x()), R(pts[i].y()));
+}
+
+QString axisNumber(double v) { return floatToStrFixed(v, 4, 0); }
+
+} // namespace
+
+SheetChartBox SheetChartBox::of(double left, double top, float echelleX, float echelleY)
+{
+    SheetChartBox b;
+    b.H = float(left * double(echelleX));
+    b.J = float(top * double(echelleY));
+    b.W = float(575 * double(echelleX));
+    b.D = float(655 * double(echelleY));
+    return b;
+}
+
+float SheetCurveCrossing(const PlotArray& fan, int n, double p)
+{
+    float q = 0;
+    for (int i = 1; i < n; ++i) {
+        const PlotPoint& a = fan[size_t(i - 1)];
+        const PlotPoint& b = fan[size_t(i)];
+        const double ya = a.y == p ? p + 0.001 : a.y;
+        const double yb = b.y == p ? p + 0.001 : b.y;
+        if (ya >= p && yb <= p && ya != yb)
+            q = float(a.x + (b.x - a.x) * (p - ya) / (yb - ya));
+    }
+    return q;
+}
+
+SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const SheetFanChartData& d)
+{
+    SheetChartInfo info;
+    if (!d.fan)
+        return info;
+    const FanCandidateBase& f = *d.fan;
+    const double coeff = double(d.coeffDebit);
+    double maxX = 0, maxY = 0;
+    for (int i = 0; i < NbrePoints; ++i) {
+        maxX = std::max(maxX, f.splineM3HPAOut[size_t(i)].x);
+        maxY = std::max(maxY, f.splineM3HPAOut[size_t(i)].y);
+    }
+    double rx = maxX / coeff, ry = maxY;
+    if (d.ac) {
+        rx *= 1.02;
+        ry *= 1.02;
+    }
+    info.nx = 8;
+    info.ny = 8;
+    info.sx = PasEchelle(info.nx, rx);
+    info.sy = PasEchelle(info.ny, ry);
+    Axes a{b, b.W / (info.nx * info.sx), b.D / (info.ny * info.sy)};
+
+    const double q = number(f.m3h_A) / coeff;
+    const double paTot = number(f.pa_tot), padispo = number(f.padispo);
+
+    boxAndGrid(kit, a, info.nx, info.sx, info.ny, info.sy);
+    // The fan's test designation in the top right corner.
+    kit.setPen(Qt::black, 1);
+    font(kit, 8);
+    const int right = R(b.H + b.W - 10);
+    const int left = d.ac ? right - 100 : R(b.H - 10);
+    kit.textRect(left, R(b.J + 8), right, R(b.J + 8) + kit.textHeight(), f.test, HAlign::Right, VAlign::Top);
+    // Axis texts.
+    for (int k = 0; k < info.nx; ++k)
+        xLabel(kit, a, k * info.sx, axisNumber(k * info.sx), info.xLabels);
+    xLabel(kit, a, info.nx * info.sx, coeff != 1 ? QStringLiteral("l/s") : QStringLiteral("m\u00B3/h"), info.xLabels);
+    for (int k = 0; k < info.ny; ++k)
+        yLabel(kit, a, k * info.sy, axisNumber(k * info.sy), info.yLabels);
+    yLabel(kit, a, info.ny * info.sy, QStringLiteral("Pa"), info.yLabels);
+    // Duty lines.
+    const double xq = a.x(q), yB = a.y(paTot + padispo), yA = a.y(paTot);
+    kit.setPen(Qt::red, d.ac ? 9 : 7);
+    kit.line(R(xq), R(b.J + b.D - 2), R(xq), R(yB));
+    kit.setPen(Qt::red, 3);
+    kit.line(R(xq), R(yB), R(xq), R(b.J));
+    kit.line(R(b.H), R(yA), R(b.H + b.W), R(yA));
+    // System curve from the origin, then the fan curve.
+    std::vector<QPointF> sys{QPointF(b.H, b.J + b.D)};
+    for (int i = 2; i <= NbrePoints; ++i)
+        sys.emplace_back(a.x(f.courbesystOut[size_t(i - 1)].x / coeff), a.y(f.courbesystOut[size_t(i - 1)].y));
+    kit.setPen(QColor(0, 128, 0), 2);
+    polyline(kit, sys);
+    std::vector<QPointF> fan;
+    for (int i = 1; i <= NbrePoints; ++i)
+        fan.emplace_back(a.x(f.splineM3HPAOut[size_t(i - 1)].x / coeff), a.y(f.splineM3HPAOut[size_t(i - 1)].y));
+    kit.setPen(Qt::blue, d.ac ? 9 : 7);
+    polyline(kit, fan);
+    // Points (A) and (B).
+    kit.setPen(Qt::black, 1);
+    font(kit, 6);
+    auto label = [&](double x, double y, const QString& s) {
+        kit.textOut(R(x), R(y), s);
+        info.pointLabels << s;
+    };
+    if (padispo > 0) {
+        circle(kit, xq, yA);
+        label(xq + 15, yA + 6, QStringLiteral("(A)"));
+        circle(kit, xq, yB);
+        label(xq + 15, yB - 64, QStringLiteral("(B)"));
+    } else if (padispo < 0) {
+        circle(kit, xq, yA);
+        label(xq + 15, yA - 64, QStringLiteral("(A)"));
+        circle(kit, xq, yB);
+        kit.textRect(R(xq - 45), R(yB + 6), R(xq - 15), R(yB + 6) + kit.textHeight(), QStringLiteral("(B)"), HAlign::Right,
+                     VAlign::Top);
+        info.pointLabels << QStringLiteral("(B)");
+    } else {
+        circle(kit, xq, yA);
+        label(xq + 15, yA - 64, QStringLiteral("(A=B)"));
+    }
+    // AC: the motor-temperature marks, upper limit first.
+    if (d.ac) {
+        auto mark = [&](const QString& pa, const QString& tm, bool upper) {
+            double p = number(pa);
+            if (p == 0)
+                p = 1;
+            const double x = a.x(double(SheetCurveCrossing(f.splineM3HPAOut, NbrePoints, p)) / coeff), y = a.y(p);
+            kit.setPen(Qt::black, 1);
+            circle(kit, x, y);
+            font(kit, 7);
+            const QString s = QStringLiteral("Tm=") + tm + QStringLiteral("\u00B0");
+            if (upper)
+                kit.textOut(R(x + 40), R(y - 55), s);
+            else
+                kit.textRect(R(x - 140), R(y - 55), R(x - 40), R(y - 55) + kit.textHeight(), s, HAlign::Right, VAlign::Top);
+            info.tmLabels << s;
+            info.tmMarks.emplace_back(x, y);
+        };
+        mark(d.pamax, d.tmax, true);
+        mark(d.pamin, d.tmin, false);
+    }
+    return info;
+}
+
+SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const SheetNrChartData& d)
+{
+    SheetChartInfo info;
+    info.nx = 9;
+    info.ny = 13;
+    info.sx = PasEchelle(info.nx, 9);
+    info.sy = PasEchelle(info.ny, 110);
+    Axes a{b, b.W / (info.nx * info.sx), b.D / (info.ny * info.sy)};
+    boxAndGrid(kit, a, info.nx, info.sx, info.ny, info.sy);
+    kit.setPen(Qt::black, 1);
+    font(kit, 8);
+    static const char* bands[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"};
+    for (int k = 1; k <= 9; ++k)
+        xLabel(kit, a, k, QString::fromLatin1(bands[k - 1]), info.xLabels);
+    for (int k = 0; k <= 10; ++k)
+        yLabel(kit, a, k * 10, axisNumber(k * 10), info.yLabels);
+    yLabel(kit, a, 110, QStringLiteral("dBL"), info.yLabels);
+    // The noise-rating curves through three points each.
+    for (const CourbesNRRow& r : d.curves) {
+        PlotArray in{}, out{};
+        in[0] = {1, number(r.N[0])};
+        in[1] = {5, number(r.N[4])};
+        in[2] = {8, number(r.N[7])};
+        natural::Spline(in, 3, out, 50);
+        std::vector<QPointF> pts;
+        for (int i = 0; i < 50; ++i)
+            pts.emplace_back(a.x(out[size_t(i)].x), a.y(out[size_t(i)].y));
+        kit.setPen(QColor(0, 128, 0), 2);
+        polyline(kit, pts);
+        font(kit, 6);
+        const QString s = QStringLiteral("NR ") + r.NR;
+        kit.textRect(R(pts.front().x() - 120), R(pts.front().y() - 10), R(pts.front().x() - 20),
+                     R(pts.front().y() - 10) + kit.textHeight(), s, HAlign::Right, VAlign::Top);
+        kit.textOut(R(pts.back().x() + 20), R(pts.back().y() - 10), s);
+        info.pointLabels << s;
+    }
+    // The spectrum from 125 Hz; a cell without sound data draws no line.
+    bool any = true;
+    for (const QString& c : d.spectrum)
+        if (c.trimmed() == QLatin1String("-"))
+            any = false;
+    if (any) {
+        std::array<double, 8> v{};
+        for (int k = 0; k < 8; ++k)
+            v[size_t(k)] = number(d.spectrum[size_t(k)]);
+        kit.setPen(Qt::red, d.ac ? 10 : 7);
+        for (int k = 2; k <= 7; ++k)
+            kit.line(R(a.x(k)), R(a.y(v[size_t(k - 1)])), R(a.x(k + 1)), R(a.y(v[size_t(k)])));
+        info.spectrum = true;
+    }
+    kit.setPen(Qt::black, 1);
+    font(kit, 6);
+    const double l = b.H - 10 * double(d.echelleX), r = b.H + b.W - 10 * double(d.echelleX), t = b.J + 10 * double(d.echelleY);
+    kit.textRect(R(l), R(t), R(r), R(t) + kit.textHeight(), d.roomCaption, HAlign::Right, VAlign::Top);
+    return info;
+}
+
+} // namespace kv::fanunit

@@ -1,0 +1,132 @@
+// The configuration drawings made from the zone tables: the committed rows are those of the
+// tables, every zone picture has the panel's size and highlights its own zone only, and every
+// side view that a connection zone names is made.
+#include "ParioDrawingSet.h"
+
+#include <ParioRules.h>
+#include <ParioZones.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace pario;
+
+namespace {
+
+QImage rendered(const QByteArray& svg)
+{
+    QSvgRenderer r(svg);
+    QImage img(r.defaultSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    r.render(&p);
+    return img;
+}
+
+} // namespace
+
+TEST(ParioDrawingSet, CommittedRowsAreThoseOfTheZoneTables)
+{
+    QFile f(QStringLiteral(KV_DATA_DIR "/DatasPARIODV/60_zone_drawings.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ParioDessinSql()) << "run pario_drawings --sql data/DatasPARIODV/60_zone_drawings.sql";
+}
+
+TEST(ParioDrawingSet, RowsOfEveryModelAndDrawingNumber)
+{
+    const QVector<DessinRow> rows = ParioDessinRows();
+    QSet<QString> names;
+    for (const QString& m : ModelCodes()) {
+        SCOPED_TRACE(m.toStdString());
+        for (int nd : {10, 12, 14, 16}) {
+            QSet<int> zones;
+            for (const DessinRow& r : rows)
+                if (r.typeHR == m && r.nodessin == nd) {
+                    zones.insert(r.zone);
+                    names.insert(r.dessin);
+                    EXPECT_EQ(r.larg, DrawingPanelOf(m).width());
+                    EXPECT_LE(r.dessin.size(), 32); // DESSIN VARCHAR(32)
+                }
+            if (nd != 10 && !IsTModel(m)) {
+                EXPECT_TRUE(zones.isEmpty());
+                continue;
+            }
+            QSet<int> expected{0};
+            for (const auto& z : ZoneTableOf(m))
+                if (z.zone != 0)
+                    expected.insert(z.zone);
+            EXPECT_EQ(zones, expected);
+        }
+    }
+    EXPECT_EQ(names.size(), rows.size()); // one picture per row
+}
+
+TEST(ParioDrawingSet, EachZonePictureHighlightsItsZoneOnly)
+{
+    // The pictures are the panel's size (drawing units times the scale), so a zone's bounds
+    // fall on its component; inside each rectangle of the zone the picture differs from the
+    // plain drawing, and inside every other zone it does not.
+    for (const char* model : {"300T R", "450 GT L OUT", "450T GT R", "450 R", "1000 GT L"}) {
+        const QString m = QString::fromLatin1(model);
+        SCOPED_TRACE(model);
+        const DrawingPanel p = DrawingPanelOf(m);
+        const int nd = UnitDrawingNumbers(m).last();
+        const QImage plain = rendered(ZoneDrawingSvg(m, nd, 0));
+        ASSERT_EQ(plain.size(), QSize(p.width(), p.height()));
+        const auto& table = ZoneTableOf(m);
+        for (const auto& row : table) {
+            if (row.zone == 0)
+                continue;
+            const QImage lit = rendered(ZoneDrawingSvg(m, nd, row.zone));
+            ASSERT_EQ(lit.size(), plain.size());
+            const int cx = int((row.x0 + row.x1) / 2.0 * p.scale), cy = int((row.y0 + row.y1) / 2.0 * p.scale);
+            EXPECT_NE(lit.pixel(cx, cy), plain.pixel(cx, cy)) << "zone " << row.zone;
+            // The middle of a rectangle of another zone that no rectangle of this zone covers.
+            for (const auto& other : table) {
+                if (other.zone == row.zone || other.zone == 0)
+                    continue;
+                const int ox = (other.x0 + other.x1) / 2, oy = (other.y0 + other.y1) / 2;
+                bool covered = false;
+                for (const auto& r : table)
+                    covered = covered || (r.zone == row.zone && ox >= r.x0 - 3 && ox <= r.x1 + 3 && oy >= r.y0 - 3 &&
+                                          oy <= r.y1 + 3);
+                if (!covered)
+                    EXPECT_EQ(lit.pixel(int(ox * p.scale), int(oy * p.scale)), plain.pixel(int(ox * p.scale), int(oy * p.scale)))
+                        << "zone " << row.zone << " at zone " << other.zone;
+            }
+        }
+    }
+}
+
+TEST(ParioDrawingSet, SideViewsOfEveryConnectionZone)
+{
+    QSet<QString> made;
+    for (const DrawingSource& d : ParioDrawingSources())
+        made.insert(d.name);
+    int views = 0;
+    for (const QString& m : ModelCodes())
+        for (int z : {1, 2, 8, 9, 10}) {
+            const QString name = SideViewName(m, z);
+            if (!name.startsWith(QLatin1String("Drawings/")))
+                continue;
+            ++views;
+            const QString file = name.mid(9, name.size() - 13);
+            EXPECT_TRUE(made.contains(file)) << file.toStdString();
+            EXPECT_EQ(rendered(SideViewSvg(m, file.right(2))).size(), QSize(250, 570));
+        }
+    EXPECT_GT(views, 60);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

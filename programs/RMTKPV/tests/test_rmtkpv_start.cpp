@@ -1,0 +1,139 @@
+// The RMTKPV program's data module and start form: settings written at start, no product
+// database, the access class, the fan tables' edit checks, the document start settings, the
+// start form's pictures, hover captions, menu row, title and maintenance list.
+
+#include "RmtkpvFixture.h"
+
+#include <KvTestTree.h>
+#include <MenuLayout.h>
+#include <PdfKit.h>
+#include <ProgramBlock.h>
+#include <Src_Menu.h>
+
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace rmtkpvtest;
+
+TEST(RmtkpvStart, ProgramBlockSettingsAndSharedDatabaseOnly)
+{
+    RmtkpvTree tree;
+    Messages msgs;
+    ProgramProfile p = rmtkpvProfile();
+    installRmtkpvProgram(p);
+    ProgramRun run = startProgram(p, StartEnvironment{tree.programDir, tree.t.appData});
+    auto* menu = qobject_cast<TFrm_Menu*>(run.mainForm.get());
+    ASSERT_TRUE(menu);
+    menu->show();
+    auto& s = run.DM1->settings();
+    EXPECT_EQ(s.readString("RMTKPV Serie\\SoundTestRoom", "z"), "20,40");
+    EXPECT_EQ(s.readString("RMTKPV Serie\\SoundTestRoom", "R"), "600000000");
+    EXPECT_EQ(s.readString("RMTKPV Serie\\PDF", "jpgquality"), "70");
+    EXPECT_EQ(s.readString("RMTKPV Serie\\PDF", "jpgdpi"), "200");
+    EXPECT_TRUE(run.DM1->KalvorGroupEngine.databasePath("DatasKalvorGroup").has_value());
+    EXPECT_FALSE(run.DM1->KalvorGroupEngine.databasePath("DatasRMTKPV").has_value());
+    // Running from the development tree.
+    EXPECT_EQ(menu->windowTitle(), run.DM1->Text("txt0655") + " Serie (PROGRAMMATION)");
+    EXPECT_EQ(fanunit::AllBox1(*run.DM1).orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("|").toStdString();
+}
+
+TEST(RmtkpvStart, AccessClassIsReadOnceAtStart)
+{
+    RmtkpvRun r([](SettingsStore& s) { s.writeString("Commun\\User", "AccesBMG", "B"); });
+    EXPECT_EQ(kv::Rmtkpv(*r.dm).AccesBMG, "B");
+    r.dm->settings().writeString("Commun\\User", "AccesBMG", "C");
+    EXPECT_EQ(kv::Rmtkpv(*r.dm).AccesBMG, "B");
+}
+
+TEST(RmtkpvStart, EditedFanRowsWarnOfEmptyMandatoryFieldsAndStillMove)
+{
+    RmtkpvRun r;
+    Messages msgs;
+    db::Table& ac = *kv::Rmtkpv(*r.dm).TblFAN_AC1;
+    ac.open();
+    ASSERT_GE(ac.recordCount(), 2);
+    // Browsing is never checked.
+    ac.next();
+    ac.first();
+    EXPECT_TRUE(msgs.seen.isEmpty());
+    ac.edit();
+    ac.setValue("POLES", "");
+    ac.setValue("TYPEAD", "");
+    ac.next();
+    EXPECT_EQ(msgs.seen, QStringList({"Le champ TYPEAD doit être rempli", "Le champ POLES doit être rempli"}));
+    EXPECT_EQ(ac.recNo(), 1);
+    ac.first(); // the row stays as edited
+    EXPECT_EQ(ac.asString("POLES"), "");
+    ac.close();
+
+    msgs.seen.clear();
+    db::Table& ec = *r.dm->TblFAN_ECM1;
+    ec.open();
+    ec.append();
+    for (const char* f : {"TYPEAD", "MOTEUR", "BLADES", "SECT_H", "SECT_L", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN"})
+        ec.setValue(f, "1");
+    ec.first();
+    EXPECT_EQ(msgs.seen, QStringList({"Le champ GRAPHMAX doit être rempli"}));
+    EXPECT_EQ(EcFanMandatoryFields().size(), 9);
+    ec.close();
+}
+
+TEST(RmtkpvStart, DocumentStartTakesThePdfSettings)
+{
+    RmtkpvRun r;
+    PdfKit kit;
+    r.dm->settings().deleteValue("RMTKPV Serie\\PDF", "jpgquality");
+    r.dm->settings().writeString("RMTKPV Serie\\PDF", "jpgdpi", "150");
+    AllBox1Start(*r.dm, kit);
+    EXPECT_EQ(kit.jpegQuality(), 75);
+    EXPECT_EQ(kit.pictureResolution(), 150);
+}
+
+TEST(RmtkpvStart, StartFormPicturesCaptionsMenuAndMaintenanceList)
+{
+    for (const char* update : {"yes", "YES"}) {
+        RmtkpvRun r([&](SettingsStore& s) { s.writeString("Commun\\User", "UpdateFan", update); });
+        TFrm_Menu menu(*r.dm);
+        menu.show();
+        ASSERT_EQ(menu.ConfigurationPictures.size(), 2u);
+        auto& acPic = menu.ConfigurationPictures[0];
+        auto& ecPic = menu.ConfigurationPictures[1];
+        EXPECT_EQ(acPic.image->objectName(), "Image6");
+        EXPECT_EQ(acPic.image->geometry(), QRect(132, 320, 300, 300));
+        EXPECT_EQ(ecPic.image->geometry(), QRect(586, 320, 300, 300));
+        EXPECT_TRUE(acPic.image->isVisible());
+        EXPECT_FALSE(menu.GroupBox1->isVisible()); // the duty is typed on the lists
+        EXPECT_FALSE(menu.Image1->isVisible());
+        // Hover captions.
+        EXPECT_FALSE(acPic.caption->isVisible());
+        menu.configurationMouseMove(0);
+        EXPECT_TRUE(acPic.caption->isVisible());
+        EXPECT_EQ(acPic.caption->text(), "AC");
+        EXPECT_EQ(acPic.caption->pos(), QPoint(167, 564));
+        EXPECT_FALSE(ecPic.caption->isVisible());
+        menu.configurationMouseMove(1);
+        EXPECT_EQ(ecPic.caption->text(), "ZEK");
+        menu.Panel1MouseMove();
+        EXPECT_FALSE(acPic.caption->isVisible());
+        EXPECT_FALSE(ecPic.caption->isVisible());
+        // Menu row: Menu2, Menu1, Menu5, about, each its caption + 10.
+        QToolButton* order[] = {menu.Menu2, menu.Menu1, menu.Menu5, menu.Menu4};
+        int x = 0;
+        for (QToolButton* b : order) {
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+            EXPECT_EQ(b->x(), x);
+            EXPECT_EQ(b->width(), menu.Label1->fontMetrics().horizontalAdvance(b->text().remove('&')) + 10);
+            x += b->width();
+        }
+        EXPECT_FALSE(menu.Menu3->isVisible());
+        EXPECT_EQ(menu.Menu1->text(), r.dm->Text("txt0421"));
+        // Maintenance list: only "YES" shows it; its items without the accelerator mark.
+        ASSERT_TRUE(menu.wwDBComboBox2);
+        EXPECT_EQ(menu.wwDBComboBox2->isVisible(), QString(update) == "YES");
+        ASSERT_EQ(menu.wwDBComboBox2->count(), 4);
+        EXPECT_EQ(menu.wwDBComboBox2->itemText(0), r.dm->Text("txt0387").remove('&'));
+        EXPECT_FALSE(menu.wwDBComboBox2->itemText(3).contains('&'));
+    }
+}

@@ -1,0 +1,47 @@
+#include "SvgRender.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kv {
+
+namespace {
+
+bool render(QSvgRenderer& r, const QString& what, const QString& pngFile, QString* error)
+{
+    if (!r.isValid()) {
+        if (error)
+            *error = what + QStringLiteral(": not a valid SVG");
+        return false;
+    }
+    QImage img(r.defaultSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    r.render(&p);
+    p.end();
+    if (!img.save(pngFile, "PNG")) {
+        if (error)
+            *error = pngFile + QStringLiteral(": cannot write");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RenderSvgToPng(const QByteArray& svg, const QString& pngFile, QString* error)
+{
+    QSvgRenderer r(svg);
+    return render(r, pngFile, pngFile, error);
+}
+
+bool RenderSvgFileToPng(const QString& svgFile, const QString& pngFile, QString* error)
+{
+    QSvgRenderer r(svgFile);
+    return render(r, svgFile, pngFile, error);
+}
+
+} // namespace kv
