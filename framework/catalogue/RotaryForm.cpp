@@ -800,7 +800,7 @@ void RotaryCatalogueForm::AfficherCacherSingularites() {
             grp->setItemText(k, st.texts[size_t(g)][size_t(k)]);
             grp->setItemEnabled(k, st.enabled[size_t(g)][size_t(k)]);
         }
-        grp->button(7)->setVisible(st.item7Shown[size_t(g)]);
+        grp->setItemVisible(7, st.item7Shown[size_t(g)]);
         if (st.forced[size_t(g)] >= 0) setIndexQuietly(grp, st.forced[size_t(g)]);
     }
     for (ui::KvRadioGroup* grp : {wwRadioGroupBAL, wwRadioGroupGFL})
