@@ -1,6 +1,7 @@
 #include "CatalogueQuotation.h"
 
 #include <DmRecords.h>
+#include <QuotationOpen.h>
 #include <Src_DM1.h>
 
 namespace kv {
@@ -36,6 +37,11 @@ QString CatalogueQuotationHost::productText() const {
     return lines.isEmpty() ? QString() : lines.front().text;
 }
 
+bool CatalogueQuotationHost::printDocument(const quotation::DocumentJob&, QString& error) {
+    error = m_cat.dm().Text(QStringLiteral("txt9700"));
+    return false;
+}
+
 bool CatalogueQuotationHost::exportCsv(const QString& fileNamePath, QString& error) {
     TDM1& dm = m_cat.dm();
     CatalogueCsvInput in;
@@ -56,6 +62,11 @@ bool CatalogueQuotationHost::afterPdf(const QString& pdfFile, const std::functio
                                       QString& error) {
     TDM1& dm = m_cat.dm();
     return copyModelDatasheet(dm, m_cat.profile(), dm.S.ModeleHR, pdfFile, open, error);
+}
+
+void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner) {
+    CatalogueQuotationHost host(dm, total);
+    quotation::openQuotationForm(dm, host, {}, owner);
 }
 
 } // namespace kv

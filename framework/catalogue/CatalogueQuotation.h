@@ -3,12 +3,17 @@
 // of the range key, no certificate box, the Ecodesign box hidden and set by the presets only,
 // no print button, net prices unless stored otherwise, the CRM form's save path as the plain
 // form's) and the host part every catalogue shares: the total, the delays and product text of
-// the price lines, the CSV lists and the datasheet copy after the PDF.
+// the price lines, the CSV lists and the datasheet copy after the PDF. A range without its
+// document driver yet reports that its documents are not available.
 
 #include "CatalogueData.h"
 #include "CatalogueOffer.h"
 
 #include <QuotationHost.h>
+
+#include <functional>
+
+class QWidget;
 
 namespace kv {
 
@@ -16,12 +21,14 @@ quotation::QuotationProfile catalogueQuotationProfile();
 
 class CatalogueQuotationHost : public quotation::QuotationHost {
 public:
-    CatalogueQuotationHost(CatalogueData& cat, double total) : m_cat(cat), m_total(total) {}
+    CatalogueQuotationHost(TDM1& dm, double total) : m_cat(CatalogueData::of(dm)), m_total(total) {}
     double grossPrice() const override { return m_total; }
     // Column 4 (DELAImin) of the detail grid's lines.
     QStringList delaiMinCells() const override;
     // The text of the first price line (cell (1, 0)): the CRM column Modele.
     QString productText() const override;
+    // The range's document; without a driver: the message that it is not available.
+    bool printDocument(const quotation::DocumentJob& job, QString& error) override;
     // The CSV lists of the configuration (the coil lines when `externalCoil()`).
     bool exportCsv(const QString& fileNamePath, QString& error) override;
     // The model's datasheet copied and opened beside the PDF.
@@ -35,5 +42,8 @@ protected:
     CatalogueData& m_cat;
     double m_total;
 };
+
+// The quotation button: the framework's quotation form (or the CRM-linked one) with the total.
+void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner);
 
 } // namespace kv

@@ -8,7 +8,7 @@
 namespace lumera {
 
 LumeraQuotationHost::LumeraQuotationHost(TFrm_Main& form, double total)
-    : kv::CatalogueQuotationHost(kv::CatalogueData::of(form.tdm1()), total), m_form(form) {
+    : kv::CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
     externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
 }
 
