@@ -280,6 +280,59 @@ TEST(VentraKmMain, OptionsPresetAndPriceTheirRows) {
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
 }
 
+TEST(VentraKmMain, ExternalCoilBoxShowsItsPageWithoutCloseBox) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    f->wwRadioGroup8->clickItem(1); // a post-heater: the coil application offers items 2 and 4
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->wwCheckBox1->isChecked());
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(f->wwRadioGroupBAC->itemIndex(), 2);
+    EXPECT_FALSE(f->wwRadioGroupBAC->isItemEnabled(1));
+    EXPECT_TRUE(f->wwRadioGroupBAC->isItemEnabled(4));
+    EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 3); // Slip Clamps on a large size
+    f->BitBtnBA->click();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // ticked: the coil page again
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    f->wwCheckBox1->click(); // cleared: the sides go back to None
+    EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 0);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // cleared: the main page and its close box
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(VentraKmMain, OptionsShownAgainKeepTheUsersQuantities) {
+    Program pr;
+    auto f = pr.open("VTKM08");
+    QVector<OptionRow> rows;
+    auto round = [&](std::function<void(TFrm_Options&)> act) {
+        QTimer::singleShot(200, [&, act] {
+            auto* o = dynamic_cast<TFrm_Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            if (act) act(*o);
+            rows = o->tableRows();
+            o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+        });
+        f->BitBtnWithColor2Click();
+    };
+    round([](TFrm_Options& o) {
+        const auto r = o.tableRows();
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i].id == "372210") o.setQuantity(i, "3");
+    });
+    round({});
+    bool found = false;
+    for (const OptionRow& r : rows)
+        if (r.id == "372210") {
+            found = true;
+            EXPECT_EQ(r.qty.value_or(0), 3);
+        }
+    EXPECT_TRUE(found);
+    // A choice on the form clears the flag: the next showing presets the rows again.
+    f->wwRadioGroup1->clickItem(0);
+    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+}
+
 TEST(VentraKmMain, AccessoryTotals) {
     Program pr;
     auto f = pr.open("VTKM08");
