@@ -333,6 +333,20 @@ TEST(VentraKmMain, OptionsShownAgainKeepTheUsersQuantities) {
     EXPECT_FALSE(pr.cat().S.OptionsRemplies);
 }
 
+TEST(VentraKmMain, LanguageChangeRetranslatesAndChangesTheArticleCode) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    const QString before = f->GetBarCode();
+    const QString english = side(*f, kSideTL)->title();
+    f->wwDBLookupCombo1->chooseRow(1); // Français
+    EXPECT_EQ(pr.dm().settings().readString("Commun\\User", "Languageid"), "2");
+    EXPECT_EQ(pr.dm().S.InstallManualId, 2);
+    EXPECT_NE(side(*f, kSideTL)->title(), english);
+    EXPECT_EQ(f->GetBarCode().mid(17, 1), "2");
+    EXPECT_NE(f->GetBarCode(), before);
+    EXPECT_EQ(f->Label3->text(), f->GetBarCode()); // re-priced with the new code
+}
+
 TEST(VentraKmMain, AccessoryTotals) {
     Program pr;
     auto f = pr.open("VTKM08");
