@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -345,6 +346,31 @@ TEST(VentraKmMain, LanguageChangeRetranslatesAndChangesTheArticleCode) {
     EXPECT_EQ(f->GetBarCode().mid(17, 1), "2");
     EXPECT_NE(f->GetBarCode(), before);
     EXPECT_EQ(f->Label3->text(), f->GetBarCode()); // re-priced with the new code
+}
+
+TEST(VentraKmMain, QuotationButtonShowsTheOptionsThenTheQuotationFormWithTheTotal) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    QString price;
+    int forms = 0;
+    QTimer::singleShot(200, [&] { // the options form first: closed with its close button
+        auto* o = dynamic_cast<TFrm_Options*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        ++forms;
+        o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    QTimer::singleShot(700, [&] { // then the quotation form
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        ++forms;
+        if (auto* e = dlg->findChild<QLineEdit*>("Edit5")) price = e->text();
+        dlg->close();
+    });
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(forms, 2);
+    const double unit = strToFloatDef(cell(*f, 2, 13), 0);
+    EXPECT_EQ(price, floatToStrFixed(unit + 100, 8, 2)); // 372194 is a base item of quantity 1
+    EXPECT_EQ(pr.dm().S.CodeBarreQC, f->GetBarCode());
 }
 
 TEST(VentraKmMain, AccessoryTotals) {
