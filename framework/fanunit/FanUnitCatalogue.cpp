@@ -88,7 +88,9 @@ FanAcRow readAc(const RowReader& x)
     f.CONDENS = x.s("CONDENS");
     f.POLES = x.s("POLES");
     f.SPEED = x.s("SPEED");
-    f.TRI = x.rows.value(x.i, QStringLiteral("TRI")).toBool();
+    const QVariant tri = x.rows.value(x.i, QStringLiteral("TRI"));
+    f.TRI = tri.toBool();
+    f.TRIknown = !tri.isNull() && !tri.toString().trimmed().isEmpty();
     f.BMG = x.s("BMG");
     f.PAMIN = x.s("PAMIN");
     f.TMIN = x.s("TMIN");
