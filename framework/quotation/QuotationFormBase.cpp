@@ -124,6 +124,9 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
     wwCheckBoxLOT6 = new QCheckBox(QStringLiteral("LOT6"), this);
     wwCheckBoxLOT6->setObjectName(QStringLiteral("wwCheckBoxLOT6"));
     wwCheckBoxLOT6->setChecked(true);
+    wwCheckBoxNS = new QCheckBox(QStringLiteral("Imprimer détail des pression sonores"), this);
+    wwCheckBoxNS->setObjectName(QStringLiteral("wwCheckBoxNS"));
+    wwCheckBoxNS->setVisible(false);
     PanelGraphLOT6 = new QFrame(this);
     PanelGraphLOT6->setObjectName(QStringLiteral("PanelGraphLOT6"));
     PanelGraphLOT6->setFrameShape(QFrame::Panel);
@@ -238,6 +241,8 @@ void QuotationFormBase::FormCreate()
         wwCheckBoxLOT6->setVisible(false);
     }
     if (!profile_.graphPanel) PanelGraphLOT6->setVisible(false);
+    wwCheckBoxNS->setChecked(false);
+    wwCheckBoxNS->setVisible(profile_.soundDetailBox);
     if (!profile_.languageList) {
         LabelLangue->setVisible(false);
         ComboBox1->setVisible(false);
@@ -434,6 +439,7 @@ DocumentJob QuotationFormBase::documentJob(DocumentJob::Channel channel) const
     job.PEB = wwCheckBoxPEB->isChecked();
     job.LOT6 = wwCheckBoxLOT6->isChecked();
     job.GRAPHLOT6 = RadioButtonAvecGraphLOT6->isChecked();
+    job.NS = profile_.soundDetailBox && wwCheckBoxNS->isChecked();
     job.channel = channel;
     return job;
 }

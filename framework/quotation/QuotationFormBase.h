@@ -56,6 +56,7 @@ public:
     QComboBox* ComboBox1;        // documentation language
     QCheckBox* wwCheckBoxPEB;
     QCheckBox* wwCheckBoxLOT6;
+    QCheckBox* wwCheckBoxNS; // sound detail (shown with the profile's soundDetailBox)
     QFrame* PanelGraphLOT6;
     QRadioButton *RadioButtonAvecGraphLOT6, *RadioButtonSansGraphLOT6;
     ClickLabel *Label15, *Label16;

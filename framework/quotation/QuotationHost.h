@@ -21,6 +21,7 @@ struct DocumentJob {
     bool PEB = false;       // add the energy-performance certificate page
     bool LOT6 = false;      // add the Ecodesign (Lot 6) certificate
     bool GRAPHLOT6 = false; // the working-point page with its graph
+    bool NS = false;        // add the sound-detail page (the profile's sound-detail box)
     Channel channel = Channel::Pdf;
     QString printerName;    // printer channel: the printer chosen in the printer dialog
     QString fileName;       // PDF channel: the full path of the PDF to write

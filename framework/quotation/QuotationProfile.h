@@ -34,6 +34,9 @@ struct QuotationProfile {
     bool graphPanel = true;
     // The Ecodesign box; false: unticked and hidden (e.g. AC fan units).
     bool lot6Box = true;
+    // The sound-detail box wwCheckBoxNS (the job's NS): unticked whenever the form is created,
+    // never preset nor stored. The plain form captions it with the text of "txt0833".
+    bool soundDetailBox = false;
     // CRM form, PDF button with "Achiver en PDF" unticked: true keeps the conditions and closes
     // the form writing nothing; false saves the PDF where the user chooses instead.
     bool pdfWithoutArchiveCloses = false;

@@ -165,6 +165,7 @@ TFrm_KVGsql::TFrm_KVGsql(TDM1& dm, QuotationHost& host, CrmLink link, QuotationU
     g->addWidget(wwCheckBoxPEB, r++, 0, 1, 4);
     g->addWidget(wwCheckBoxLOT6, r, 0);
     g->addWidget(PanelGraphLOT6, r++, 1, 1, 3);
+    g->addWidget(wwCheckBoxNS, r++, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(wwCheckBox1);
     buttons->addStretch();

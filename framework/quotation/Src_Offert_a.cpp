@@ -59,6 +59,7 @@ TFrm_Offert_a::TFrm_Offert_a(TDM1& dm, QuotationHost& host, QuotationUi ui, QWid
     g->addWidget(wwCheckBoxPEB, r, 0);
     g->addWidget(wwCheckBoxLOT6, r, 1);
     g->addWidget(PanelGraphLOT6, r++, 2, 1, 2);
+    g->addWidget(wwCheckBoxNS, r++, 0, 1, 4);
     g->addWidget(wwCheckBoxCSV, r++, 0, 1, 4);
     g->addWidget(LabelLangue, r, 0);
     g->addWidget(ComboBox1, r, 1);
@@ -91,6 +92,7 @@ void TFrm_Offert_a::FormActivate()
     wwCheckBoxCSV->setChecked(s.readBool(kUser, QStringLiteral("Add_CSV_file"), false));
     openTermLookups();
     wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
+    if (profile().soundDetailBox) wwCheckBoxNS->setText(stripMarks(caption("txt0833", wwCheckBoxNS->text())));
     showGraphPanel();
 }
 

@@ -6,6 +6,11 @@
 #include <ParioFans.h>
 #include <ParioSeams.h>
 #include <Src_Main.h>
+#include <ParioDocuments.h>
+#include <KvNumber.h>
+#include <QuotationOpen.h>
+
+#include <QPointer>
 
 namespace pario {
 
@@ -18,6 +23,25 @@ void installProgramSeams(kv::ProgramProfile& profile)
     Seams().openOptions = [](QWidget* owner, kv::TDM1& dm) { OpenOptionsForm(owner, dm, StateOf(dm).OptionsChoisies); };
     Seams().openPlan = [](QWidget* owner, kv::TDM1& dm, const QString& name) { OpenPlan(owner, dm, name); };
     Seams().openCoilForm = [](QWidget* owner, kv::TDM1& dm, int item) { OpenCoilForm(owner, dm, item); };
+    Seams().openQuotation = [](QWidget* owner, kv::TDM1& dm, const QString& grossPrice, bool) {
+        ParioState& st = StateOf(dm);
+        // The documents read the configuration form's choices as it shows them.
+        QPointer<TFrm_Main> form = dynamic_cast<TFrm_Main*>(owner);
+        auto choices = [form, &st] {
+            if (!form) return DocChoicesOf(st);
+            DocChoices c;
+            c.preheat = form->wwRadioGroup1->itemIndex();
+            c.postheat = form->wwRadioGroup8->itemIndex();
+            c.mounting = form->wwRadioGroupVEX->itemIndex();
+            c.coil = form->wwCheckBox1->isChecked();
+            c.casing = form->wwCheckBoxHabillage->isChecked();
+            return c;
+        };
+        auto host = MakeParioQuotationHost(dm, st, kv::strToFloatDef(grossPrice, st.PrixOffre), choices);
+        kv::quotation::QuotationUi ui;
+        ui.translationEditor = [&dm](QWidget* o, int page) { kv::openTranslationEditor(dm, o, page, true); };
+        kv::quotation::openQuotationForm(dm, *host, ui, owner);
+    };
 }
 
 } // namespace pario

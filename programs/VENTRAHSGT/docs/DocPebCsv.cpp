@@ -2,6 +2,8 @@
 
 #include "Src_Impressions.h"
 
+#include <DocCsv.h>
+
 #include <KvNumber.h>
 #include <KvSys.h>
 #include <OffreCsv.h>
@@ -175,17 +177,10 @@ void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
 
 bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath) {
     snapshot();
-    kv::OffreCsvLists lists([this](const QString& code) { return m_dm.IdM3forCSV(code); });
-    auto gridLines = [&](const QVector<QStringList>& g) {
-        const int n = countCodes(g);
-        for (int r = 0; r < n; ++r) lists.addBase(cell(g, r, 0), cell(g, r, 1), cell(g, r, 5));
-    };
-    gridLines(m_detail);
-    lists.addBaseAccessories(m_st.AccessoiresBase, countWithQuantity(m_st.AccessoiresBase));
-    if (BAExterne) gridLines(m_ba);
-    lists.addOptionAccessories(m_st.AccessoiresHorsBase, countWithQuantity(m_st.AccessoiresHorsBase));
     kv::OffreCsvError error;
-    if (!lists.write(FileNamePath, error)) {
+    if (!kv::doc::ExportOffreCSV(m_dm, m_detail, m_ba, BAExterne, m_st.AccessoiresBase,
+                                 countWithQuantity(m_st.AccessoiresBase), m_st.AccessoiresHorsBase,
+                                 countWithQuantity(m_st.AccessoiresHorsBase), FileNamePath, error)) {
         fail(error.key, error.args);
         return false;
     }

@@ -1,0 +1,23 @@
+#include "DocCsv.h"
+
+#include "DocSession.h"
+
+namespace kv::doc {
+
+bool ExportOffreCSV(DocDm& dm, const QVector<QStringList>& detail, const QVector<QStringList>& coil, bool withCoil,
+                    const QVector<MyAccessories>& base, int baseCount, const QVector<MyAccessories>& option,
+                    int optionCount, const QString& FileNamePath, OffreCsvError& error)
+{
+    OffreCsvLists lists([&dm](const QString& code) { return dm.IdM3forCSV(code); });
+    auto gridLines = [&](const QVector<QStringList>& g) {
+        const int n = CountCodes(g);
+        for (int r = 0; r < n; ++r) lists.addBase(Cell(g, r, 0), Cell(g, r, 1), Cell(g, r, 5));
+    };
+    gridLines(detail);
+    lists.addBaseAccessories(base, baseCount);
+    if (withCoil) gridLines(coil);
+    lists.addOptionAccessories(option, optionCount);
+    return lists.write(FileNamePath, error);
+}
+
+} // namespace kv::doc
