@@ -1,0 +1,158 @@
+// PARIO DV's CRM-linked quotation against a real server (PostgreSQL through its ODBC driver):
+// the archive copy of the real document with its two rows, the model text from the price
+// detail, TotalNetCost by kind and quantity, and the PDF button that writes nothing when
+// "Achiver en PDF" is unticked.
+
+#include "DocWorld.h"
+#include "PgTestDb.h"
+
+#include <KvFonts.h>
+#include <KvNumber.h>
+#include <KvOdbc.h>
+#include <KvSys.h>
+#include <ParioDocuments.h>
+#include <QuotationOpen.h>
+#include <Src_KVGsql.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace pariodoc;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
+
+class ParioCrm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.configure(QStringLiteral("450 BE R"));
+        auto& s = w.dm->settings();
+        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
+        s.writeString("CrmSQL", "dbCRM", db.crm());
+        s.writeString("CrmSQL", "dbMIS", db.mis());
+        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
+        raw = kv::odbc::Connection::open(db.crm());
+        kv::Clock::setOverride([] { return kNow; });
+        ui.message = [this](QWidget*, const QString& t) { w.messages << t; };
+        ui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office printer")); };
+        ui.savePdfFile = [this](QWidget*) {
+            ++saveAsked;
+            return QString();
+        };
+        ui.openUrl = [](const QUrl&) {};
+        ui.logonName = [] { return QStringLiteral("jdoe"); };
+        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
+        ui.programPath = w.tree.programDir;
+        ui.programFile = "PARIODV";
+        host = pario::MakeParioQuotationHost(*w.dm, w.st(), 1000.0, [this] { return w.choices(); });
+    }
+    void TearDown() override { kv::Clock::setOverride({}); }
+
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form()
+    {
+        auto base = kv::quotation::createQuotationForm(*w.dm, *host, ui);
+        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
+        EXPECT_TRUE(f) << w.messages.join("\n").toStdString();
+        if (!f) return nullptr;
+        base.release();
+        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
+        out->show();
+        return out;
+    }
+    std::unique_ptr<kv::odbc::Statement> rows(const char* table)
+    {
+        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
+    }
+    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+
+    kvtest::PgTestDb db;
+    DocWorld w;
+    QTemporaryDir archive;
+    std::unique_ptr<kv::odbc::Connection> raw;
+    kv::quotation::QuotationUi ui;
+    std::unique_ptr<kv::quotation::QuotationHost> host;
+    int saveAsked = 0;
+};
+
+} // namespace
+
+TEST_F(ParioCrm, ArchiveRowsWithTheModelOfThePriceDetail)
+{
+    struct Job { int kind; const char* qty; bool ns; };
+    const Job jobs[] = {{0, "2", true}, {0, "", false}, {1, "2", false}};
+    for (const Job& j : jobs) {
+        auto f = form();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->wwCheckBoxNS->isVisible());
+        EXPECT_FALSE(f->wwCheckBoxNS->isChecked());
+        EXPECT_FALSE(f->ComboBox1->isVisible());
+        f->wwRadioGroup1->setItemIndex(j.kind);
+        f->Edit5->setText("1000");
+        f->Edit8->setText(QString::fromLatin1(j.qty));
+        f->Edit6->setText("10");
+        f->wwCheckBoxNS->setChecked(j.ns);
+        f->wwCheckBoxLOT6->setChecked(false);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+    EXPECT_EQ(saveAsked, 0);
+    const QStringList files = archiveFiles();
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& f : files) EXPECT_GE(pdfPages(QDir(archive.path()).filePath(f)), 1) << f.toStdString();
+    const char* totals[] = {"1800,00", "900,00", "0,00"};
+    auto t = rows("TeFile01");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(t->next());
+        EXPECT_EQ(t->text("Modele"), "PARIO DV 450 BE R");
+        EXPECT_EQ(t->text("DocumentType"), i < 2 ? "Offre de prix" : "Fiche technique");
+        EXPECT_EQ(kv::floatToStrFixed(*t->real("TotalNetCost"), 10, 2), totals[i]) << i;
+    }
+    EXPECT_FALSE(t->next());
+    auto s = rows("HsKVGSoftSelection01");
+    ASSERT_TRUE(s->next());
+    EXPECT_EQ(s->text("Modele"), "PARIO DV 450 BE R");
+    EXPECT_EQ(s->text("ProgramFile"), "PARIODV");
+}
+
+TEST_F(ParioCrm, AnEmptyFirstPriceRowArchivesAnEmptyModel)
+{
+    w.st().detailGrid.lines.clear();
+    auto f = form();
+    ASSERT_TRUE(f);
+    f->wwRadioGroup1->setItemIndex(2);
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+    auto t = rows("TeFile01");
+    ASSERT_TRUE(t->next());
+    EXPECT_EQ(t->text("Modele"), "");
+}
+
+TEST_F(ParioCrm, PdfButtonWithoutArchiveWritesNothing)
+{
+    auto f = form();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->wwCheckBox1, Qt::LeftButton, {}, QPoint(5, f->wwCheckBox1->height() / 2));
+    ASSERT_FALSE(f->wwCheckBox1->isChecked());
+    f->Edit3->setText("Ecole communale");
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(saveAsked, 0);
+    EXPECT_TRUE(archiveFiles().isEmpty());
+    EXPECT_FALSE(rows("TeFile01")->next());
+    EXPECT_EQ(w.dm->S.MyConditions.concerne, "Ecole communale");
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kv::registerSuiteFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
