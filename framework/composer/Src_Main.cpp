@@ -2,6 +2,8 @@
 
 #include "ComposerStart.h"
 #include "ComposerState.h"
+#include "Src_DebitOut.h"
+#include "Src_Special.h"
 
 #include <Src_Menu.h>
 
@@ -173,6 +175,13 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 6, 1, this);
     StringGrid2->setGeometry(30, 478 + 20 * 14 + 4, 470 + 20, 18);
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);
+    openDebitOut = [this](TDM1& dm, QWidget* owner) {
+        TFrm_DebitOut f(dm, owner);
+        f.rebuild = [this] { Remplirprix(); };
+        ui::centreOnOwner(&f, owner);
+        f.exec();
+    };
+    openSpecial = [](TDM1& dm, QWidget* owner) { RunSpecialExecution(dm, owner); };
     FormCreate();
 }
 
