@@ -96,9 +96,11 @@ void CalculAccessoires(TDM1& dm) {
     for (const MyAccessories& a : chosen) {
         if (a.quantite.isEmpty()) continue;
         MyAccessories p = a;
-        const double q = strToFloatDef(a.quantite, 0), pr = strToFloatDef(a.prix, 0);
+        // A quantity or a price that does not read as a number gives the total "0".
+        double q = 0, pr = 0;
+        const bool read = tryStrToFloat(a.quantite, q) && tryStrToFloat(a.prix, pr);
         const double total = q * pr;
-        p.total = floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, dm.S.Decimales);
+        p.total = read && std::isfinite(total) ? floatToStrFixed(total, 8, dm.S.Decimales) : QStringLiteral("0");
         priced[k++] = p;
         if (p.base) base[b++] = p;
         else option[o++] = p;

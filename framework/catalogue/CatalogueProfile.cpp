@@ -57,6 +57,7 @@ ProgramProfile catalogueProgramProfile(const CatalogueProfile& c) {
     p.programName = c.programName;
     p.title = c.registryTitle;
     p.folderTitle = c.applicationTitle;
+    p.displayTitle = c.displayTitle;
     p.productColumn = c.productKey;
     p.databaseName = c.databaseName;
     p.rangeKey = c.titleKey;

@@ -4,6 +4,7 @@
 
 #include <ProgramProfile.h>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,9 @@ struct CatalogueModel {
     int drawingBase = 0; // base of the drawing numbers of dessins and prix
     int coilBase = -1;   // base of the coil-section drawing numbers; -1: no coil-section rows
     bool chartRow = true;   // its row shows on the model chart (a hidden row is still queried)
+    bool onChart = true;    // false: the chart has no row for it at all (not queried, no unroll step)
+    // Caption of its hidden size button under the "BRAMSEL.ICO" / "ZOLVAK.ICO" brand (empty: caption).
+    QString bramselCaption, zolvakCaption;
     QString layoutGroup;    // layout group of the configuration form's drawing frame ("A", "B")
     bool small = false;     // one of the range's small sizes
     double widthDivisor = 0; // divisor of the side pictures' widths (LARG / divisor); 0: none
@@ -35,6 +39,7 @@ struct CatalogueKitLine {
 struct CatalogueProfile {
     QString programName;      // executable: "LUMERAKMVARDcata"
     QString applicationTitle; // application title and data folder: "LUMERA KM VARD Catalog"
+    QString displayTitle;     // application title when it differs from the data folder's (empty: the same)
     QString registryTitle;    // settings sections: "LUMERA KM VARD Serie"
     QString productKey;       // program column of the shared tables: "LUMERAKMVARD"
     QString databaseName;     // product database: "DatasLUMERAKMVARDcata"
@@ -61,6 +66,9 @@ struct CatalogueProfile {
     QString startFanType, startFlux;
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
+    // Sizes whose size button, when pointed at, shows the discontinued notice (txt0926 and the date).
+    QStringList discontinuedModels;
+    QDate discontinuedDate;
     std::vector<CatalogueModel> models;
     CatalogueKitLine csvKitLine; // empty code: no kit line
     // Model codes whose coil section takes only the "ER" side option (item 4).

@@ -7,6 +7,7 @@
 #include <Src_Menu.h>
 
 #include <QEvent>
+#include <QLocale>
 
 namespace kv {
 
@@ -56,6 +57,7 @@ void CatalogueStartForm::ShowPanelModel() {
     try {
         maxGraph = m_cat.maxGraphMax();
         for (const CatalogueModel& m : m_cat.profile().models) {
+            if (!m.onChart) continue;
             dm.S.ModeleHR = m.code;
             rows.push_back({m.code, m.caption, m_cat.GetDebitModel(QStringLiteral("Min"), m.code),
                             m_cat.GetDebitModel(QStringLiteral("Max"), m.code),
@@ -70,8 +72,15 @@ void CatalogueStartForm::ShowPanelModel() {
 
 void CatalogueStartForm::translated() {
     TDM1& dm = m_cat.dm();
+    const QString brand = dm.S.BrandIcon.toUpper();
     if (auto t = dm.findText(m_cat.profile().titleKey))
-        for (ui::SpeedButton* b : SizeButtons) b->setText(*t + u'\n' + b->property("sizeCaption").toString());
+        for (ui::SpeedButton* b : SizeButtons) {
+            const CatalogueModel* m = m_cat.profile().model(b->property("model").toString());
+            QString caption = b->property("sizeCaption").toString();
+            if (m && brand == QLatin1String("BRAMSEL.ICO") && !m->bramselCaption.isEmpty()) caption = m->bramselCaption;
+            if (m && brand == QLatin1String("ZOLVAK.ICO") && !m->zolvakCaption.isEmpty()) caption = m->zolvakCaption;
+            b->setText(*t + u'\n' + caption);
+        }
     if (auto t = dm.findText(QStringLiteral("txt0956"))) PanelModel->setLegend(*t);
 }
 
@@ -89,6 +98,12 @@ void CatalogueStartForm::buildSizeButtons() {
         QObject::connect(b, &ui::SpeedButton::mouseMoved, b, [this, b] { SpeedButton05MouseMove(b); });
         QObject::connect(b, &QToolButton::clicked, b, [this] { SpeedButton05Click(); });
         SizeButtons.push_back(b);
+    }
+    if (!m_cat.profile().discontinuedModels.isEmpty()) {
+        LabelModelDiscontinued = new QLabel(m_form.Panel1);
+        LabelModelDiscontinued->setObjectName(QStringLiteral("LabelModelDiscontinued"));
+        LabelModelDiscontinued->setGeometry(1100, 710, 300, 16);
+        LabelModelDiscontinued->hide();
     }
 }
 
@@ -115,6 +130,16 @@ void CatalogueStartForm::SpeedButton05MouseEnter(QWidget* sender) {
 void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
     TDM1& dm = m_cat.dm();
     dm.S.ModeleHR = modelOf(sender);
+    if (LabelModelDiscontinued) {
+        const CatalogueProfile& c = m_cat.profile();
+        if (c.discontinuedModels.contains(dm.S.ModeleHR)) {
+            LabelModelDiscontinued->setText(dm.Text(QStringLiteral("txt0926")) + u' ' +
+                                            QLocale().toString(c.discontinuedDate, QLocale::ShortFormat));
+            LabelModelDiscontinued->show();
+        } else {
+            LabelModelDiscontinued->hide();
+        }
+    }
     try {
         auto& s = dm.settings();
         const QString ini = dm.profile().iniInitialValues();

@@ -40,6 +40,8 @@ public:
     void SpeedButton05MouseMove(QWidget* sender);
     void SpeedButton05Click() { PanelModelOnClick(); }
     std::vector<ui::SpeedButton*> SizeButtons;
+    // The discontinued notice of the hidden size buttons (profile discontinuedModels).
+    QLabel* LabelModelDiscontinued = nullptr;
     // The translated yes/no of the Ecodesign compliance at the working point; a catalogue
     // has no working-point figures, so the check has no verdict: no.
     QString CalculLOT6Compliance();

@@ -65,6 +65,8 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
     }
     m_widgets.clear();
     m_rows = rows;
+    // The construction passes every row: the last one is the size in force until one is pointed at.
+    m_current = rows.empty() ? QString() : rows.back().model;
     m_ls = debitLS;
     m_max = maxGraph;
     m_scaleEnd = maxGraph * 1.05f;

@@ -105,6 +105,9 @@ struct ProgramProfile {
     // ("LUMERA KM VARD Catalog" beside "LUMERA KM VARD Serie"); empty: title.
     QString folderTitle;
     QString applicationTitle() const { return folderTitle.isEmpty() ? title : folderTitle; }
+    // The application's display title when it differs from the data folder's ("VENTRA DV
+    // Catalog" beside the folder "VENTRA ZDV Catalog"); empty: applicationTitle().
+    QString displayTitle;
     QString productColumn;   // "VENTRAHSGT": the product column of the shared tables
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
     QString rangeKey = QStringLiteral("txt0855");   // text key of the range name in captions and documents

@@ -11,7 +11,8 @@ namespace kv {
 
 ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     QApplication::setApplicationName(profile.programName);
-    QApplication::setApplicationDisplayName(profile.applicationTitle());
+    QApplication::setApplicationDisplayName(profile.displayTitle.isEmpty() ? profile.applicationTitle()
+                                                                           : profile.displayTitle);
     ui::registerFonts();
     ProgramRun run;
     run.DM1 = std::make_unique<TDM1>(profile, env);

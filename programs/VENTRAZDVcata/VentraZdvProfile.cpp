@@ -1,0 +1,79 @@
+#include "VentraZdvProfile.h"
+
+#include "ZdvRules.h"
+
+#include <CatalogueData.h>
+#include <CatalogueStartForm.h>
+#include <Src_DM1.h>
+
+namespace ventrazdv {
+
+kv::CatalogueProfile ventraZdvCatalogue() {
+    kv::CatalogueProfile c;
+    c.programName = QStringLiteral("VENTRAZDVcata");
+    c.displayTitle = QStringLiteral("VENTRA DV Catalog");
+    c.applicationTitle = QStringLiteral("VENTRA ZDV Catalog");
+    c.registryTitle = QStringLiteral("VENTRA ZDV Serie");
+    c.productKey = QStringLiteral("VENTRAZDV");
+    c.databaseName = QStringLiteral("DatasVENTRAZDVcata");
+    c.titleKey = QStringLiteral("txt0525");
+    c.firstLanguage = 1;
+    c.lastLanguage = 4;
+    c.airflowLimit = 7200;
+    c.airflowLimitLS = 2000;
+    c.supplyFlow = QStringLiteral("PULSION");
+    c.firstFanType = QStringLiteral("ZA");
+    c.datasheetCompanion = true;
+    c.antifreezeDefault = false;
+    c.initialValuesInDutyOrder = true;
+    c.chartPointSelectsHR = false;
+    // The side view, the documents and the configuration form look up the model's supply
+    // rows of ZA fans.
+    c.startFanType = QStringLiteral("ZA");
+    c.startFlux = QStringLiteral("PULSION");
+    c.sizeButtons = true;
+    c.discontinuedModels = {QStringLiteral("RIRA10"), QStringLiteral("RIRA14")};
+    c.discontinuedDate = QDate(2024, 2, 29);
+    for (const SizeRow& s : sizeTable()) {
+        kv::CatalogueModel m;
+        m.code = s.model;
+        m.sizeCode = s.optionsSize;
+        m.caption = s.model.right(2);
+        m.drawingBase = s.base;
+        m.coilBase = s.base + 500;
+        m.onChart = s.charted;
+        m.layoutGroup = s.small ? QStringLiteral("A") : QStringLiteral("B");
+        m.small = s.small;
+        m.widthDivisor = s.small ? 4.6964 : 5.2321;
+        m.heater230 = true;
+        m.fanItem1Code = otherFanMaker(s.model);
+        m.bramselCaption = QString::number(s.bramselAirflow);
+        m.zolvakCaption = QString::number(s.zolvakAirflow);
+        c.models.push_back(m);
+    }
+    return c;
+}
+
+kv::ProgramProfile ventraZdvProfile() {
+    kv::ProgramProfile p = kv::catalogueProgramProfile(ventraZdvCatalogue());
+    kv::installCatalogueStartForm(p);
+    // The product picture beside the chart.
+    p.startPicture = QStringLiteral("Drawings/VENTRAZDV_unit.wmf");
+    p.startForm.unitPicture = QRect(125, 290, 350, 350);
+    p.openConfiguration = &openConfiguration;
+    return p;
+}
+
+// The configuration form of the size comes with the next step; the start form is hidden and
+// shown again around this call.
+void openConfiguration(kv::TDM1&, QWidget*) {}
+
+FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract) {
+    kv::CatalogueData& cat = kv::CatalogueData::of(dm);
+    const int q = availabilityAirflow(supply, extract);
+    const bool za = cat.rotaryAvailable(model, q, kv::CatalogueData::FirstFanType, {});
+    const bool other = cat.rotaryAvailable(model, q, kv::CatalogueData::OtherFanTypes, {});
+    return fanAvailability(za, other, dm.S.BrandIcon);
+}
+
+} // namespace ventrazdv

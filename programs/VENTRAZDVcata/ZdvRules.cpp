@@ -1,0 +1,369 @@
+#include "ZdvRules.h"
+
+#include <KvNumber.h>
+
+#include <algorithm>
+
+namespace ventrazdv {
+
+const std::vector<SizeRow>& sizeTable() {
+    static const std::vector<SizeRow> t = {
+        {"RIRA04", 13000, "4", true, true, 800, 750},      {"RIRA05", 1000, "5", true, true, 1050, 1000},
+        {"RIRA06", 12000, "6", true, true, 1350, 1300},    {"RIRA08", 2000, "8", true, true, 1650, 1600},
+        {"RIRA10", 3000, "10", true, false, 1850, 1800},   {"RIRA12", 4000, "12", false, true, 2300, 2300},
+        {"RIRA13", 7000, "13", false, true, 2500, 2700},   {"RIRA14", 5000, "14", false, false, 3000, 2900},
+        {"RIRA16", 6000, "16", false, true, 3200, 3200},   {"RIRA18", 8000, "18", false, true, 4200, 4200},
+        {"RIRA20", 9000, "20", false, true, 4700, 4700},   {"RIRA24", 10000, "24", false, true, 6300, 6200},
+        {"RIRA26", 11000, "26", false, true, 7100, 7000},
+    };
+    return t;
+}
+
+const SizeRow* sizeOf(const QString& model) {
+    for (const SizeRow& s : sizeTable())
+        if (s.model == model) return &s;
+    return nullptr;
+}
+
+int sizeBase(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    return s ? s->base : 0;
+}
+
+double widthDivisor(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    return !s ? 5.0 : s->small ? 4.6964 : 5.2321;
+}
+
+QString otherFanMaker(const QString& model) {
+    static const QStringList ebm = {"RIRA18", "RIRA20", "RIRA24", "RIRA26"};
+    return ebm.contains(model) ? QStringLiteral("EBM") : QStringLiteral("KVG");
+}
+
+namespace {
+// Connection codes by group (PAV, AAF, PAF, AAV) and item 0 .. 7 for the right hand; the hand
+// and ECAc cases are in connectionCode.
+constexpr int kCodes[4][8] = {{70, 72, 73, 71, 79, 74, 75, 77},
+                              {60, 66, 61, 65, 64, 62, 63, 67},
+                              {80, 82, 81, 83, 89, 84, 85, 87},
+                              {90, 94, 91, 93, 99, 95, 96, 97}};
+bool withDamper(int item) { return item == 2 || item == 3 || item == 6; }
+int sectionBase(int base) { return base + 500; }
+} // namespace
+
+int unitNumber(const ZdvChoices& c, int base) {
+    int n = base;
+    if (c.hand == 1) n += 12;
+    if (c.fan == 0) n += 6;
+    if (c.antifreeze == 1) n += 100;
+    else if (c.antifreeze == 2) n += 200;
+    static constexpr int post[4] = {0, 4, 2, 32};
+    if (c.postHeating >= 0 && c.postHeating <= 3) n += post[c.postHeating];
+    if (c.prefilter) n += 1;
+    return n;
+}
+
+bool ecacCase(const ZdvChoices& c, int group) {
+    if (group == kAAF) return c.hand == 1 && (c.bar == 5 || c.gfr == 5);
+    if (group == kPAF) return c.hand == 0 && (c.bal == 5 || c.gfl == 5);
+    return false;
+}
+
+int connectionCode(const ZdvChoices& c, int group) {
+    if (group < 0 || group > 3) return -1;
+    const int item = c.connection[size_t(group)];
+    if (item < 0 || item > 7) return -1;
+    if (item == 4 && group == kAAF) return c.hand == 1 ? 69 : 64;
+    if (item == 4 && group == kPAF) return c.hand == 1 ? 86 : 89;
+    if (item == 7 && ecacCase(c, group)) return group == kAAF ? 68 : 88;
+    return kCodes[group][item];
+}
+
+int connectionNumber(const ZdvChoices& c, int group, int base) {
+    const int code = connectionCode(c, group);
+    if (code < 0) return -1;
+    int n = code + base;
+    if (withDamper(c.connection[size_t(group)])) n += c.smo == 1 ? 20000 : c.smo == 2 ? 40000 : 0;
+    n += c.duct == 0 ? 100 : c.duct == 1 ? 200 : c.duct == 2 ? 300 : 0;
+    return n;
+}
+
+int climateKey(const ZdvChoices& c) { return c.climate == 1 ? 100005 : -1; }
+int fireBypassKey(const ZdvChoices& c, int base) { return c.fireBypass ? 400 + base + (c.hand == 1 ? 1 : 0) : -1; }
+int insulationKey(const ZdvChoices& c, int base) { return c.insulation == 1 ? 997 + base : -1; }
+int mountingKitKey(const ZdvChoices& c) { return c.kitMontage ? 100000 : -1; }
+int outdoorKey(const ZdvChoices& c, int base) { return c.mounting == 1 ? 999 + base : -1; }
+
+int coilBodyNumber(const ZdvChoices& c, int base) {
+    static constexpr int offset[7] = {0, 1, 2, 3, 4, 2, 3};
+    if (c.coilApplication < 0 || c.coilApplication > 6) return -1;
+    return sectionBase(base) + offset[c.coilApplication];
+}
+int coilLeftEndNumber(const ZdvChoices& c, int base) {
+    return c.bal >= 0 && c.bal <= 5 ? sectionBase(base) + 50 + c.bal : -1;
+}
+int coilRightEndNumber(const ZdvChoices& c, int base) {
+    return c.bar >= 0 && c.bar <= 5 ? sectionBase(base) + 60 + c.bar : -1;
+}
+int sectionMountingKey(int mounting, int base) { return mounting == 1 ? base + 998 : -1; }
+
+int valveKitKey(const ZdvChoices& c, int base) {
+    switch (c.valveKit) {
+    case 0: return 9999;
+    case 1: {
+        int n = sectionBase(base) + 10;
+        switch (c.coilApplication) {
+        case 0: n += 1; break;
+        case 1: n += 4; break;
+        case 2: n += 3; break;
+        case 5: n += 2; break;
+        default: break;
+        }
+        return n;
+    }
+    case 2: return 100001;
+    default: return -1;
+    }
+}
+
+int filterBodyNumber(int base) { return sectionBase(base) + 100; }
+
+std::map<QString, GroupTexts> zdvCaptions(int hand, const TextOf& T) {
+    auto t = [&](const char* k) { return T(QString::fromLatin1(k)); };
+    auto spaced = [&](const char* k) { return u' ' + t(k) + u' '; };
+    const QString v400 = t("txt0620") + QStringLiteral(" - 3x400V"), v230 = t("txt0620") + QStringLiteral(" - 3x230V");
+    std::map<QString, GroupTexts> m;
+    m["Form"] = {t("txt0525") + QStringLiteral(" Catalog"), {}};
+    static const char* right[4] = {"txt0508", "txt0511", "txt0510", "txt0509"};
+    static const char* left[4] = {"txt0509", "txt0510", "txt0511", "txt0508"};
+    for (int g = 0; g < 4; ++g)
+        m[QStringLiteral("wwRadioGroup%1").arg(g + 3)] = {spaced(hand == 1 ? left[g] : right[g]), {}};
+    m["wwRadioGroupVEX"] = {spaced("txt0535"), {t("txt0528"), t("txt0529")}};
+    m["wwRadioGroupBAVEX"] = m["wwRadioGroupVEX"];
+    m["wwRadioGroup8"] = {spaced("txt0533"), {t("txt0519"), t("txt0619"), v400, v230}};
+    m["wwRadioGroup1"] = {spaced("txt0794"), {t("txt0810"), v400, v230, t("txt0795"), t("txt0796")}};
+    m["wwRadioGroupKitCA"] = {spaced("txt0709"), {t("txt0711"), t("txt0710")}};
+    m["wwRadioGroupRL"] = {spaced("txt0799"), {t("txt0800"), t("txt0801")}};
+    m["wwRadioGroupT2TB2"] = {spaced("txt0875"), {t("txt0876"), t("txt0877")}};
+    m["wwRadioGroupSMO"] = {spaced("txt0917"), {t("txt0519"), QStringLiteral("SMO1"), QStringLiteral("SMO2")}};
+    m["wwCheckBox1"] = {t("txt0667"), {}};
+    m["wwRadioGroupBAC"] = {t("txt0148"),
+                            {t("txt0149") + QStringLiteral(" (2r)"), t("txt0149") + QStringLiteral(" (4r)"), t("txt0150"),
+                             t("txt0151"), t("txt0152"), t("txt0881"), t("txt0882")}};
+    m["wwRadioGroupBAV3V"] = {t("txt0723"), {t("txt0519")}};
+    m["wwRadioGroupBAL"] = {{}, {t("txt0519")}};
+    m["wwRadioGroupBAR"] = {{}, {t("txt0519")}};
+    m["wwCheckBoxGFext"] = {t("txt0887"), {}};
+    m["wwRadioGroupGFC"] = {{}, {t("txt0887")}};
+    m["wwRadioGroupGFL"] = {{}, {t("txt0519")}};
+    m["wwRadioGroupGFR"] = {{}, {t("txt0519")}};
+    m["wwCheckBoxKitMontage"] = {t("txt0788"), {}};
+    m["wwCheckBoxFireBP"] = {t("txt0822"), {}};
+    m["wwCheckBoxPrefiltre"] = {t("txt0840"), {}};
+    m["wwRadioGroupDUCT"] = {spaced("txt0830"), {t("txt0831"), t("txt0791"), t("txt0832")}};
+    m["wwRadioGroupFAN"] = {spaced("txt0844"), {t("txt0845"), t("txt0846")}};
+    m["wwRadioGroupClimate"] = {spaced("txt0819"), {t("txt0820"), t("txt0821")}};
+    m["BitBtnBA"] = {t("txt0029"), {}};
+    m["BitBtnGF"] = {t("txt0029"), {}};
+    return m;
+}
+
+std::array<QString, 5> zdvDescription(ZdvControl control, int idx, const kv::LineTextInputs& in, const TextOf& T) {
+    auto two = [](const std::array<QString, 2>& d) { return std::array<QString, 5>{d[0], d[1], {}, {}, {}}; };
+    using kv::LineControl;
+    switch (control) {
+    case ZdvControl::Connection: return two(kv::rotaryDescription(LineControl::Side, idx, in, T));
+    case ZdvControl::SectionEnd: return two(kv::rotaryDescription(LineControl::SectionSide, idx, in, T));
+    case ZdvControl::Mounting: return two(kv::rotaryDescription(LineControl::Mounting, idx, in, T));
+    case ZdvControl::KitCA: return two(kv::rotaryDescription(LineControl::KitCA, idx, in, T));
+    case ZdvControl::KitMontage: return two(kv::rotaryDescription(LineControl::KitMontage, idx, in, T));
+    case ZdvControl::CoilApplication: return two(kv::rotaryDescription(LineControl::CoilApplication, idx, in, T));
+    case ZdvControl::ValveKit: return two(kv::rotaryDescription(LineControl::CoilValveKit, idx, in, T));
+    case ZdvControl::FilterBody: return two(kv::rotaryDescription(LineControl::FilterClass, idx, in, T));
+    case ZdvControl::Climate:
+        if (idx == 0) return {T(QStringLiteral("txt0820")), {}, {}, {}, {}};
+        if (idx == 1) return {T(QStringLiteral("txt0826")), {}, {}, {}, {}};
+        return {};
+    case ZdvControl::FireBypass: return {T(QStringLiteral("txt0822")), {}, {}, {}, {}};
+    case ZdvControl::Other: break;
+    }
+    return {};
+}
+
+int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
+                const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines) {
+    if (nodessin == -1 || (!markers && nodessin == 9999)) return 0;
+    int k = 0;
+    for (const kv::PrixRow& r : rows) {
+        if (r.nodessin != nodessin) continue;
+        ++k;
+        kv::PriceLine l;
+        l.code = r.codeId;
+        const bool iba = r.libelle.contains(QLatin1String("IBA"));
+        const bool kwIn = r.libelle.contains(QLatin1String("KW_IN"));
+        const bool kwOut = r.libelle.contains(QLatin1String("KW_OUT"));
+        if (markers && (iba || kwIn || kwOut)) {
+            // Tested in this order; the last match wins.
+            if (iba) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postHotWater + u')';
+            if (kwIn) l.text = r.libelle + u' ' + markers->antifreezeCaption + u'(' + markers->antifreezeSelected + u')';
+            if (kwOut) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postSelected + u')';
+        } else if (k <= 5) {
+            l.text = d[size_t(k - 1)] + u' ' + r.libelle;
+        }
+        l.price = kv::LinePrice(r.prix, s);
+        l.currency = s.devise;
+        l.delai = r.delaiMin;
+        l.monte = r.monte;
+        lines << l;
+    }
+    return k;
+}
+
+namespace {
+QString itemText(const std::map<QString, GroupTexts>& cap, const char* control, int idx) {
+    auto it = cap.find(QString::fromLatin1(control));
+    if (it == cap.end() || idx < 0 || idx >= it->second.items.size()) return {};
+    return it->second.items[idx];
+}
+QString captionOf(const std::map<QString, GroupTexts>& cap, const char* control) {
+    auto it = cap.find(QString::fromLatin1(control));
+    return it == cap.end() ? QString() : it->second.caption;
+}
+kv::LineTextInputs lineInputs(const ZdvChoices& c, const std::map<QString, GroupTexts>& cap) {
+    kv::LineTextInputs in;
+    in.duct = c.duct;
+    in.coilCaption = captionOf(cap, "wwCheckBox1");
+    in.coilItem = itemText(cap, "wwRadioGroupBAC", c.coilApplication);
+    in.filterCaption = captionOf(cap, "wwCheckBoxGFext");
+    return in;
+}
+} // namespace
+
+kv::PriceGrid zdvPrix(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
+    const int base = sizeBase(in.model);
+    const auto cap = zdvCaptions(c.hand, in.T);
+    kv::LineTextInputs li = lineInputs(c, cap);
+    MarkerTexts mk{captionOf(cap, "wwRadioGroup8"), itemText(cap, "wwRadioGroup8", 1),
+                   itemText(cap, "wwRadioGroup8", c.postHeating), captionOf(cap, "wwRadioGroup1"),
+                   itemText(cap, "wwRadioGroup1", c.antifreeze)};
+    kv::PriceGrid g;
+    auto add = [&](ZdvControl control, int idx, int nodessin) {
+        detailLines(rows, nodessin, zdvDescription(control, idx, li, in.T), &mk, in.settings, g.lines);
+    };
+    add(ZdvControl::Other, c.postHeating, unitNumber(c, base));
+    for (int group : {int(kAAF), int(kPAV), int(kPAF), int(kAAV)}) {
+        li.caption = captionOf(cap, group == kPAV ? "wwRadioGroup3" : group == kAAF ? "wwRadioGroup4"
+                                    : group == kPAF ? "wwRadioGroup5" : "wwRadioGroup6");
+        add(ZdvControl::Connection, c.connection[size_t(group)], connectionNumber(c, group, base));
+    }
+    add(ZdvControl::KitCA, c.kitCA, -1); // the kit enters the article code only
+    add(ZdvControl::Climate, c.climate, climateKey(c));
+    add(ZdvControl::FireBypass, 1, fireBypassKey(c, base));
+    add(ZdvControl::Other, c.insulation, insulationKey(c, base));
+    add(ZdvControl::KitMontage, 1, mountingKitKey(c));
+    add(ZdvControl::Mounting, c.mounting, outdoorKey(c, base));
+    kv::FinishGrid(g, in.settings);
+    return g;
+}
+
+kv::PriceGrid zdvPrixBA(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
+    const int base = sizeBase(in.model);
+    const auto cap = zdvCaptions(c.hand, in.T);
+    const kv::LineTextInputs li = lineInputs(c, cap);
+    kv::PriceGrid g;
+    auto add = [&](ZdvControl control, int idx, int nodessin) {
+        detailLines(rows, nodessin, zdvDescription(control, idx, li, in.T), nullptr, in.settings, g.lines);
+    };
+    add(ZdvControl::CoilApplication, c.coilApplication, coilBodyNumber(c, base));
+    add(ZdvControl::SectionEnd, c.bal, coilLeftEndNumber(c, base));
+    add(ZdvControl::SectionEnd, c.bar, coilRightEndNumber(c, base));
+    add(ZdvControl::Mounting, c.coilMounting, sectionMountingKey(c.coilMounting, base));
+    add(ZdvControl::ValveKit, c.valveKit, valveKitKey(c, base));
+    kv::FinishGrid(g, in.settings);
+    return g;
+}
+
+kv::PriceGrid zdvPrixGF(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
+    const int base = sizeBase(in.model);
+    const auto cap = zdvCaptions(c.hand, in.T);
+    const kv::LineTextInputs li = lineInputs(c, cap);
+    kv::PriceGrid g;
+    auto add = [&](ZdvControl control, int idx, int nodessin) {
+        detailLines(rows, nodessin, zdvDescription(control, idx, li, in.T), nullptr, in.settings, g.lines);
+    };
+    const int sec = base + 500;
+    add(ZdvControl::FilterBody, c.filterBody, filterBodyNumber(base));
+    add(ZdvControl::SectionEnd, c.gfl, c.gfl >= 0 && c.gfl <= 5 ? sec + 50 + c.gfl : -1);
+    add(ZdvControl::SectionEnd, c.gfr, c.gfr >= 0 && c.gfr <= 5 ? sec + 60 + c.gfr : -1);
+    add(ZdvControl::Mounting, c.filterMounting, sectionMountingKey(c.filterMounting, base));
+    kv::FinishGrid(g, in.settings);
+    return g;
+}
+
+QString zdvBarCode(const ZdvChoices& c, const kv::BarCodeInputs& in) {
+    if (in.barCodeQC != 1) return {};
+    QString code = in.firstArticle.size() == 6 ? in.firstArticle : QString();
+    // Heater and mounting digit by antifreeze (rows) and mounting (columns).
+    static const char* heater[5] = {"46", "57", "57", "46", "89"};
+    if (c.antifreeze >= 0 && c.antifreeze <= 4 && (c.mounting == 0 || c.mounting == 1))
+        code += QLatin1Char(heater[c.antifreeze][c.mounting]);
+    // Fan control and climate (rows), post-heating (columns).
+    static const char* control[4] = {"0211", "6877", "3544", "9BAA"};
+    if ((c.kitCA == 0 || c.kitCA == 1) && (c.climate == 0 || c.climate == 1) && c.postHeating >= 0 &&
+        c.postHeating <= 3)
+        code += QLatin1Char(control[c.kitCA * 2 + c.climate][c.postHeating]);
+    auto connection = [&](int group, bool lower) -> QString {
+        const int s = c.smo;
+        auto bySmo = [&](const char* a, const char* b, const char* d) {
+            return QString::fromLatin1(s == 0 ? a : s == 1 ? b : s == 2 ? d : "");
+        };
+        switch (c.connection[size_t(group)]) {
+        case 0: case 7: return QStringLiteral("00");
+        case 1: return QStringLiteral("05");
+        case 2: return bySmo("24", "04", "09");
+        case 3: return bySmo("27", "07", "17");
+        case 4: return lower ? QStringLiteral("01") : QStringLiteral("02");
+        case 5: return QStringLiteral("03");
+        case 6: return bySmo("28", "08", "18");
+        default: return {};
+        }
+    };
+    // The groups captioned txt0508, txt0509, txt0511, txt0510 in turn.
+    const bool right = c.hand == 0;
+    code += connection(right ? kPAV : kAAV, false);
+    code += connection(right ? kAAV : kPAV, false);
+    code += connection(right ? kAAF : kPAF, true);
+    code += connection(right ? kPAF : kAAF, true);
+    code += c.fireBypass ? u'2' : u'0';
+    const int n = in.installManualId;
+    code += n >= 1 && n <= 7 ? QChar(u'0' + n) : n == 8 ? QChar(u'9') : n == 9 ? QChar(u'E') : QChar(u'1');
+    code += in.debitLS ? u'2' : u'1';
+    code += c.postHeating == 3 ? u'1' : u'0';
+    code += QStringLiteral("000");
+    return code.size() == 23 ? code : QString();
+}
+
+int availabilityAirflow(const QString& supply, const QString& extract) {
+    bool ok = false;
+    const int a = supply.trimmed().toInt(&ok);
+    const int q1 = ok ? a : 0;
+    const int b = extract.trimmed().toInt(&ok);
+    const int q2 = ok ? b : 0;
+    return std::max(q1, q2);
+}
+
+FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon) {
+    FanAvailability a;
+    a.item0 = zaReaches;
+    a.item1 = brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && otherReaches;
+    return a;
+}
+
+double CalculPDCAirNeuf(bool) { return 0.0; }
+double CalculPDCAirVicie(bool) { return 0.0; }
+float OptimiserKWin(float) { return 0.0f; }
+int OptimiserDebitAirNeuf(int) { return 0; }
+int OptimiserBypassModulant(int) { return 0; }
+float CalculMelangeAirByPassModulant() { return 0.0f; }
+
+} // namespace ventrazdv

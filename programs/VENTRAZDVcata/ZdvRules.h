@@ -1,0 +1,149 @@
+#pragma once
+// The VENTRA ZDV rules as plain functions of the choices: the size table, the drawing numbers
+// (which are also the price keys), the price grids of the unit and of the external coil and
+// filter sections, the article code, the description texts, the translated captions and the
+// fan-maker availability. The configuration form, the pictures and the documents use them.
+
+#include <PriceLines.h>
+#include <RotaryRules.h>
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace ventrazdv {
+
+using kv::TextOf;
+
+// One size: model code, drawing base, options size (column Taille), small (width divisor
+// 4.6964), on the model chart, nominal airflows shown under the two brands.
+struct SizeRow {
+    QString model;
+    int base = 0;
+    QString optionsSize;
+    bool small = false;
+    bool charted = true;
+    int bramselAirflow = 0, zolvakAirflow = 0;
+};
+const std::vector<SizeRow>& sizeTable(); // in chart order
+const SizeRow* sizeOf(const QString& model); // nullptr outside the table
+// Drawing base of a model; 0 outside the table.
+int sizeBase(const QString& model);
+// Width divisor of the pictures: 4.6964 for the small sizes, 5.2321 for the others, 5.0 outside.
+double widthDivisor(const QString& model);
+// Fan maker of item 1 of the fan choice: "EBM" for RIRA18 to RIRA26, "KVG" for the others.
+QString otherFanMaker(const QString& model);
+
+// The configuration form's choices: item index of every group (-1: none), state of every box.
+// Connection groups in the order wwRadioGroup3 (PAV), 4 (AAF), 5 (PAF), 6 (AAV).
+enum ZdvGroup : int { kPAV = 0, kAAF = 1, kPAF = 2, kAAV = 3 };
+struct ZdvChoices {
+    int hand = 0;        // wwRadioGroupRL: 0 right, 1 left
+    int fan = 0;         // wwRadioGroupFAN: 0 ZA, 1 the size's other maker
+    int antifreeze = 3;  // wwRadioGroup1: 0 none, 1 electric 400 V, 2 electric 230 V, 3 airflow modulation, 4 bypass
+    int postHeating = 0; // wwRadioGroup8: 0 none, 1 hot water, 2 electric 400 V, 3 electric 230 V
+    bool prefilter = false; // wwCheckBoxPrefiltre
+    int mounting = 0;    // wwRadioGroupVEX: 0 indoor, 1 outdoor
+    int duct = 1;        // wwRadioGroupDUCT: 0 Standard, 1 Slip Clamps, 2 Metu frame
+    int smo = 0;         // wwRadioGroupSMO: 0 none, 1 SMO1, 2 SMO2
+    int kitCA = 0;       // wwRadioGroupKitCA: 0 constant torque, 1 constant airflow
+    int climate = 0;     // wwRadioGroupClimate: 0 mild, 1 cold
+    bool fireBypass = false; // wwCheckBoxFireBP
+    int insulation = 0;  // wwRadioGroupT2TB2: 0 T3/TB2, 1 T2/TB2
+    bool kitMontage = false; // wwCheckBoxKitMontage
+    std::array<int, 4> connection{0, 0, 0, 0};
+    bool coilSection = false, filterSection = false; // wwCheckBox1, wwCheckBoxGFext
+    int coilApplication = 1; // wwRadioGroupBAC: 0 hot 2r .. 6 reversible (dx)
+    int bal = 0, bar = 0;    // coil section ends: 0 None, 1 MS, 2 MS30, 3 SC, 4 ER, 5 ECAc
+    int coilMounting = 0;    // wwRadioGroupBAVEX
+    int valveKit = 0;        // wwRadioGroupBAV3V: 0 none, 1 V3V+SMO+EBA kit, 2 EBA control kit
+    int gfl = 0, gfr = 0;    // filter section ends
+    int filterMounting = 0;  // wwRadioGroupGFVEX
+    int filterBody = 0;      // wwRadioGroupGFC (hidden)
+};
+
+// Unit drawing number: base + 12 left + 6 fan item 0 + 100 / 200 electric pre-heater
+// + 4 / 2 / 32 post-heater + 1 pre-filter.
+int unitNumber(const ZdvChoices& c, int base);
+// True when item 7 of AAF / PAF is the ECAc connection of an external section.
+bool ecacCase(const ZdvChoices& c, int group);
+// Connection code of a group's selected item (60 .. 99); -1 without a selection.
+int connectionCode(const ZdvChoices& c, int group);
+// Connection drawing number: code + 20000 / 40000 for items 2, 3, 6 with SMO1 / SMO2 + base
+// + 100 / 200 / 300 by duct; -1 without a selection.
+int connectionNumber(const ZdvChoices& c, int group, int base);
+int climateKey(const ZdvChoices& c);               // 100005 cold climate, else -1
+int fireBypassKey(const ZdvChoices& c, int base);  // 400 + base (+ 1 left) when ticked, else -1
+int insulationKey(const ZdvChoices& c, int base);  // 997 + base for T2/TB2, else -1
+int mountingKitKey(const ZdvChoices& c);           // 100000 when ticked, else -1
+int outdoorKey(const ZdvChoices& c, int base);     // 999 + base outdoors, else -1
+// External sections: section base = base + 500.
+int coilBodyNumber(const ZdvChoices& c, int base);
+int coilLeftEndNumber(const ZdvChoices& c, int base);  // section base + 50 .. 55
+int coilRightEndNumber(const ZdvChoices& c, int base); // section base + 60 .. 65
+int sectionMountingKey(int mounting, int base);        // base + 998 outdoors, else -1
+int valveKitKey(const ZdvChoices& c, int base);        // 9999 none, section base + 10 (+ 1/4/3/2), 100001
+int filterBodyNumber(int base);                        // section base + 100
+
+// Translated captions of the form (Langue): control name -> caption and item texts.
+struct GroupTexts {
+    QString caption;
+    QStringList items;
+};
+std::map<QString, GroupTexts> zdvCaptions(int hand, const TextOf& T);
+
+// Description texts 1 .. 5 of a price line (GetDescription) for the sending control.
+enum class ZdvControl { Connection, SectionEnd, Mounting, KitCA, Climate, FireBypass, KitMontage, CoilApplication,
+                        ValveKit, FilterBody, Other };
+std::array<QString, 5> zdvDescription(ZdvControl control, int idx, const kv::LineTextInputs& in, const TextOf& T);
+
+// Texts of the heater markers of the unit grid: the post-heating and antifreeze captions with
+// the hot-water item and the selected items.
+struct MarkerTexts {
+    QString postCaption, postHotWater, postSelected, antifreezeCaption, antifreezeSelected;
+};
+// Lines of one drawing number into `lines` (rows of the model and "ALL" in index order):
+// description k + " " + LIBELLE for the first five rows; with markers, a LIBELLE holding "IBA",
+// "KW_IN" or "KW_OUT" gets its heater text instead (tested in that order, the last match
+// wins). -1 (and 9999 in a section grid) writes nothing. Returns the number of lines written.
+int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
+                const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines);
+
+// What the grids need besides the choices: the model, the translated texts and the captions.
+struct PriceInputs {
+    QString model;
+    kv::PriceSettings settings;
+    TextOf T;
+};
+// The unit grid (Prix), the coil section grid (PrixBA) and the filter section grid (PrixGF),
+// with their totals (sums of the written line prices).
+kv::PriceGrid zdvPrix(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in);
+kv::PriceGrid zdvPrixBA(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in);
+kv::PriceGrid zdvPrixGF(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in);
+// Rows of the grids: the unit grid max(15, lines + 1), the section grids max(8, lines + 1).
+constexpr int kUnitGridRows = 15, kSectionGridRows = 8;
+
+// The 23-character article code, or empty (BarCodeQC not 1, a part outside its table, a
+// first article code that is not 6 characters).
+QString zdvBarCode(const ZdvChoices& c, const kv::BarCodeInputs& in);
+
+// Fan-maker availability (CheckRECFANdispo): airflow q = max(supply, extract), an empty or
+// unreadable airflow counting 0; item 0 needs a ZA supply fan reaching q, item 1 a fan of
+// another maker and not the ZOLVAK.ICO brand.
+int availabilityAirflow(const QString& supply, const QString& extract);
+struct FanAvailability {
+    bool item0 = false, item1 = false;
+};
+FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon);
+
+// The empty calculation hooks of the form: nothing is calculated, they return 0.
+double CalculPDCAirNeuf(bool pourLot6);
+double CalculPDCAirVicie(bool pourLot6);
+float OptimiserKWin(float kwMax);
+int OptimiserDebitAirNeuf(int debitMax);
+int OptimiserBypassModulant(int debitMax);
+float CalculMelangeAirByPassModulant();
+
+} // namespace ventrazdv

@@ -1,0 +1,8 @@
+#include "VentraZdvProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv) {
+    kv::ProgramProfile profile = ventrazdv::ventraZdvProfile();
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}

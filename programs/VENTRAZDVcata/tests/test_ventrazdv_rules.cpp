@@ -1,0 +1,361 @@
+// VENTRA ZDV rules: drawing numbers, price grids, article code, descriptions and the fan-maker
+// availability, as plain functions of the choices.
+#include <ZdvRules.h>
+
+#include <gtest/gtest.h>
+
+using namespace ventrazdv;
+
+namespace {
+// Texts as "<key>" so that every composed text shows which keys it took.
+QString T(const QString& key) { return u'<' + key + u'>'; }
+
+kv::PrixRow row(const char* model, int n, const char* code, const char* label, double prix) {
+    kv::PrixRow r;
+    r.typeHR = model;
+    r.nodessin = n;
+    r.codeId = code;
+    r.libelle = label;
+    r.prix = prix;
+    r.delaiMin = "4";
+    r.monte = "1";
+    return r;
+}
+
+PriceInputs inputs(const char* model) { return PriceInputs{model, kv::PriceSettings{}, &T}; }
+} // namespace
+
+TEST(VentraZdvRules, SizeTable) {
+    ASSERT_EQ(sizeTable().size(), 13u);
+    struct C { const char* model; int base; const char* size; double divisor; const char* other; bool charted; };
+    for (C c : {C{"RIRA04", 13000, "4", 4.6964, "KVG", true}, C{"RIRA05", 1000, "5", 4.6964, "KVG", true},
+                C{"RIRA10", 3000, "10", 4.6964, "KVG", false}, C{"RIRA12", 4000, "12", 5.2321, "KVG", true},
+                C{"RIRA13", 7000, "13", 5.2321, "KVG", true}, C{"RIRA14", 5000, "14", 5.2321, "KVG", false},
+                C{"RIRA16", 6000, "16", 5.2321, "KVG", true}, C{"RIRA18", 8000, "18", 5.2321, "EBM", true},
+                C{"RIRA06", 12000, "6", 4.6964, "KVG", true}, C{"RIRA26", 11000, "26", 5.2321, "EBM", true}}) {
+        ASSERT_NE(sizeOf(c.model), nullptr) << c.model;
+        EXPECT_EQ(sizeBase(c.model), c.base) << c.model;
+        EXPECT_EQ(sizeOf(c.model)->optionsSize, c.size) << c.model;
+        EXPECT_DOUBLE_EQ(widthDivisor(c.model), c.divisor) << c.model;
+        EXPECT_EQ(otherFanMaker(c.model), c.other) << c.model;
+        EXPECT_EQ(sizeOf(c.model)->charted, c.charted) << c.model;
+    }
+    EXPECT_EQ(sizeOf("RIRA99"), nullptr);
+    EXPECT_DOUBLE_EQ(widthDivisor("RIRA99"), 5.0);
+}
+
+TEST(VentraZdvRules, UnitAndConnectionNumbers) {
+    ZdvChoices c;
+    c.fan = 1;
+    c.antifreeze = 0;
+    EXPECT_EQ(unitNumber(c, sizeBase("RIRA12")), 4000);
+    c.hand = 1;
+    c.fan = 0;
+    c.antifreeze = 1;
+    c.postHeating = 1;
+    c.prefilter = true;
+    EXPECT_EQ(unitNumber(c, sizeBase("RIRA05")), 1123);
+    c = {};
+    c.antifreeze = 2;
+    c.postHeating = 3;
+    EXPECT_EQ(unitNumber(c, 0), 6 + 200 + 32);
+    c.antifreeze = 4; // modulation: no heater offset
+    c.postHeating = 2;
+    EXPECT_EQ(unitNumber(c, 0), 6 + 2);
+
+    // RIRA08, right hand, PAV item 2 with SMO1 and Slip Clamps.
+    c = {};
+    c.connection[kPAV] = 2;
+    c.smo = 1;
+    c.duct = 1;
+    EXPECT_EQ(connectionNumber(c, kPAV, sizeBase("RIRA08")), 22273);
+    // Item codes: the hand moves ER on AAF / PAF; the ECAc ends move item 7 there.
+    struct K { int group, item, hand, bal, bar, code; };
+    for (K k : {K{kAAF, 4, 0, 0, 0, 64}, K{kAAF, 4, 1, 0, 0, 69}, K{kPAF, 4, 0, 0, 0, 89}, K{kPAF, 4, 1, 0, 0, 86},
+                K{kPAV, 4, 1, 0, 0, 79}, K{kAAV, 4, 0, 0, 0, 99}, K{kAAF, 7, 1, 0, 5, 68}, K{kAAF, 7, 0, 0, 5, 67},
+                K{kPAF, 7, 0, 5, 0, 88}, K{kPAF, 7, 1, 5, 0, 87}, K{kAAV, 6, 0, 0, 0, 96}, K{kPAV, 5, 0, 0, 0, 74}}) {
+        ZdvChoices x;
+        x.hand = k.hand;
+        x.bal = k.bal;
+        x.bar = k.bar;
+        x.connection[size_t(k.group)] = k.item;
+        EXPECT_EQ(connectionCode(x, k.group), k.code) << k.group << "/" << k.item << "/" << k.hand;
+    }
+    // SMO2 moves only the damper items 2, 3 and 6.
+    for (int item = 0; item < 8; ++item) {
+        ZdvChoices x;
+        x.duct = 0;
+        x.connection[kAAV] = item;
+        const int plain = connectionNumber(x, kAAV, 0);
+        x.smo = 2;
+        EXPECT_EQ(connectionNumber(x, kAAV, 0) - plain, (item == 2 || item == 3 || item == 6) ? 40000 : 0) << item;
+    }
+    c.connection[kPAV] = -1;
+    EXPECT_EQ(connectionNumber(c, kPAV, 0), -1);
+}
+
+TEST(VentraZdvRules, OtherKeysAndSectionNumbers) {
+    ZdvChoices c;
+    EXPECT_EQ(climateKey(c), -1);
+    EXPECT_EQ(fireBypassKey(c, 4000), -1);
+    EXPECT_EQ(insulationKey(c, 4000), -1);
+    EXPECT_EQ(mountingKitKey(c), -1);
+    EXPECT_EQ(outdoorKey(c, 4000), -1);
+    c.climate = 1;
+    c.fireBypass = true;
+    c.hand = 1;
+    c.insulation = 1;
+    c.kitMontage = true;
+    c.mounting = 1;
+    EXPECT_EQ(climateKey(c), 100005);
+    EXPECT_EQ(fireBypassKey(c, 4000), 4401);
+    EXPECT_EQ(insulationKey(c, 4000), 4997);
+    EXPECT_EQ(mountingKitKey(c), 100000);
+    EXPECT_EQ(outdoorKey(c, 4000), 4999);
+
+    // RIRA12, "Froid", ends SC and ER, outdoors, V3V kit.
+    c = {};
+    c.coilApplication = 2;
+    c.bal = 3;
+    c.bar = 4;
+    c.coilMounting = 1;
+    c.valveKit = 1;
+    const int base = sizeBase("RIRA12");
+    EXPECT_EQ(coilBodyNumber(c, base), 4502);
+    EXPECT_EQ(coilLeftEndNumber(c, base), 4553);
+    EXPECT_EQ(coilRightEndNumber(c, base), 4564);
+    EXPECT_EQ(sectionMountingKey(c.coilMounting, base), 4998);
+    EXPECT_EQ(valveKitKey(c, base), 4513);
+    EXPECT_EQ(filterBodyNumber(base), 4600);
+    // Valve-kit offsets by application; the reversible ones price as cold and condensing.
+    const int offsets[7] = {11, 14, 13, 10, 10, 12, 10};
+    const int bodies[7] = {0, 1, 2, 3, 4, 2, 3};
+    for (int app = 0; app < 7; ++app) {
+        c.coilApplication = app;
+        EXPECT_EQ(valveKitKey(c, base), 4500 + offsets[app]) << app;
+        EXPECT_EQ(coilBodyNumber(c, base), 4500 + bodies[app]) << app;
+    }
+    c.valveKit = 0;
+    EXPECT_EQ(valveKitKey(c, base), 9999);
+    c.valveKit = 2;
+    EXPECT_EQ(valveKitKey(c, base), 100001);
+    EXPECT_EQ(sectionMountingKey(0, base), -1);
+}
+
+TEST(VentraZdvRules, LinesTotalsAndMarkers) {
+    kv::PriceSettings s;
+    // Two lines of 10.004 show 10,00 each; the total is the sum of the shown texts.
+    QVector<kv::PrixRow> rows{row("RIRA12", 4000, "ABCDEF", "Unit", 10.004), row("ALL", 4000, "GHIJKL", "Extra", 10.004)};
+    ZdvChoices c;
+    c.fan = 1;
+    c.antifreeze = 3;
+    kv::PriceGrid g = zdvPrix(rows, c, inputs("RIRA12"));
+    ASSERT_EQ(g.lines.size(), 2);
+    EXPECT_EQ(g.lines[0].price, "10,00");
+    EXPECT_EQ(g.lines[0].text, " Unit"); // the unit line has no description
+    EXPECT_EQ(g.totalText, "20,00");
+    EXPECT_EQ(kv::GridCells(g, kUnitGridRows).size(), 15);
+    EXPECT_EQ(kv::GridCells(g, kUnitGridRows)[14][1], "Total");
+
+    // Three rows under one connection number: description 1 on the first line only.
+    const std::array<QString, 5> d{"D1", "", "", "", ""};
+    QVector<kv::PrixRow> three{row("RIRA12", 7, "A", "a", 1), row("RIRA12", 7, "B", "b", 1), row("ALL", 7, "C", "c", 1)};
+    QVector<kv::PriceLine> lines;
+    EXPECT_EQ(detailLines(three, 7, d, nullptr, s, lines), 3);
+    EXPECT_EQ(lines[0].text, "D1 a");
+    EXPECT_EQ(lines[1].text, " b");
+    EXPECT_EQ(lines[2].text, " c");
+    // From the sixth row on the text stays empty.
+    QVector<kv::PrixRow> six;
+    for (int k = 0; k < 6; ++k) six << row("ALL", 8, "X", "x", 1);
+    lines.clear();
+    detailLines(six, 8, {"1", "2", "3", "4", "5"}, nullptr, s, lines);
+    EXPECT_EQ(lines[4].text, "5 x");
+    EXPECT_EQ(lines[5].text, "");
+    // Markers: the last match wins; section grids take no marker and skip 9999.
+    MarkerTexts m{"Post", "HotWater", "Selected", "Anti", "AntiSel"};
+    QVector<kv::PrixRow> marked{row("ALL", 9, "1", "KW_OUT", 1), row("ALL", 9, "2", "IBA KW_IN", 1),
+                                row("ALL", 9, "3", "IBA", 1)};
+    lines.clear();
+    detailLines(marked, 9, d, &m, s, lines);
+    EXPECT_EQ(lines[0].text, "KW_OUT Post(Selected)");
+    EXPECT_EQ(lines[1].text, "IBA KW_IN Anti(AntiSel)");
+    EXPECT_EQ(lines[2].text, "IBA Post(HotWater)");
+    lines.clear();
+    detailLines(marked, 9, d, nullptr, s, lines);
+    EXPECT_EQ(lines[0].text, "D1 KW_OUT");
+    QVector<kv::PrixRow> none{row("ALL", 9999, "1", "x", 1), row("ALL", -1, "1", "x", 1)};
+    EXPECT_EQ(detailLines(none, 9999, d, nullptr, s, lines), 0);
+    EXPECT_EQ(detailLines(none, -1, d, &m, s, lines), 0);
+}
+
+TEST(VentraZdvRules, UnitGridOrderAndTexts) {
+    // One row per drawing number a choice of RIRA05 reaches.
+    ZdvChoices c;
+    c.postHeating = 2;
+    c.connection = {1, 4, 2, 0}; // PAV MS/SC, AAF ER, PAF CT/SC, AAV SC
+    c.smo = 1;
+    c.duct = 1;
+    c.climate = 1;
+    c.fireBypass = true;
+    c.insulation = 1;
+    c.kitMontage = true;
+    c.mounting = 1;
+    const int b = 1000;
+    QVector<kv::PrixRow> rows;
+    const int unit = unitNumber(c, b);
+    for (int n : {unit, b + 72 + 200, b + 64 + 200, b + 81 + 20000 + 200, b + 90 + 200, 100005, b + 400, b + 997,
+                  100000, b + 999})
+        rows << row(n > 99999 ? "ALL" : "RIRA05", n, "X", "L", 1);
+    rows << row("RIRA05", unit, "Y", "KW_OUT", 2);
+    std::sort(rows.begin(), rows.end(), [](const kv::PrixRow& a, const kv::PrixRow& z) { return a.nodessin < z.nodessin; });
+    kv::PriceGrid g = zdvPrix(rows, c, inputs("RIRA05"));
+    QStringList texts;
+    for (const kv::PriceLine& l : g.lines) texts << l.text;
+    const QString S = " + <txt0791>";
+    EXPECT_EQ(texts, (QStringList{" L", "KW_OUT  <txt0533> (<txt0620> - 3x400V)",
+                                  "<txt0347> / <txt0348> ( <txt0511> ) L",        // AAF first
+                                  "<txt0650>" + S + " ( <txt0508> ) L",           // PAV
+                                  "<txt0624>" + S + " ( <txt0510> ) L",           // PAF
+                                  " <txt0791> ( <txt0509> ) L",                   // AAV "SC"
+                                  "<txt0826> L", "<txt0822> L", " L", "<txt0788> L", "<txt0353> L"}));
+    EXPECT_EQ(g.totalText, "12,00");
+}
+
+TEST(VentraZdvRules, SectionGrids) {
+    ZdvChoices c;
+    c.coilApplication = 2;
+    c.bal = 3;
+    c.bar = 4;
+    c.coilMounting = 1;
+    c.valveKit = 1;
+    c.duct = 1;
+    QVector<kv::PrixRow> rows;
+    for (int n : {4502, 4553, 4564, 4998, 4513, 4600, 4550, 4565}) rows << row("RIRA12", n, "X", "L", 1);
+    std::sort(rows.begin(), rows.end(), [](const kv::PrixRow& a, const kv::PrixRow& z) { return a.nodessin < z.nodessin; });
+    kv::PriceGrid ba = zdvPrixBA(rows, c, inputs("RIRA12"));
+    QStringList texts;
+    for (const kv::PriceLine& l : ba.lines) texts << l.text;
+    EXPECT_EQ(texts, (QStringList{"<txt0803> L", " <txt0791> L", "<txt0347> / <txt0348> L", "<txt0353> L",
+                                  "<txt0802> L"}));
+    EXPECT_EQ(ba.totalText, "5,00");
+    c.gfl = 0;
+    c.gfr = 5;
+    kv::PriceGrid gf = zdvPrixGF(rows, c, inputs("RIRA12"));
+    texts.clear();
+    for (const kv::PriceLine& l : gf.lines) texts << l.text;
+    EXPECT_EQ(texts, (QStringList{"<txt0899> L", " L", "<txt0888> L"}));
+    EXPECT_EQ(kv::GridCells(gf, kSectionGridRows).size(), 8);
+}
+
+TEST(VentraZdvRules, DescriptionsOfTheOtherControls) {
+    kv::LineTextInputs in;
+    in.duct = 0;
+    in.caption = " <txt0508> ";
+    EXPECT_EQ(zdvDescription(ZdvControl::Connection, 0, in, &T)[0], " ( <txt0508> )"); // Standard: no suffix
+    EXPECT_EQ(zdvDescription(ZdvControl::Connection, 6, in, &T)[0], "<txt0351> / <txt0624> ( <txt0508> )");
+    EXPECT_EQ(zdvDescription(ZdvControl::Connection, 7, in, &T)[0], "");
+    EXPECT_EQ(zdvDescription(ZdvControl::Climate, 0, in, &T)[0], "<txt0820>");
+    EXPECT_EQ(zdvDescription(ZdvControl::Climate, 1, in, &T)[0], "<txt0826>");
+    EXPECT_EQ(zdvDescription(ZdvControl::FireBypass, 1, in, &T)[0], "<txt0822>");
+    EXPECT_EQ(zdvDescription(ZdvControl::KitCA, 0, in, &T)[0], "<txt0858>");
+    EXPECT_EQ(zdvDescription(ZdvControl::KitCA, 1, in, &T)[0], "");
+    EXPECT_EQ(zdvDescription(ZdvControl::Mounting, 0, in, &T)[0], "");
+    EXPECT_EQ(zdvDescription(ZdvControl::Other, 2, in, &T), (std::array<QString, 5>{}));
+    in.coilCaption = "Coil";
+    in.coilItem = "Cold";
+    EXPECT_EQ(zdvDescription(ZdvControl::CoilApplication, 2, in, &T)[1], "Coil (Cold)");
+    const auto cap = zdvCaptions(1, &T);
+    EXPECT_EQ(cap.at("wwRadioGroup3").caption, " <txt0509> ");
+    EXPECT_EQ(cap.at("wwRadioGroup6").caption, " <txt0508> ");
+    EXPECT_EQ(cap.at("wwRadioGroup1").items.size(), 5);
+    EXPECT_EQ(cap.at("wwRadioGroup8").items[3], "<txt0620> - 3x230V");
+    EXPECT_EQ(zdvCaptions(0, &T).at("wwRadioGroup4").caption, " <txt0511> ");
+}
+
+TEST(VentraZdvRules, ArticleCode) {
+    ZdvChoices c; // the example of the range's article code
+    c.antifreeze = 3;
+    c.mounting = 0;
+    c.kitCA = 0;
+    c.climate = 0;
+    c.postHeating = 1;
+    c.hand = 0;
+    c.connection[kPAV] = 1;
+    c.connection[kAAV] = 0;
+    c.connection[kAAF] = 4;
+    c.connection[kPAF] = 2;
+    c.smo = 1;
+    kv::BarCodeInputs in;
+    in.firstArticle = "KLMNPQ";
+    in.installManualId = 2;
+    EXPECT_EQ(zdvBarCode(c, in), "KLMNPQ42050001040210000");
+    // The other hand with the choices swapped so that each caption keeps its choice.
+    ZdvChoices l = c;
+    l.hand = 1;
+    l.connection[kAAV] = c.connection[kPAV];
+    l.connection[kPAV] = c.connection[kAAV];
+    l.connection[kPAF] = c.connection[kAAF];
+    l.connection[kAAF] = c.connection[kPAF];
+    EXPECT_EQ(zdvBarCode(l, in).mid(8, 8), "05000104");
+    // ER: "02" under txt0508, "01" under txt0510.
+    ZdvChoices er;
+    er.connection[kPAV] = 4;
+    er.connection[kPAF] = 4;
+    EXPECT_EQ(zdvBarCode(er, in).mid(8, 8), "02000001");
+    // Manual language 0 gives "1"; 8 "9"; 9 "E"; l/s "2"; 230 V post-heater "1"; fire bypass "2".
+    c.fireBypass = true;
+    c.postHeating = 3;
+    for (auto [lang, ch] : {std::pair{0, '1'}, std::pair{7, '7'}, std::pair{8, '9'}, std::pair{9, 'E'}, std::pair{10, '1'}}) {
+        in.installManualId = lang;
+        in.debitLS = true;
+        const QString code = zdvBarCode(c, in);
+        ASSERT_EQ(code.size(), 23);
+        EXPECT_EQ(code[16], u'2');
+        EXPECT_EQ(code[17], QChar(ch)) << lang;
+        EXPECT_EQ(code[18], u'2');
+        EXPECT_EQ(code[19], u'1');
+    }
+    // Position 7 and 8 tables.
+    struct P { int anti, mount, kit, climate, post; char p7, p8; };
+    for (P p : {P{0, 0, 0, 0, 0, '4', '0'}, P{1, 1, 0, 1, 1, '7', '8'}, P{2, 0, 1, 0, 2, '5', '4'},
+                P{4, 0, 1, 1, 1, '8', 'B'}, P{4, 1, 1, 1, 3, '9', 'A'}, P{3, 1, 0, 1, 0, '6', '6'}}) {
+        ZdvChoices x;
+        x.antifreeze = p.anti;
+        x.mounting = p.mount;
+        x.kitCA = p.kit;
+        x.climate = p.climate;
+        x.postHeating = p.post;
+        const QString code = zdvBarCode(x, in);
+        ASSERT_EQ(code.size(), 23);
+        EXPECT_EQ(code[6], QChar(p.p7)) << p.anti << p.mount;
+        EXPECT_EQ(code[7], QChar(p.p8)) << p.kit << p.climate << p.post;
+    }
+    // A 7-character first code, QC off, or a choice outside the tables: empty.
+    in.firstArticle = "KLMNPQR";
+    EXPECT_EQ(zdvBarCode(c, in), "");
+    in.firstArticle = "KLMNPQ";
+    in.barCodeQC = 0;
+    EXPECT_EQ(zdvBarCode(c, in), "");
+    in.barCodeQC = 1;
+    c.smo = -1;
+    c.connection[kPAV] = 2;
+    EXPECT_EQ(zdvBarCode(c, in), "");
+}
+
+TEST(VentraZdvRules, FanMakerAvailability) {
+    EXPECT_EQ(availabilityAirflow("2000", "2500"), 2500);
+    EXPECT_EQ(availabilityAirflow("", "1200"), 1200);
+    EXPECT_EQ(availabilityAirflow("", ""), 0);
+    EXPECT_EQ(availabilityAirflow("abc", "-5"), 0);
+    EXPECT_TRUE(fanAvailability(true, true, "KALVOR.ICO").item1);
+    EXPECT_FALSE(fanAvailability(true, true, "zolvak.ico").item1);
+    EXPECT_TRUE(fanAvailability(true, true, "zolvak.ico").item0);
+    EXPECT_FALSE(fanAvailability(false, true, "").item0);
+    EXPECT_DOUBLE_EQ(CalculPDCAirNeuf(false), 0.0);
+    EXPECT_DOUBLE_EQ(CalculPDCAirVicie(true), 0.0);
+    EXPECT_EQ(OptimiserDebitAirNeuf(5000), 0);
+    EXPECT_EQ(OptimiserBypassModulant(5000), 0);
+    EXPECT_FLOAT_EQ(OptimiserKWin(3), 0.f);
+    EXPECT_FLOAT_EQ(CalculMelangeAirByPassModulant(), 0.f);
+}

@@ -1,0 +1,233 @@
+"""VENTRA ZDV catalogue: the range's sample tables (figures of our own)."""
+
+RANGE = "VENTRA ZDV"
+DATABASE = "DatasVENTRAZDVcata"
+PRODUCT_KEY = "VENTRAZDV"
+SHARED_FILE = "74_ventrazdv_config.sql"
+
+# Sizes: model, drawing base, options size, graphmin, graphmax of the ZA fan and of the other
+# maker's fan (m³/h). RIRA04 to RIRA16 take ZA and KVG fans, RIRA18 to RIRA26 ZA and EBM. The
+# ZA fan of RIRA12 stops at 2500 m³/h exactly; that of RIRA13 below 3000 m³/h.
+SIZES = [
+    ("RIRA04", 13000, "4", 150, 900, 950), ("RIRA05", 1000, "5", 200, 1150, 1200),
+    ("RIRA06", 12000, "6", 250, 1450, 1550), ("RIRA08", 2000, "8", 300, 1800, 1900),
+    ("RIRA10", 3000, "10", 350, 2000, 2100), ("RIRA12", 4000, "12", 400, 2500, 2700),
+    ("RIRA13", 7000, "13", 450, 2900, 3100), ("RIRA14", 5000, "14", 500, 3300, 3400),
+    ("RIRA16", 6000, "16", 550, 3500, 3700), ("RIRA18", 8000, "18", 700, 4600, 4800),
+    ("RIRA20", 9000, "20", 800, 5200, 5400), ("RIRA24", 10000, "24", 1000, 6900, 7100),
+    ("RIRA26", 11000, "26", 1100, 7600, 7800),
+]
+
+
+def other_maker(model):
+    return "KVG" if int(model[-2:]) <= 16 else "EBM"
+
+
+def fan_code(model, maker):
+    return f"ZD{model[-2:]}{maker[0]}"
+
+
+def _fans():
+    out = []
+    for model, _, _, gmin, gza, gother in SIZES:
+        for maker, top in (("ZA", gza), (other_maker(model), gother)):
+            out.append((fan_code(model, maker), gmin, top, int(round(top * 0.85 / 10.0)) * 10))
+    return out
+
+
+FANS = _fans()
+
+
+def cotes(i):
+    """CoteA to CoteL of the i-th size (mm, texts)."""
+    a = 1400 + 85 * i
+    return [str(v) for v in (a, 650 + 60 * i, 750 + 55 * i, 240 + 20 * i, 280 + 25 * i, 190 + 15 * i,
+                              a // 2, 150 + 10 * i, 120 + 25 * (i // 2), 380 + 30 * i, 330 + 25 * i, 60)]
+
+
+# Connection codes of the four groups (items 0 .. 7): PAV (wwRadioGroup3), AAF (wwRadioGroup4),
+# PAF (wwRadioGroup5), AAV (wwRadioGroup6); the hand variants of AAF and PAF are listed apart.
+CONNECTION_CODES = {"PAV": [70, 72, 73, 71, 79, 74, 75, 77], "AAF": [60, 66, 61, 65, 64, 62, 63, 67],
+                    "PAF": [80, 82, 81, 83, 89, 84, 85, 87], "AAV": [90, 94, 91, 93, 99, 95, 96, 97]}
+HAND_CODES = {"AAF": [(4, 69), (7, 68)], "PAF": [(4, 86), (7, 88)]}  # (item, code)
+ITEM_TEXT = ["SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "Aucun"]
+PRE = (0, 100, 200)          # antifreeze: none, electric 400 V, electric 230 V
+POST = {0: 0, 1: 4, 2: 2, 3: 32}  # post-heating: none, hot water, electric 400 V, electric 230 V
+
+
+def unit_numbers(base):
+    """(number, hand, fan, pre, post, prefilter) of every unit combination of a size."""
+    out = []
+    for hand in (0, 1):
+        for fan in (0, 1):
+            for pre in PRE:
+                for post, off in POST.items():
+                    for prefilter in (0, 1):
+                        out.append((base + 12 * hand + (6 if fan == 0 else 0) + pre + off + prefilter,
+                                    hand, fan, pre, post, prefilter))
+    return out
+
+
+def connection_numbers(base):
+    """(number, group, item, code) of every connection choice of a size."""
+    out = []
+    for group, codes in CONNECTION_CODES.items():
+        items = list(enumerate(codes)) + HAND_CODES.get(group, [])
+        for item, code in items:
+            for smo in ((0, 20000, 40000) if item in (2, 3, 6) else (0,)):
+                for duct in (100, 200, 300):
+                    out.append((base + code + smo + duct, group, item, code))
+    return out
+
+
+def product_sql(g):
+    """Product database: HR, dessins, prix, options (empty), AlimKW, FireBypass."""
+    sql = g.header(f"Product database of {RANGE}", "VENTRAZDVcata")
+    cote_cols = [f"Cote{c}" for c in "ABCDEFGHIJKL"]
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(20) COLLATE NOCASE, "GStype" VARCHAR(20), '
+            '"FANtype" VARCHAR(20) COLLATE NOCASE, "FLUX" VARCHAR(20) COLLATE NOCASE, "GS" VARCHAR(3), '
+            '"DEBITMAX" VARCHAR(5), "DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), '
+            '"MAPPING" VARCHAR(6), "NV" VARCHAR(12), "BAext" VARCHAR(18), "BAextNu" VARCHAR(18), '
+            + ", ".join(f'"{c}" VARCHAR(6)' for c in cote_cols) + ');\n'
+            'CREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
+    fans = {f[0]: f for f in FANS}
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        for maker in ("ZA", other_maker(model)):
+            code = fan_code(model, maker)
+            _, gmin, gmax, _ = fans[code]
+            rows.append([model, "PLATE", maker, "PULSION", "CF", str(gmax), str(gmin), str(600 + 50 * i), code, code,
+                         f"NV{model[-2:]}", f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i))
+    sql += g.inserts("HR", ["MODELE", "GStype", "FANtype", "FLUX", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO",
+                            "MAPPING", "NV", "BAext", "BAextNu"] + cote_cols, rows)
+
+    sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
+            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
+            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
+            '"LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    sql += g.inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "LONG",
+                              "LARG", "HAUT"], prices())
+
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
+            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
+            + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
+    arows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        amps = f"{1.8 + i * 0.5:.1f}".replace(".", ",") + " A"
+        arows.append((model, 0, 1, "230 V", amps, "C10", "", "", ""))
+        arows.append((model, 1, 2, "230 V", amps, "C10", "400 V", f"{8 + i} A", "C16"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2",
+                                "AlimProt2"], arows)
+
+    sql += ('\nCREATE TABLE "FireBypass" ("MODELE" VARCHAR(20) COLLATE NOCASE, "DEBITnom" VARCHAR(5), '
+            '"DEBITmax" VARCHAR(5), "CoteA" VARCHAR(5), "CoteB" VARCHAR(5), "CoteC" VARCHAR(5), "CoteD" VARCHAR(5), '
+            '"FANtype" VARCHAR(20));\nCREATE INDEX "FireBypass_MODELE" ON "FireBypass" (MODELE ASC);\n')
+    frows = []
+    for i, (model, _, _, _, gza, _) in enumerate(SIZES):
+        frows.append((model, str(int(gza * 0.8)), str(gza), str(400 + 20 * i), str(300 + 15 * i), str(250 + 10 * i),
+                      str(200 + 10 * i), "ZA"))
+    sql += g.inserts("FireBypass", ["MODELE", "DEBITnom", "DEBITmax", "CoteA", "CoteB", "CoteC", "CoteD", "FANtype"],
+                     frows)
+    return sql
+
+
+def drawings():
+    """No dessins rows yet: the configuration form's pictures come with the form."""
+    return []
+
+
+def prices():
+    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, LONG, LARG, HAUT."""
+    rows = []
+    for i, (model, base, _, _, _, _) in enumerate(SIZES):
+        length, width, height = 1400 + 85 * i, 650 + 60 * i, 750 + 55 * i
+        n = int(model[-2:])
+        for number, hand, fan, pre, post, prefilter in unit_numbers(base):
+            code = f"{n:02d}{hand}{fan}{pre // 100}{prefilter}"
+            price = 4600.0 + 580 * i + 160 * (1 - fan) + 85 * prefilter
+            rows.append((model, number, code, f"VENTRA ZDV {model[-2:]}", price, 280.0 + 35 * i + 5 * prefilter, "4", 1,
+                         float(length), float(width), float(height)))
+            if pre:
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 480.0 + 40 * i, 8.0 + i, "6", 1,
+                             None, None, None))
+            if post == 1:
+                rows.append((model, number, f"87{n:02d}01", "IBA", 620.0 + 55 * i, 13.0 + i, "6", 1, None, None, None))
+            elif post in (2, 3):
+                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 510.0 + 50 * i, 9.0 + i, "6", 1,
+                             None, None, None))
+        for number, group, item, code in connection_numbers(base):
+            free = item in (0, 7)
+            rows.append((model, number, f"5{code:02d}{n:02d}{(number // 100) % 10}", f"{group} {ITEM_TEXT[item]}",
+                         0.0 if free else 110.0 + 14 * i + (code % 10) * 10, 7.0 + i, "4", 1,
+                         190.0 + 10 * i, None, 280.0 + 12 * i))
+        # Fire bypass (right / left hand), insulation, outdoor mounting.
+        rows.append((model, base + 400, f"40{n:02d}00", "Fire bypass", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
+                     None))
+        rows.append((model, base + 401, f"40{n:02d}01", "Fire bypass", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
+                     None))
+        rows.append((model, base + 997, f"97{n:02d}00", "T2/TB2", 390.0 + 28 * i, 6.0, "6", 1, None, None, None))
+        rows.append((model, base + 999, f"99{n:02d}00", "Roof", 660.0 + 42 * i, 20.0 + i, "6", 1, None, None, None))
+        rows.append((model, base + 998, f"98{n:02d}00", "Section roof", 240.0 + 20 * i, 8.0 + i, "6", 1, None, None,
+                     None))
+        # External coil section: bodies by application, ends, valve kits; filter section body.
+        sec = base + 500
+        for app in range(5):
+            rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1200.0 + 70 * i + 90 * app, 40.0 + i, "6", 0,
+                         500.0 + 10 * i, None, 600.0 + 20 * i))
+        for end in range(6):
+            rows.append((model, sec + 50 + end, f"6{n:02d}5{end}0", f"BAL {end}", 0.0 if end == 0 else 90.0 + 8 * end,
+                         3.0, "4", 0, None, None, None))
+            rows.append((model, sec + 60 + end, f"6{n:02d}6{end}0", f"BAR {end}", 0.0 if end == 0 else 90.0 + 8 * end,
+                         3.0, "4", 0, None, None, None))
+        for kit in (10, 11, 12, 13, 14):
+            rows.append((model, sec + kit, f"6{n:02d}{kit}", f"V3V {kit - 10}", 340.0 + 12 * (kit - 10), 4.0, "6", 0,
+                         None, None, None))
+        rows.append((model, sec + 100, f"7{n:02d}000", "GF", 780.0 + 40 * i, 30.0 + i, "6", 0, 450.0 + 10 * i, None,
+                     600.0 + 20 * i))
+    rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "100001", "Kit EBA control", 275.0, 2.0, "4", 0, None, None, None))
+    # The cold climate takes six rows (more than the five description texts).
+    for k in range(6):
+        rows.append(("ALL", 100005, f"10005{k}", f"Cold climate {k + 1}", 120.0 + 10 * k, 2.0, "6", 1, None, None,
+                     None))
+    return rows
+
+
+def _unit_picture():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="350" height="350" viewBox="0 0 350 350">'
+            '<rect x="30" y="90" width="290" height="170" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
+            '<line x1="30" y1="90" x2="320" y2="260" stroke="#333" stroke-width="2"/>'
+            '<line x1="30" y1="260" x2="320" y2="90" stroke="#333" stroke-width="2"/>'
+            '<circle cx="75" cy="130" r="22" fill="#fff" stroke="#333"/>'
+            '<circle cx="275" cy="220" r="22" fill="#fff" stroke="#333"/>'
+            '<text x="175" y="300" font-family="Arial" font-size="16" text-anchor="middle">VENTRA ZDV</text></svg>\n')
+
+
+# Pictures of the program folder's Drawings beside the dessins rows: name, SVG.
+PICTURES = {"VENTRAZDV_unit": _unit_picture()}
+
+# Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
+# texts (en, fr, nl, de), address ({lang} replaced).
+OPTIONS = [
+    ("372194", "ZDV-DOC", "100", False, "", 0,
+     ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
+      "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
+     "https://www.kalvorgroup.example/{lang}/ventrazdv/zdv-doc"),
+    ("370005", "ZDV-V3V", "150,5", False, "", 0,
+     ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
+      "Dreiwegeventilsatz für das Register"),
+     "https://www.kalvorgroup.example/{lang}/ventrazdv/zdv-v3v"),
+    ("372211", "ZDV-RC", "0", True, "", 0,
+     ("Remote control panel", "Commande à distance", "Afstandsbediening", "Fernbedienung"), ""),
+    ("372404", "ZDV-FLT04", "88", False, "4", 0,
+     ("Spare filter set 04", "Jeu de filtres de rechange 04", "Reservefilterset 04", "Ersatzfiltersatz 04"), ""),
+    ("372405", "ZDV-FLT05", "92", False, "5", 0,
+     ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
+    ("372426", "ZDV-FLT26", "205", False, "26", 0,
+     ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
+]
