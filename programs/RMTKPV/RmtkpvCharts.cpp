@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace kv::rmtkpv {
 
@@ -266,6 +267,170 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
         } else {
             label(QStringLiteral("(A=B)"), A + QPoint(2 * T, -2 * T), false);
         }
+    }
+    p.restore();
+    return info;
+}
+
+BandScale BandScaleOf(const PlotArray& curve, int n, int divisions)
+{
+    BandScale b;
+    float mx = 0, mn = 9999999;
+    for (int i = 0; i < n; ++i) {
+        const float x = static_cast<float>(curve[size_t(i)].x), y = static_cast<float>(curve[size_t(i)].y);
+        if (!(x > 0 || y > 0))
+            continue;
+        b.empty = false;
+        if (y > mx)
+            mx = 1.1f * y;
+        if (y < mn)
+            mn = y;
+    }
+    if (b.empty)
+        return b;
+    mx = mx + 0.15f * (mx - mn);
+    mn = mn - 0.15f * (mx - mn);
+    b.max = mx;
+    b.min = mn;
+    b.range = mx - mn;
+    b.divisions = divisions;
+    b.step = PasEchelle2(b.divisions, b.range);
+    b.lower = std::trunc(b.min / b.step) * b.step;
+    b.span = b.divisions * b.step;
+    for (int i = 1; i < b.divisions; ++i)
+        b.labels << u' ' + floatToStrFixed(b.lower + (b.divisions - i) * b.span / b.divisions, 6, b.max < 8 ? 1 : 0);
+    return b;
+}
+
+AcMiniCurveInfo DrawAcMiniCurve(QPainter& p, const QSize& size, const AcMiniCurveData& d)
+{
+    AcMiniCurveInfo info;
+    static const PlotArray kEmpty{};
+    const PlotArray& P = d.fan ? *d.fan : kEmpty;
+    const int n = fanunit::NbrePoints;
+    const int W = size.width(), H = size.height(), m = 25, T = H / 100;
+    const float coeff = d.coeff > 0 ? d.coeff : 1.0f;
+    const QColor kNavy(0, 0, 128);
+    // 5: scales and bands.
+    const CurveBound b = RunningBound(P, n, coeff);
+    info.x = AxisOf(8, b.x);
+    info.y = AxisOf(15, b.y);
+    const GraphMap g{W, H, m, info.x.range(), info.y.range(), coeff};
+    auto pt = [&](const PlotPoint& q) { return QPoint(g.X(q.x), g.Y(q.y)); };
+    const int a = info.y.n / 3, bb = info.y.n / 3, c = info.y.n - a - bb;
+    info.bandDivisions = {c, bb, a};
+    const double ph = g.plotH();
+    // Band k from its bottom up: current (c), power (b), speed (a).
+    const double h1 = c * ph / info.y.n, h2 = bb * ph / info.y.n, h3 = a * ph / info.y.n;
+    const double bottoms[3] = {double(H - m), H - m - h1, H - m - h1 - h2};
+    const double heights[3] = {h1, h2, h3};
+
+    p.save();
+    p.setBackgroundMode(Qt::OpaqueMode);
+    // 7: background, frame, axis texts, grid, test label.
+    p.setPen(QPen(kBack, 0));
+    p.setBrush(kBack);
+    p.drawRect(0, 0, W, H);
+    p.setPen(QPen(kGrey, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(m, m, W - 2 * m, H - 2 * m);
+    p.setFont(font("Small Fonts", 7));
+    p.setPen(kGrey);
+    p.setBackground(kBack);
+    textOut(p, m - width(p, QStringLiteral("Pa ")), m - 10, QStringLiteral("Pa"));
+    info.unit = d.ls ? QStringLiteral("l/s") : QStringLiteral("m³/h");
+    textOut(p, W - m, H - m + T, info.unit);
+    for (int i = 1; i < info.x.n; ++i) {
+        const int x = m + int(roundHalfEven(double(i) * g.plotW() / info.x.n));
+        p.setPen(QPen(kSilver, 1, Qt::DotLine));
+        p.setBackground(Qt::white);
+        p.drawLine(x, m, x, H - m);
+        const QString s = floatToStrFixed(i * info.x.range() / info.x.n, 4, 0);
+        p.setPen(kGrey);
+        p.setBackground(kBack);
+        textOut(p, int(roundHalfEven(double(i) * g.plotW() / info.x.n + m - width(p, s) / 2.0)), H - m + T, s);
+        info.airflowLabels << s;
+    }
+    for (int i = 1; i < info.y.n; ++i) {
+        const int y = m + int(roundHalfEven(double(i) * ph / info.y.n));
+        p.setPen(QPen(kSilver, 1, Qt::DotLine));
+        p.setBackground(Qt::white);
+        p.drawLine(m + T, y, W - m - T, y);
+        const QString s = floatToStrFixed((info.y.n - i) * info.y.range() / info.y.n, 4, 0);
+        p.setPen(kGrey);
+        p.setBackground(kBack);
+        textOut(p, m - width(p, s + u' '), y - height(p) / 2, s);
+        info.pressureLabels << s;
+    }
+    p.setFont(font("Tahoma", 8));
+    p.setPen(Qt::red);
+    info.title = d.accesC ? d.test + u'/' + d.id : d.test;
+    textOut(p, (d.accesC ? W - m - 2 * T : W - m - T) - width(p, info.title), m + T, info.title);
+    // 8: pressure curve.
+    auto polyline = [&](const PlotArray& cv, const std::function<QPoint(const PlotPoint&)>& map) {
+        for (int i = 1; i < n; ++i)
+            p.drawLine(map(cv[size_t(i - 1)]), map(cv[size_t(i)]));
+    };
+    p.setPen(QPen(kGrey, 1));
+    polyline(P, pt);
+    // 9: the duty.
+    if (d.duty) {
+        const QPoint C(g.X(val(d.m3h_C)), g.Y(val(d.pa_C)));
+        const QPoint A(g.X(val(d.m3h_A)), g.Y(val(d.pa_A)));
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(C.x(), m, C.x(), H - m);
+        p.drawLine(m, C.y(), W - m, C.y());
+        if (d.system) {
+            p.setPen(QPen(kGreen, 1));
+            polyline(*d.system, pt);
+            info.system = true;
+        }
+        p.setPen(QPen(kGrey, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRect(A - QPoint(3, 3), A + QPoint(3, 3)));
+        p.drawEllipse(QRect(C - QPoint(3, 3), C + QPoint(3, 3)));
+        p.setFont(font("Small Fonts", 5));
+        p.setBackground(Qt::white);
+        auto label = [&](const QString& s, QPoint at, bool rightAligned) {
+            textOut(p, rightAligned ? at.x() - width(p, s) : at.x(), at.y(), s);
+            info.pointLabels << s;
+        };
+        const double padispo = val(d.padispo);
+        if (padispo > 0) {
+            label(QStringLiteral("(A)"), A + QPoint(-2 * T, -2 * T), true);
+            label(QStringLiteral("(C)"), C + QPoint(2 * T, -2 * T), false);
+        } else if (padispo < 0) {
+            label(QStringLiteral("(A)"), A + QPoint(2 * T, -2 * T), false);
+            label(QStringLiteral("(C)"), C + QPoint(-2 * T, 2 * T), true);
+        } else {
+            label(QStringLiteral("(A=C)"), A + QPoint(2 * T, -2 * T), false);
+        }
+    }
+    // 10: the three bands with their scales on the right.
+    const PlotArray* curves[3] = {d.amp, d.watt, d.rpm};
+    const char* units[3] = {"A", "W", "Rpm"};
+    p.setFont(font("Small Fonts", 7));
+    for (int k = 0; k < 3; ++k) {
+        BandScale& s = info.bands[size_t(k)];
+        if (!curves[k])
+            continue;
+        s = BandScaleOf(*curves[k], n, info.bandDivisions[size_t(k)]);
+        const double top = bottoms[k] - heights[k];
+        const QString unit = u' ' + QString::fromLatin1(units[k]);
+        p.setPen(kNavy);
+        p.setBackground(kBack);
+        textOut(p, W - m, int(roundHalfEven(top - height(p) / 2)), unit);
+        if (s.empty)
+            continue;
+        p.setPen(kGrey);
+        for (int i = 1; i < s.divisions; ++i)
+            textOut(p, W - m, int(roundHalfEven(top + i * heights[k] / s.divisions - height(p) / 2)),
+                    s.labels[i - 1]);
+        p.setPen(QPen(kNavy, 1));
+        const double bottom = bottoms[k], hk = heights[k];
+        polyline(*curves[k], [&](const PlotPoint& q) {
+            return QPoint(g.X(q.x), int(std::trunc(bottom - (q.y - s.lower) * hk / s.span)));
+        });
     }
     p.restore();
     return info;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <vector>
 
 class QPainter;
@@ -81,6 +83,41 @@ struct MiniCurveInfo {
 MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData& d);
 // A column without a candidate: the picture in the form's colour.
 void BlankMiniCurve(QPainter& p, const QSize& size);
+
+// The scale of a band of `divisions` divisions for a curve (current, power or speed): its
+// running maximum (1.1 times), its minimum, both widened by 0.15 of their span, the
+// PasEchelle2 step that keeps the divisions (a span of 0: step 1 and 10 divisions), the
+// base (the minimum down to a whole step) and the labels (one decimal below a maximum of
+// 8). `empty` when no point of the curve is above zero.
+struct BandScale {
+    bool empty = true;
+    double max = 0, min = 0, range = 0, step = 0, lower = 0, span = 0;
+    int divisions = 0;
+    QStringList labels; // top to bottom, divisions - 1 of them, each " " + value
+};
+BandScale BandScaleOf(const PlotArray& curve, int n, int divisions);
+
+// The AC list's mini curve: the pressure curve over the full height, three bands (current
+// at the bottom, power, speed at the top) with their scales on the right, and with a duty
+// the system curve, the red lines through C and the points (A) and (C).
+struct AcMiniCurveData {
+    const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
+    QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id;
+    bool duty = false;
+    float coeff = 1;
+    bool ls = false;
+    bool accesC = false;
+};
+struct AcMiniCurveInfo {
+    Axis x, y;
+    QStringList airflowLabels, pressureLabels;
+    QString unit, title;
+    std::array<BandScale, 3> bands; // current, power, speed
+    std::array<int, 3> bandDivisions{}; // c, b, a
+    bool system = false;
+    QStringList pointLabels;
+};
+AcMiniCurveInfo DrawAcMiniCurve(QPainter& p, const QSize& size, const AcMiniCurveData& d);
 
 // The EC detail form's fan chart: pressure curve on its grid, graph limits filled yellow,
 // range limits dotted, the duty with its guide lines, arrow and system curve, the
