@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 #include <vector>
 
@@ -145,5 +146,31 @@ struct FanGraphInfo {
     std::vector<int> dynamicTicks; // x of each tick
 };
 FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d);
+
+// The AC detail form's fan chart: the frame, scales, grid, pressure curve, identification
+// and dynamic-pressure scale of the EC chart; the pressure limits as parabolas through the
+// origin ending in circles with their temperatures; the operating point C with the system
+// curve; the current, power and speed bands with C's values marked; the warning when C
+// lies outside the airflows between the limits.
+struct AcGraphData {
+    const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
+    QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id, nom, sect_h, sect_l;
+    QString amp_C, watt_C, rpmC, pamin, pamax, tmin, tmax;
+    QString warning; // the text of the warning
+    bool duty = false;
+    float coeff = 1;
+    bool ls = false;
+    bool accesC = false;
+};
+struct AcGraphInfo : FanGraphInfo {
+    std::optional<double> qMin, qMax; // airflows of the limits drawn
+    std::array<BandScale, 3> bands;
+    std::array<int, 3> bandDivisions{};
+    std::array<int, 3> bandMarks{}; // y of C's value in each band (with a duty)
+    bool warning = false;
+    QStringList temperatureLabels;
+    bool tmButton = false; // "Tm ?" is shown
+};
+AcGraphInfo DrawAcFanGraph(QPainter& p, const QSize& size, const AcGraphData& d);
 
 } // namespace kv::rmtkpv
