@@ -168,6 +168,29 @@ std::map<QString, GroupTexts> zdvCaptions(int hand, const TextOf& T) {
     return m;
 }
 
+std::map<QString, QStringList> zdvItemHints(const ZdvChoices& c, const TextOf& T) {
+    // The rotary catalogues' hint rules are the same: only the fields they read are mapped.
+    kv::RotaryChoices r;
+    r.hand = c.hand;
+    r.duct = c.duct;
+    r.bal = c.bal;
+    r.bar = c.bar;
+    r.gfl = c.gfl;
+    r.gfr = c.gfr;
+    std::map<QString, QStringList> m;
+    for (int g = 0; g < 4; ++g) {
+        QStringList items;
+        for (int k = 0; k < 8; ++k) items << kv::sideHint(r, g, k, T);
+        m[QStringLiteral("wwRadioGroup%1").arg(g + 3)] = items;
+    }
+    QStringList ends;
+    for (int k = 0; k < 6; ++k) ends << kv::sectionSideHint(c.duct, k, T);
+    for (const char* n : {"wwRadioGroupBAL", "wwRadioGroupBAR", "wwRadioGroupGFL", "wwRadioGroupGFR"})
+        m[QString::fromLatin1(n)] = ends;
+    m[QStringLiteral("wwRadioGroupSMO")] = {kv::servoHint(0, T), kv::servoHint(1, T), kv::servoHint(2, T)};
+    return m;
+}
+
 std::array<QString, 5> zdvDescription(ZdvControl control, int idx, const kv::LineTextInputs& in, const TextOf& T) {
     auto two = [](const std::array<QString, 2>& d) { return std::array<QString, 5>{d[0], d[1], {}, {}, {}}; };
     using kv::LineControl;

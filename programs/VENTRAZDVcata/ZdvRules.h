@@ -94,6 +94,10 @@ struct GroupTexts {
 };
 std::map<QString, GroupTexts> zdvCaptions(int hand, const TextOf& T);
 
+// Hints of the item buttons (ShowHintSurRadioGroup): the connection groups ("wwRadioGroup3" ..
+// "wwRadioGroup6"), the section end groups and the servo-motor group, item by item.
+std::map<QString, QStringList> zdvItemHints(const ZdvChoices& c, const TextOf& T);
+
 // Description texts 1 .. 5 of a price line (GetDescription) for the sending control.
 enum class ZdvControl { Connection, SectionEnd, Mounting, KitCA, Climate, FireBypass, KitMontage, CoilApplication,
                         ValveKit, FilterBody, Other };

@@ -273,6 +273,31 @@ TEST(VentraZdvRules, DescriptionsOfTheOtherControls) {
     EXPECT_EQ(zdvCaptions(0, &T).at("wwRadioGroup4").caption, " <txt0511> ");
 }
 
+TEST(VentraZdvRules, ItemHints) {
+    ZdvChoices c;
+    c.duct = 0;
+    auto h = zdvItemHints(c, &T);
+    EXPECT_EQ(h.at("wwRadioGroup3")[0], "");
+    EXPECT_EQ(h.at("wwRadioGroupBAL")[3], "");
+    c.duct = 1;
+    h = zdvItemHints(c, &T);
+    const QString S = " + <txt0791>";
+    EXPECT_EQ(h.at("wwRadioGroup3")[0], " <txt0791>");
+    EXPECT_EQ(h.at("wwRadioGroupGFR")[3], " <txt0791>");
+    // Unlike the descriptions, ER and AU/CT of a connection carry the suffix; ER of an end does not.
+    EXPECT_EQ(h.at("wwRadioGroup6")[4], "<txt0347> / <txt0348>" + S);
+    EXPECT_EQ(h.at("wwRadioGroup4")[6], "<txt0351> / <txt0624>" + S);
+    EXPECT_EQ(h.at("wwRadioGroupBAR")[4], "<txt0347> / <txt0348>");
+    EXPECT_EQ(h.at("wwRadioGroupSMO"), (QStringList{"", "<txt0918>", "<txt0919>"}));
+    // Left hand with the coil section's right end ECAc: item 7 of AAF only.
+    c.hand = 1;
+    c.bar = 5;
+    h = zdvItemHints(c, &T);
+    EXPECT_EQ(h.at("wwRadioGroup4")[7], "<txt0888>");
+    EXPECT_EQ(h.at("wwRadioGroup5")[7], "");
+    EXPECT_EQ(h.at("wwRadioGroup3")[7], "");
+}
+
 TEST(VentraZdvRules, ArticleCode) {
     ZdvChoices c; // the example of the range's article code
     c.antifreeze = 3;
