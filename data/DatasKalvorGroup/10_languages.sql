@@ -664,6 +664,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt0957', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9700', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9660', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9661', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -718,6 +719,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9505', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9506', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9502', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9503', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9504', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9200', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9201', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1377,6 +1380,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Recommended ma
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0957', '(with FCA filter: see limits)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9700', 'The documents of this range are not available in this version.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9660', 'The machine setting %1 ("%2") cannot be read; the form''s own setting is used.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9661', 'The datasheet could not be copied to %1: %2. The PDF is saved.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
@@ -1431,6 +1435,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9501', 'The article %1
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Special hot water coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Special chilled water coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9502', 'The pressure drop of the module %1 cannot be computed for %2 (no data for it, or no valid supply airflow).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9503', 'The price "%1" is not a number. Type the price of the special execution as a number.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9504', 'The inlet temperature "%1" is not a number. The outlet temperature is not computed.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9200', 'The machine setting %1 ("%2") is not a yes/no value; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document could not be produced:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
@@ -2090,6 +2096,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Débit maximal
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0957', '(avec filtre FCA : voir limites)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Les documents de cette gamme ne sont pas disponibles dans cette version.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Le paramètre machine %1 (« %2 ») est illisible ; le réglage du formulaire est utilisé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La fiche technique n''a pas pu être copiée vers %1 : %2. Le PDF est enregistré.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
@@ -2144,6 +2151,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9501', 'L''article %1 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batterie eau chaude spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batterie eau glacée spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La perte de charge du module %1 ne peut pas être calculée pour %2 (pas de données, ou pas de débit de pulsion valable).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9503', 'Le prix "%1" n''est pas un nombre. Saisissez le prix de l''exécution spéciale en chiffres.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La température d''entrée "%1" n''est pas un nombre. La température de sortie n''est pas calculée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Le paramètre machine %1 (« %2 ») n''est pas une valeur oui/non ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n''a pas pu être produit :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
@@ -2803,6 +2812,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Aanbevolen max
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0957', '(met FCA-filter: zie grenzen)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9700', 'De documenten van dit gamma zijn in deze versie niet beschikbaar.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9660', 'De machine-instelling %1 ("%2") is onleesbaar; de instelling van het formulier wordt gebruikt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Het gegevensblad kon niet naar %1 worden gekopieerd: %2. De PDF is opgeslagen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
@@ -2857,6 +2867,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Het artikel %1
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Speciale warmwaterbatterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Speciale koudwaterbatterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Het drukverlies van module %1 kan niet worden berekend voor %2 (geen gegevens, of geen geldig toevoerdebiet).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9503', 'De prijs "%1" is geen getal. Voer de prijs van de speciale uitvoering als getal in.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9504', 'De inlaattemperatuur "%1" is geen getal. De uitlaattemperatuur wordt niet berekend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9200', 'De machine-instelling %1 ("%2") is geen ja/nee-waarde; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document kon niet worden aangemaakt:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
@@ -3516,6 +3528,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0956', 'Empfohlener ma
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0957', '(mit FCA-Filter: siehe Grenzen)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Die Dokumente dieser Baureihe sind in dieser Version nicht verfügbar.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Die Maschineneinstellung %1 („%2“) ist nicht lesbar; die Einstellung des Formulars wird verwendet.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Das Datenblatt konnte nicht nach %1 kopiert werden: %2. Das PDF ist gespeichert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
@@ -3570,6 +3583,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9501', 'Der Artikel %1
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Sonder-Warmwasserregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Sonder-Kaltwasserregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Der Druckverlust des Moduls %1 kann für %2 nicht berechnet werden (keine Daten oder kein gültiger Zuluftvolumenstrom).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9503', 'Der Preis "%1" ist keine Zahl. Geben Sie den Preis der Sonderausführung als Zahl ein.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9504', 'Die Eintrittstemperatur "%1" ist keine Zahl. Die Austrittstemperatur wird nicht berechnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9200', 'Die Maschineneinstellung %1 („%2“) ist kein Ja/Nein-Wert; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument konnte nicht erstellt werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
@@ -4229,6 +4244,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0956', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0957', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Los documentos de esta gama no están disponibles en esta versión.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9660', 'El parámetro de máquina %1 («%2») no se puede leer; se usa el ajuste del formulario.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La ficha técnica no se pudo copiar a %1: %2. El PDF está guardado.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
@@ -4283,6 +4299,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9501', 'El artículo %
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9505', 'Batería especial de agua caliente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batería especial de agua fría');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La pérdida de carga del módulo %1 no se puede calcular para %2 (sin datos o sin caudal de impulsión válido).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9503', 'El precio "%1" no es un número. Escriba el precio de la ejecución especial en cifras.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La temperatura de entrada "%1" no es un número. La temperatura de salida no se calcula.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');

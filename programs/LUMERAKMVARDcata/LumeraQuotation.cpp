@@ -1,35 +1,48 @@
 #include "LumeraQuotation.h"
 
+#include "LumeraImpressions.h"
 #include "Src_Main.h"
 
-#include <CatalogueData.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
 namespace lumera {
 
-QStringList LumeraQuotationHost::delaiMinCells() const {
-    QStringList out;
-    for (const kv::PriceLine& l : kv::CatalogueData::of(m_dm).S.StringGridDetail.lines) out << l.delai;
-    return out;
+LumeraQuotationHost::LumeraQuotationHost(TFrm_Main& form, double total)
+    : kv::CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
+    externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
 }
 
-QString LumeraQuotationHost::productText() const {
-    return m_dm.Text(QStringLiteral("txt0928")) + u' ' + m_dm.S.ModeleHR;
+DocChoices documentChoices(TFrm_Main& f) {
+    DocChoices c;
+    c.fan = f.wwRadioGroupFAN->itemIndex();
+    c.frost = f.wwRadioGroup1->itemIndex();
+    c.climate = f.wwRadioGroupClimate->itemIndex();
+    c.postHeating = f.wwRadioGroup8->itemIndex();
+    c.externalCoil = f.wwRadioGroup9->itemIndex();
+    c.coilPump = f.PanelLPBA->wwCheckBoxBAPompe->isChecked();
+    c.coilMounting = f.PanelLPBA->wwRadioGroupBAVEX->itemIndex();
+    return c;
 }
 
-bool LumeraQuotationHost::printDocument(const kv::quotation::DocumentJob&, QString& error) {
-    error = m_dm.Text(QStringLiteral("txt9700"));
-    return false;
-}
-
-bool LumeraQuotationHost::exportCsv(const QString&, QString& error) {
-    error = m_dm.Text(QStringLiteral("txt9700"));
-    return false;
+bool LumeraQuotationHost::printDocument(const kv::quotation::DocumentJob& job, QString& error) {
+    // The driver refreshes the quality code before it draws the bar code.
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    TFrm_Impressions f(m_cat.dm(), documentChoices(m_form));
+    if (job.channel == kv::quotation::DocumentJob::Channel::Printer) {
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Printer);
+        f.AllBox1.setPrinterName(job.printerName);
+    } else {
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        f.AllBox1.setFileName(job.fileName);
+        f.AllBox1.setWantShow(job.wantShow);
+    }
+    f.onFailure = [&error](const QString& text) { error = text; };
+    return f.PrintOffreVTHSPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
 }
 
 void openQuotation(TFrm_Main& form, double total) {
-    LumeraQuotationHost host(form.tdm1(), total);
+    LumeraQuotationHost host(form, total);
     kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
 }
 

@@ -1,6 +1,9 @@
 #include "OrnProfile.h"
 
+#include "OrnDetailForms.h"
+
 #include <ComposerPressure.h>
+#include <ComposerQuotation.h>
 #include <ComposerStart.h>
 #include <KvUi.h>
 #include <ComposerState.h>
@@ -24,6 +27,7 @@ kv::MarkerColour markerPressureDrop(kv::TDM1& dm, QWidget* owner, int line, bool
     } catch (const std::exception& e) {
         dm.reportError(QString::fromUtf8(e.what()));
     }
+    if (r == kv::composer::PdcOutcome::Done && open) OpenModuleForm(dm, owner, line);
     if (r != kv::composer::PdcOutcome::Failed) return kv::MarkerColour::Green;
     if (open)
         kv::ui::messageDlg(owner, dm.Text(QStringLiteral("txt9502"))
@@ -63,6 +67,19 @@ kv::ComposerProfile makeComposer() {
         c.optionSizeCodes[QStringLiteral("ORN ") + QString::fromLatin1(s)] = QString::fromLatin1(s);
     c.doubleFanModels = {QStringLiteral("ORN M6"), QStringLiteral("ORN M8")};
     c.calculPDC2 = &markerPressureDrop;
+    c.openQuotation = &kv::OpenComposerQuotation;
+    kv::quotation::QuotationProfile& q = c.quotation;
+    q.captionSuffix = QStringLiteral(" Serie");
+    q.companyKey = QStringLiteral("txt0067");
+    q.documentKinds = {{QStringLiteral("txt0077"), QStringLiteral("Offre de prix")},
+                       {QStringLiteral("txt0078"), QStringLiteral("Fiche technique")},
+                       {QStringLiteral("txt0277"), QStringLiteral("Bon de commande KVG")},
+                       {QStringLiteral("txt0027"), QStringLiteral("Plan")}};
+    q.languageList = false;
+    q.pebBox = false;
+    q.graphPanel = false;
+    q.lot6Box = false; // never ticked
+    q.pdfWithoutArchiveCloses = true;
     return c;
 }
 } // namespace
