@@ -438,6 +438,35 @@ TEST(OrnFanModule, TheFanFormConfirmsAReachablePoint) {
     kv::composer::NouveauGroupe(S);
 }
 
+TEST(OrnFanModule, AFanThatCannotReachItsPointStaysUnconfirmed) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto& S = pr.S();
+    pr.dm().S.ModeleHR = "ORN U0"; // its fan tops at 1000 m³/h
+    pr.part().Edit1->setText("700");
+    f.show();
+    pickRow(f, 3, "450001");
+    f.BitBtn1Click();
+    S.DebitPulsion = "5000"; // far past the fan's curve
+    bool seen = false;
+    whenModal([&](QWidget* w) {
+        auto* z = dynamic_cast<kv::TFrm_Detail_ZEK*>(w);
+        ASSERT_NE(z, nullptr);
+        seen = true;
+        EXPECT_FALSE(z->feasible());
+        z->close();
+    }, &f);
+    f.panelS1Click(1);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(f.markerRed(1));
+    EXPECT_FALSE(S.FanConfirmed[1]);
+    ASSERT_FALSE(pr.dialogs.seen.isEmpty());
+    EXPECT_TRUE(pr.dialogs.seen.contains(pr.dm().Text("txt9140")) || pr.dialogs.seen.contains(pr.dm().Text("txt9141")))
+        << pr.dialogs.seen.join(" | ").toStdString();
+    f.hide();
+    kv::composer::NouveauGroupe(S);
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
