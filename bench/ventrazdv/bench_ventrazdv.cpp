@@ -1,5 +1,6 @@
-// VENTRA ZDV: one repricing of the unit (the prix rows of the model read from the sample
-// catalogue, the price lines with their total, then the article code), as a zone move runs it.
+// VENTRA ZDV: one repricing of the unit (the price lines with their total over the model's prix
+// rows, then the article code), as a zone move runs it; and the reading of those rows from the
+// sample catalogue, which the configuration form does once per opening.
 
 #include <CataloguePrices.h>
 #include <VentraZdvProfile.h>
@@ -39,18 +40,27 @@ void BM_PrixWithBarCode(benchmark::State& state) {
     c.smo = 1;
     c.climate = 1;
     c.mounting = 1;
-    const ventrazdv::PriceInputs in{"RIRA16", kv::priceSettings(dm), [&](const QString& k) { return dm.Text(k); }};
+    const kv::TextOf T = [&](const QString& k) { return dm.Text(k); };
+    // The form's captions of both hands, as its translation shows them.
+    const ventrazdv::PriceInputs right{"RIRA16", kv::priceSettings(dm), T, ventrazdv::zdvCaptions(0, T)};
+    const ventrazdv::PriceInputs left{"RIRA16", kv::priceSettings(dm), T, ventrazdv::zdvCaptions(1, T)};
+    const QVector<kv::PrixRow> rows = kv::readPrixRows(dm, right.model);
     for (auto _ : state) {
         c.hand = 1 - c.hand;
-        const QVector<kv::PrixRow> rows = kv::readPrixRows(dm, in.model);
-        const kv::PriceGrid g = ventrazdv::zdvPrix(rows, c, in);
+        const kv::PriceGrid g = ventrazdv::zdvPrix(rows, c, c.hand == 1 ? left : right);
         kv::BarCodeInputs b;
         b.firstArticle = g.lines.isEmpty() ? QString() : g.lines[0].code;
         b.installManualId = dm.S.InstallManualId;
         benchmark::DoNotOptimize(ventrazdv::zdvBarCode(c, b));
     }
 }
-BENCHMARK(BM_PrixWithBarCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrixWithBarCode)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadPrixRows(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    for (auto _ : state) benchmark::DoNotOptimize(kv::readPrixRows(dm, QStringLiteral("RIRA16")));
+}
+BENCHMARK(BM_ReadPrixRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -264,7 +264,7 @@ kv::LineTextInputs lineInputs(const ZdvChoices& c, const std::map<QString, Group
 
 kv::PriceGrid zdvPrix(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
     const int base = sizeBase(in.model);
-    const auto cap = zdvCaptions(c.hand, in.T);
+    const auto cap = in.captions.empty() ? zdvCaptions(c.hand, in.T) : in.captions;
     kv::LineTextInputs li = lineInputs(c, cap);
     MarkerTexts mk{captionOf(cap, "wwRadioGroup8"), itemText(cap, "wwRadioGroup8", 1),
                    itemText(cap, "wwRadioGroup8", c.postHeating), captionOf(cap, "wwRadioGroup1"),
@@ -291,7 +291,7 @@ kv::PriceGrid zdvPrix(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, con
 
 kv::PriceGrid zdvPrixBA(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
     const int base = sizeBase(in.model);
-    const auto cap = zdvCaptions(c.hand, in.T);
+    const auto cap = in.captions.empty() ? zdvCaptions(c.hand, in.T) : in.captions;
     const kv::LineTextInputs li = lineInputs(c, cap);
     kv::PriceGrid g;
     auto add = [&](ZdvControl control, int idx, int nodessin) {
@@ -308,7 +308,7 @@ kv::PriceGrid zdvPrixBA(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, c
 
 kv::PriceGrid zdvPrixGF(const QVector<kv::PrixRow>& rows, const ZdvChoices& c, const PriceInputs& in) {
     const int base = sizeBase(in.model);
-    const auto cap = zdvCaptions(c.hand, in.T);
+    const auto cap = in.captions.empty() ? zdvCaptions(c.hand, in.T) : in.captions;
     const kv::LineTextInputs li = lineInputs(c, cap);
     kv::PriceGrid g;
     auto add = [&](ZdvControl control, int idx, int nodessin) {

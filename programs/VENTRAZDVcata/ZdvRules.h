@@ -115,11 +115,13 @@ struct MarkerTexts {
 int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
                 const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines);
 
-// What the grids need besides the choices: the model, the translated texts and the captions.
+// What the grids need besides the choices: the model, the translated texts and the captions
+// the form shows (zdvCaptions of its hand; empty: made here from T).
 struct PriceInputs {
     QString model;
     kv::PriceSettings settings;
     TextOf T;
+    std::map<QString, GroupTexts> captions;
 };
 // The unit grid (Prix), the coil section grid (PrixBA) and the filter section grid (PrixGF),
 // with their totals (sums of the written line prices).
