@@ -3,9 +3,7 @@
 
 #include "KevRun.h"
 
-#include <DmRecords.h>
 #include <FanUnitProgram.h>
-#include <FanUnitState.h>
 #include <KvUi.h>
 #include <Src_Print_ECM.h>
 
@@ -19,60 +17,10 @@ using namespace kv::fanunit;
 
 namespace {
 
-// A KEV 400 EC unit with plans for its code id and its fan, as a detail form leaves it.
-void selectUnit(TDM1& dm)
-{
-    FanUnitSelection& sel = SelectionOf(dm);
-    TECM_fans f;
-    f.codeid = "740001";
-    f.EBid = "EE4001";
-    f.id = "ZK1";
-    f.test = "2001";
-    f.kev = "KEV 400 EC";
-    f.taille = "7";
-    f.calib_prot = "5,2";
-    f.m3h_A = "2000";
-    f.pa_tot = "150";
-    f.padispo = "20";
-    f.poids = "48";
-    for (int i = 0; i < NbrePoints; ++i) {
-        const double q = 4300.0 * i / (NbrePoints - 1);
-        f.splineM3HPAOut[size_t(i)] = {q, 400.0 * (1 - (q / 4300) * (q / 4300))};
-        const double qs = 3000.0 * i / (NbrePoints - 1);
-        f.courbesystOut[size_t(i)] = {qs, 150.0 * (qs / 2000) * (qs / 2000)};
-    }
-    sel.ECM_fans = {f};
-    sel.IndexFan = 0;
-    sel.CodeidFan = f.codeid;
-    DetailTexts& d = sel.Detail;
-    d.codeid = f.id;
-    d.Tnumb = f.test;
-    for (int i = 1; i <= 45; ++i)
-        d.Label[QStringLiteral("Label%1").arg(i)] = QStringLiteral("%1,0").arg(i);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 9; ++c)
-            d.StringGrid[size_t(r)][size_t(c)] = QStringLiteral("%1,5").arg(70 - 4 * c);
-    TDM1State& st = dm.state();
-    AccessoiresBase(st) = QVector<MyAccessories>(24);
-    AccessoiresOption(st) = QVector<MyAccessories>(24);
-    for (int i = 0; i < 6; ++i) {
-        MyAccessories& a = AccessoiresBase(st)[i];
-        a.id = QStringLiteral("37000%1").arg(i);
-        a.quantite = "1";
-        a.libelle = "Accessory";
-        a.total = "120";
-    }
-    st.MyConditions.PB = "1320,00";
-    st.MyConditions.quantite = "2";
-    st.ShowPrixBrut = true;
-    st.ShowPrixAvecDetail = true;
-    st.CoeffRemise = 1;
-}
-
 void BM_EcQuotationWithPlansAndLot6(benchmark::State& state)
 {
     kevtest::KevRun k;
-    selectUnit(*k.dm);
+    kevtest::selectSampleUnit(*k.dm, false);
     QTemporaryDir out;
     const QString pdf = out.filePath("Bench.pdf");
     for (auto _ : state) {

@@ -53,6 +53,24 @@ int SystemCurve(double m3hA, double paTot, double ymax, const ChartBox& box, con
     return n;
 }
 
+int SystemCurveToBounds(double m3hA, double paA, double xmax, double ymax, PlotArray& in, PlotArray& out, int m,
+                        SplineFn spline)
+{
+    for (PlotPoint& pt : in)
+        pt = PlotPoint{0, 0};
+    const float k = static_cast<float>(0.5 * std::sqrt(ymax / paA));
+    int n = 0;
+    for (int i = 4; i <= 200; i += 4) {
+        const float x = static_cast<float>(m3hA * (i / 100.0) * k);
+        const float y = static_cast<float>(paA * (x / m3hA) * (x / m3hA));
+        in[size_t(n++)] = PlotPoint{x, y};
+        if (x >= xmax || y >= ymax)
+            break;
+    }
+    spline(in, n, out, m);
+    return n;
+}
+
 float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4)
 {
     if (x2 == x1 || x4 == x3)
@@ -119,11 +137,14 @@ double PowerAtA(double wattC, double rpmA, double rpmC, double effC, double effA
 
 std::optional<double> DynamicPressure(double m3h, double sectH, double sectL, bool doubleInlet)
 {
+    return DynamicPressureOf(m3h, sectH, sectL, doubleInlet ? 2 : 1);
+}
+
+std::optional<double> DynamicPressureOf(double m3h, double sectH, double sectL, int multiple)
+{
     if (!(sectH > 0) || !(sectL > 0))
         return std::nullopt;
-    double area = (sectH / 1000.0) * (sectL / 1000.0);
-    if (doubleInlet)
-        area *= 2.0;
+    double area = (sectH / 1000.0) * (sectL / 1000.0) * multiple;
     const double v = m3h / (area * 3600.0);
     return (v / 4.04) * (v / 4.04) * 9.81;
 }

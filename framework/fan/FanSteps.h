@@ -51,6 +51,12 @@ Scales ChartScales(const ChartBox& box, double xmax, double ymax);
 int SystemCurve(double m3hA, double paTot, double ymax, const ChartBox& box, const Scales& sc,
                 PlotArray& in, PlotArray& out, int m, SplineFn spline);
 
+// The system curve through (m3hA, paA) sampled from 4 % to 200 % of k m3hA (k from the
+// pressure bound), ending with the first sample at or beyond xmax or ymax, fitted into `m`
+// points. Returns the number of samples.
+int SystemCurveToBounds(double m3hA, double paA, double xmax, double ymax, PlotArray& in, PlotArray& out, int m,
+                        SplineFn spline);
+
 // Abscissa of the crossing of the line through (x1, y1), (x2, y2) and the line through
 // (x3, y3), (x4, y4); -99999 when the lines are parallel or one of them is vertical.
 float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
@@ -84,6 +90,8 @@ double PowerAtA(double wattC, double rpmA, double rpmC, double effC, double effA
 // Dynamic pressure (Pa) at an outlet of sectH x sectL mm (doubled for two inlets) at m3h.
 // nullopt when the section is not positive.
 std::optional<double> DynamicPressure(double m3h, double sectH, double sectL, bool doubleInlet);
+// The same with the section multiplied by `multiple` (1, 2 or 3 outlets).
+std::optional<double> DynamicPressureOf(double m3h, double sectH, double sectL, int multiple);
 
 // Current (A) of an absorbed power P (W) at a power factor cosphi (%): single-phase 230 V
 // for the supply text "230 V", otherwise three-phase 400 V.

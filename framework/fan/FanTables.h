@@ -30,6 +30,11 @@ struct FanEcmRow {
     std::array<QString, 15> PSTAT; // PSTAT_01 .. PSTAT_15, Pa
     std::array<QString, 15> RPM;   // RPM_01 .. RPM_15
     std::array<QString, 15> WATT;  // WATT_01 .. WATT_15, W
+    std::array<QString, 15> AMP;   // AMP_01 .. AMP_15, A
+    QString FREQUENCE;             // supply frequency, Hz
+    // Limits and motor data, carried for the detail forms and the documents.
+    QString PAMIN, TMIN, PAMAX, TMAX, MOTOR, IPCLASS, THCLASS, CONFORMITY;
+    QString AMIN, AMOY, AMAX, WMIN, WMOY, WMAX, TMOY;
 };
 
 // "Fan_ac": one AC fan with its full-speed catalogue curve and its current curve.

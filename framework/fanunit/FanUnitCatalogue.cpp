@@ -9,9 +9,19 @@ namespace kv::fanunit {
 namespace {
 
 struct RowReader {
-    const db::Rows& rows;
-    size_t i;
-    QString s(const QString& name) const { return rows.value(i, name).toString(); }
+    const db::Rows* rows = nullptr;
+    size_t i = 0;
+    const db::Table* table = nullptr; // or the current row of a table
+    QString s(const QString& name) const
+    {
+        if (table)
+            return table->hasField(name) ? table->asString(name) : QString();
+        return rows->value(i, name).toString();
+    }
+    bool b(const QString& name) const
+    {
+        return table ? table->value(name).toBool() : rows->value(i, name).toBool();
+    }
     QString s(const char* name) const { return s(QString::fromLatin1(name)); }
     QString n(const char* prefix, int k) const { return s(QString::fromLatin1(prefix) + QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'))); }
 };
@@ -26,7 +36,7 @@ std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile
         {{QStringLiteral("type"), type}});
     std::vector<std::pair<FanUnitRow, QString>> out;
     for (size_t i = 0; i < r.rows.size(); ++i) {
-        RowReader x{r, i};
+        RowReader x{&r, i};
         FanUnitRow u{x.s("LIBELLE"), x.s("TYPE"), x.s("CODEID"), x.s(profile.priceColumn), x.s("VENTILO"), x.s(pdcA),
                      x.s(pdcB), x.s("POIDS"), x.s("DELAImin"), x.s("EB")};
         out.emplace_back(u, u.VENTILO);
@@ -40,7 +50,7 @@ std::map<QString, Row> fans(TDM1& dm, const QString& table, Row (*read)(const Ro
     const db::Rows r = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"%1\"").arg(table));
     std::map<QString, Row> out;
     for (size_t i = 0; i < r.rows.size(); ++i) {
-        Row f = read(RowReader{r, i});
+        Row f = read(RowReader{&r, i});
         out.emplace(f.CODEID.toUpper(), f); // the first row of a code, as a key search finds it
     }
     return out;
@@ -75,7 +85,25 @@ FanEcmRow readEc(const RowReader& x)
     f.CALIB_PROT = x.s("CALIB_PROT");
     f.TENSION = x.s("TENSION");
     f.BMG = x.s("BMG");
+    f.FREQUENCE = x.s("FREQUENCE");
+    f.PAMIN = x.s("PAMIN");
+    f.TMIN = x.s("TMIN");
+    f.PAMAX = x.s("PAMAX");
+    f.TMAX = x.s("TMAX");
+    f.MOTOR = x.s("MOTOR");
+    f.IPCLASS = x.s("IPCLASS");
+    f.THCLASS = x.s("THCLASS");
+    f.CONFORMITY = x.s("CONFORMITY");
+    f.AMIN = x.s("AMIN");
+    f.AMOY = x.s("AMOY");
+    f.AMAX = x.s("AMAX");
+    f.WMIN = x.s("WMIN");
+    f.WMOY = x.s("WMOY");
+    f.WMAX = x.s("WMAX");
+    f.TMOY = x.s("TMOY");
     curves(x, f);
+    for (int k = 1; k <= 15; ++k)
+        f.AMP[size_t(k - 1)] = x.n("AMP_", k);
     return f;
 }
 
@@ -88,7 +116,7 @@ FanAcRow readAc(const RowReader& x)
     f.CONDENS = x.s("CONDENS");
     f.POLES = x.s("POLES");
     f.SPEED = x.s("SPEED");
-    f.TRI = x.rows.value(x.i, QStringLiteral("TRI")).toBool();
+    f.TRI = x.b(QStringLiteral("TRI"));
     f.BMG = x.s("BMG");
     f.PAMIN = x.s("PAMIN");
     f.TMIN = x.s("TMIN");
@@ -134,12 +162,36 @@ std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& pro
     return join(units(dm, profile, profile.typeAc, configuration), fans<FanAcRow>(dm, QStringLiteral("Fan_ac"), &readAc));
 }
 
+std::vector<UnitInput<FanEcmRow>> ReadEcFans(db::Table& fans)
+{
+    std::vector<UnitInput<FanEcmRow>> out;
+    out.reserve(size_t(fans.recordCount()));
+    for (fans.first(); !fans.eof(); fans.next()) {
+        RowReader x;
+        x.table = &fans;
+        out.push_back({FanUnitRow{}, readEc(x)});
+    }
+    return out;
+}
+
+std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans)
+{
+    std::vector<UnitInput<FanAcRow>> out;
+    out.reserve(size_t(fans.recordCount()));
+    for (fans.first(); !fans.eof(); fans.next()) {
+        RowReader x;
+        x.table = &fans;
+        out.push_back({FanUnitRow{}, readAc(x)});
+    }
+    return out;
+}
+
 EcTables ReadEcTables(TDM1& dm)
 {
     EcTables t;
     const db::Rows m = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"NstatRPMZEK\""));
     for (size_t i = 0; i < m.rows.size(); ++i) {
-        RowReader x{m, i};
+        RowReader x{&m, i};
         NstatRPMZEKRow r;
         r.MOTEUR = x.s("MOTEUR");
         for (int k = 1; k <= 10; ++k) {
@@ -150,7 +202,7 @@ EcTables ReadEcTables(TDM1& dm)
     }
     const db::Rows w = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"WabsCosPhi\""));
     if (!w.rows.empty()) {
-        RowReader x{w, 0};
+        RowReader x{&w, 0};
         WabsCosPhiRow r;
         for (int k = 1; k <= 10; ++k) {
             r.WABS[size_t(k - 1)] = x.n("WABS_", k);

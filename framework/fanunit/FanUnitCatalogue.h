@@ -7,6 +7,9 @@
 
 namespace kv {
 class TDM1;
+namespace db {
+class Table;
+}
 }
 
 namespace kv::fanunit {
@@ -18,5 +21,9 @@ std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& pr
 std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile,
                                              const QString& configuration = {});
 EcTables ReadEcTables(TDM1& dm);
+// Every visible row of an open fan table ("Fan_ecm" or "Fan_ac", filtered as its form left
+// it), in its order, as a fan without a unit row (the selectors of single fans).
+std::vector<UnitInput<FanEcmRow>> ReadEcFans(db::Table& fans);
+std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans);
 
 } // namespace kv::fanunit

@@ -77,7 +77,8 @@ void fillPdcInt(const FanUnitRow& u, double q, FanCandidateBase& r)
 
 // Steps shared by both fan kinds up to point B. Returns feasibility.
 template <class Row>
-bool toPointB(FanCandidateBase& r, const Row& f, const Duty& duty, bool firstPointRule, bool& noCrossing)
+bool toPointB(const FanUnitProfile& profile, FanCandidateBase& r, const Row& f, const Duty& duty,
+              bool firstPointRule, bool& noCrossing)
 {
     noCrossing = false;
     r.m3h_A = duty.airflow.trimmed() == QLatin1String("0") ? QStringLiteral("1") : duty.airflow;
@@ -92,11 +93,12 @@ bool toPointB(FanCandidateBase& r, const Row& f, const Duty& duty, bool firstPoi
     const int nW = fansteps::LeadingPoints(f.M3H, f.WATT, r.splineM3HWIn);
     if (nPa < 0 || nRpm < 0 || nW < 0)
         r.badCatalogueText = true;
-    bool feasible = dutyOk && !r.badCatalogueText;
+    // The curves are fitted with or without a duty (a list without one shows them alone).
+    bool feasible = !r.badCatalogueText;
     feasible = feasible && fansteps::FitCurve(r.splineM3HPAIn, nPa, r.splineM3HPAOut, NbrePoints, kSpline)
                && fansteps::FitCurve(r.splineM3HRPMIn, nRpm, r.splineM3HRPMOut, NbrePoints, kSpline)
                && fansteps::FitCurve(r.splineM3HWIn, nW, r.splineM3HWOut, NbrePoints, kSpline);
-    if (!feasible)
+    if (!feasible || !dutyOk)
         return false;
     const PlotArray& fan = r.splineM3HPAOut;
     const fansteps::Bounds b = fansteps::CurveBounds(fan, NbrePoints);
@@ -105,9 +107,14 @@ bool toPointB(FanCandidateBase& r, const Row& f, const Duty& duty, bool firstPoi
         feasible = feasible && m3hA > fan[0].x;
     if (!feasible)
         return false;
-    const fansteps::Scales sc = fansteps::ChartScales(kBox, b.xmax, b.ymax);
-    r.nCourbeSyst = fansteps::SystemCurve(m3hA, paTot, b.ymax, kBox, sc, r.courbesystIn, r.courbesystOut, NbrePoints,
-                                          kSpline);
+    if (profile.systemCurveToBounds) {
+        r.nCourbeSyst = fansteps::SystemCurveToBounds(m3hA, paTot, b.xmax, b.ymax, r.courbesystIn, r.courbesystOut,
+                                                      NbrePoints, kSpline);
+    } else {
+        const fansteps::Scales sc = fansteps::ChartScales(kBox, b.xmax, b.ymax);
+        r.nCourbeSyst = fansteps::SystemCurve(m3hA, paTot, b.ymax, kBox, sc, r.courbesystIn, r.courbesystOut,
+                                              NbrePoints, kSpline);
+    }
     const std::optional<float> X = fansteps::OperatingPoint(r.courbesystOut, fan, NbrePoints);
     if (!X) {
         noCrossing = true;
@@ -149,7 +156,8 @@ void resetCommon(FanCandidateBase& r)
 void resetEc(TECM_fans& r)
 {
     resetCommon(r);
-    for (QString* s : {&r.watt_A, &r.watt_C, &r.amp, &r.NstatMot_A, &r.NstatMot_B})
+    for (QString* s : {&r.watt_A, &r.watt_C, &r.amp, &r.NstatMot_A, &r.NstatMot_B, &r.NAerStat_A, &r.NAerTot_A,
+                       &r.NAerStat_B, &r.NAerTot_B})
         *s = QStringLiteral("0");
     if (r.NstatMot_C.isEmpty())
         r.NstatMot_C = QStringLiteral("0");
@@ -183,6 +191,14 @@ std::pair<QString, QString> FanUnitProfile::pdcColumnsOf(const QString& configur
         if (config == configuration)
             return columns;
     return {QStringLiteral("PDC_A"), QStringLiteral("PDC_B")};
+}
+
+int FanUnitProfile::outletMultiple(const QString& fanName) const
+{
+    for (const auto& [prefix, multiple] : outletMultiples)
+        if (fanName.startsWith(prefix))
+            return multiple;
+    return 1;
 }
 
 int FanUnitProfile::airflowLimitLs() const
@@ -219,10 +235,28 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
             r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
             r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
             r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
+            r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
         }
         r.id = f.CODEID;
         r.nom = f.LIBELLE;
         r.moteur = f.MOTEUR;
+        r.tension = f.TENSION.left(3);
+        r.frequence = f.FREQUENCE;
+        r.pamin = f.PAMIN;
+        r.pamax = f.PAMAX;
+        r.tmin = f.TMIN;
+        r.tmoy = f.TMOY;
+        r.tmax = f.TMAX;
+        r.motor = f.MOTOR;
+        r.ipclass = f.IPCLASS;
+        r.thclass = f.THCLASS;
+        r.conformity = f.CONFORMITY;
+        r.amin = f.AMIN;
+        r.amoy = f.AMOY;
+        r.amax = f.AMAX;
+        r.wmin = f.WMIN;
+        r.wmoy = f.WMOY;
+        r.wmax = f.WMAX;
         r.test = f.TEST;
         r.sect_h = f.SECT_H;
         r.sect_l = f.SECT_L;
@@ -237,17 +271,24 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
         r.TensionAlim = f.TENSION;
 
         // Dynamic pressure at the outlet (the duty airflow as in m3h_A).
+        // No outlet section: no dynamic pressure, the fan is unusable (not a text fault).
         Reader rd;
-        const double sectH = rd(f.SECT_H), sectL = rd(f.SECT_L);
+        const double sectH = present(f.SECT_H) ? rd(f.SECT_H) : 0, sectL = present(f.SECT_L) ? rd(f.SECT_L) : 0;
         const double m3hA = duty.airflow.trimmed() == QLatin1String("0") ? 1.0 : val(duty.airflow);
         const auto pd = rd.bad ? std::nullopt
-                               : fansteps::DynamicPressure(m3hA, sectH, sectL, f.LIBELLE.startsWith(QLatin1String("DP")));
+                               : fansteps::DynamicPressureOf(m3hA, sectH, sectL, profile.outletMultiple(f.LIBELLE));
         if (rd.bad)
             r.badCatalogueText = true;
         r.padyn = pd ? text(*pd, 5, 0) : QStringLiteral("0");
         feasible = pd.has_value();
         bool noCrossing = false;
-        feasible = toPointB(r, f, duty, true, noCrossing) && feasible;
+        feasible = toPointB(profile, r, f, duty, true, noCrossing) && feasible;
+        // The current curve, when the catalogue has one (carried for the detail form).
+        const int nAmp = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
+        if (nAmp < 0)
+            r.badCatalogueText = true;
+        else if (nAmp >= 2)
+            fansteps::FitCurve(r.splineM3HAIn, nAmp, r.splineM3HAOut, NbrePoints, kSpline);
         feasible = feasible && speeds(r);
         // Powers on the curve at C and B.
         double wattC = 0, wattB = 0;
@@ -305,6 +346,13 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
                 r.NTotFan = text(nTot, 6, 1);
                 // An efficiency above 100 % is no physical operating point.
                 feasible = nTot > 0 && nTot <= 100 && nStat <= 100;
+                // The impeller alone: the fan's efficiency over the motor's at that point.
+                const double etaM = val(atA ? r.NstatMot_A : r.NstatMot_B);
+                feasible = feasible && etaM > 0;
+                if (feasible) {
+                    (atA ? r.NAerStat_A : r.NAerStat_B) = text(val(r.NstatFan) / (etaM / 100), 6, 1);
+                    (atA ? r.NAerTot_A : r.NAerTot_B) = text(val(r.NTotFan) / (etaM / 100), 6, 1);
+                }
             }
         }
         if (r.badCatalogueText)
@@ -352,7 +400,7 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
         const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
         if (nA < 0)
             r.badCatalogueText = true;
-        feasible = toPointB(r, f, duty, false, noCrossing);
+        feasible = toPointB(profile, r, f, duty, false, noCrossing);
         feasible = feasible && fansteps::FitCurve(r.splineM3HAIn, nA, r.splineM3HAOut, NbrePoints, kSpline);
         // Dynamic pressure after point B.
         if (feasible) {
@@ -396,12 +444,15 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
 
 namespace {
 
+// The code a message names: the unit's, or the fan's for a fan without a unit row.
+const QString& codeOf(const FanCandidateBase& r) { return r.codeid.isEmpty() ? r.id : r.codeid; }
+
 template <class Record>
 void collectBad(Evaluation<Record>& e)
 {
     for (const Record& r : e.fans)
-        if (r.badCatalogueText && !e.badCatalogueUnits.contains(r.codeid))
-            e.badCatalogueUnits << r.codeid;
+        if (r.badCatalogueText && !e.badCatalogueUnits.contains(codeOf(r)))
+            e.badCatalogueUnits << codeOf(r);
 }
 
 } // namespace
@@ -418,7 +469,7 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
         bool drop = r.BMG == QLatin1String("X");
         if (accesBMG == QLatin1String("A"))
             drop = drop || r.BMG == QLatin1String("B") || r.BMG == QLatin1String("C");
-        if (!drop && usable(r)) {
+        if (!drop && usable(r) && profile.airflowRangeFilter) {
             // The fan's airflow range, ends included; a range text that does not convert drops the unit.
             double lo = 0, hi = 0;
             const double q = val(r.m3h_A);

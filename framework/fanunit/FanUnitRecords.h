@@ -59,6 +59,15 @@ struct FanUnitProfile {
     bool optionsByEcModel = false;
     bool detailCaptionTranslated = true;
     std::vector<QString> singleFanSizes;
+    // The evaluation: the outlet section multiplied by the fan name's prefix (two inlets,
+    // double or triple fans), the EC airflow-range filter, a system curve sampled until it
+    // leaves the fan curve's bounds (else the chart box), and the text key of the message
+    // naming the fans whose catalogue texts do not convert.
+    std::vector<std::pair<QString, int>> outletMultiples{{QStringLiteral("DP"), 2}};
+    int outletMultiple(const QString& fanName) const;
+    bool airflowRangeFilter = true;
+    bool systemCurveToBounds = false;
+    QString badCatalogueKey = QStringLiteral("txt9620");
 };
 
 // One row of the range table.
@@ -66,7 +75,7 @@ struct FanUnitRow {
     QString LIBELLE, TYPE, CODEID, PV, VENTILO, PDC_A, PDC_B, POIDS, DELAImin, EB;
 };
 
-using TFandataEc = std::array<QString, 60>;
+using TFandataEc = std::array<QString, 75>;
 using TFandataAc = std::array<QString, 75>;
 
 // The fields both records share, in the order of the EC record where they agree.
@@ -97,6 +106,12 @@ struct TECM_fans : FanCandidateBase {
     QString watt_A, watt_C, amp;
     QString NstatMot_A, NstatMot_B, NstatMot_C;
     QString plagemin, plagemax, graphmin, graphmax, calib_prot, TensionAlim;
+    // Impeller efficiencies (fan efficiency over motor efficiency) at A and B.
+    QString NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
+    QString tension, frequence; // first three characters of the supply text, frequency
+    QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
+    QString amin, amoy, amax, wmin, wmoy, wmax;
+    PlotArray splineM3HAIn{}, splineM3HAOut{};
 };
 
 // AC fan candidate.

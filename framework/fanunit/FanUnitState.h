@@ -41,6 +41,8 @@ struct FanUnitSelection {
     int IndexFan = -1;        // position of the detailed candidate in its list
     QString CodeidFan;        // codeid of the detailed candidate
     bool OptionsKept = false; // the options form's rows are kept for the detailed candidate
+    // The last fill of a list had no duty (an empty airflow or pressure): curves only.
+    bool SansPointDemande = false;
     std::vector<TECM_fans> ECM_fans;
     std::vector<ZOR_fans> AC_fans;
     DetailTexts Detail; // the open (or last) detail form's texts

@@ -18,11 +18,6 @@ namespace kv::fanunit {
 
 namespace {
 
-// Label numbers of the caption, value and unit labels of rows 1..10 in the first column;
-// the other columns add 30, 60 and 90.
-constexpr int kLabels[10][3] = {{1, 11, 21}, {2, 12, 22}, {9, 19, 29}, {6, 16, 26}, {3, 13, 23},
-                                {4, 14, 24}, {5, 15, 25}, {7, 17, 27}, {8, 18, 28}, {10, 20, 30}};
-const char* const kUnits[10] = {"m³/h", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"};
 
 // The data area of a column: a double click opens its candidate.
 class DataArea : public QWidget {
@@ -41,7 +36,24 @@ protected:
 
 } // namespace
 
-CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent)
+const CandidateRows& CandidateRows::unitLists()
+{
+    static const CandidateRows r{{{{1, 11, 21}, {2, 12, 22}, {9, 19, 29}, {6, 16, 26}, {3, 13, 23},
+                                   {4, 14, 24}, {5, 15, 25}, {7, 17, 27}, {8, 18, 28}, {10, 20, 30}}},
+                                 {"m³/h", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"}};
+    return r;
+}
+
+const CandidateRows& CandidateRows::singleFans()
+{
+    static const CandidateRows r{{{{1, 11, 21}, {2, 12, 22}, {3, 13, 23}, {4, 14, 24}, {5, 15, 25},
+                                   {6, 16, 26}, {7, 17, 27}, {8, 18, 28}, {9, 19, 29}, {10, 20, 30}}},
+                                 {"m³/h", "Pa", "V", "W", "A", "RPM", "%", "%", "%", ""}};
+    return r;
+}
+
+CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent,
+                                     const CandidateRows& rows)
     : ProgramForm(dm, objectName, 1018, 742, parent), m_ac(ac), m_sel(SelectionOf(dm))
 {
     setActivation(Activation::OnModalReturn);
@@ -82,12 +94,13 @@ CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectNam
         c.data->setGeometry(2, 358, 250, 255);
         for (int r = 0; r < 10; ++r) {
             const int y = 4 + 25 * r;
-            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(kLabels[r][0] + 30 * k), QString(), 2, y, 160, 16, c.data);
-            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(kLabels[r][1] + 30 * k), QString(), 164, y, 40, 16, c.data);
+            const auto& n = rows.labels[size_t(r)];
+            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(n[0] + 30 * k), QString(), 2, y, 160, 16, c.data);
+            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(n[1] + 30 * k), QString(), 164, y, 40, 16, c.data);
             c.val[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             c.val[size_t(r)]->setFont(bold);
-            c.unit[size_t(r)] = label(QStringLiteral("Label%1").arg(kLabels[r][2] + 30 * k),
-                                      QString::fromUtf8(kUnits[r]), 208, y, 35, 16, c.data);
+            c.unit[size_t(r)] = label(QStringLiteral("Label%1").arg(n[2] + 30 * k),
+                                      QString::fromUtf8(rows.units[size_t(r)]), 208, y, 35, 16, c.data);
         }
         for (QLabel* l : {c.cap[9], c.val[9], c.unit[9]})
             l->hide();
@@ -259,7 +272,7 @@ void CandidateListForm::BitBtn6Click()
     Button1Click();
 }
 
-void CandidateListForm::BitBtn7Click()
+int CandidateListForm::showableCount() const
 {
     int n = 0;
     const int count = candidateCount();
@@ -269,6 +282,12 @@ void CandidateListForm::BitBtn7Click()
             break;
         ++n;
     }
+    return n;
+}
+
+void CandidateListForm::BitBtn7Click()
+{
+    const int n = showableCount();
     if (PremierCandidat <= n - 5)
         ++PremierCandidat;
     Button1Click();
@@ -287,12 +306,18 @@ void CandidateListForm::openCandidate(int panel)
     Program().openDetail(tdm1(), m_ac, c.val[9]->text(), c.notest->text());
 }
 
+Duty CandidateListForm::listDuty() const
+{
+    TDM1& dm = const_cast<CandidateListForm*>(this)->tdm1();
+    return Duty{dm.S.Duty ? dm.S.Duty->dutyText(1) : QString(), dm.S.Duty ? dm.S.Duty->dutyText(2) : QString()};
+}
+
 void CandidateListForm::evaluateList(const std::function<QStringList(const Duty&, const QString&)>& evaluate,
                                      const std::function<void()>& clear)
 {
     TDM1& dm = tdm1();
     const QString acces = dm.settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("AccesBMG"), QStringLiteral("A"));
-    const Duty duty{dm.S.Duty ? dm.S.Duty->dutyText(1) : QString(), dm.S.Duty ? dm.S.Duty->dutyText(2) : QString()};
+    const Duty duty = listDuty();
     QStringList bad;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -310,8 +335,15 @@ void CandidateListForm::evaluateList(const std::function<QStringList(const Duty&
             m_reported.insert(c);
             fresh << c;
         }
-    if (!fresh.isEmpty())
-        ui::messageDlg(this, dm.Text(QStringLiteral("txt9620")).replace(QStringLiteral("%1"), fresh.join(QStringLiteral(", "))));
+    if (!fresh.isEmpty()) {
+        QString text = dm.Text(Program().profile.badCatalogueKey);
+        const QString codes = fresh.join(QStringLiteral(", "));
+        if (text.contains(QStringLiteral("%1")))
+            text.replace(QStringLiteral("%1"), codes);
+        else
+            text += u' ' + codes;
+        ui::messageDlg(this, text);
+    }
 }
 
 } // namespace kv::fanunit

@@ -22,9 +22,21 @@
 
 namespace kv::fanunit {
 
+// The rows of a candidate column: the numbers of the caption, value and unit labels of
+// rows 1 .. 10 in the first column (the other columns add 30, 60 and 90) and the units.
+struct CandidateRows {
+    std::array<std::array<int, 3>, 10> labels;
+    std::array<const char*, 10> units;
+    // The unit lists: airflow, pressure, internal drop, speed, voltage, power, current, efficiencies.
+    static const CandidateRows& unitLists();
+    // The single-fan lists: airflow, pressure, voltage, power, current, speed, three efficiencies.
+    static const CandidateRows& singleFans();
+};
+
 class CandidateListForm : public ProgramForm {
 public:
-    CandidateListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent = nullptr);
+    CandidateListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent = nullptr,
+                      const CandidateRows& rows = CandidateRows::unitLists());
 
     void FormShow();
     void FormActivate() override;
@@ -35,6 +47,11 @@ public:
     void BitBtn6Click();
     void BitBtn7Click();
     void openCandidate(int panel); // BitBtn2Click .. BitBtn5Click, picture click, data double click
+    // The duty the list is evaluated for: the start form's (a list with its own duty inputs
+    // gives its own).
+    virtual Duty listDuty() const;
+    // The number of candidates the next button pages through: the leading usable ones.
+    virtual int showableCount() const;
 
     int PremierCandidat = 0;
     float CoeffDebit = 1;
@@ -67,7 +84,8 @@ protected:
     void evaluateList(const std::function<QStringList(const Duty&, const QString& accesBMG)>& evaluate,
                       const std::function<void()>& clear);
     virtual void fixedCaptions() {}
-    void DessinerCourbeMini(int panel, int position);
+    // Fills column `panel` with the candidate at `position` of the list.
+    virtual void DessinerCourbeMini(int panel, int position);
 
 private:
     bool m_ac;

@@ -48,6 +48,10 @@ fanunit::FanUnitProfile rmtkpvFanUnitProfile()
     f.typeAc = QStringLiteral("AC");
     f.airflowLimit = 9999;
     f.pressureLimit = 9999;
+    f.outletMultiples = {{QStringLiteral("DP"), 2}, {QStringLiteral("DF"), 2}, {QStringLiteral("DM"), 3}};
+    f.airflowRangeFilter = false;
+    f.systemCurveToBounds = true;
+    f.badCatalogueKey = QStringLiteral("txt9141");
     return f;
 }
 

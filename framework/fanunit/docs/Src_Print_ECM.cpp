@@ -524,6 +524,7 @@ void FanUnitSheet::PrintPlanPDF() {
         const double w = m_kit.currentPageWidth(), h = m_kit.currentPageHeight();
         m_kit.drawPicture(m_planFile, 70, 70, w - 70, h - 70);
         font(8);
+        if (m_ac) m_kit.setFontColor(Qt::red); // the AC plan page's lines are red
         QString version;
         try {
             version = m_dm.ApplicationVersion(QStringLiteral("Short"));
@@ -534,6 +535,7 @@ void FanUnitSheet::PrintPlanPDF() {
                                   QLocale().toString(Clock::now().date(), QLocale::ShortFormat));
         if (weight) {
             font(10);
+            if (m_ac) m_kit.setFontColor(Qt::red);
             m_kit.textOut(95, std::nearbyint(h / 935.2 * 865),
                           T("txt0023") + QStringLiteral(" : ") + (m_ac ? acWeight() : c->poids) + QStringLiteral(" kg"));
         }

@@ -1,0 +1,84 @@
+#pragma once
+// The RMTKPV fan charts: the axis bounds, steps and pixel mapping shared by the list's mini
+// curves, the detail forms' charts and the documents' graphs, the outlet area and the
+// dynamic-pressure scale, and the EC list's mini curve. Plain functions on any QPainter.
+
+#include <FanUnitRecords.h>
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+
+namespace kv::rmtkpv {
+
+// The axis ends of a curve: walking its points, a point with x <= 0 and y <= 0 is skipped;
+// an airflow above the bound so far raises it to 1.1 times that airflow / coeff, a value
+// above its bound raises it to 1.1 times that value (the raw value is compared with the
+// bound already raised, the airflow in m3/h with a bound in the shown unit).
+struct CurveBound {
+    float x = 0, y = 0;
+};
+CurveBound RunningBound(const PlotArray& curve, int n, float coeff);
+
+// One axis: PasEchelle's step for at most `divisions` divisions and the divisions it needs.
+struct Axis {
+    int n = 0;
+    double step = 0;
+    double range() const { return n * step; }
+};
+Axis AxisOf(int divisions, double bound);
+
+// Pixels of a chart of W x H with the margin m on every side: X(q) for an airflow in m3/h
+// (the axis in the shown unit, q divided by coeff), Y(p) for a value on the vertical axis.
+struct GraphMap {
+    int W = 0, H = 0, m = 0;
+    double xRange = 1, yRange = 1;
+    float coeff = 1;
+    int plotW() const { return W - 2 * m; }
+    int plotH() const { return H - 2 * m; }
+    int X(double q) const;
+    int Y(double p) const;
+};
+
+// The outlet area in m2: height x width in mm, times 2 for a name beginning "DP" or "DF"
+// (dfMultiple for "DF"), times 3 for "DM".
+double OutletArea(double sectH, double sectL, const QString& nom, int dfMultiple = 2);
+
+// The dynamic-pressure scale under the airflow axis: the dynamic pressure at the axis end
+// (0 when the area is not positive), its PasEchelle step over at most 10 divisions, and
+// the airflow (m3/h) and label of each tick 1 .. n - 1.
+struct DynamicScale {
+    double pdMax = 0;
+    Axis axis;
+    std::vector<double> airflows;
+    QStringList labels;
+};
+DynamicScale DynamicPressureScale(double xRange, float coeff, double area);
+
+// The EC list's mini curve of one candidate.
+struct MiniCurveData {
+    const PlotArray* fan = nullptr;    // splineM3HPAOut
+    const PlotArray* system = nullptr; // courbesystOut
+    QString m3h_A, pa_A, m3h_B, pa_B, padispo, test, id, graphmin, graphmax;
+    QString edit1, edit2; // the list's airflow (m3/h) and pressure edits
+    bool duty = false;    // a duty was evaluated (no SansPointDemande)
+    float coeff = 1;      // 3.6 in l/s
+    bool ls = false;
+    bool accesC = false;  // the user's access class is "C"
+};
+struct MiniCurveInfo {
+    Axis x, y;
+    QStringList airflowLabels, pressureLabels;
+    QString unit, title;
+    bool band = false, dutyVertical = false, dutyHorizontal = false, system = false;
+    QStringList pointLabels;
+};
+MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData& d);
+// A column without a candidate: the picture in the form's colour.
+void BlankMiniCurve(QPainter& p, const QSize& size);
+
+} // namespace kv::rmtkpv

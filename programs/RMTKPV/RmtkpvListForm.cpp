@@ -1,0 +1,174 @@
+#include "RmtkpvListForm.h"
+
+#include <KvNumber.h>
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QSignalBlocker>
+
+namespace kv::rmtkpv {
+
+namespace {
+const int kAirflowLimitLs = 2777; // four m3/h digits: 9999 / 3.6
+}
+
+DutyListForm::DutyListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent)
+    : CandidateListForm(dm, ac, objectName, parent, fanunit::CandidateRows::singleFans())
+{
+    auto* duty = new QWidget(this);
+    duty->setObjectName(QStringLiteral("PanelDuty"));
+    duty->setGeometry(0, 0, 254, 100);
+    Label121 = label(QStringLiteral("Label121"), QString(), 8, 24, 130, 16, duty);
+    Label122 = label(QStringLiteral("Label122"), QString(), 8, 56, 130, 16, duty);
+    Label123 = label(QStringLiteral("Label123"), QStringLiteral("m³/h"), 200, 24, 40, 16, duty);
+    Label124 = label(QStringLiteral("Label124"), QStringLiteral("Pa"), 200, 56, 40, 16, duty);
+    auto edit = [&](const char* name, int y) {
+        auto* e = new QLineEdit(duty);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(140, y, 56, 21);
+        e->setAlignment(Qt::AlignRight);
+        ui::KeyFilter::install(e, QStringLiteral("0123456789"));
+        return e;
+    };
+    Edit1 = edit("Edit1", 22);
+    Edit1LS = edit("Edit1LS", 22);
+    Edit2 = edit("Edit2", 54);
+    Edit1LS->hide();
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit1LS, &QLineEdit::textChanged, this, [this] { Edit1LSChange(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    PanelSeries = new QWidget(this);
+    PanelSeries->setObjectName(QStringLiteral("PanelSeries"));
+    PanelSeries->setGeometry(254, 0, 508, 100);
+
+    QWidget* band = BitBtn1->parentWidget();
+    JvDBLookupCombo1 = new QComboBox(band);
+    JvDBLookupCombo1->setObjectName(QStringLiteral("JvDBLookupCombo1"));
+    JvDBLookupCombo1->setGeometry(7, 42, 242, 22);
+    JvDBLookupCombo1->setMaxVisibleItems(20);
+    BitBtn6->setGeometry(7, 68, 121, 28);
+    BitBtn7->setGeometry(128, 68, 121, 28);
+}
+
+QString DutyListForm::accessCondition(const QString& acces)
+{
+    if (acces == QLatin1String("A"))
+        return QStringLiteral("WHERE (BMG<>'B') and (BMG<>'C') and (BMG<>'X')");
+    if (acces == QLatin1String("B"))
+        return QStringLiteral("WHERE (BMG<>'C') and (BMG<>'X')");
+    return QStringLiteral("WHERE (BMG<>'') and (BMG<>'X')");
+}
+
+QString DutyListForm::accessSuffix(const QString& acces)
+{
+    if (acces == QLatin1String("A"))
+        return QStringLiteral(" and BMG<>'B' and BMG<>'C'");
+    if (acces == QLatin1String("B"))
+        return QStringLiteral(" and BMG<>'C'");
+    return QString();
+}
+
+QString DutyListForm::acces()
+{
+    return tdm1().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("AccesBMG"), QStringLiteral("A"));
+}
+
+bool DutyListForm::noDuty() const
+{
+    return Edit1->text().isEmpty() || Edit2->text().isEmpty();
+}
+
+fanunit::Duty DutyListForm::listDuty() const
+{
+    if (noDuty())
+        return {};
+    return {Edit1->text(), Edit2->text()};
+}
+
+int DutyListForm::showableCount() const
+{
+    return const_cast<DutyListForm*>(this)->selection().SansPointDemande ? candidateCount()
+                                                                          : CandidateListForm::showableCount();
+}
+
+void DutyListForm::Edit1Change()
+{
+    Timer1.stop();
+    if (Edit1->text().size() > 4) {
+        Edit1->setText(Edit1->text().left(4)); // runs this handler again
+        return;
+    }
+    if (!tdm1().S.DebitLS && !m_converting) {
+        double q = 0;
+        const QSignalBlocker block(Edit1LS);
+        Edit1LS->setText(tryStrToFloat(Edit1->text(), q) ? QString::number(roundHalfEven(q / 3.6)) : QString());
+    }
+    Timer1.start();
+}
+
+void DutyListForm::Edit1LSChange()
+{
+    if (!tdm1().S.DebitLS)
+        return;
+    double ls = 0;
+    if (tryStrToFloat(Edit1LS->text(), ls) && ls > kAirflowLimitLs) {
+        // More would not fit the four digits of the m3/h edit.
+        ui::messageDlg(this, tdm1().Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 l/s").arg(kAirflowLimitLs));
+        Edit1LS->setText(QString::number(kAirflowLimitLs)); // runs this handler again
+        return;
+    }
+    m_converting = true;
+    Edit1->setText(Edit1LS->text().isEmpty() ? QString() : QString::number(roundHalfEven(ls * 3.6)));
+    m_converting = false;
+}
+
+void DutyListForm::Edit2Change()
+{
+    Timer1.stop();
+    if (Edit2->text().size() > 4) {
+        Edit2->setText(Edit2->text().left(4));
+        return;
+    }
+    Timer1.start();
+}
+
+void DutyListForm::Timer1Timer()
+{
+    Timer1.stop();
+    refill();
+}
+
+void DutyListForm::refill()
+{
+    PremierCandidat = 0;
+    RemplirDatas();
+    Button1Click();
+}
+
+void DutyListForm::RefreshUniteDebit()
+{
+    CandidateListForm::RefreshUniteDebit();
+    const bool ls = tdm1().S.DebitLS;
+    Edit1->setVisible(!ls);
+    Edit1LS->setVisible(ls);
+    Label123->setText(ls ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+}
+
+void DutyListForm::fillDesignations(const QString& sql)
+{
+    const QString shown = JvDBLookupCombo1->currentIndex() > 0 ? JvDBLookupCombo1->currentText() : QString();
+    const db::Rows r = tdm1().KalvorGroupSession.select(TDM1::SharedDatabase, sql);
+    const QSignalBlocker block(JvDBLookupCombo1);
+    JvDBLookupCombo1->clear();
+    JvDBLookupCombo1->addItem(QStringLiteral("< - >"));
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        JvDBLookupCombo1->addItem(r.rows[i].value(0).toString());
+    const int at = shown.isEmpty() ? 0 : JvDBLookupCombo1->findText(shown);
+    JvDBLookupCombo1->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+} // namespace kv::rmtkpv

@@ -1,0 +1,53 @@
+#pragma once
+// The RMTKPV fan lists' shared part: the duty typed on the list (airflow in m3/h or l/s,
+// pressure in Pa, at most four characters each) that refills the list 10 ms after the last
+// change, the access class's conditions, the fan list of the designation combo, the paging
+// rule (with a duty the usable fans, without one every fan), the airflow unit.
+
+#include <Src_Choix.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace kv::rmtkpv {
+
+class DutyListForm : public fanunit::CandidateListForm {
+public:
+    DutyListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent = nullptr);
+
+    fanunit::Duty listDuty() const override;
+    int showableCount() const override;
+    // SansPointDemande of the next fill: the airflow or the pressure edit is empty.
+    bool noDuty() const;
+
+    void Edit1Change();
+    void Edit1LSChange();
+    void Edit2Change();
+    void Timer1Timer();
+    void RefreshUniteDebit();
+
+    // The access class "AccesBMG": the condition of the designation list (line 3 of Query1)
+    // and the suffix of every filter of the fan table.
+    static QString accessCondition(const QString& acces);
+    static QString accessSuffix(const QString& acces);
+    QString acces();
+
+    QLabel *Label121 = nullptr, *Label122 = nullptr, *Label123 = nullptr, *Label124 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit1LS = nullptr, *Edit2 = nullptr;
+    QComboBox* JvDBLookupCombo1 = nullptr; // the designations, "< - >" first
+    QTimer Timer1;
+    QWidget* PanelSeries = nullptr; // the middle band for the list's filters
+
+protected:
+    // Refills the designation list from `sql` (bound values `params`), keeping the shown
+    // designation when it is still listed.
+    void fillDesignations(const QString& sql);
+    // The list is filled and drawn again from its first candidate.
+    void refill();
+
+private:
+    bool m_converting = false;
+};
+
+} // namespace kv::rmtkpv
