@@ -60,7 +60,7 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         setActivation(Activation::OnModalReturn);
     setWindowTitle(v.title);
     // --- top strip ---
-    wwRadioGroup1 = new ui::KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
+    wwRadioGroup1 = new ui::RadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Application"),
                                      {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"),
                                       QStringLiteral("Condensation"), QStringLiteral("Evaporation")},
                                      4, this);

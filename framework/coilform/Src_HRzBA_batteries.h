@@ -131,7 +131,7 @@ public:
     void fillLookup();
 
     // --- controls ---
-    ui::KvRadioGroup* wwRadioGroup1;
+    ui::RadioGroup* wwRadioGroup1;
     QPushButton *BitBtnWithColor1, *BitBtn2, *BitBtn1;
     QLabel *Label33, *Label33b, *Label13, *Label2, *Label3, *Label3b, *Label32, *Label32b, *Label4, *Label4b, *Label5,
         *Label5b, *Label6, *Label6b, *Label7, *Label7b, *Label95, *Label95b;

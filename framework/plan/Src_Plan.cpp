@@ -76,7 +76,7 @@ TFrm_Plan::TFrm_Plan(TDM1& dm, PlanOptions options, QWidget* parent)
         wwRadioGroup1->setGeometry(262, 706, 180, 34);
         wwRadioGroup1->setItems(m_options.drawingChoices);
         wwRadioGroup1->setItemIndex(0);
-        wwRadioGroup1->onClick = [this] { wwRadioGroup1Click(); };
+        wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroup1Click(); };
         BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Close"), 450, 709, 120, 30);
     }
     Edit1 = new QLineEdit(QStringLiteral("100"), this);

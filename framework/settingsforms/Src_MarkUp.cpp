@@ -77,7 +77,7 @@ TFrm_Unit::TFrm_Unit(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     wwRadioGroup1->setObjectName(QStringLiteral("wwRadioGroup1"));
     wwRadioGroup1->setGeometry(8, 8, 163, 91);
     wwRadioGroup1->setItems({QStringLiteral("m³/h"), QStringLiteral("l/s")});
-    wwRadioGroup1->onClick = [this] { wwRadioGroup1Click(); };
+    wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroup1Click(); };
     FormCreate();
 }
 

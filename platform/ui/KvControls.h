@@ -1,7 +1,9 @@
 #pragma once
-// Controls of the fixed-size forms: a radio group with per-item enabling, a string grid with painted cells,
+// Controls of the fixed-size forms: a string grid with painted cells,
 // a picture that reports mouse moves and clicks; and the modal-dialog and message
 // conventions of the programs.
+
+#include "KvUi.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -13,31 +15,8 @@
 
 namespace kv::ui {
 
-// A radio group: item index -1 (none) or 0..n-1.
-class KvRadioGroup : public QGroupBox {
-public:
-    KvRadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
-                 QWidget* parent);
-    int itemIndex() const { return m_index; }
-    // Selecting another item runs OnChange, then OnClick, with the group as sender.
-    void setItemIndex(int index);
-    int count() const { return int(m_buttons.size()); }
-    QRadioButton* button(int i) const { return m_buttons.value(i); }
-    QString itemText(int i) const;
-    void setItemText(int i, const QString& text);
-    void setItemEnabled(int i, bool on);
-    bool isItemEnabled(int i) const;
-    // A user's click on an item (tests call it as the user would).
-    void clickItem(int i);
-
-    std::function<void(QObject* sender)> OnChange;
-    std::function<void(QObject* sender)> OnClick;
-
-private:
-    QVector<QRadioButton*> m_buttons;
-    int m_index = -1;
-    bool m_inSet = false;
-};
+// The radio group of the forms is ui::RadioGroup (KvUi.h); KvRadioGroup is its older name.
+using KvRadioGroup = RadioGroup;
 
 // A string grid: fixed rows and columns of texts, cells painted by the owner's rule.
 class StringGrid : public QTableWidget {

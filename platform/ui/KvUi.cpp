@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -159,33 +160,73 @@ void Panel::mouseMoveEvent(QMouseEvent* e) {
     QFrame::mouseMoveEvent(e);
 }
 
-RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setLayout(new QVBoxLayout); }
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setLayout(new QGridLayout); }
 
-void RadioGroup::setItems(const QStringList& items) {
+RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
+                       QWidget* parent)
+    : QGroupBox(caption, parent) {
+    setObjectName(objectName);
+    auto* lay = new QGridLayout(this);
+    lay->setContentsMargins(6, 2, 6, 2);
+    lay->setSpacing(2);
+    setItems(items, columns);
+}
+
+void RadioGroup::setItems(const QStringList& items, int columns) {
     qDeleteAll(m_buttons);
     m_buttons.clear();
+    m_index = -1;
+    m_columns = std::max(1, columns);
+    auto* lay = static_cast<QGridLayout*>(layout());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
-        b->setObjectName(QStringLiteral("item%1").arg(i));
-        layout()->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, i] { setItemIndex(i); });
+        b->setObjectName(objectName().isEmpty() ? QStringLiteral("item%1").arg(i)
+                                                : objectName() + QStringLiteral("_") + QString::number(i));
+        b->setAutoExclusive(false);
+        lay->addWidget(b, i / m_columns, i % m_columns);
+        connect(b, &QRadioButton::clicked, this, [this, i] { clickItem(i); });
         m_buttons << b;
     }
-    if (m_index >= items.size()) m_index = -1;
 }
 
 QAbstractButton* RadioGroup::item(int i) const { return m_buttons.value(i); }
 
 void RadioGroup::setItemIndex(int i) {
+    if (i < -1 || i >= count()) i = -1;
+    // The buttons always show the selection (a click on the checked item un-checks nothing).
     const bool changed = i != m_index;
     m_index = i;
-    for (int k = 0; k < m_buttons.size(); ++k) {
-        m_buttons[k]->setAutoExclusive(false);
-        m_buttons[k]->setChecked(k == i);
-        m_buttons[k]->setAutoExclusive(true);
+    for (int k = 0; k < m_buttons.size(); ++k) m_buttons[k]->setChecked(k == m_index);
+    if (!changed) return;
+    if (OnChange) OnChange(this);
+    if (OnClick) OnClick(this);
+}
+
+QString RadioGroup::itemText(int i) const { return m_buttons.value(i) ? m_buttons[i]->text() : QString(); }
+
+void RadioGroup::setItemText(int i, const QString& text) {
+    if (m_buttons.value(i)) m_buttons[i]->setText(text);
+}
+
+void RadioGroup::setItemEnabled(int i, bool on) {
+    if (m_buttons.value(i)) m_buttons[i]->setEnabled(on);
+}
+
+bool RadioGroup::isItemEnabled(int i) const { return m_buttons.value(i) && m_buttons[i]->isEnabled(); }
+
+void RadioGroup::setItemVisible(int i, bool on) {
+    if (m_buttons.value(i)) m_buttons[i]->setVisible(on);
+}
+
+bool RadioGroup::isItemVisible(int i) const { return m_buttons.value(i) && !m_buttons[i]->isHidden(); }
+
+void RadioGroup::clickItem(int i) {
+    if (!isItemEnabled(i) || !isItemVisible(i) || !isEnabled()) {
+        // the button keeps the group's selection
+        if (m_buttons.value(i)) m_buttons[i]->setChecked(i == m_index);
+        return;
     }
-    if (changed && onChange) onChange();
-    if (onClick) onClick();
+    setItemIndex(i);
 }
 
 void DBLookupCombo::setTable(kv::db::Table* table, const QString& field) {

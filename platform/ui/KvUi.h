@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QPixmap>
 #include <QString>
 #include <QToolButton>
@@ -85,21 +86,38 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// Radio group: setting ItemIndex from code runs the change and the click handlers as a
-// user click would (change before click).
+// Radio group: item index -1 (none) or 0..n-1, the items in columns, each item enabled or
+// disabled, shown or hidden. Selecting another item, by the user or from code, runs OnChange
+// then OnClick with the group as sender; selecting the current item runs neither.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
-    void setItems(const QStringList& items);
+    RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
+               QWidget* parent);
+    // Replaces the items (none selected), laid out in `columns` columns.
+    void setItems(const QStringList& items, int columns = 1);
     int itemIndex() const { return m_index; }
     void setItemIndex(int i);
+    int count() const { return int(m_buttons.size()); }
+    QRadioButton* button(int i) const { return m_buttons.value(i); }
     QAbstractButton* item(int i) const;
-    std::function<void()> onChange;
-    std::function<void()> onClick;
+    QString itemText(int i) const;
+    void setItemText(int i, const QString& text);
+    void setItemEnabled(int i, bool on);
+    bool isItemEnabled(int i) const;
+    // A hidden item keeps its place in the grid and cannot be clicked; code may still select it.
+    void setItemVisible(int i, bool on);
+    bool isItemVisible(int i) const;
+    // A user's click on an item (tests call it as the user would): nothing when the item or
+    // the group is disabled, or the item hidden.
+    void clickItem(int i);
+    std::function<void(QObject* sender)> OnChange;
+    std::function<void(QObject* sender)> OnClick;
 private:
-    QList<QAbstractButton*> m_buttons;
+    QList<QRadioButton*> m_buttons;
     int m_index = -1;
+    int m_columns = 1;
 };
 
 // A lookup list over a table: shows one field of every row; choosing an item moves the

@@ -15,18 +15,64 @@ TEST(Ui, RadioGroupItemIndexRunsChangeThenClick) {
     RadioGroup g;
     g.setItems({"m³/h", "l/s"});
     QStringList calls;
-    g.onChange = [&] { calls << "change"; };
-    g.onClick = [&] { calls << "click"; };
+    g.OnChange = [&](QObject* s) { calls << (s == &g ? "change" : "?"); };
+    g.OnClick = [&](QObject* s) { calls << (s == &g ? "click" : "?"); };
     g.setItemIndex(1);
     EXPECT_EQ(calls, (QStringList{"change", "click"}));
     EXPECT_TRUE(g.item(1)->isChecked());
     calls.clear();
-    g.setItemIndex(1); // the same item: a click without a change
-    EXPECT_EQ(calls, QStringList{"click"});
-    calls.clear();
+    g.setItemIndex(1); // the same item: nothing runs
+    g.item(1)->click();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(g.item(1)->isChecked());
     g.item(0)->click();
     EXPECT_EQ(g.itemIndex(), 0);
     EXPECT_EQ(calls, (QStringList{"change", "click"}));
+    calls.clear();
+    g.setItemIndex(7); // out of range: none
+    EXPECT_EQ(g.itemIndex(), -1);
+    EXPECT_FALSE(g.item(0)->isChecked());
+}
+
+TEST(Ui, RadioGroupItemsInColumnsEnabledAndVisiblePerItem) {
+    RadioGroup g("wwRadioGroupBAC", "Application", {"a", "b", "c", "d", "e"}, 2, nullptr);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.objectName(), "wwRadioGroupBAC");
+    EXPECT_EQ(g.title(), "Application");
+    EXPECT_EQ(g.count(), 5);
+    EXPECT_EQ(g.button(3)->objectName(), "wwRadioGroupBAC_3");
+    EXPECT_EQ(g.button(1)->y(), g.button(0)->y()); // two columns
+    EXPECT_GT(g.button(2)->y(), g.button(0)->y());
+    QStringList calls;
+    g.OnClick = [&](QObject*) { calls << QString::number(g.itemIndex()); };
+    // A disabled or hidden item refuses the user's click; code may still select it.
+    g.setItemEnabled(0, false);
+    g.setItemVisible(4, false);
+    EXPECT_FALSE(g.isItemEnabled(0));
+    EXPECT_FALSE(g.isItemVisible(4));
+    EXPECT_TRUE(g.isItemVisible(3));
+    g.clickItem(0);
+    g.button(4)->click();
+    g.clickItem(4);
+    EXPECT_EQ(g.itemIndex(), -1);
+    EXPECT_FALSE(g.button(0)->isChecked());
+    EXPECT_FALSE(g.button(4)->isChecked());
+    EXPECT_TRUE(calls.isEmpty());
+    g.setItemIndex(4);
+    EXPECT_EQ(calls, QStringList{"4"});
+    g.setItemVisible(4, true);
+    g.clickItem(2);
+    EXPECT_EQ(calls, (QStringList{"4", "2"}));
+    g.setEnabled(false); // a disabled group refuses every click
+    g.clickItem(3);
+    EXPECT_EQ(g.itemIndex(), 2);
+    g.setItemText(2, "C");
+    EXPECT_EQ(g.itemText(2), "C");
+    // New items: none selected.
+    g.setItems({"x", "y"});
+    EXPECT_EQ(g.itemIndex(), -1);
+    EXPECT_EQ(g.count(), 2);
 }
 
 TEST(Ui, KeyFilterDropsCharactersOutsideTheSet) {

@@ -138,21 +138,21 @@ void TFrm_Main::buildControls()
     Image0->OnClick = [this] { m_drawing->Image0Click(); };
     Image1->OnClick = [this] { m_drawing->Image1Click(); };
 
-    wwRadioGroupVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupVEX"), QStringLiteral("Montage"),
+    wwRadioGroupVEX = new RadioGroup(QStringLiteral("wwRadioGroupVEX"), QStringLiteral("Montage"),
                                        {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, Panel1);
     wwRadioGroupVEX->setGeometry(5, 40, 170, 65);
-    wwRadioGroupKitCA = new KvRadioGroup(QStringLiteral("wwRadioGroupKitCA"), QStringLiteral("Contrôle ventilateur"),
+    wwRadioGroupKitCA = new RadioGroup(QStringLiteral("wwRadioGroupKitCA"), QStringLiteral("Contrôle ventilateur"),
                                          {QStringLiteral("Couple constant"), QStringLiteral("Débit constant (Kit CA)")},
                                          1, Panel1);
     wwRadioGroupKitCA->setGeometry(5, 115, 170, 65);
-    wwRadioGroupRL = new KvRadioGroup(QStringLiteral("wwRadioGroupRL"), QStringLiteral("Orientation"),
+    wwRadioGroupRL = new RadioGroup(QStringLiteral("wwRadioGroupRL"), QStringLiteral("Orientation"),
                                       {QStringLiteral("Right"), QStringLiteral("Left")}, 1, Panel1);
     wwRadioGroupRL->setGeometry(5, 115, 170, 65);
     wwRadioGroupRL->raise();
-    wwRadioGroup1 = new KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
+    wwRadioGroup1 = new RadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
                                      {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
     wwRadioGroup1->setGeometry(5, 190, 170, 65);
-    wwRadioGroup8 = new KvRadioGroup(QStringLiteral("wwRadioGroup8"), QStringLiteral("Post-chauffage"),
+    wwRadioGroup8 = new RadioGroup(QStringLiteral("wwRadioGroup8"), QStringLiteral("Post-chauffage"),
                                      {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
     wwRadioGroup8->setGeometry(5, 265, 170, 65);
     Panel3 = panel(Panel1, "Panel3", QRect(5, 345, 170, 45));
@@ -181,25 +181,25 @@ void TFrm_Main::buildControls()
     // The coil-section page.
     PanelHRkBA = panel(this, "PanelHRkBA", QRect(0, 30, 1018, 710));
     PanelHRkBA->setAutoFillBackground(true);
-    wwRadioGroupBAC = new KvRadioGroup(
+    wwRadioGroupBAC = new RadioGroup(
         QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
         {QStringLiteral("Chauffage (2r)"), QStringLiteral("Chauffage (4r)"), QStringLiteral("Refroidissement"),
          QStringLiteral("Condenseur"), QStringLiteral("Evaporateur")},
         5, PanelHRkBA);
     wwRadioGroupBAC->setGeometry(252, 10, 515, 45);
-    wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
+    wwRadioGroupBAL = new RadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
                                        {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
                                        PanelHRkBA);
     wwRadioGroupBAL->setGeometry(20, 80, 120, 80);
-    wwRadioGroupBAR = new KvRadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
+    wwRadioGroupBAR = new RadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
                                        {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
                                        PanelHRkBA);
     wwRadioGroupBAR->setGeometry(878, 80, 120, 80);
-    wwRadioGroupBAV3V = new KvRadioGroup(
+    wwRadioGroupBAV3V = new RadioGroup(
         QStringLiteral("wwRadioGroupBAV3V"), QStringLiteral("Kit V3V"),
         {QStringLiteral("Aucun"), QStringLiteral("Kit V3V+SMO+SAT"), QStringLiteral("Kit SAT ZEK5 BA/KW")}, 1, PanelHRkBA);
     wwRadioGroupBAV3V->setGeometry(252, 400, 250, 80);
-    wwRadioGroupBAVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
+    wwRadioGroupBAVEX = new RadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
                                          {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, PanelHRkBA);
     wwRadioGroupBAVEX->setGeometry(517, 400, 250, 80);
     PanelDessinHRkBA = panel(PanelHRkBA, "PanelDessinHRkBA", QRect(252, 80, 515, 159));
@@ -222,7 +222,7 @@ void TFrm_Main::buildControls()
 
     // Items before any handler is attached: the hand group shows the hand of the code the form
     // opens with, so that restoring the other hand rebuilds the code ("300T R" → "300T L").
-    for (KvRadioGroup* g : {wwRadioGroupVEX, wwRadioGroupKitCA, wwRadioGroup1, wwRadioGroup8, wwRadioGroupBAC,
+    for (RadioGroup* g : {wwRadioGroupVEX, wwRadioGroupKitCA, wwRadioGroup1, wwRadioGroup8, wwRadioGroupBAC,
                             wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V, wwRadioGroupBAVEX})
         g->setItemIndex(0);
     wwRadioGroupRL->setItemIndex(Modele().contains(QLatin1String(" L")) ? 1 : 0);
@@ -315,7 +315,7 @@ void TFrm_Main::Langue()
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
     caption(BitBtnWithColor4, QStringLiteral("txt0027"));
-    auto group = [this](KvRadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
+    auto group = [this](RadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
         if (cap)
             if (auto t = m_dm.findText(QLatin1String(cap)))
                 g->setTitle(blanks ? QStringLiteral(" ") + *t + QStringLiteral(" ") : *t);
@@ -373,7 +373,7 @@ void TFrm_Main::FormActivate()
         std::fill(c.begin() + 1, c.end(), std::int8_t(0));
     // Each restore looks at the remembered item's button at that moment: a handler run by an
     // earlier step can change the outcome of a later one.
-    auto restore = [](KvRadioGroup* g, int saved, int fallback) {
+    auto restore = [](RadioGroup* g, int saved, int fallback) {
         g->setItemIndex(saved >= 0 && saved < g->count() && g->isItemEnabled(saved) ? saved : fallback);
     };
     restore(wwRadioGroupRL, c[ChoixHand], 0);
@@ -598,7 +598,7 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
 
 void TFrm_Main::wwRadioGroupBALClick(QObject* sender)
 {
-    KvRadioGroup* own = sender == wwRadioGroupBAR ? wwRadioGroupBAR : wwRadioGroupBAL;
+    RadioGroup* own = sender == wwRadioGroupBAR ? wwRadioGroupBAR : wwRadioGroupBAL;
     QLabel* pic = own == wwRadioGroupBAR ? ImageBAR : ImageBAL;
     own->setItemIndex(0);
     wwRadioGroupBAVEX->setItemIndex(0);

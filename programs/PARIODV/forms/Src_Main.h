@@ -21,7 +21,7 @@
 namespace pario {
 
 using kv::ui::KvCheckBox;
-using kv::ui::KvRadioGroup;
+using kv::ui::RadioGroup;
 using KvStringGrid = kv::ui::StringGrid;
 using KvImage = kv::ui::Image;
 
@@ -84,13 +84,13 @@ public:
     ParioDrawing* m_drawing = nullptr; // hover, hints and clicks of Image0
     KvImage* Image0;
     QLineEdit* EditZoneImage0;
-    KvRadioGroup *wwRadioGroupVEX, *wwRadioGroupKitCA, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroup8;
+    RadioGroup *wwRadioGroupVEX, *wwRadioGroupKitCA, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroup8;
     QWidget *Panel3, *PanelHabillage, *PanelPassiveHouse;
     KvCheckBox *wwCheckBox1, *wwCheckBoxHabillage, *wwCheckBoxPassiveHouse;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
     KvStringGrid* StringGridDetail;
     QWidget *PanelHRkBA, *PanelDessinHRkBA;
-    KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
+    RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
     QLabel *ImageBAL, *ImageBAR;
     KvImage* ImageBAC;
     KvStringGrid* StringGridBA;

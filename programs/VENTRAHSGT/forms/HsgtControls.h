@@ -1,8 +1,8 @@
 #pragma once
-// Controls the configuration forms rely on: option controls whose change and click handlers
-// run on every change of value, by the user or by code (change before click), radio groups
-// the radio group with per-item enabling, the string grid, picture and modal and message
-// conventions come from platform/ui.
+// Controls the configuration forms rely on, all from platform/ui: the radio group (per-item
+// enabling and hiding) and the check box whose change and click handlers run on every change
+// of value, by the user or by code (change before click), the string grid, the picture, and
+// the modal and message conventions.
 
 #include <KvCheckBox.h>
 #include <KvControls.h>
@@ -16,7 +16,7 @@
 namespace hsgt {
 
 // The shared controls and conventions of platform/ui, under the names the forms use.
-using KvRadioGroup = kv::ui::KvRadioGroup;
+using RadioGroup = kv::ui::RadioGroup;
 using KvCheckBox = kv::ui::KvCheckBox;
 using KvStringGrid = kv::ui::StringGrid;
 using KvImage = kv::ui::Image;

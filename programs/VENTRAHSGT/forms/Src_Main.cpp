@@ -143,7 +143,7 @@ void TFrm_Main::buildControls()
     Label1 = label(QStringLiteral("Label1"), QString(), 4, 540, 200, 16, Panel1);
     Label1->hide();
 
-    wwRadioGroupRL = new KvRadioGroup(QStringLiteral("wwRadioGroupRL"), QStringLiteral("Orientation"),
+    wwRadioGroupRL = new RadioGroup(QStringLiteral("wwRadioGroupRL"), QStringLiteral("Orientation"),
                                       {QStringLiteral("Right"), QStringLiteral("Left")}, 2, Panel1);
     wwRadioGroupRL->setGeometry(10, 6, 180, 44);
     wwRadioGroupRL->setItemIndex(1); // design value, before the handlers are bound
@@ -152,7 +152,7 @@ void TFrm_Main::buildControls()
     coilBevel->setGeometry(200, 16, 170, 26);
     wwCheckBox1 = new KvCheckBox(QStringLiteral("wwCheckBox1"), QStringLiteral("Echangeur externe"), coilBevel);
     wwCheckBox1->setGeometry(4, 2, 160, 22);
-    wwRadioGroup1 = new KvRadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
+    wwRadioGroup1 = new RadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
                                      {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 2, Panel1);
     wwRadioGroup1->setGeometry(380, 6, 220, 44);
     wwRadioGroup1->setItemIndex(0);
@@ -181,7 +181,7 @@ void TFrm_Main::buildCoilPanel()
     PanelHRzBA->setObjectName(QStringLiteral("PanelHRzBA"));
     PanelHRzBA->setGeometry(0, 24, 1018, 716);
     PanelHRzBA->setAutoFillBackground(true);
-    wwRadioGroupBAC = new KvRadioGroup(QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
+    wwRadioGroupBAC = new RadioGroup(QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
                                        {QStringLiteral("Chauffage (2r)"), QStringLiteral("Chauffage (4r)"),
                                         QStringLiteral("Refroidissement"), QStringLiteral("Détente directe condensation"),
                                         QStringLiteral("Détente directe évaporation")},
@@ -207,21 +207,21 @@ void TFrm_Main::buildCoilPanel()
     ImageBAR->setGeometry(415, 12, 50, 210);
     storeCoilPictureSizes();
     const QStringList sides = {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")};
-    wwRadioGroupBAL = new KvRadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(), sides, 1, PanelHRzBA);
+    wwRadioGroupBAL = new RadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(), sides, 1, PanelHRzBA);
     wwRadioGroupBAL->setGeometry(150, 60, 90, 80);
     wwRadioGroupBAL->setItemIndex(0);
     wwRadioGroupBAL->hide();
-    wwRadioGroupBAR = new KvRadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(), sides, 1, PanelHRzBA);
+    wwRadioGroupBAR = new RadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(), sides, 1, PanelHRzBA);
     wwRadioGroupBAR->setGeometry(776, 60, 90, 80);
     wwRadioGroupBAR->setItemIndex(0);
     wwRadioGroupBAR->hide();
-    wwRadioGroupBAV3V = new KvRadioGroup(QStringLiteral("wwRadioGroupBAV3V"), QStringLiteral("Kit V3V"),
+    wwRadioGroupBAV3V = new RadioGroup(QStringLiteral("wwRadioGroupBAV3V"), QStringLiteral("Kit V3V"),
                                          {QStringLiteral("Aucun"), QStringLiteral("Kit V3V+SMO+SAT"),
                                           QStringLiteral("Kit SAT ZEK5 BA/KW")},
                                          3, PanelHRzBA);
     wwRadioGroupBAV3V->setGeometry(251, 300, 515, 44);
     wwRadioGroupBAV3V->setItemIndex(0);
-    wwRadioGroupBAVEX = new KvRadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
+    wwRadioGroupBAVEX = new RadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
                                          {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 2, PanelHRzBA);
     wwRadioGroupBAVEX->setGeometry(251, 350, 300, 44);
     wwRadioGroupBAVEX->setItemIndex(0);
@@ -307,7 +307,7 @@ void TFrm_Main::FormActivate()
     extractPath();
 }
 
-void TFrm_Main::restoreGroup(KvRadioGroup* g, int saved, int fallback)
+void TFrm_Main::restoreGroup(RadioGroup* g, int saved, int fallback)
 {
     const int idx = saved >= 0 && saved < g->count() && g->isItemEnabled(saved) ? saved : fallback;
     g->setItemIndex(idx);
@@ -328,11 +328,11 @@ void TFrm_Main::Langue()
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
     caption(BitBtnWithColor4, QStringLiteral("txt0027"));
-    auto blanked = [&](KvRadioGroup* g, const char* key) {
+    auto blanked = [&](RadioGroup* g, const char* key) {
         if (auto t = m_dm.findText(QString::fromLatin1(key)))
             g->setTitle(QStringLiteral(" ") + *t + QStringLiteral(" "));
     };
-    auto item = [&](KvRadioGroup* g, int i, const char* key, const QString& suffix = QString()) {
+    auto item = [&](RadioGroup* g, int i, const char* key, const QString& suffix = QString()) {
         if (auto t = m_dm.findText(QString::fromLatin1(key)))
             g->setItemText(i, *t + suffix);
     };
@@ -1043,7 +1043,7 @@ void TFrm_Main::FormCloseWork()
     m_closedWork = true;
     InitNV(m_st.BatterieExterne);
     m_st.OptionsValidees = m_st.VentiloPulsionChoisi = m_st.VentiloExtractionChoisi = false;
-    auto idx = [](KvRadioGroup* g) { return std::uint8_t(std::max(0, g->itemIndex())); };
+    auto idx = [](RadioGroup* g) { return std::uint8_t(std::max(0, g->itemIndex())); };
     m_st.MemoChoix[MemoPreheat] = idx(wwRadioGroup1);
     m_st.MemoChoix[MemoCoil] = wwCheckBox1->isChecked() ? 1 : 0;
     m_st.MemoChoix[MemoApplication] = idx(wwRadioGroupBAC);

@@ -114,14 +114,14 @@ public:
     KvImage* Image0;
     QLineEdit* EditZoneImage0;
     QPlainTextEdit* Memo1;
-    KvRadioGroup *wwRadioGroupRL, *wwRadioGroup1;
+    RadioGroup *wwRadioGroupRL, *wwRadioGroup1;
     KvCheckBox* wwCheckBox1;
     KvStringGrid* StringGridDetail;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4;
     QTimer* TimerHint;
     // Coil panel.
     QWidget* PanelHRzBA;
-    KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAV3V, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAVEX;
+    RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAV3V, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAVEX;
     QWidget *PanelBAPompe, *PanelDessinHRzBA;
     KvCheckBox* wwCheckBoxBAPompe;
     QLabel *ImageDessinBAVEX, *ImageBAL, *ImageBAR;
@@ -139,7 +139,7 @@ private:
     void showPriceGrid(KvStringGrid* g, const PriceGrid& grid, int minimumRows);
     void showCoilPanel(bool front);
     void setBorderIcons(bool on);
-    void restoreGroup(KvRadioGroup* g, int saved, int fallback);
+    void restoreGroup(RadioGroup* g, int saved, int fallback);
     void restoreBox(KvCheckBox* b, int saved);
     QString dessin(int nodessin, int zone);
     QString drawingFile(const QString& dessinName);

@@ -482,7 +482,7 @@ TEST(ConfigurationForm, PriceGridGrowsSoThatTheTotalNeverCoversALine)
 TEST(OptionControls, CodeChangesRunChangeThenClickAndOnlyOnAChange)
 {
     QWidget parent;
-    KvRadioGroup g("g", "G", {"a", "b", "c"}, 3, &parent);
+    RadioGroup g("g", "G", {"a", "b", "c"}, 3, &parent);
     QStringList calls;
     g.OnChange = [&](QObject* s) { calls << (s == &g ? "change" : "?"); };
     g.OnClick = [&](QObject* s) { calls << (s == &g ? "click" : "?"); };
