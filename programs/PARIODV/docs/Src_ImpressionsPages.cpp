@@ -3,6 +3,10 @@
 
 #include "Src_Impressions.h"
 
+#include "ParioEcodesign.h"
+
+#include <EcodesignProgram.h>
+
 #include <KvNumber.h>
 #include <KvSys.h>
 #include <Src_DM1.h>
@@ -70,8 +74,33 @@ void TFrm_Impressions::PrintDetailNS()
     kv::doc::PrintDetailNS(c, v);
 }
 
-void TFrm_Impressions::PrintCertificatLOT6PDF(int /*start*/) {}
-void TFrm_Impressions::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(int /*start*/, bool /*GRAPHLOT6*/) {}
+kv::eco::CertificateData TFrm_Impressions::certificateData()
+{
+    kv::eco::CertificateData d =
+        kv::eco::CertificateDataOf(m_dm, kv::doc::Cell(m_detail, 0, 1), m_doc.DrawingFile(QStringLiteral("logoPrint.bmp")));
+    // PARIO DV's typologies: two non-residential, two residential.
+    d.nonResidential = {QStringLiteral("txt0745"), QStringLiteral("txt0746")};
+    d.residential = {QStringLiteral("txt0747"), QStringLiteral("txt0748")};
+    return d;
+}
+
+void TFrm_Impressions::PrintCertificatLOT6PDF(int start)
+{
+    auto c = ctx();
+    const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(m_dm, QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
+    kv::eco::PrintCertificatLOT6PDF(c, certificateData(), row, start);
+}
+
+void TFrm_Impressions::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(int start, bool GRAPHLOT6)
+{
+    auto c = ctx();
+    // The figures of the Ecodesign pass, on copies of the configuration's records.
+    const kv::eco::EcodesignFigures f = kv::eco::CalculEcodesignAuPtFct(EcodesignConfigOf(m_dm, m_st, choices));
+    const QString graph =
+        m_doc.DrawingFile(QStringLiteral("EcodesignArea") + m_dm.S.ModeleHR + QStringLiteral(" 2018.png"));
+    kv::eco::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(c, certificateData(), f.compliance, kv::eco::CompliancePresetsOf(m_dm),
+                                                      start, GRAPHLOT6, graph);
+}
 void TFrm_Impressions::PrintSectionBAPDF(const QString& /*choix*/, int /*nochoix*/) {}
 
 } // namespace pario
