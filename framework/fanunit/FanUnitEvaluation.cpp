@@ -444,6 +444,22 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
 
 namespace {
 
+// A stable sort of large records: the order is found on their positions, then each record
+// is moved once.
+template <class Record, class Less>
+void stableRank(std::vector<Record>& v, Less less)
+{
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(v[a], v[b]); });
+    std::vector<Record> out;
+    out.reserve(v.size());
+    for (size_t i : order)
+        out.push_back(std::move(v[i]));
+    v = std::move(out);
+}
+
 // The code a message names: the unit's, or the fan's for a fan without a unit row.
 const QString& codeOf(const FanCandidateBase& r) { return r.codeid.isEmpty() ? r.id : r.codeid; }
 
@@ -486,8 +502,7 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
         if (drop)
             resetEc(r);
     }
-    std::stable_sort(e.fans.begin(), e.fans.end(),
-                     [](const TECM_fans& a, const TECM_fans& b) { return val(a.NTotFan) > val(b.NTotFan); });
+    stableRank(e.fans, [](const TECM_fans& a, const TECM_fans& b) { return val(a.NTotFan) > val(b.NTotFan); });
     return e;
 }
 
@@ -516,8 +531,7 @@ Evaluation<ZOR_fans> RemplirDatasAc(const FanUnitProfile& profile, const std::ve
         if (drop)
             resetAc(r);
     }
-    std::stable_sort(e.fans.begin(), e.fans.end(),
-                     [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
+    stableRank(e.fans, [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
     return e;
 }
 
@@ -664,8 +678,7 @@ Evaluation<ZOR_fans> RemplirDatasAcFans(const FanUnitProfile& profile, const std
         e.fans.push_back(EvaluateAcAtC(profile, f, motors, duty));
     collectBad(e);
     if (!duty.airflow.isEmpty() && !duty.pressure.isEmpty())
-        std::stable_sort(e.fans.begin(), e.fans.end(),
-                         [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
+        stableRank(e.fans, [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
     return e;
 }
 
