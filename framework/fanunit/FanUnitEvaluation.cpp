@@ -172,6 +172,36 @@ void resetAc(ZOR_fans& r)
     r.tri = false;
 }
 
+// The catalogue texts an AC record carries from its fan row.
+void copyAcRow(ZOR_fans& r, const FanAcRow& f)
+{
+    for (int i = 0; i < 15; ++i) {
+        r.donnees[size_t(i)] = f.M3H[size_t(i)];
+        r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
+        r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
+        r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
+        r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
+    }
+    r.id = f.CODEID;
+    r.nom = f.LIBELLE;
+    r.test = f.TEST;
+    r.sect_h = f.SECT_H;
+    r.sect_l = f.SECT_L;
+    r.ad = f.TYPEAD;
+    r.blades = f.BLADES;
+    r.BMG = f.BMG;
+    r.poles = f.POLES;
+    r.tri = f.TRI;
+    r.tension = f.TENSION.left(3);
+    r.frequence = f.FREQUENCE;
+    r.speed = f.SPEED;
+    r.capa = f.CONDENS;
+    r.pamin = f.PAMIN;
+    r.pamax = f.PAMAX;
+    r.tmin = f.TMIN;
+    r.tmax = f.TMAX;
+}
+
 bool usable(const TECM_fans& r) { return r.NTotFan != QLatin1String("0"); }
 
 } // namespace
@@ -372,31 +402,7 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
     bool noCrossing = false;
     if (in.fan) {
         const FanAcRow& f = *in.fan;
-        for (int i = 0; i < 15; ++i) {
-            r.donnees[size_t(i)] = f.M3H[size_t(i)];
-            r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
-            r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
-            r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
-            r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
-        }
-        r.id = f.CODEID;
-        r.nom = f.LIBELLE;
-        r.test = f.TEST;
-        r.sect_h = f.SECT_H;
-        r.sect_l = f.SECT_L;
-        r.ad = f.TYPEAD;
-        r.blades = f.BLADES;
-        r.BMG = f.BMG;
-        r.poles = f.POLES;
-        r.tri = f.TRI;
-        r.tension = f.TENSION.left(3);
-        r.frequence = f.FREQUENCE;
-        r.speed = f.SPEED;
-        r.capa = f.CONDENS;
-        r.pamin = f.PAMIN;
-        r.pamax = f.PAMAX;
-        r.tmin = f.TMIN;
-        r.tmax = f.TMAX;
+        copyAcRow(r, f);
         const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
         if (nA < 0 || !f.TRIknown)
             r.badCatalogueText = true;
@@ -553,32 +559,8 @@ ZOR_fans EvaluateAcAtC(const FanUnitProfile& profile, const UnitInput<FanAcRow>&
     if (!in.fan)
         return r;
     const FanAcRow& f = *in.fan;
-    for (int i = 0; i < 15; ++i) {
-        r.donnees[size_t(i)] = f.M3H[size_t(i)];
-        r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
-        r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
-        r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
-        r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
-    }
-    r.id = f.CODEID;
-    r.nom = f.LIBELLE;
-    r.test = f.TEST;
+    copyAcRow(r, f);
     r.motorid = f.MOTORID;
-    r.sect_h = f.SECT_H;
-    r.sect_l = f.SECT_L;
-    r.ad = f.TYPEAD;
-    r.blades = f.BLADES;
-    r.poles = f.POLES;
-    r.tri = f.TRI;
-    r.tension = f.TENSION.left(3);
-    r.frequence = f.FREQUENCE;
-    r.speed = f.SPEED;
-    r.capa = f.CONDENS;
-    r.BMG = f.BMG;
-    r.pamin = f.PAMIN;
-    r.pamax = f.PAMAX;
-    r.tmin = f.TMIN;
-    r.tmax = f.TMAX;
     r.motor = f.MOTOR;
     r.ipclass = f.IPCLASS;
     r.thclass = f.THCLASS;
