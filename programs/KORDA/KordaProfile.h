@@ -1,5 +1,7 @@
 #pragma once
+#include <FanUnitQuotation.h>
 #include <FanUnitRecords.h>
+#include <KvDb.h>
 #include <ProgramProfile.h>
 
 namespace kv {
@@ -9,6 +11,15 @@ ProgramProfile kordaProfile();
 // The KORDA range: unit table, EC types, duty limits, size codes, price and pressure-drop
 // columns by configuration.
 fanunit::FanUnitProfile kordaFanUnitProfile();
+// The KORDA values of the fan-unit sheets: the range key, the page-1 places, the plan page of
+// the casing configuration.
+fanunit::FanUnitSheetValues kordaSheetValues();
+// The document calls of the quotation forms (the fan-unit sheets with KORDA's values).
+fanunit::FanUnitDocumentCalls& KordaDocuments();
+// The options table's rule of the casing configuration, before the common rule of every
+// save: under "DUO" a row whose text holds "DUO" (that letter case) is chosen once and
+// mounted on the unit; the same for "QUATTRO".
+void KordaOptionsBeforePost(db::Table& t, const QString& configuration);
 // Sets the profile's hooks and the fan-unit forms' program data.
 void installKordaProgram(ProgramProfile& profile);
 } // namespace kv
