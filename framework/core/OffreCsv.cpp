@@ -130,4 +130,17 @@ bool OffreCsvLists::write(const QString& FileNamePath, OffreCsvError& error) con
     return true;
 }
 
+bool OffreCsvLists::removeLists(const QString& FileNamePath, OffreCsvError& error) {
+    for (const char* suffix : {"_IdBase.csv", "_IdOption.csv"}) {
+        const QString file = FileNamePath + QLatin1String(suffix);
+        if (!QFileInfo::exists(file)) continue;
+        QFile f(file);
+        if (!f.remove()) {
+            error = {QStringLiteral("txt9302"), {QDir::toNativeSeparators(file), f.errorString()}};
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace kv

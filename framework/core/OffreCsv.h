@@ -46,6 +46,9 @@ public:
     bool hasOptionFile() const { return m_hasOption; }
 
     bool write(const QString& FileNamePath, OffreCsvError& error) const;
+    // No list for this quotation: removes an "_IdBase.csv" and "_IdOption.csv" of that name
+    // left by an earlier quotation (the importer would take them with the new PDF).
+    static bool removeLists(const QString& FileNamePath, OffreCsvError& error);
 
     static QString header();
     static QByteArray ansi(const QString& text); // Windows-1252, "?" for what it cannot hold

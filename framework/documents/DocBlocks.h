@@ -40,15 +40,33 @@ struct HeaderValues {
     int nbrePages = 0;
     QString unitDescription; // StringGridDetail (1, 0)
     QString poidsUnite;      // kg
+
+    // Layout (the defaults are the unit documents'; the KOIL sheet is narrower): right edge of
+    // the logo, the title box, the label keys of the customer box, the frames' heights and
+    // gaps, and framed lines under the unit line (label key, text) such as KOIL's application.
+    double logoRight = 162;
+    double titleLeft = 85, titleRight = 385;
+    QString companyKey;                       // empty: "txt0004" without its accelerator mark
+    QString referenceKey = QStringLiteral("txt0070");
+    int customerHeight = 38;                  // customer frame from start + 30
+    int unitTop = 42;                         // unit frame from start + 30 + unitTop
+    int lineHeight = 14;                      // unit frame and the lines under it
+    int lineTextDy = 4;                       // text below the top of those frames
+    int frameGap = 4;                         // between those frames and after the last
+    QVector<QPair<QString, QString>> extraLines;
 };
 // The customer box values of Commun\LastOffre, the CRM link, the date and the user name.
 void ReadHeaderSettings(DocSession& s, HeaderValues& h);
-// The header at `start` (90 units high: PosCourante = start + 90). `unitText`, when given, is
-// printed in bold in place of the unit description and its weight (coil pages).
+// The header at `start` (90 units high with the default layout: PosCourante = start + 90).
+// `unitText`, when given, is printed in bold in place of the unit description and its weight
+// (coil pages). No brand logo when `brandLogoFile` is empty.
 void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix, int start,
                     const QString* unitText = nullptr);
 // The company footer in Arial 6 at layout y.
 void PrintCompanyLine(DocContext& ctx, const QString& text, int y);
+// The two disclaimer lines ("txt0437" + "txt0438", "txt0439" + "txt0440") at device x, 10 mm
+// and 8 mm above the foot of the page, in the current font.
+void PrintDisclaimerLines(DocContext& ctx, double deviceX);
 // Page change: company line at PosCourante, new page, NoPage + 1, PosCourante = 10, `header`
 // (the program's header at 10), Arial 8.
 void NouvellePagePDF(DocContext& ctx, const QString& companyText, const std::function<void()>& header);
@@ -79,6 +97,11 @@ void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const Q
 // Prices
 
 struct PriceView {
+    // Layout of the summary (the defaults are the unit documents'): the validity line at the
+    // left under the discount (label x 35, value x 110) instead of at the right, and the
+    // frame's bottom with comment 1 or comment 2 and the gap to the next block.
+    bool validityLeft = false;
+    int comment1Bottom = 40, comment2Bottom = 48, endGap = 4;
     bool showPrixAvecDetail = true;
     bool showPrixBrut = true;
     bool ficheTechnique = false;

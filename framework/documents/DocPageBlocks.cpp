@@ -34,26 +34,28 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
     DocPen p(ctx);
     const int S = start;
     p.PosBloc() = S;
-    p.picture(h.logoFile, 30, S + 1, 162, S + 30, true);
+    p.picture(h.logoFile, 30, S + 1, h.logoRight, S + 30, true);
 
     p.font(6);
     p.kit().textOut(std::round(180 * ctx.echelleX), std::round((S + 22) * ctx.echelleY), h.versionLine);
-    p.pictureDevice(h.brandLogoFile, std::round(390 * ctx.echelleX), std::round((S + 1) * ctx.echelleY),
-                    std::round(450 * ctx.echelleX), std::round((S + 28) * ctx.echelleY), true);
+    if (!h.brandLogoFile.isEmpty())
+        p.pictureDevice(h.brandLogoFile, std::round(390 * ctx.echelleX), std::round((S + 1) * ctx.echelleY),
+                        std::round(450 * ctx.echelleX), std::round((S + 28) * ctx.echelleY), true);
 
     p.font(12, true);
-    p.textBox(85, S + 2, 385, S + 3, choix + QStringLiteral(" ") + p.T(h.rangeKey), HAlign::Right, VAlign::Top);
+    p.textBox(h.titleLeft, S + 2, h.titleRight, S + 3, choix + QStringLiteral(" ") + p.T(h.rangeKey), HAlign::Right,
+              VAlign::Top);
 
     const int B = S + 30;
     p.PosCourante() = p.PosBloc() = B;
-    p.frame(30, B, 450, B + 38);
+    p.frame(30, B, 450, B + h.customerHeight);
     p.font(8);
-    QString societeLabel = p.T(QStringLiteral("txt0004"));
+    QString societeLabel = p.T(h.companyKey.isEmpty() ? QStringLiteral("txt0004") : h.companyKey);
     societeLabel.remove(u'&');
     p.text(35, B + 4, WithColon(societeLabel));
     p.text(35, B + 12, WithColon(p.T(QStringLiteral("txt0068"))));
     p.text(35, B + 20, WithColon(p.T(QStringLiteral("txt0069"))));
-    p.text(35, B + 28, WithColon(p.T(QStringLiteral("txt0070"))));
+    p.text(35, B + 28, WithColon(p.T(h.referenceKey)));
     p.text(100, B + 4, h.societe);
     p.text(100, B + 12, h.contact);
     p.text(100, B + 20, h.concerne);
@@ -71,17 +73,24 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
     p.text(350, B + 12, h.username);
     p.text(350, B + 28, QString::number(ctx.noPage ? *ctx.noPage : 0) + QStringLiteral(" / ") + QString::number(h.nbrePages));
 
-    const int U = B + 42;
+    int U = B + h.unitTop;
     p.PosCourante() = p.PosBloc() = U;
-    p.frame(30, U, 450, U + 14);
-    p.text(35, U + 4, WithColon(p.T(QStringLiteral("txt0018"))));
+    p.frame(30, U, 450, U + h.lineHeight);
+    p.text(35, U + h.lineTextDy, WithColon(p.T(QStringLiteral("txt0018"))));
     p.font(8, true);
-    p.text(100, U + 4,
+    p.text(100, U + h.lineTextDy,
            unitText ? *unitText
                     : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) + h.weightSeparator +
                           h.poidsUnite + QStringLiteral(" kg)"));
     p.font(8);
-    p.PosCourante() = p.PosBloc() = U + 18;
+    for (const auto& [key, value] : h.extraLines) {
+        U += h.lineHeight + h.frameGap;
+        p.PosCourante() = p.PosBloc() = U;
+        p.frame(30, U, 450, U + h.lineHeight);
+        p.text(35, U + h.lineTextDy, WithColon(p.T(key)));
+        p.text(100, U + h.lineTextDy, value);
+    }
+    p.PosCourante() = p.PosBloc() = U + h.lineHeight + h.frameGap;
 }
 
 void PrintCompanyLine(DocContext& ctx, const QString& text, int y)
@@ -89,6 +98,14 @@ void PrintCompanyLine(DocContext& ctx, const QString& text, int y)
     DocPen p(ctx);
     p.font(6);
     p.text(30, y, text);
+}
+
+void PrintDisclaimerLines(DocContext& ctx, double deviceX)
+{
+    DocPen p(ctx);
+    const double bottom = p.kit().currentPageHeight();
+    p.kit().textOut(deviceX, bottom - 100, p.T(QStringLiteral("txt0437")) + p.T(QStringLiteral("txt0438")));
+    p.kit().textOut(deviceX, bottom - 80, p.T(QStringLiteral("txt0439")) + p.T(QStringLiteral("txt0440")));
 }
 
 void NouvellePagePDF(DocContext& ctx, const QString& companyText, const std::function<void()>& header)

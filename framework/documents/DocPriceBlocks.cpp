@@ -105,9 +105,10 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
     int bottom = 0, end = 0, off = 0;
     bool framed = true;
     if (!fiche) {
-        if (c2) { bottom = S + 48; end = S + 52; off = 26; }
-        else if (c1) { bottom = S + 40; end = S + 44; off = 26; }
-        else { bottom = S + 30; end = S + 34; }
+        if (c2) { bottom = S + v.comment2Bottom; off = 26; }
+        else if (c1) { bottom = S + v.comment1Bottom; off = 26; }
+        else { bottom = S + 30; }
+        end = bottom + v.endGap;
     } else {
         if (c2) { bottom = S + 24; end = S + 28; }
         else if (c1) { bottom = S + 16; end = S + 20; }
@@ -122,7 +123,8 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
         if (brut) p.text(35, S + 12, WithColon(p.T(QStringLiteral("txt0072"))));
         p.text(250, S + 4, WithColon(p.T(QStringLiteral("txt0124"))));
         p.text(250, S + 12, WithColon(p.T(QStringLiteral("txt0074"))));
-        p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
+        if (v.validityLeft) p.text(35, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
+        else p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
         p.text(110, S + 4, FormatPrix(DocNum(c.PB) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
         if (brut)
             p.text(110, S + 12,
@@ -130,7 +132,7 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
                        QStringLiteral(")"));
         p.text(340, S + 4, c.paiement);
         p.text(340, S + 12, c.delai);
-        p.text(340, S + 20, c.validite);
+        p.text(v.validityLeft ? 110 : 340, S + 20, c.validite);
     }
     if (c1 || c2) {
         p.text(35, S + off + 4, WithColon(p.T(QStringLiteral("txt0075"))));

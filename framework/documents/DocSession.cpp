@@ -16,6 +16,16 @@ DocSession::DocSession(kv::TDM1& dm, QStringList drawingFolders) : m_dm(dm), m_f
     echelleX = double(float(PdfKit::kA4Width / 467.6));
     echelleY = double(float(PdfKit::kA4Height / 674.4));
     m_wrapWidth = std::trunc(445 * echelleX) - std::trunc(35 * echelleX);
+    m_wrapFont.name = QStringLiteral("Arial");
+    m_wrapFont.size = 8;
+}
+
+void DocSession::setDescriptionWrap(double width, const PdfFont& font)
+{
+    m_fixedWrap = true;
+    m_wrapWidth = width;
+    m_wrapFont = font;
+    m_memo.clear();
 }
 
 void DocSession::beginJob()
@@ -33,6 +43,7 @@ void DocSession::setKit(PdfKit* kit, bool counting)
     // Single-precision scales, as the layout has always used them.
     echelleX = double(float(kit->pageWidth() / 467.6));
     echelleY = double(float(kit->pageHeight() / 674.4));
+    if (m_fixedWrap) return;
     const double w = std::trunc(445 * echelleX) - std::trunc(35 * echelleX);
     if (w != m_wrapWidth) m_memo.clear();
     m_wrapWidth = w;
@@ -73,12 +84,7 @@ QStringList DocSession::DescriptionMemo(const QString& key)
         QString text = m_dm.TblDescription1().asString(QStringLiteral("LANGUE"));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
-        if (!text.isEmpty()) {
-            PdfFont f;
-            f.name = QStringLiteral("Arial");
-            f.size = 8;
-            lines = PdfKit::wrapText(text, m_wrapWidth, f);
-        }
+        if (!text.isEmpty()) lines = PdfKit::wrapText(text, m_wrapWidth, m_wrapFont);
     }
     m_memo.emplace(key, lines);
     return lines;

@@ -46,6 +46,11 @@ public:
     double echelleX = PdfKit::kA4Width / 467.6;
     double echelleY = PdfKit::kA4Height / 674.4;
 
+    // The description wrap of a program whose memo differs from the block width (x 35 .. 445
+    // in Arial 8): its width in device units and its font (KOIL: a 695-pixel memo in Arial
+    // 11 px).
+    void setDescriptionWrap(double width, const PdfFont& font);
+
     // The text of a key in the user's language without accelerator marks; empty when missing.
     QString T(const QString& key);
     // The description of a key wrapped to x 35 .. 445 in Arial 8 (every line); none when the
@@ -85,6 +90,8 @@ private:
     PdfKit* m_kit = nullptr;
     bool m_counting = false;
     double m_wrapWidth = 0;
+    bool m_fixedWrap = false;
+    PdfFont m_wrapFont;
     QSet<QString> m_reportedPictures;
     std::map<QString, QStringList> m_memo;
     std::map<QString, QString> m_texts;

@@ -43,7 +43,7 @@ RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z, RoomSoundBase
     return r;
 }
 
-SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& s)
+SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& s, bool lwCheckRow)
 {
     SoundGridTexts g;
     const bool ok = power.ok && s.ok;
@@ -68,15 +68,15 @@ SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& s)
         g.verif[r][0] = QStringLiteral("L%1").arg(r);
     for (int k = 0; k < 8; ++k) {
         const float wc1 = static_cast<float>((power.w - 1.0) * power.C);
-        const float terms[8] = {SpecificSoundPower[k],
+        const float terms[8] = {power.base[k],
                                 static_cast<float>(power.F),
-                                k == power.bladeBand ? 2.0f : 0.0f,
+                                k == power.bladeBand ? power.bladeIncrement : 0.0f,
                                 static_cast<float>(power.C),
                                 wc1,
                                 power.X,
-                                s.LwPrime[k] - s.Lw[k],
+                                lwCheckRow ? s.Lw[k] : s.LwPrime[k] - s.Lw[k],
                                 s.LwPrime[k]};
-        for (int r = 0; r < 8; ++r)
+        for (int r = 0; r < (lwCheckRow ? 7 : 8); ++r)
             g.verif[r + 1][k + 1] = ok ? floatToStrFixed(terms[r], 5, 1) : none;
     }
     return g;

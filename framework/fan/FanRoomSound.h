@@ -41,6 +41,8 @@ struct SoundGridTexts {
 };
 
 // Without sound power every band cell, every total and every term reads "-".
-SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& spectra);
+// lwCheckRow: the check grid's row 7 is the fan's sound power Lw and row 8 stays empty
+// (a sound pressure from the fan's own power).
+SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& spectra, bool lwCheckRow = false);
 
 } // namespace kv

@@ -117,11 +117,14 @@ int BladeFrequencyBand(double f)
     return band;
 }
 
-FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X)
+FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X,
+                                 const std::array<float, 8>& base, float bladeIncrement)
 {
     FanSoundPower r;
     r.ok = true;
     r.X = X;
+    r.base = base;
+    r.bladeIncrement = bladeIncrement;
     r.Q = Q;
     r.P = P;
     r.N = N;
@@ -143,8 +146,8 @@ FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double r
     else
         r.w = 1.0;
     for (int k = 0; k < 8; ++k) {
-        const double bfi = k == r.bladeBand ? 2.0 : 0.0;
-        float lw = static_cast<float>(SpecificSoundPower[k] + r.F + bfi + r.w * r.C + X);
+        const double bfi = k == r.bladeBand ? bladeIncrement : 0.0;
+        float lw = static_cast<float>(base[k] + r.F + bfi + r.w * r.C + X);
         if (lw < 0.0f)
             lw = 0.0f;
         r.Lw[k] = lw;
@@ -212,7 +215,8 @@ FanSoundPower CalculSonVentilo(const FanSoundPoint& pt, const std::optional<ADRo
     if (!(etaMax > 0.0f))
         return failure();
 
-    FanSoundPower r = FanSoundPowerBands(Q, P, N, pt.blades, static_cast<double>(etaOp) / etaMax, pt.X);
+    FanSoundPower r =
+        FanSoundPowerBands(Q, P, N, pt.blades, static_cast<double>(etaOp) / etaMax, pt.X, pt.base, pt.bladeIncrement);
     r.etaOp = etaOp;
     r.etaMax = etaMax;
     return r;

@@ -52,19 +52,25 @@ struct FanSoundPower {
     double w = 0;                       // weight of the off-peak correction
     double C = 0;                       // off-peak correction, dB
     double bladeFrequency = 0;          // Hz
-    int bladeBand = 0;                  // band index that takes the 2 dB
+    int bladeBand = 0;                  // band index that takes the blade increment
     float X = 0;                        // speed term, dB (0 but for AC fans)
+    std::array<float, 8> base = SpecificSoundPower; // the base spectrum used
+    float bladeIncrement = 2;           // dB in the blade-pass band
 };
 
 // Band levels for an operating point and efficiency ratio rho (0 .. 1): base spectrum +
 // F + blade increment + w C + X, a band below 0 made 0. X is the AC fans' speed term.
-FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X = 0.0f);
+FanSoundPower FanSoundPowerBands(float Q, float P, float N, int blades, double rho, float X = 0.0f,
+                                 const std::array<float, 8>& base = SpecificSoundPower, float bladeIncrement = 2.0f);
 
 // The operating values of a sound calculation (airflow m3/h, pressure Pa, speed rpm).
 struct FanSoundPoint {
     float Q = 0, P = 0, N = 0;
     int blades = 0;
     float X = 0; // speed term, dB
+    // A fan type with its own base spectrum and blade-pass increment.
+    std::array<float, 8> base = SpecificSoundPower;
+    float bladeIncrement = 2;
 };
 
 // The operating values of a selector's candidate from its texts: point A when the

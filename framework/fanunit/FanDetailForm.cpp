@@ -1,5 +1,6 @@
 #include "FanDetailForm.h"
 
+#include "FanUnitCatalogue.h"
 #include "FanUnitProgram.h"
 
 #include "Src_Detail_AC.h"
@@ -37,47 +38,6 @@ double num(const QString& text)
 {
     double v = 0.0;
     return tryStrToFloat(text, v) ? v : 0.0;
-}
-
-std::optional<double> field(const db::Table& t, const QString& name)
-{
-    if (!t.hasField(name))
-        return std::nullopt;
-    const QVariant v = t.value(name);
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return std::nullopt;
-    double d = 0.0;
-    if (tryStrToFloat(v.toString().replace(u'.', u','), d))
-        return d;
-    bool ok = false;
-    d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
-// The AD row of a sound type, none when the table has no such row.
-std::optional<ADRow> readAD(TDM1& dm, const QString& typeAd)
-{
-    db::Table* a = dm.TblAD1.get();
-    if (!a || typeAd.isEmpty())
-        return std::nullopt;
-    std::optional<ADRow> r;
-    try {
-        a->open();
-        if (a->locate(QStringLiteral("TYPEAD"), typeAd)) {
-            ADRow row;
-            row.TYPEAD = a->asString(QStringLiteral("TYPEAD"));
-            row.RPM = field(*a, QStringLiteral("RPM"));
-            for (int i = 0; i < 15; ++i) {
-                row.M3[size_t(i)] = field(*a, QStringLiteral("M3_%1").arg(i + 1));
-                row.NSTAT[size_t(i)] = field(*a, QStringLiteral("NSTAT%1").arg(i + 1));
-            }
-            r = row;
-        }
-        a->close();
-    } catch (const std::exception& e) {
-        dm.reportError(QString::fromUtf8(e.what()));
-    }
-    return r;
 }
 
 // Row layout: caption, value, unit label names.
@@ -428,7 +388,7 @@ void FanDetailForm::CalculSonVentilo(float /*R: only z enters the levels*/, floa
                                                r->blades);
         if (m_ac)
             pt.X = AcSpeedTerm(m_sel.AC_fans[size_t(recordIndex())].poles, pt.N, num(r->padispo));
-        m_power = kv::CalculSonVentilo(pt, readAD(tdm1(), r->ad), &natural::Spline);
+        m_power = kv::CalculSonVentilo(pt, ReadADRow(tdm1(), r->ad), &natural::Spline);
     }
     const RoomSoundSpectra spectra = RoomSpectra(m_power, z);
     m_grids = SoundGrids(m_power, spectra);

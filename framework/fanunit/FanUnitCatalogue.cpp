@@ -1,5 +1,6 @@
 #include "FanUnitCatalogue.h"
 
+#include <KvNumber.h>
 #include <Src_DM1.h>
 
 #include <map>
@@ -135,6 +136,47 @@ FanAcRow readAc(const RowReader& x)
     return f;
 }
 
+std::optional<double> field(const db::Table& t, const QString& name)
+{
+    if (!t.hasField(name))
+        return std::nullopt;
+    const QVariant v = t.value(name);
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    double d = 0.0;
+    if (tryStrToFloat(v.toString().replace(u'.', u','), d))
+        return d;
+    bool ok = false;
+    d = v.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+// The AD row of a sound type, none when the table has no such row.
+std::optional<ADRow> readADRow(TDM1& dm, const QString& typeAd)
+{
+    db::Table* a = dm.TblAD1.get();
+    if (!a || typeAd.isEmpty())
+        return std::nullopt;
+    std::optional<ADRow> r;
+    try {
+        a->open();
+        if (a->locate(QStringLiteral("TYPEAD"), typeAd)) {
+            ADRow row;
+            row.TYPEAD = a->asString(QStringLiteral("TYPEAD"));
+            row.RPM = field(*a, QStringLiteral("RPM"));
+            for (int i = 0; i < 15; ++i) {
+                row.M3[size_t(i)] = field(*a, QStringLiteral("M3_%1").arg(i + 1));
+                row.NSTAT[size_t(i)] = field(*a, QStringLiteral("NSTAT%1").arg(i + 1));
+            }
+            r = row;
+        }
+        a->close();
+    } catch (const std::exception& e) {
+        dm.reportError(QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
 template <class Row>
 std::vector<UnitInput<Row>> join(const std::vector<std::pair<FanUnitRow, QString>>& us, const std::map<QString, Row>& fs)
 {
@@ -184,6 +226,11 @@ std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans)
         out.push_back({FanUnitRow{}, readAc(x)});
     }
     return out;
+}
+
+std::optional<ADRow> ReadADRow(TDM1& dm, const QString& typeAd)
+{
+    return readADRow(dm, typeAd);
 }
 
 EcTables ReadEcTables(TDM1& dm)

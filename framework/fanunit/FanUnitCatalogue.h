@@ -21,6 +21,9 @@ std::vector<UnitInput<FanEcmRow>> ReadEcUnits(TDM1& dm, const FanUnitProfile& pr
 std::vector<UnitInput<FanAcRow>> ReadAcUnits(TDM1& dm, const FanUnitProfile& profile,
                                              const QString& configuration = {});
 EcTables ReadEcTables(TDM1& dm);
+// The "AD" row of a sound type (the data module's TblAD1, opened and closed again); none
+// when the table has no such row. A database failure is reported and gives none.
+std::optional<ADRow> ReadADRow(TDM1& dm, const QString& typeAd);
 // Every visible row of an open fan table ("Fan_ecm" or "Fan_ac", filtered as its form left
 // it), in its order, as a fan without a unit row (the selectors of single fans).
 std::vector<UnitInput<FanEcmRow>> ReadEcFans(db::Table& fans);

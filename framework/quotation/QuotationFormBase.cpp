@@ -241,6 +241,7 @@ void QuotationFormBase::FormCreate()
         wwCheckBoxLOT6->setVisible(false);
     }
     if (!profile_.graphPanel) PanelGraphLOT6->setVisible(false);
+    if (!profile_.detailGroup) wwRadioGroup3->setVisible(false);
     wwCheckBoxNS->setChecked(false);
     wwCheckBoxNS->setVisible(profile_.soundDetailBox);
     if (!profile_.languageList) {
@@ -334,7 +335,7 @@ void QuotationFormBase::translateCommonCaptions()
             wwRadioGroup1->setItemText(i, caption(profile_.documentKinds[i].key.toLatin1().constData(), wwRadioGroup1->itemText(i)));
     }
     Label3->setText(caption("txt0069", Label3->text()));
-    Label4->setText(caption("txt0070", Label4->text()));
+    Label4->setText(caption(profile_.referenceKey.toLatin1().constData(), Label4->text()));
     Label5->setText(caption("txt0071", Label5->text()));
     Label6->setText(caption("txt0072", Label6->text()));
     Label11->setText(caption("txt0090", Label11->text()));

@@ -21,6 +21,8 @@ struct QuotationProfile {
     QString captionSuffix;
     // Label1 (plain form: company; CRM form: customer).
     QString companyKey = QStringLiteral("txt0004");
+    // Label4 (reference).
+    QString referenceKey = QStringLiteral("txt0070");
     // The document kinds in their order (0 quotation, 1 technical sheet, 2 order form); empty:
     // the three kinds with the form's own design captions.
     QVector<DocumentKind> documentKinds;
@@ -32,6 +34,9 @@ struct QuotationProfile {
     bool pebBox = true;
     // The with/without graph panel of the Ecodesign option; false: never shown.
     bool graphPanel = true;
+    // The price-detail group "Détail"; false: hidden, the flag restored from the last offer is
+    // written back unchanged.
+    bool detailGroup = true;
     // The Ecodesign box; false: unticked and hidden (e.g. AC fan units).
     bool lot6Box = true;
     // The sound-detail box wwCheckBoxNS (the job's NS): unticked whenever the form is created,

@@ -8,6 +8,7 @@ ProgramProfile koilProfile()
     p.programName = QStringLiteral("KOIL");
     p.title = QStringLiteral("KOIL Serie");
     p.productColumn = QStringLiteral("KOIL");
+    p.rangeKey = QStringLiteral("txt0657");
     p.readsCoeffNet = false; // no product database (databaseName stays empty)
     const QString t = p.title;
     // Written at every start where missing, in this order, after the four common sections.

@@ -215,7 +215,9 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
             p.setBrush(Qt::yellow);
             p.drawPolygon(band);
             // The fill keeps the grid's dots and the curve.
+            // The grid's dots stay over the fill, its gaps yellow.
             p.setClipRegion(QRegion(band));
+            p.setBackgroundMode(Qt::TransparentMode);
             drawGrid(false);
             p.restore();
             p.setPen(QPen(kGrey, 1));
@@ -263,6 +265,188 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
             label(QStringLiteral("(B)"), B + QPoint(-2 * T, 2 * T), true);
         } else {
             label(QStringLiteral("(A=B)"), A + QPoint(2 * T, -2 * T), false);
+        }
+    }
+    p.restore();
+    return info;
+}
+
+FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d)
+{
+    FanGraphInfo info;
+    static const PlotArray kEmpty{};
+    const PlotArray& P = d.fan ? *d.fan : kEmpty;
+    const PlotArray& S = d.system ? *d.system : kEmpty;
+    const int n = fanunit::NbrePoints;
+    const int W = size.width(), H = size.height(), m = 40, k = W / 110;
+    const float coeff = d.coeff > 0 ? d.coeff : 1.0f;
+    p.save();
+    p.setBackgroundMode(Qt::OpaqueMode);
+    // 1: a duty the fan cannot reach.
+    if (d.duty && d.m3h_A == QLatin1String("0") && d.pa_A == QLatin1String("0")) {
+        BlankMiniCurve(p, size);
+        p.restore();
+        info.blank = true;
+        return info;
+    }
+    // 2: scales.
+    const CurveBound b = RunningBound(P, n, coeff);
+    info.x = AxisOf(8, b.x);
+    info.y = AxisOf(15, b.y);
+    const GraphMap g{W, H, m, info.x.range(), info.y.range(), coeff};
+    auto pt = [&](const PlotPoint& q) { return QPoint(g.X(q.x), g.Y(q.y)); };
+    // 3: background and frame.
+    p.setPen(QPen(kBack, 0));
+    p.setBrush(kBack);
+    p.drawRect(0, 0, W, H);
+    p.setPen(QPen(kGrey, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(m, m, W - 2 * m, H - 2 * m);
+    // 4: axis texts.
+    p.setFont(font("Tahoma", 8));
+    p.setPen(kGrey);
+    p.setBackground(kBack);
+    textOut(p, m - width(p, QStringLiteral("Pa ")), m - 10, QStringLiteral("Pa"));
+    info.unit = d.ls ? QStringLiteral("l/s") : QStringLiteral("m³/h");
+    textOut(p, W - m, H - m + k, info.unit);
+    // 5: grid.
+    auto drawGrid = [&](bool labels) {
+        for (int i = 1; i < info.x.n; ++i) {
+            const int x = m + int(roundHalfEven(double(i) * g.plotW() / info.x.n));
+            p.setPen(QPen(kSilver, 1, Qt::DotLine));
+            p.setBackground(Qt::white);
+            p.drawLine(x, m, x, H - m);
+            if (!labels)
+                continue;
+            const QString s = floatToStrFixed(i * info.x.range() / info.x.n, 5, 0);
+            p.setPen(kGrey);
+            p.setBackground(kBack);
+            textOut(p, int(roundHalfEven(m + double(i) * g.plotW() / info.x.n - width(p, s) / 2.0)), H - m + k, s);
+            info.airflowLabels << s;
+        }
+        for (int i = 1; i < info.y.n; ++i) {
+            const int y = m + int(roundHalfEven(double(i) * g.plotH() / info.y.n));
+            p.setPen(QPen(kSilver, 1, Qt::DotLine));
+            p.setBackground(Qt::white);
+            p.drawLine(m + k, y, W - m - k, y);
+            if (!labels)
+                continue;
+            const QString s = floatToStrFixed(info.y.range() / info.y.n * (info.y.n - i), 4, 0);
+            p.setPen(kGrey);
+            p.setBackground(kBack);
+            textOut(p, m - width(p, s + u' '), y - height(p) / 2, s);
+            info.pressureLabels << s;
+        }
+    };
+    drawGrid(true);
+    // 6: identification.
+    p.setPen(Qt::red);
+    info.title = d.accesC ? d.test + u'/' + d.id : d.test;
+    const int right = d.accesC ? W - m - 2 * k : W - m - k;
+    textOut(p, right - width(p, info.title), m + k, info.title);
+    // 7: pressure curve.
+    auto polyline = [&](const PlotArray& c) {
+        for (int i = 1; i < n; ++i)
+            p.drawLine(pt(c[size_t(i - 1)]), pt(c[size_t(i)]));
+    };
+    p.setPen(QPen(kGrey, 2));
+    polyline(P);
+    // 8: graph limits, the area under the curve between them yellow.
+    if (!d.graphmin.isEmpty() && !d.graphmax.isEmpty()) {
+        const double gmin = val(d.graphmin), gmax = val(d.graphmax);
+        const double yg = ReadOffCurve(P, n, gmin), yG = ReadOffCurve(P, n, gmax);
+        if (gmin < gmax) {
+            QPolygon band;
+            band << QPoint(g.X(gmin), H - m) << QPoint(g.X(gmin), g.Y(yg));
+            for (int i = 0; i < n; ++i)
+                if (P[size_t(i)].x > gmin && P[size_t(i)].x < gmax)
+                    band << pt(P[size_t(i)]);
+            band << QPoint(g.X(gmax), g.Y(yG)) << QPoint(g.X(gmax), H - m);
+            p.save();
+            p.setClipRect(m + 1, m + 1, W - 2 * m - 2, H - 2 * m - 2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::yellow);
+            p.drawPolygon(band);
+            // The grid's dots stay over the fill, its gaps yellow.
+            p.setClipRegion(QRegion(band));
+            p.setBackgroundMode(Qt::TransparentMode);
+            drawGrid(false);
+            p.restore();
+            p.setPen(QPen(kGrey, 2));
+            polyline(P);
+            info.band = true;
+        }
+        p.setPen(QPen(kGrey, 1));
+        p.drawLine(g.X(gmin), H - m, g.X(gmin), g.Y(yg));
+        p.drawLine(g.X(gmax), H - m, g.X(gmax), g.Y(yG));
+    }
+    // 9: range limits.
+    if (!d.plagemin.isEmpty() && !d.plagemax.isEmpty()) {
+        p.setPen(QPen(kGrey, 1, Qt::DotLine));
+        p.setBackground(Qt::white);
+        for (const QString& t : {d.plagemin, d.plagemax}) {
+            const double q = val(t);
+            p.drawLine(g.X(q), H - m, g.X(q), g.Y(ReadOffCurve(P, n, q)));
+        }
+        info.range = true;
+    }
+    // 10: the duty.
+    const double padispo = val(d.padispo);
+    if (d.duty) {
+        p.setPen(QPen(Qt::red, 1));
+        const int xA = g.X(val(d.m3h_A));
+        p.drawLine(xA, m, xA, H - m);
+        const int yop = g.Y(val(padispo >= 0 ? d.pa_A : d.pa_B));
+        p.drawLine(m, yop, xA, yop);
+        p.drawLine(m + k, yop, m + 4 * k, yop - k);
+        p.drawLine(m + k, yop, m + 4 * k, yop + k);
+        p.setPen(QPen(kGreen, 1));
+        polyline(S);
+        info.dutyLines = info.system = true;
+        info.A = QPoint(g.X(val(d.m3h_A)), g.Y(val(d.pa_A)));
+        info.B = QPoint(g.X(val(d.m3h_B)), g.Y(val(d.pa_B)));
+    }
+    // 11: dynamic-pressure scale.
+    const double area = OutletArea(val(d.sect_h), val(d.sect_l), d.nom, d.dfMultiple);
+    info.dynamic = DynamicPressureScale(info.x.range(), coeff, area);
+    const QColor dynGrey(128, 128, 128);
+    const int yd = H - m / 2;
+    p.setPen(QPen(dynGrey, 1));
+    p.setBackground(kBack);
+    p.drawLine(m, yd, W - m, yd);
+    p.setFont(font("MS Sans Serif", 8));
+    for (size_t i = 0; i < info.dynamic.airflows.size(); ++i) {
+        const int x = g.X(info.dynamic.airflows[i]);
+        p.drawLine(x, yd, x, yd + 2 * k);
+        const QString& s = info.dynamic.labels[int(i)];
+        textOut(p, x - width(p, s) / 2, yd + 2 * k, s);
+        info.dynamicTicks.push_back(x);
+    }
+    textOut(p, m - width(p, QStringLiteral(" Pa dyn")), yd + k, QStringLiteral(" Pa dyn"));
+    if (val(d.m3h_A) > 0) {
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(g.X(val(d.m3h_A)), yd - k, g.X(val(d.m3h_A)), yd);
+    }
+    // 12: markers.
+    if (d.duty) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRect(info.A - QPoint(k, k), info.A + QPoint(k, k)));
+        p.drawEllipse(QRect(info.B - QPoint(k, k), info.B + QPoint(k, k)));
+        p.setFont(font("Small Fonts", 6));
+        p.setBackground(Qt::white);
+        auto label = [&](const QString& s, QPoint at, bool rightAligned) {
+            textOut(p, rightAligned ? at.x() - width(p, s) : at.x(), at.y(), s);
+            info.pointLabels << s;
+        };
+        if (padispo > 0) {
+            label(QStringLiteral("(A)"), info.A + QPoint(-2 * k, -2 * k), true);
+            label(QStringLiteral("(B)"), info.B + QPoint(2 * k, -2 * k), false);
+        } else if (padispo < 0) {
+            label(QStringLiteral("(A)"), info.A + QPoint(2 * k, -2 * k), false);
+            label(QStringLiteral("(B)"), info.B + QPoint(-2 * k, 2 * k), true);
+        } else {
+            label(QStringLiteral("(A=B)"), info.A + QPoint(2 * k, -2 * k), false);
         }
     }
     p.restore();

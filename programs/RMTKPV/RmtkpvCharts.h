@@ -5,6 +5,7 @@
 
 #include <FanUnitRecords.h>
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -80,5 +81,32 @@ struct MiniCurveInfo {
 MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData& d);
 // A column without a candidate: the picture in the form's colour.
 void BlankMiniCurve(QPainter& p, const QSize& size);
+
+// The EC detail form's fan chart: pressure curve on its grid, graph limits filled yellow,
+// range limits dotted, the duty with its guide lines, arrow and system curve, the
+// dynamic-pressure scale under the airflow axis, the points (A) and (B), the test number.
+struct FanGraphData {
+    const PlotArray* fan = nullptr;
+    const PlotArray* system = nullptr;
+    QString m3h_A, pa_A, m3h_B, pa_B, padispo, test, id, nom, sect_h, sect_l;
+    QString graphmin, graphmax, plagemin, plagemax;
+    bool duty = false;
+    float coeff = 1;
+    bool ls = false;
+    bool accesC = false;
+    int dfMultiple = 2; // the outlet multiple of a "DF" fan
+};
+struct FanGraphInfo {
+    bool blank = false; // a duty the fan cannot reach: the picture in the form's colour
+    Axis x, y;
+    QStringList airflowLabels, pressureLabels;
+    QString unit, title;
+    bool band = false, range = false, dutyLines = false, system = false;
+    QPoint A, B;
+    QStringList pointLabels;
+    DynamicScale dynamic;
+    std::vector<int> dynamicTicks; // x of each tick
+};
+FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d);
 
 } // namespace kv::rmtkpv

@@ -2,6 +2,9 @@
 
 #include "RmtkpvData.h"
 #include "RmtkpvLists.h"
+#include "Src_Detail_ECM.h"
+
+#include <QApplication>
 
 #include <FanUnitProgram.h>
 #include <PdfKit.h>
@@ -60,6 +63,10 @@ void installRmtkpvProgram(ProgramProfile& profile)
     fanunit::Program().profile = rmtkpvFanUnitProfile();
     profile.attachDataModule = &AttachRmtkpvDataModule;
     profile.openFanUnitList = &rmtkpv::OpenFanList;
+    fanunit::Program().openDetail = [](TDM1& dm, bool ac, const QString& codeid, const QString& Tnumb) {
+        if (!ac)
+            rmtkpv::OpenEcDetail(dm, QApplication::activeModalWidget(), codeid, Tnumb);
+    };
     profile.createStartForms = [](TDM1& dm) {
         ReadRmtkpvStartSettings(dm);
         PdfKit& kit = fanunit::AllBox1(dm);

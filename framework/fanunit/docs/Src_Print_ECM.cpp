@@ -578,7 +578,17 @@ void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     const FanCandidateBase* c = candidate();
     QString error;
     // The rows are keyed by the model text of the unit's size; the key is bound.
-    const QString modele = c ? ModeleOfTaille(c->taille) : QString();
+    // The program's size codes when it has them (model text → size code), else KEV's.
+    QString modele;
+    if (c) {
+        const auto& codes = Program().profile.sizeCodes;
+        if (codes.empty()) modele = ModeleOfTaille(c->taille);
+        for (const auto& [model, code] : codes)
+            if (code == c->taille) {
+                modele = model;
+                break;
+            }
+    }
     eco::CertifLOT6Row row;
     if (!modele.isEmpty()) row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error);
     if (!error.isEmpty()) throw Failure(error.toStdString());

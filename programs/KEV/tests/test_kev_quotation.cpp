@@ -216,6 +216,7 @@ TEST(KevQuotationForm, JobsCarryTheKindLot6AndTheFormsTexts)
     {
         KevQuotationHost acHost(*k.dm, true, "KEV 400 AC", "KEV 400", "8");
         auto form = quotation::createQuotationForm(*k.dm, acHost, ui);
+        rec.form = form.get(); // the earlier form is gone
         form->show();
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
         ASSERT_EQ(rec.calls.size(), 4u);
