@@ -1,16 +1,20 @@
 // One calculation of a cooling catalogue coil through the KOIL coil form: the preparation of
 // the arguments from the fields, the call of the coil library and the result panel (the aim
-// is well under 50 ms per calculation).
+// is well under 50 ms per calculation); and the quotation of that coil with its drawing page
+// as a PDF file (the aim is under 0,3 s).
 
 #include "KvTestTree.h"
 
 #include <KoilProfile.h>
 #include <KvFonts.h>
+#include <Src_Impressions.h>
 #include <Src_DM1.h>
 #include <Src_detail_Batteries.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,7 +27,9 @@ struct Setup {
     {
         tree.buildSampleDatabases();
         const QString program = tree.root + QStringLiteral("/KOIL Serie/");
-        QDir().mkpath(program);
+        QDir().mkpath(program + QStringLiteral("Drawings/docs"));
+        QFile::copy(QStringLiteral(KOIL_DATA_DIR "/Drawings/docs/logoPrint.svg"), program + QStringLiteral("Drawings/docs/logoPrint.svg"));
+        QFile::copy(QStringLiteral(KOIL_DATA_DIR "/Drawings/KOIL/K07200.svg"), program + QStringLiteral("Drawings/K07200.svg"));
         dm = std::make_unique<kv::TDM1>(kv::koilProfile(), kv::StartEnvironment{program, tree.appData});
         dm->DataModuleCreate();
         form.reset(koil::CreateMainForm(*dm));
@@ -52,6 +58,25 @@ void CoolingCatalogueCoil(benchmark::State& state)
     }
 }
 BENCHMARK(CoolingCatalogueCoil)->Unit(benchmark::kMillisecond);
+
+void QuotationWithDrawingPage(benchmark::State& state)
+{
+    static Setup s;
+    s.form->CalculerBatterie();
+    auto& st = s.dm->state();
+    st.MyConditions.PB = QStringLiteral("1234,50");
+    st.MyConditions.remise = QStringLiteral("10");
+    st.MyConditions.quantite = QStringLiteral("1");
+    QTemporaryDir out;
+    for (auto _ : state) {
+        koil::TFrm_Impressions f(*s.dm);
+        f.AllBox1.setFileName(out.filePath(QStringLiteral("offre.pdf")));
+        f.AllBox1.setWantShow(false);
+        if (!f.PrintOffrePDF(QStringLiteral("Offre de prix"), 0))
+            state.SkipWithError("the document failed");
+    }
+}
+BENCHMARK(QuotationWithDrawingPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,6 +15,15 @@ void InitSingul(MySING& s) {
     s.kwMAX = kwMAX;
 }
 
+int rotarySingIndex(const QString& code) {
+    static const char* codes[kRotarySingCount] = {
+        "CTtl", "CTbl", "CTtr", "CTbr", "preFILTREpul", "FILTREpul", "FILTREext", "extFILTREpul", "KWout230", "KWout400",
+        "ERtl", "ERbl", "ERtr", "ERbr", "MStl", "MSbl", "MStr", "MSbr", "AUtl", "AUbl", "AUtr", "AUbr"};
+    for (int i = 0; i < kRotarySingCount; ++i)
+        if (code == QLatin1String(codes[i])) return i;
+    return -1;
+}
+
 CatalogueData::CatalogueData(TDM1& dm, CatalogueProfile profile) : m_dm(dm), m_profile(std::move(profile)) {
     const QString product = dm.profile().databaseName;
     QryDebitMax = std::make_unique<db::Query>(dm.KalvorGroupSession, product);
@@ -32,8 +41,8 @@ CatalogueData& CatalogueData::attach(TDM1& dm, const CatalogueProfile& profile) 
                                      .arg(profile.firstLanguage - 1)
                                      .arg(profile.lastLanguage + 1));
     dm.TblTraductions->setFiltered(true);
-    if (!profile.singularityProgram.isEmpty())
-        dm.QuerySing1->setParam(QStringLiteral("pgm"), profile.singularityProgram);
+    dm.QuerySing1->setParam(QStringLiteral("pgm"), profile.singularityProgram.isEmpty() ? profile.productKey
+                                                                                       : profile.singularityProgram);
     return c;
 }
 
@@ -138,6 +147,28 @@ std::optional<double> CatalogueData::sizeHintAirflow(const QString& model, bool 
         return std::nullopt;
     }
     return v;
+}
+
+bool CatalogueData::rotaryAvailable(const QString& model, int airflow, FanCondition fan, const QString& rotor) {
+    auto& q = *QryRECFANdispo;
+    QStringList lines{QStringLiteral("SELECT t2.graphmax"), fanJoin(),
+                      QStringLiteral("WHERE (t1.FLUX=:flux) and (t1.modele=:modele) and ")};
+    if (fan == FirstFanType) lines << QStringLiteral("(t1.FANType=:fantype) and ");
+    if (fan == OtherFanTypes) lines << QStringLiteral("(t1.FANType<>:fantype) and ");
+    if (!rotor.isEmpty()) lines << QStringLiteral("(t1.ROTORType=:rotor) and ");
+    lines << QStringLiteral("(cast(t2.graphmax as integer) >= :debit)");
+    q.close();
+    q.setSql(lines);
+    q.params().clear();
+    q.setParam(QStringLiteral("flux"), m_profile.supplyFlow);
+    q.setParam(QStringLiteral("modele"), model);
+    if (fan != AnyFanType) q.setParam(QStringLiteral("fantype"), m_profile.firstFanType);
+    if (!rotor.isEmpty()) q.setParam(QStringLiteral("rotor"), rotor);
+    q.setParam(QStringLiteral("debit"), airflow);
+    q.open();
+    const bool found = !q.eof();
+    q.close();
+    return found;
 }
 
 bool CatalogueData::firstFanTypeAvailable(const QString& model, int airflow) {

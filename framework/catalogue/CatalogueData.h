@@ -44,6 +44,10 @@ public:
     // airflow (graphmax as a whole number >= airflow).
     bool firstFanTypeAvailable(const QString& model, int airflow);
 
+    // True when a supply row of the model, of the fan condition and of the wheel type (empty:
+    // any) has a fan whose graphmax as a whole number reaches the airflow (values bound).
+    enum FanCondition { AnyFanType, FirstFanType, OtherFanTypes };
+    bool rotaryAvailable(const QString& model, int airflow, FanCondition fan, const QString& rotor);
     // Largest graphmax of a model's rows of the first fan type (sameType) or of the other
     // fan types, m³/h; empty when it cannot be read.
     std::optional<double> sizeHintAirflow(const QString& model, bool sameType);

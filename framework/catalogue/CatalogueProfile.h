@@ -21,8 +21,9 @@ struct CatalogueModel {
     bool chartRow = true;   // its row shows on the model chart (a hidden row is still queried)
     QString layoutGroup;    // layout group of the configuration form's drawing frame ("A", "B")
     bool small = false;     // one of the range's small sizes
-    int widthDivisor = 0;   // divisor of the side pictures' widths (LARG / divisor); 0: none
-    QString fanItem1Code;   // article code of the fan item 1 of this size; empty: none
+    double widthDivisor = 0; // divisor of the side pictures' widths (LARG / divisor); 0: none
+    bool heater230 = true;   // the 230 V electric post-heater is offered
+    QString fanItem1Code;   // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
 };
 
 struct CatalogueProfile {

@@ -37,7 +37,21 @@ static_assert(kCatalogueSingCount == 15, "a catalogue unit has fifteen component
 // The three coil records: the post-heating coil and the two external-coil records.
 enum CatalogueCoil : int { iBatteriePostChauffe = 0, iBatterieExterne1 = 1, iBatterieExterne2 = 2 };
 
+// The 22 component records of a rotary-wheel unit's air paths, in declaration order; the
+// code each holds ends in "tl"/"tr" (extract) or "bl"/"br" (supply).
+enum RotarySing : int {
+    iRSingCTtl = 0, iRSingCTbl, iRSingCTtr, iRSingCTbr, iRSingpreFILTREpul, iRSingFILTREpul, iRSingFILTREext,
+    iRSingextFILTREpul, iRSingKWout230, iRSingKWout400, iRSingERtl, iRSingERbl, iRSingERtr, iRSingERbr,
+    iRSingMStl, iRSingMSbl, iRSingMStr, iRSingMSbr, iRSingAUtl, iRSingAUbl, iRSingAUtr, iRSingAUbr, kRotarySingCount
+};
+// The record of a component code ("CTbl", "KWout400", ...); -1 for a code without one.
+int rotarySingIndex(const QString& code);
+
 struct CatalogueState {
+    std::array<::kv::MySING, kRotarySingCount> RotarySING{};
+    // Saved choices of a rotary unit's configuration form, bytes 1 .. 29 (byte 0, the keep
+    // flag, is the data module's GardeChoix).
+    std::array<quint8, 30> MemoConfig{};
     std::array<::kv::MySING, kCatalogueSingCount> MySING{};
     std::array<::kv::Mybatterie, 3> Mybatterie{};
     std::array<::kv::MyFan, 2> MyFan{};

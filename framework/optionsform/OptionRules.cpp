@@ -71,7 +71,9 @@ bool FirstFillRow(const CatalogueOption& c, const PriceSettings& s, const QStrin
         case OptionPreset::Base::No: r.base = false; break;
         case OptionPreset::Base::Yes: r.base = true; break;
         case OptionPreset::Base::WhenCoilHeatsOrCondenses:
-            r.base = ctx.coilApplication == QLatin1String("HEATING") || ctx.coilApplication == QLatin1String("CONDENSING");
+            r.base = false;
+            for (const QString& a : QStringList{ctx.coilApplication} + ctx.moreCoilApplications)
+                r.base = r.base || a == QLatin1String("HEATING") || a == QLatin1String("CONDENSING");
             break;
         }
         break;

@@ -40,6 +40,7 @@ struct OptionRow {
 struct PreselectionContext {
     QString brandIconName;       // machine setting IconName (compared upper-cased)
     QString coilApplication;     // NVapplication of the external coil result ("" = none)
+    QStringList moreCoilApplications; // further coil results the preset tests
 };
 
 // One option set on the first filling.
@@ -66,6 +67,12 @@ struct OptionsProfile {
     // Text keys of the grid's first column titles, in order; empty: the price, net and
     // quantity titles of the plate-exchanger programs (txt0026, txt0101, txt0102).
     QStringList columnTitleKeys;
+    // Non-empty: an option whose list price is 0 or less shows the first 7 characters of this
+    // key's text instead of a price.
+    QString zeroPriceKey;
+    // The coil applications a "when a coil heats or condenses" preset tests; empty: the
+    // external coil result of the data module.
+    std::function<QStringList()> coilApplications;
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).

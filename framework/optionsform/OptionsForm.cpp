@@ -216,6 +216,13 @@ void TFrm_Options::URLClick(int row)
         kv::Shell::openWebLink(it->text());
 }
 
+void TFrm_Options::zeroPrice(const CatalogueOption& c, OptionRow& r)
+{
+    double p = 0.0;
+    if (!m_profile.zeroPriceKey.isEmpty() && kv::tryStrToFloat(c.prix, p) && p <= 0.0)
+        r.prixdev = m_dm.Text(m_profile.zeroPriceKey).left(7);
+}
+
 void TFrm_Options::FormActivate()
 {
     Langue();
@@ -228,7 +235,11 @@ void TFrm_Options::FormActivate()
             m_dm.QryEmptyOptions1->execSql();
             t.open();
             m_titles[2] = m_dm.S.Devise;
-            PreselectionContext ctx{m_dm.S.BrandIcon, m_dm.S.Mybatterie[iBatterieExterne].NVapplication};
+            PreselectionContext ctx{m_dm.S.BrandIcon, m_dm.S.Mybatterie[iBatterieExterne].NVapplication, {}};
+            if (m_profile.coilApplications) {
+                ctx.coilApplication.clear();
+                ctx.moreCoilApplications = m_profile.coilApplications();
+            }
             for (const CatalogueOption& c : catalogue()) {
                 OptionRow r;
                 QString err;
@@ -239,6 +250,7 @@ void TFrm_Options::FormActivate()
                 }
                 if (!m_profile.codeInLabel)
                     r.langue = c.langue;
+                zeroPrice(c, r);
                 t.append();
                 writeRow(t, r);
                 t.post();
@@ -258,6 +270,7 @@ void TFrm_Options::FormActivate()
                 }
                 if (!m_profile.codeInLabel)
                     r.langue = c.langue;
+                zeroPrice(c, r);
                 t.edit();
                 writeRow(t, r);
                 t.post();

@@ -43,6 +43,7 @@ private:
     QVector<CatalogueOption> catalogue();
     PriceSettings prices();
     OptionRow readRow(db::Table& t);
+    void zeroPrice(const CatalogueOption& c, OptionRow& r); // the profile's text for a price <= 0
     void writeRow(db::Table& t, const OptionRow& r);
     void refreshGrid();
     TDM1& m_dm;

@@ -12,18 +12,6 @@ namespace {
 const QString kAirNeuf = QStringLiteral("Air neuf");
 const QString kAirVicie = QStringLiteral("Air vicie");
 
-CalcResult failure(CalcStatus s)
-{
-    switch (s) {
-    case CalcStatus::DivisionByZero: return {s, QStringLiteral("Floating point division by zero"), {}, {}};
-    case CalcStatus::InvalidOperation: return {s, QStringLiteral("Invalid floating point operation"), {}, {}};
-    case CalcStatus::ExchangerRefused:
-        return {s, QStringLiteral("The exchanger could not be rated for this duty"), {}, {}};
-    case CalcStatus::Ok: break;
-    }
-    return {};
-}
-
 bool isComputed(const QString& sing)
 {
     static const QStringList codes = {QStringLiteral("CT"), QStringLiteral("AUCT"), QStringLiteral("FILTREext"),
@@ -56,15 +44,6 @@ void ResetRecords(SingRecords& r, const std::vector<SingIndex>& which)
 {
     for (SingIndex i : which)
         InitSingul(r.records()[size_t(i)]);
-}
-
-float FilterAllowance(float v)
-{
-    if (v <= 0.8f)
-        return 60.0f;
-    if (v < 1.8f)
-        return float(40.0 * double(v) + 28.0);
-    return 100.0f;
 }
 
 bool HeatingRise(double kw, double airflowM3h, double& riseK)
@@ -134,74 +113,30 @@ void AirPaths::rateAt(float tOutdoor)
 CalcResult AirPaths::CalculSING(const QString& REC, const QString& SING, const QString& air)
 {
     const SingRow row = m_in.rows ? m_in.rows(REC, SING) : SingRow{};
-    const float a = float(row.a.value_or(0.0));
-    const float b = float(row.b.value_or(0.0));
-    const float c = float(row.c.value_or(0.0));
     const float kwRow = float(row.kw.value_or(0.0));
-    const int H = row.H.value_or(0), L = row.L.value_or(0), P = row.P.value_or(0);
-    const int qty = row.qty.value_or(1), dia = row.dia.value_or(0);
 
     const float Q = float(air == kAirNeuf ? m_in.duty.debitExt : m_in.duty.debitInt);
 
     auto fail = [&](CalcStatus st) {
-        CalcResult r = failure(st);
+        CalcResult r = CalcFailure(st);
         r.model = REC;
         r.component = SING;
         return r;
     };
     float v = 0.0f, pdc = 0.0f;
     if (isComputed(SING)) {
-        if (!row.found)
-            return fail(CalcStatus::DivisionByZero);
-        double S = (H / 1000.0) * (L / 1000.0);
-        if (sectionTimesQty(SING))
-            S *= qty;
-        if (S == 0.0)
-            return fail(CalcStatus::DivisionByZero);
-        const double vd = double(Q) / (S * 3600.0);
-        if (b == 0.0f)
-            return fail(CalcStatus::DivisionByZero);
-        v = float(vd);
-        const double ratio = double(v) / double(b);
-        if (ratio == 0.0)
-            return fail(CalcStatus::DivisionByZero);
-        if (!(ratio > 0.0))
-            return fail(CalcStatus::InvalidOperation);
-        const double p = double(a) * std::exp(double(c) * std::log(ratio));
-        if (!std::isfinite(p) || !std::isfinite(vd))
-            return fail(CalcStatus::InvalidOperation);
-        pdc = float(p);
+        const ComponentDrop d = EvaluateComponent(row, Q, sectionTimesQty(SING));
+        if (!d.result.ok())
+            return fail(d.result.status);
+        v = d.v;
+        pdc = d.pdc;
     }
-    const float f = FilterAllowance(v);
 
     MySING* rec = recordFor(SING, air);
     if (!rec)
         return {};
     MySING& s = *rec;
-    s.sing = SING;
-    s.A = row.a ? floatToStr(*row.a) : floatToStr(0.0);
-    s.B = row.b ? floatToStr(*row.b) : floatToStr(0.0);
-    s.C = row.c ? floatToStr(*row.c) : floatToStr(0.0);
-    s.D = row.d ? floatToStr(*row.d) : floatToStr(0.0);
-    if (SING == QLatin1String("FILTREpul") || SING == QLatin1String("FILTREext"))
-        s.D = floatToStrFixed(double(float(double(pdc) + double(f))), 6, 0);
-    s.H = intToStr(H);
-    s.L = intToStr(L);
-    s.P = intToStr(P);
-    s.DIA = intToStr(dia);
-    s.Qty = intToStr(qty);
-    s.CoteA = row.cote[0]; s.CoteB = row.cote[1]; s.CoteC = row.cote[2]; s.CoteD = row.cote[3];
-    s.CoteE = row.cote[4]; s.CoteF = row.cote[5]; s.CoteG = row.cote[6]; s.CoteH = row.cote[7];
-    s.Dim_ext = row.dim_ext;
-    s.txt1 = row.txt1;
-    s.txt2 = row.txt2;
-    s.txt3 = row.txt3;
-    s.debit = Q;
-    s.Vitesse = v;
-    s.PDC = pdc;
-    s.kw = kwRow;
-    s.Tin = 0.0f;
-    s.Tout = 0.0f;
+    FillSingRecord(s, SING, row, Q, v, pdc, SING == QLatin1String("FILTREpul") || SING == QLatin1String("FILTREext"));
 
     if (SING == QLatin1String("KWin"))
         return preheaterStep(s, kwRow, Q);
@@ -219,7 +154,7 @@ CalcResult AirPaths::preheaterStep(MySING& s, float kwMax, float q)
     if (opt.power > 0.0f) {
         double rise = 0.0;
         if (!HeatingRise(opt.power, q, rise))
-            return failure(CalcStatus::DivisionByZero);
+            return CalcFailure(CalcStatus::DivisionByZero);
         s.Tin = tx;
         s.Tout = float(double(tx) + rise);
         s.kw = opt.power;
@@ -237,13 +172,13 @@ CalcResult AirPaths::postheaterStep(MySING& s, float kwRow, float q)
     if (kwRow == 0.0f)
         return {};
     if (!RatingAccepted(m_exch))
-        return failure(CalcStatus::ExchangerRefused);
+        return CalcFailure(CalcStatus::ExchangerRefused);
     const float tin = float(m_exch.output[13]);
     if (!std::isfinite(tin))
-        return failure(CalcStatus::ExchangerRefused);
+        return CalcFailure(CalcStatus::ExchangerRefused);
     double rise = 0.0;
     if (!HeatingRise(kwRow, q, rise))
-        return failure(CalcStatus::DivisionByZero);
+        return CalcFailure(CalcStatus::DivisionByZero);
     s.Tin = tin;
     const double t = double(tin) + rise;
     if (t >= 50.0) {
@@ -263,11 +198,11 @@ KWinOptimum AirPaths::OptimiserKWin(float KWmax)
     const float tx = float(m_in.duty.tExt);
     const float q = float(m_in.duty.debitExt);
     if (q == 0.0f) {
-        res.result = failure(CalcStatus::DivisionByZero);
+        res.result = CalcFailure(CalcStatus::DivisionByZero);
         return res;
     }
     if (!std::isfinite(KWmax) || !std::isfinite(tx) || !std::isfinite(q) || !std::isfinite(F)) {
-        res.result = failure(CalcStatus::InvalidOperation);
+        res.result = CalcFailure(CalcStatus::InvalidOperation);
         return res;
     }
     float P;
@@ -314,7 +249,7 @@ PathTotal AirPaths::path(bool supply, bool PourLOT6)
             return t;
     }
     if (!RatingAccepted(m_exch)) {
-        t.result = failure(CalcStatus::ExchangerRefused);
+        t.result = CalcFailure(CalcStatus::ExchangerRefused);
         return t;
     }
     const PathSum& terms = supply ? (PourLOT6 ? m_recipe.supplyLot6 : m_recipe.supplySum)
@@ -328,7 +263,7 @@ PathTotal AirPaths::path(bool supply, bool PourLOT6)
         sum += r[size_t(i)].PDC;
     t.pdc = double(sum);
     if (!std::isfinite(t.pdc)) {
-        t.result = failure(CalcStatus::InvalidOperation);
+        t.result = CalcFailure(CalcStatus::InvalidOperation);
         t.pdc = 0.0;
     }
     return t;

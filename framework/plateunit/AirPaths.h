@@ -55,6 +55,24 @@ struct CalcResult {
     bool ok() const { return status == CalcStatus::Ok; }
 };
 
+// Face velocity and pressure drop of one computed component on airflow Q (m³/h):
+// V = Q / (H/1000 × L/1000 (× qty when timesQty) × 3600) m/s, Δp = a × exp(c × ln(V / b)) Pa.
+// A missing row, a zero section, b of 0 or a velocity ratio not above 0 (no airflow) fail
+// with the run time's status; nothing is then computed.
+struct ComponentDrop {
+    CalcResult result;
+    float v = 0.0f, pdc = 0.0f;
+};
+ComponentDrop EvaluateComponent(const SingRow& row, float Q, bool timesQty);
+// Fills a component record from its row and figures: the code, the coefficients as decimal
+// texts (D the dirty drop Δp + allowance, no decimals, when dirtyFilterD), the dimensions
+// and texts of the row, airflow, velocity, drop and the row's kW; Tin and Tout 0.
+void FillSingRecord(MySING& s, const QString& sing, const SingRow& row, float Q, float v, float pdc,
+                    bool dirtyFilterD);
+
+// The failure of a status with the run time's standard text (empty for Ok).
+CalcResult CalcFailure(CalcStatus s);
+
 struct PathTotal {
     CalcResult result;
     double pdc = 0.0; // Pa; meaningful only when result.ok()

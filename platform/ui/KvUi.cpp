@@ -202,6 +202,13 @@ void RadioGroup::setItemIndex(int i) {
     if (OnClick) OnClick(this);
 }
 
+void RadioGroup::setItemIndexChangeOnly(int i) {
+    auto click = std::move(OnClick);
+    OnClick = nullptr;
+    setItemIndex(i);
+    OnClick = std::move(click);
+}
+
 QString RadioGroup::itemText(int i) const { return m_buttons.value(i) ? m_buttons[i]->text() : QString(); }
 
 void RadioGroup::setItemText(int i, const QString& text) {

@@ -99,6 +99,8 @@ public:
     void setItems(const QStringList& items, int columns = 1);
     int itemIndex() const { return m_index; }
     void setItemIndex(int i);
+    // The same with the change handler only (a restore that leaves the clicks to explicit calls).
+    void setItemIndexChangeOnly(int i);
     int count() const { return int(m_buttons.size()); }
     QRadioButton* button(int i) const { return m_buttons.value(i); }
     QAbstractButton* item(int i) const;

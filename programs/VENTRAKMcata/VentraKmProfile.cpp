@@ -1,6 +1,7 @@
 #include "VentraKmProfile.h"
 
 #include <CatalogueStartForm.h>
+#include <RotaryForm.h>
 
 namespace ventrakm {
 
@@ -39,6 +40,10 @@ kv::CatalogueProfile ventraKmCatalogue() {
         x.chartRow = row;
         x.layoutGroup = QString::fromLatin1(group);
         x.small = small;
+        x.widthDivisor = small ? 4.6964 : 5.2321;
+        const int number = x.caption.toInt();
+        x.heater230 = number < 18;
+        x.fanItem1Code = number < 18 ? QStringLiteral("KVG") : QStringLiteral("EBM");
         return x;
     };
     c.models = {
@@ -62,8 +67,6 @@ kv::ProgramProfile ventraKmProfile() {
     return p;
 }
 
-void openConfiguration(kv::TDM1&, QWidget*) {
-    // The configuration form of the size comes with the configuration step.
-}
+void openConfiguration(kv::TDM1& dm, QWidget* startForm) { kv::openRotaryConfiguration(dm, startForm); }
 
 } // namespace ventrakm

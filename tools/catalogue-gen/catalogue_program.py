@@ -145,9 +145,11 @@ def main():
     me = sys.modules[__name__]
     product = t.product_sql(me) if hasattr(t, "product_sql") else product_sql(t, a.program)
     write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
-    write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared_sql(t, a.program))
+    shared = shared_sql(t, a.program) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
+    write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():
-        write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)
+        if svg is not None:  # a picture shared by several rows is written once
+            write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)
     for name, svg in getattr(t, "PICTURES", {}).items():
         write(os.path.join(repo, "data", "Drawings", a.program, name + ".svg"), svg)
 

@@ -223,6 +223,21 @@ TEST(ModelChart, BarReadoutAtTheEndsAndInside) {
         EXPECT_NEAR(chartBarReadout(c.x, width, left, 300, 1600, c.f), c.want, 1e-9) << c.x;
 }
 
+TEST(RadioGroupRestore, ChangeOnlySetterLeavesTheClick) {
+    ui::RadioGroup g(QStringLiteral("g"), QString(), {"a", "b", "c"}, 1, nullptr);
+    QStringList calls;
+    g.OnChange = [&](QObject*) { calls << "change"; };
+    g.OnClick = [&](QObject*) { calls << "click"; };
+    g.setItemIndexChangeOnly(2);
+    EXPECT_EQ(g.itemIndex(), 2);
+    EXPECT_EQ(calls, QStringList{"change"});
+    g.setItemIndexChangeOnly(2); // no change: nothing runs
+    EXPECT_EQ(calls, QStringList{"change"});
+    g.setItemIndex(0); // the plain setter keeps change then click
+    EXPECT_EQ(calls, (QStringList{"change", "change", "click"}));
+    ASSERT_TRUE(bool(g.OnClick));
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -103,14 +103,148 @@ def product_sql(g):
     return sql
 
 
+SMALL = ("VTKM05", "VTKM08", "VTKM10")
+# Item codes of the side groups (items 0 .. 7): top left, bottom left, bottom right, top right;
+# 68 and 88 are the bottom groups' ECAc connection.
+SIDE_CODES = [[70, 72, 73, 71, 79, 74, 75, 77], [60, 66, 61, 65, 69, 62, 63, 67],
+              [80, 82, 81, 83, 89, 84, 85, 87], [90, 94, 91, 93, 99, 95, 96, 97]]
+SIDE_TEXT = ["SC", "MS", "CT", "CT/MS", "ER", "AU", "AU/CT", "-"]
+POST_OFFSET = {0: 0, 1: 4, 2: 2, 3: 32}
+
+
+def unit_numbers(base):
+    """(number, hand, fan, prefilter, post) of every unit combination of a size."""
+    out = []
+    for hand in (0, 1):
+        for rotor in (0, 1):
+            for fan in (0, 1):
+                for pre in (0, 1):
+                    for post, off in POST_OFFSET.items():
+                        n = base + 12 * hand + (100 if rotor == 0 else 0) + (6 if fan == 0 else 0) + pre + off
+                        out.append((n, hand, rotor, fan, pre, post))
+    return out
+
+
+def side_numbers(base):
+    """(number, group, item code) of every side choice of a size."""
+    out = []
+    for g, codes in enumerate(SIDE_CODES):
+        items = list(enumerate(codes)) + ([(7, codes[7] + 1)] if g in (1, 2) else [])
+        for item, code in items:
+            servo = (0, 20000, 40000) if item in (2, 3, 6) else (0,)
+            for smo in servo:
+                for duct in (100, 200, 300):
+                    out.append((base + code + smo + duct, g, code))
+    return out
+
+
+# Zone rectangles of the unit picture (Right / Left, small / other), zones 1 .. 7.
+ZONES = {
+    (0, True): [(22, 73, 31, 111), (39, 119, 138, 236), (27, 39, 132, 242), (133, 194, 29, 220),
+                (212, 232, 126, 242), (217, 297, 12, 122), (252, 302, 145, 224)],
+    (0, False): [(10, 71, 25, 111), (41, 113, 139, 240), (31, 40, 133, 246), (133, 189, 26, 229),
+                 (213, 232, 135, 245), (218, 290, 10, 123), (250, 310, 149, 236)],
+    (1, True): [(252, 302, 31, 111), (206, 286, 138, 236), (287, 299, 132, 242), (133, 194, 29, 220),
+                (92, 113, 126, 242), (28, 109, 12, 122), (22, 73, 145, 224)],
+    (1, False): [(250, 310, 25, 111), (208, 280, 139, 240), (281, 291, 133, 246), (133, 189, 26, 229),
+                 (88, 109, 135, 245), (31, 103, 10, 123), (12, 73, 149, 236)],
+}
+
+
+def _unit_svg(hand, small, zone):
+    w, h = 326, 280
+    parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
+             '<line x1="6" y1="130" x2="320" y2="130" stroke="#333" stroke-width="2"/>']
+    names = ["extract fan", "supply filter", "pre-filter", "wheel", "post-heater", "extract filter", "supply fan"]
+    for z, (x0, x1, y0, y1) in enumerate(ZONES[(hand, small)], start=1):
+        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#ffffff")
+        parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
+                     f'<title>{names[z - 1]}</title></rect>')
+    parts.append(f'<text x="163" y="272" font-family="Arial" font-size="11" text-anchor="middle">'
+                 f'VENTRA KM {"Left" if hand else "Right"}{" (small)" if small else ""}</text>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            + "".join(parts) + '</svg>\n')
+
+
+def _side_svg(code, zone):
+    item = next((i for g in SIDE_CODES for i, c in enumerate(g) if c == code), 7)
+    text = "ECAc" if code in (68, 88) else SIDE_TEXT[item]
+    fill = "#ffd54f" if zone == 1 else "#dde6ec"
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="127" viewBox="0 0 140 127">'
+            f'<rect x="4" y="4" width="132" height="119" fill="{fill}" stroke="#333" stroke-width="2"/>'
+            f'<text x="70" y="70" font-family="Arial" font-size="16" text-anchor="middle">{text}</text></svg>\n')
+
+
 def drawings():
     """dessins rows: drawing number, zone, picture, width and the picture's SVG."""
-    return []
+    out = []
+    made = set()
+    for model, _, _, base in SIZES:
+        small = model in SMALL
+        k = 4.6964 if small else 5.2321
+        column = 140 if small else 75
+        larg = int(column * k) + 1  # Trunc(LARG / k) fills the option column
+        for n, hand, _, _, _, _ in unit_numbers(base):
+            for zone in range(8):
+                name = f"KMU{hand}{'S' if small else 'B'}_{zone}"
+                svg = None if name in made else _unit_svg(hand, small, zone)
+                made.add(name)
+                out.append((n, zone, name, 1706, svg))
+        for n, _, code in side_numbers(base):
+            for zone in (0, 1):
+                name = f"KMS{code}_{zone}"
+                svg = None if name in made else _side_svg(code, zone)
+                made.add(name)
+                out.append((n, zone, name, larg, svg))
+    return out
 
 
 def prices():
     """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, LONG, LARG, HAUT."""
-    return []
+    rows = []
+    for i, (model, _, gmax, base) in enumerate(SIZES):
+        length, width, height = 1500 + 90 * i, 700 + 70 * i, 800 + 60 * i
+        for n, hand, rotor, fan, pre, post in unit_numbers(base):
+            code = f"{i + 1:02d}{hand}{rotor}{fan}{pre}"[:6]
+            price = 5200.0 + 650 * i + 180 * fan + 95 * pre - 240 * rotor
+            rows.append((model, n, code, f"VENTRA KM {model[-2:]}", price, 310.0 + 38 * i + 6 * pre, "4", 1,
+                         float(length), float(width), float(height)))
+            if post == 1:
+                rows.append((model, n, f"87{i + 1:02d}01", "IBA", 640.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
+            elif post in (2, 3):
+                rows.append((model, n, f"86{i + 1:02d}0{post}", "KW_OUT", 520.0 + 55 * i, 9.0 + i, "6", 1,
+                             None, None, None))
+        for n, g, code in side_numbers(base):
+            rows.append((model, n, f"5{code:02d}{i + 1:02d}{(n // 100) % 10}", f"{SIDE_TEXT[SIDE_CODES[g].index(code)] if code in SIDE_CODES[g] else 'ECAc'}",
+                         0.0 if code in (70, 60, 80, 90, 77, 67, 87, 97) else 120.0 + 15 * i + (code % 10) * 10,
+                         8.0 + i, "4", 1, 200.0 + 10 * i if g in (0, 1) else 220.0 + 10 * i, None,
+                         300.0 + 12 * i))
+        rows.append((model, base + 997, f"97{i + 1:02d}00", "T2/TB2", 410.0 + 30 * i, 6.0, "6", 1, None, None, None))
+        rows.append((model, base + 999, f"99{i + 1:02d}00", "Roof", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
+    rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
+    return rows
+
+
+# Component rows of the shared singularites table: code, a, b, c, H, L, qty, kW, txt1, txt2, txt3.
+SING_CODES = ["CTtl", "CTbl", "CTtr", "CTbr", "FILTREext", "FILTREpul", "preFILTREpul", "KWout400", "KWout230",
+              "extFILTREpul", "ERbl", "ERbr", "ERtl", "ERtr", "MSbl", "MSbr", "MStl", "MStr"]
+
+
+def shared_extra(g):
+    sql = "\n-- Components of the VENTRA KM sizes.\n"
+    rows = []
+    for i, (model, _, gmax, _) in enumerate(SIZES):
+        h, l = 300 + 40 * i, 500 + 60 * i
+        for code in SING_CODES:
+            filt = code.startswith(("FILTRE", "preFILTRE", "extFILTRE"))
+            cls = {"FILTREext": "M5", "FILTREpul": "F7", "preFILTREpul": "G4", "extFILTREpul": "F9"}.get(code, "")
+            a, b, c = (50.0, 2.0, 1.8) if filt else (8.0, 2.5, 2.0)
+            kw = {"KWout400": 6.0 + 1.5 * i, "KWout230": 3.0 + 0.5 * i}.get(code)
+            rows.append(("VENTRAKM", model, code, f"S{i:02d}{SING_CODES.index(code):02d}", a, b, c, 0.0, h, l, 0, 0,
+                         2 if filt else 1, code, cls, cls, "", kw))
+    sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
+                                      "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
+    return sql
 
 
 def _unit_picture():
@@ -130,15 +264,15 @@ PICTURES = {"VENTRAKM_unit": _unit_picture()}
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).
 OPTIONS = [
-    ("372194", "KM-DOC", "110,88", False, "", 0,
+    ("372194", "KM-DOC", "100", False, "", 0,
      ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
       "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
      "https://www.kalvorgroup.example/{lang}/ventrakm/km-doc"),
-    ("370005", "KM-V3V", "138,60", False, "", 0,
+    ("370005", "KM-V3V", "150,5", False, "", 0,
      ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
       "Dreiwegeventilsatz für das Register"),
      "https://www.kalvorgroup.example/{lang}/ventrakm/km-v3v"),
-    ("372210", "KM-RC", "260", True, "", 0,
+    ("372210", "KM-RC", "100", True, "", 0,
      ("Remote control panel", "Commande à distance", "Afstandsbediening", "Fernbedienung"), ""),
     ("372220", "KM-LBL", "0", False, "", 0,
      ("Identification labels", "Etiquettes d'identification", "Identificatielabels", "Kennzeichnungsschilder"), ""),

@@ -1,0 +1,1200 @@
+#include "RotaryForm.h"
+
+#include "CataloguePrices.h"
+#include "CatalogueCoilPanel.h"
+#include "CatalogueQuotation.h"
+
+#include <DmRecords.h>
+#include <KvHideWhile.h>
+#include <KvNumber.h>
+#include <MenuLayout.h>
+#include <OptionsForm.h>
+#include <Src_DM1.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QPainter>
+#include <QRadioButton>
+#include <QToolTip>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+const QString kAirNeuf = QStringLiteral("Air neuf");
+const QString kAirVicie = QStringLiteral("Air vicie");
+
+ui::KvRadioGroup* group(QWidget* parent, const char* name, const QStringList& items, const QRect& r, int columns = 1) {
+    auto* g = new ui::KvRadioGroup(QString::fromLatin1(name), QString(), items, columns, parent);
+    g->setGeometry(r);
+    return g;
+}
+QWidget* panel(QWidget* parent, const char* name, const QRect& r) {
+    auto* p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setGeometry(r);
+    return p;
+}
+// Sets a check box from code without its click handler.
+void setCheckedQuietly(ui::KvCheckBox* b, bool on) {
+    auto click = std::move(b->OnClick);
+    b->OnClick = nullptr;
+    b->setChecked(on);
+    b->OnClick = std::move(click);
+}
+// Picks an item from code without running the group's handlers.
+void setIndexQuietly(ui::KvRadioGroup* g, int i) {
+    auto change = std::move(g->OnChange);
+    auto click = std::move(g->OnClick);
+    g->OnChange = nullptr;
+    g->OnClick = nullptr;
+    g->setItemIndex(i);
+    g->OnChange = std::move(change);
+    g->OnClick = std::move(click);
+}
+// Forwards mouse moves over a page's background.
+class BackgroundMoves : public QObject {
+public:
+    BackgroundMoves(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+// Forwards a click on a panel.
+class PanelClick : public QObject {
+public:
+    PanelClick(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+RotaryCatalogueForm::RotaryCatalogueForm(TDM1& dm, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_dm(dm), m_cat(CatalogueData::of(dm)) {
+    setWindowTitle(m_cat.profile().registryTitle);
+    Panel1 = panel(this, "Panel1", QRect(0, 0, 1018, 740));
+    PanelHRdBA = panel(this, "PanelHRdBA", QRect(0, 0, 1018, 740));
+    PanelKMGF = panel(this, "PanelKMGF", QRect(0, 0, 1018, 740));
+    for (QWidget* p : {Panel1, PanelHRdBA, PanelKMGF}) p->setAutoFillBackground(true);
+
+    auto menu = [this](const char* n, const char* text) {
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(QString::fromLatin1(n));
+        b->setText(QString::fromUtf8(text));
+        b->setAutoRaise(true);
+        return b;
+    };
+    Menu1 = menu("Menu1", "Nouveau");
+    Menu3 = menu("Menu3", "Société");
+    Menu2 = menu("Menu2", "Devise");
+    Menu5 = menu("Menu5", "Unités");
+    Menu6 = menu("Menu6", "Mark-up");
+    Menu7 = menu("Menu7", "Paramètres sonores");
+    Menu7->hide();
+    Menu4 = menu("Menu4", "A propos de");
+    Label0 = new QLabel(Panel1);
+    Label0->setObjectName(QStringLiteral("Label0"));
+    Label0->hide();
+    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(890, 2, 120, 19);
+    wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+
+    // Option groups around the drawing.
+    const QStringList sides = {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "Aucun"};
+    wwRadioGroupSide[kSideTL] = group(Panel1, "wwRadioGroup3", sides, QRect(10, 40, 185, 110), 2);
+    wwRadioGroupSide[kSideBL] = group(Panel1, "wwRadioGroup4", sides, QRect(10, 380, 185, 110), 2);
+    wwRadioGroupSide[kSideBR] = group(Panel1, "wwRadioGroup5", sides, QRect(823, 380, 185, 110), 2);
+    wwRadioGroupSide[kSideTR] = group(Panel1, "wwRadioGroup6", sides, QRect(823, 40, 185, 110), 2);
+    wwRadioGroupRL = group(Panel1, "wwRadioGroupRL", {"Right", "Left"}, QRect(10, 160, 90, 60));
+    wwRadioGroupVEX = group(Panel1, "wwRadioGroupVEX", {"Intérieure", "Extérieure"}, QRect(105, 160, 90, 60));
+    wwRadioGroup1 = group(Panel1, "wwRadioGroup1", {"Aucun", "Modulation vitesse de roue"}, QRect(10, 225, 185, 60));
+    wwRadioGroupROTOR = group(Panel1, "wwRadioGroupROTOR", {"PREMIUM", "STANDARD"}, QRect(10, 290, 90, 60));
+    wwRadioGroupFAN = group(Panel1, "wwRadioGroupFAN", {"ZA", "KVG"}, QRect(105, 290, 90, 60));
+    wwRadioGroup8 = group(Panel1, "wwRadioGroup8", {"Aucun", "Eau chaude", "Electrique (400V)", "Electrique (230V)"},
+                          QRect(823, 160, 185, 90));
+    wwRadioGroupDUCT = group(Panel1, "wwRadioGroupDUCT", {"Standard", "Slip Clamps", "Metu frame"}, QRect(823, 255, 90, 75));
+    wwRadioGroupSMO = group(Panel1, "wwRadioGroupSMO", {"None", "SMO1", "SMO2"}, QRect(918, 255, 90, 75));
+    wwRadioGroupT2TB2 = group(Panel1, "wwRadioGroupT2TB2", {"T3/TB2", "T2/TB2"}, QRect(823, 335, 185, 42));
+    wwRadioGroupKitCA = group(Panel1, "wwRadioGroupKitCA", {"Couple constant", "Débit constant (Kit CA)"},
+                              QRect(1050, 160, 150, 60)); // beyond the client area: never seen
+    wwCheckBoxPrefiltre = new ui::KvCheckBox(QStringLiteral("wwCheckBoxPrefiltre"), QStringLiteral("Pré-filtre"), Panel1);
+    wwCheckBoxPrefiltre->setGeometry(10, 355, 185, 17);
+    auto* panel3 = panel(Panel1, "Panel3", QRect(203, 40, 300, 45));
+    wwCheckBox1 = new ui::KvCheckBox(QStringLiteral("wwCheckBox1"), QStringLiteral("Echangeur externe"), panel3);
+    wwCheckBox1->setGeometry(0, 5, 200, 17);
+    wwCheckBoxGFext = new ui::KvCheckBox(QStringLiteral("wwCheckBoxGFext"), QStringLiteral("Filtre externe"), panel3);
+    wwCheckBoxGFext->setGeometry(0, 50, 200, 17); // below the panel's visible area; nothing enables it
+    wwCheckBoxGFext->setEnabled(false);
+    PanelKitMontage = panel(Panel1, "PanelKitMontage", QRect(520, 40, 250, 24));
+    wwCheckBoxKitMontage = new ui::KvCheckBox(QStringLiteral("wwCheckBoxKitMontage"), QStringLiteral("Démontage/Montage"),
+                                              PanelKitMontage);
+    wwCheckBoxKitMontage->setGeometry(0, 4, 250, 17);
+
+    // The drawing: the roof strip, the option columns and the unit.
+    PanelDessin = panel(Panel1, "PanelDessin", QRect(203, 190, 610, 300));
+    PanelDessinTop = panel(PanelDessin, "PanelDessinTop", QRect(0, 0, 610, 12));
+    Image[6] = new ui::Image(QStringLiteral("Image6"), PanelDessinTop);
+    Image[6]->setGeometry(0, 0, 610, 12);
+    PanelDessinLeft = panel(PanelDessin, "PanelDessinLeft", QRect(0, 12, 67, 280));
+    PanelOptionLeft = panel(PanelDessin, "PanelOptionLeft", QRect(67, 12, 75, 280));
+    PanelDessinHR = panel(PanelDessin, "PanelDessinHR", QRect(142, 12, 326, 280));
+    PanelOptionRight = panel(PanelDessin, "PanelOptionRight", QRect(468, 12, 75, 280));
+    PanelDessinRight = panel(PanelDessin, "PanelDessinRight", QRect(543, 12, 67, 280));
+    PanelDessinBottom = panel(PanelDessin, "PanelDessinBottom", QRect(0, 292, 610, 8));
+    PanelOptionLeftTop = panel(PanelOptionLeft, "PanelOptionLeftTop", QRect(0, 0, 75, 127));
+    PanelOptionLeftBottom = panel(PanelOptionLeft, "PanelOptionLeftBottom", QRect(0, 127, 75, 127));
+    PanelOptionRightTop = panel(PanelOptionRight, "PanelOptionRightTop", QRect(0, 0, 75, 127));
+    PanelOptionRightBottom = panel(PanelOptionRight, "PanelOptionRightBottom", QRect(0, 127, 75, 127));
+    auto* baseLeft = panel(PanelOptionLeft, "PanelOptionLeftBase", QRect(0, 254, 75, 26));
+    auto* baseRight = panel(PanelOptionRight, "PanelOptionRightBase", QRect(0, 254, 75, 26));
+    auto picture = [](const char* n, QWidget* parent, const QRect& r) {
+        auto* i = new ui::Image(QString::fromLatin1(n), parent);
+        i->setGeometry(r);
+        i->setScaledContents(true);
+        return i;
+    };
+    Image[1] = picture("Image1", PanelOptionLeftTop, QRect(0, 0, 75, 127));
+    Image[2] = picture("Image2", PanelOptionLeftBottom, QRect(0, 0, 75, 127));
+    Image[3] = picture("Image3", PanelDessinHR, QRect(0, 0, 326, 280));
+    Image[4] = picture("Image4", PanelOptionRightBottom, QRect(0, 0, 75, 127));
+    Image[5] = picture("Image5", PanelOptionRightTop, QRect(0, 0, 75, 127));
+    Image[8] = picture("Image8", baseLeft, QRect(0, 0, 75, 26));
+    Image[7] = picture("Image7", baseRight, QRect(0, 0, 75, 26));
+    Image[7]->hide();
+    Image[8]->hide();
+    for (int p : {1, 2, 3, 4, 5}) {
+        Image[p]->OnMouseMove = [this, p](int x, int y) { ImageMouseMove(p, x, y); };
+        if (p != 3) Image[p]->OnClick = [this, p] { ImageClick(p); };
+    }
+    Image[6]->OnMouseMove = [this](int, int) {
+        TimerHint->stop();
+        Image[6]->setToolTip(wwRadioGroupVEX->itemIndex() == 1 ? T("txt0353") : QString());
+        TimerHint->start();
+    };
+    // The panels around the pictures open the side detail too (left: D, right: G).
+    new PanelClick(PanelOptionLeftTop, [this] { ImageClick(2); });
+    new PanelClick(PanelOptionLeftBottom, [this] { ImageClick(1); });
+    new PanelClick(PanelOptionRightTop, [this] { ImageClick(5); });
+    new PanelClick(PanelOptionRightBottom, [this] { ImageClick(4); });
+    TimerHint = new QTimer(this);
+    TimerHint->setObjectName(QStringLiteral("TimerHint"));
+    TimerHint->setInterval(100);
+    connect(TimerHint, &QTimer::timeout, this, [] {
+        // The hint of the control under the pointer, at once.
+        if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
+            if (!w->toolTip().isEmpty()) QToolTip::showText(QCursor::pos(), w->toolTip(), w);
+    });
+    for (int p = 1; p <= 5; ++p) {
+        auto* e = new QLineEdit(Panel1);
+        e->setObjectName(QStringLiteral("EditZoneImage%1").arg(p));
+        e->setGeometry(1068, 20 * p, 65, 21);
+        e->hide();
+        e->setText(QStringLiteral("0"));
+        EditZoneImage[size_t(p)] = e;
+        connect(e, &QLineEdit::textChanged, this, [this, p, e] {
+            if (p == 3) wwRadioGroupCombiClick(e);
+            else sideClick(p == 1 ? kSideTL : p == 2 ? kSideBL : p == 4 ? kSideBR : kSideTR, e);
+        });
+    }
+    new BackgroundMoves(Panel1, [this] { Panel1MouseMove(); });
+
+    LabelGroupW = label(QStringLiteral("LabelGroupW"), QString(), 341, 490, 336, 14, Panel1);
+    LabelGroupW->setAlignment(Qt::AlignHCenter);
+    LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 709, 321, 80, 14, Panel1);
+    LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 849, 182, 120, 14, Panel1);
+    LabelOptionsH->hide(); // this range never shows it
+    Label2 = label(QStringLiteral("Label2"), QString(), 1068, 200, 120, 14, Panel1);
+    Label2->hide();
+    Label3 = label(QStringLiteral("Label3"), QString(), 203, 510, 300, 14, Panel1);
+    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, Panel1);
+    StringGridDetail->setGeometry(10, 530, 998, 160);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 10, 700, 180, 30, Panel1);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 638, 700, 180, 30, Panel1);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 828, 700, 180, 30, Panel1);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+
+    // The external section pages hold their groups; their own handlers come with those pages.
+    wwRadioGroupBAC = group(PanelHRdBA, "wwRadioGroupBAC", {"", "", "", "", "", "", ""}, QRect(400, 60, 220, 150));
+    const QStringList sectionSides = {"None", "MS", "MS30", "SC", "ER", "ECAc"};
+    wwRadioGroupBAL = group(PanelHRdBA, "wwRadioGroupBAL", sectionSides, QRect(100, 60, 120, 150));
+    wwRadioGroupBAR = group(PanelHRdBA, "wwRadioGroupBAR", sectionSides, QRect(800, 60, 120, 150));
+    wwRadioGroupBAV3V = group(PanelHRdBA, "wwRadioGroupBAV3V", {"Aucun", "Kit V3V+SMO+kit EBA", "Kit EBA control"},
+                              QRect(400, 220, 220, 80));
+    wwRadioGroupBAVEX = group(PanelHRdBA, "wwRadioGroupBAVEX", {"Intérieure", "Extérieure"}, QRect(400, 310, 220, 60));
+    BitBtnBA = button(QStringLiteral("BitBtnBA"), QStringLiteral("OK"), 828, 700, 180, 30, PanelHRdBA);
+    connect(BitBtnBA, &QPushButton::clicked, this, [this] {
+        showPage(Panel1);
+        AfficherCacherSingularites();
+    });
+    wwRadioGroupGFC = group(PanelKMGF, "wwRadioGroupGFC", {"F9"}, QRect(400, 60, 220, 40));
+    wwRadioGroupGFC->hide();
+    wwRadioGroupGFL = group(PanelKMGF, "wwRadioGroupGFL", sectionSides, QRect(100, 60, 120, 150));
+    wwRadioGroupGFR = group(PanelKMGF, "wwRadioGroupGFR", sectionSides, QRect(800, 60, 120, 150));
+    wwRadioGroupGFVEX = group(PanelKMGF, "wwRadioGroupGFVEX", {"Intérieure", "Extérieure"}, QRect(400, 310, 220, 60));
+    BitBtnGF = button(QStringLiteral("BitBtnGF"), QStringLiteral("OK"), 828, 700, 180, 30, PanelKMGF);
+    connect(BitBtnGF, &QPushButton::clicked, this, [this] { showPage(Panel1); });
+
+    // Handlers.
+    wwRadioGroup1->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
+    wwRadioGroup8->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
+    wwCheckBox1->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
+    wwCheckBox1->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBox1MouseDown(b); };
+    wwCheckBoxPrefiltre->OnClick = [this](QObject*) { wwCheckBoxPrefiltreClick(); };
+    wwCheckBoxKitMontage->OnClick = [this](QObject*) { Prix(); };
+    for (int g = 0; g < 4; ++g)
+        wwRadioGroupSide[size_t(g)]->OnClick = [this, g](QObject* s) { sideClick(g, s); };
+    wwRadioGroupRL->OnClick = [this](QObject*) { wwRadioGroupRLClick(); };
+    wwRadioGroupVEX->OnClick = [this](QObject* s) { wwRadioGroupVEXClick(s); };
+    wwRadioGroupROTOR->OnChange = [this](QObject*) { wwRadioGroupROTORChange(); };
+    wwRadioGroupROTOR->OnClick = [this](QObject*) { wwRadioGroupROTORClick(); };
+    wwRadioGroupFAN->OnChange = [this](QObject*) { wwRadioGroupFANChange(); };
+    wwRadioGroupFAN->OnClick = [this](QObject*) { wwRadioGroupFANClick(); };
+    wwRadioGroupT2TB2->OnClick = [this](QObject*) { wwRadioGroupT2TB2Click(); };
+    wwRadioGroupKitCA->OnClick = [this](QObject*) { Prix(); };
+    wwRadioGroupDUCT->OnChange = [this](QObject* s) { wwRadioGroupDUCTChange(s); };
+    wwRadioGroupSMO->OnChange = [this](QObject* s) { wwRadioGroupDUCTChange(s); };
+    FormCreate();
+}
+
+QString RotaryCatalogueForm::T(const char* key) { return tr_(QString::fromLatin1(key), QString()); }
+
+const CatalogueModel* RotaryCatalogueForm::model() const { return m_cat.profile().model(m_dm.S.ModeleHR); }
+
+RotaryChoices RotaryCatalogueForm::choices() const {
+    RotaryChoices c;
+    if (const CatalogueModel* m = model()) {
+        c.base = m->drawingBase;
+        c.small = m->small;
+        c.heater230 = m->heater230;
+    }
+    c.hand = wwRadioGroupRL->itemIndex();
+    c.rotor = wwRadioGroupROTOR->itemIndex();
+    c.fan = wwRadioGroupFAN->itemIndex();
+    c.postHeating = wwRadioGroup8->itemIndex();
+    c.antifreeze = wwRadioGroup1->itemIndex();
+    c.mounting = wwRadioGroupVEX->itemIndex();
+    c.duct = wwRadioGroupDUCT->itemIndex();
+    c.smo = wwRadioGroupSMO->itemIndex();
+    c.kitCA = wwRadioGroupKitCA->itemIndex();
+    c.insulation = wwRadioGroupT2TB2->itemIndex();
+    c.prefilter = wwCheckBoxPrefiltre->isChecked();
+    c.kitMontage = wwCheckBoxKitMontage->isChecked();
+    c.coilSection = wwCheckBox1->isChecked();
+    for (int g = 0; g < 4; ++g) c.side[size_t(g)] = wwRadioGroupSide[size_t(g)]->itemIndex();
+    c.bal = wwRadioGroupBAL->itemIndex();
+    c.bar = wwRadioGroupBAR->itemIndex();
+    c.gfl = wwRadioGroupGFL->itemIndex();
+    c.gfr = wwRadioGroupGFR->itemIndex();
+    return c;
+}
+
+void RotaryCatalogueForm::showPage(QWidget* page) {
+    for (QWidget* p : {Panel1, PanelHRdBA, PanelKMGF}) p->lower();
+    page->raise();
+    // No close box while a section page is in front.
+    const bool main = page == Panel1;
+    setWindowFlag(Qt::WindowCloseButtonHint, main);
+    setWindowFlag(Qt::WindowSystemMenuHint, main);
+    if (isVisible()) show();
+}
+
+void RotaryCatalogueForm::FormCreate() {
+    showPage(Panel1);
+    wwRadioGroupKitCA->show();
+    // The accessory lists: one entry per option row of this program and size.
+    auto& t = *m_dm.TblListeOPTIONS1;
+    const QString old = t.filter();
+    t.setFilter(QStringLiteral("(%1 is not null) and (%1<>'') and ((Taille=:taille) or (Taille=''))")
+                    .arg(m_cat.profile().productKey));
+    t.setFilterParams({{QStringLiteral("taille"), m_cat.profile().sizeCode(m_dm.S.ModeleHR)}});
+    int n = 0;
+    try {
+        t.open();
+        n = t.recordCount();
+        t.close();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    t.setFilter(old);
+    t.setFilterParams({});
+    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    const bool kit = cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("PanelKitMontage.Visible"), true);
+    PanelKitMontage->setVisible(kit);
+    if (!kit) setCheckedQuietly(wwCheckBoxKitMontage, false);
+}
+
+int RotaryCatalogueForm::presetIndex(const QString& name, int fallback) {
+    return cataloguePresetInt(m_dm, m_cat.profile(), name, fallback);
+}
+
+void RotaryCatalogueForm::FormActivate() {
+    ZoneImage.fill(0);
+    Langue();
+    wwDBLookupCombo1->showCurrent();
+    AfficherCacherSingularites();
+    CheckRECFANdispo();
+    const CatalogueModel* m = model();
+    const bool small = m && m->small;
+    const int D = small ? 4 : 0;
+    wwRadioGroup8->setItemEnabled(3, !m || m->heater230);
+    auto& b = m_cat.S.MemoConfig;
+    // Presets, read once: missing gives the design state, unreadable also the preset message.
+    const int frost = presetIndex(QStringLiteral("wwRadioGroup1.ItemIndex"), 1);
+    const int duct = presetIndex(QStringLiteral("wwRadioGroupDUCT.ItemIndex"), 1);
+    if (!m_dm.S.GardeChoix) {
+        b.fill(0);
+        b[29] = 1;
+        b[1] = quint8(std::clamp(frost, 0, 255));
+        b[17] = quint8(std::clamp(duct, 0, 255));
+    }
+    // The restore runs each group's change handler only; the clicks follow explicitly.
+    auto restore = [](ui::KvRadioGroup* g, int saved, int fallback) {
+        g->setItemIndexChangeOnly(g->isItemEnabled(saved) ? saved : fallback);
+    };
+    auto restoreCheck = [](ui::KvCheckBox* c, int saved) {
+        if (c->isEnabled()) setCheckedQuietly(c, saved != 0);
+    };
+    restore(wwRadioGroupRL, b[18], 0);
+    // The hand's captions and the sides it allows before the sides are restored.
+    Langue();
+    AfficherCacherSingularites();
+    restore(wwRadioGroup1, b[1], frost);
+    restore(wwRadioGroupVEX, b[2], 0);
+    for (int g = 0; g < 4; ++g) restore(wwRadioGroupSide[size_t(g)], b[size_t(3 + g)], D);
+    restore(wwRadioGroup8, b[8], 0);
+    restore(wwRadioGroupKitCA, b[9], 0);
+    restoreCheck(wwCheckBoxKitMontage, b[10]);
+    restoreCheck(wwCheckBox1, b[11]);
+    wwRadioGroupBAC->setItemEnabled(0, false);
+    restore(wwRadioGroupBAC, b[12], 1);
+    restore(wwRadioGroupBAL, b[13], 0);
+    restore(wwRadioGroupBAR, b[14], 0);
+    restore(wwRadioGroupBAV3V, b[15], 0);
+    restore(wwRadioGroupBAVEX, b[16], 0);
+    restore(wwRadioGroupDUCT, b[17], duct);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    restore(wwRadioGroupROTOR, b[22], wwRadioGroupROTOR->isItemEnabled(0) ? 0 : 1);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    restore(wwRadioGroupFAN, b[23], wwRadioGroupFAN->isItemEnabled(0) ? 0 : 1);
+    restoreCheck(wwCheckBoxPrefiltre, b[24]);
+    restoreCheck(wwCheckBoxGFext, b[25]);
+    restore(wwRadioGroupGFC, b[26], 1);
+    restore(wwRadioGroupGFL, b[27], 0);
+    restore(wwRadioGroupGFR, b[28], 0);
+    wwRadioGroupSMO->setItemEnabled(0, false);
+    restore(wwRadioGroupSMO, b[29], 1);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    wwRadioGroupROTORClick();
+    wwRadioGroupCombiClick(this);
+    for (int g = 0; g < 4; ++g) sideClick(g, this);
+    wwRadioGroupFANClick();
+}
+
+void RotaryCatalogueForm::FormClose() {
+    if (m_closed) return;
+    m_closed = true;
+    InitNV();
+    m_cat.S.OptionsRemplies = false;
+    auto& b = m_cat.S.MemoConfig;
+    auto keep = [](int i) { return quint8(std::clamp(i, 0, 255)); };
+    b[1] = keep(wwRadioGroup1->itemIndex());
+    b[2] = keep(wwRadioGroupVEX->itemIndex());
+    for (int g = 0; g < 4; ++g) b[size_t(3 + g)] = keep(wwRadioGroupSide[size_t(g)]->itemIndex());
+    b[7] = 0;
+    b[8] = keep(wwRadioGroup8->itemIndex());
+    b[9] = keep(wwRadioGroupKitCA->itemIndex());
+    b[10] = wwCheckBoxKitMontage->isChecked() ? 1 : 0;
+    b[11] = wwCheckBox1->isChecked() ? 1 : 0;
+    b[12] = keep(wwRadioGroupBAC->itemIndex());
+    b[13] = keep(wwRadioGroupBAL->itemIndex());
+    b[14] = keep(wwRadioGroupBAR->itemIndex());
+    b[15] = keep(wwRadioGroupBAV3V->itemIndex());
+    b[16] = keep(wwRadioGroupBAVEX->itemIndex());
+    b[17] = keep(wwRadioGroupDUCT->itemIndex());
+    b[18] = keep(wwRadioGroupRL->itemIndex());
+    b[19] = b[20] = b[21] = 0;
+    b[22] = keep(wwRadioGroupROTOR->itemIndex());
+    b[23] = keep(wwRadioGroupFAN->itemIndex());
+    b[24] = wwCheckBoxPrefiltre->isChecked() ? 1 : 0;
+    b[25] = wwCheckBoxGFext->isChecked() ? 1 : 0;
+    b[26] = keep(wwRadioGroupGFC->itemIndex());
+    b[27] = keep(wwRadioGroupGFL->itemIndex());
+    b[28] = keep(wwRadioGroupGFR->itemIndex());
+    b[29] = keep(wwRadioGroupSMO->itemIndex());
+}
+
+void RotaryCatalogueForm::closeEvent(QCloseEvent* e) {
+    FormClose();
+    ProgramForm::closeEvent(e);
+}
+
+void RotaryCatalogueForm::Langue() {
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    setWindowTitle(T(m_cat.profile().titleKey.toLatin1().constData()) + QStringLiteral(" Catalog"));
+    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
+    cap(Menu1, "txt0468");
+    cap(Menu2, "txt0006");
+    cap(Menu3, "txt0004");
+    cap(Menu4, "txt0005");
+    cap(Menu5, "txt0719");
+    cap(Menu6, "txt0789");
+    cap(Menu7, "txt0897");
+    auto pad = [this](const char* k) { return u' ' + T(k) + u' '; };
+    const bool right = wwRadioGroupRL->itemIndex() != 1;
+    static const char* rightCaps[4] = {"txt0511", "txt0508", "txt0510", "txt0509"};
+    static const char* leftCaps[4] = {"txt0509", "txt0510", "txt0508", "txt0511"};
+    for (int g = 0; g < 4; ++g) wwRadioGroupSide[size_t(g)]->setTitle(pad(right ? rightCaps[g] : leftCaps[g]));
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    auto items = [this](ui::KvRadioGroup* g, std::initializer_list<const char*> keys) {
+        int i = 0;
+        for (const char* k : keys) g->setItemText(i++, T(k));
+    };
+    for (ui::KvRadioGroup* g : {wwRadioGroupVEX, wwRadioGroupBAVEX}) {
+        g->setTitle(pad("txt0535"));
+        items(g, {"txt0528", "txt0529"});
+    }
+    wwRadioGroup8->setItemText(0, T("txt0519"));
+    wwRadioGroup8->setTitle(pad("txt0533"));
+    wwRadioGroup8->setItemText(1, T("txt0619"));
+    wwRadioGroup8->setItemText(2, T("txt0620") + QStringLiteral(" - 3x400V"));
+    wwRadioGroup8->setItemText(3, T("txt0620") + QStringLiteral(" - 3x230V"));
+    wwRadioGroup1->setTitle(pad("txt0794"));
+    items(wwRadioGroup1, {"txt0810", "txt0793"});
+    wwRadioGroupKitCA->setTitle(pad("txt0709"));
+    items(wwRadioGroupKitCA, {"txt0711", "txt0710"});
+    wwRadioGroupRL->setTitle(pad("txt0799"));
+    items(wwRadioGroupRL, {"txt0800", "txt0801"});
+    MAJMenu();
+    ShowHintSurRadioGroup();
+    wwRadioGroupT2TB2->setTitle(pad("txt0875"));
+    items(wwRadioGroupT2TB2, {"txt0876", "txt0877"});
+    wwRadioGroupSMO->setTitle(pad("txt0917"));
+    wwRadioGroupSMO->setItemText(0, T("txt0519"));
+    wwCheckBox1->setText(T("txt0667"));
+    for (ui::KvRadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V}) g->setItemText(0, T("txt0519"));
+    wwRadioGroupBAC->setTitle(T("txt0148"));
+    items(wwRadioGroupBAC, {"txt0149", "txt0149", "txt0150", "txt0151", "txt0152", "txt0881", "txt0882"});
+    wwRadioGroupBAC->setItemText(0, T("txt0149") + QStringLiteral(" (2r)"));
+    wwRadioGroupBAC->setItemText(1, T("txt0149") + QStringLiteral(" (4r)"));
+    BitBtnBA->setText(T("txt0029"));
+    wwRadioGroupBAV3V->setTitle(T("txt0723"));
+    wwCheckBoxGFext->setText(T("txt0887"));
+    wwRadioGroupGFC->setItemText(0, T("txt0887") + u' ' + m_cat.S.RotarySING[iRSingextFILTREpul].txt2);
+    for (ui::KvRadioGroup* g : {wwRadioGroupGFL, wwRadioGroupGFR}) g->setItemText(0, T("txt0519"));
+    BitBtnGF->setText(T("txt0029"));
+    wwCheckBoxKitMontage->setText(T("txt0788"));
+    wwRadioGroupDUCT->setTitle(pad("txt0830"));
+    items(wwRadioGroupDUCT, {"txt0831", "txt0791", "txt0832"});
+    wwCheckBoxPrefiltre->setText(T("txt0840"));
+    wwRadioGroupROTOR->setTitle(pad("txt0841"));
+    items(wwRadioGroupROTOR, {"txt0842", "txt0843"});
+    wwRadioGroupFAN->setTitle(pad("txt0844"));
+    items(wwRadioGroupFAN, {"txt0845", "txt0846"});
+}
+
+void RotaryCatalogueForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+
+void RotaryCatalogueForm::wwDBLookupCombo1Change() {
+    db::Table& t = *m_dm.TblTraductions;
+    const int id = t.value(QStringLiteral("langueid")).toInt();
+    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
+    m_dm.setLangueID(id);
+    m_dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
+    Langue();
+    AfficherCacherSingularites();
+    Prix();
+}
+
+void RotaryCatalogueForm::settings(SettingsForm f) {
+    if (openSettings) openSettings(*this, f);
+    else OpenSettingsForm(this, m_dm, f);
+}
+
+void RotaryCatalogueForm::Menu2Click() {
+    settings(SettingsForm::Currency);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+}
+
+void RotaryCatalogueForm::Menu6Click() {
+    settings(SettingsForm::MarkUp);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+}
+
+void RotaryCatalogueForm::InitAll() {
+    for (MySING& s : m_cat.S.RotarySING) InitSingul(s);
+    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
+}
+
+void RotaryCatalogueForm::InitNV() {
+    for (Mybatterie& b : m_cat.S.Mybatterie) {
+        b = Mybatterie{};
+        b.NVPDCAir = QStringLiteral("0");
+    }
+}
+
+bool RotaryCatalogueForm::loadDrawing(ui::Image* img, int nodessin, int zone, int* larg) {
+    const auto key = std::make_pair(nodessin, zone);
+    auto it = m_dessins.find(key);
+    if (it == m_dessins.end()) {
+        std::optional<std::pair<QString, int>> row;
+        try {
+            if (auto d = catalogueDrawing(m_dm, nodessin, zone)) row = std::make_pair(d->dessin, d->larg);
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+        }
+        it = m_dessins.emplace(key, row).first;
+    }
+    if (!it->second) return false;
+    const QString file = catalogueDrawingFile(m_dm, it->second->first);
+    if (file.isEmpty()) return false; // a missing file leaves the picture as it was
+    auto cached = m_pictures.find(file);
+    if (cached == m_pictures.end()) {
+        try {
+            cached = m_pictures.emplace(file, ui::loadPicture(file, img->size())).first;
+            ++pictureLoads;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    img->setPixmap(cached->second);
+    img->setProperty("dessin", it->second->first);
+    Label2->setText(it->second->first + QStringLiteral(".wmf"));
+    if (larg) *larg = it->second->second;
+    return true;
+}
+
+void RotaryCatalogueForm::wwRadioGroupCombiClick(QObject* sender) {
+    const bool hover = std::find(EditZoneImage.begin(), EditZoneImage.end(), sender) != EditZoneImage.end();
+    if (hover) ++hoverRedraws;
+    NoDessinImage[3] = unitNumber(choices());
+    loadDrawing(Image[3], NoDessinImage[3], ZoneImage[3]);
+    Prix();
+    if (!hover) m_cat.S.OptionsRemplies = false;
+    if (sender == wwRadioGroup8) {
+        m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
+        m_cat.S.Mybatterie[iBatteriePostChauffe].NVPDCAir = QStringLiteral("0");
+        InitAll();
+    }
+    ShowGroupDimensionOnScreen();
+    if (sender == wwCheckBox1 && wwCheckBox1->isChecked()) {
+        wwRadioGroupBAC->setItemEnabled(0, false);
+        const int post = wwRadioGroup8->itemIndex();
+        if (post == 0) {
+            for (int i = 1; i <= 6; ++i) wwRadioGroupBAC->setItemEnabled(i, true);
+            if (wwRadioGroupBAC->itemIndex() == 0) setIndexQuietly(wwRadioGroupBAC, 1);
+        } else {
+            for (int i : {1, 3, 5, 6}) wwRadioGroupBAC->setItemEnabled(i, false);
+            for (int i : {2, 4}) wwRadioGroupBAC->setItemEnabled(i, true);
+            if (wwRadioGroupBAC->itemIndex() != 2 && wwRadioGroupBAC->itemIndex() != 4) setIndexQuietly(wwRadioGroupBAC, 2);
+        }
+        const CatalogueModel* m = model();
+        const int side = m && m->small ? 4 : (wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0);
+        setIndexQuietly(wwRadioGroupBAL, side);
+        setIndexQuietly(wwRadioGroupBAR, side);
+        showPage(PanelHRdBA);
+        AfficherCacherSingularites();
+    } else if (sender == wwCheckBox1) {
+        m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
+        m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+        setIndexQuietly(wwRadioGroupBAL, 0);
+        setIndexQuietly(wwRadioGroupBAR, 0);
+        AfficherCacherSingularites();
+        wwRadioGroup8->setItemEnabled(1, true);
+        wwRadioGroup8->setItemEnabled(2, true);
+        const CatalogueModel* m = model();
+        wwRadioGroup8->setItemEnabled(3, !m || m->heater230);
+    }
+}
+
+void RotaryCatalogueForm::wwCheckBox1MouseDown(Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    if (wwCheckBox1->isChecked()) {
+        const int post = wwRadioGroup8->itemIndex();
+        if (post == 0) {
+            for (int i = 1; i <= 6; ++i) wwRadioGroupBAC->setItemEnabled(i, true);
+            if (wwRadioGroupBAC->itemIndex() == 0) setIndexQuietly(wwRadioGroupBAC, 1);
+        } else {
+            for (int i : {1, 3, 5, 6}) wwRadioGroupBAC->setItemEnabled(i, false);
+            for (int i : {2, 4}) wwRadioGroupBAC->setItemEnabled(i, true);
+            if (wwRadioGroupBAC->itemIndex() != 2 && wwRadioGroupBAC->itemIndex() != 4) setIndexQuietly(wwRadioGroupBAC, 2);
+        }
+        showPage(PanelHRdBA);
+    } else {
+        showPage(Panel1);
+        setIndexQuietly(wwRadioGroupBAL, 0);
+        setIndexQuietly(wwRadioGroupBAR, 0);
+    }
+    AfficherCacherSingularites();
+}
+
+void RotaryCatalogueForm::sideClick(int side, QObject* sender) {
+    ui::KvRadioGroup* g = wwRadioGroupSide[size_t(side)];
+    if (sender == g) InitAll();
+    const RotaryChoices c = choices();
+    const int picture = side == kSideTL ? 1 : side == kSideBL ? 2 : side == kSideBR ? 4 : 5;
+    NoDessinImage[size_t(picture)] = sideNumber(c, side);
+    int larg = 0;
+    ui::Image* img = Image[size_t(picture)];
+    if (loadDrawing(img, NoDessinImage[size_t(picture)], ZoneImage[size_t(picture)], &larg)) {
+        const CatalogueModel* m = model();
+        const double k = m && m->widthDivisor > 0 ? m->widthDivisor : 1.0;
+        img->resize(int(std::trunc(larg / k)), img->height());
+        if (side == kSideBL || side == kSideBR) {
+            ui::Image* base = Image[side == kSideBL ? 8 : 7];
+            base->resize(img->width(), base->height());
+            base->setVisible(ecacCase(c, side));
+        }
+    }
+    wwRadioGroupCombiClick(sender);
+    wwRadioGroupVEXClick(sender);
+}
+
+void RotaryCatalogueForm::wwRadioGroupRLClick() {
+    std::array<int, 4> old;
+    for (int g = 0; g < 4; ++g) old[size_t(g)] = wwRadioGroupSide[size_t(g)]->itemIndex();
+    const int bal = wwRadioGroupBAL->itemIndex(), bar = wwRadioGroupBAR->itemIndex();
+    const int gfl = wwRadioGroupGFL->itemIndex(), gfr = wwRadioGroupGFR->itemIndex();
+    Langue();
+    AfficherCacherSingularites();
+    setIndexQuietly(wwRadioGroupSide[kSideTL], old[kSideTR]);
+    setIndexQuietly(wwRadioGroupSide[kSideTR], old[kSideTL]);
+    setIndexQuietly(wwRadioGroupSide[kSideBL], old[kSideBR]);
+    setIndexQuietly(wwRadioGroupSide[kSideBR], old[kSideBL]);
+    setIndexQuietly(wwRadioGroupBAL, bar);
+    setIndexQuietly(wwRadioGroupBAR, bal);
+    setIndexQuietly(wwRadioGroupGFL, gfr);
+    setIndexQuietly(wwRadioGroupGFR, gfl);
+    wwRadioGroupCombiClick(wwRadioGroupRL);
+    Langue();
+    AfficherCacherSingularites();
+    for (int g = 0; g < 4; ++g) sideClick(g, wwRadioGroupRL);
+}
+
+void RotaryCatalogueForm::wwRadioGroupVEXClick(QObject* sender) {
+    if (wwRadioGroupVEX->itemIndex() == 1) {
+        AjouterVEX();
+        if (sender == wwRadioGroupVEX) {
+            const bool right = wwRadioGroupRL->itemIndex() == 0;
+            ui::KvRadioGroup* a = right ? wwRadioGroupSide[kSideTL] : wwRadioGroupSide[kSideTR];
+            ui::KvRadioGroup* b = right ? wwRadioGroupSide[kSideBL] : wwRadioGroupSide[kSideBR];
+            bool set = a->itemIndex() == 0 && b->itemIndex() == 0;
+            if (!set)
+                set = ui::messageDlg(this, T("txt0879"), ui::MsgDlgType::Custom, QMessageBox::Ok | QMessageBox::Cancel) ==
+                      QMessageBox::Ok;
+            if (set) {
+                a->setItemIndex(6);
+                b->setItemIndex(6);
+            }
+        }
+    } else {
+        SupprimerVEX();
+    }
+    Prix();
+}
+
+void RotaryCatalogueForm::wwRadioGroupROTORClick() {
+    const int i = wwRadioGroupROTOR->itemIndex();
+    if (i == 0) m_cat.S.ROTORtypeHR = QStringLiteral("PREMIUM");
+    else if (i == 1) m_cat.S.ROTORtypeHR = QStringLiteral("STANDARD");
+    wwRadioGroupCombiClick(wwRadioGroupROTOR);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+}
+
+void RotaryCatalogueForm::wwRadioGroupFANClick() {
+    const int i = wwRadioGroupFAN->itemIndex();
+    const CatalogueModel* m = model();
+    if (i == 0) m_cat.S.FANtypeHR = m_cat.profile().firstFanType;
+    else if (i == 1 && m) m_cat.S.FANtypeHR = m->fanItem1Code;
+    wwRadioGroupCombiClick(wwRadioGroupFAN);
+}
+
+void RotaryCatalogueForm::wwRadioGroupDUCTChange(QObject* sender) {
+    AfficherCacherSingularites();
+    for (int g = 0; g < 4; ++g) sideClick(g, sender);
+    ShowHintSurRadioGroup();
+}
+
+namespace {
+// The larger start-form airflow, m³/h; a text that is not a whole number counts 0.
+int startAirflow(TDM1& dm) {
+    const UnitDuty d = dm.S.unitDuty();
+    return std::max(strToIntDef(d.Edit1, 0), strToIntDef(d.Edit4, 0));
+}
+} // namespace
+
+void RotaryCatalogueForm::CheckRECFANdispo() {
+    const int q = startAirflow(m_dm);
+    try {
+        wwRadioGroupFAN->setItemEnabled(0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::FirstFanType, {}));
+        wwRadioGroupFAN->setItemEnabled(1, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::OtherFanTypes, {}));
+        wwRadioGroupROTOR->setItemEnabled(
+            0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::AnyFanType, QStringLiteral("PREMIUM")));
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+}
+
+void RotaryCatalogueForm::CheckRECdispo() {
+    const int q = startAirflow(m_dm);
+    const int fan = wwRadioGroupFAN->itemIndex();
+    if (fan != 0 && fan != 1) return;
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    try {
+        wwRadioGroupROTOR->setItemEnabled(
+            0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, fan == 0 ? CatalogueData::FirstFanType : CatalogueData::OtherFanTypes,
+                                     QStringLiteral("PREMIUM")));
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void RotaryCatalogueForm::CheckFANdispo() {
+    const int q = startAirflow(m_dm);
+    const int rotor = wwRadioGroupROTOR->itemIndex();
+    if (rotor != 0 && rotor != 1) return;
+    const QString r = rotor == 0 ? QStringLiteral("PREMIUM") : QStringLiteral("STANDARD");
+    try {
+        wwRadioGroupFAN->setItemEnabled(0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::FirstFanType, r));
+        wwRadioGroupFAN->setItemEnabled(1, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::OtherFanTypes, r));
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void RotaryCatalogueForm::AfficherCacherSingularites() {
+    const SideStates st = sideStates(choices(), T("txt0519"));
+    for (int g = 0; g < 4; ++g) {
+        ui::KvRadioGroup* grp = wwRadioGroupSide[size_t(g)];
+        for (int k = 0; k < 8; ++k) {
+            grp->setItemText(k, st.texts[size_t(g)][size_t(k)]);
+            grp->setItemEnabled(k, st.enabled[size_t(g)][size_t(k)]);
+        }
+        grp->setItemVisible(7, st.item7Shown[size_t(g)]);
+        if (st.forced[size_t(g)] >= 0) setIndexQuietly(grp, st.forced[size_t(g)]);
+    }
+    for (ui::KvRadioGroup* grp : {wwRadioGroupBAL, wwRadioGroupGFL})
+        for (int k = 0; k < 6; ++k) grp->setItemEnabled(k, st.sectionLeft[size_t(k)]);
+    for (ui::KvRadioGroup* grp : {wwRadioGroupBAR, wwRadioGroupGFR})
+        for (int k = 0; k < 6; ++k) grp->setItemEnabled(k, st.sectionRight[size_t(k)]);
+    ShowHintSurRadioGroup();
+}
+
+// ---------------------------------------------------------------------------
+// Prices
+
+void RotaryCatalogueForm::fillGrid(const PriceGrid& g) {
+    const auto cells = GridCells(g, 14);
+    StringGridDetail->setRowCountKeep(int(cells.size()));
+    StringGridDetail->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
+}
+
+void RotaryCatalogueForm::Prix() {
+    if (!m_prixRead) {
+        try {
+            m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
+            m_prixRead = true;
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+        }
+    }
+    const RotaryChoices c = choices();
+    const PriceSettings s = priceSettings(m_dm);
+    PriceGrid g;
+    auto detail = [&](LineControl control, int idx, const QString& groupCaption, int key) {
+        if (key == -1) return;
+        LineTextInputs in;
+        in.duct = c.duct;
+        in.caption = groupCaption;
+        const std::array<QString, 2> texts = rotaryDescription(control, idx, in, [this](const QString& k) { return tr_(k, QString()); });
+        int k = 0;
+        for (const PrixRow& r : m_prixRows) {
+            if (r.nodessin != key) continue;
+            ++k;
+            PriceLine l;
+            l.code = r.codeId;
+            const QString heater = r.libelle + u' ' + wwRadioGroup8->title();
+            if (r.libelle.contains(QLatin1String("KW")))
+                l.text = heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')';
+            else if (r.libelle.contains(QLatin1String("IBA")))
+                l.text = heater + u'(' + wwRadioGroup8->itemText(1) + u')';
+            else if (k <= 5)
+                l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + r.libelle;
+            l.price = LinePrice(r.prix, s);
+            l.currency = s.devise;
+            l.delai = r.delaiMin;
+            l.monte = r.monte;
+            g.lines << l;
+        }
+    };
+    detail(LineControl::Other, c.postHeating, QString(), unitNumber(c));
+    for (int side : {int(kSideBL), int(kSideTL), int(kSideBR), int(kSideTR)})
+        detail(LineControl::Side, c.side[size_t(side)], wwRadioGroupSide[size_t(side)]->title(), sideNumber(c, side));
+    detail(LineControl::KitCA, c.kitCA, QString(), -1);
+    detail(LineControl::Other, c.insulation, QString(), insulationKey(c));
+    detail(LineControl::KitMontage, 1, QString(), mountingKitKey(c));
+    detail(LineControl::Mounting, c.mounting, QString(), outdoorKey(c));
+    FinishGrid(g, s);
+    m_cat.S.StringGridDetail = g;
+    fillGrid(g);
+    m_dm.S.CodeBarreQC = GetBarCode();
+    Label3->setText(m_dm.S.CodeBarreQC);
+}
+
+QString RotaryCatalogueForm::GetBarCode() {
+    BarCodeInputs in;
+    in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    in.firstArticle = StringGridDetail->cell(0, 0);
+    in.installManualId = m_dm.S.InstallManualId;
+    in.debitLS = m_dm.S.DebitLS;
+    return rotaryBarCode(choices(), in);
+}
+
+void RotaryCatalogueForm::CalculAccessoires() { kv::CalculAccessoires(m_dm); }
+
+// ---------------------------------------------------------------------------
+// Air paths
+
+bool RotaryCatalogueForm::reportFailure(const CalcResult& r) {
+    if (r.ok()) return false;
+    if (!m_reported) {
+        m_reported = true;
+        ui::ShowMessage(this, m_dm.Text(QStringLiteral("txt9420")).arg(r.model, r.component));
+    }
+    return true;
+}
+
+CalcResult RotaryCatalogueForm::CalculSING(const QString& REC, const QString& SING, const QString& air) {
+    SingRow row;
+    row.found = false;
+    auto& q = *m_dm.QuerySing1;
+    try {
+        q.close();
+        q.setParam(QStringLiteral("modele"), REC);
+        q.setParam(QStringLiteral("obstacle"), SING);
+        q.open();
+        if (!q.eof()) {
+            row.found = true;
+            auto real = [&q](const char* c) -> std::optional<double> {
+                const QVariant v = q.value(QString::fromLatin1(c));
+                double d = 0;
+                if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
+                if (v.typeId() == QMetaType::QString) return tryStrToFloat(v.toString(), d) ? std::optional<double>(d) : std::nullopt;
+                bool ok = false;
+                d = v.toDouble(&ok);
+                return ok ? std::optional<double>(d) : std::nullopt;
+            };
+            auto whole = [&](const char* c) -> std::optional<int> {
+                const auto d = real(c);
+                return d ? std::optional<int>(int(*d)) : std::nullopt;
+            };
+            row.a = real("a");
+            row.b = real("b");
+            row.c = real("c");
+            row.d = real("d");
+            row.kw = real("kw");
+            row.H = whole("H");
+            row.L = whole("L");
+            row.P = whole("P");
+            row.dia = whole("dia");
+            row.qty = whole("qty");
+            row.txt1 = q.asString(QStringLiteral("txt1"));
+            row.txt2 = q.asString(QStringLiteral("txt2"));
+            row.txt3 = q.asString(QStringLiteral("txt3"));
+            row.dim_ext = q.asString(QStringLiteral("dim_ext"));
+            static const char* cotes[8] = {"COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"};
+            for (int i = 0; i < 8; ++i) row.cote[size_t(i)] = q.asString(QString::fromLatin1(cotes[i]));
+        }
+        q.close();
+    } catch (const std::exception& e) {
+        q.close();
+        CalcResult r;
+        r.status = CalcStatus::InvalidOperation;
+        r.message = QString::fromUtf8(e.what());
+        r.model = REC;
+        r.component = SING;
+        return r;
+    }
+    const UnitDuty d = m_dm.S.unitDuty();
+    const double q0 = strToFloatDef(air == kAirNeuf ? d.Edit1 : d.Edit4, 0.0);
+    const int idx = rotarySingIndex(SING);
+    MySING* rec = idx >= 0 ? &m_cat.S.RotarySING[size_t(idx)] : nullptr;
+    return rotaryComponent(REC, SING, row, float(q0), float(m_cat.ROTORout[14]), rec);
+}
+
+namespace {
+QStringList sideCodes(int item, const QString& place) {
+    switch (item) {
+    case 1: return {"MS" + place};
+    case 2: case 6: return {"CT" + place};
+    case 3: return {"CT" + place, "MS" + place};
+    case 4: return {"ER" + place};
+    case 5: return {"AU" + place};
+    default: return {};
+    }
+}
+} // namespace
+
+bool RotaryCatalogueForm::CalculPDCAirNeuf(double& total) {
+    auto& r = m_cat.S.RotarySING;
+    for (int i : {iRSingCTbl, iRSingCTbr, iRSingpreFILTREpul, iRSingFILTREpul, iRSingMSbl, iRSingMSbr, iRSingERbl, iRSingERbr,
+                  iRSingAUbl, iRSingAUbr, iRSingKWout400, iRSingKWout230})
+        InitSingul(r[size_t(i)]);
+    QStringList codes;
+    if (wwRadioGroup8->itemIndex() == 2) codes << QStringLiteral("KWout400");
+    if (wwRadioGroup8->itemIndex() == 3) codes << QStringLiteral("KWout230");
+    if (wwCheckBoxPrefiltre->isChecked()) codes << QStringLiteral("preFILTREpul");
+    codes << QStringLiteral("FILTREpul");
+    codes << sideCodes(wwRadioGroupSide[kSideBL]->itemIndex(), QStringLiteral("bl"));
+    codes << sideCodes(wwRadioGroupSide[kSideBR]->itemIndex(), QStringLiteral("br"));
+    for (const QString& code : codes)
+        if (reportFailure(CalculSING(m_dm.S.ModeleHR, code, kAirNeuf))) return false;
+    long double sum = 0;
+    for (int i : {iRSingMSbl, iRSingCTbl, iRSingERbl, iRSingAUbl, iRSingKWout400, iRSingKWout230, iRSingpreFILTREpul,
+                  iRSingFILTREpul})
+        sum += r[size_t(i)].PDC;
+    sum += m_cat.ROTORout[25];
+    const QString nv = m_cat.S.Mybatterie[iBatteriePostChauffe].NVPDCAir;
+    if (!nv.isEmpty()) sum += strToFloatDef(nv, 0.0);
+    for (int i : {iRSingMSbr, iRSingCTbr, iRSingERbr, iRSingAUbr}) sum += r[size_t(i)].PDC;
+    total = double(sum);
+    return true;
+}
+
+bool RotaryCatalogueForm::CalculPDCAirVicie(double& total) {
+    auto& r = m_cat.S.RotarySING;
+    for (int i : {iRSingCTtl, iRSingCTtr, iRSingFILTREext, iRSingMStl, iRSingMStr, iRSingERtl, iRSingERtr, iRSingAUtl, iRSingAUtr})
+        InitSingul(r[size_t(i)]);
+    QStringList codes{QStringLiteral("FILTREext")};
+    codes << sideCodes(wwRadioGroupSide[kSideTL]->itemIndex(), QStringLiteral("tl"));
+    codes << sideCodes(wwRadioGroupSide[kSideTR]->itemIndex(), QStringLiteral("tr"));
+    for (const QString& code : codes)
+        if (reportFailure(CalculSING(m_dm.S.ModeleHR, code, kAirVicie))) return false;
+    long double sum = 0;
+    for (int i : {iRSingMStr, iRSingCTtr, iRSingERtr, iRSingAUtr, iRSingFILTREext}) sum += r[size_t(i)].PDC;
+    sum += m_cat.ROTORout[40];
+    for (int i : {iRSingMStl, iRSingCTtl, iRSingERtl, iRSingAUtl}) sum += r[size_t(i)].PDC;
+    total = double(sum);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing, zones, hints
+
+void RotaryCatalogueForm::setZones(int picture, int zone) {
+    for (int p = 1; p <= 5; ++p) {
+        ZoneImage[size_t(p)] = p == picture ? zone : 0;
+        // A changed text reloads that picture (its change handler); an unchanged one nothing.
+        EditZoneImage[size_t(p)]->setText(QString::number(ZoneImage[size_t(p)]));
+    }
+}
+
+void RotaryCatalogueForm::ImageMouseMove(int picture, int x, int y) {
+    TimerHint->stop();
+    const RotaryChoices c = choices();
+    QString hint;
+    if (picture == 3) {
+        const int zone = unitZone(x, y, c);
+        setZones(3, zone);
+        const auto& r = m_cat.S.RotarySING;
+        hint = unitZoneHint(zone, c.postHeating, r[iRSingFILTREpul].txt2, r[iRSingpreFILTREpul].txt2, r[iRSingFILTREext].txt2,
+                            [this](const QString& k) { return tr_(k, QString()); });
+    } else {
+        setZones(picture, 1);
+        const int side = picture == 1 ? kSideTL : picture == 2 ? kSideBL : picture == 4 ? kSideBR : kSideTR;
+        hint = sideHint(c, side, c.side[size_t(side)], [this](const QString& k) { return tr_(k, QString()); });
+    }
+    Image[size_t(picture)]->setToolTip(hint);
+    TimerHint->start();
+}
+
+void RotaryCatalogueForm::Panel1MouseMove() {
+    TimerHint->stop();
+    setZones(0, 0);
+}
+
+void RotaryCatalogueForm::ImageClick(int picture) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_reported = false;
+    double pv = 0, pn = 0;
+    const bool ok = CalculPDCAirVicie(pv) && CalculPDCAirNeuf(pn);
+    QApplication::restoreOverrideCursor();
+    if (!ok) return; // the message was shown; no further step
+    const QString gd = picture == 1 || picture == 2 ? QStringLiteral("D") : QStringLiteral("G");
+    if (openSideDetail) openSideDetail(*this, gd);
+}
+
+void RotaryCatalogueForm::ShowHintSurRadioGroup() {
+    const RotaryChoices c = choices();
+    const TextOf tf = [this](const QString& k) { return tr_(k, QString()); };
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < wwRadioGroupSide[size_t(g)]->count(); ++i)
+            wwRadioGroupSide[size_t(g)]->button(i)->setToolTip(sideHint(c, g, i, tf));
+    for (ui::KvRadioGroup* grp : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupGFL, wwRadioGroupGFR})
+        for (int i = 0; i < grp->count(); ++i) grp->button(i)->setToolTip(sectionSideHint(c.duct, i, tf));
+    for (int i = 0; i < wwRadioGroupSMO->count(); ++i) wwRadioGroupSMO->button(i)->setToolTip(servoHint(i, tf));
+}
+
+void RotaryCatalogueForm::readSizes() {
+    if (m_sizesRead) return;
+    m_sizesRead = true;
+    try {
+        const auto rows = m_dm.KalvorGroupSession.select(
+            m_dm.profile().databaseName, QStringLiteral("SELECT NODESSIN, LONG, HAUT FROM prix WHERE TYPEHR=:m"),
+            {{QStringLiteral("m"), m_dm.S.ModeleHR}});
+        for (const auto& r : rows.rows) {
+            auto& sum = m_sizes[r[0].toInt()];
+            // An empty column adds nothing.
+            for (int k : {1, 2}) {
+                bool ok = false;
+                const double v = r[size_t(k)].toDouble(&ok);
+                if (!r[size_t(k)].isNull() && !r[size_t(k)].toString().isEmpty() && ok && std::isfinite(v))
+                    (k == 1 ? sum.first : sum.second) += v;
+            }
+        }
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+double RotaryCatalogueForm::GetTailleLONG(int nodessin) {
+    readSizes();
+    const auto it = m_sizes.find(nodessin);
+    return it == m_sizes.end() ? 0.0 : double(float(it->second.first));
+}
+
+double RotaryCatalogueForm::GetTailleHAUT(int nodessin) {
+    readSizes();
+    const auto it = m_sizes.find(nodessin);
+    return it == m_sizes.end() ? 0.0 : double(float(it->second.second));
+}
+
+void RotaryCatalogueForm::ShowGroupDimensionOnScreen() {
+    LabelGroupW->setText(millimetres(GetTailleLONG(NoDessinImage[3])));
+    LabelGroupH->setText(millimetres(GetTailleHAUT(NoDessinImage[3])));
+    const CatalogueModel* m = model();
+    const bool small = m && m->small;
+    LabelOptionsH->move(LabelOptionsH->x(), small ? 197 : 182);
+    LabelOptionsH->setText(optionHeightsCaption(small, GetTailleHAUT(NoDessinImage[1]), GetTailleHAUT(NoDessinImage[2]),
+                                                GetTailleHAUT(NoDessinImage[4]), GetTailleHAUT(NoDessinImage[5])));
+}
+
+void RotaryCatalogueForm::AjouterVEX() {
+    QPixmap pm(Image[6]->size());
+    pm.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    const int x0 = PanelDessinLeft->width() + PanelOptionLeft->width() - 10;
+    const int x1 = x0 + Image[3]->width() + 20;
+    const int y0 = Image[6]->height() - PanelDessinTop->height();
+    const int y1 = Image[6]->height() - 1;
+    p.drawPolyline(QPolygon({QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1), QPoint(x0, y0)}));
+    p.end();
+    Image[6]->setPixmap(pm);
+}
+
+void RotaryCatalogueForm::SupprimerVEX() {
+    QPixmap pm(Image[6]->size());
+    pm.fill(QColor(0xF0, 0xF0, 0xF0));
+    Image[6]->setPixmap(pm);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void RotaryCatalogueForm::BitBtnWithColor2Click() {
+    CalculAccessoires();
+    if (showOptions) {
+        showOptions(*this);
+    } else {
+        OptionsProfile p;
+        p.programColumn = m_cat.profile().productKey;
+        const CatalogueProfile cp = m_cat.profile();
+        p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
+        p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
+                     {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
+        p.numField = false;
+        p.zeroPriceKey = QStringLiteral("txt0715");
+        CatalogueState& st = m_cat.S;
+        p.coilApplications = [&st] {
+            QStringList a;
+            for (const Mybatterie& b : st.Mybatterie) a << b.NVapplication;
+            return a;
+        };
+        TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
+        ui::ExecModal(f);
+        f.FormCloseWork();
+    }
+    m_cat.S.OptionsRemplies = true;
+    CalculAccessoires();
+}
+
+void RotaryCatalogueForm::BitBtnWithColor1Click() {
+    m_dm.S.CodeBarreQC = GetBarCode();
+    CalculAccessoires();
+    if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
+    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    if (openQuotation) openQuotation(*this, total);
+    else openCatalogueQuotation(m_dm, total, this);
+}
+
+void RotaryCatalogueForm::BitBtnWithColor3Click() {
+    m_dm.S.GardeChoix = true;
+    InitNV();
+    close();
+}
+
+void openRotaryConfiguration(TDM1& dm, QWidget* startForm) {
+    RotaryCatalogueForm f(dm, startForm);
+    // The drawing frame by the size's layout group.
+    const CatalogueModel* m = CatalogueData::of(dm).profile().model(dm.S.ModeleHR);
+    const bool a = m && m->layoutGroup == QLatin1String("A");
+    f.PanelDessinLeft->resize(a ? 2 : 69, f.PanelDessinLeft->height());
+    f.PanelDessinRight->resize(a ? 0 : 69, f.PanelDessinRight->height());
+    for (QWidget* w : {f.PanelOptionLeft, f.PanelOptionRight}) w->resize(a ? 140 : 75, w->height());
+    f.PanelDessinBottom->resize(f.PanelDessinBottom->width(), a ? 14 : 15);
+    for (QWidget* w : {f.PanelOptionLeftTop, f.PanelOptionLeftBottom, f.PanelOptionRightTop, f.PanelOptionRightBottom})
+        w->resize(a ? 140 : 75, a ? 127 : 128);
+    f.PanelDessinTop->resize(f.PanelDessinTop->width(), a ? 6 : 5);
+    // The columns follow each other from the left.
+    f.PanelOptionLeft->move(f.PanelDessinLeft->width(), f.PanelOptionLeft->y());
+    f.PanelDessinHR->move(f.PanelOptionLeft->x() + f.PanelOptionLeft->width(), f.PanelDessinHR->y());
+    f.PanelOptionRight->move(f.PanelDessinHR->x() + f.PanelDessinHR->width(), f.PanelOptionRight->y());
+    f.PanelDessinRight->move(f.PanelOptionRight->x() + f.PanelOptionRight->width(), f.PanelDessinRight->y());
+    for (int p : {1, 2, 4, 5}) f.Image[size_t(p)]->resize(a ? 140 : 75, f.Image[size_t(p)]->height());
+    ui::ExecModal(f);
+}
+
+} // namespace kv

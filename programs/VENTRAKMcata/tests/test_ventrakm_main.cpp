@@ -1,0 +1,324 @@
+// VENTRA KM's configuration form on the sample catalogue (offscreen): presets and saved
+// choices, drawings, zones and hints, availability, the air paths, prices and the options.
+#include "KvTestTree.h"
+
+#include <CatalogueData.h>
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <ModelChart.h>
+#include <KvUi.h>
+#include <OptionsForm.h>
+#include <ProgramBlock.h>
+#include <RotaryForm.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+#include <VentraKmProfile.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+struct Dialogs {
+    QStringList seen;
+    int answer = QMessageBox::Ok;
+    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return answer; }); }
+    ~Dialogs() { ui::setDialogRunner({}); }
+};
+
+struct Program {
+    Dialogs dialogs;
+    kvtest::RunTree tree{true, "VENTRA KM Catalog", "DatasVENTRAKMcata"};
+    ProgramProfile p;
+    ProgramRun run;
+    explicit Program(const QByteArray& user = {}) {
+        tree.buildSampleDatabases();
+        QDir().mkpath(tree.programDir + "Drawings");
+        QDir pictures(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMcata");
+        for (const QString& f : pictures.entryList({"*.svg"}))
+            QFile::copy(pictures.filePath(f), tree.programDir + "Drawings/" + f);
+        if (!user.isEmpty()) {
+            QDir().mkpath(tree.configHome + "/Kalvor Group");
+            QFile f(tree.userSettingsFile());
+            f.open(QIODevice::WriteOnly);
+            f.write(user);
+        }
+        p = ventrakm::ventraKmProfile();
+        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
+        start().show();
+        dialogs.seen.clear(); // the start form's (the intro logo is not in the test tree)
+    }
+    TDM1& dm() { return *run.DM1; }
+    CatalogueData& cat() { return CatalogueData::of(dm()); }
+    TFrm_Menu& start() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
+    std::unique_ptr<RotaryCatalogueForm> open(const QString& model) {
+        dm().S.ModeleHR = model;
+        auto f = std::make_unique<RotaryCatalogueForm>(dm(), &start());
+        f->show();
+        return f;
+    }
+};
+
+QString cell(RotaryCatalogueForm& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
+ui::KvRadioGroup* side(RotaryCatalogueForm& f, int s) { return f.wwRadioGroupSide[size_t(s)]; }
+void moveOver(ui::Image* img, int x, int y) { img->OnMouseMove(x, y); }
+} // namespace
+
+TEST(VentraKmMain, FirstOpeningTakesThePresets) {
+    Program pr;
+    auto f = pr.open("VTKM20");
+    EXPECT_EQ(f->wwRadioGroup1->itemIndex(), 1);   // no preset: the design state
+    EXPECT_EQ(f->wwRadioGroupDUCT->itemIndex(), 1);
+    EXPECT_TRUE(f->PanelKitMontage->isVisibleTo(f.get()));
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(side(*f, s)->itemIndex(), 0) << s;
+    EXPECT_EQ(f->wwRadioGroupSMO->itemIndex(), 1);
+    EXPECT_EQ(f->wwRadioGroupBAC->itemIndex(), 1);
+    EXPECT_EQ(f->wwRadioGroupROTOR->itemIndex(), 0);
+    EXPECT_EQ(f->wwRadioGroupFAN->itemIndex(), 0);
+    EXPECT_FALSE(f->wwRadioGroupROTOR->isItemEnabled(1));
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(3)); // no 230 V heater on size 20
+    EXPECT_EQ(pr.cat().S.ROTORtypeHR, "PREMIUM");
+    EXPECT_EQ(pr.cat().S.FANtypeHR, "ZA");
+    EXPECT_EQ(f->NoDessinImage[3], 9106);
+    EXPECT_FALSE(f->Image[3]->pixmap().isNull());
+    EXPECT_EQ(f->NoDessinImage[1], 9000 + 70 + 200);
+    // The main page in front; the first price line is the unit, the total row last.
+    EXPECT_TRUE(f->Panel1->isVisible());
+    EXPECT_EQ(cell(*f, 0, 0).size(), 6);
+    EXPECT_EQ(cell(*f, 1, 13), "Total");
+    EXPECT_EQ(f->GetBarCode().size(), 23);
+    EXPECT_EQ(f->Label3->text(), f->GetBarCode());
+    EXPECT_TRUE(pr.dialogs.seen.isEmpty()) << pr.dialogs.seen.join("|").toStdString();
+    // Sizes 05 to 10 start on ER, where item 0 is disabled.
+    auto small = pr.open("VTKM08");
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(side(*small, s)->itemIndex(), 4) << s;
+    EXPECT_TRUE(small->wwRadioGroup8->isItemEnabled(3));
+    EXPECT_EQ(small->LabelOptionsH->text(), "70 mm");
+}
+
+TEST(VentraKmMain, ReopeningRestoresWhatTheSizeAllows) {
+    Program pr;
+    {
+        auto f = pr.open("VTKM13");
+        f->wwRadioGroup8->clickItem(3);
+        f->wwRadioGroupRL->clickItem(1); // Left: AU on the right-hand groups
+        side(*f, kSideTR)->clickItem(6);
+        EXPECT_EQ(side(*f, kSideTR)->itemIndex(), 6);
+        f->BitBtnWithColor3Click();
+    }
+    EXPECT_TRUE(pr.dm().S.GardeChoix);
+    auto f = pr.open("VTKM20");
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 0); // 230 V is not offered on size 20
+    EXPECT_EQ(f->wwRadioGroupRL->itemIndex(), 1);
+    EXPECT_EQ(side(*f, kSideTR)->itemIndex(), 6); // kept: the Left hand was known before the sides
+    EXPECT_EQ(side(*f, kSideTL)->title(), " " + pr.dm().Text("txt0509") + " ");
+    EXPECT_TRUE(pr.dialogs.seen.isEmpty());
+}
+
+TEST(VentraKmMain, DrawingNumbersFollowTheChoices) {
+    Program pr;
+    auto f = pr.open("VTKM20");
+    f->wwRadioGroupFAN->setItemEnabled(1, true);
+    f->wwRadioGroupFAN->clickItem(1);
+    EXPECT_EQ(pr.cat().S.FANtypeHR, "EBM");
+    f->wwRadioGroup8->clickItem(1);
+    EXPECT_EQ(f->NoDessinImage[3], 9104);
+    auto g = pr.open("VTKM12");
+    g->wwRadioGroupSMO->clickItem(2);
+    side(*g, kSideTL)->clickItem(2);
+    EXPECT_EQ(g->NoDessinImage[1], 44273);
+    // Side picture widths fill the column: Trunc(LARG / k).
+    EXPECT_EQ(g->Image[1]->width(), 75);
+    auto h = pr.open("VTKM16");
+    h->wwRadioGroupFAN->setItemEnabled(1, true);
+    h->wwRadioGroupFAN->clickItem(1);
+    EXPECT_EQ(pr.cat().S.FANtypeHR, "KVG");
+}
+
+TEST(VentraKmMain, PremiumDisabledWhenNoFanReachesTheAirflow) {
+    Program pr("[VENTRA KM Serie\\InitialValues]\ndebitpulsion=7150\n");
+    auto f = pr.open("VTKM26");
+    EXPECT_FALSE(f->wwRadioGroupROTOR->isItemEnabled(0));
+    EXPECT_FALSE(f->wwRadioGroupFAN->isItemEnabled(0));
+    EXPECT_EQ(f->wwRadioGroupROTOR->itemIndex(), 1); // although that item is disabled
+    auto g = pr.open("VTKM16");
+    EXPECT_FALSE(g->wwRadioGroupROTOR->isItemEnabled(0));
+}
+
+TEST(VentraKmMain, OutdoorMountingAsksBeforeChangingSides) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    f->wwRadioGroupVEX->clickItem(1);
+    EXPECT_TRUE(pr.dialogs.seen.isEmpty());
+    EXPECT_EQ(side(*f, kSideTL)->itemIndex(), 6);
+    EXPECT_EQ(side(*f, kSideBL)->itemIndex(), 6);
+    EXPECT_FALSE(f->Image[6]->pixmap().isNull());
+    f->wwRadioGroupVEX->clickItem(0);
+    side(*f, kSideTL)->clickItem(1);
+    pr.dialogs.answer = QMessageBox::Cancel;
+    f->wwRadioGroupVEX->clickItem(1);
+    ASSERT_EQ(pr.dialogs.seen.size(), 1);
+    EXPECT_EQ(pr.dialogs.seen[0], pr.dm().Text("txt0879"));
+    EXPECT_EQ(side(*f, kSideTL)->itemIndex(), 1);
+    EXPECT_EQ(cell(*f, 1, 13), "Total");
+}
+
+TEST(VentraKmMain, HandMirrorsTheSides) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    side(*f, kSideTL)->clickItem(1);
+    side(*f, kSideTR)->clickItem(2);
+    side(*f, kSideBL)->clickItem(3);
+    f->wwRadioGroupRL->clickItem(1);
+    EXPECT_EQ(side(*f, kSideTL)->itemIndex(), 2);
+    EXPECT_EQ(side(*f, kSideTR)->itemIndex(), 1);
+    EXPECT_EQ(side(*f, kSideBR)->itemIndex(), 3);
+    EXPECT_EQ(side(*f, kSideBL)->itemIndex(), 0);
+    EXPECT_EQ(f->NoDessinImage[3], 6000 + 12 + 106);
+}
+
+TEST(VentraKmMain, ZonesReloadOnlyOnAZoneChangeAndGiveHints) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    const int before = f->hoverRedraws;
+    moveOver(f->Image[3], 150, 100); // the wheel
+    EXPECT_EQ(f->ZoneImage[3], 4);
+    EXPECT_EQ(f->hoverRedraws, before + 1);
+    moveOver(f->Image[3], 160, 110);
+    EXPECT_EQ(f->hoverRedraws, before + 1);
+    EXPECT_EQ(f->Image[3]->toolTip(), pr.dm().Text("txt0568"));
+    moveOver(f->Image[3], 20, 50); // extract fan
+    EXPECT_EQ(f->ZoneImage[3], 1);
+    EXPECT_EQ(f->hoverRedraws, before + 2);
+    EXPECT_EQ(f->EditZoneImage[3]->text(), "1");
+    moveOver(f->Image[1], 5, 5);
+    EXPECT_EQ(f->ZoneImage[1], 1);
+    EXPECT_EQ(f->ZoneImage[3], 0);
+    EXPECT_EQ(f->Image[1]->toolTip(), " " + pr.dm().Text("txt0791")); // Slip Clamps, item SC
+    EXPECT_EQ(f->Image[1]->property("dessin").toString(), "KMS70_1");
+    f->Panel1MouseMove();
+    EXPECT_EQ(f->ZoneImage[1], 0);
+    EXPECT_EQ(f->Image[1]->property("dessin").toString(), "KMS70_0");
+    EXPECT_EQ(side(*f, kSideTL)->button(2)->toolTip(), pr.dm().Text("txt0624") + " + " + pr.dm().Text("txt0791"));
+}
+
+TEST(VentraKmMain, DimensionCaptions) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    // The unit's length and height from its price rows (size index 6: 1500 + 540, 800 + 360).
+    EXPECT_EQ(f->LabelGroupW->text(), "2040 mm");
+    EXPECT_EQ(f->LabelGroupH->text(), "1160 mm");
+    EXPECT_EQ(f->LabelOptionsH->text(), "372 / 372 mm");
+    EXPECT_FALSE(f->LabelOptionsH->isVisibleTo(f.get()));
+}
+
+TEST(VentraKmMain, SideClickComputesBothPathsOrReportsTheComponentOnce) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    QStringList opened;
+    f->openSideDetail = [&](RotaryCatalogueForm&, const QString& gd) { opened << gd; };
+    f->wwRadioGroup8->clickItem(2);
+    side(*f, kSideBL)->clickItem(2); // CT/SC on the supply side
+    f->ImageClick(2);
+    f->ImageClick(5);
+    EXPECT_EQ(opened, (QStringList{"D", "G"}));
+    const auto& r = pr.cat().S.RotarySING;
+    EXPECT_EQ(r[iRSingFILTREpul].sing, "FILTREpul");
+    EXPECT_EQ(r[iRSingFILTREpul].txt2, "F7");
+    EXPECT_GT(r[iRSingCTbl].PDC, 0.f);
+    EXPECT_GT(r[iRSingKWout400].kw, 0.f);
+    EXPECT_EQ(r[iRSingKWout400].Tin, 0.f); // no wheel calculation: the heater starts at 0 °C
+    double pn = 0;
+    ASSERT_TRUE(f->CalculPDCAirNeuf(pn));
+    EXPECT_NEAR(pn, r[iRSingFILTREpul].PDC + r[iRSingCTbl].PDC + r[iRSingKWout400].PDC, 1e-3);
+    // A row with H 0: one message naming model and component, no detail form.
+    pr.dm().KalvorGroupSession.exec(TDM1::SharedDatabase,
+                                    "UPDATE singularites SET H=0 WHERE PGM='VENTRAKM' AND groupe='VTKM16' AND sing='FILTREpul'");
+    opened.clear();
+    f->ImageClick(1);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(pr.dialogs.seen.size(), 1);
+    EXPECT_TRUE(pr.dialogs.seen[0].contains("VTKM16") && pr.dialogs.seen[0].contains("FILTREpul"))
+        << pr.dialogs.seen[0].toStdString();
+    EXPECT_EQ(r[iRSingFILTREext].sing, "FILTREext"); // computed before the failure, kept
+}
+
+TEST(VentraKmMain, OptionsPresetAndPriceTheirRows) {
+    Program pr("[Commun\\User]\ntaux=1,2\ncoeffNet=0,8\ncoeff=1,1\nMarkupKalvorGroup=1,05\ndecimales=2\n");
+    auto f = pr.open("VTKM08");
+    QVector<OptionRow> rows;
+    // The external section's coil heats (the unit's two coil records stay empty).
+    pr.cat().S.Mybatterie[iBatterieExterne2].NVapplication = "HEATING";
+    // The real options form in a real modal loop, closed with its close button.
+    QTimer::singleShot(200, [&] {
+        auto* o = dynamic_cast<TFrm_Options*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        rows = o->tableRows();
+        o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    f->BitBtnWithColor2Click();
+    auto find = [&](const char* id) {
+        for (const OptionRow& r : rows)
+            if (r.id == id) return r;
+        return OptionRow{};
+    };
+    EXPECT_EQ(find("372194").prixdev, "138,60");
+    EXPECT_TRUE(find("372194").base);
+    EXPECT_EQ(find("372210").prixdev, "110,88");
+    EXPECT_EQ(find("372210").net, pr.dm().Text("txt0108"));
+    EXPECT_EQ(find("372220").prixdev, pr.dm().Text("txt0715").left(7));
+    EXPECT_TRUE(find("370005").base); // the external section's coil heats
+    EXPECT_EQ(find("372408").id, "372408"); // Taille 8
+    EXPECT_TRUE(find("372409").id.isEmpty()); // Taille "08" matches no size
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+}
+
+TEST(VentraKmMain, AccessoryTotals) {
+    Program pr;
+    auto f = pr.open("VTKM08");
+    auto& liste = AccessoiresListe(pr.dm().S);
+    ASSERT_FALSE(liste.isEmpty());
+    liste[0].id = "370005";
+    liste[0].quantite = "2";
+    liste[0].prix = "150,5";
+    liste[0].base = true;
+    f->CalculAccessoires();
+    ASSERT_FALSE(AccessoiresBase(pr.dm().S).isEmpty());
+    EXPECT_EQ(AccessoiresBase(pr.dm().S)[0].total, "301,00");
+}
+
+TEST(VentraKmMain, FromTheChartToTheFormAndBack) {
+    Program pr;
+    auto& chart = *pr.start().findChild<ModelChart*>("PanelModel");
+    QLabel* bar = chart.panel("PanelM18tC");
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 5), bar->mapToGlobal(QPointF(3, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &e);
+    QString model, back;
+    int width = 0;
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<RotaryCatalogueForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        model = pr.dm().S.ModeleHR;
+        width = f->PanelOptionLeft->width();
+        back = f->BitBtnWithColor3->text();
+        f->BitBtnWithColor3->click();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, 5));
+    EXPECT_EQ(model, "VTKM18");
+    EXPECT_EQ(width, 75); // layout group B
+    EXPECT_TRUE(pr.start().isVisible());
+    EXPECT_TRUE(pr.dm().S.GardeChoix);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
