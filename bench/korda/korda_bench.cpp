@@ -1,5 +1,5 @@
-// The KORDA EC list: one fill of the list (the evaluation of the ZEK3 units at 3000 m³/h and
-// 200 Pa with the four mini charts of the page) and one activation of the EC detail form
+// The KORDA lists: one fill of the list (the evaluation of the ZEK3 units at 3000 m³/h and
+// 200 Pa with the four mini charts of the page; the AC units at 1500 m³/h and 100 Pa) and one activation of the EC detail form
 // (chart, sound and accessory sizing), on the sample catalogue.
 
 #include <KordaProfile.h>
@@ -7,6 +7,7 @@
 #include <FanUnitState.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
+#include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
 #include <Src_DM1.h>
 #include <Src_Detail_ECM.h>
@@ -65,6 +66,26 @@ void BM_EcListFillWithFourMiniCharts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EcListFillWithFourMiniCharts)->Unit(benchmark::kMillisecond);
+
+void BM_AcListFillWithFourMiniCharts(benchmark::State& state)
+{
+    Setup& s = setup();
+    s.dm->settings().writeString("Commun\\User", "AccesBMG", "C");
+    fanunit::SelectionOf(*s.dm).TypeFan = "AC";
+    s.menu->wwEdit1->setText("1500");
+    s.menu->wwEdit2->setText("100");
+    fanunit::TFrm_Choix_AC list(*s.dm, s.menu.get());
+    for (auto _ : state) {
+        list.RemplirDatas();
+        list.Button1Click();
+        benchmark::DoNotOptimize(fanunit::SelectionOf(*s.dm).AC_fans.data());
+    }
+    s.dm->settings().writeString("Commun\\User", "AccesBMG", "A");
+    fanunit::SelectionOf(*s.dm).TypeFan = "ZEK3";
+    s.menu->wwEdit1->setText("3000");
+    s.menu->wwEdit2->setText("200");
+}
+BENCHMARK(BM_AcListFillWithFourMiniCharts)->Unit(benchmark::kMillisecond);
 
 void BM_EcDetailActivation(benchmark::State& state)
 {

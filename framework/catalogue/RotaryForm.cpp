@@ -4,6 +4,7 @@
 #include "CatalogueCoilPanel.h"
 #include "CatalogueQuotation.h"
 
+#include <CatalogueRows.h>
 #include <DmRecords.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
@@ -898,48 +899,9 @@ bool RotaryCatalogueForm::reportFailure(const CalcResult& r) {
 
 CalcResult RotaryCatalogueForm::CalculSING(const QString& REC, const QString& SING, const QString& air) {
     SingRow row;
-    row.found = false;
-    auto& q = *m_dm.QuerySing1;
     try {
-        q.close();
-        q.setParam(QStringLiteral("modele"), REC);
-        q.setParam(QStringLiteral("obstacle"), SING);
-        q.open();
-        if (!q.eof()) {
-            row.found = true;
-            auto real = [&q](const char* c) -> std::optional<double> {
-                const QVariant v = q.value(QString::fromLatin1(c));
-                double d = 0;
-                if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
-                if (v.typeId() == QMetaType::QString) return tryStrToFloat(v.toString(), d) ? std::optional<double>(d) : std::nullopt;
-                bool ok = false;
-                d = v.toDouble(&ok);
-                return ok ? std::optional<double>(d) : std::nullopt;
-            };
-            auto whole = [&](const char* c) -> std::optional<int> {
-                const auto d = real(c);
-                return d ? std::optional<int>(int(*d)) : std::nullopt;
-            };
-            row.a = real("a");
-            row.b = real("b");
-            row.c = real("c");
-            row.d = real("d");
-            row.kw = real("kw");
-            row.H = whole("H");
-            row.L = whole("L");
-            row.P = whole("P");
-            row.dia = whole("dia");
-            row.qty = whole("qty");
-            row.txt1 = q.asString(QStringLiteral("txt1"));
-            row.txt2 = q.asString(QStringLiteral("txt2"));
-            row.txt3 = q.asString(QStringLiteral("txt3"));
-            row.dim_ext = q.asString(QStringLiteral("dim_ext"));
-            static const char* cotes[8] = {"COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"};
-            for (int i = 0; i < 8; ++i) row.cote[size_t(i)] = q.asString(QString::fromLatin1(cotes[i]));
-        }
-        q.close();
+        row = ReadSingRow(*m_dm.QuerySing1, REC, SING);
     } catch (const std::exception& e) {
-        q.close();
         CalcResult r;
         r.status = CalcStatus::InvalidOperation;
         r.message = QString::fromUtf8(e.what());

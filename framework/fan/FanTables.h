@@ -44,6 +44,7 @@ struct FanAcRow {
     QString POLES;    // number of poles
     QString SPEED;
     bool TRI = false; // three-phase motor
+    bool TRIknown = true; // false: the catalogue leaves TRI empty (the row cannot be computed)
     QString BMG;      // access class, one letter
     QString PAMIN, TMIN, PAMAX, TMAX;
     QString TENSION, FREQUENCE;

@@ -118,6 +118,7 @@ FanAcRow readAc(const RowReader& x)
     f.POLES = x.s("POLES");
     f.SPEED = x.s("SPEED");
     f.TRI = x.b(QStringLiteral("TRI"));
+    f.TRIknown = !x.s(QStringLiteral("TRI")).trimmed().isEmpty();
     f.BMG = x.s("BMG");
     f.PAMIN = x.s("PAMIN");
     f.TMIN = x.s("TMIN");

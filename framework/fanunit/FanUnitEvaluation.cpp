@@ -398,7 +398,7 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
         r.tmin = f.TMIN;
         r.tmax = f.TMAX;
         const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
-        if (nA < 0)
+        if (nA < 0 || !f.TRIknown)
             r.badCatalogueText = true;
         feasible = toPointB(profile, r, f, duty, false, noCrossing);
         feasible = feasible && fansteps::FitCurve(r.splineM3HAIn, nA, r.splineM3HAOut, NbrePoints, kSpline);

@@ -45,6 +45,9 @@ struct FanUnitProfile {
     // The chart axes end at the running bound of the curve (each value above the bound so
     // far raises it to 1.02 times that value) rather than at 1.02 times its largest value.
     bool runningAxisBounds = false;
+    // The AC list's mini chart labels its airflow axis in thousands with "x1000" below it,
+    // always in m³/h (true), or in whole numbers of the user's airflow unit (false).
+    bool acMiniChartInThousands = true;
     // The detail form: its close button's caption key, whether its caption is the translated
     // range name (else the program title), and the sizes built with one fan only (their
     // detail form sets the casing configuration to "MONO").

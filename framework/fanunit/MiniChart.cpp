@@ -131,7 +131,7 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
     QString last;
     for (int j = 1; j < NX; ++j) {
         QString n;
-        if (d.ac) {
+        if (d.ac && d.acThousands) {
             const double v = j * stepX / 1000.0;
             n = floatToStrFixed(v, 4, v < 0.2 ? 2 : 1);
         } else {
@@ -143,7 +143,7 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
     }
     info.airflowUnit = d.debitEnLS ? QStringLiteral("l/s") : QStringLiteral("m³/h");
     textOut(p, L + trunc(NX * stepX * scaleX) - trunc(width(p, last) / 2.0), B + 2, info.airflowUnit);
-    if (d.ac) {
+    if (d.ac && d.acThousands) {
         textOut(p, W / 2 - trunc(width(p, last) / 2.0), B + 14, QStringLiteral("x1000"));
         info.x1000 = true;
     }

@@ -20,6 +20,7 @@ struct MiniChartData {
     QString m3h_A, pa_tot, padispo, test;
     QString graphmin, graphmax;        // EC only; empty: no range
     bool ac = false;                   // the AC list's drawing
+    bool acThousands = true;           // AC: the airflow axis in thousands of m³/h with "x1000"
     float coeffDebit = 1;              // 1: m3/h, 3.6: l/s
     bool debitEnLS = false;
     // Axes to the running bounds of the curve (FanUnitProfile::runningAxisBounds).

@@ -257,6 +257,7 @@ void CandidateListForm::DessinerCourbeMini(int panel, int position)
         d.coeffDebit = CoeffDebit;
         d.debitEnLS = ls;
         d.runningBounds = Program().profile.runningAxisBounds;
+        d.acThousands = Program().profile.acMiniChartInThousands;
         fanunit::DessinerCourbeMini(p, pm.size(), d);
     } else {
         BlankMiniChart(p, pm.size());

@@ -68,6 +68,7 @@ fanunit::FanUnitProfile kordaFanUnitProfile()
                        {QStringLiteral("ZEK5"), QStringLiteral("txt0721")},
                        {QStringLiteral("wZEK"), QStringLiteral("txt0722")}};
     f.runningAxisBounds = true;
+    f.acMiniChartInThousands = false;
     f.detailCloseKey = QStringLiteral("txt0390");
     f.detailCaptionTranslated = false;
     f.singleFanSizes = {QStringLiteral("4")};
@@ -80,12 +81,8 @@ void installKordaProgram(ProgramProfile& profile)
 {
     fanunit::Program().profile = kordaFanUnitProfile();
     profile.chooseConfiguration = &fanunit::ChooseConfiguration;
-    // The AC list of this range is not offered yet: the AC side of the hidden fan-kind
-    // switch opens nothing.
-    profile.openFanUnitList = [](TDM1& dm, QWidget* startForm, bool ac) {
-        if (!ac)
-            fanunit::OpenCandidateList(dm, startForm, false);
-    };
+    // The AC side of the fan-kind switch (hidden as shipped) opens the AC list.
+    profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
     fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
     fanunit::FanDetailForm::planForm() = [](fanunit::FanDetailForm& d) {

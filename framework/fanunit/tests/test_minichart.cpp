@@ -87,6 +87,26 @@ TEST(MiniChart, AcLabelsInThousands)
     EXPECT_FALSE(b.rangeBand);
 }
 
+// Without thousands the AC axis is labelled as the EC one: whole numbers of the shown unit.
+TEST(MiniChart, AcLabelsInWholeNumbersOfTheUnit)
+{
+    const PlotArray fan = line(2000, 500);
+    MiniChartData d = data(fan, "1000", "200", "10");
+    d.ac = true;
+    d.acThousands = false;
+    const MiniChartInfo a = draw(d);
+    EXPECT_FALSE(a.x1000);
+    EXPECT_EQ(a.airflowNumbers.first(), "300");
+    EXPECT_EQ(a.airflowNumbers.last(), "1800");
+    EXPECT_EQ(a.airflowUnit, "m³/h");
+    d.coeffDebit = 3.6f;
+    d.debitEnLS = true;
+    const MiniChartInfo ls = draw(d);
+    EXPECT_FALSE(ls.x1000);
+    EXPECT_EQ(ls.airflowNumbers.first(), "100");
+    EXPECT_EQ(ls.airflowUnit, "l/s");
+}
+
 TEST(MiniChart, PointMarksByAvailablePressure)
 {
     const PlotArray fan = line(2000, 500);

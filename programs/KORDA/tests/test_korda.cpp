@@ -17,7 +17,10 @@
 #include <KvUi.h>
 #include <MiniChart.h>
 #include <ProgramBlock.h>
+#include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
+#include <Src_Detail_AC.h>
+#include <FanSound.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 #include <Src_Verif.h>
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -224,13 +228,6 @@ TEST(KordaStartForm, PicturesSetTheConfigurationFirst)
     EXPECT_EQ(msgs.seen.size(), 2);
     menu.Image8Click();
     EXPECT_EQ(k.sel().ConfigCaisson, "QUATTRO");
-    EXPECT_EQ(msgs.seen.size(), 3);
-    // The AC side of the switch opens nothing in this program.
-    menu.wwEdit2->setText("200");
-    menu.wwRadioGroup2->setItemIndex(0);
-    QTest::mouseClick(menu.Image1, Qt::LeftButton);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(k.sel().ConfigCaisson, "MONO");
     EXPECT_EQ(msgs.seen.size(), 3);
 }
 
@@ -768,6 +765,351 @@ TEST(KordaPlan, WindowFromTheDetailFormAndItsPdf)
     }
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
     TFrm_Plan_Korda::saveDialog() = {};
+}
+
+namespace {
+
+const fanunit::ZOR_fans* acByName(const std::vector<fanunit::ZOR_fans>& list, const QString& name)
+{
+    for (const auto& r : list)
+        if (r.kev == name)
+            return &r;
+    return nullptr;
+}
+
+// Opens the AC list from the start form (the hidden fan-kind switch on AC) through `click`.
+void onAcList(TFrm_Menu& menu, const std::function<void()>& click, const std::function<void(fanunit::TFrm_Choix_AC&)>& body)
+{
+    menu.wwRadioGroup2->setItemIndex(0);
+    bool seen = false;
+    whenModal([&] {
+        auto* list = dynamic_cast<fanunit::TFrm_Choix_AC*>(topDialog());
+        ASSERT_TRUE(list);
+        seen = true;
+        body(*list);
+        list->reject();
+    });
+    click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+
+// The AC list: the units of TYPE "AC", closest operating point first; the access class,
+// the pole filter, and the casing configuration's pressure drop.
+TEST(KordaAc, ListRankingFiltersAndConfigurations)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("1500");
+    menu.wwEdit2->setText("100");
+    onAcList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_AC& list) {
+        auto& sel = k.sel();
+        EXPECT_EQ(sel.TypeFan, "AC");
+        ASSERT_EQ(sel.AC_fans.size(), 6u);
+        double last = -1;
+        bool excluded = false;
+        for (const auto& r : sel.AC_fans) {
+            EXPECT_TRUE(r.kev.endsWith(" AC")) << r.kev.toStdString();
+            if (r.ecart == "999999") {
+                excluded = true;
+                EXPECT_EQ(r.m3h_A, "0");
+                continue;
+            }
+            EXPECT_FALSE(excluded) << "excluded candidates come last";
+            EXPECT_GE(strToFloat(r.ecart), last);
+            last = strToFloat(r.ecart);
+            EXPECT_EQ(r.m3h_B, r.m3h_A);
+        }
+        // Access class A: the fans of classes B, C and X are left out.
+        for (const char* n : {"KORDA 9 AC", "KORDA 10 AC", "KORDA 11 AC"})
+            EXPECT_EQ(acByName(sel.AC_fans, n)->ecart, "999999") << n;
+        const auto* four = acByName(sel.AC_fans, "KORDA 4 AC");
+        ASSERT_TRUE(four);
+        ASSERT_NE(four->ecart, "999999");
+        EXPECT_EQ(four->taille, "4");
+        EXPECT_EQ(four->pv, "1420");
+        // MONO pair of the unit picture: 0,00095 x 1500^1,6.
+        EXPECT_EQ(four->pdc_int, QString::number(std::lround(0.00095 * std::pow(1500.0, 1.6))));
+        EXPECT_EQ(four->pa_tot, QString::number(100 + std::lround(0.00095 * std::pow(1500.0, 1.6))));
+        // The panel of a shown candidate: the mini chart's airflow axis in m³/h, no x1000.
+        EXPECT_EQ(list.columns[0].but->text(), sel.AC_fans[0].kev);
+        EXPECT_TRUE(list.RadioButton5->isChecked());
+        EXPECT_FALSE(list.RadioButton8->isVisible());
+        // 6 poles: only the 355 fan (the 6-pole 400 is of class B).
+        list.RadioButton6->click();
+        QStringList feasible;
+        for (const auto& r : sel.AC_fans)
+            if (r.ecart != "999999")
+                feasible << r.kev;
+        EXPECT_EQ(feasible, QStringList({"KORDA 7 AC"}));
+        EXPECT_EQ(list.PremierCandidat, 0);
+        EXPECT_TRUE(list.columns[1].but->isHidden());
+    });
+    // Class C: the 9 and 10 join, X never.
+    k.dm->settings().writeString("Commun\\User", "AccesBMG", "C");
+    onAcList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_AC&) {
+        EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 11 AC")->ecart, "999999");
+        EXPECT_NE(acByName(k.sel().AC_fans, "KORDA 9 AC")->ecart, "999999");
+    });
+    // DUO and QUATTRO pairs; the 7's QUATTRO pair is empty.
+    struct Case {
+        std::function<void()> click;
+        const char* config;
+        double a;
+    };
+    const Case cases[] = {{[&] { menu.Image7Click(); }, "DUO", 0.00067}, {[&] { menu.Image8Click(); }, "QUATTRO", 0.00048}};
+    for (const Case& c : cases)
+        onAcList(menu, c.click, [&](fanunit::TFrm_Choix_AC&) {
+            EXPECT_EQ(k.sel().ConfigCaisson, c.config);
+            EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 4 AC")->pdc_int,
+                      QString::number(std::lround(c.a * std::pow(1500.0, 1.6))))
+                << c.config;
+            if (QString(c.config) == "QUATTRO")
+                EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 7 AC")->pdc_int, "0");
+        });
+    EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
+}
+
+// A fan row whose TRI is empty cannot be computed: its unit is left out and named once.
+TEST(KordaAc, EmptyThreePhaseFlagExcludesTheUnit)
+{
+    Korda k;
+    Messages msgs;
+    k.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, "UPDATE Fan_ac SET TRI = NULL WHERE CODEID = 'KQ0401'");
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("1500");
+    menu.wwEdit2->setText("100");
+    onAcList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_AC& list) {
+        EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 4 AC")->ecart, "999999");
+        EXPECT_NE(acByName(k.sel().AC_fans, "KORDA 6 AC")->ecart, "999999");
+        list.RadioButton7->click(); // evaluated again: not named twice
+    });
+    ASSERT_EQ(msgs.seen.size(), 1);
+    EXPECT_TRUE(msgs.seen[0].contains("940401")) << msgs.seen[0].toStdString();
+}
+
+// The AC panels in l/s: 3600 m³/h shows "1000", the axis in l/s; an excluded candidate's
+// labels are written with its panel hidden; a three-phase supply reads "3 x 400".
+TEST(KordaAc, PanelsInLitresPerSecond)
+{
+    Korda k;
+    Messages msgs;
+    k.dm->settings().writeString("Commun\\User", "AccesBMG", "C");
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    k.dm->settings().writeBool("Commun\\User", "DebitL/S", true);
+    menu.FormActivate();
+    menu.wwEdit1LS->setText("1000");
+    ASSERT_EQ(menu.wwEdit1->text(), "3600");
+    menu.wwEdit2->setText("100");
+    onAcList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_AC& list) {
+        const auto& fans = k.sel().AC_fans;
+        int shown = 0;
+        for (size_t i = 0; i < 4 && i < fans.size(); ++i) {
+            const auto& col = list.columns[i];
+            if (fans[i].ecart == "999999") {
+                EXPECT_TRUE(col.but->isHidden()) << i;
+                EXPECT_TRUE(col.data->isHidden()) << i;
+                EXPECT_EQ(col.val[9]->text(), fans[i].id) << "labels still written";
+                continue;
+            }
+            ++shown;
+            EXPECT_EQ(col.val[0]->text(), "1000");
+            EXPECT_EQ(col.val[4]->text(), fans[i].tri ? "3 x " + fans[i].tension : fans[i].tension);
+        }
+        ASSERT_GE(shown, 1);
+        // A drawn mini chart: not one plain colour.
+        const QImage img = list.columns[0].box->pixmap().toImage();
+        EXPECT_NE(img.pixel(125, 150), img.pixel(2, 2));
+        const auto* nine = acByName(fans, "KORDA 9 AC");
+        ASSERT_TRUE(nine);
+        EXPECT_TRUE(nine->tri);
+        EXPECT_EQ(nine->tension, "400");
+    });
+}
+
+// The mini chart of an AC panel labels its airflow axis in whole numbers of the unit.
+TEST(KordaAc, MiniChartAxisInTheUsersUnit)
+{
+    fanunit::ZOR_fans r;
+    for (int i = 0; i < fanunit::NbrePoints; ++i)
+        r.splineM3HPAOut[size_t(i)] = PlotPoint{3600.0 * i / 49, 500 - 500.0 * i / 49};
+    QImage img(250, 313, QImage::Format_RGB32);
+    QPainter p(&img);
+    fanunit::MiniChartData d;
+    d.fan = &r.splineM3HPAOut;
+    d.system = &r.courbesystOut;
+    d.m3h_A = "3600";
+    d.pa_tot = "100";
+    d.padispo = "0";
+    d.ac = true;
+    d.acThousands = fanunit::Program().profile.acMiniChartInThousands;
+    d.runningBounds = true;
+    d.coeffDebit = 3.6f;
+    d.debitEnLS = true;
+    Korda k; // the KORDA profile
+    d.acThousands = fanunit::Program().profile.acMiniChartInThousands;
+    const auto info = fanunit::DessinerCourbeMini(p, img.size(), d);
+    EXPECT_FALSE(info.x1000);
+    EXPECT_EQ(info.airflowUnit, "l/s");
+    EXPECT_EQ(info.airflowNumbers.first(), floatToStrFixed(info.stepX, 4, 0));
+    EXPECT_EQ(info.pointLabels, QStringList({"(A=B)"}));
+}
+
+namespace {
+fanunit::ZOR_fans acRecord(const char* name, const char* taille, const char* padispo)
+{
+    fanunit::ZOR_fans r;
+    r.kev = name;
+    r.taille = taille;
+    r.codeid = QString("94%1").arg(taille);
+    r.id = "KQTEST";
+    r.test = "3100";
+    r.m3h_A = "1000";
+    r.pa_A = "150";
+    r.pdc_int = "10";
+    r.pa_tot = "160";
+    r.padispo = padispo;
+    r.m3h_B = "1000";
+    r.pa_B = "200";
+    r.m3h_C = "1100";
+    r.rpmA = "1300";
+    r.rpmB = "1425";
+    r.tri = true;
+    r.tension = "400";
+    r.watt_B = "150";
+    r.amp_B = "0,40";
+    r.pv = "1690";
+    r.poles = "4";
+    r.blades = "9";
+    r.ad = "AD-AC";
+    for (int i = 0; i < fanunit::NbrePoints; ++i)
+        r.splineM3HPAOut[size_t(i)] = PlotPoint{200 + 1800.0 * i / 49, 400 - 400.0 * std::pow(i / 49.0, 2)};
+    return r;
+}
+} // namespace
+
+// The AC detail form: the rows at (A) or (B), the supply, l/s, the size-4 rule, the close
+// key, the check button, the Tm limits, and the sound with the speed term.
+TEST(KordaAc, DetailFormRowsSizeRuleAndSound)
+{
+    Korda k;
+    Messages msgs;
+    struct Case {
+        const char *name, *taille, *padispo, *suffix, *rpm, *config;
+    };
+    for (Case c : {Case{"KORDA 6 AC", "6", "0", " (A)", "1300", "DUO"}, Case{"KORDA 6 AC", "6", "-1", " (B)", "1425", "DUO"},
+                   Case{"KORDA 4 AC", "4", "40", " (A)", "1300", "MONO"}}) {
+        k.sel().AC_fans = {acRecord(c.name, c.taille, c.padispo)};
+        k.sel().ConfigCaisson = "DUO";
+        fanunit::TFrm_Detail_AC f(*k.dm);
+        f.codeid = "KQTEST";
+        f.Tnumb = "3100";
+        f.FormActivate();
+        EXPECT_EQ(k.sel().ConfigCaisson, c.config) << c.name;
+        EXPECT_EQ(f.L("Label6")->text(), k.dm->Text("txt0214") + c.suffix);
+        EXPECT_EQ(f.L("Label43")->text(), k.dm->Text("txt0229") + c.suffix);
+        EXPECT_EQ(f.L("Label16")->text(), c.rpm);
+        EXPECT_EQ(f.L("Label13")->text(), "3 x 400");
+        EXPECT_EQ(f.L("Label15")->text(), "0,40");
+        EXPECT_EQ(f.BitBtn2->text(), k.dm->Text("txt0390"));
+        EXPECT_EQ(k.sel().CodeidFan, k.sel().AC_fans[0].codeid);
+        EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix"), "1690");
+        // The check form's ducted casing grid is filled on the AC form too.
+        EXPECT_EQ(Frm_Verif(*k.dm).StringGrid2->cell(0, 0), "Total");
+    }
+    // l/s: 1000 m³/h shows 278.
+    k.dm->settings().writeBool("Commun\\User", "DebitL/S", true);
+    k.dm->S.DebitLS = true;
+    k.dm->settings().writeString("Commun\\User", "UpdateFan", "yes");
+    fanunit::TFrm_Detail_AC f(*k.dm);
+    f.codeid = "KQTEST";
+    f.Tnumb = "3100";
+    f.show();
+    f.FormActivate();
+    EXPECT_EQ(f.L("Label11LS")->text(), "278");
+    EXPECT_EQ(f.L("Label21")->text(), "l/s");
+    EXPECT_FALSE(f.BitBtn6->isVisible());
+    k.dm->settings().writeString("Commun\\User", "UpdateFan", "YES");
+    f.FormActivate();
+    EXPECT_TRUE(f.BitBtn6->isVisible());
+    f.hide();
+    // The speed term: 4 poles at 1425 rpm with pressure to spare, 0 without.
+    EXPECT_NEAR(AcSpeedTerm("4", 1425, 40), 0.5f, 1e-5);
+    EXPECT_EQ(AcSpeedTerm("4", 1425, 0), 0.0f);
+    EXPECT_EQ(AcSpeedTerm("4", 1425, -5), 0.0f);
+    EXPECT_EQ(AcSpeedTerm("3", 1425, 40), 0.0f);
+}
+
+// The Tm limits on the AC chart: a fan without PAMAX draws no upper limit and no warning;
+// a PAMAX above the shut-off pressure is cut to it.
+TEST(KordaAc, ChartMotorTemperatureLimits)
+{
+    Korda k;
+    Messages msgs;
+    auto rec = acRecord("KORDA 7 AC", "7", "40");
+    rec.pamax = "";
+    rec.tmax = "";
+    rec.pamin = "60";
+    rec.tmin = "45";
+    k.sel().AC_fans = {rec};
+    fanunit::TFrm_Detail_AC f(*k.dm);
+    f.codeid = "KQTEST";
+    f.Tnumb = "3100";
+    f.FormActivate();
+    EXPECT_FALSE(f.chartInfo().qMax.has_value());
+    EXPECT_TRUE(f.chartInfo().qMin.has_value());
+    EXPECT_FALSE(f.chartInfo().warning);
+    rec.pamax = "900";
+    rec.tmax = "70";
+    k.sel().AC_fans = {rec};
+    f.FormActivate();
+    EXPECT_EQ(k.sel().AC_fans[0].pamax, floatToStr(400)) << "cut to the shut-off pressure";
+    ASSERT_TRUE(f.chartInfo().qMax.has_value());
+    EXPECT_NEAR(*f.chartInfo().qMax, 200, 0.01) << "the marker on the curve's first point";
+}
+
+// The main road with the hidden switch on AC: the start form, the AC list, a panel's detail
+// form with its chart and sound, the NR chart from the AC grids, and back.
+TEST(KordaAc, StartFormListDetailAndNrInModalLoops)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("1500");
+    menu.wwEdit2->setText("100");
+    bool detailSeen = false, nrSeen = false;
+    onAcList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_AC& list) {
+        whenModal([&] {
+            auto* form = dynamic_cast<fanunit::TFrm_Detail_AC*>(topDialog());
+            ASSERT_TRUE(form);
+            detailSeen = true;
+            EXPECT_EQ(form->L("Label19")->text(), k.sel().AC_fans[0].kev);
+            const QImage img = form->chart();
+            EXPECT_NE(img.pixel(275, 340), img.pixel(2, 2));
+            EXPECT_NE(form->grids[1]->cell(0, 0), "-");
+            EXPECT_NE(form->grids[1]->cell(0, 0), "");
+            whenModal([&, form] {
+                auto* nr = dynamic_cast<TFrm_NR_Curves*>(topDialog());
+                ASSERT_TRUE(nr);
+                nrSeen = true;
+                EXPECT_EQ(nr->windowTitle(), k.dm->Text("txt0656") + " Serie");
+                nr->BitBtnWithColor2->click();
+                QTimer::singleShot(0, [form] { form->BitBtn2->click(); });
+            });
+            form->BitBtn4->click();
+        });
+        QTest::mouseClick(list.columns[0].but, Qt::LeftButton);
+    });
+    EXPECT_TRUE(detailSeen);
+    EXPECT_TRUE(nrSeen);
+    EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
 }
 
 int main(int argc, char** argv)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -278,6 +279,98 @@ TEST(VentraKmMain, OptionsPresetAndPriceTheirRows) {
     EXPECT_EQ(find("372408").id, "372408"); // Taille 8
     EXPECT_TRUE(find("372409").id.isEmpty()); // Taille "08" matches no size
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+}
+
+TEST(VentraKmMain, ExternalCoilBoxShowsItsPageWithoutCloseBox) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    f->wwRadioGroup8->clickItem(1); // a post-heater: the coil application offers items 2 and 4
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->wwCheckBox1->isChecked());
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(f->wwRadioGroupBAC->itemIndex(), 2);
+    EXPECT_FALSE(f->wwRadioGroupBAC->isItemEnabled(1));
+    EXPECT_TRUE(f->wwRadioGroupBAC->isItemEnabled(4));
+    EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 3); // Slip Clamps on a large size
+    f->BitBtnBA->click();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // ticked: the coil page again
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    f->wwCheckBox1->click(); // cleared: the sides go back to None
+    EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 0);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // cleared: the main page and its close box
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(VentraKmMain, OptionsShownAgainKeepTheUsersQuantities) {
+    Program pr;
+    auto f = pr.open("VTKM08");
+    QVector<OptionRow> rows;
+    auto round = [&](std::function<void(TFrm_Options&)> act) {
+        QTimer::singleShot(200, [&, act] {
+            auto* o = dynamic_cast<TFrm_Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            if (act) act(*o);
+            rows = o->tableRows();
+            o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+        });
+        f->BitBtnWithColor2Click();
+    };
+    round([](TFrm_Options& o) {
+        const auto r = o.tableRows();
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i].id == "372210") o.setQuantity(i, "3");
+    });
+    round({});
+    bool found = false;
+    for (const OptionRow& r : rows)
+        if (r.id == "372210") {
+            found = true;
+            EXPECT_EQ(r.qty.value_or(0), 3);
+        }
+    EXPECT_TRUE(found);
+    // A choice on the form clears the flag: the next showing presets the rows again.
+    f->wwRadioGroup1->clickItem(0);
+    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+}
+
+TEST(VentraKmMain, LanguageChangeRetranslatesAndChangesTheArticleCode) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    const QString before = f->GetBarCode();
+    const QString english = side(*f, kSideTL)->title();
+    f->wwDBLookupCombo1->chooseRow(1); // Français
+    EXPECT_EQ(pr.dm().settings().readString("Commun\\User", "Languageid"), "2");
+    EXPECT_EQ(pr.dm().S.InstallManualId, 2);
+    EXPECT_NE(side(*f, kSideTL)->title(), english);
+    EXPECT_EQ(f->GetBarCode().mid(17, 1), "2");
+    EXPECT_NE(f->GetBarCode(), before);
+    EXPECT_EQ(f->Label3->text(), f->GetBarCode()); // re-priced with the new code
+}
+
+TEST(VentraKmMain, QuotationButtonShowsTheOptionsThenTheQuotationFormWithTheTotal) {
+    Program pr;
+    auto f = pr.open("VTKM16");
+    QString price;
+    int forms = 0;
+    QTimer::singleShot(200, [&] { // the options form first: closed with its close button
+        auto* o = dynamic_cast<TFrm_Options*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        ++forms;
+        o->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    QTimer::singleShot(700, [&] { // then the quotation form
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        ++forms;
+        if (auto* e = dlg->findChild<QLineEdit*>("Edit5")) price = e->text();
+        dlg->close();
+    });
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(forms, 2);
+    const double unit = strToFloatDef(cell(*f, 2, 13), 0);
+    EXPECT_EQ(price, floatToStrFixed(unit + 100, 8, 2)); // 372194 is a base item of quantity 1
+    EXPECT_EQ(pr.dm().S.CodeBarreQC, f->GetBarCode());
 }
 
 TEST(VentraKmMain, AccessoryTotals) {
