@@ -4,6 +4,7 @@
 // module groups, and the calculation hooks a program fills (a catalogue leaves them empty).
 
 #include <OptionRules.h>
+#include <QuotationProfile.h>
 
 #include <QRect>
 #include <QString>
@@ -17,6 +18,9 @@ class QWidget;
 namespace kv {
 
 class TDM1;
+namespace quotation {
+struct DocumentJob;
+}
 
 // One model size of the start form.
 struct ComposerSize {
@@ -64,6 +68,12 @@ struct ComposerProfile {
     bool markersCheckModules = true;
     // The quotation forms (print button); empty: nothing is printed.
     std::function<void(TDM1&, QWidget* owner, double prixTotal)> openQuotation;
+    // What the quotation forms show, and the documents they ask for (the document driver and
+    // the CSV article lists of the program). An empty document call draws nothing: the form
+    // reports the document as not made; an empty CSV call writes no list.
+    quotation::QuotationProfile quotation;
+    std::function<bool(TDM1&, const quotation::DocumentJob&, QString& error)> printDocument;
+    std::function<bool(TDM1&, const QString& fileNamePath, QString& error)> exportCsv;
 
     QString model(const ComposerSize& s) const { return modelPrefix + u' ' + s.size; }
     const ComposerSize* sizeOf(const QString& model) const;

@@ -2,6 +2,8 @@
 
 #include "ComposerStart.h"
 #include "ComposerState.h"
+#include "Src_DebitOut.h"
+#include "Src_Special.h"
 
 #include <Src_Menu.h>
 
@@ -12,6 +14,7 @@
 #include <OptionsForm.h>
 #include <Src_About.h>
 #include <Src_Company.h>
+#include <Src_Language.h>
 #include <Src_DM1.h>
 #include <Src_MarkUp.h>
 #include <Src_Unit.h>
@@ -61,6 +64,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     Menu4 = menu(QStringLiteral("Menu4"), &TFrm_Main::Menu4Click);
     Label0 = label(QStringLiteral("Label0"), QString(), 0, 0);
     Label0->hide();
+    wwDBLookupCombo1 = new ui::DBLookupCombo(this);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(896, 0, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    if (m_dm.TblTraductions) wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
     Label11 = label(QStringLiteral("Label11"), QString(), 10, 26, 360);
     const ComposerProfile& p = P();
     for (size_t i = 0; i < p.groups.size(); ++i) {
@@ -166,6 +175,13 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 6, 1, this);
     StringGrid2->setGeometry(30, 478 + 20 * 14 + 4, 470 + 20, 18);
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);
+    openDebitOut = [this](TDM1& dm, QWidget* owner) {
+        TFrm_DebitOut f(dm, owner);
+        f.rebuild = [this] { Remplirprix(); };
+        ui::centreOnOwner(&f, owner);
+        f.exec();
+    };
+    openSpecial = [](TDM1& dm, QWidget* owner) { RunSpecialExecution(dm, owner); };
     FormCreate();
 }
 
@@ -203,6 +219,21 @@ void TFrm_Main::FormActivate() {
         Remplirprix();
         RedessinerPlan();
     }
+    try {
+        if (m_dm.TblTraductions && !m_dm.TblTraductions->active()) m_dm.TblTraductions->open();
+        wwDBLookupCombo1->showCurrent();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFrm_Main::wwDBLookupCombo1Change() {
+    if (!m_dm.TblTraductions) return;
+    const int id = m_dm.TblTraductions->value(QStringLiteral("langueid")).toInt();
+    if (id <= 0) return;
+    m_dm.setLangueID(id);
+    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
+    Langue();
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e) { ProgramForm::closeEvent(e); }
@@ -660,6 +691,34 @@ void TFrm_Main::Menu6Click() {
     }
     S().OptionsVues = false;
     Remplirprix();
+}
+
+void TFrm_Main::devise1Click() {
+    {
+        TFrm_devise f(m_dm, this);
+        f.exec();
+    }
+    m_dm.readUserPriceSettings();
+    Remplirprix();
+}
+
+void TFrm_Main::misejour1Click() {
+    openTranslationEditor(m_dm, this);
+    Langue();
+}
+
+void TFrm_Main::Company1Click() {
+    TFrm_Company f(m_dm, this);
+    f.exec();
+}
+
+void TFrm_Main::About1Click() {
+    try {
+        TFrm_About f(m_dm, this);
+        f.exec();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -60,6 +60,13 @@ public:
     void Menu4Click();
     void Menu5Click();
     void Menu6Click();
+    void wwDBLookupCombo1Change(); // the language box
+    // Published handlers no control calls: currency with the price settings read again,
+    // the translation editor, company and about.
+    void devise1Click();
+    void misejour1Click();
+    void Company1Click();
+    void About1Click();
 
     // The catalogue row the browser shows, or null.
     const DessinRow* browserRow() const;
@@ -83,6 +90,7 @@ public:
     QLabel* Image0 = nullptr;
     std::vector<ui::Image*> Images; // Image1 .. Image10
     ui::StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr;
+    ui::DBLookupCombo* wwDBLookupCombo1 = nullptr;
     QToolButton *Menu1 = nullptr, *Menu3 = nullptr, *Menu4 = nullptr, *Menu5 = nullptr, *Menu6 = nullptr;
     QTimer* Timer2 = nullptr;
 

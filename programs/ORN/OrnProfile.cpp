@@ -1,6 +1,7 @@
 #include "OrnProfile.h"
 
 #include <ComposerPressure.h>
+#include <ComposerQuotation.h>
 #include <ComposerStart.h>
 #include <KvUi.h>
 #include <ComposerState.h>
@@ -63,6 +64,19 @@ kv::ComposerProfile makeComposer() {
         c.optionSizeCodes[QStringLiteral("ORN ") + QString::fromLatin1(s)] = QString::fromLatin1(s);
     c.doubleFanModels = {QStringLiteral("ORN M6"), QStringLiteral("ORN M8")};
     c.calculPDC2 = &markerPressureDrop;
+    c.openQuotation = &kv::OpenComposerQuotation;
+    kv::quotation::QuotationProfile& q = c.quotation;
+    q.captionSuffix = QStringLiteral(" Serie");
+    q.companyKey = QStringLiteral("txt0067");
+    q.documentKinds = {{QStringLiteral("txt0077"), QStringLiteral("Offre de prix")},
+                       {QStringLiteral("txt0078"), QStringLiteral("Fiche technique")},
+                       {QStringLiteral("txt0277"), QStringLiteral("Bon de commande KVG")},
+                       {QStringLiteral("txt0027"), QStringLiteral("Plan")}};
+    q.languageList = false;
+    q.pebBox = false;
+    q.graphPanel = false;
+    q.lot6Box = false; // never ticked
+    q.pdfWithoutArchiveCloses = true;
     return c;
 }
 } // namespace

@@ -375,3 +375,19 @@ TEST(KoilCsv, ASpecialCoilWritesNoListAndRemovesStaleOnes)
     EXPECT_FALSE(QFileInfo::exists(stem + "_IdBase.csv"));
     EXPECT_FALSE(QFileInfo::exists(stem + "_IdOption.csv"));
 }
+
+TEST(KoilDocuments, AListPositionOutsideItsListPrintsEmpty)
+{
+    DocRun d;
+    auto& p = d.dm->state().Coil.params;
+    p.geometry = 9;
+    p.tubesType = 0;
+    p.finType = 12;
+    p.finSpacing = 16;
+    p.airProperties = 3;
+    ASSERT_TRUE(d.print(1)) << d.failures.join("\n").toStdString();
+    const QString t = d.raw();
+    for (const char* v : {"S22-", "S30-", "CR.33", "CU.", "AL.", "Inlet air", "Air std"})
+        EXPECT_FALSE(t.contains(v)) << v;
+    EXPECT_TRUE(t.contains(d.T("txt0188")));
+}

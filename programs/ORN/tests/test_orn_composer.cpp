@@ -5,7 +5,10 @@
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <OptionsForm.h>
+#include <ComposerQuotation.h>
+#include <QuotationCommon.h>
 #include <Src_Main.h>
+#include <Src_Offert_a.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -217,6 +220,98 @@ TEST(OrnComposer, MarkerRefreshComputesTheModulePressureDrops) {
     EXPECT_TRUE(pr.dialogs.seen.last().contains("ORN M8"));
     f.hide();
     kv::composer::NouveauGroupe(S);
+}
+
+TEST(OrnComposer, OptionsOfASizeWithoutSizeCodeShowOnlyTheCommonRows) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto ids = [&](const char* model) {
+        pr.dm().S.ModeleHR = model;
+        pr.S().OptionsVues = false;
+        QStringList seen;
+        whenModal([&](QWidget* o) {
+            auto* opt = dynamic_cast<kv::TFrm_Options*>(o);
+            ASSERT_NE(opt, nullptr);
+            for (const auto& r : opt->tableRows()) seen << r.id;
+            opt->BitBtnWithColor1Click();
+        }, &f);
+        f.BitBtn5Click();
+        return seen;
+    };
+    const QStringList u1 = ids("ORN U1");
+    EXPECT_TRUE(u1.contains("370029"));
+    EXPECT_TRUE(u1.contains("005370")); // the net row too
+    for (const char* sized : {"371203", "371204", "371208"}) EXPECT_FALSE(u1.contains(sized)) << sized;
+    const QStringList u3 = ids("ORN U3");
+    EXPECT_TRUE(u3.contains("371203"));
+    EXPECT_FALSE(u3.contains("371204"));
+    EXPECT_EQ(u3.size(), u1.size() + 1);
+}
+
+TEST(OrnComposer, LanguageBoxStoresTheLanguageAndTranslates) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    pr.dm().S.ModeleHR = "ORN U3";
+    f.show();
+    f.FormActivate();
+    const QString english = f.BitBtn4->text();
+    const int fr = f.wwDBLookupCombo1->findText(QString::fromUtf8("Français"));
+    ASSERT_GE(fr, 0);
+    f.wwDBLookupCombo1->chooseRow(fr);
+    EXPECT_EQ(pr.dm().settings().readInteger("Commun\\User", "Languageid", 1), 2);
+    EXPECT_EQ(pr.dm().S.LangueID, 2);
+    EXPECT_EQ(f.BitBtn4->text(), pr.dm().Text("txt0029"));
+    EXPECT_NE(f.BitBtn4->text(), english);
+    EXPECT_EQ(f.wwDBLookupCombo1->currentText(), QString::fromUtf8("Français"));
+    f.hide();
+}
+
+TEST(OrnComposer, QuotationArchiveTextAndDeliveryCells) {
+    kv::ComposerState s;
+    s.NbLignes = 2;
+    s.Lignes[1].detail = "A";
+    s.Lignes[2].detail = "B";
+    s.Lignes[1].delaimin = "4";
+    s.Lignes[2].delaimin = "x";
+    s.DebitPulsion = "5000";
+    EXPECT_EQ(kv::composer::QuotationProductText(s, "ORN M6"), QString::fromUtf8("ORN M6AB - (5000 m³/h)"));
+    EXPECT_EQ(kv::composer::DelaiMinCells(s), (QStringList{"4", "x"}));
+    s.NbLignes = 0;
+    EXPECT_EQ(kv::composer::QuotationProductText(s, "ORN U2"), QString::fromUtf8("ORN U2 - (5000 m³/h)"));
+}
+
+TEST(OrnComposer, PrintOpensThePlainQuotationFormWithTheTotal) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    pr.dm().S.ModeleHR = "ORN U3";
+    pr.part().Edit1->setText("3000");
+    f.show();
+    pick(f, 5, "450030");
+    f.BitBtn1Click(); // a filter: its marker computed green
+    ASSERT_FALSE(f.markerRed(1));
+    bool optionsSeen = false, quotationSeen = false;
+    QString gross;
+    whenModal([&](QWidget* o) {
+        auto* opt = dynamic_cast<kv::TFrm_Options*>(o);
+        ASSERT_NE(opt, nullptr);
+        optionsSeen = true;
+        whenModal([&](QWidget* q) {
+            auto* form = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q);
+            ASSERT_NE(form, nullptr);
+            quotationSeen = true;
+            gross = form->Edit5->text();
+            EXPECT_TRUE(form->windowTitle().endsWith(" Serie"));
+            form->close();
+        }, opt);
+        opt->BitBtnWithColor1Click();
+    }, &f);
+    f.BitBtn6Click();
+    EXPECT_TRUE(optionsSeen);
+    ASSERT_TRUE(quotationSeen);
+    EXPECT_GT(pr.S().PrixTotal, 0.0);
+    EXPECT_EQ(gross, kv::quotation::grossPriceText(pr.dm(), pr.S().PrixTotal));
+    f.hide();
+    kv::composer::NouveauGroupe(pr.S());
 }
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <ComposerRules.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace orntest;
@@ -38,6 +39,26 @@ TEST(OrnStart, ProgramTitleButtonsAndHints) {
     EXPECT_TRUE(ini.contains("SoundTestRoom"));
     EXPECT_TRUE(ini.contains("TFluidInEvaporating"));
     EXPECT_FALSE(ini.contains("InitialValues"));
+}
+
+TEST(OrnStart, HoverColoursTheSizeAndMovesTheFocus) {
+    Program pr;
+    auto& part = pr.part();
+    auto colour = [](QWidget* b) { return b->palette().color(QPalette::ButtonText); };
+    part.Edit1MouseMove();
+    EXPECT_EQ(pr.start().focusWidget(), part.Edit1);
+    part.sizeMouseMove(3); // U3
+    EXPECT_EQ(colour(part.SizeButtons[3]), QColor(0, 0, 128));
+    EXPECT_EQ(colour(part.SizeButtons[2]), QColor(0x66, 0x66, 0x66));
+    EXPECT_EQ(pr.start().focusWidget(), part.Button2); // the airflow edit loses the caret
+    part.sizeMouseMove(0); // a hidden size is handled the same
+    EXPECT_EQ(colour(part.SizeButtons[0]), QColor(0, 0, 128));
+    part.Panel1MouseMove();
+    for (auto* b : part.SizeButtons) EXPECT_EQ(colour(b), QColor(0x66, 0x66, 0x66)) << b->objectName().toStdString();
+    // A real mouse move over a button goes through the same handler.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(part.SizeButtons[4], &move);
+    EXPECT_EQ(colour(part.SizeButtons[4]), QColor(0, 0, 128));
 }
 
 TEST(OrnStart, VelocitiesPerSizeWithTwoDecimals) {

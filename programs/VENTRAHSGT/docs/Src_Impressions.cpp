@@ -335,9 +335,10 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         PrintDetailIRS(PosCourante);
     }
     companyLine(PosBloc);
-    const double bottom = m_kit->currentPageHeight();
-    m_kit->textOut(X(30), bottom - 100, T(QStringLiteral("txt0437")) + T(QStringLiteral("txt0438")));
-    m_kit->textOut(X(30), bottom - 80, T(QStringLiteral("txt0439")) + T(QStringLiteral("txt0440")));
+    {
+        kv::eco::DocContext ctx = blockContext();
+        kv::doc::PrintDisclaimerLines(ctx, X(30));
+    }
 
     // Section C: the plan.
     if (withDescription) {

@@ -104,6 +104,26 @@ TEST(VentraKmStart, FirstStartWritesTheFourSectionsOnceAndRegistersBothDatabases
     EXPECT_EQ(r.tree.userSettings(), first);
 }
 
+TEST(VentraKmStart, ACaseOnlyFolderDifferenceIsRepointed) {
+    Program r;
+    // A stored folder that differs in letter case only is another folder on this file system:
+    // the next start runs the ALTER statement and names the real folder again.
+    const QString real = r.tree.programDir + "Datas";
+    const QString other = r.tree.programDir + "DATAS";
+    {
+        db::Query q(r.dm().KalvorGroupSession, "Configuration");
+        q.setSql("ALTER DATABASE \"DatasVENTRAKMcata\" PATH :path");
+        q.setParam("path", other);
+        q.execSql();
+    }
+    EXPECT_EQ(*r.dm().KalvorGroupEngine.databasePath(kDb), other);
+    r.run.mainForm.reset();
+    r.run.DM1.reset();
+    r.run = startProgram(r.p, StartEnvironment{r.tree.programDir, r.tree.appData});
+    ASSERT_TRUE(r.dm().createdOk());
+    EXPECT_EQ(*r.dm().KalvorGroupEngine.databasePath(kDb), real);
+}
+
 TEST(VentraKmStart, InstalledFoldersFollowTheBrandIcon) {
     struct Case { const char* icon; const char* group; };
     for (Case c : {Case{"KALVOR.ICO", "Kalvor Group"}, Case{"bramsel.ico", "Bramsel Group"}}) {

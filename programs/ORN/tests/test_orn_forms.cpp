@@ -1,0 +1,220 @@
+// ORN's extract-airflow and special-execution forms, and the module forms of the markers.
+#include "OrnTestProgram.h"
+
+#include <ComposerRules.h>
+#include <Src_DebitOut.h>
+#include <Src_Main.h>
+#include <Src_Special.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace orntest;
+
+namespace {
+void whenModal(std::function<void(QWidget*)> step, QWidget* notThis = nullptr) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, step, notThis] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == notThis) return;
+        t->stop();
+        t->deleteLater();
+        step(w);
+    });
+    t->start();
+}
+} // namespace
+
+TEST(OrnExtractAirflow, LimitsAndSliderPositions) {
+    using kv::composer::ExtractAirflowLimits;
+    using kv::composer::ExtractSliderPosition;
+    EXPECT_EQ(ExtractAirflowLimits(2000).lower, 1400);
+    EXPECT_EQ(ExtractAirflowLimits(2000).upper, 2400);
+    EXPECT_EQ(ExtractAirflowLimits(1001).lower, 701); // 700,7
+    EXPECT_EQ(ExtractAirflowLimits(1001).upper, 1201); // 1201,2
+    EXPECT_EQ(ExtractSliderPosition(2100, 2000), 105);
+    EXPECT_EQ(ExtractSliderPosition(2500, 2000), 0); // 125 %: the slider stays
+    EXPECT_EQ(ExtractSliderPosition(1300, 2000), 0);
+    EXPECT_EQ(ExtractSliderPosition(1000, 0), 0); // no supply: no division
+}
+
+TEST(OrnExtractAirflow, FormAcceptsRefusesAndFollowsTheSlider) {
+    Program pr;
+    auto& S = pr.S();
+    S.DebitPulsion = "2000";
+    S.DebitExtraction = 2000;
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"1400", true}, Case{"2400", true}, Case{"1399", false}, Case{"2401", false}, Case{"", true}}) {
+        S.DebitExtraction = 1800;
+        int rebuilt = 0;
+        kv::TFrm_DebitOut f(pr.dm());
+        f.rebuild = [&] { ++rebuilt; };
+        f.show();
+        EXPECT_EQ(f.Edit1->text(), "1800");
+        EXPECT_EQ(f.JvxSlider1->value(), 90);
+        EXPECT_EQ(f.Edit1LS->text(), "500");
+        f.Edit1->setText(c.typed);
+        const int before = pr.dialogs.seen.size();
+        f.BitBtn1Click();
+        EXPECT_EQ(rebuilt, c.accepted ? 1 : 0) << c.typed;
+        EXPECT_EQ(f.isVisible(), !c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(S.DebitExtraction, *c.typed ? QString(c.typed).toInt() : 2000) << c.typed;
+        } else {
+            ASSERT_EQ(pr.dialogs.seen.size(), before + 1);
+            EXPECT_EQ(pr.dialogs.seen.last(), pr.dm().Text("txt0357"));
+            EXPECT_EQ(S.DebitExtraction, 1800) << "a refused airflow keeps the previous one";
+        }
+    }
+    kv::TFrm_DebitOut f(pr.dm());
+    f.show();
+    f.Edit1->setText("2100");
+    EXPECT_EQ(f.JvxSlider1->value(), 105);
+    f.Edit1->setText("1999"); // 99,95 %: the slider moves to 100 without rewriting the typing
+    EXPECT_EQ(f.JvxSlider1->value(), 100);
+    EXPECT_EQ(f.Edit1->text(), "1999");
+    f.Edit1->setText("2500");
+    EXPECT_EQ(f.JvxSlider1->value(), 100);
+    S.DebitPulsion = "1999";
+    f.JvxSlider1->setValue(80);
+    EXPECT_EQ(S.DebitExtraction, 1599);
+    EXPECT_EQ(f.Edit1->text(), "1599");
+    // No supply: typing moves nothing and divides by nothing.
+    S.DebitPulsion = "";
+    f.Edit1->setText("900");
+    EXPECT_EQ(f.JvxSlider1->value(), 80);
+}
+
+TEST(OrnExtractAirflow, LitresPerSecond) {
+    Program pr(true);
+    pr.S().DebitPulsion = "400";
+    pr.S().DebitExtraction = 400;
+    kv::TFrm_DebitOut f(pr.dm());
+    f.show();
+    EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
+    EXPECT_FALSE(f.Edit1->isVisibleTo(&f));
+    EXPECT_EQ(f.Label2->text(), "l/s");
+    f.Edit1LS->setText("100");
+    EXPECT_EQ(f.Edit1->text(), "360");
+    EXPECT_EQ(f.Edit1LS->text(), "100");
+    f.BitBtn1Click(); // 360 of 400 = 90 %
+    EXPECT_EQ(pr.S().DebitExtraction, 360);
+}
+
+TEST(OrnExtractAirflow, AddingTheMixingBoxOpensTheForm) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    pr.dm().S.ModeleHR = "ORN U3";
+    pr.part().Edit1->setText("2000");
+    f.show();
+    f.groupClick(6);
+    bool found = false;
+    for (int i = 0; i < 30 && !found; ++i) {
+        const kv::DessinRow* r = f.browserRow();
+        if (r && kv::composer::KindsOf(*r, kv::ComposerOf(pr.dm()).catalogue(pr.dm())).mk3) found = true;
+        else f.nextClick();
+    }
+    ASSERT_TRUE(found);
+    bool opened = false;
+    whenModal([&](QWidget* w) {
+        auto* d = dynamic_cast<kv::TFrm_DebitOut*>(w);
+        ASSERT_NE(d, nullptr);
+        opened = true;
+        d->JvxSlider1->setValue(80);
+        d->BitBtn1Click();
+    }, &f);
+    f.BitBtn1Click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(pr.S().DebitExtraction, 1600);
+    f.hide();
+    kv::composer::NouveauGroupe(pr.S());
+}
+
+TEST(OrnSpecial, OkCancelAndAPriceThatIsNotANumber) {
+    Program pr;
+    auto& S = pr.S();
+    struct Case {
+        const char* description;
+        const char* price;
+        bool plan;
+        bool ticked;
+    };
+    for (const Case& c : {Case{"Coated casing", "1500", false, true}, Case{"Coated casing", "", true, false},
+                          Case{"", "1500", false, false}}) {
+        S.DescriptionSpeciale = "old";
+        S.PrixSpecial = "1";
+        S.PlanSurOffre = true;
+        whenModal([&](QWidget* w) {
+            auto* f = dynamic_cast<kv::TFrm_Special*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Edit1->text(), "old"); // filled from the state
+            EXPECT_TRUE(f->CheckBox1->isChecked());
+            f->Edit1->setText(c.description);
+            f->Edit2->setText(c.price);
+            f->CheckBox1->setChecked(c.plan);
+            f->BitBtn1Click();
+        });
+        EXPECT_EQ(kv::RunSpecialExecution(pr.dm(), &pr.start()), c.ticked) << c.description << c.price;
+        EXPECT_EQ(S.Autre, c.ticked);
+        EXPECT_EQ(S.DescriptionSpeciale, c.description);
+        EXPECT_EQ(S.PlanSurOffre, c.plan);
+    }
+    // Cancel: everything emptied, the plan printed, the special line gone.
+    whenModal([&](QWidget* w) { static_cast<kv::TFrm_Special*>(w)->BitBtn2Click(); });
+    EXPECT_FALSE(kv::RunSpecialExecution(pr.dm(), &pr.start()));
+    EXPECT_TRUE(S.DescriptionSpeciale.isEmpty());
+    EXPECT_TRUE(S.PrixSpecial.isEmpty());
+    EXPECT_TRUE(S.PlanSurOffre);
+    // A price that is not a number: told, the form stays open until corrected.
+    int messages = pr.dialogs.seen.size();
+    whenModal([&](QWidget* w) {
+        auto* f = static_cast<kv::TFrm_Special*>(w);
+        f->Edit1->setText("Coated casing");
+        f->Edit2->setText("15OO");
+        f->BitBtn1Click();
+        EXPECT_TRUE(f->isVisible());
+        f->Edit2->setText("1500");
+        f->BitBtn1Click();
+    });
+    EXPECT_TRUE(kv::RunSpecialExecution(pr.dm(), &pr.start()));
+    ASSERT_EQ(pr.dialogs.seen.size(), messages + 1);
+    EXPECT_TRUE(pr.dialogs.seen.last().contains("15OO"));
+    EXPECT_EQ(S.PrixSpecial, "1500");
+}
+
+TEST(OrnSpecial, TheSpecialLineIsPricedWhileTheBoxIsTicked) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    pr.dm().S.ModeleHR = "ORN U3";
+    pr.part().Edit1->setText("2000");
+    f.show();
+    f.groupClick(5);
+    f.BitBtn1Click();
+    const int lines = pr.S().NbLignes;
+    whenModal([&](QWidget* w) {
+        auto* s = dynamic_cast<kv::TFrm_Special*>(w);
+        ASSERT_NE(s, nullptr);
+        s->Edit1->setText("Coated casing");
+        s->Edit2->setText("1500");
+        s->BitBtn1Click();
+    }, &f);
+    f.wwCheckBox4->click();
+    EXPECT_TRUE(f.wwCheckBox4->isChecked());
+    EXPECT_EQ(pr.S().NbLignes, lines + 1);
+    EXPECT_EQ(pr.S().Lignes[size_t(lines + 1)].codeid, "845812");
+    EXPECT_EQ(pr.S().Lignes[size_t(lines + 1)].libelle, "/Coated casing");
+    f.hide();
+    kv::composer::NouveauGroupe(pr.S());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
