@@ -50,3 +50,238 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Weather hood, mounted
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Auvent pare-pluie, monté', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'LK-ROOF' AND LUMERAKMVARD = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Regenkap, gemonteerd', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'LK-ROOF' AND LUMERAKMVARD = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Wetterschutzhaube, montiert', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'LK-ROOF' AND LUMERAKMVARD = 'X';
+
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERAKMVARD', 'LMKMt04', 'IRS', '372204', '250', '200', '320', '160');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERAKMVARD', 'LMKMt05', 'IRS', '372205', '300', '200', '370', '200');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERAKMVARD', 'LMKMt12', 'IRS', '372212', '400', '300', '470', '250');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERAKMVARD', 'LMKMt12', 'IRS', '372213', '450', '300', '520', '250');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERAKMVARD', 'LMKMt16', 'IRS', '372216', '500', '350', '570', '315');
+
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERAKMVARD', '', 0, 'LUMERA_KM_VARD.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERAKMVARD', 'LMKMt12', 2, 'LMKMt12_fr.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERAKMVARD', 'LMKMt04', 0, 'LMKMt04.pdf');
+
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('LUMERAKMVARD', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
+Feature 2: casing, wheel, fans and controls as built for the size.
+Feature 3: casing, wheel, fans and controls as built for the size.
+Feature 4: casing, wheel, fans and controls as built for the size.
+Feature 5: casing, wheel, fans and controls as built for the size.
+Feature 6: casing, wheel, fans and controls as built for the size.
+Feature 7: casing, wheel, fans and controls as built for the size.
+Feature 8: casing, wheel, fans and controls as built for the size.
+Feature 9: casing, wheel, fans and controls as built for the size.
+Feature 10: casing, wheel, fans and controls as built for the size.
+Feature 11: casing, wheel, fans and controls as built for the size.
+Feature 12: casing, wheel, fans and controls as built for the size.
+Feature 13: casing, wheel, fans and controls as built for the size.
+Feature 14: casing, wheel, fans and controls as built for the size.
+Feature 15: casing, wheel, fans and controls as built for the size.
+Feature 16: casing, wheel, fans and controls as built for the size.
+Feature 17: casing, wheel, fans and controls as built for the size.
+Feature 18: casing, wheel, fans and controls as built for the size.
+Feature 19: casing, wheel, fans and controls as built for the size.
+Feature 20: casing, wheel, fans and controls as built for the size.
+Feature 21: casing, wheel, fans and controls as built for the size.
+Feature 22: casing, wheel, fans and controls as built for the size.
+Feature 23: casing, wheel, fans and controls as built for the size.
+Feature 24: casing, wheel, fans and controls as built for the size.
+Feature 25: casing, wheel, fans and controls as built for the size.
+Feature 26: casing, wheel, fans and controls as built for the size.
+Feature 27: casing, wheel, fans and controls as built for the size.
+Feature 28: casing, wheel, fans and controls as built for the size.
+Feature 29: casing, wheel, fans and controls as built for the size.
+Feature 30: casing, wheel, fans and controls as built for the size.
+Feature 31: casing, wheel, fans and controls as built for the size.
+Feature 32: casing, wheel, fans and controls as built for the size.
+Feature 33: casing, wheel, fans and controls as built for the size.
+Feature 34: casing, wheel, fans and controls as built for the size.
+Feature 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
+Feature 2: casing, wheel, fans and controls as built for the size.
+Feature 3: casing, wheel, fans and controls as built for the size.
+Feature 4: casing, wheel, fans and controls as built for the size.
+Feature 5: casing, wheel, fans and controls as built for the size.
+Feature 6: casing, wheel, fans and controls as built for the size.
+Feature 7: casing, wheel, fans and controls as built for the size.
+Feature 8: casing, wheel, fans and controls as built for the size.
+Feature 9: casing, wheel, fans and controls as built for the size.
+Feature 10: casing, wheel, fans and controls as built for the size.
+Feature 11: casing, wheel, fans and controls as built for the size.
+Feature 12: casing, wheel, fans and controls as built for the size.
+Feature 13: casing, wheel, fans and controls as built for the size.
+Feature 14: casing, wheel, fans and controls as built for the size.
+Feature 15: casing, wheel, fans and controls as built for the size.
+Feature 16: casing, wheel, fans and controls as built for the size.
+Feature 17: casing, wheel, fans and controls as built for the size.
+Feature 18: casing, wheel, fans and controls as built for the size.
+Feature 19: casing, wheel, fans and controls as built for the size.
+Feature 20: casing, wheel, fans and controls as built for the size.
+Feature 21: casing, wheel, fans and controls as built for the size.
+Feature 22: casing, wheel, fans and controls as built for the size.
+Feature 23: casing, wheel, fans and controls as built for the size.
+Feature 24: casing, wheel, fans and controls as built for the size.
+Feature 25: casing, wheel, fans and controls as built for the size.
+Feature 26: casing, wheel, fans and controls as built for the size.
+Feature 27: casing, wheel, fans and controls as built for the size.
+Feature 28: casing, wheel, fans and controls as built for the size.
+Feature 29: casing, wheel, fans and controls as built for the size.
+Feature 30: casing, wheel, fans and controls as built for the size.
+Feature 31: casing, wheel, fans and controls as built for the size.
+Feature 32: casing, wheel, fans and controls as built for the size.
+Feature 33: casing, wheel, fans and controls as built for the size.
+Feature 34: casing, wheel, fans and controls as built for the size.
+Feature 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
+Feature 2: casing, wheel, fans and controls as built for the size.
+Feature 3: casing, wheel, fans and controls as built for the size.
+Feature 4: casing, wheel, fans and controls as built for the size.
+Feature 5: casing, wheel, fans and controls as built for the size.
+Feature 6: casing, wheel, fans and controls as built for the size.
+Feature 7: casing, wheel, fans and controls as built for the size.
+Feature 8: casing, wheel, fans and controls as built for the size.
+Feature 9: casing, wheel, fans and controls as built for the size.
+Feature 10: casing, wheel, fans and controls as built for the size.
+Feature 11: casing, wheel, fans and controls as built for the size.
+Feature 12: casing, wheel, fans and controls as built for the size.
+Feature 13: casing, wheel, fans and controls as built for the size.
+Feature 14: casing, wheel, fans and controls as built for the size.
+Feature 15: casing, wheel, fans and controls as built for the size.
+Feature 16: casing, wheel, fans and controls as built for the size.
+Feature 17: casing, wheel, fans and controls as built for the size.
+Feature 18: casing, wheel, fans and controls as built for the size.
+Feature 19: casing, wheel, fans and controls as built for the size.
+Feature 20: casing, wheel, fans and controls as built for the size.
+Feature 21: casing, wheel, fans and controls as built for the size.
+Feature 22: casing, wheel, fans and controls as built for the size.
+Feature 23: casing, wheel, fans and controls as built for the size.
+Feature 24: casing, wheel, fans and controls as built for the size.
+Feature 25: casing, wheel, fans and controls as built for the size.
+Feature 26: casing, wheel, fans and controls as built for the size.
+Feature 27: casing, wheel, fans and controls as built for the size.
+Feature 28: casing, wheel, fans and controls as built for the size.
+Feature 29: casing, wheel, fans and controls as built for the size.
+Feature 30: casing, wheel, fans and controls as built for the size.
+Feature 31: casing, wheel, fans and controls as built for the size.
+Feature 32: casing, wheel, fans and controls as built for the size.
+Feature 33: casing, wheel, fans and controls as built for the size.
+Feature 34: casing, wheel, fans and controls as built for the size.
+Feature 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
+Feature 2: casing, wheel, fans and controls as built for the size.
+Feature 3: casing, wheel, fans and controls as built for the size.
+Feature 4: casing, wheel, fans and controls as built for the size.
+Feature 5: casing, wheel, fans and controls as built for the size.
+Feature 6: casing, wheel, fans and controls as built for the size.
+Feature 7: casing, wheel, fans and controls as built for the size.
+Feature 8: casing, wheel, fans and controls as built for the size.
+Feature 9: casing, wheel, fans and controls as built for the size.
+Feature 10: casing, wheel, fans and controls as built for the size.
+Feature 11: casing, wheel, fans and controls as built for the size.
+Feature 12: casing, wheel, fans and controls as built for the size.
+Feature 13: casing, wheel, fans and controls as built for the size.
+Feature 14: casing, wheel, fans and controls as built for the size.
+Feature 15: casing, wheel, fans and controls as built for the size.
+Feature 16: casing, wheel, fans and controls as built for the size.
+Feature 17: casing, wheel, fans and controls as built for the size.
+Feature 18: casing, wheel, fans and controls as built for the size.
+Feature 19: casing, wheel, fans and controls as built for the size.
+Feature 20: casing, wheel, fans and controls as built for the size.
+Feature 21: casing, wheel, fans and controls as built for the size.
+Feature 22: casing, wheel, fans and controls as built for the size.
+Feature 23: casing, wheel, fans and controls as built for the size.
+Feature 24: casing, wheel, fans and controls as built for the size.
+Feature 25: casing, wheel, fans and controls as built for the size.
+Feature 26: casing, wheel, fans and controls as built for the size.
+Feature 27: casing, wheel, fans and controls as built for the size.
+Feature 28: casing, wheel, fans and controls as built for the size.
+Feature 29: casing, wheel, fans and controls as built for the size.
+Feature 30: casing, wheel, fans and controls as built for the size.
+Feature 31: casing, wheel, fans and controls as built for the size.
+Feature 32: casing, wheel, fans and controls as built for the size.
+Feature 33: casing, wheel, fans and controls as built for the size.
+Feature 34: casing, wheel, fans and controls as built for the size.
+Feature 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ZEK_composite', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Two EC fans with composite impellers, speed controlled 0-10 V.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Deux ventilateurs EC à roues composites, vitesse réglée 0-10 V.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Twee EC-ventilatoren met composiet waaiers, toerental 0-10 V geregeld.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Zwei EC-Ventilatoren mit Verbundlaufrädern, Drehzahl 0-10 V geregelt.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ZEK_alu', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ZEK_alu', 'Two EC fans with aluminium impellers.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ZEK_alu', 'Deux ventilateurs EC à roues en aluminium.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ZEK_alu', 'Twee EC-ventilatoren met aluminium waaiers.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ZEK_alu', 'Zwei EC-Ventilatoren mit Aluminiumlaufrädern.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('CB_LUMERA', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CB_LUMERA', 'Control box with constant-airflow control and a touch panel.
+Modbus and BACnet connection.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CB_LUMERA', 'Coffret de régulation à débit constant avec écran tactile.
+Connexion Modbus et BACnet.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CB_LUMERA', 'Regelkast met constant-debietregeling en aanraakscherm.
+Modbus- en BACnet-aansluiting.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CB_LUMERA', 'Regelbox mit Konstantvolumenstromregelung und Touch-Bedienteil.
+Modbus- und BACnet-Anschluss.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('HR_ROT', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_ROT', 'Rotary heat exchanger of aluminium, sorption coated.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_ROT', 'Roue de récupération en aluminium, revêtement à sorption.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_ROT', 'Roterende warmtewisselaar in aluminium, sorptiecoating.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_ROT', 'Rotationswärmetauscher aus Aluminium, sorptionsbeschichtet.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ANTIFREEZEKMStandard', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMStandard', 'Frost protection by wheel-speed modulation.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMStandard', 'Protection antigel par modulation de la vitesse de roue.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMStandard', 'Vorstbeveiliging door modulatie van het wieltoerental.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMStandard', 'Frostschutz durch Drehzahlmodulation des Rades.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ANTIFREEZECFDisabled', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFDisabled', 'No frost protection: the unit is for mild climates only.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFDisabled', 'Sans protection antigel : l''unité convient aux climats doux uniquement.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFDisabled', 'Geen vorstbeveiliging: de unit is alleen voor een mild klimaat.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFDisabled', 'Kein Frostschutz: das Gerät ist nur für mildes Klima.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('COLDCLIMATE', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('COLDCLIMATE', 'Cold-climate version: insulated dampers and heated drain.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('COLDCLIMATE', 'Version climat froid : registres isolés et évacuation chauffée.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('COLDCLIMATE', 'Uitvoering koud klimaat: geïsoleerde kleppen en verwarmde afvoer.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('COLDCLIMATE', 'Kaltklimaausführung: isolierte Klappen und beheizter Ablauf.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('KWout_LUMERA', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('KWout_LUMERA', 'Electric post-heater with safety thermostat.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('KWout_LUMERA', 'Post-chauffage électrique avec thermostat de sécurité.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('KWout_LUMERA', 'Elektrische naverwarming met veiligheidsthermostaat.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWout_LUMERA', 'Elektrisches Nachheizregister mit Sicherheitsthermostat.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('KWin_LUMERA', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('KWin_LUMERA', 'Electric pre-heater.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('KWin_LUMERA', 'Préchauffage électrique.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('KWin_LUMERA', 'Elektrische voorverwarming.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWin_LUMERA', 'Elektrisches Vorheizregister.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('NV_LUMERA', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('NV_LUMERA', 'Hot-water post-heating coil, copper tubes and aluminium fins.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('NV_LUMERA', 'Batterie de post-chauffage à eau chaude, tubes cuivre et ailettes aluminium.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('NV_LUMERA', 'Warmwater-naverwarmingsbatterij, koperen buizen en aluminium lamellen.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('NV_LUMERA', 'Warmwasser-Nachheizregister, Kupferrohre und Aluminiumlamellen.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('GF_LUMERA', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('GF_LUMERA', 'Filters: ePM1 55 % supply.
+ePM10 50 % extract.
+
+Filter change without tools.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('GF_LUMERA', 'Filtres : ePM1 55 % pulsion.
+ePM10 50 % extraction.
+
+Changement sans outil.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('GF_LUMERA', 'Filters: ePM1 55 % toevoer.
+ePM10 50 % afvoer.
+
+Wisselen zonder gereedschap.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('GF_LUMERA', 'Filter: ePM1 55 % Zuluft.
+ePM10 50 % Abluft.
+
+Wechsel ohne Werkzeug.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ANTIFREEZECFKWin', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFKWin', 'Frost protection by electric pre-heater.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFKWin', 'Protection antigel par préchauffage électrique.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFKWin', 'Vorstbeveiliging door elektrische voorverwarming.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFKWin', 'Frostschutz durch elektrisches Vorheizregister.');
+INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('HR_BAextZEK6', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_BAextZEK6', 'External coil section in the supply duct.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_BAextZEK6', 'Section de batterie externe dans la gaine de pulsion.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_BAextZEK6', 'Externe batterijsectie in het toevoerkanaal.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_BAextZEK6', 'Externe Registersektion im Zuluftkanal.');
+UPDATE "description00" SET "LUMERAKMVARD" = 'x' WHERE MODEL = 'PompeCondensat';

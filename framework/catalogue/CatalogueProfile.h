@@ -26,6 +26,12 @@ struct CatalogueModel {
     QString fanItem1Code;   // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
 };
 
+// A fixed line of the base CSV list for a brand: after the base accessories when the brand
+// icon (upper case) is `brandIcon`.
+struct CatalogueKitLine {
+    QString brandIcon, code, text, monte;
+};
+
 struct CatalogueProfile {
     QString programName;      // executable: "LUMERAKMVARDcata"
     QString applicationTitle; // application title and data folder: "LUMERA KM VARD Catalog"
@@ -56,6 +62,7 @@ struct CatalogueProfile {
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
     std::vector<CatalogueModel> models;
+    CatalogueKitLine csvKitLine; // empty code: no kit line
     // Model codes whose coil section takes only the "ER" side option (item 4).
     QStringList erOnlySideModels;
 

@@ -316,11 +316,9 @@ RotaryChoices RotaryCatalogueForm::choices() const {
 void RotaryCatalogueForm::showPage(QWidget* page) {
     for (QWidget* p : {Panel1, PanelHRdBA, PanelKMGF}) p->lower();
     page->raise();
-    // No close box while a section page is in front.
-    const bool main = page == Panel1;
-    setWindowFlag(Qt::WindowCloseButtonHint, main);
-    setWindowFlag(Qt::WindowSystemMenuHint, main);
-    if (isVisible()) show();
+    // While a section page is in front the form cannot be closed (its close box does nothing);
+    // the window flags stay, since changing them would hide the modal form and end its loop.
+    m_sectionPage = page != Panel1;
 }
 
 void RotaryCatalogueForm::FormCreate() {
@@ -450,6 +448,10 @@ void RotaryCatalogueForm::FormClose() {
 }
 
 void RotaryCatalogueForm::closeEvent(QCloseEvent* e) {
+    if (m_sectionPage) {
+        e->ignore();
+        return;
+    }
     FormClose();
     ProgramForm::closeEvent(e);
 }

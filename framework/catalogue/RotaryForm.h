@@ -89,6 +89,7 @@ public:
     void BitBtnWithColor3Click(); // back
 
     RotaryChoices choices() const;
+    bool sectionPageInFront() const { return m_sectionPage; }
     const CatalogueModel* model() const;
 
     // Pages.
@@ -131,6 +132,7 @@ private:
     TDM1& m_dm;
     CatalogueData& m_cat;
     bool m_closed = false;
+    bool m_sectionPage = false;
     std::map<QString, QPixmap> m_pictures;
     QVector<PrixRow> m_prixRows; // the size's price rows, read once per form
     bool m_prixRead = false;

@@ -192,7 +192,7 @@ bool TFrm_Plan::writePage(const QString& pdfFile, const std::optional<QString>& 
     kit.drawPicture(m_path, r.left(), r.top(), r.right(), r.bottom());
     kit.setFont({QStringLiteral("Arial"), 8});
     const QPoint f = PlanFooterPosition(int(kit.pageHeight()));
-    const QString range = tdm1().findText(m_options.rangeKey).value_or(QString());
+    const QString range = tdm1().findText(m_options.rangeKey).value_or(QString()) + m_options.rangeSuffix;
     QString version;
     try {
         version = tdm1().ApplicationVersion(QStringLiteral("Short"));

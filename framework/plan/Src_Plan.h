@@ -26,6 +26,7 @@ struct PlanOptions {
     QString captionKey = QStringLiteral("txt0855"); // window caption key (followed by captionSuffix)
     QString captionSuffix = QStringLiteral(" Serie");
     QString rangeKey = QStringLiteral("txt0855");   // range name key of the printed footer
+    QString rangeSuffix;                            // after the range name in the footer (" Serie")
     // Items of the drawing choice `wwRadioGroup1` (item 0 chosen at start); none: no choice.
     QStringList drawingChoices;
     // The article code (file base name) of the drawing for the chosen item (-1 without a

@@ -10,7 +10,7 @@
 
 namespace kv::quotation {
 
-CertificatePresets certificatePresets(TDM1& dm, QStringList* messages)
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6Design)
 {
     CertificatePresets p;
     const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
@@ -32,7 +32,7 @@ CertificatePresets certificatePresets(TDM1& dm, QStringList* messages)
         p.pebChecked = preset("wwCheckBoxPEB.Checked", false);
     }
     if (dm.S.BrandIcon.toUpper() == QLatin1String("BRAMSEL.ICO")) p.pebChecked = false;
-    p.lot6Checked = preset("wwCheckBoxLOT6.Checked", true);
+    p.lot6Checked = preset("wwCheckBoxLOT6.Checked", lot6Design);
     p.graphEnabled = preset("RadioButtonAvecGraphLOT6.Enabled", true);
     p.graphSelected = p.graphEnabled;
     return p;

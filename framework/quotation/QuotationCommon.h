@@ -37,8 +37,9 @@ struct CertificatePresets {
 // From the user's language, the brand icon and the machine presets "wwCheckBoxPEB.Checked",
 // "wwCheckBoxLOT6.Checked" and "RadioButtonAvecGraphLOT6.Enabled" under the machine key
 // "Kalvor Group\<title>\Customize". A missing preset keeps the design state; one that is not a boolean keeps it too
-// and adds a message (text of keys::PresetNotBoolean) to `messages`.
-CertificatePresets certificatePresets(TDM1& dm, QStringList* messages = nullptr);
+// and adds a message (text of keys::PresetNotBoolean) to `messages`. `lot6Design`: the Ecodesign
+// box's design state.
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages = nullptr, bool lot6Design = true);
 
 // The 9 items of the documentation-language list: the languages 1 to 7, 9, and "2 / 3".
 QStringList documentationLanguages(TDM1& dm);

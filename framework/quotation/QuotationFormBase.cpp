@@ -224,7 +224,7 @@ void QuotationFormBase::FormCreate()
 {
     PanelGraphLOT6->setFrameShape(QFrame::NoFrame); // no outer bevel
     QStringList problems;
-    const CertificatePresets p = certificatePresets(dm_, &problems);
+    const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design);
     wwCheckBoxPEB->setVisible(p.pebVisible);
     wwCheckBoxPEB->setChecked(p.pebChecked);
     wwCheckBoxLOT6->setChecked(p.lot6Checked);
@@ -240,6 +240,8 @@ void QuotationFormBase::FormCreate()
         wwCheckBoxLOT6->setChecked(false);
         wwCheckBoxLOT6->setVisible(false);
     }
+    if (!profile_.lot6Visible) wwCheckBoxLOT6->setVisible(false);
+    if (!profile_.printButton) BitBtn1->setVisible(false);
     if (!profile_.graphPanel) PanelGraphLOT6->setVisible(false);
     if (!profile_.detailGroup) wwRadioGroup3->setVisible(false);
     wwCheckBoxNS->setChecked(false);
@@ -367,7 +369,7 @@ void QuotationFormBase::restoreCommonEntries()
     if (!c2.isEmpty()) Edit10->setText(c2);
     Edit7->setText(s.readString(kLastOffre, QStringLiteral("validite")));
     dm_.S.ShowPrixAvecDetail = s.readBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), true);
-    dm_.S.ShowPrixBrut = s.readBool(kLastOffre, QStringLiteral("ShowPrixBrut"), true);
+    dm_.S.ShowPrixBrut = s.readBool(kLastOffre, QStringLiteral("ShowPrixBrut"), profile_.showPrixBrutDefault);
     wwRadioGroup3->setItemIndex(1 - int(dm_.S.ShowPrixAvecDetail));
     wwRadioGroup2->setItemIndex(1 - int(dm_.S.ShowPrixBrut));
     Labeldevise->setText(s.readString(kUser, QStringLiteral("Devise"), QStringLiteral("EUR")));
@@ -480,6 +482,10 @@ bool QuotationFormBase::pdfThroughSaveDialog(bool csvBox, bool csvSetting)
         const QString stem = fi.suffix().isEmpty() ? file : file.left(file.size() - fi.suffix().size() - 1);
         if (!guarded([&] { return host_.exportCsv(stem, error); }, error)) message(messageText(dm_, QString::fromLatin1(keys::CsvFailed), error));
     }
+    error.clear();
+    if (!guarded([&] { return host_.afterPdf(file, [this](const QUrl& u) { ui_.open(u); }, error); }, error) &&
+        !error.isEmpty())
+        message(error);
     return true;
 }
 

@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <functional>
 
 namespace kv::quotation {
 
@@ -51,6 +54,17 @@ public:
     // the second accessory list has entries, fileNamePath + "_IdOption.csv" (ExportOffreCSV;
     // fileNamePath is the PDF path without its extension). False with `error` on failure.
     virtual bool exportCsv(const QString& fileNamePath, QString& error) = 0;
+
+    // After a PDF saved through the save dialog and its CSV lists: the program's further step
+    // (a catalogue copies and opens the model's datasheet beside it with `open`). False with
+    // `error` when that step failed; the PDF stays saved.
+    virtual bool afterPdf(const QString& pdfFile, const std::function<void(const QUrl&)>& open, QString& error)
+    {
+        (void)pdfFile;
+        (void)open;
+        (void)error;
+        return true;
+    }
 
     // What the program's forms show and how they behave (see QuotationProfile); the default is
     // the forms of VENTRA HS GT.

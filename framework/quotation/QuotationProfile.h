@@ -39,6 +39,18 @@ struct QuotationProfile {
     bool detailGroup = true;
     // The Ecodesign box; false: unticked and hidden (e.g. AC fan units).
     bool lot6Box = true;
+    // The Ecodesign box on show; false: hidden, ticked only by the machine presets (the
+    // catalogues, whose documents it does not change).
+    bool lot6Visible = true;
+    // The Ecodesign box's state when its machine preset is missing or unreadable.
+    bool lot6Design = true;
+    // The print button on show.
+    bool printButton = true;
+    // The gross-price display when "ShowPrixBrut" was never stored (false: net prices).
+    bool showPrixBrutDefault = true;
+    // CRM form, PDF without an archive folder: the plain form's save dialog writes the CSV
+    // lists too (by "Add_CSV_file") and the host's after-PDF step runs.
+    bool crmSaveDialogAsPlainForm = false;
     // The sound-detail box wwCheckBoxNS (the job's NS): unticked whenever the form is created,
     // never preset nor stored. The plain form captions it with the text of "txt0833".
     bool soundDetailBox = false;

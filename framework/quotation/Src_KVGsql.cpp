@@ -494,9 +494,12 @@ void TFrm_KVGsql::BitBtn2Click()
         return;
     }
     runJob([this] {
+        // The plain form's save path: with the CSV lists by "Add_CSV_file" where the profile says so.
+        const bool csv = profile().crmSaveDialogAsPlainForm &&
+                         dm().settings().readBool(QStringLiteral("Commun\\User"), QStringLiteral("Add_CSV_file"), false);
         if (!wwCheckBox1->isChecked()) {
             // Not archived: the PDF is saved where the user chooses.
-            if (pdfThroughSaveDialog(false, false)) accept();
+            if (pdfThroughSaveDialog(csv, csv)) accept();
             return;
         }
         const crm::ArchiveResult res = ArchiverEnPDF(BitBtn2);
@@ -505,7 +508,7 @@ void TFrm_KVGsql::BitBtn2Click()
             return;
         }
         // No archive folder to write to: the document is kept through the save dialog instead.
-        if (res.failure && isFolderFailure(*res.failure) && pdfThroughSaveDialog(false, false)) accept();
+        if (res.failure && isFolderFailure(*res.failure) && pdfThroughSaveDialog(csv, csv)) accept();
     });
 }
 

@@ -15,8 +15,11 @@ kv::CatalogueProfile lumeraKmVardCatalogue() {
     c.productKey = QStringLiteral("LUMERAKMVARD");
     c.databaseName = QStringLiteral("DatasLUMERAKMVARDcata");
     c.titleKey = QStringLiteral("txt0928");
-    // The component rows of this range are filed under the LUMERA DV VARD key.
-    c.singularityProgram = QStringLiteral("LUMERADVVARD");
+    // The IRS rows of this range's models are filed under its own key.
+    c.singularityProgram = QStringLiteral("LUMERAKMVARD");
+    // Under the partner brand the base CSV list carries its mounting kit.
+    c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883730"), QStringLiteral("Kit perso ZOLVAK (HS)"),
+                    QStringLiteral("1")};
     c.firstLanguage = 1;
     c.lastLanguage = 4;
     c.airflowLimit = 3720;

@@ -2,34 +2,23 @@
 
 #include "Src_Main.h"
 
-#include <CatalogueData.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
 namespace lumera {
 
-QStringList LumeraQuotationHost::delaiMinCells() const {
-    QStringList out;
-    for (const kv::PriceLine& l : kv::CatalogueData::of(m_dm).S.StringGridDetail.lines) out << l.delai;
-    return out;
-}
-
-QString LumeraQuotationHost::productText() const {
-    return m_dm.Text(QStringLiteral("txt0928")) + u' ' + m_dm.S.ModeleHR;
+LumeraQuotationHost::LumeraQuotationHost(TFrm_Main& form, double total)
+    : kv::CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
+    externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
 }
 
 bool LumeraQuotationHost::printDocument(const kv::quotation::DocumentJob&, QString& error) {
-    error = m_dm.Text(QStringLiteral("txt9700"));
-    return false;
-}
-
-bool LumeraQuotationHost::exportCsv(const QString&, QString& error) {
-    error = m_dm.Text(QStringLiteral("txt9700"));
+    error = m_cat.dm().Text(QStringLiteral("txt9700"));
     return false;
 }
 
 void openQuotation(TFrm_Main& form, double total) {
-    LumeraQuotationHost host(form.tdm1(), total);
+    LumeraQuotationHost host(form, total);
     kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
 }
 

@@ -1,29 +1,20 @@
 #pragma once
-// The quotation forms' view of a LUMERA KM VARD configuration: its total, delays and
-// product text. The documents of the range come with its document driver.
+// The quotation forms' view of a LUMERA KM VARD configuration: the catalogue host with the
+// range's document.
 
-#include <QuotationHost.h>
-
-namespace kv {
-class TDM1;
-}
+#include <CatalogueQuotation.h>
 
 namespace lumera {
 
 class TFrm_Main;
 
-class LumeraQuotationHost : public kv::quotation::QuotationHost {
+class LumeraQuotationHost : public kv::CatalogueQuotationHost {
 public:
-    LumeraQuotationHost(kv::TDM1& dm, double total) : m_dm(dm), m_total(total) {}
-    double grossPrice() const override { return m_total; }
-    QStringList delaiMinCells() const override;
-    QString productText() const override;
+    LumeraQuotationHost(TFrm_Main& form, double total);
     bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override;
-    bool exportCsv(const QString& fileNamePath, QString& error) override;
 
 private:
-    kv::TDM1& m_dm;
-    double m_total;
+    TFrm_Main& m_form;
 };
 
 // The quotation button's opening: the framework's quotation form (or the CRM-linked one)

@@ -555,6 +555,7 @@ void TFrm_Main::BitBtnWithColor5Click() {
     o.captionKey = m_cat.profile().titleKey;
     o.captionSuffix = QStringLiteral(" Catalog");
     o.rangeKey = m_cat.profile().titleKey;
+    o.rangeSuffix = QStringLiteral(" Serie");
     o.planCode = [code](int) { return code; };
     TFrm_Plan f(m_dm, o, this);
     ui::ExecModal(f);

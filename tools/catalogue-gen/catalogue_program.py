@@ -10,7 +10,11 @@ price rows), OPTIONS (the shared option rows of the program's column); a range w
 its own defines product_sql(generator) and PICTURES (further drawings by name). Written:
   data/<DATABASE>/10_product.sql         HR, dessins, prix, options (empty), AlimKW
   data/DatasKalvorGroup/<SHARED_FILE>    the program's fans and option rows in the shared database
-  data/Drawings/<PROGRAM>/<DESSIN>.svg   the unit drawings of the dessins rows
+  data/Drawings/<PROGRAM>/<DESSIN>.svg   the unit drawings of the dessins rows (and PLANS)
+  data/Cata/<PROGRAM>/<FICHIERPDF>       one-page sample datasheets of the DATASHEETS rows
+Optional tables: ALIMKW (heater count, supplies per size), CERTIFICATES (CertifPEB rows), IRS
+(IRS component rows), DATASHEETS (Documentation rows), DESCRIPTIONS and SHARED_DESCRIPTIONS
+(description rows of the program's column), plans() (dimension drawings by article code).
 """
 import argparse
 import importlib
@@ -79,12 +83,31 @@ def product_sql(t, program):
             '"NbreAlim" SMALLINT, ' + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot"))
             + ');\n')
     arows = []
+    alim = getattr(t, "ALIMKW", {})
     for s in t.SIZES:
         for fantype in s["fans"]:
-            arows.append((s["model"], 0, fantype, 1, "230 V", s["amps"], "C10", "", "", ""))
-            arows.append((s["model"], 1, fantype, 2, "230 V", s["amps"], "C10", "400 V", "8 A", "C16"))
+            for nkw, nalim in alim.get(s["model"], [(0, 1), (1, 2)]):
+                if nalim == 1:
+                    arows.append((s["model"], nkw, fantype, 1, "230 V" if nkw == 0 else "400 V",
+                                  s["amps"] if nkw == 0 else f"{6 * nkw + 2} A", "C10" if nkw == 0 else "C16", "", "", ""))
+                else:
+                    arows.append((s["model"], nkw, fantype, 2, "230 V", s["amps"], "C10", "400 V", f"{6 * nkw + 2} A", "C16"))
     sql += inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
                               "AlimA2", "AlimProt2"], arows)
+
+    certs = getattr(t, "CERTIFICATES", [])
+    if certs:
+        sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
+                '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
+                '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
+                '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+                + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
+                'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
+        crows = [(code, model, "D", True, True, True, False, True, False, True, "2 x 170") + tuple(debits) + tuple(rends)
+                 + (labo,) for code, model, labo, debits, rends in certs]
+        sql += inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
+                                     "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
+                       + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
     return sql
 
 
@@ -124,7 +147,52 @@ def shared_sql(t, program):
             u = url.replace("{lang}", ("en", "fr", "nl", "de")[lid - 1]) if url else ""
             sql += (f"INSERT INTO listeoptions{lid:02d} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, {q(u)} "
                     f"FROM listeoptions00 WHERE ID = {q(oid)} AND CODE = {q(code)} AND {key} = 'X';\n")
+    irs = getattr(t, "IRS", [])
+    if irs:
+        sql += "\n" + inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED"],
+                              [(key, m, "IRS", i, a, b, c, d) for m, i, a, b, c, d in irs])
+    sheets = getattr(t, "DATASHEETS", [])
+    if sheets:
+        sql += ('\nCREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, '
+                '"MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));\n')
+        sql += inserts("Documentation", ["PGM", "MODELE", "LANGUEID", "FICHIERPDF"],
+                       [(key, m, lid, f) for m, lid, f in sheets])
+    descriptions = getattr(t, "DESCRIPTIONS", {})
+    if descriptions:
+        sql += "\n"
+        for model, texts in descriptions.items():
+            sql += f'INSERT INTO "description00" ("MODEL", "{key}") VALUES ({q(model)}, \'x\');\n'
+            for lid, text in enumerate(texts, start=1):
+                sql += f'INSERT INTO "description{lid:02d}" ("MODEL", "LANGUE") VALUES ({q(model)}, {q(text)});\n'
+    for model in getattr(t, "SHARED_DESCRIPTIONS", []):
+        sql += f'UPDATE "description00" SET "{key}" = \'x\' WHERE MODEL = {q(model)};\n'
     return sql
+
+
+def pdf_escape(text):
+    return text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
+
+
+def one_page_pdf(lines):
+    """A one-page A4 PDF of a few lines of Helvetica text (Latin-1)."""
+    content = "BT /F1 16 Tf 60 780 Td 22 TL " + " ".join(f"({pdf_escape(l)}) '" for l in lines) + " ET"
+    body = content.encode("latin-1")
+    objs = [b"<< /Type /Catalog /Pages 2 0 R >>",
+            b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+            b"/Resources << /Font << /F1 5 0 R >> >> >>",
+            b"<< /Length " + str(len(body)).encode() + b" >>\nstream\n" + body + b"\nendstream",
+            b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+    out = b"%PDF-1.4\n"
+    offsets = []
+    for i, o in enumerate(objs, start=1):
+        offsets.append(len(out))
+        out += f"{i} 0 obj\n".encode() + o + b"\nendobj\n"
+    xref = len(out)
+    out += f"xref\n0 {len(objs) + 1}\n0000000000 65535 f \n".encode()
+    out += b"".join(f"{o:010d} 00000 n \n".encode() for o in offsets)
+    out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode()
+    return out
 
 
 def write(path, text):
@@ -152,6 +220,14 @@ def main():
             write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)
     for name, svg in getattr(t, "PICTURES", {}).items():
         write(os.path.join(repo, "data", "Drawings", a.program, name + ".svg"), svg)
+    for code, svg in (t.plans() if hasattr(t, "plans") else []):
+        write(os.path.join(repo, "data", "Drawings", a.program, code + ".svg"), svg)
+    for model, lid, name in getattr(t, "DATASHEETS", []):
+        path = os.path.join(repo, "data", "Cata", a.program, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(one_page_pdf([f"{t.RANGE} datasheet", f"Model: {model or 'every model'}",
+                                  f"Language: {lid or 'every language'}", name]))
 
 
 if __name__ == "__main__":

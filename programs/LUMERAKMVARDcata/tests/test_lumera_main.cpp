@@ -1,5 +1,5 @@
 // LUMERA KM VARD's configuration form on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "LumeraTestProgram.h"
 
 #include <CatalogueData.h>
 #include <DmRecords.h>
@@ -28,37 +28,7 @@
 using namespace lumera;
 
 namespace {
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { kv::ui::setDialogRunner({}); }
-};
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "LUMERA KM VARD Catalog", "DatasLUMERAKMVARDcata"};
-    kv::ProgramProfile p;
-    kv::ProgramRun run;
-    explicit Program(const QByteArray& machine = {}) {
-        tree.buildSampleDatabases();
-        QDir().mkpath(tree.programDir + "Drawings");
-        QDir pictures(QStringLiteral(KV_DATA_DIR) + "/Drawings/LUMERAKMVARDcata");
-        for (const QString& f : pictures.entryList({"*.svg"}))
-            QFile::copy(pictures.filePath(f), tree.programDir + "Drawings/" + f);
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
-        p = lumeraKmVardProfile();
-        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
-        start().show(); // loads the duty inputs
-    }
-    kv::TDM1& dm() { return *run.DM1; }
-    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
-    std::unique_ptr<TFrm_Main> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<TFrm_Main>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
+using lumeratest::Program;
 
 QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
 } // namespace

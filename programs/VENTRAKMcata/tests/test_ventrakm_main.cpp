@@ -287,19 +287,21 @@ TEST(VentraKmMain, ExternalCoilBoxShowsItsPageWithoutCloseBox) {
     f->wwRadioGroup8->clickItem(1); // a post-heater: the coil application offers items 2 and 4
     f->wwCheckBox1->click();
     ASSERT_TRUE(f->wwCheckBox1->isChecked());
-    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(f->sectionPageInFront());
+    EXPECT_FALSE(f->close()); // no way out but the page's button
+    EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->wwRadioGroupBAC->itemIndex(), 2);
     EXPECT_FALSE(f->wwRadioGroupBAC->isItemEnabled(1));
     EXPECT_TRUE(f->wwRadioGroupBAC->isItemEnabled(4));
     EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 3); // Slip Clamps on a large size
     f->BitBtnBA->click();
-    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f->sectionPageInFront());
     f->wwCheckBox1->OnMouseDown(Qt::RightButton); // ticked: the coil page again
-    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(f->sectionPageInFront());
     f->wwCheckBox1->click(); // cleared: the sides go back to None
     EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 0);
-    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // cleared: the main page and its close box
-    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton); // cleared: the main page, the form closes again
+    EXPECT_FALSE(f->sectionPageInFront());
 }
 
 TEST(VentraKmMain, OptionsShownAgainKeepTheUsersQuantities) {
@@ -395,17 +397,24 @@ TEST(VentraKmMain, FromTheChartToTheFormAndBack) {
     QApplication::sendEvent(bar, &e);
     QString model, back;
     int width = 0;
+    bool stillModal = false;
     QTimer::singleShot(300, [&] {
         auto* f = dynamic_cast<RotaryCatalogueForm*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         model = pr.dm().S.ModeleHR;
         width = f->PanelOptionLeft->width();
         back = f->BitBtnWithColor3->text();
+        // The coil page inside the real modal loop: the loop goes on.
+        f->wwCheckBox1->click();
+        QCoreApplication::processEvents();
+        stillModal = QApplication::activeModalWidget() == f && f->sectionPageInFront();
+        f->BitBtnBA->click();
         f->BitBtnWithColor3->click();
     });
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, 5));
     EXPECT_EQ(model, "VTKM18");
     EXPECT_EQ(width, 75); // layout group B
+    EXPECT_TRUE(stillModal);
     EXPECT_TRUE(pr.start().isVisible());
     EXPECT_TRUE(pr.dm().S.GardeChoix);
 }

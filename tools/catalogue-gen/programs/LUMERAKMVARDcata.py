@@ -110,3 +110,103 @@ OPTIONS = [
     ("372520", "LK-ROOF", "690", False, "", 1,
      ("Weather hood, mounted", "Auvent pare-pluie, monté", "Regenkap, gemonteerd", "Wetterschutzhaube, montiert"), ""),
 ]
+
+
+# Electric heaters per supply table row: (NbreKW, NbreAlim) by size; 0 to 2 heaters, one or
+# two supplies.
+ALIMKW = {
+    "LMKMt04": [(0, 1), (1, 1), (2, 1)],
+    "LMKMt05": [(0, 1), (1, 2), (2, 1)],
+    "LMKMt12": [(0, 1), (1, 2), (2, 2)],
+    "LMKMt16": [(0, 1), (1, 2), (2, 2)],
+}
+
+# Energy-performance certificate rows by article code: the three laboratory cases.
+CERTIFICATES = [
+    ("300016", "LMKMt12", "LABOEXTERNE", ("450", "1000", "1800", "2600"), ("91,0", "89,5", "87,0", "85,2")),
+    ("101011", "LMKMt04", "kvg", ("250", "500", "700", "950"), ("90,1", "88,8", "86,4", "84,0")),
+    ("201011", "LMKMt05", "OTHERLAB", ("300", "700", "1000", "1400"), ("90,5", "89,0", "87,1", "85,3")),
+]
+
+# IRS rows of the shared component table: model, article, dimensions A to D (LMKMt12 has two).
+IRS = [
+    ("LMKMt04", "372204", "250", "200", "320", "160"),
+    ("LMKMt05", "372205", "300", "200", "370", "200"),
+    ("LMKMt12", "372212", "400", "300", "470", "250"),
+    ("LMKMt12", "372213", "450", "300", "520", "250"),
+    ("LMKMt16", "372216", "500", "350", "570", "315"),
+]
+
+# Datasheets of the range (Documentation rows): model ('' every model), language (0 every
+# language), file in the program's "Cata" folder.
+DATASHEETS = [
+    ("", 0, "LUMERA_KM_VARD.pdf"),
+    ("LMKMt12", 2, "LMKMt12_fr.pdf"),
+    ("LMKMt04", 0, "LMKMt04.pdf"),
+]
+
+# Descriptions of the documents (description00 rows of the program's column), English, French,
+# Dutch, German. "GF_LUMERA" has an empty third line; "LUMERAKMVARD" runs over 30 lines; the
+# keys "ANTIFREEZECFAirflow" and "ANTIFREEZECFBypass" are not stored.
+_LONG = ["Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h."] + [
+    f"Feature {i}: casing, wheel, fans and controls as built for the size." for i in range(2, 36)]
+DESCRIPTIONS = {
+    "LUMERAKMVARD": ("\n".join(_LONG),) * 4,
+    "ZEK_composite": ("Two EC fans with composite impellers, speed controlled 0-10 V.",
+                      "Deux ventilateurs EC à roues composites, vitesse réglée 0-10 V.",
+                      "Twee EC-ventilatoren met composiet waaiers, toerental 0-10 V geregeld.",
+                      "Zwei EC-Ventilatoren mit Verbundlaufrädern, Drehzahl 0-10 V geregelt."),
+    "ZEK_alu": ("Two EC fans with aluminium impellers.", "Deux ventilateurs EC à roues en aluminium.",
+                "Twee EC-ventilatoren met aluminium waaiers.", "Zwei EC-Ventilatoren mit Aluminiumlaufrädern."),
+    "CB_LUMERA": ("Control box with constant-airflow control and a touch panel.\nModbus and BACnet connection.",
+                  "Coffret de régulation à débit constant avec écran tactile.\nConnexion Modbus et BACnet.",
+                  "Regelkast met constant-debietregeling en aanraakscherm.\nModbus- en BACnet-aansluiting.",
+                  "Regelbox mit Konstantvolumenstromregelung und Touch-Bedienteil.\nModbus- und BACnet-Anschluss."),
+    "HR_ROT": ("Rotary heat exchanger of aluminium, sorption coated.", "Roue de récupération en aluminium, revêtement à sorption.",
+               "Roterende warmtewisselaar in aluminium, sorptiecoating.", "Rotationswärmetauscher aus Aluminium, sorptionsbeschichtet."),
+    "ANTIFREEZEKMStandard": ("Frost protection by wheel-speed modulation.", "Protection antigel par modulation de la vitesse de roue.",
+                             "Vorstbeveiliging door modulatie van het wieltoerental.", "Frostschutz durch Drehzahlmodulation des Rades."),
+    "ANTIFREEZECFDisabled": ("No frost protection: the unit is for mild climates only.",
+                             "Sans protection antigel : l'unité convient aux climats doux uniquement.",
+                             "Geen vorstbeveiliging: de unit is alleen voor een mild klimaat.",
+                             "Kein Frostschutz: das Gerät ist nur für mildes Klima."),
+    "COLDCLIMATE": ("Cold-climate version: insulated dampers and heated drain.",
+                    "Version climat froid : registres isolés et évacuation chauffée.",
+                    "Uitvoering koud klimaat: geïsoleerde kleppen en verwarmde afvoer.",
+                    "Kaltklimaausführung: isolierte Klappen und beheizter Ablauf."),
+    "KWout_LUMERA": ("Electric post-heater with safety thermostat.", "Post-chauffage électrique avec thermostat de sécurité.",
+                     "Elektrische naverwarming met veiligheidsthermostaat.", "Elektrisches Nachheizregister mit Sicherheitsthermostat."),
+    "KWin_LUMERA": ("Electric pre-heater.", "Préchauffage électrique.", "Elektrische voorverwarming.", "Elektrisches Vorheizregister."),
+    "NV_LUMERA": ("Hot-water post-heating coil, copper tubes and aluminium fins.",
+                  "Batterie de post-chauffage à eau chaude, tubes cuivre et ailettes aluminium.",
+                  "Warmwater-naverwarmingsbatterij, koperen buizen en aluminium lamellen.",
+                  "Warmwasser-Nachheizregister, Kupferrohre und Aluminiumlamellen."),
+    "GF_LUMERA": ("Filters: ePM1 55 % supply.\nePM10 50 % extract.\n\nFilter change without tools.",
+                  "Filtres : ePM1 55 % pulsion.\nePM10 50 % extraction.\n\nChangement sans outil.",
+                  "Filters: ePM1 55 % toevoer.\nePM10 50 % afvoer.\n\nWisselen zonder gereedschap.",
+                  "Filter: ePM1 55 % Zuluft.\nePM10 50 % Abluft.\n\nWechsel ohne Werkzeug."),
+    "ANTIFREEZECFKWin": ("Frost protection by electric pre-heater.", "Protection antigel par préchauffage électrique.",
+                         "Vorstbeveiliging door elektrische voorverwarming.", "Frostschutz durch elektrisches Vorheizregister."),
+    "HR_BAextZEK6": ("External coil section in the supply duct.", "Section de batterie externe dans la gaine de pulsion.",
+                     "Externe batterijsectie in het toevoerkanaal.", "Externe Registersektion im Zuluftkanal."),
+}
+# Descriptions another program's rows already hold: only the program's column is set.
+SHARED_DESCRIPTIONS = ["PompeCondensat"]
+
+
+def plans():
+    """Dimension drawings named by the first article code of each unit the form can price."""
+    out = []
+    for k, s in enumerate(SIZES, start=1):
+        for vert in (0, 1):
+            for left in (0, 1):
+                for post in POST:
+                    code = f"{k}00{vert}{left}{post}"
+                    w = s["width"]
+                    out.append((code,
+                                f'<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="780" viewBox="0 0 1100 780">'
+                                f'<rect x="100" y="120" width="{w // 2 + 300}" height="420" fill="none" stroke="#000" stroke-width="3"/>'
+                                f'<text x="120" y="100" font-family="Arial" font-size="28">{s["model"]} {"V" if vert else "H"} '
+                                f'{"L" if left else "R"} - {code}</text>'
+                                f'<text x="120" y="600" font-family="Arial" font-size="22">L = {w + 900} mm, H = 1200 mm</text></svg>\n'))
+    return out
