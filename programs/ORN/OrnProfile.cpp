@@ -1,5 +1,7 @@
 #include "OrnProfile.h"
 
+#include "OrnDetailForms.h"
+
 #include <ComposerPressure.h>
 #include <ComposerQuotation.h>
 #include <ComposerStart.h>
@@ -25,6 +27,7 @@ kv::MarkerColour markerPressureDrop(kv::TDM1& dm, QWidget* owner, int line, bool
     } catch (const std::exception& e) {
         dm.reportError(QString::fromUtf8(e.what()));
     }
+    if (r == kv::composer::PdcOutcome::Done && open) OpenModuleForm(dm, owner, line);
     if (r != kv::composer::PdcOutcome::Failed) return kv::MarkerColour::Green;
     if (open)
         kv::ui::messageDlg(owner, dm.Text(QStringLiteral("txt9502"))

@@ -5,6 +5,11 @@
 #include <Src_DebitOut.h>
 #include <Src_Main.h>
 #include <Src_Special.h>
+#include <DetailForms.h>
+#include <KvNumber.h>
+#include <OrnDetailForms.h>
+
+#include <QTest>
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +17,8 @@
 #include <functional>
 
 using namespace orntest;
+using kv::floatToStrFixed;
+using kv::tryStrToFloat;
 
 namespace {
 void whenModal(std::function<void(QWidget*)> step, QWidget* notThis = nullptr) {
@@ -211,6 +218,160 @@ TEST(OrnSpecial, TheSpecialLineIsPricedWhileTheBoxIsTicked) {
     EXPECT_EQ(pr.S().Lignes[size_t(lines + 1)].libelle, "/Coated casing");
     f.hide();
     kv::composer::NouveauGroupe(pr.S());
+}
+
+namespace {
+void pickRow(kv::TFrm_Main& f, int group, const char* dessin) {
+    f.groupClick(group);
+    for (int i = 0; i < 30 && !(f.browserRow() && f.browserRow()->dessin == dessin); ++i) f.nextClick();
+    ASSERT_TRUE(f.browserRow() && f.browserRow()->dessin == dessin) << dessin;
+}
+// Clicks marker j and hands the module form that opens to `check`; false when none opened.
+bool clickMarker(kv::TFrm_Main& f, int j, std::function<void(QWidget*)> check) {
+    bool opened = false;
+    whenModal([&](QWidget* w) {
+        opened = true;
+        check(w);
+        w->close();
+    }, &f);
+    f.panelS1Click(j);
+    // A click that opens nothing leaves the poll running: let it find nothing.
+    return opened;
+}
+QString text(QWidget* w, const char* name) {
+    auto* l = w->findChild<QLabel*>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("<none>");
+}
+bool shown(QWidget* w, const char* name) {
+    auto* l = w->findChild<QWidget*>(QLatin1String(name));
+    return l && l->isVisibleTo(w);
+}
+} // namespace
+
+TEST(OrnModuleForms, EachMarkerOpensItsModuleWithTheFigures) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto& S = pr.S();
+    pr.dm().S.ModeleHR = "ORN M8";
+    pr.part().Edit1->setText("5000");
+    f.show();
+    pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
+    pickRow(f, 6, "450042"); f.BitBtn1Click(); // 2 CT
+    pickRow(f, 6, "450041"); f.BitBtn1Click(); // 3 MK2
+    pickRow(f, 8, "450060"); f.BitBtn1Click(); // 4 GD
+    pickRow(f, 10, "450010"); f.BitBtn1Click(); // 5 MS
+    pickRow(f, 5, "450032"); f.BitBtn1Click(); // 6 FCA, 7 G4
+    ASSERT_EQ(S.Lignes[6].sing, "FCA");
+    EXPECT_TRUE(clickMarker(f, 1, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<kv::TFrm_detail_filtre*>(w), nullptr);
+        EXPECT_EQ(text(w, "Label7a"), "1,98");
+        EXPECT_EQ(text(w, "Label1a"), "G4");
+        EXPECT_FALSE(shown(w, "Label9a")); // no final drop
+        EXPECT_FALSE(shown(w, "Label10a")); // no carbon rows for G4
+        EXPECT_FALSE(shown(w, "Label3a")); // brand hidden
+    }));
+    EXPECT_TRUE(clickMarker(f, 6, [&](QWidget* w) {
+        EXPECT_TRUE(shown(w, "Label10a"));
+        double qty = 0;
+        ASSERT_TRUE(tryStrToFloat(S.Filtres[6].qteEU, qty));
+        const double v = qty * 2.1 / 480;
+        EXPECT_EQ(text(w, "Label10a"), floatToStrFixed(v, 6, 2));
+        EXPECT_EQ(text(w, "Label11a"), floatToStrFixed(v / (5000.0 / 3600.0), 6, 3));
+    }));
+    EXPECT_TRUE(clickMarker(f, 2, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<orn::TFrm_detail_clapet*>(w), nullptr);
+        EXPECT_EQ(dynamic_cast<orn::TFrm_detail_MK2*>(w), nullptr);
+        EXPECT_EQ(w->windowTitle(), pr.dm().Text("txt0276"));
+        EXPECT_EQ(text(w, "Label2a"), S.Clapets[2].debitCT);
+        EXPECT_EQ(text(w, "Label2aLS"), "1389"); // 5000 / 3,6
+        EXPECT_TRUE(shown(w, "Label2a"));
+        EXPECT_FALSE(shown(w, "Label2aLS"));
+        EXPECT_EQ(text(w, "Label5a"), S.Clapets[2].DimIntCT);
+        EXPECT_EQ(text(w, "Label4a"), S.Clapets[2].PDCCT);
+    }));
+    EXPECT_TRUE(clickMarker(f, 3, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<orn::TFrm_detail_MK2*>(w), nullptr);
+        EXPECT_EQ(w->windowTitle(), pr.dm().Text("txt0363"));
+        EXPECT_EQ(text(w, "Label3a"), S.ClapetsMK2[3].VitesseCT);
+    }));
+    EXPECT_TRUE(clickMarker(f, 4, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<orn::TFrm_Detail_GD*>(w), nullptr);
+        EXPECT_EQ(text(w, "Label1a"), S.SilencieuxGD[4].GDDim);
+        EXPECT_EQ(text(w, "Label1b"), "mm");
+        EXPECT_EQ(text(w, "Label2a"), S.SilencieuxGD[4].GDQty);
+    }));
+    EXPECT_TRUE(clickMarker(f, 5, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<orn::TFrm_detail_ms*>(w), nullptr);
+        EXPECT_EQ(text(w, "LabelH"), S.SectionsMS[5].DimH);
+        EXPECT_EQ(text(w, "LabelP"), S.SectionsMS[5].DimP);
+        EXPECT_EQ(text(w, "Label22"), "22");
+    }));
+    f.hide();
+    kv::composer::NouveauGroupe(S);
+}
+
+TEST(OrnModuleForms, MixingBoxShowsBothSidesInLitresPerSecond) {
+    Program pr(true);
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto& S = pr.S();
+    pr.dm().S.ModeleHR = "ORN U3";
+    pr.part().Edit1LS->setText("500"); // 1800 m³/h
+    f.show();
+    pickRow(f, 6, "450040");
+    whenModal([](QWidget* w) { static_cast<kv::TFrm_DebitOut*>(w)->JvxSlider1->setValue(80); static_cast<kv::TFrm_DebitOut*>(w)->BitBtn1Click(); }, &f);
+    f.BitBtn1Click();
+    ASSERT_EQ(S.DebitExtraction, 1440);
+    EXPECT_TRUE(clickMarker(f, 1, [&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<orn::TFrm_detail_mk3*>(w), nullptr);
+        EXPECT_EQ(text(w, "Label2aLS"), "500");
+        EXPECT_EQ(text(w, "Label2bLS"), "400");
+        EXPECT_TRUE(shown(w, "Label2bLS"));
+        EXPECT_FALSE(shown(w, "Label2b"));
+        EXPECT_EQ(text(w, "Label2c"), "l/s");
+        EXPECT_EQ(text(w, "Label4a"), S.Clapets[1].PDCCT);
+        EXPECT_EQ(text(w, "Label4c"), S.ClapetsMK3[1].PDCCT);
+        EXPECT_NE(S.Clapets[1].PDCCT, S.ClapetsMK3[1].PDCCT);
+    }));
+    // The grille line of the box has no pressure drop: its click opens nothing.
+    ASSERT_EQ(S.Lignes[3].sing, "GR");
+    const int before = pr.dialogs.seen.size();
+    f.panelS1Click(3);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(pr.dialogs.seen.size(), before);
+    f.hide();
+    kv::composer::NouveauGroupe(S);
+}
+
+TEST(OrnModuleForms, HeaterOutletFollowsTheInletTemperature) {
+    Program pr;
+    auto& S = pr.S();
+    S.LigneKW = 2;
+    S.Resistances[2].KWTotal = "9 kW";
+    S.Resistances[2].KWTin = "-10";
+    orn::TFrm_detail_kw f(pr.dm());
+    f.fill(2, 1000);
+    f.show(); // activation presses OK
+    EXPECT_EQ(f.LabelTout->text(), "16,7");
+    EXPECT_EQ(f.LabelUtil->text(), "");
+    EXPECT_EQ(S.Resistances[2].KWTout, "16,7");
+    EXPECT_EQ(S.Resistances[2].KWUtil, "9");
+    f.Edit1->selectAll();
+    QTest::keyClicks(f.Edit1, "30");
+    EXPECT_EQ(f.LabelTout->text(), ""); // emptied until OK
+    f.SpeedButton1->click();
+    EXPECT_EQ(f.LabelTout->text(), "Max.50");
+    EXPECT_EQ(f.LabelUtil->text(), "(6,7 kW)");
+    EXPECT_EQ(S.Resistances[2].KWTout, "Max.50");
+    EXPECT_EQ(S.Resistances[2].KWUtil, "6,7");
+    EXPECT_EQ(S.Resistances[2].KWTin, "30");
+    EXPECT_FLOAT_EQ(S.TinKW, 30.0f);
+    // Not a number: told, nothing stored.
+    f.Edit1->setText("3O");
+    f.SpeedButton1->click();
+    ASSERT_FALSE(pr.dialogs.seen.isEmpty());
+    EXPECT_TRUE(pr.dialogs.seen.last().contains("3O"));
+    EXPECT_EQ(S.Resistances[2].KWTin, "30");
+    EXPECT_EQ(f.LabelTout->text(), "");
 }
 
 int main(int argc, char** argv) {
