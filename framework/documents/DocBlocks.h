@@ -92,6 +92,8 @@ void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start);
 // A titled description block (control box "txt0666", condensate pump "txt0874", casing ...):
 // frame to start + 8 n + 16, bold title, lines from start + 12; PosCourante = start + 8 n + 20.
 void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start);
+// The same block with a title made of several texts ("txt0666" + " - ZEK" ...).
+void PrintTitledDescriptionTextPDF(DocContext& ctx, const QString& title, const QString& descriptionKey, int start);
 
 // ---------------------------------------------------------------------------------------
 // Prices

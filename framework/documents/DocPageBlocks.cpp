@@ -148,6 +148,12 @@ void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
 void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start)
 {
     DocPen p(ctx);
+    PrintTitledDescriptionTextPDF(ctx, p.T(titleKey), descriptionKey, start);
+}
+
+void PrintTitledDescriptionTextPDF(DocContext& ctx, const QString& title, const QString& descriptionKey, int start)
+{
+    DocPen p(ctx);
     const int S = start;
     p.PosBloc() = S;
     p.font(8);
@@ -155,7 +161,7 @@ void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const Q
     const int n = int(lines.size());
     p.frame(30, S, 450, S + 8 * n + 16);
     p.font(8, true);
-    p.text(35, S + 3, p.T(titleKey));
+    p.text(35, S + 3, title);
     p.font(8);
     for (int k = 1; k <= n; ++k) p.text(35, S + 8 * k + 4, lines[k - 1]);
     p.PosCourante() = p.PosBloc() = S + 8 * n + 20;

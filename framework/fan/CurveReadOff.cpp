@@ -22,7 +22,7 @@ float ReadOffCurve(const PlotArray& curve, int n, double X)
     return value;
 }
 
-std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y)
+std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y, bool firstSegment)
 {
     if (n > PlotArrayCapacity)
         n = PlotArrayCapacity;
@@ -38,6 +38,8 @@ std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y)
             value = b.x;
         else
             value = a.x + (b.x - a.x) * (Y - a.y) / (b.y - a.y);
+        if (firstSegment)
+            break;
     }
     return value;
 }

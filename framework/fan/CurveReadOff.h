@@ -21,8 +21,9 @@ float ReadOffCurve(const PlotArray& curve, int n, double X);
 
 // Abscissa of the falling curve points 1..n at the value Y, by the same rule: an exact
 // hit reads that point's abscissa, inside a segment it is interpolated linearly; a
-// segment counts when y(k) > y(k+1), and where several hold Y the last one counts.
+// segment counts when y(k) > y(k+1), and where several hold Y the last one counts (the
+// first one with firstSegment).
 // None when no segment holds Y (or fewer than two points). The curve is never changed.
-std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y);
+std::optional<double> ReadOffCurveAt(const PlotArray& curve, int n, double Y, bool firstSegment = false);
 
 } // namespace kv

@@ -53,6 +53,8 @@ struct FanAcRow {
     QString TYPEAD, BLADES;
     std::array<QString, 15> M3H, PSTAT, RPM, WATT;
     std::array<QString, 15> AMP; // AMP_01 .. AMP_15, A
+    // Motor data and nominal limits, carried for the detail forms and the documents.
+    QString MOTOR, IPCLASS, THCLASS, CONFORMITY, ESB, AMIN, AMAX, WMIN, WMAX;
 };
 
 // "NstatRPMZEK": motor efficiency (%) against speed, one row per MOTEUR.

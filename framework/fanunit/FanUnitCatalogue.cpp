@@ -134,6 +134,15 @@ FanAcRow readAc(const RowReader& x)
     curves(x, f);
     for (int k = 1; k <= 15; ++k)
         f.AMP[size_t(k - 1)] = x.n("AMP_", k);
+    f.MOTOR = x.s("MOTOR");
+    f.IPCLASS = x.s("IPCLASS");
+    f.THCLASS = x.s("THCLASS");
+    f.CONFORMITY = x.s("CONFORMITY");
+    f.ESB = x.s("ESB");
+    f.AMIN = x.s("AMIN");
+    f.AMAX = x.s("AMAX");
+    f.WMIN = x.s("WMIN");
+    f.WMAX = x.s("WMAX");
     return f;
 }
 
@@ -225,6 +234,23 @@ std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans)
         RowReader x;
         x.table = &fans;
         out.push_back({FanUnitRow{}, readAc(x)});
+    }
+    return out;
+}
+
+std::map<QString, NstatRPMZEKRow> ReadAcMotors(TDM1& dm)
+{
+    std::map<QString, NstatRPMZEKRow> out;
+    const db::Rows m = dm.KalvorGroupSession.select(TDM1::SharedDatabase, QStringLiteral("SELECT * FROM \"NstatRpmAC\""));
+    for (size_t i = 0; i < m.rows.size(); ++i) {
+        RowReader x{&m, i};
+        NstatRPMZEKRow r;
+        r.MOTEUR = x.s("MOTORID");
+        for (int k = 1; k <= 10; ++k) {
+            r.RPM[size_t(k - 1)] = x.s(QStringLiteral("RPM%1").arg(k));
+            r.N[size_t(k - 1)] = x.s(QStringLiteral("N%1").arg(k));
+        }
+        out.emplace(r.MOTEUR, r); // the first row of a key
     }
     return out;
 }

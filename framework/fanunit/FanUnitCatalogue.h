@@ -28,5 +28,8 @@ std::optional<ADRow> ReadADRow(TDM1& dm, const QString& typeAd);
 // it), in its order, as a fan without a unit row (the selectors of single fans).
 std::vector<UnitInput<FanEcmRow>> ReadEcFans(db::Table& fans);
 std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans);
+// The AC motors' efficiency against speed ("NstatRpmAC"), by MOTORID followed by the speed
+// variant (the rows' MOTORID).
+std::map<QString, NstatRPMZEKRow> ReadAcMotors(TDM1& dm);
 
 } // namespace kv::fanunit

@@ -521,4 +521,152 @@ Evaluation<ZOR_fans> RemplirDatasAc(const FanUnitProfile& profile, const std::ve
     return e;
 }
 
+QString LimitAirflow(const PlotArray& fan, const QString& limit)
+{
+    double P = 0;
+    if (!tryStrToFloat(limit, P))
+        return QString();
+    if (P == 0)
+        return text(fan[size_t(NbrePoints - 1)].x, 8, 0);
+    const std::optional<double> q = ReadOffCurveAt(fan, NbrePoints, P, true);
+    return q ? text(*q, 8, 0) : QString();
+}
+
+ZOR_fans EvaluateAcAtC(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in, const AcMotors& motors,
+                       const Duty& duty)
+{
+    ZOR_fans r;
+    if (!in.fan)
+        return r;
+    const FanAcRow& f = *in.fan;
+    for (int i = 0; i < 15; ++i) {
+        r.donnees[size_t(i)] = f.M3H[size_t(i)];
+        r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
+        r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
+        r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
+        r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
+    }
+    r.id = f.CODEID;
+    r.nom = f.LIBELLE;
+    r.test = f.TEST;
+    r.motorid = f.MOTORID;
+    r.sect_h = f.SECT_H;
+    r.sect_l = f.SECT_L;
+    r.ad = f.TYPEAD;
+    r.blades = f.BLADES;
+    r.poles = f.POLES;
+    r.tri = f.TRI;
+    r.tension = f.TENSION.left(3);
+    r.frequence = f.FREQUENCE;
+    r.speed = f.SPEED;
+    r.capa = f.CONDENS;
+    r.BMG = f.BMG;
+    r.pamin = f.PAMIN;
+    r.pamax = f.PAMAX;
+    r.tmin = f.TMIN;
+    r.tmax = f.TMAX;
+    r.motor = f.MOTOR;
+    r.ipclass = f.IPCLASS;
+    r.thclass = f.THCLASS;
+    r.conformity = f.CONFORMITY;
+    r.esb = f.ESB;
+    r.amin = f.AMIN;
+    r.amax = f.AMAX;
+    r.wmin = f.WMIN;
+    r.wmax = f.WMAX;
+    for (QString* z : {&r.padynA, &r.padynC, &r.watt_C, &r.amp_C, &r.NstatMot_C, &r.NAerStat_C, &r.NAerTot_C,
+                       &r.padispo, &r.padyn})
+        *z = QStringLiteral("0");
+
+    const bool withDuty = !duty.airflow.isEmpty() && !duty.pressure.isEmpty();
+    bool noCrossing = false;
+    bool valid = toPointB(profile, r, f, duty, false, noCrossing);
+    const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
+    if (nA < 0)
+        r.badCatalogueText = true;
+    else
+        fansteps::FitCurve(r.splineM3HAIn, nA, r.splineM3HAOut, NbrePoints, kSpline);
+    // Dynamic pressure at an airflow; no outlet section: none.
+    double h = 0, l = 0;
+    const bool section = present(f.SECT_H) && present(f.SECT_L);
+    if (section && (!tryStrToFloat(f.SECT_H, h) || !tryStrToFloat(f.SECT_L, l)))
+        r.badCatalogueText = true;
+    const int multiple = profile.outletMultiple(f.LIBELLE);
+    auto padynAt = [&](double q) { return section ? fansteps::DynamicPressureOf(q, h, l, multiple) : std::nullopt; };
+    if (valid) {
+        const auto pd = padynAt(val(r.m3h_A));
+        valid = pd.has_value();
+        if (valid)
+            r.padynA = text(*pd, 5, 0);
+    }
+    valid = valid && speeds(r);
+    const double qB = val(r.m3h_B), qC = val(r.m3h_C);
+    if (valid) {
+        r.watt_B = text(ReadOffCurve(r.splineM3HWOut, NbrePoints, qB), 5, 0);
+        r.watt_C = text(ReadOffCurve(r.splineM3HWOut, NbrePoints, qC), 5, 0);
+        r.amp_B = text(ReadOffCurve(r.splineM3HAOut, NbrePoints, qB), 5, 2);
+        r.amp_C = text(ReadOffCurve(r.splineM3HAOut, NbrePoints, qC), 5, 2);
+        const auto pd = padynAt(qC);
+        valid = pd.has_value();
+        if (valid)
+            r.padynC = text(*pd, 5, 0);
+    }
+    // The motor's efficiency at the speed of C (its row MOTORID + SPEED).
+    if (valid) {
+        const auto m = motors.find(r.motorid + r.speed);
+        PlotArray eff{};
+        valid = m != motors.end() && fansteps::MotorEfficiencyCurve(m->second, eff, NbrePoints, kSpline, &r.badCatalogueText);
+        const double rpmC = val(r.rpmC);
+        const float etaC = valid ? ReadOffCurve(eff, NbrePoints, rpmC) : 0.0f;
+        valid = valid && rpmC != 0 && etaC > 0 && etaC <= 100;
+        if (valid)
+            r.NstatMot_C = text(etaC, 6, 1);
+    }
+    // Efficiencies at C; a power of 0 gives none, above 100 % is no operating point.
+    if (valid) {
+        const double W = val(r.watt_C), pC = val(r.pa_C), etaM = val(r.NstatMot_C);
+        valid = W > 0 && etaM > 0;
+        if (valid) {
+            r.NstatFan = text(fansteps::Efficiency(pC, qC, W), 6, 1);
+            r.NTotFan = text(fansteps::Efficiency(pC + val(r.padynC), qC, W), 6, 1);
+            r.NAerStat_C = text(val(r.NstatFan) / (etaM / 100), 6, 1);
+            r.NAerTot_C = text(val(r.NTotFan) / (etaM / 100), 6, 1);
+            valid = val(r.NTotFan) <= 100 && val(r.NstatFan) <= 100 && val(r.NAerTot_C) <= 100;
+        }
+    }
+    if (valid) {
+        const double dq = qC - val(r.m3h_A), dp = val(r.pa_C) - val(r.pa_A);
+        r.ecart = text(std::sqrt(dq * dq + dp * dp), 6, 1);
+    }
+    // The limits' airflows, with or without a duty.
+    r.m3hTmin = LimitAirflow(r.splineM3HPAOut, r.pamin);
+    r.m3hTmax = LimitAirflow(r.splineM3HPAOut, r.pamax);
+    if (r.badCatalogueText)
+        valid = false;
+    if (!valid) {
+        for (QString* z : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B,
+                           &r.rpmA, &r.rpmB, &r.rpmC, &r.poles, &r.NstatFan, &r.NTotFan})
+            *z = QStringLiteral("0");
+        r.ecart = QStringLiteral("999999");
+        if (!withDuty)
+            for (QString* z : {&r.padynA, &r.padynC, &r.watt_C, &r.amp_C, &r.NstatMot_C, &r.NAerStat_C, &r.NAerTot_C})
+                *z = QStringLiteral("0");
+    }
+    return r;
+}
+
+Evaluation<ZOR_fans> RemplirDatasAcFans(const FanUnitProfile& profile, const std::vector<UnitInput<FanAcRow>>& fans,
+                                        const AcMotors& motors, const Duty& duty)
+{
+    Evaluation<ZOR_fans> e;
+    e.fans.reserve(fans.size());
+    for (const auto& f : fans)
+        e.fans.push_back(EvaluateAcAtC(profile, f, motors, duty));
+    collectBad(e);
+    if (!duty.airflow.isEmpty() && !duty.pressure.isEmpty())
+        std::stable_sort(e.fans.begin(), e.fans.end(),
+                         [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
+    return e;
+}
+
 } // namespace kv::fanunit

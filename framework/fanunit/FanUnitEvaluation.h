@@ -56,6 +56,20 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
 Evaluation<ZOR_fans> RemplirDatasAc(const FanUnitProfile& profile, const std::vector<UnitInput<FanAcRow>>& units,
                                     const Duty& duty, const AcFilters& filters, const QString& accesBMG);
 
+// AC fans without a unit row (the lists of single fans): every figure at the operating
+// point C, the motor efficiency of its MOTORID + SPEED row there, the airflows of the
+// pressure limits; ranked on the distance of C from the duty, smallest first, except
+// without a duty (the curves alone, in table order).
+using AcMotors = std::map<QString, NstatRPMZEKRow>;
+ZOR_fans EvaluateAcAtC(const FanUnitProfile& profile, const UnitInput<FanAcRow>& fan, const AcMotors& motors,
+                       const Duty& duty);
+Evaluation<ZOR_fans> RemplirDatasAcFans(const FanUnitProfile& profile, const std::vector<UnitInput<FanAcRow>>& fans,
+                                        const AcMotors& motors, const Duty& duty);
+// The airflow where the fitted curve reaches a pressure limit: a limit of 0 is the curve's
+// last airflow, otherwise the first falling segment that holds it; empty when the text is
+// not a number or the curve never reaches it.
+QString LimitAirflow(const PlotArray& fan, const QString& limit);
+
 // The fan of a catalogue row evaluated alone (one unit, no filter).
 TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& unit, const EcTables& tables,
                      const Duty& duty);

@@ -127,6 +127,10 @@ struct ZOR_fans : FanCandidateBase {
     bool tri = false;
     QString poles, speed, capa;
     QString pamin, pamax, tmin, tmax;
+    // The single-fan lists: the operating point C with the motor's efficiency there.
+    QString motorid, padynA, padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
+    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax;
+    QString m3hTmin, m3hTmax; // airflows where the fan curve reaches pamin and pamax
 };
 
 // The voltage a list, a detail form and a sheet show for an EC fan: "230" for the supply

@@ -28,13 +28,12 @@ void TriPoints(PlotArray& points, int n)
     }
 }
 
-double PasEchelle(int& divisions, double range)
+namespace {
+
+// The smallest step of the table (and of its series above 5000) that covers `range` in
+// `wanted` divisions.
+double stepCovering(double range, int wanted)
 {
-    if (!(range > 0.0) || !std::isfinite(range)) {
-        divisions = 10;
-        return 1.0;
-    }
-    const int wanted = divisions < 1 ? 1 : divisions;
     double step = 0.0;
     for (auto it = PasEchelleSteps.rbegin(); it != PasEchelleSteps.rend(); ++it) {
         if (range / *it <= wanted) {
@@ -54,6 +53,30 @@ double PasEchelle(int& divisions, double range)
             }
         }
     }
+    return step;
+}
+
+} // namespace
+
+double PasEchelle2(int& divisions, double range)
+{
+    if (range == 0.0 || !std::isfinite(range)) {
+        divisions = 10;
+        return 1.0;
+    }
+    if (range < 0.0)
+        return PasEchelleSteps.back();
+    return stepCovering(range, divisions < 1 ? 1 : divisions);
+}
+
+double PasEchelle(int& divisions, double range)
+{
+    if (!(range > 0.0) || !std::isfinite(range)) {
+        divisions = 10;
+        return 1.0;
+    }
+    const int wanted = divisions < 1 ? 1 : divisions;
+    const double step = stepCovering(range, wanted);
     const double quotient = range / step;
     int count = static_cast<int>(quotient);
     if (count * step < range)

@@ -32,6 +32,9 @@ inline constexpr std::array<double, 20> PasEchelleSteps = {
 // the table continues the 1-2-3-5 series upwards (10000, 20000, 30000, 50000, ...).
 // A wanted division count below 1 is taken as 1.
 double PasEchelle(int& divisions, double range);
+// The same step for a fixed number of divisions (a band of fixed height): `divisions` is
+// kept, except for a range of 0 (step 1, 10 divisions); a negative range gives 0.1.
+double PasEchelle2(int& divisions, double range);
 
 enum class SplineStatus {
     Ok,           // output 1..m written

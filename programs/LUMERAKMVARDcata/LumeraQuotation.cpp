@@ -1,5 +1,6 @@
 #include "LumeraQuotation.h"
 
+#include "LumeraImpressions.h"
 #include "Src_Main.h"
 
 #include <QuotationOpen.h>
@@ -12,9 +13,32 @@ LumeraQuotationHost::LumeraQuotationHost(TFrm_Main& form, double total)
     externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
 }
 
-bool LumeraQuotationHost::printDocument(const kv::quotation::DocumentJob&, QString& error) {
-    error = m_cat.dm().Text(QStringLiteral("txt9700"));
-    return false;
+DocChoices documentChoices(TFrm_Main& f) {
+    DocChoices c;
+    c.fan = f.wwRadioGroupFAN->itemIndex();
+    c.frost = f.wwRadioGroup1->itemIndex();
+    c.climate = f.wwRadioGroupClimate->itemIndex();
+    c.postHeating = f.wwRadioGroup8->itemIndex();
+    c.externalCoil = f.wwRadioGroup9->itemIndex();
+    c.coilPump = f.PanelLPBA->wwCheckBoxBAPompe->isChecked();
+    c.coilMounting = f.PanelLPBA->wwRadioGroupBAVEX->itemIndex();
+    return c;
+}
+
+bool LumeraQuotationHost::printDocument(const kv::quotation::DocumentJob& job, QString& error) {
+    // The driver refreshes the quality code before it draws the bar code.
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    TFrm_Impressions f(m_cat.dm(), documentChoices(m_form));
+    if (job.channel == kv::quotation::DocumentJob::Channel::Printer) {
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Printer);
+        f.AllBox1.setPrinterName(job.printerName);
+    } else {
+        f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        f.AllBox1.setFileName(job.fileName);
+        f.AllBox1.setWantShow(job.wantShow);
+    }
+    f.onFailure = [&error](const QString& text) { error = text; };
+    return f.PrintOffreVTHSPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
 }
 
 void openQuotation(TFrm_Main& form, double total) {

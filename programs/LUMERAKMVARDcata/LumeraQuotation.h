@@ -7,6 +7,10 @@
 namespace lumera {
 
 class TFrm_Main;
+struct DocChoices;
+
+// The configuration form's choices as the documents read them.
+DocChoices documentChoices(TFrm_Main& form);
 
 class LumeraQuotationHost : public kv::CatalogueQuotationHost {
 public:

@@ -101,6 +101,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     wwRadioGroup9 = group(page, "wwRadioGroup9", {"None", "Post-heating", "Post-cooling", "Reversible"},
                           QRect(1068, 160, 150, 90));
     wwRadioGroupFAN = group(page, "wwRadioGroupFAN", {"A", "B"}, QRect(1068, 260, 150, 60));
+    wwRadioGroupFAN->setItemIndex(0); // design state: the first fan type (never restored)
     wwRadioGroupClimate = group(page, "wwRadioGroupClimate", {"Mild climate", "Cold climate"}, QRect(1068, 330, 150, 60));
     wwCheckBoxPompe = new QCheckBox(page);
     wwCheckBoxPompe->setObjectName(QStringLiteral("wwCheckBoxPompe"));

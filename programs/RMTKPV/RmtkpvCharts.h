@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 #include <vector>
 
 class QPainter;
@@ -82,6 +85,41 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
 // A column without a candidate: the picture in the form's colour.
 void BlankMiniCurve(QPainter& p, const QSize& size);
 
+// The scale of a band of `divisions` divisions for a curve (current, power or speed): its
+// running maximum (1.1 times), its minimum, both widened by 0.15 of their span, the
+// PasEchelle2 step that keeps the divisions (a span of 0: step 1 and 10 divisions), the
+// base (the minimum down to a whole step) and the labels (one decimal below a maximum of
+// 8). `empty` when no point of the curve is above zero.
+struct BandScale {
+    bool empty = true;
+    double max = 0, min = 0, range = 0, step = 0, lower = 0, span = 0;
+    int divisions = 0;
+    QStringList labels; // top to bottom, divisions - 1 of them, each " " + value
+};
+BandScale BandScaleOf(const PlotArray& curve, int n, int divisions);
+
+// The AC list's mini curve: the pressure curve over the full height, three bands (current
+// at the bottom, power, speed at the top) with their scales on the right, and with a duty
+// the system curve, the red lines through C and the points (A) and (C).
+struct AcMiniCurveData {
+    const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
+    QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id;
+    bool duty = false;
+    float coeff = 1;
+    bool ls = false;
+    bool accesC = false;
+};
+struct AcMiniCurveInfo {
+    Axis x, y;
+    QStringList airflowLabels, pressureLabels;
+    QString unit, title;
+    std::array<BandScale, 3> bands; // current, power, speed
+    std::array<int, 3> bandDivisions{}; // c, b, a
+    bool system = false;
+    QStringList pointLabels;
+};
+AcMiniCurveInfo DrawAcMiniCurve(QPainter& p, const QSize& size, const AcMiniCurveData& d);
+
 // The EC detail form's fan chart: pressure curve on its grid, graph limits filled yellow,
 // range limits dotted, the duty with its guide lines, arrow and system curve, the
 // dynamic-pressure scale under the airflow axis, the points (A) and (B), the test number.
@@ -108,5 +146,31 @@ struct FanGraphInfo {
     std::vector<int> dynamicTicks; // x of each tick
 };
 FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d);
+
+// The AC detail form's fan chart: the frame, scales, grid, pressure curve, identification
+// and dynamic-pressure scale of the EC chart; the pressure limits as parabolas through the
+// origin ending in circles with their temperatures; the operating point C with the system
+// curve; the current, power and speed bands with C's values marked; the warning when C
+// lies outside the airflows between the limits.
+struct AcGraphData {
+    const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
+    QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id, nom, sect_h, sect_l;
+    QString amp_C, watt_C, rpmC, pamin, pamax, tmin, tmax;
+    QString warning; // the text of the warning
+    bool duty = false;
+    float coeff = 1;
+    bool ls = false;
+    bool accesC = false;
+};
+struct AcGraphInfo : FanGraphInfo {
+    std::optional<double> qMin, qMax; // airflows of the limits drawn
+    std::array<BandScale, 3> bands;
+    std::array<int, 3> bandDivisions{};
+    std::array<int, 3> bandMarks{}; // y of C's value in each band (with a duty)
+    bool warning = false;
+    QStringList temperatureLabels;
+    bool tmButton = false; // "Tm ?" is shown
+};
+AcGraphInfo DrawAcFanGraph(QPainter& p, const QSize& size, const AcGraphData& d);
 
 } // namespace kv::rmtkpv

@@ -165,8 +165,9 @@ void DutyListForm::fillDesignations(const QString& sql)
     const QSignalBlocker block(JvDBLookupCombo1);
     JvDBLookupCombo1->clear();
     JvDBLookupCombo1->addItem(QStringLiteral("< - >"));
+    // The list shows the last column and gives the first (the designation).
     for (size_t i = 0; i < r.rows.size(); ++i)
-        JvDBLookupCombo1->addItem(r.rows[i].value(0).toString());
+        JvDBLookupCombo1->addItem(r.rows[i].last().toString(), r.rows[i].value(0).toString());
     const int at = shown.isEmpty() ? 0 : JvDBLookupCombo1->findText(shown);
     JvDBLookupCombo1->setCurrentIndex(at < 0 ? 0 : at);
 }

@@ -40,8 +40,8 @@ public:
     QWidget* PanelSeries = nullptr; // the middle band for the list's filters
 
 protected:
-    // Refills the designation list from `sql` (bound values `params`), keeping the shown
-    // designation when it is still listed.
+    // Refills the designation list from `sql` (its first column the designation, its last
+    // the shown text), keeping the shown entry when it is still listed.
     void fillDesignations(const QString& sql);
     // The list is filled and drawn again from its first candidate.
     void refill();

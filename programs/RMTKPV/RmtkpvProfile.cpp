@@ -2,6 +2,7 @@
 
 #include "RmtkpvData.h"
 #include "RmtkpvLists.h"
+#include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
 
 #include <QApplication>
@@ -64,7 +65,9 @@ void installRmtkpvProgram(ProgramProfile& profile)
     profile.attachDataModule = &AttachRmtkpvDataModule;
     profile.openFanUnitList = &rmtkpv::OpenFanList;
     fanunit::Program().openDetail = [](TDM1& dm, bool ac, const QString& codeid, const QString& Tnumb) {
-        if (!ac)
+        if (ac)
+            rmtkpv::OpenAcDetail(dm, QApplication::activeModalWidget(), codeid, Tnumb);
+        else
             rmtkpv::OpenEcDetail(dm, QApplication::activeModalWidget(), codeid, Tnumb);
     };
     profile.createStartForms = [](TDM1& dm) {

@@ -106,7 +106,7 @@ void TFrm_Choix_ECM::JvDBLookupCombo1Change()
     tdm1().TblFAN_ECM1->setIndexName(QStringLiteral("LIBELLE"));
     if (JvDBLookupCombo1->currentIndex() > 0)
         setFilter(QStringLiteral("LIBELLE = :libelle and BMG<>'X'"),
-                  {{QStringLiteral("libelle"), JvDBLookupCombo1->currentText()}});
+                  {{QStringLiteral("libelle"), JvDBLookupCombo1->currentData().toString()}});
     else
         setFilter(QStringLiteral("BMG<>'X'"), {});
     refill();

@@ -697,7 +697,62 @@ def fan_ac_sql():
             r[f"WATT_{i:02d}"] = comma(w)
             r[f"AMP_{i:02d}"] = comma(w / volts / 0.82, 2)
         rows.append([r[n] for n in names])
-    return sql + inserts("Fan_ac", names, rows)
+    rows += [[r[n] for n in names] for r in rmtkpv_ac_fans(names)]
+    sql += inserts("Fan_ac", names, rows)
+    # The AC motors' efficiency against speed, by MOTORID followed by the speed variant.
+    sql += ('\nCREATE TABLE "NstatRpmAC" ("MOTORID" VARCHAR(7) COLLATE NOCASE, '
+            + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
+    sql += 'CREATE INDEX "NstatRpmAC_MOTORID" ON "NstatRpmAC" (MOTORID ASC);\n'
+    mcols = ["MOTORID"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)]
+    keys = sorted({f[12] + f[11] for f in RMTKPV_AC_FANS})
+    sql += inserts("NstatRpmAC", mcols, [[k] + [str(300 * i) for i in range(1, 11)]
+                                         + [comma(round(50 + 30 * (1 - math.exp(-i / 3)), 1), 1) for i in range(1, 11)]
+                                         for k in keys])
+    return sql
+
+
+# The RMTKPV AC fans: code, name (its two first letters are the series), qmax, p0, n0, w0,
+# eta, poles, three-phase, tension, bmg, speed variant ("" for one speed), MOTORID, number of
+# points (5 to 15 of the fan-law points), outlet section (h, l in mm).
+RMTKPV_AC_FANS = [
+    ("RA0101", "DD 7/7 4P", 3000, 420, 1400, 90, 0.45, "4", False, "230 V", "A", "", "MA101", 10, (200, 250)),
+    ("RA0102", "DD 9/9 4P", 4200, 520, 1420, 120, 0.48, "4", True, "400 V", "A", "", "MA102", 15, (250, 300)),
+    ("RA0103", "DD 9/9 6P", 3000, 300, 930, 80, 0.44, "6", True, "380 V", "A", "", "MA103", 12, (250, 300)),
+    ("RA0201", "DS 250 2P", 2400, 650, 2800, 100, 0.42, "2", False, "220 V", "A", "", "MA201", 8, (180, 220)),
+    ("RA0202", "DS 315 2P", 3600, 780, 2850, 140, 0.46, "2", True, "230 V", "B", "", "MA202", 12, (220, 260)),
+    ("RA0301", "DP 2x250 4P", 4800, 400, 1400, 150, 0.46, "4", True, "400 V", "A", "", "MA301", 12, (180, 220)),
+    ("RA0401", "DF 7/7 4P", 4400, 430, 1420, 140, 0.47, "4", False, "230 V", "A", "", "MA401", 15, (200, 250)),
+    ("RA0501", "DM 3x250 4P", 6500, 380, 1400, 200, 0.45, "4", True, "400 V", "A", "", "MA501", 10, (180, 220)),
+    ("RA0601", "DD 10/10 4P", 5000, 560, 1380, 180, 0.50, "4", True, "400 V", "C", "", "MA601", 15, (300, 350)),
+    ("RA0602", "DD 12/12 4P", 6000, 600, 1380, 220, 0.50, "4", True, "400 V", "X", "", "MA602", 15, (350, 400)),
+    ("RA0701", "DD 7/7 M", 2800, 400, 1350, 85, 0.44, "4", False, "230 V", "A", "1", "MA701", 10, (200, 250)),
+    ("RA0702", "DD 7/7 M", 2000, 220, 950, 55, 0.40, "4", False, "230 V", "A", "2", "MA701", 10, (200, 250)),
+]
+
+
+def rmtkpv_ac_fans(names):
+    out = []
+    for k, (code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg, speed, motorid, npts, (h, l)) in enumerate(RMTKPV_AC_FANS):
+        r = {n: "" for n in names}
+        pts = fan_law_points(qmax, p0, n0, w0, eta)
+        pick = sorted({round(i * 14 / (npts - 1)) for i in range(npts)})
+        pts = [pts[i] for i in pick]
+        volts = 400 * math.sqrt(3) if tri else 230
+        ws = [w for _, _, _, w in pts]
+        r.update(CODEID=code, LIBELLE=name, MOTORID=motorid, CONDENS="" if tri else f"{4 + k % 4} uF", POLES=poles,
+                 SPEED=speed, TRI=tri, BMG=bmg, PAMIN="0" if k == 0 else str(round(p0 * 0.15)), TMIN="45",
+                 PAMAX=str(round(p0 * 0.85)), TMAX="70", TENSION=tension, FREQUENCE="50", SECT_H=str(h), SECT_L=str(l),
+                 TEST=6000.0 + k, TYPEAD="AD-AC", BLADES="9", MOTOR=f"AC motor {poles} poles", IPCLASS="IP55",
+                 THCLASS="F", CONFORMITY="CE", ESB=f"ESB-R{k}", AMIN=comma(min(ws) / volts / 0.82, 2),
+                 AMAX=comma(max(ws) / volts / 0.82, 2), WMIN=str(min(ws)), WMAX=str(max(ws)))
+        for i, (q, p, n, w) in enumerate(pts, start=1):
+            r[f"M3H_{i:02d}"] = comma(q)
+            r[f"PSTAT_{i:02d}"] = comma(p)
+            r[f"RPM_{i:02d}"] = comma(n)
+            r[f"WATT_{i:02d}"] = comma(w)
+            r[f"AMP_{i:02d}"] = comma(w / volts / 0.82, 2)
+        out.append(r)
+    return out
 
 
 # name, type, codeid, price, fan, PDC_A, PDC_B, weight, delay

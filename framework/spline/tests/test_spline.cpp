@@ -61,6 +61,26 @@ TEST(PasEchelle, NegativeOrNonFiniteRangeLikeZero)
     EXPECT_EQ(div, 10);
 }
 
+TEST(PasEchelle2, SameStepAsPasEchelleWithTheDivisionsKept)
+{
+    struct Case {
+        int div;
+        double range, step;
+    } cases[] = {{9, 9, 1}, {13, 110, 10}, {8, 1100, 200}, {5, 6, 2}, {3, 0.25, 0.1}, {4, 1999, 500}, {2, 30000, 20000}};
+    for (const Case& c : cases) {
+        int d = c.div, dp = c.div;
+        EXPECT_DOUBLE_EQ(PasEchelle2(d, c.range), c.step) << c.range;
+        EXPECT_EQ(d, c.div) << c.range;
+        EXPECT_DOUBLE_EQ(PasEchelle(dp, c.range), c.step) << c.range;
+    }
+    int d = 4;
+    EXPECT_DOUBLE_EQ(PasEchelle2(d, 0), 1);
+    EXPECT_EQ(d, 10);
+    d = 4;
+    EXPECT_DOUBLE_EQ(PasEchelle2(d, -3), 0.1);
+    EXPECT_EQ(d, 4);
+}
+
 TEST(TriPoints, StableSortByX)
 {
     PlotArray a = make({{3, 30}, {1, 10}, {2, 21}, {2, 22}, {0, 0}});
