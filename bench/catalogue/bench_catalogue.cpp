@@ -1,8 +1,12 @@
 // LUMERA KM VARD: one combination change of the configuration form (drawing row, cached
-// picture, price lines and quality code) and one build of the start form's model chart.
+// picture, price lines and quality code), one build of the start form's model chart, and one
+// quotation PDF with every block, the IRS detail, the plan and the coil section.
 
 #include <CatalogueStartForm.h>
+#include <DmRecords.h>
+#include <LumeraImpressions.h>
 #include <LumeraProfile.h>
+#include <LumeraQuotation.h>
 #include <Src_Main.h>
 
 #include <KvTestTree.h>
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -26,9 +31,12 @@ struct Setup {
     Setup() {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
-        QDir src(QStringLiteral(KV_DATA_DIR) + "/Drawings/LUMERAKMVARDcata");
-        QDir().mkpath(tree.programDir + "Drawings");
-        for (const QString& f : src.entryList({"*.svg"}, QDir::Files)) QFile::copy(src.filePath(f), tree.programDir + "Drawings/" + f);
+        for (const char* d : {"LUMERAKMVARDcata", "docs"}) {
+            QDir src(QStringLiteral(KV_DATA_DIR) + "/Drawings/" + d);
+            const QString to = tree.programDir + (QLatin1String(d) == "docs" ? "Drawings/docs/" : "Drawings/");
+            QDir().mkpath(to);
+            for (const QString& f : src.entryList({"*.svg"}, QDir::Files)) QFile::copy(src.filePath(f), to + f);
+        }
         run = kv::startProgram(lumera::lumeraKmVardProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
         form = qobject_cast<kv::TFrm_Menu*>(run.mainForm.get());
         form->show();
@@ -63,6 +71,38 @@ void BM_ChartBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChartBuild)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationDocument(benchmark::State& state) {
+    auto& s = setup();
+    kv::TDM1& dm = *s.run.DM1;
+    // Every block: electric post-heating, cold climate, an IRS article among the base
+    // accessories, a post-cooling coil section with its pump.
+    s.main->wwRadioGroupRL->setItemIndex(0);
+    s.main->wwRadioGroup8->setItemIndex(2);
+    s.main->wwRadioGroupClimate->setItemIndex(1);
+    s.main->wwRadioGroup8->setItemIndex(2);
+    s.main->wwRadioGroup9->setItemIndex(2);
+    s.main->PanelLPBA->BitBtnWithColor4Click();
+    auto& base = kv::AccessoiresBase(dm.S);
+    if (base.isEmpty()) base.resize(1);
+    base[0].id = QStringLiteral("372212");
+    base[0].quantite = QStringLiteral("1");
+    base[0].libelle = QStringLiteral("IRS 12");
+    base[0].total = QStringLiteral("120,00");
+    dm.S.MyConditions.PB = QStringLiteral("9000,00");
+    dm.S.MyConditions.remise = QStringLiteral("10");
+    dm.S.MyConditions.quantite = QStringLiteral("1");
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        lumera::TFrm_Impressions f(dm, lumera::documentChoices(*s.main));
+        f.AllBox1.setFileName(dir.filePath(QStringLiteral("offer.pdf")));
+        f.AllBox1.setWantShow(false);
+        const bool ok = f.PrintOffreVTHSPDF(QStringLiteral("Offre de prix"), 0, false, false, false);
+        if (!ok) state.SkipWithError("the document was not written");
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_QuotationDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

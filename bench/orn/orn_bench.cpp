@@ -1,5 +1,6 @@
 // The composer's add on a nine-module row: checks, the module, the price lines with their
 // markers' kinds, the plan's scale and layout.
+#include <ComposerPressure.h>
 #include <ComposerRules.h>
 
 #include <benchmark/benchmark.h>
@@ -57,5 +58,46 @@ static void BM_AddOnNineModules(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddOnNineModules);
+
+// The marker refresh of a twenty-line row: the pressure drop of every line from its
+// singularity row (filters, dampers, boxes, heater, silencer), extract side after the box.
+static void BM_MarkerRefreshTwentyLines(benchmark::State& state) {
+    ComposerState base;
+    base.DebitPulsion = "3000";
+    base.DebitExtraction = 2700;
+    const char* sings[] = {"G4", "F7", "CT", "MK2", "GD", "KW", "G4", "CT", "GD", "F7",
+                           "MK3", "G4", "CT", "GD", "F7", "KW", "MK2", "G4", "CT", "GD"};
+    base.NbLignes = 20;
+    for (int j = 1; j <= 20; ++j) {
+        base.Lignes[size_t(j)].sing = sings[j - 1];
+        base.Lignes[size_t(j)].codeid = QString("A%1").arg(j);
+    }
+    const SingLookup lookup = [](SingQuery, const QString&, const QString& code) -> std::optional<SingRow> {
+        SingRow r;
+        r.a = 20;
+        r.b = 2.5f;
+        r.c = 1.8f;
+        r.h = 592;
+        r.l = 592;
+        r.p = 300;
+        r.qty = 2;
+        r.dimExt = "630 x 630";
+        r.kwText = "15";
+        r.kw = 15;
+        r.txt1 = "2 x 7,5";
+        r.txt2 = "400 V";
+        r.idsing = code;
+        return r;
+    };
+    const PdcTexts texts{"Panel", "Bag"};
+    for (auto _ : state) {
+        ComposerState s = base;
+        int done = 0;
+        for (int j = 1; j <= s.NbLignes; ++j) done += CalculPDC2(s, j, "ORN U3", lookup, texts) == PdcOutcome::Done;
+        benchmark::DoNotOptimize(done);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_MarkerRefreshTwentyLines)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

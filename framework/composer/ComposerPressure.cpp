@@ -2,6 +2,7 @@
 
 #include <KvNumber.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -144,6 +145,25 @@ PdcOutcome CalculPDC2(ComposerState& s, int j, const QString& model, const SingL
     }
     (air.extract ? line.pdcmk3 : line.pdc) = floatToStrFixed(pdc, 6, 0);
     return PdcOutcome::Done;
+}
+
+FanLineDuty FanDutyOfLine(const ComposerState& s, int j) {
+    int mk3 = 0;
+    const int n = std::min(s.NbLignes, kMaxLignes);
+    for (int k = 1; k <= n; ++k)
+        if (s.Lignes[size_t(k)].sing == QLatin1String("MK3")) mk3 = k;
+    FanLineDuty d;
+    d.afterMk3 = mk3 > 0 && j > mk3;
+    d.airflow = d.afterMk3 ? QString::number(s.DebitExtraction) : s.DebitPulsion;
+    double sum = 0;
+    const int from = d.afterMk3 ? mk3 : 1, to = d.afterMk3 || mk3 == 0 ? n : mk3;
+    for (int k = from; k <= to; ++k) {
+        const QString& t = d.afterMk3 ? s.Lignes[size_t(k)].pdcmk3 : s.Lignes[size_t(k)].pdc;
+        double v = 0;
+        if (!t.isEmpty() && tryStrToFloat(t, v)) sum += v;
+    }
+    d.pdcInt = floatToStrFixed(sum, 8, 0);
+    return d;
 }
 
 } // namespace kv::composer

@@ -51,6 +51,16 @@ LineAirflow AirflowOfLine(const ComposerState& s, int j);
 // value bound as a parameter.
 SingLookup SingularityLookup(TDM1& dm, const QString& pgm);
 
+// The duty of the fan of line j: after the row's last 3-way box the extract airflow and the
+// extract-side drops from the box on, otherwise the supply airflow and the supply drops up to
+// the box (all lines without one); empty drops are skipped.
+struct FanLineDuty {
+    QString airflow; // m³/h text
+    QString pdcInt;  // Pa, fixed 8/0
+    bool afterMk3 = false;
+};
+FanLineDuty FanDutyOfLine(const ComposerState& s, int j);
+
 // Computes line j (its module code, the model and its article code from the state).
 PdcOutcome CalculPDC2(ComposerState& s, int j, const QString& model, const SingLookup& lookup, const PdcTexts& texts);
 

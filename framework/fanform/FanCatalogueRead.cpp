@@ -23,16 +23,27 @@ std::optional<double> num(const QVariant& v)
 
 UnitFanRows ReadUnitFanRows(TDM1& dm, const QString& model)
 {
+    try {
+        if (const auto hr = dm.hrRow(model))
+            return ReadFanRows(dm, hr->VENTILO, hr->MAPPING);
+        return ReadFanRows(dm, QString(), QString());
+    } catch (const std::exception& e) {
+        dm.reportError(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
+UnitFanRows ReadFanRows(TDM1& dm, const QString& idventilo, const QString& fanCode)
+{
     UnitFanRows out;
     FanCatalogue& c = out.catalogue;
     try {
-        const auto hr = dm.hrRow(model);
-        if (hr) {
-            c.idventilo = hr->VENTILO;
+        {
+            c.idventilo = idventilo;
             db::Table& f = *dm.TblFAN_ECM1;
             f.open();
             f.setIndexName(QStringLiteral("CODEID"));
-            if (!hr->MAPPING.isEmpty() && f.findKey({hr->MAPPING})) {
+            if (!fanCode.isEmpty() && f.findKey({fanCode})) {
                 FanEcmRow& r = c.fan;
                 auto s = [&](const char* n) { return f.asString(QString::fromLatin1(n)); };
                 r.CODEID = s("CODEID");

@@ -18,5 +18,7 @@ struct UnitFanRows {
 // A model or fan the tables do not hold leaves the rows empty (the evaluation then says
 // the catalogue is incomplete); a database fault is reported through the data module.
 UnitFanRows ReadUnitFanRows(TDM1& dm, const QString& model);
+// The same rows for a fan named directly: its id and the CODEID of its Fan_ecm row.
+UnitFanRows ReadFanRows(TDM1& dm, const QString& idventilo, const QString& fanCode);
 
 } // namespace kv

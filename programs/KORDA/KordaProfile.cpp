@@ -2,6 +2,12 @@
 #include "KordaPlan.h"
 
 #include <FanDetailForm.h>
+#include <FanUnitOptions.h>
+#include <FanUnitState.h>
+#include <KvPicture.h>
+#include <PdfKit.h>
+
+#include <QDir>
 #include <FanUnitProgram.h>
 #include <Src_Language.h>
 #include <Src_Verif.h>
@@ -77,6 +83,40 @@ fanunit::FanUnitProfile kordaFanUnitProfile()
     return f;
 }
 
+fanunit::FanUnitSheetValues kordaSheetValues()
+{
+    fanunit::FanUnitSheetValues v;
+    v.rangeKey = QStringLiteral("txt0656");
+    v.versionY = 90;
+    v.unitNameX1 = 290;
+    v.unitNameX2 = 640;
+    v.discountX1 = 170;
+    v.planPages = [](TDM1& dm, PdfKit& kit, const fanunit::FanUnitSheetValues::Report& report) {
+        // One page: the drawing of the casing configuration with the unit of the detail form.
+        const KordaPlanPage page = KordaPlanPageOf(dm, fanunit::SelectionOf(dm).Detail.label(QStringLiteral("Label19")));
+        if (page.drawing.isEmpty() || KvPicture::resolve(page.drawing).isEmpty()) {
+            report(QStringLiteral("txt9003"), {QDir::toNativeSeparators(page.drawing)});
+            return;
+        }
+        kit.setOrientation(QPageLayout::Landscape);
+        kit.newPage();
+        KordaPlanPlacement at;
+        at.codeY = 855;
+        at.dateY = 850;
+        at.printedBy = QPoint(80, 80);
+        QString error;
+        if (!DrawKordaPlanPage(kit, page, at, &error))
+            report(QStringLiteral("txt9003"), {error});
+    };
+    return v;
+}
+
+fanunit::FanUnitDocumentCalls& KordaDocuments()
+{
+    static fanunit::FanUnitDocumentCalls c = fanunit::FanUnitSheetDocuments(kordaSheetValues());
+    return c;
+}
+
 void installKordaProgram(ProgramProfile& profile)
 {
     fanunit::Program().profile = kordaFanUnitProfile();
@@ -85,10 +125,20 @@ void installKordaProgram(ProgramProfile& profile)
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
     fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
+    fanunit::FanDetailForm::optionsForm() = [](fanunit::FanDetailForm& d) { fanunit::OpenFanUnitOptions(d, {}); };
+    fanunit::FanDetailForm::quotation() = [](fanunit::FanDetailForm& d) {
+        // The CRM archives the unit with its casing configuration.
+        const QString modele = d.L(QStringLiteral("Label19"))->text() + QStringLiteral(" / ") +
+                               fanunit::SelectionOf(d.tdm1()).ConfigCaisson;
+        fanunit::OpenFanUnitQuotation(d, KordaDocuments(), modele);
+    };
     fanunit::FanDetailForm::planForm() = [](fanunit::FanDetailForm& d) {
         OpenKordaPlan(d.tdm1(), d.L(QStringLiteral("Label19"))->text(), &d);
     };
-    profile.createStartForms = [](TDM1& dm) { Frm_Verif(dm); };
+    profile.createStartForms = [](TDM1& dm) {
+        fanunit::AllBox1(dm);
+        Frm_Verif(dm);
+    };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <FanUnitQuotation.h>
 #include <FanUnitRecords.h>
 #include <ProgramProfile.h>
 
@@ -9,6 +10,11 @@ ProgramProfile kordaProfile();
 // The KORDA range: unit table, EC types, duty limits, size codes, price and pressure-drop
 // columns by configuration.
 fanunit::FanUnitProfile kordaFanUnitProfile();
+// The KORDA values of the fan-unit sheets: the range key, the page-1 places, the plan page of
+// the casing configuration.
+fanunit::FanUnitSheetValues kordaSheetValues();
+// The document calls of the quotation forms (the fan-unit sheets with KORDA's values).
+fanunit::FanUnitDocumentCalls& KordaDocuments();
 // Sets the profile's hooks and the fan-unit forms' program data.
 void installKordaProgram(ProgramProfile& profile);
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "OrnProfile.h"
 
 #include "OrnDetailForms.h"
+#include "OrnFan.h"
 
 #include <ComposerPressure.h>
 #include <ComposerQuotation.h>
@@ -68,6 +69,7 @@ kv::ComposerProfile makeComposer() {
     c.doubleFanModels = {QStringLiteral("ORN M6"), QStringLiteral("ORN M8")};
     c.calculPDC2 = &markerPressureDrop;
     c.openQuotation = &kv::OpenComposerQuotation;
+    c.openFan = &OpenFanModule;
     kv::quotation::QuotationProfile& q = c.quotation;
     q.captionSuffix = QStringLiteral(" Serie");
     q.companyKey = QStringLiteral("txt0067");

@@ -252,7 +252,7 @@ void FanUnitSheet::header() {
                     .toString(QStringLiteral("d/MM/yyyy"));
     } catch (const std::exception&) {
     }
-    text(550, 80, QStringLiteral("Version ") + version + QStringLiteral(" - ") + built);
+    text(550, m_values.versionY, QStringLiteral("Version ") + version + QStringLiteral(" - ") + built);
     if (!m_ac) picture(drawingFile(m_values.ecLogo), 1590 - 2.3786 * 92, 20, 1590, 112, true);
     font(12, true);
     const QString title = (Tag == 0 ? T("txt0077") : T("txt0078")) + QStringLiteral(" ") + GetTranslatedStr(m_values.rangeKey);
@@ -297,7 +297,7 @@ void FanUnitSheet::performance() {
     font(8);
     text(110, 335, L("Label9"));
     font(8, true);
-    textRight(320, 620, 335, L("Label19"));
+    textRight(m_values.unitNameX1, m_values.unitNameX2, 335, L("Label19"));
     text(650, 335, L("Label20"));
     font(8);
     const bool ls = CoeffDebit != 1.0f;
@@ -477,7 +477,7 @@ void FanUnitSheet::conditions() {
             font(8, true);
             text(110, 1868, T("txt0072") + QStringLiteral(" :"));
             font(8);
-            textRight(270, 370, 1868, setting(kLastOffre, "Remise"));
+            textRight(m_values.discountX1, 370, 1868, setting(kLastOffre, "Remise"));
             text(375, 1868, QStringLiteral("% (") + cond.quantite + QStringLiteral(" ") + T("txt0091") + QStringLiteral(")"));
         }
         font(8, true);
@@ -513,6 +513,10 @@ void FanUnitSheet::company() {
 }
 
 void FanUnitSheet::PrintPlanPDF() {
+    if (m_values.planPages) {
+        m_values.planPages(m_dm, m_kit, [this](const QString& key, const QStringList& args) { message(key, args); });
+        return;
+    }
     const FanCandidateBase* c = candidate();
     if (!c) return;
     auto planPage = [&](bool weight) {

@@ -38,6 +38,15 @@ struct FanUnitSheetValues {
     QString companyLogo = QStringLiteral("logoPrint.bmp");   // top left (Commun\Path "logopathPrint" first)
     QString ecLogo = QStringLiteral("logoZEK.bmp");          // EC sheet, top right
     QString acPlan = QStringLiteral("Kev.wmf");              // AC plan page, the same drawing for every unit
+    // Page 1 places that differ between programs (layout units).
+    int versionY = 80;                                       // the version line
+    int unitNameX1 = 320, unitNameX2 = 620;                  // the unit name's box
+    int discountX1 = 270;                                    // the discount's box, right edge 370
+    // The program's own plan pages in place of the drawings of the unit's codes: drawn on the
+    // open kit (a new landscape page of its own); `report` takes a text key and its values
+    // for what could not be drawn (the document is finished all the same).
+    using Report = std::function<void(const QString& key, const QStringList& args)>;
+    std::function<void(TDM1& dm, PdfKit& kit, const Report& report)> planPages;
 };
 
 class FanUnitSheet {

@@ -6,6 +6,9 @@
 #include "../KordaProfile.h"
 
 #include <FanDetailForm.h>
+#include <FanUnitProgram.h>
+#include <QuotationHost.h>
+#include <Src_Print_ECM.h>
 #include <FanUnitAccessories.h>
 #include <Src_Detail_ECM.h>
 #include <Src_NR_Curves.h>
@@ -54,7 +57,7 @@ struct KordaTree {
         RunTree::buildDatabase("DatasKORDA", programDir + "Datas");
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        for (const char* f : {"StartKORDA", "KordaMono", "KordaDuo", "KordaQuattro", "Blank"})
+        for (const char* f : {"StartKORDA", "KordaMono", "KordaDuo", "KordaQuattro", "Blank", "logoPrint", "logoZEK"})
             QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/KORDA/%1.svg").arg(f),
                         programDir + QStringLiteral("Drawings/%1.svg").arg(f));
     }
@@ -1110,6 +1113,90 @@ TEST(KordaAc, StartFormListDetailAndNrInModalLoops)
     EXPECT_TRUE(detailSeen);
     EXPECT_TRUE(nrSeen);
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
+}
+
+namespace {
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(20000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("Pages:"))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+QString pdfPage(const QString& pdf, int page)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+// The sheets of a KORDA unit from its detail form: page 1 with the range's title, then the
+// plan page of the casing configuration with the unit's name, configuration and code.
+TEST(KordaDocuments, EcAndAcSheetsWithThePlanPage)
+{
+    Korda k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    menu.wwEdit1->setText("1500");
+    menu.wwEdit2->setText("100");
+    const QString pdf = k.tree.t.root + "/sheet.pdf";
+    struct Case {
+        bool ac;
+        std::function<void()> click;
+        const char* config;
+    };
+    const Case cases[] = {{false, [&] { menu.Image7Click(); }, "DUO"}, {true, [&] { menu.Image6Click(); }, "MONO"}};
+    for (const Case& c : cases) {
+        menu.wwRadioGroup2->setItemIndex(c.ac ? 0 : 1);
+        bool seen = false;
+        whenModal([&] {
+            auto* list = dynamic_cast<fanunit::CandidateListForm*>(topDialog());
+            ASSERT_TRUE(list);
+            whenModal([&, list] {
+                auto* form = dynamic_cast<fanunit::FanDetailForm*>(topDialog());
+                ASSERT_TRUE(form);
+                seen = true;
+                const QString unit = form->L("Label19")->text();
+                quotation::DocumentJob job;
+                job.nochoix = 1;
+                job.LOT6 = false;
+                job.channel = quotation::DocumentJob::Channel::Pdf;
+                job.fileName = pdf;
+                QString error;
+                ASSERT_TRUE(KordaDocuments().print(*k.dm, c.ac, job, error)) << error.toStdString();
+                EXPECT_EQ(pdfPages(pdf), 2) << c.config;
+                const QString one = pdfPage(pdf, 1);
+                EXPECT_TRUE(one.contains(k.dm->Text("txt0656"))) << one.toStdString();
+                EXPECT_TRUE(one.contains(unit));
+                const QString two = pdfPage(pdf, 2);
+                EXPECT_TRUE(two.contains(unit)) << two.toStdString();
+                EXPECT_TRUE(two.contains(c.config));
+                EXPECT_TRUE(two.contains(k.sel().CodeidFan));
+                EXPECT_TRUE(two.contains("Printed by " + k.dm->Text("txt0656")));
+                EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
+                if (c.ac) {
+                    // A missing drawing: the document ends without the plan page, a message names it.
+                    QFile::remove(k.tree.programDir + "Drawings/KordaMono.svg");
+                    ASSERT_TRUE(KordaDocuments().print(*k.dm, c.ac, job, error)) << error.toStdString();
+                    EXPECT_EQ(pdfPages(pdf), 1);
+                    const QStringList told = msgs.seen + k.dmMessages;
+                    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+                    EXPECT_TRUE(told[0].contains("KordaMono")) << told[0].toStdString();
+                }
+                form->BitBtn2->click();
+                QTimer::singleShot(0, [list] { list->reject(); });
+            });
+            QTest::mouseClick(list->columns[0].but, Qt::LeftButton);
+        });
+        c.click();
+        EXPECT_TRUE(seen) << c.config;
+    }
 }
 
 int main(int argc, char** argv)

@@ -235,7 +235,7 @@ def shared_sql():
                 f"{float(s[3])}, {float(s[2])}, 4, 'ORN coil {s[1][-2:]}', 0.0, '');\n")
     sql += "\n"
     fan_cols = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
-                 "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT"]
+                 "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT", "SECT_H", "SECT_L"]
                 + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 16)])
     rows = []
     for k, s in enumerate(SIZES):
@@ -244,13 +244,22 @@ def shared_sql():
         dp = "DP " if s[0] in ("M6", "M8") else ""
         tension = "230 V" if k < 2 else "400 V"
         r = [s[6], f"{dp}ZEK {s[0]} EC fan", f"ORN-M{k:02d}", tension, "A", str(round(qmax * 0.25)),
-             str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", "AD-ORN", "7", "6,3"]
+             str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", "AD-ORN", "7", "6,3",
+             str(s[2] // 2), str(s[3] // 2)]
         for i in range(5):
             for p in pts:
                 r.append(comma(round(p[4], 2)) if i == 4 else comma(p[i]))
         rows.append(r)
     sql += inserts("Fan_ecm", fan_cols, rows)
     sql += "\n"
+    # Motor efficiency over the speed of every ORN fan motor, and the fans' sound type.
+    motor_cols = ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)]
+    eff = ["62,0", "70,5", "75,8", "79,2", "81,6", "83,3", "84,5", "85,4", "86,0", "86,4"]
+    sql += inserts("NstatRPMZEK", motor_cols,
+                   [[f"ORN-M{k:02d}"] + [str(350 * i) for i in range(1, 11)] + eff for k in range(len(SIZES))])
+    sql += ("INSERT INTO \"AD\" (\"TYPEAD\", \"RPM\", \"M3_1\", \"M3_2\", \"M3_3\", \"M3_4\", \"M3_5\", "
+            "\"NSTAT1\", \"NSTAT2\", \"NSTAT3\", \"NSTAT4\", \"NSTAT5\") VALUES "
+            "('AD-ORN', 3200.0, 0.0, 2000.0, 4000.0, 6000.0, 8000.0, 30.0, 52.0, 60.0, 55.0, 40.0);\n\n")
     sql += inserts("singularites", ["PGM", "groupe", "idgroupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P",
                                     "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], singularities())
     sql += "\n"

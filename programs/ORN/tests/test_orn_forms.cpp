@@ -8,6 +8,8 @@
 #include <DetailForms.h>
 #include <KvNumber.h>
 #include <OrnDetailForms.h>
+#include <ComposerPressure.h>
+#include <fanform/Src_Detail_ZEK.h>
 
 #include <QTest>
 
@@ -372,6 +374,97 @@ TEST(OrnModuleForms, HeaterOutletFollowsTheInletTemperature) {
     EXPECT_TRUE(pr.dialogs.seen.last().contains("3O"));
     EXPECT_EQ(S.Resistances[2].KWTin, "30");
     EXPECT_EQ(f.LabelTout->text(), "");
+}
+
+TEST(OrnFanModule, DutyOfTheFanByTheLastMixingBox) {
+    kv::ComposerState s;
+    s.DebitPulsion = "3000";
+    s.DebitExtraction = 2400;
+    s.NbLignes = 5;
+    const char* sing[] = {"", "G4", "ZEK", "MK3", "GD", "ZEK"};
+    const char* pdc[] = {"", "40", "", "25", "", ""};
+    const char* pdcmk3[] = {"", "", "", "30", "12", ""};
+    for (int j = 1; j <= 5; ++j) {
+        s.Lignes[size_t(j)].sing = sing[j];
+        s.Lignes[size_t(j)].pdc = pdc[j];
+        s.Lignes[size_t(j)].pdcmk3 = pdcmk3[j];
+    }
+    const auto before = kv::composer::FanDutyOfLine(s, 2);
+    EXPECT_FALSE(before.afterMk3);
+    EXPECT_EQ(before.airflow, "3000");
+    EXPECT_EQ(before.pdcInt, "65"); // lines 1 up to the box, included
+    const auto after = kv::composer::FanDutyOfLine(s, 5);
+    EXPECT_TRUE(after.afterMk3);
+    EXPECT_EQ(after.airflow, "2400");
+    EXPECT_EQ(after.pdcInt, "42"); // extract drops from the box on
+    s.Lignes[3].sing = "CT"; // no box: every line's supply drop
+    s.Lignes[4].pdc = "7";
+    const auto none = kv::composer::FanDutyOfLine(s, 5);
+    EXPECT_FALSE(none.afterMk3);
+    EXPECT_EQ(none.pdcInt, "72");
+}
+
+TEST(OrnFanModule, TheFanFormConfirmsAReachablePoint) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto& S = pr.S();
+    pr.dm().S.ModeleHR = "ORN U3";
+    pr.part().Edit1->setText("2000");
+    f.show();
+    pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
+    pickRow(f, 3, "450001"); f.BitBtn1Click(); // 2 fan
+    ASSERT_TRUE(f.markerRed(2));
+    bool seen = false;
+    whenModal([&](QWidget* w) {
+        auto* z = dynamic_cast<kv::TFrm_Detail_ZEK*>(w);
+        ASSERT_NE(z, nullptr);
+        seen = true;
+        EXPECT_EQ(z->Label11->text(), "2000");
+        EXPECT_EQ(z->Label44->text(), S.Lignes[1].pdc);
+        EXPECT_TRUE(z->feasible());
+        z->close();
+    }, &f);
+    f.panelS1Click(2);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(f.markerRed(2));
+    EXPECT_TRUE(S.FanConfirmed[2]);
+    EXPECT_FALSE(S.Ventilo3.idmapping.isEmpty());
+    EXPECT_EQ(S.Ventilo3.idmapping, S.Ventilo1.idmapping);
+    EXPECT_TRUE(S.Ventilo2.idmapping.isEmpty());
+    // The next rebuild asks for the fan again.
+    f.Remplirprix();
+    EXPECT_TRUE(f.markerRed(2));
+    f.hide();
+    kv::composer::NouveauGroupe(S);
+}
+
+TEST(OrnFanModule, AFanThatCannotReachItsPointStaysUnconfirmed) {
+    Program pr;
+    kv::TFrm_Main& f = kv::Frm_Main(pr.dm());
+    auto& S = pr.S();
+    pr.dm().S.ModeleHR = "ORN U0"; // its fan tops at 1000 m³/h
+    pr.part().Edit1->setText("700");
+    f.show();
+    pickRow(f, 3, "450001");
+    f.BitBtn1Click();
+    S.DebitPulsion = "5000"; // far past the fan's curve
+    bool seen = false;
+    whenModal([&](QWidget* w) {
+        auto* z = dynamic_cast<kv::TFrm_Detail_ZEK*>(w);
+        ASSERT_NE(z, nullptr);
+        seen = true;
+        EXPECT_FALSE(z->feasible());
+        z->close();
+    }, &f);
+    f.panelS1Click(1);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(f.markerRed(1));
+    EXPECT_FALSE(S.FanConfirmed[1]);
+    ASSERT_FALSE(pr.dialogs.seen.isEmpty());
+    EXPECT_TRUE(pr.dialogs.seen.contains(pr.dm().Text("txt9140")) || pr.dialogs.seen.contains(pr.dm().Text("txt9141")))
+        << pr.dialogs.seen.join(" | ").toStdString();
+    f.hide();
+    kv::composer::NouveauGroupe(S);
 }
 
 int main(int argc, char** argv) {

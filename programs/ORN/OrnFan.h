@@ -1,0 +1,17 @@
+#pragma once
+// ORN's fan module: the shared EC fan form for the fan of a price line, at the airflow and
+// internal drop of its air path (after the row's last 3-way box: the extract path).
+
+class QWidget;
+
+namespace kv {
+class TDM1;
+}
+
+namespace orn {
+
+// Opens the fan form of price line j; a reachable point confirms the fan (its marker green)
+// and leaves the result in Ventilo1 and Ventilo2 (extract path) or Ventilo3.
+void OpenFanModule(kv::TDM1& dm, QWidget* owner, int line);
+
+} // namespace orn
