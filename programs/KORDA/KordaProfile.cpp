@@ -111,6 +111,18 @@ fanunit::FanUnitSheetValues kordaSheetValues()
     return v;
 }
 
+void KordaOptionsBeforePost(db::Table& t, const QString& configuration)
+{
+    for (const QString word : {QStringLiteral("DUO"), QStringLiteral("QUATTRO")}) {
+        if (configuration != word || !t.asString(QStringLiteral("LANGUE")).contains(word, Qt::CaseSensitive))
+            continue;
+        if (t.asString(QStringLiteral("QTY")) != QLatin1String("1"))
+            t.setValue(QStringLiteral("QTY"), 1);
+        if (!t.value(QStringLiteral("BASE")).toBool())
+            t.setValue(QStringLiteral("BASE"), true);
+    }
+}
+
 fanunit::FanUnitDocumentCalls& KordaDocuments()
 {
     static fanunit::FanUnitDocumentCalls c = fanunit::FanUnitSheetDocuments(kordaSheetValues());
@@ -136,6 +148,15 @@ void installKordaProgram(ProgramProfile& profile)
         OpenKordaPlan(d.tdm1(), d.L(QStringLiteral("Label19"))->text(), &d);
     };
     profile.createStartForms = [](TDM1& dm) {
+        if (dm.TblOPTIONS1) {
+            // The configuration's rule runs first, then the common one, on every save.
+            auto common = dm.TblOPTIONS1->beforePost;
+            dm.TblOPTIONS1->beforePost = [&dm, common](db::Table& t) {
+                KordaOptionsBeforePost(t, fanunit::SelectionOf(dm).ConfigCaisson);
+                if (common)
+                    common(t);
+            };
+        }
         fanunit::AllBox1(dm);
         Frm_Verif(dm);
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include <FanUnitQuotation.h>
 #include <FanUnitRecords.h>
+#include <KvDb.h>
 #include <ProgramProfile.h>
 
 namespace kv {
@@ -15,6 +16,10 @@ fanunit::FanUnitProfile kordaFanUnitProfile();
 fanunit::FanUnitSheetValues kordaSheetValues();
 // The document calls of the quotation forms (the fan-unit sheets with KORDA's values).
 fanunit::FanUnitDocumentCalls& KordaDocuments();
+// The options table's rule of the casing configuration, before the common rule of every
+// save: under "DUO" a row whose text holds "DUO" (that letter case) is chosen once and
+// mounted on the unit; the same for "QUATTRO".
+void KordaOptionsBeforePost(db::Table& t, const QString& configuration);
 // Sets the profile's hooks and the fan-unit forms' program data.
 void installKordaProgram(ProgramProfile& profile);
 } // namespace kv

@@ -643,6 +643,8 @@ def korda_product_sql():
     rows = [(n, t, c, pv, v, m[0], m[1], d[0], d[1], q_[0], q_[1], w, dl, a, b, d1, "E" + v[1:], *dimensions(a, b, d1))
             for n, t, c, pv, v, m, d, q_, w, dl, a, b, d1 in KORDA_UNITS]
     sql += inserts("korda", cols + dims, rows)
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "LANGUE" VARCHAR(80), "PRIXDEV" VARCHAR(8), '
+            '"NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "CODE" VARCHAR(20), "MONTE" SMALLINT);\n')
     return sql
 
 

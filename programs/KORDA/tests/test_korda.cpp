@@ -1199,6 +1199,43 @@ TEST(KordaDocuments, EcAndAcSheetsWithThePlanPage)
     }
 }
 
+// The options table's casing rule before the common one, on every save.
+TEST(KordaOptions, CasingRuleBeforeTheCommonRule)
+{
+    Korda k;
+    k.profile.createStartForms(*k.dm);
+    db::Table& t = *k.dm->TblOPTIONS1;
+    t.open();
+    struct Case {
+        const char *config, *langue, *net;
+        bool qtySet, base;
+        const char* qty;
+        bool wantBase;
+    };
+    const Case cases[] = {
+        {"DUO", "KITD Coupling kit DUO", "", false, false, "1", true},
+        {"DUO", "PARQ Partition wall QUATTRO", "", false, false, "", false},
+        {"QUATTRO", "PARQ Partition wall QUATTRO", "", false, false, "1", true},
+        {"DUO", "CLIP Clips duo", "", false, false, "", false},          // letter case counts
+        {"MONO", "KITD Coupling kit DUO", "", true, true, "2", true},
+        {"DUO", "KITD Coupling kit DUO", "(txt0108)", false, false, "1", false}, // net: never base
+    };
+    for (const Case& c : cases) {
+        k.sel().ConfigCaisson = c.config;
+        t.append();
+        t.setValue("ID", "X");
+        t.setValue("LANGUE", c.langue);
+        t.setValue("NET", c.net);
+        if (c.qtySet)
+            t.setValue("QTY", 2);
+        t.setValue("BASE", c.base);
+        t.post();
+        EXPECT_EQ(t.asString("QTY"), c.qty) << c.config << " " << c.langue;
+        EXPECT_EQ(t.value("BASE").toBool(), c.wantBase) << c.config << " " << c.langue;
+    }
+    t.close();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
