@@ -218,3 +218,9 @@ INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HRk_GF', 'Filter: ePM1 
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CasingPPE', 'Metallverkleidung des PARIO DV UP ECO Geräts, pulverbeschichteter Stahl.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWinExt', 'Elektrisches Vorheizregister gegen Frost im Außenluftkanal.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWoutExt', 'Elektrisches Nachheizregister im Zuluftkanal.');
+
+-- The IRS component of the 450 models (the option 370005) with its dimensions.
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 GT R', 'IRS', '370005', '300', '200', '370', '160');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 GT L', 'IRS', '370005', '300', '200', '370', '160');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 BE R', 'IRS', '370005', '300', '200', '370', '160');
+INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 BE L', 'IRS', '370005', '300', '200', '370', '160');

@@ -17,7 +17,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
+#include <array>
 #include <functional>
 
 namespace kv::doc {
@@ -193,5 +195,75 @@ struct FanPageValues {
 void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start);
 // The unit's A-weighted sound pressure of the fan page from both fans' dbA bands.
 double FanPageLpA(const MyFan& pulsion, const MyFan& extraction);
+
+} // namespace kv::doc
+
+namespace kv::doc {
+
+// ---------------------------------------------------------------------------------------
+// Heaters, casing, IRS
+
+// The electric heater block of a KWin / KWout record with the description of `descriptionKey`
+// ("KWin" in VENTRA HS GT, "KWinExt" in PARIO DV); nothing for a record with PDC <= 0.
+void PrintKWPDF(DocContext& ctx, const MySING& MonKW, const QString& descriptionKey, int start);
+
+// The model's IRS components (singularites, the program's query QuerySing1, bound).
+struct IrsRow {
+    QString id, a, b, c, d;
+};
+QVector<IrsRow> ReadIrsRows(DocDm& dm, const QString& modele);
+// True when the first IRS component of the model is among the chosen accessories.
+bool CheckIRSinOption(const QVector<IrsRow>& rows, const QVector<MyAccessories>& base,
+                      const QVector<MyAccessories>& option);
+// The IRS detail: the drawing and one line per chosen IRS component (base items, then the
+// items delivered apart); 110 units high.
+void PrintDetailIRS(DocContext& ctx, const QVector<IrsRow>& rows, const QVector<MyAccessories>& base,
+                    const QVector<MyAccessories>& option, const QString& irsPicture, int start);
+
+// ---------------------------------------------------------------------------------------
+// Energy-performance certificate
+
+// "yes"/"no" texts of txt0086 / txt0087 and the current type of the user's language.
+QString BoolToTranslatedStr(DocContext& ctx, bool value);
+QString BoolToCourant(bool value, int idLangue);
+// The CertifPEB row of an article code, columns upper-cased; empty without a row.
+QVariantMap ReadCertifPEB(DocDm& dm, const QString& keyColumn, const QString& key);
+
+struct PebValues {
+    QVariantMap row;          // ReadCertifPEB
+    QString logoFile;
+    QString address[4];       // Commun\User adresse1 .. adresse4
+    QString unitDescription;  // StringGridDetail (1, 0)
+    bool debitLS = false;
+    int langue = 1;
+    QString date;             // dd/MM/yyyy
+    double dateBottom = 105;  // bottom of the date box below the footnotes (95 in VENTRA HS GT)
+};
+// The certificate page from `start` on the current page; PosBloc ends at the date box.
+void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start);
+
+// ---------------------------------------------------------------------------------------
+// Sound detail page
+
+struct SoundDetailValues {
+    const MyFan* pulsion = nullptr;
+    const MyFan* extraction = nullptr;
+    QString logoFile;
+    QString address[4];
+    QString testRoom;            // TextSoundTestRoom
+    QString R, Config, Z;        // SoundTestRoom texts
+    double z = 20.4;             // the room level correction, dB
+    // Room correction a × L + b per band (PARIO DV's; TESSEL UNIT DV passes its own).
+    std::array<float, 8> a{1.0f, 0.98f, 0.9014f, 0.9629f, 1.056f, 0.968f, 0.968f, 0.968f};
+    std::array<float, 8> b{0.0f, -2.74f, -1.94f, -10.5f, -20.28f, -21.95f, -21.95f, -21.95f};
+};
+// The two tables of the page: the unweighted (dBL) and the A-weighted (dBA) band levels.
+struct SoundDetailTables {
+    std::array<float, 8> dBL{}, dBA{};
+    float totalL = 0, totalA = 0;
+};
+SoundDetailTables SoundDetailOf(const SoundDetailValues& v);
+// The page, at fixed positions of the current page.
+void PrintDetailNS(DocContext& ctx, const SoundDetailValues& v);
 
 } // namespace kv::doc

@@ -18,6 +18,7 @@
 
 #include <DocBlocks.h>
 #include <DocSession.h>
+#include <EcodesignSheet.h>
 #include <ParioState.h>
 #include <PdfKit.h>
 
@@ -119,6 +120,7 @@ private:
     void snapshot();
     QString T(const QString& key) { return m_doc.T(key); }
     void fail(const QString& key, const QStringList& args);
+    kv::eco::CertificateData certificateData();
 
     kv::TDM1& m_dm;
     ParioState& m_st;

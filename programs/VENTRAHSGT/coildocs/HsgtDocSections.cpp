@@ -202,7 +202,17 @@ EcodesignConfig baseConfig(kv::TDM1& dm, int preChauffage)
     }
     e.pdcExtP = st.MyPDCExt.PDCExtP;
     e.pdcExtE = st.MyPDCExt.PDCExtE;
-    e.fan = FanCatalogueOf(dm, e.modele);
+    e.recipe = &PathRecipe();
+    // The fan's input power as the catalogue fan form computes it; none when the operating
+    // point cannot be reached or the power is not positive.
+    e.fanPower = [cat = FanCatalogueOf(dm, e.modele)](int, const QString& debit, const kv::PathTotal& path,
+                                                      const kv::SingRecords&, const QString& pdcExt) {
+        const kv::FanEvaluationResult r = kv::FanEvaluation::RemplirDatas(
+            cat, {debit, PathTotalText(path), pdcExt.isEmpty() ? QStringLiteral("0") : pdcExt});
+        double w = 0.0;
+        if (!r.feasible || !kv::tryStrToFloat(r.display.watt, w) || !(w > 0.0)) return kv::eco::Figure::none();
+        return kv::eco::Figure::of(w);
+    };
     return e;
 }
 

@@ -106,62 +106,15 @@ void TFrm_Impressions::PrintPompeCondensatPDF(int start) {
     kv::doc::PrintTitledDescriptionPDF(ctx, QStringLiteral("txt0874"), QStringLiteral("PompeCondensat"), start);
 }
 
-namespace {
-kv::db::Rows irsRows(DocDm& dm) {
-    auto& q = dm.QuerySing1();
-    q.close();
-    q.setParam(QStringLiteral("modele"), dm.ModeleHR());
-    q.setParam(QStringLiteral("obstacle"), QStringLiteral("IRS"));
-    try {
-        q.open();
-    } catch (const kv::db::DbError&) {
-        return {};
-    }
-    kv::db::Rows r = q.rows();
-    q.close();
-    return r;
-}
-} // namespace
-
 bool TFrm_Impressions::CheckIRSinOption() {
-    const kv::db::Rows rows = irsRows(m_dm);
-    if (rows.rows.empty()) return false;
-    const QString id = rows.value(0, QStringLiteral("IDSING")).toString();
-    for (const auto* list : {&m_st.AccessoiresBase, &m_st.AccessoiresHorsBase})
-        for (const MyAccessories& a : *list)
-            if (a.id == id) return true;
-    return false;
+    return kv::doc::CheckIRSinOption(kv::doc::ReadIrsRows(m_dm, m_dm.ModeleHR()), m_st.AccessoiresBase,
+                                     m_st.AccessoiresHorsBase);
 }
 
 void TFrm_Impressions::PrintDetailIRS(int start) {
-    const int S = start;
-    PosBloc = S;
-    frame(30, S, 450, S + 106);
-    font(8, true);
-    text(35, S + 4, T(QStringLiteral("txt0055")) + QStringLiteral(" - IRS"));
-    font(8);
-    picture(DrawingFile(QStringLiteral("IRS.wmf")), 50, S + 18, 188, S + 101, false);
-    font(8, false, true);
-    const char* heads[5] = {"IDcode", "A", "B", "C", "D"};
-    for (int k = 0; k < 5; ++k) textCenter(200 + 40 * k, 240 + 40 * k, S + 12, S + 13, QString::fromLatin1(heads[k]));
-    font(8);
-    const kv::db::Rows rows = irsRows(m_dm);
-    int j = 0;
-    for (size_t r = 0; r < rows.rows.size(); ++r) {
-        const QString id = rows.value(r, QStringLiteral("IDSING")).toString();
-        const QString vals[5] = {id, rows.value(r, QStringLiteral("COTEA")).toString(),
-                                 rows.value(r, QStringLiteral("COTEB")).toString(),
-                                 rows.value(r, QStringLiteral("COTEC")).toString(),
-                                 rows.value(r, QStringLiteral("COTED")).toString()};
-        for (const auto* list : {&m_st.AccessoiresBase, &m_st.AccessoiresHorsBase})
-            for (const MyAccessories& a : *list) {
-                if (a.id != id) continue;
-                const int y = S + 22 + 8 * j;
-                for (int k = 0; k < 5; ++k) textCenter(200 + 40 * k, 240 + 40 * k, y, y + 1, vals[k]);
-                ++j;
-            }
-    }
-    PosCourante = PosBloc = S + 110;
+    kv::eco::DocContext ctx = blockContext();
+    kv::doc::PrintDetailIRS(ctx, kv::doc::ReadIrsRows(m_dm, m_dm.ModeleHR()), m_st.AccessoiresBase,
+                            m_st.AccessoiresHorsBase, DrawingFile(QStringLiteral("IRS.wmf")), start);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -281,39 +234,8 @@ void TFrm_Impressions::PrintAlimentationPDF(int start) {
 }
 
 void TFrm_Impressions::PrintKWPDF(const MySING& MonKW, int start) {
-    if (!(MonKW.PDC > 0)) return;
-    const QStringList lines = DescriptionLines(MonKW.sing);
-    const int n = int(lines.size());
-    const int top = PosCourante;
-    PosBloc = top + 8 * n + 8;
-    const int B = PosBloc;
-    frame(30, start, 450, B + 30);
-    QString title;
-    if (MonKW.sing == QLatin1String("KWin"))
-        title = T(QStringLiteral("txt0534")) + QStringLiteral(" (") + T(QStringLiteral("txt0532")) + QStringLiteral(") - KWin");
-    else if (MonKW.sing == QLatin1String("KWout"))
-        title = T(QStringLiteral("txt0533")) + QStringLiteral(" (") + T(QStringLiteral("txt0532")) + QStringLiteral(") - KWout");
-    font(8, true);
-    text(35, top + 3, title);
-    font(8);
-    for (int i = 1; i <= n; ++i) text(35, top + 8 * i + 4, lines[i - 1]);
-    text(35, B + 12, withColon(T(QStringLiteral("txt0536"))));
-    text(110, B + 12, MonKW.txt1);
-    text(180, B + 12, withColon(T(QStringLiteral("txt0175"))));
-    textRight(220, 260, B + 12, fixedOrDash(MonKW.Vitesse, 5, 2));
-    text(265, B + 12, QStringLiteral("m/s"));
-    text(300, B + 12, withColon(T(QStringLiteral("txt0472"))));
-    textRight(365, 405, B + 12, fixedOrDash(MonKW.Tin, 5, 1));
-    text(410, B + 12, QStringLiteral("\u00B0C"));
-    text(35, B + 20, withColon(T(QStringLiteral("txt0331"))));
-    text(110, B + 20, MonKW.txt2);
-    text(180, B + 20, withColon(T(QStringLiteral("txt0176"))));
-    textRight(220, 260, B + 20, fixedOrDash(MonKW.PDC, 4, 0));
-    text(265, B + 20, QStringLiteral("Pa"));
-    text(300, B + 20, withColon(T(QStringLiteral("txt0473"))));
-    textRight(365, 405, B + 20, fixedOrDash(MonKW.Tout, 5, 1));
-    text(410, B + 20, QStringLiteral("\u00B0C  (") + fixedOrDash(MonKW.kw, 5, 1) + QStringLiteral(" kW)"));
-    PosCourante = PosBloc = B + 34;
+    kv::eco::DocContext ctx = blockContext();
+    kv::doc::PrintKWPDF(ctx, MonKW, MonKW.sing, start);
 }
 
 // ---------------------------------------------------------------------------------------

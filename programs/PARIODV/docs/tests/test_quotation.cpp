@@ -75,7 +75,7 @@ TEST(ParioQuotation, PdfButtonWritesTheDocumentAndItsCsvLists)
     }
     EXPECT_EQ(q.saves, 1);
     ASSERT_TRUE(QFileInfo::exists(q.pdf));
-    EXPECT_EQ(pdfPages(q.pdf), 3);
+    EXPECT_EQ(pdfPages(q.pdf), 4); // technical, price and plan pages, then the sound detail
     EXPECT_NE(pdfText(q.pdf).indexOf(QStringLiteral("PARIO DV 450 BE R")), -1);
     const QString stem = q.w.out + QStringLiteral("quotation");
     EXPECT_TRUE(QFileInfo::exists(stem + QStringLiteral("_IdBase.csv")));

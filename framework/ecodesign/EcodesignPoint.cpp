@@ -1,12 +1,10 @@
-#include "HsgtEcodesign.h"
+#include "EcodesignPoint.h"
 
 #include <KvNumber.h>
 
 #include <cmath>
 
-namespace hsgt {
-
-using kv::eco::Figure;
+namespace kv::eco {
 
 namespace {
 
@@ -42,20 +40,8 @@ std::optional<TGS_OUTPUT> rating(const EcodesignConfig& cfg, const QString& debi
 Figure whole(double v)
 {
     if (!std::isfinite(v)) return Figure::none();
-    const auto back = number(kv::eco::WholeText(v));
+    const auto back = number(WholeText(v));
     return back ? Figure::of(*back) : Figure::none();
-}
-
-// The fan's input power at the airflow, internal pressure drop and external pressure, as the fan
-// form computes it; none when the operating point cannot be reached or the power is not positive.
-Figure fanPower(const kv::FanCatalogue& cat, const QString& debit, const QString& pdcInt, const QString& pdcExt)
-{
-    const kv::FanEvaluationResult r =
-        kv::FanEvaluation::RemplirDatas(cat, {debit, pdcInt, pdcExt.isEmpty() ? QStringLiteral("0") : pdcExt});
-    if (!r.feasible) return Figure::none();
-    const auto w = number(r.display.watt);
-    if (!w || !(*w > 0.0)) return Figure::none();
-    return Figure::of(*w);
 }
 
 } // namespace
@@ -106,27 +92,29 @@ std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array
         exchanger.calculated = false;
     }
 
+    if (!cfg.recipe || !cfg.fanPower) return kw;
     PathInputs in;
     in.modeleHR = cfg.modele;
     in.duty = design;
     in.preheatElectric = cfg.preChauffage == 1;
+    in.postheatElectric = cfg.postChauffage == 1;
     in.frostLimit = cfg.frostLimit;
     in.rows = cfg.rows;
     in.port = cfg.port;
     if (cfg.hr) in.hr = *cfg.hr;
     in.patmHPa = patm;
-    AirPaths paths(in, sing, exchanger);
+    AirPaths paths(*cfg.recipe, in, sing, exchanger);
 
     // Extract fan first, then the supply fan (whose path re-rates the exchanger at the design
     // conditions with the electric pre-heater).
     const PathTotal e = paths.CalculPDCAirVicie(true);
     if (e.ok()) {
-        kw[1] = fanPower(cfg.fan, extract, PathTotalText(e), cfg.pdcExtE);
+        kw[1] = cfg.fanPower(3, extract, e, sing, cfg.pdcExtE);
         if (pdcIntLot6) (*pdcIntLot6)[1] = Figure::of(e.pdc);
     }
     const PathTotal s = paths.CalculPDCAirNeuf(true);
     if (s.ok()) {
-        kw[2] = fanPower(cfg.fan, supply, PathTotalText(s), cfg.pdcExtP);
+        kw[2] = cfg.fanPower(6, supply, s, sing, cfg.pdcExtP);
         if (pdcIntLot6) (*pdcIntLot6)[2] = Figure::of(s.pdc);
     }
     return kw;
@@ -141,7 +129,7 @@ Figure Get_SFPint_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, c
     const auto pS = number(cfg.pstatExtPulsion), pE = number(cfg.pstatExtExtraction);
     if (!dPp.ok || !dPe.ok || !qExt || !qInt || !pS || !pE || !KWSFPLot6[1].ok || !KWSFPLot6[2].ok)
         return Figure::none();
-    kv::eco::SfpIntInputs in;
+    SfpIntInputs in;
     in.debitExt = *qExt;
     in.debitInt = *qInt;
     in.dpExchSupply = dPp.value;
@@ -152,7 +140,7 @@ Figure Get_SFPint_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, c
     in.pExtExtract = *pE;
     in.powerSupply = KWSFPLot6[2].value;
     in.powerExtract = KWSFPLot6[1].value;
-    return kv::eco::SfpInt(in);
+    return SfpInt(in);
 }
 
 EcodesignFigures CalculEcodesignAuPtFct(const EcodesignConfig& cfg)
@@ -164,14 +152,14 @@ EcodesignFigures CalculEcodesignAuPtFct(const EcodesignConfig& cfg)
     f.KWSFPLot6 = CalculKWSFP_intLot6(cfg, &f.pdcIntLot6);
     f.sfpInt = Get_SFPint_auPtFct(cfg, cfg.debitPulsion, cfg.debitExtraction, f.KWSFPLot6);
     if (const auto q = number(cfg.debitPulsion)) f.airflow = Figure::of(*q);
-    kv::eco::ComplianceInputs in;
+    ComplianceInputs in;
     in.etaT = f.etaT;
     in.sfpInt = f.sfpInt;
     in.airflow = f.airflow;
     in.filterSupply = cfg.sing.SingFILTREpul.txt3;
     in.filterExtract = cfg.sing.SingFILTREext.txt3;
-    f.compliance = kv::eco::Compliance(in);
+    f.compliance = Compliance(in);
     return f;
 }
 
-} // namespace hsgt
+} // namespace kv::eco

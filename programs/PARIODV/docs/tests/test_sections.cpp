@@ -1,0 +1,151 @@
+// The optional blocks and separate pages of the PARIO DV documents: electric heaters, casing,
+// IRS detail, the energy-performance certificate and the sound detail.
+
+#include "DocWorld.h"
+
+#include <DocBlocks.h>
+#include <KvNumber.h>
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace pariodoc;
+
+namespace {
+
+void setBands(kv::MyFan& f, const QString& all, const QString& at1000)
+{
+    for (QString* b : {&f.dbA63, &f.dbA125, &f.dbA250, &f.dbA500, &f.dbA1000, &f.dbA2000, &f.dbA4000, &f.dbA8000}) *b = all;
+    f.dbA1000 = at1000;
+}
+
+QString lastPage(const QString& text)
+{
+    const int i = text.lastIndexOf(u'\f', text.size() - 2);
+    return i < 0 ? text : text.mid(i + 1);
+}
+
+} // namespace
+
+TEST(ParioSections, SoundDetailBands)
+{
+    kv::MyFan p, e;
+    setBands(p, QStringLiteral("-100"), QStringLiteral("60"));
+    setBands(e, QStringLiteral("-100"), QStringLiteral("60"));
+    kv::doc::SoundDetailValues v;
+    v.pulsion = &p;
+    v.extraction = &e;
+    // 60 + 60 dB: 63,01, corrected 46,26; with z = 20,40 both tables show 68,2.
+    kv::doc::SoundDetailTables t = kv::doc::SoundDetailOf(v);
+    EXPECT_EQ(kv::floatToStrFixed(t.dBL[4], 3, 1), QStringLiteral("68,2"));
+    EXPECT_EQ(kv::floatToStrFixed(t.dBA[4], 3, 1), QStringLiteral("68,2"));
+    // Negative corrected bands count as 0.
+    setBands(p, QStringLiteral("-100"), QStringLiteral("-100"));
+    setBands(e, QStringLiteral("-100"), QStringLiteral("-100"));
+    t = kv::doc::SoundDetailOf(v);
+    const char* l[8] = {"57,6", "46,5", "33,5", "23,6", "21,9", "17,3", "19,9", "21,0"};
+    const char* a[8] = {"31,4", "30,4", "24,9", "20,4", "21,9", "18,5", "20,9", "19,9"};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(kv::floatToStrFixed(t.dBL[size_t(k)], 3, 1), QString::fromLatin1(l[k])) << k;
+        EXPECT_EQ(kv::floatToStrFixed(t.dBA[size_t(k)], 3, 1), QString::fromLatin1(a[k])) << k;
+    }
+}
+
+TEST(ParioSections, SoundDetailPageEndsTheDocument)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("450 BE R"));
+    setBands(w.st().FanPulsion, QStringLiteral("-100"), QStringLiteral("60"));
+    setBands(w.st().FanExtraction, QStringLiteral("-100"), QStringLiteral("60"));
+    const QString pdf = w.print(2, false, true);
+    EXPECT_EQ(pdfPages(pdf), 2);
+    const QString page = lastPage(pdfText(pdf));
+    EXPECT_NE(page.indexOf(QString(w.dm->Text(QStringLiteral("txt0833"))).remove(u'&')), -1);
+    EXPECT_NE(page.indexOf(QStringLiteral("PARAMETERS")), -1);
+    EXPECT_NE(page.indexOf(QStringLiteral("(RF=600000000/DF=1/ZF=20,40)")), -1);
+    EXPECT_NE(lineWith(page, QStringLiteral("57,6")).indexOf(QStringLiteral("68,2")), -1);
+    EXPECT_NE(lineWith(page, QStringLiteral("31,4")).indexOf(QStringLiteral("68,2")), -1);
+    EXPECT_EQ(page.indexOf(QStringLiteral("Page :")), -1);
+}
+
+TEST(ParioSections, ElectricHeaterAndCasingBlocks)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("300T R"));
+    w.form->wwRadioGroup1->clickItem(1);
+    w.form->wwCheckBoxHabillage->setChecked(true);
+    w.setFans();
+    const QString t = pdfText(w.print(0));
+    EXPECT_NE(t.indexOf(QStringLiteral(") - KWin")), -1);
+    EXPECT_NE(t.indexOf(QStringLiteral("Electric pre-heater in the outdoor-air duct")), -1);
+    EXPECT_EQ(t.indexOf(QStringLiteral(") - KWout")), -1);
+    EXPECT_NE(t.indexOf(w.dm->Text(QStringLiteral("txt0787"))), -1);
+    EXPECT_NE(t.indexOf(QStringLiteral("Metal casing of the PARIO DV UP ECO unit")), -1);
+    // The casing is printed for the T models only.
+    DocWorld g;
+    g.configure(QStringLiteral("450 BE R"));
+    g.form->wwCheckBoxHabillage->setChecked(true);
+    EXPECT_EQ(pdfText(g.print(0)).indexOf(QStringLiteral("Metal casing")), -1);
+}
+
+TEST(ParioSections, IrsDetailOfAChosenIrsOption)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("450 BE R"));
+    auto& st = w.st();
+    st.Accessoires.resize(2);
+    st.AccessoiresBase.resize(2);
+    st.AccessoiresOption.resize(2);
+    st.AccessoiresBase[0] = {4, QStringLiteral("370005"), QStringLiteral("1"), true, QStringLiteral("120"), QString(),
+                             QStringLiteral("OPT-IRS Silencer"), QStringLiteral("120,00"), QStringLiteral("1")};
+    st.AccessoiresOption[0] = st.AccessoiresBase[0];
+    pario::TFrm_Impressions f(*w.dm, st, w.choices());
+    EXPECT_TRUE(f.CheckIRSinOption());
+    const QString t = pdfText(w.print(2));
+    EXPECT_NE(t.indexOf(QStringLiteral(" - IRS")), -1);
+    // Chosen as a base item and as an option: two identical lines.
+    EXPECT_EQ(squeeze(t).count(QStringLiteral("370005300200370160")), 2);
+    // A model without IRS rows has no IRS block.
+    DocWorld g;
+    g.configure(QStringLiteral("600 GT R"));
+    g.st().AccessoiresBase = st.AccessoiresBase;
+    g.st().Accessoires = st.Accessoires;
+    pario::TFrm_Impressions h(*g.dm, g.st(), g.choices());
+    EXPECT_FALSE(h.CheckIRSinOption());
+}
+
+TEST(ParioSections, EnergyPerformanceCertificate)
+{
+    struct Case { const char* model; bool ls; int langue; QStringList present, absent; };
+    const Case cases[] = {
+        // DEBIT2 "12,5" is no integer: DEBIT1 prints, the airflows after it stay empty.
+        {"450 GT R", false, 1, {"495", "91,2", "92,0", "92,9", "93,6", "DC", "(m³/h)"}, {"350"}},
+        // 360 m³/h in l/s.
+        {"300T R", true, 1, {"100", "(l/s)"}, {"360"}},
+        // Direct current in language 3; the "kvg" laboratory.
+        {"450 BE R", false, 3, {"Wisselstroom"}, {}},
+    };
+    for (const Case& c : cases) {
+        DocWorld w;
+        w.configure(QString::fromLatin1(c.model));
+        w.dm->S.DebitLS = c.ls;
+        w.dm->settings().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.langue);
+        const QString pdf = w.print(2, true);
+        EXPECT_EQ(pdfPages(pdf), 2) << c.model;
+        const QString page = lastPage(pdfText(pdf));
+        for (const QString& s : c.present) EXPECT_NE(page.indexOf(s), -1) << c.model << " " << s.toStdString();
+        for (const QString& s : c.absent) EXPECT_EQ(page.indexOf(s), -1) << c.model << " " << s.toStdString();
+    }
+    // The laboratory footnotes, and a code without a row: "no" and the AC text.
+    DocWorld w;
+    w.configure(QStringLiteral("450 GT R"));
+    QString page = lastPage(pdfText(w.print(2, true)));
+    EXPECT_NE(squeeze(page).indexOf(squeeze(w.dm->Text(QStringLiteral("txt0685"))).left(20)), -1);
+    DocWorld n;
+    n.configure(QStringLiteral("450 BE R"));
+    n.st().detailGrid.lines[0].code = QStringLiteral("999999");
+    page = lastPage(pdfText(n.print(2, true)));
+    EXPECT_NE(page.indexOf(QStringLiteral("AC")), -1);
+    EXPECT_NE(page.indexOf(n.dm->Text(QStringLiteral("txt0087"))), -1);
+    EXPECT_EQ(page.indexOf(n.dm->Text(QStringLiteral("txt0086")) + QStringLiteral("\n")), -1);
+}
