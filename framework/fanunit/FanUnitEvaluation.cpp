@@ -172,6 +172,36 @@ void resetAc(ZOR_fans& r)
     r.tri = false;
 }
 
+// The catalogue texts an AC record carries from its fan row.
+void copyAcRow(ZOR_fans& r, const FanAcRow& f)
+{
+    for (int i = 0; i < 15; ++i) {
+        r.donnees[size_t(i)] = f.M3H[size_t(i)];
+        r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
+        r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
+        r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
+        r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
+    }
+    r.id = f.CODEID;
+    r.nom = f.LIBELLE;
+    r.test = f.TEST;
+    r.sect_h = f.SECT_H;
+    r.sect_l = f.SECT_L;
+    r.ad = f.TYPEAD;
+    r.blades = f.BLADES;
+    r.BMG = f.BMG;
+    r.poles = f.POLES;
+    r.tri = f.TRI;
+    r.tension = f.TENSION.left(3);
+    r.frequence = f.FREQUENCE;
+    r.speed = f.SPEED;
+    r.capa = f.CONDENS;
+    r.pamin = f.PAMIN;
+    r.pamax = f.PAMAX;
+    r.tmin = f.TMIN;
+    r.tmax = f.TMAX;
+}
+
 bool usable(const TECM_fans& r) { return r.NTotFan != QLatin1String("0"); }
 
 } // namespace
@@ -372,31 +402,7 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
     bool noCrossing = false;
     if (in.fan) {
         const FanAcRow& f = *in.fan;
-        for (int i = 0; i < 15; ++i) {
-            r.donnees[size_t(i)] = f.M3H[size_t(i)];
-            r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
-            r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
-            r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
-            r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
-        }
-        r.id = f.CODEID;
-        r.nom = f.LIBELLE;
-        r.test = f.TEST;
-        r.sect_h = f.SECT_H;
-        r.sect_l = f.SECT_L;
-        r.ad = f.TYPEAD;
-        r.blades = f.BLADES;
-        r.BMG = f.BMG;
-        r.poles = f.POLES;
-        r.tri = f.TRI;
-        r.tension = f.TENSION.left(3);
-        r.frequence = f.FREQUENCE;
-        r.speed = f.SPEED;
-        r.capa = f.CONDENS;
-        r.pamin = f.PAMIN;
-        r.pamax = f.PAMAX;
-        r.tmin = f.TMIN;
-        r.tmax = f.TMAX;
+        copyAcRow(r, f);
         const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
         if (nA < 0 || !f.TRIknown)
             r.badCatalogueText = true;
@@ -444,6 +450,22 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
 
 namespace {
 
+// A stable sort of large records: the order is found on their positions, then each record
+// is moved once.
+template <class Record, class Less>
+void stableRank(std::vector<Record>& v, Less less)
+{
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(v[a], v[b]); });
+    std::vector<Record> out;
+    out.reserve(v.size());
+    for (size_t i : order)
+        out.push_back(std::move(v[i]));
+    v = std::move(out);
+}
+
 // The code a message names: the unit's, or the fan's for a fan without a unit row.
 const QString& codeOf(const FanCandidateBase& r) { return r.codeid.isEmpty() ? r.id : r.codeid; }
 
@@ -486,8 +508,7 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
         if (drop)
             resetEc(r);
     }
-    std::stable_sort(e.fans.begin(), e.fans.end(),
-                     [](const TECM_fans& a, const TECM_fans& b) { return val(a.NTotFan) > val(b.NTotFan); });
+    stableRank(e.fans, [](const TECM_fans& a, const TECM_fans& b) { return val(a.NTotFan) > val(b.NTotFan); });
     return e;
 }
 
@@ -516,8 +537,7 @@ Evaluation<ZOR_fans> RemplirDatasAc(const FanUnitProfile& profile, const std::ve
         if (drop)
             resetAc(r);
     }
-    std::stable_sort(e.fans.begin(), e.fans.end(),
-                     [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
+    stableRank(e.fans, [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
     return e;
 }
 
@@ -539,32 +559,8 @@ ZOR_fans EvaluateAcAtC(const FanUnitProfile& profile, const UnitInput<FanAcRow>&
     if (!in.fan)
         return r;
     const FanAcRow& f = *in.fan;
-    for (int i = 0; i < 15; ++i) {
-        r.donnees[size_t(i)] = f.M3H[size_t(i)];
-        r.donnees[size_t(15 + i)] = f.PSTAT[size_t(i)];
-        r.donnees[size_t(30 + i)] = f.RPM[size_t(i)];
-        r.donnees[size_t(45 + i)] = f.WATT[size_t(i)];
-        r.donnees[size_t(60 + i)] = f.AMP[size_t(i)];
-    }
-    r.id = f.CODEID;
-    r.nom = f.LIBELLE;
-    r.test = f.TEST;
+    copyAcRow(r, f);
     r.motorid = f.MOTORID;
-    r.sect_h = f.SECT_H;
-    r.sect_l = f.SECT_L;
-    r.ad = f.TYPEAD;
-    r.blades = f.BLADES;
-    r.poles = f.POLES;
-    r.tri = f.TRI;
-    r.tension = f.TENSION.left(3);
-    r.frequence = f.FREQUENCE;
-    r.speed = f.SPEED;
-    r.capa = f.CONDENS;
-    r.BMG = f.BMG;
-    r.pamin = f.PAMIN;
-    r.pamax = f.PAMAX;
-    r.tmin = f.TMIN;
-    r.tmax = f.TMAX;
     r.motor = f.MOTOR;
     r.ipclass = f.IPCLASS;
     r.thclass = f.THCLASS;
@@ -664,8 +660,7 @@ Evaluation<ZOR_fans> RemplirDatasAcFans(const FanUnitProfile& profile, const std
         e.fans.push_back(EvaluateAcAtC(profile, f, motors, duty));
     collectBad(e);
     if (!duty.airflow.isEmpty() && !duty.pressure.isEmpty())
-        std::stable_sort(e.fans.begin(), e.fans.end(),
-                         [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
+        stableRank(e.fans, [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
     return e;
 }
 

@@ -564,6 +564,7 @@ void Table::close() {
     m_rowids.clear();
     m_calc.clear();
     m_columns.clear();
+    m_columnIndex.clear();
     m_pos = -1;
     m_eof = m_bof = true;
 }
@@ -610,6 +611,8 @@ void Table::load(qint64 keepRowid) {
     }
     Rows r = m_session.select(m_database, sql, params);
     m_columns = r.columns.mid(1);
+    m_columnIndex.clear();
+    for (int i = m_columns.size() - 1; i >= 0; --i) m_columnIndex.insert(m_columns[i].toCaseFolded(), i);
     m_rows.clear();
     m_rowids.clear();
     for (auto& row : r.rows) {
@@ -661,9 +664,8 @@ void Table::moveTo(int row) { setPos(row); m_bof = m_eof = false; }
 QStringList Table::fieldNames() const { return m_columns + m_calcNames; }
 
 int Table::fieldIndex(const QString& name) const {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (QString::compare(m_columns[i], name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    // Names compare without regard to case; the first column of a name counts.
+    return m_columnIndex.value(name.toCaseFolded(), -1);
 }
 
 bool Table::hasField(const QString& name) const {

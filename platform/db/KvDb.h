@@ -15,6 +15,7 @@
 // "Information.Tables" (answered from SQLite's catalogue). Values are always bound.
 
 #include <QObject>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -268,6 +269,7 @@ private:
     bool m_readOnly = false;
 
     QStringList m_columns;            // data columns (without the rowid)
+    QHash<QString, int> m_columnIndex; // case-folded column name -> position
     std::vector<qint64> m_rowids;
     std::vector<QVariantList> m_rows;
     QStringList m_calcNames;
