@@ -62,7 +62,7 @@ struct CatalogueState {
     QString FANtypeHR;  // FANtype of the HR rows in use
     QString FLUXHR;     // FLUX of the HR rows in use
     QString ROTORtypeHR; // ROTORtype of the HR rows in use (ranges that select by wheel type)
-    PriceGrid StringGridDetail, StringGridBA; // the price lists as the documents read them
+    PriceGrid StringGridDetail, StringGridBA, StringGridGF; // the price lists as the documents read them
     int ImageBACWidth = 0, ImageBALWidth = 22, ImageBARWidth = 22; // coil pictures, pixels
     QString PoidsUnite; // unit weight, kg, one decimal
     std::array<double, 56> RecutechOutput{}; // no wheel calculation: every value stays 0

@@ -3,6 +3,7 @@
 #include "CataloguePrices.h"
 #include "CatalogueCoilPanel.h"
 #include "CatalogueQuotation.h"
+#include "SideDetailForm.h"
 
 #include <CatalogueRows.h>
 #include <DmRecords.h>
@@ -238,26 +239,68 @@ RotaryCatalogueForm::RotaryCatalogueForm(TDM1& dm, QWidget* parent)
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
 
-    // The external section pages hold their groups; their own handlers come with those pages.
-    wwRadioGroupBAC = group(PanelHRdBA, "wwRadioGroupBAC", {"", "", "", "", "", "", ""}, QRect(400, 60, 220, 150));
+    // The external section pages: application, sides, mounting, valve kit, the drawing of three
+    // pictures under the outdoor marker strip, the price grid and the return button.
+    wwRadioGroupBAC = group(PanelHRdBA, "wwRadioGroupBAC", {"", "", "", "", "", "", ""}, QRect(45, 20, 925, 80), 4);
     const QStringList sectionSides = {"None", "MS", "MS30", "SC", "ER", "ECAc"};
-    wwRadioGroupBAL = group(PanelHRdBA, "wwRadioGroupBAL", sectionSides, QRect(100, 60, 120, 150));
-    wwRadioGroupBAR = group(PanelHRdBA, "wwRadioGroupBAR", sectionSides, QRect(800, 60, 120, 150));
     wwRadioGroupBAV3V = group(PanelHRdBA, "wwRadioGroupBAV3V", {"Aucun", "Kit V3V+SMO+kit EBA", "Kit EBA control"},
-                              QRect(400, 220, 220, 80));
-    wwRadioGroupBAVEX = group(PanelHRdBA, "wwRadioGroupBAVEX", {"Intérieure", "Extérieure"}, QRect(400, 310, 220, 60));
-    BitBtnBA = button(QStringLiteral("BitBtnBA"), QStringLiteral("OK"), 828, 700, 180, 30, PanelHRdBA);
-    connect(BitBtnBA, &QPushButton::clicked, this, [this] {
-        showPage(Panel1);
-        AfficherCacherSingularites();
-    });
-    wwRadioGroupGFC = group(PanelKMGF, "wwRadioGroupGFC", {"F9"}, QRect(400, 60, 220, 40));
+                              QRect(45, 130, 150, 95));
+    wwRadioGroupBAVEX = group(PanelHRdBA, "wwRadioGroupBAVEX", {"Intérieure", "Extérieure"}, QRect(820, 130, 150, 65));
+    wwRadioGroupBAVEX->setTitle(QStringLiteral("Montage"));
+    wwRadioGroupBAL = group(PanelHRdBA, "wwRadioGroupBAL", sectionSides, QRect(45, 275, 150, 185));
+    wwRadioGroupBAR = group(PanelHRdBA, "wwRadioGroupBAR", sectionSides, QRect(820, 275, 150, 185));
+    buildSectionPage(PanelHRdBA, coilPage, "BA", 232);
+    PanelDessinHRdBA = coilPage.drawing;
+    PanelOptionBALeft = coilPage.left;
+    PanelOptionBARight = coilPage.right;
+    ImageDessinBAVEX = coilPage.marker;
+    ImageBAL = coilPage.pictureL;
+    ImageBAC = coilPage.pictureC;
+    ImageBAR = coilPage.pictureR;
+    StringGridBA = coilPage.grid;
+    BitBtnBA = button(QStringLiteral("BitBtnBA"), QStringLiteral("OK"), 814, 642, 150, 35, PanelHRdBA);
+    connect(BitBtnBA, &QPushButton::clicked, this, [this] { BitBtnBAClick(); });
+
+    wwRadioGroupGFC = group(PanelKMGF, "wwRadioGroupGFC", {"F9"}, QRect(45, 24, 201, 80));
+    wwRadioGroupGFC->setTitle(QStringLiteral("Application"));
     wwRadioGroupGFC->hide();
-    wwRadioGroupGFL = group(PanelKMGF, "wwRadioGroupGFL", sectionSides, QRect(100, 60, 120, 150));
-    wwRadioGroupGFR = group(PanelKMGF, "wwRadioGroupGFR", sectionSides, QRect(800, 60, 120, 150));
-    wwRadioGroupGFVEX = group(PanelKMGF, "wwRadioGroupGFVEX", {"Intérieure", "Extérieure"}, QRect(400, 310, 220, 60));
-    BitBtnGF = button(QStringLiteral("BitBtnGF"), QStringLiteral("OK"), 828, 700, 180, 30, PanelKMGF);
-    connect(BitBtnGF, &QPushButton::clicked, this, [this] { showPage(Panel1); });
+    wwRadioGroupGFVEX = group(PanelKMGF, "wwRadioGroupGFVEX", {"Intérieure", "Extérieure"}, QRect(820, 100, 150, 65));
+    wwRadioGroupGFVEX->setTitle(QStringLiteral("Montage"));
+    wwRadioGroupGFL = group(PanelKMGF, "wwRadioGroupGFL", sectionSides, QRect(45, 245, 150, 185));
+    wwRadioGroupGFR = group(PanelKMGF, "wwRadioGroupGFR", sectionSides, QRect(820, 245, 150, 185));
+    buildSectionPage(PanelKMGF, filterPage, "GF", 202);
+    PanelDessinKMGF = filterPage.drawing;
+    PaneloptionGFLeft = filterPage.left;
+    PaneloptionGFRight = filterPage.right;
+    ImageDessinGFVEX = filterPage.marker;
+    ImageGFL = filterPage.pictureL;
+    ImageGFC = filterPage.pictureC;
+    ImageGFR = filterPage.pictureR;
+    StringGridGF = filterPage.grid;
+    BitBtnGF = button(QStringLiteral("BitBtnGF"), QStringLiteral("OK"), 820, 642, 150, 35, PanelKMGF);
+    connect(BitBtnGF, &QPushButton::clicked, this, [this] { BitBtnGFClick(); });
+
+    wwRadioGroupBAC->OnClick = [this](QObject*) { wwRadioGroupBACClick(); };
+    wwRadioGroupBAC->OnChange = [this](QObject*) { wwRadioGroupBACChange(); };
+    wwRadioGroupBAV3V->OnClick = [this](QObject*) { PrixBA(); };
+    wwRadioGroupBAVEX->OnClick = [this](QObject*) { wwRadioGroupBAVEXClick(); };
+    wwRadioGroupBAL->OnClick = [this](QObject*) { wwRadioGroupBALClick(); };
+    wwRadioGroupBAR->OnClick = [this](QObject*) { wwRadioGroupBARClick(); };
+    wwRadioGroupGFC->OnClick = [this](QObject*) { wwRadioGroupGFCClick(); };
+    wwRadioGroupGFVEX->OnClick = [this](QObject*) { wwRadioGroupGFVEXClick(); };
+    wwRadioGroupGFL->OnClick = [this](QObject*) { wwRadioGroupGFLClick(); };
+    wwRadioGroupGFR->OnClick = [this](QObject*) { wwRadioGroupGFRClick(); };
+    wwCheckBoxGFext->OnClick = [this](QObject*) { wwCheckBoxGFextClick(); };
+    wwCheckBoxGFext->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBoxGFextMouseDown(b); };
+    // Picture hints on the form's hint timer.
+    for (ui::Image* img : {ImageBAL, ImageBAC, ImageBAR, ImageDessinBAVEX, ImageGFL, ImageGFC, ImageGFR, ImageDessinGFVEX}) {
+        img->setMouseTracking(true);
+        img->OnMouseMove = [this, img](int, int) {
+            TimerHint->stop();
+            img->setToolTip(sectionPictureHint(img));
+            TimerHint->start();
+        };
+    }
 
     // Handlers.
     wwRadioGroup1->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
@@ -545,12 +588,16 @@ void RotaryCatalogueForm::Menu2Click() {
     settings(SettingsForm::Currency);
     m_cat.S.OptionsRemplies = false;
     Prix();
+    PrixBA();
+    PrixGF();
 }
 
 void RotaryCatalogueForm::Menu6Click() {
     settings(SettingsForm::MarkUp);
     m_cat.S.OptionsRemplies = false;
     Prix();
+    PrixBA();
+    PrixGF();
 }
 
 void RotaryCatalogueForm::InitAll() {
@@ -626,6 +673,9 @@ void RotaryCatalogueForm::wwRadioGroupCombiClick(QObject* sender) {
         setIndexQuietly(wwRadioGroupBAR, side);
         showPage(PanelHRdBA);
         AfficherCacherSingularites();
+        wwRadioGroupBALClick();
+        wwRadioGroupBACClick();
+        wwRadioGroupBARClick();
     } else if (sender == wwCheckBox1) {
         m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
         m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
@@ -816,51 +866,28 @@ void RotaryCatalogueForm::AfficherCacherSingularites() {
 // ---------------------------------------------------------------------------
 // Prices
 
-void RotaryCatalogueForm::fillGrid(const PriceGrid& g) {
-    const auto cells = GridCells(g, 14);
-    StringGridDetail->setRowCountKeep(int(cells.size()));
-    StringGridDetail->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
+void RotaryCatalogueForm::fillGrid(const PriceGrid& g) { fillSectionGrid(StringGridDetail, g, 14); }
+
+void RotaryCatalogueForm::ensurePrixRows() {
+    if (m_prixRead) return;
+    try {
+        m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
+        m_prixRead = true;
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
 }
 
 void RotaryCatalogueForm::Prix() {
-    if (!m_prixRead) {
-        try {
-            m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
-            m_prixRead = true;
-        } catch (const std::exception& e) {
-            m_dm.reportError(QString::fromUtf8(e.what()));
-        }
-    }
+    ensurePrixRows();
     const RotaryChoices c = choices();
     const PriceSettings s = priceSettings(m_dm);
     PriceGrid g;
     auto detail = [&](LineControl control, int idx, const QString& groupCaption, int key) {
-        if (key == -1) return;
         LineTextInputs in;
         in.duct = c.duct;
         in.caption = groupCaption;
-        const std::array<QString, 2> texts = rotaryDescription(control, idx, in, [this](const QString& k) { return tr_(k, QString()); });
-        int k = 0;
-        for (const PrixRow& r : m_prixRows) {
-            if (r.nodessin != key) continue;
-            ++k;
-            PriceLine l;
-            l.code = r.codeId;
-            const QString heater = r.libelle + u' ' + wwRadioGroup8->title();
-            if (r.libelle.contains(QLatin1String("KW")))
-                l.text = heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')';
-            else if (r.libelle.contains(QLatin1String("IBA")))
-                l.text = heater + u'(' + wwRadioGroup8->itemText(1) + u')';
-            else if (k <= 5)
-                l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + r.libelle;
-            l.price = LinePrice(r.prix, s);
-            l.currency = s.devise;
-            l.delai = r.delaiMin;
-            l.monte = r.monte;
-            g.lines << l;
-        }
+        detailLines(g, control, idx, in, key, true);
     };
     detail(LineControl::Other, c.postHeating, QString(), unitNumber(c));
     for (int side : {int(kSideBL), int(kSideTL), int(kSideBR), int(kSideTR)})
@@ -1018,6 +1045,7 @@ void RotaryCatalogueForm::ImageClick(int picture) {
     if (!ok) return; // the message was shown; no further step
     const QString gd = picture == 1 || picture == 2 ? QStringLiteral("D") : QStringLiteral("G");
     if (openSideDetail) openSideDetail(*this, gd);
+    else openSideDetailForm(*this, gd);
 }
 
 void RotaryCatalogueForm::ShowHintSurRadioGroup() {
@@ -1093,6 +1121,262 @@ void RotaryCatalogueForm::SupprimerVEX() {
     QPixmap pm(Image[6]->size());
     pm.fill(QColor(0xF0, 0xF0, 0xF0));
     Image[6]->setPixmap(pm);
+}
+
+// ---------------------------------------------------------------------------
+// External sections
+
+void RotaryCatalogueForm::buildSectionPage(QWidget* page, SectionPage& sp, const char* prefix, int top) {
+    const QString px = QString::fromLatin1(prefix);
+    const bool coil = px == QLatin1String("BA");
+    sp.drawing = panel(page, coil ? "PanelDessinHRdBA" : "PanelDessinKMGF", QRect(209, top, 600, 262));
+    sp.strip = panel(sp.drawing, coil ? "PanelDessinBAVEX" : "PanelDessinGFVEX", QRect(0, 0, 600, 12));
+    sp.marker = new ui::Image(QStringLiteral("ImageDessin%1VEX").arg(px), sp.strip);
+    sp.marker->setGeometry(0, 0, 600, 12);
+    sp.left = panel(sp.drawing, coil ? "PanelOptionBALeft" : "PaneloptionGFLeft", QRect(0, 12, 100, 250));
+    sp.right = panel(sp.drawing, coil ? "PanelOptionBARight" : "PaneloptionGFRight", QRect(500, 12, 100, 250));
+    sp.centre = panel(sp.drawing, coil ? "PanelDessinBACenter" : "PanelDessinGFCenter", QRect(100, 12, 400, 250));
+    sp.pictureL = new ui::Image(QStringLiteral("Image%1L").arg(px), sp.left);
+    sp.pictureL->setGeometry(78, 0, 22, 250);
+    sp.pictureR = new ui::Image(QStringLiteral("Image%1R").arg(px), sp.right);
+    sp.pictureR->setGeometry(0, 0, 22, 250);
+    sp.pictureC = new ui::Image(QStringLiteral("Image%1C").arg(px), sp.centre);
+    sp.pictureC->setGeometry(0, 0, 400, 250);
+    for (ui::Image* i : {sp.pictureL, sp.pictureC, sp.pictureR}) i->setScaledContents(true);
+    sp.grid = new ui::StringGrid(QStringLiteral("StringGrid%1").arg(px), 6, 8, page);
+    sp.grid->setGeometry(208, 555, 600, 122);
+}
+
+void RotaryCatalogueForm::placeSectionDrawing(SectionPage& sp) {
+    const CatalogueModel* m = model();
+    const int col = m && m->small ? 180 : 191;
+    sp.drawing->setGeometry(209, 172, 600, 262);
+    sp.left->setGeometry(0, 12, col, 250);
+    sp.right->setGeometry(600 - col, 12, col, 250);
+    sp.centre->setGeometry(col, 12, 600 - 2 * col, 250);
+    sp.pictureC->setGeometry(0, 0, sp.centre->width(), 250);
+    // The side pictures keep their own widths, against the centre.
+    sp.pictureL->move(col - sp.pictureL->width(), 0);
+    sp.pictureR->move(0, 0);
+}
+
+void RotaryCatalogueForm::wwRadioGroupBACClick() {
+    placeSectionDrawing(coilPage);
+    const RotaryChoices c = choices();
+    PrixBA();
+    loadDrawing(ImageBAC, coilCentreNumber(c.base, wwRadioGroupBAC->itemIndex()), 0);
+    // Applications 3, 4 and 5 take the EBA control kit only; the others the V3V kit.
+    const bool eba = coilEbaOnly(wwRadioGroupBAC->itemIndex());
+    wwRadioGroupBAV3V->setItemEnabled(1, !eba);
+    setIndexQuietly(wwRadioGroupBAV3V, eba ? 2 : 1);
+    wwRadioGroupBAVEXClick();
+}
+
+void RotaryCatalogueForm::wwRadioGroupBACChange() {
+    m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
+    m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+}
+
+void RotaryCatalogueForm::sectionSideClick(bool filter, bool left) {
+    SectionPage& sp = filter ? filterPage : coilPage;
+    ui::KvRadioGroup* g = filter ? (left ? wwRadioGroupGFL : wwRadioGroupGFR) : (left ? wwRadioGroupBAL : wwRadioGroupBAR);
+    ui::Image* img = left ? sp.pictureL : sp.pictureR;
+    const RotaryChoices c = choices();
+    filter ? PrixGF() : PrixBA();
+    int larg = 0;
+    if (loadDrawing(img, sectionSideNumber(c.base, left, g->itemIndex()), 0, &larg)) {
+        img->resize(sectionSideWidth(larg, c.small), img->height());
+        if (left) img->move(sp.left->width() - img->width(), 0);
+    }
+    filter ? wwRadioGroupGFVEXClick() : wwRadioGroupBAVEXClick();
+}
+
+void RotaryCatalogueForm::wwRadioGroupBAVEXClick() {
+    wwRadioGroupBAVEX->itemIndex() == 1 ? AjouterBAVEX() : SupprimerBAVEX();
+    PrixBA();
+}
+
+void RotaryCatalogueForm::wwRadioGroupGFVEXClick() {
+    wwRadioGroupGFVEX->itemIndex() == 1 ? AjouterGFVEX() : SupprimerGFVEX();
+    PrixGF();
+}
+
+void RotaryCatalogueForm::sectionMarker(bool filter, bool on) {
+    SectionPage& sp = filter ? filterPage : coilPage;
+    sp.marker->resize(sp.strip->size());
+    QPixmap pm(sp.marker->size());
+    pm.fill(QColor(0xF0, 0xF0, 0xF0));
+    if (on) {
+        // A 7-pixel box over the centre picture, 10 pixels beyond it on each side.
+        QPainter p(&pm);
+        p.setPen(QPen(Qt::black, 1));
+        const int x0 = sp.left->width() - 10;
+        const int x1 = x0 + sp.pictureC->width() + 20;
+        const int y0 = pm.height() - 8, y1 = pm.height() - 1;
+        p.drawPolyline(QPolygon({QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1), QPoint(x0, y0)}));
+    }
+    sp.marker->setPixmap(pm);
+}
+
+void RotaryCatalogueForm::BitBtnBAClick() {
+    const CatalogueModel* m = model();
+    const PostHeatingAfterCoil r = postHeatingAfterCoil(wwRadioGroupBAC->itemIndex(), !m || m->heater230);
+    for (int i = 0; i < 3; ++i) wwRadioGroup8->setItemEnabled(i + 1, r.enabled[size_t(i)]);
+    if (r.reset && wwRadioGroup8->itemIndex() != 0) setIndexQuietly(wwRadioGroup8, 0);
+    showPage(Panel1);
+    AfficherCacherSingularites();
+    wwRadioGroupCombiClick(BitBtnBA);
+}
+
+void RotaryCatalogueForm::BitBtnGFClick() {
+    showPage(Panel1);
+    AfficherCacherSingularites();
+}
+
+void RotaryCatalogueForm::wwCheckBoxGFextClick() {
+    if (wwCheckBoxGFext->isChecked()) {
+        const CatalogueModel* m = model();
+        const int preset = sectionSidePreset(m && m->small, wwRadioGroupDUCT->itemIndex());
+        setIndexQuietly(wwRadioGroupGFL, preset);
+        setIndexQuietly(wwRadioGroupGFR, preset);
+        showPage(PanelKMGF);
+        AfficherCacherSingularites();
+        wwRadioGroupGFLClick();
+        wwRadioGroupGFCClick();
+        wwRadioGroupGFRClick();
+    } else {
+        InitSingul(m_cat.S.RotarySING[iRSingextFILTREpul]);
+        setIndexQuietly(wwRadioGroupGFL, 0);
+        setIndexQuietly(wwRadioGroupGFR, 0);
+        AfficherCacherSingularites();
+    }
+}
+
+void RotaryCatalogueForm::wwCheckBoxGFextMouseDown(Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    if (wwCheckBoxGFext->isChecked()) {
+        showPage(PanelKMGF);
+        wwRadioGroupGFLClick();
+        wwRadioGroupGFCClick();
+        wwRadioGroupGFRClick();
+    } else {
+        showPage(Panel1);
+        setIndexQuietly(wwRadioGroupGFL, 0);
+        setIndexQuietly(wwRadioGroupGFR, 0);
+    }
+    AfficherCacherSingularites();
+}
+
+void RotaryCatalogueForm::wwRadioGroupGFCClick() {
+    placeSectionDrawing(filterPage);
+    const RotaryChoices c = choices();
+    PrixGF();
+    // The filter section's centre picture of a Left unit is the "i" drawing.
+    const int n = filterCentreNumber(c.base, wwRadioGroupGFC->itemIndex());
+    std::optional<CatalogueDrawing> d;
+    try {
+        d = catalogueDrawing(m_dm, n, 0);
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    if (d) {
+        const QString file = catalogueDrawingFile(m_dm, (c.hand == 1 ? QStringLiteral("i") : QString()) + d->dessin);
+        if (!file.isEmpty()) {
+            try {
+                ImageGFC->setPixmap(ui::loadPicture(file, ImageGFC->size()));
+            } catch (const std::exception&) {
+                // an unreadable picture leaves the one shown
+            }
+        }
+    }
+    wwRadioGroupGFVEXClick();
+}
+
+QString RotaryCatalogueForm::sectionPictureHint(ui::Image* picture) {
+    const TextOf tf = [this](const QString& k) { return tr_(k, QString()); };
+    const int duct = wwRadioGroupDUCT->itemIndex();
+    if (picture == ImageBAL) return sectionSideHint(duct, wwRadioGroupBAL->itemIndex(), tf);
+    if (picture == ImageBAR) return sectionSideHint(duct, wwRadioGroupBAR->itemIndex(), tf);
+    if (picture == ImageGFL) return sectionSideHint(duct, wwRadioGroupGFL->itemIndex(), tf);
+    if (picture == ImageGFR) return sectionSideHint(duct, wwRadioGroupGFR->itemIndex(), tf);
+    if (picture == ImageBAC) return wwRadioGroupBAC->itemText(wwRadioGroupBAC->itemIndex());
+    if (picture == ImageGFC) return wwRadioGroupGFC->itemText(wwRadioGroupGFC->itemIndex());
+    if (picture == ImageDessinBAVEX) return wwRadioGroupBAVEX->itemIndex() == 1 ? tf(QStringLiteral("txt0353")) : QString();
+    if (picture == ImageDessinGFVEX) return wwRadioGroupGFVEX->itemIndex() == 1 ? tf(QStringLiteral("txt0353")) : QString();
+    return {};
+}
+
+void RotaryCatalogueForm::detailLines(PriceGrid& g, LineControl control, int idx, const LineTextInputs& in, int key,
+                                      bool unitGrid) {
+    // The section grids take no line for 9999 (no valve kit); the unit grid has no such key.
+    if (key == -1 || (!unitGrid && key == 9999)) return;
+    const std::array<QString, 2> texts = rotaryDescription(control, idx, in, [this](const QString& k) { return tr_(k, QString()); });
+    const PriceSettings s = priceSettings(m_dm);
+    int k = 0;
+    for (const PrixRow& r : m_prixRows) {
+        if (r.nodessin != key) continue;
+        ++k;
+        PriceLine l;
+        l.code = r.codeId;
+        // The k-th description text and LIBELLE; the heater forms only in the unit grid.
+        const QString heater = r.libelle + u' ' + wwRadioGroup8->title();
+        if (unitGrid && r.libelle.contains(QLatin1String("KW")))
+            l.text = heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')';
+        else if (unitGrid && r.libelle.contains(QLatin1String("IBA")))
+            l.text = heater + u'(' + wwRadioGroup8->itemText(1) + u')';
+        else if (k <= 5)
+            l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + r.libelle;
+        l.price = LinePrice(r.prix, s);
+        l.currency = s.devise;
+        l.delai = r.delaiMin;
+        l.monte = r.monte;
+        g.lines << l;
+    }
+}
+
+void RotaryCatalogueForm::fillSectionGrid(ui::StringGrid* grid, const PriceGrid& g, int minimumRows) {
+    const auto cells = GridCells(g, minimumRows);
+    grid->setRowCountKeep(int(cells.size()));
+    grid->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) grid->setCell(col, r, cells[r][col]);
+}
+
+void RotaryCatalogueForm::PrixBA() {
+    ensurePrixRows();
+    const RotaryChoices c = choices();
+    LineTextInputs in;
+    in.duct = c.duct;
+    in.coilCaption = wwCheckBox1->text();
+    in.coilItem = wwRadioGroupBAC->itemText(wwRadioGroupBAC->itemIndex());
+    const auto keys = coilSectionKeys(c.base, wwRadioGroupBAC->itemIndex(), c.bal, c.bar, wwRadioGroupBAVEX->itemIndex(),
+                                      wwRadioGroupBAV3V->itemIndex());
+    PriceGrid g;
+    detailLines(g, LineControl::CoilApplication, wwRadioGroupBAC->itemIndex(), in, keys[0]);
+    detailLines(g, LineControl::SectionSide, c.bal, in, keys[1]);
+    detailLines(g, LineControl::SectionSide, c.bar, in, keys[2]);
+    detailLines(g, LineControl::Mounting, wwRadioGroupBAVEX->itemIndex(), in, keys[3]);
+    detailLines(g, LineControl::CoilValveKit, wwRadioGroupBAV3V->itemIndex(), in, keys[4]);
+    FinishGrid(g, priceSettings(m_dm));
+    m_cat.S.StringGridBA = g;
+    fillSectionGrid(StringGridBA, g, 8);
+}
+
+void RotaryCatalogueForm::PrixGF() {
+    ensurePrixRows();
+    const RotaryChoices c = choices();
+    LineTextInputs in;
+    in.duct = c.duct;
+    in.filterCaption = wwCheckBoxGFext->text();
+    const auto keys = filterSectionKeys(c.base, c.gfl, c.gfr, wwRadioGroupGFVEX->itemIndex());
+    PriceGrid g;
+    detailLines(g, LineControl::FilterClass, wwRadioGroupGFC->itemIndex(), in, keys[0]);
+    detailLines(g, LineControl::SectionSide, c.gfl, in, keys[1]);
+    detailLines(g, LineControl::SectionSide, c.gfr, in, keys[2]);
+    detailLines(g, LineControl::Mounting, wwRadioGroupGFVEX->itemIndex(), in, keys[3]);
+    FinishGrid(g, priceSettings(m_dm));
+    m_cat.S.StringGridGF = g;
+    fillSectionGrid(StringGridGF, g, 8);
 }
 
 // ---------------------------------------------------------------------------

@@ -84,6 +84,28 @@ public:
     double GetTailleLONG(int nodessin);
     double GetTailleHAUT(int nodessin);
 
+    // External coil and filter section pages: pictures, marker, prices and the return.
+    void wwRadioGroupBACClick();
+    void wwRadioGroupBACChange();
+    void wwRadioGroupBALClick() { sectionSideClick(false, true); }
+    void wwRadioGroupBARClick() { sectionSideClick(false, false); }
+    void wwRadioGroupBAVEXClick();
+    void BitBtnBAClick();
+    void AjouterBAVEX() { sectionMarker(false, true); }
+    void SupprimerBAVEX() { sectionMarker(false, false); }
+    void PrixBA();
+    void wwCheckBoxGFextClick();
+    void wwCheckBoxGFextMouseDown(Qt::MouseButton button);
+    void wwRadioGroupGFCClick();
+    void wwRadioGroupGFLClick() { sectionSideClick(true, true); }
+    void wwRadioGroupGFRClick() { sectionSideClick(true, false); }
+    void wwRadioGroupGFVEXClick();
+    void BitBtnGFClick();
+    void AjouterGFVEX() { sectionMarker(true, true); }
+    void SupprimerGFVEX() { sectionMarker(true, false); }
+    void PrixGF();
+    QString sectionPictureHint(ui::Image* picture);
+
     void BitBtnWithColor1Click(); // quotation
     void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back
@@ -101,6 +123,17 @@ public:
     ui::KvRadioGroup *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR, *wwRadioGroupGFVEX;
     ui::KvCheckBox *wwCheckBoxPrefiltre, *wwCheckBox1, *wwCheckBoxGFext, *wwCheckBoxKitMontage;
     QWidget* PanelKitMontage;
+    // The section pages' drawings: panel, marker strip, side columns, pictures and price grid.
+    struct SectionPage {
+        QWidget *drawing, *strip, *left, *centre, *right;
+        ui::Image *marker, *pictureL, *pictureC, *pictureR;
+        ui::StringGrid* grid;
+    };
+    SectionPage coilPage{}, filterPage{};
+    QWidget *PanelDessinHRdBA, *PanelOptionBALeft, *PanelOptionBARight, *PanelDessinKMGF, *PaneloptionGFLeft,
+        *PaneloptionGFRight;
+    ui::Image *ImageBAL, *ImageBAC, *ImageBAR, *ImageDessinBAVEX, *ImageGFL, *ImageGFC, *ImageGFR, *ImageDessinGFVEX;
+    ui::StringGrid *StringGridBA, *StringGridGF;
     ui::DBLookupCombo* wwDBLookupCombo1;
     QWidget *PanelDessin, *PanelDessinTop, *PanelDessinLeft, *PanelOptionLeft, *PanelDessinHR, *PanelOptionRight,
         *PanelDessinRight, *PanelDessinBottom;
@@ -116,8 +149,7 @@ public:
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
 
     // Seams: the side-connection detail form ("D" left, "G" right), the quotation form, the
-    // options form and the settings forms; defaults: the framework's forms (the detail form:
-    // none yet).
+    // options form and the settings forms; defaults: the framework's forms.
     std::function<void(RotaryCatalogueForm&, const QString& gd)> openSideDetail;
     std::function<void(RotaryCatalogueForm&, double total)> openQuotation;
     std::function<void(RotaryCatalogueForm&)> showOptions;
@@ -148,6 +180,14 @@ private:
     void fillGrid(const PriceGrid& g);
     int presetIndex(const QString& name, int fallback);
     void showPage(QWidget* page);
+    void buildSectionPage(QWidget* page, SectionPage& sp, const char* prefix, int top);
+    void sectionSideClick(bool filter, bool left);
+    void sectionMarker(bool filter, bool on);
+    void placeSectionDrawing(SectionPage& sp);
+    // The lines of one price key (DetailPrix, DetailPrixBA, DetailPrixGF).
+    void detailLines(PriceGrid& g, LineControl control, int idx, const LineTextInputs& in, int key, bool unitGrid = false);
+    void fillSectionGrid(ui::StringGrid* grid, const PriceGrid& g, int minimumRows);
+    void ensurePrixRows();
     bool reportFailure(const CalcResult& r);
     bool m_reported = false;
 };

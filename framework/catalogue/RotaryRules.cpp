@@ -314,4 +314,73 @@ CalcResult rotaryComponent(const QString& model, const QString& sing, const Sing
     return {};
 }
 
+// ---------------------------------------------------------------------------
+// External sections
+
+int coilApplicationOffset(int item) {
+    static const int k[] = {0, 1, 2, 3, 4, 2, 3};
+    return item >= 0 && item < 7 ? k[item] : -1;
+}
+
+std::array<int, 5> coilSectionKeys(int base, int bac, int bal, int bar, int bavex, int bav3v) {
+    const int sb = base + 500;
+    std::array<int, 5> keys{-1, -1, -1, -1, -1};
+    if (coilApplicationOffset(bac) >= 0) keys[0] = sb + coilApplicationOffset(bac);
+    if (bal >= 0) keys[1] = sb + 50 + bal;
+    if (bar >= 0) keys[2] = sb + 60 + bar;
+    keys[3] = bavex == 1 ? sb + 498 : -1;
+    if (bav3v == 0) keys[4] = 9999;
+    else if (bav3v == 1) {
+        const int add = bac == 0 ? 1 : bac == 1 ? 4 : bac == 2 ? 3 : bac == 5 ? 2 : 0;
+        keys[4] = sb + 10 + add;
+    } else if (bav3v == 2) keys[4] = 100001;
+    return keys;
+}
+
+std::array<int, 4> filterSectionKeys(int base, int gfl, int gfr, int gfvex) {
+    const int sb = base + 500;
+    return {sb + 100, gfl >= 0 ? sb + 50 + gfl : -1, gfr >= 0 ? sb + 60 + gfr : -1, gfvex == 1 ? sb + 498 : -1};
+}
+
+int coilCentreNumber(int base, int bac) {
+    return coilApplicationOffset(bac) >= 0 ? base + 500 + coilApplicationOffset(bac) : -1;
+}
+int filterCentreNumber(int base, int gfc) { return gfc == 0 ? base + 600 : base; }
+int sectionSideNumber(int base, bool left, int item) { return item >= 0 ? base + (left ? 550 : 560) + item : -1; }
+bool coilEbaOnly(int bac) { return bac == 3 || bac == 4 || bac == 5; }
+int sectionSideWidth(int larg, bool small) { return int(std::trunc(larg / (small ? 2.788 : 3.088))); }
+
+PostHeatingAfterCoil postHeatingAfterCoil(int bac, bool heater230) {
+    PostHeatingAfterCoil r;
+    if (bac == 2 || bac == 4 || bac == 5 || bac == 6) r.enabled = {true, true, heater230};
+    else r.reset = true;
+    return r;
+}
+
+int sectionSidePreset(bool small, int duct) { return small ? 4 : duct == 1 ? 3 : 0; }
+
+QString sideOptionCode(int item, int duct, bool coupled) {
+    static const char* codes[7][3] = {{"NONE", "SC", "NONE"}, {"MS", "MSSC", "MS30"}, {"CT", "CTSC", "CT"},
+                                      {"CTMS", "CTMSSC", "CTMS30"}, {"ER", "ER", "ER"}, {"AU", "AU", "AU"},
+                                      {"AUCT", "AUCT", "AUCT"}};
+    if (item >= 0 && item < 7) return QString::fromLatin1(codes[item][duct >= 0 && duct < 3 ? duct : 0]);
+    return coupled ? QStringLiteral("ECAc") : QStringLiteral("NONE");
+}
+
+SideViewLayers sideViewLayers(const RotaryChoices& c, const QString& gd) {
+    const bool d = gd == QLatin1String("D");
+    const bool left = c.hand == 1;
+    const QString stem = gd + (left ? QStringLiteral("i") : QString()) + (c.small ? QStringLiteral("05") : QStringLiteral("12"));
+    // The lower connection's "none" is the coupling of an external section on the other side.
+    const bool coupled = d ? left && (c.bar == 5 || c.gfr == 5) : !left && (c.bal == 5 || c.gfl == 5);
+    SideViewLayers v;
+    v.names[0] = stem + (c.mounting == 1 ? QStringLiteral("VEX") : QString());
+    v.names[1] = stem + QStringLiteral("T_") + sideOptionCode(c.side[size_t(d ? kSideTL : kSideTR)], c.duct, false);
+    v.names[2] = stem + QStringLiteral("B_") + sideOptionCode(c.side[size_t(d ? kSideBL : kSideBR)], c.duct, coupled);
+    const bool inner = d != left; // Right "D" and Left "G" show the same pair of streams
+    v.upperKey = inner ? QStringLiteral("txt0511") : QStringLiteral("txt0509");
+    v.lowerKey = inner ? QStringLiteral("txt0508") : QStringLiteral("txt0510");
+    return v;
+}
+
 } // namespace kv

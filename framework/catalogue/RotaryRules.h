@@ -56,6 +56,46 @@ int insulationKey(const RotaryChoices& c); // 997 + base for T2/TB2
 int mountingKitKey(const RotaryChoices& c); // 100000 when ticked
 int outdoorKey(const RotaryChoices& c);     // 999 + base outdoors
 
+// External coil and filter sections. Section base of the price keys: the drawing base + 500.
+// Centre picture and application key offset of a coil application (items 5, 6 share 2, 3).
+int coilApplicationOffset(int item);
+// Price keys of the coil section's lines (application, left side, right side, mounting, valve
+// kit) and of the filter section's (filter, left side, right side, mounting); -1 and 9999 give
+// no line.
+std::array<int, 5> coilSectionKeys(int base, int bac, int bal, int bar, int bavex, int bav3v);
+std::array<int, 4> filterSectionKeys(int base, int gfl, int gfr, int gfvex);
+// Drawing numbers of the section pictures (ZONE 0): the coil centre, the filter centre
+// (600 with the filter class on its item 0, else the base) and the sides (550 / 560 + item).
+int coilCentreNumber(int base, int bac);
+int filterCentreNumber(int base, int gfc);
+int sectionSideNumber(int base, bool left, int item);
+// Applications 3, 4 and 5 take only the "Kit EBA control" valve kit.
+bool coilEbaOnly(int bac);
+// Width of a section side picture: LARG / 2.788 on the small sizes, / 3.088 on the others.
+int sectionSideWidth(int larg, bool small);
+// Post-heating buttons 1 .. 3 after the coil page (enabled) and whether an active
+// post-heating choice is reset to none.
+struct PostHeatingAfterCoil {
+    std::array<bool, 3> enabled{};
+    bool reset = false;
+};
+PostHeatingAfterCoil postHeatingAfterCoil(int bac, bool heater230);
+// Preset of a section's sides when it is chosen: "ER" on the small sizes, else "SC" with Slip
+// Clamps and "None" with the other duct connections.
+int sectionSidePreset(bool small, int duct);
+
+// The side-connection view of side "D" (the two left pictures) or "G" (the two right): its
+// three layer names (the unit's side, the upper and the lower connection option) and the
+// translation keys of the upper and lower air streams.
+struct SideViewLayers {
+    std::array<QString, 3> names;
+    QString upperKey, lowerKey;
+};
+// Option code of a connection group item by duct connection; item 7 gives "NONE" ("ECAc"
+// with `coupled` on a lower connection).
+QString sideOptionCode(int item, int duct, bool coupled);
+SideViewLayers sideViewLayers(const RotaryChoices& c, const QString& gd);
+
 // The article code: 23 characters, or empty (BarCodeQC not 1, a part outside its table, a
 // first article code that is not 6 characters).
 struct BarCodeInputs {

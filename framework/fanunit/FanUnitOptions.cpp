@@ -13,10 +13,19 @@
 
 namespace kv::fanunit {
 
-QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets, const FanCandidateBase& r)
+QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets, const FanCandidateBase& r,
+                                     bool ac, int ecTypeButton)
 {
     QVector<OptionPreset> out;
     for (const FanUnitOptionPreset& p : presets) {
+        if (p.ecOnly && ac)
+            continue;
+        if (p.ecTypeButton >= 0 && (ac || ecTypeButton != p.ecTypeButton))
+            continue;
+        if (!p.inSizes.isEmpty() && !p.inSizes.contains(r.taille))
+            continue;
+        if (p.notInSizes.contains(r.taille))
+            continue;
         if (!p.onlySize.isEmpty() && r.taille != p.onlySize)
             continue;
         if (!p.notSize.isEmpty() && r.taille == p.notSize)
@@ -47,7 +56,7 @@ OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnit
     const OptionFilter f = CatalogueOptionFilter(programColumn, profile, ac, r, selection);
     o.filterText = f.text;
     o.filterParams = f.params;
-    o.presets = ResolvePresets(presets, r);
+    o.presets = ResolvePresets(presets, r, ac, selection.EcTypeButton);
     return o;
 }
 

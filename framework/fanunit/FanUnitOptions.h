@@ -27,11 +27,17 @@ struct FanUnitOptionPreset {
     bool ebid = false;
     QString onlySize, notSize;
     bool base = false;
+    // Further conditions: the size is one of `inSizes` / none of `notInSizes` (when set);
+    // EC units only, and only with that type button ticked on the EC list (-1: any).
+    QStringList inSizes, notInSizes;
+    bool ecOnly = false;
+    int ecTypeButton = -1;
 };
 
 // The options form's presets for the candidate: those that apply, so ordered that a later
 // preset of the list overrides an earlier one on the same row.
-QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets, const FanCandidateBase& r);
+QVector<OptionPreset> ResolvePresets(const QVector<FanUnitOptionPreset>& presets, const FanCandidateBase& r,
+                                     bool ac = false, int ecTypeButton = 0);
 // The options form's profile for the detailed candidate of the form's fan type.
 OptionsProfile FanUnitOptionsProfile(const QString& programColumn, const FanUnitProfile& profile, bool ac,
                                      const FanCandidateBase& r, const FanUnitSelection& selection,

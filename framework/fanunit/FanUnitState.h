@@ -41,6 +41,7 @@ struct FanUnitSelection {
     int IndexFan = -1;        // position of the detailed candidate in its list
     QString CodeidFan;        // codeid of the detailed candidate
     bool OptionsKept = false; // the options form's rows are kept for the detailed candidate
+    int EcTypeButton = 0;     // the EC list's ticked type button: the first at each opening, then the last clicked
     // The last fill of a list had no duty (an empty airflow or pressure): curves only.
     bool SansPointDemande = false;
     std::vector<TECM_fans> ECM_fans;

@@ -32,6 +32,7 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(TDM1& dm, QWidget* parent)
         connect(b, &QRadioButton::clicked, this, [this, i] { typeButtonClick(int(i)); });
         RadioButtons.push_back(b);
     }
+    selection().EcTypeButton = 0;
 }
 
 void TFrm_Choix_ECM::fixedCaptions()
@@ -48,6 +49,7 @@ void TFrm_Choix_ECM::typeButtonClick(int index)
     if (index < 0 || size_t(index) >= types.size())
         return;
     selection().TypeFan = types[size_t(index)].first;
+    selection().EcTypeButton = index;
     RemplirDatas();
     Button1Click();
 }

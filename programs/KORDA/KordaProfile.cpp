@@ -123,6 +123,28 @@ void KordaOptionsBeforePost(db::Table& t, const QString& configuration)
     }
 }
 
+QVector<fanunit::FanUnitOptionPreset> kordaOptionPresets()
+{
+    // EC units only: by the EC list's ticked type button and the sizes 4 and 6.
+    const QStringList small{QStringLiteral("4"), QStringLiteral("6")};
+    auto preset = [&](const char* id, int button, bool smallSizes) {
+        fanunit::FanUnitOptionPreset p;
+        p.id = QString::fromLatin1(id);
+        p.base = true;
+        p.ecOnly = true;
+        p.ecTypeButton = button;
+        (smallSizes ? p.inSizes : p.notInSizes) = small;
+        return p;
+    };
+    QVector<fanunit::FanUnitOptionPreset> p{preset("370004", 0, false), preset("370030", 0, true),
+                                            preset("370029", 1, false), preset("370027", 1, true)};
+    fanunit::FanUnitOptionPreset doc;
+    doc.id = QStringLiteral("370005");
+    doc.ecOnly = true;
+    p.push_back(doc);
+    return p;
+}
+
 fanunit::FanUnitDocumentCalls& KordaDocuments()
 {
     static fanunit::FanUnitDocumentCalls c = fanunit::FanUnitSheetDocuments(kordaSheetValues());
@@ -137,7 +159,9 @@ void installKordaProgram(ProgramProfile& profile)
     profile.openFanUnitList = &fanunit::OpenCandidateList;
     fanunit::Program().openDetail = &fanunit::OpenDetailForm;
     fanunit::FanDetailForm::sizeAccessories() = &fanunit::SizeDetailAccessories;
-    fanunit::FanDetailForm::optionsForm() = [](fanunit::FanDetailForm& d) { fanunit::OpenFanUnitOptions(d, {}); };
+    fanunit::FanDetailForm::optionsForm() = [](fanunit::FanDetailForm& d) {
+        fanunit::OpenFanUnitOptions(d, kordaOptionPresets());
+    };
     fanunit::FanDetailForm::quotation() = [](fanunit::FanDetailForm& d) {
         // The CRM archives the unit with its casing configuration.
         const QString modele = d.L(QStringLiteral("Label19"))->text() + QStringLiteral(" / ") +

@@ -1,4 +1,5 @@
 #pragma once
+#include <FanUnitOptions.h>
 #include <FanUnitQuotation.h>
 #include <FanUnitRecords.h>
 #include <KvDb.h>
@@ -16,6 +17,9 @@ fanunit::FanUnitProfile kordaFanUnitProfile();
 fanunit::FanUnitSheetValues kordaSheetValues();
 // The document calls of the quotation forms (the fan-unit sheets with KORDA's values).
 fanunit::FanUnitDocumentCalls& KordaDocuments();
+// The options form's default quantities of EC units: by the EC list's ticked type button
+// and the sizes 4 and 6.
+QVector<fanunit::FanUnitOptionPreset> kordaOptionPresets();
 // The options table's rule of the casing configuration, before the common rule of every
 // save: under "DUO" a row whose text holds "DUO" (that letter case) is chosen once and
 // mounted on the unit; the same for "QUATTRO".

@@ -249,3 +249,102 @@ TEST(RotaryRules, DimensionCaptions) {
     EXPECT_EQ(optionHeightsCaption(false, 0, 0, 120, 80), "0 / 120 mm");
     EXPECT_EQ(optionHeightsCaption(false, 300, 350, 0, 90), "350 / 90 mm");
 }
+
+TEST(RotaryRules, ExternalSectionPriceKeys) {
+    struct C { int base, bac, bal, bar, bavex, bav3v; std::array<int, 5> want; };
+    const C cases[] = {
+        {4000, 5, 4, 0, 0, 1, {4502, 4554, 4560, -1, 4512}},
+        {4000, 0, 4, 0, 0, 1, {4500, 4554, 4560, -1, 4511}},
+        {4000, 1, 0, 0, 1, 1, {4501, 4550, 4560, 4998, 4514}},
+        {4000, 2, 0, 5, 0, 1, {4502, 4550, 4565, -1, 4513}},
+        {4000, 3, 1, 2, 0, 1, {4503, 4551, 4562, -1, 4510}},
+        {4000, 6, 0, 0, 0, 1, {4503, 4550, 4560, -1, 4510}},
+        {4000, 4, 0, 0, 0, 0, {4504, 4550, 4560, -1, 9999}},
+        {11000, 4, 0, 0, 1, 2, {11504, 11550, 11560, 11998, 100001}},
+    };
+    for (const C& c : cases)
+        EXPECT_EQ(coilSectionKeys(c.base, c.bac, c.bal, c.bar, c.bavex, c.bav3v), c.want) << c.base << " " << c.bac;
+    EXPECT_EQ(filterSectionKeys(7000, 0, 3, 0), (std::array<int, 4>{7600, 7550, 7563, -1}));
+    EXPECT_EQ(filterSectionKeys(7000, 4, 4, 1), (std::array<int, 4>{7600, 7554, 7564, 7998}));
+    EXPECT_EQ(filterSectionKeys(1000, 0, 0, 1)[0], 1600);
+}
+
+TEST(RotaryRules, ExternalSectionPicturesAndRules) {
+    // Applications 5 and 6 share the drawings of 2 and 3 but keep their own valve-kit rule.
+    EXPECT_EQ(coilCentreNumber(4000, 5), coilCentreNumber(4000, 2));
+    EXPECT_EQ(coilCentreNumber(4000, 6), 4503);
+    EXPECT_EQ(coilCentreNumber(4000, -1), -1);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(coilEbaOnly(i), i == 3 || i == 4 || i == 5) << i;
+    EXPECT_EQ(filterCentreNumber(7000, 0), 7600);
+    EXPECT_EQ(filterCentreNumber(7000, -1), 7000);
+    EXPECT_EQ(sectionSideNumber(2000, true, 5), 2555);
+    EXPECT_EQ(sectionSideNumber(2000, false, 0), 2560);
+    EXPECT_EQ(sectionSideWidth(558, true), 200);
+    EXPECT_EQ(sectionSideWidth(558, false), 180);
+    // The return from the coil page.
+    for (int bac : {0, 1, 3}) {
+        const auto r = postHeatingAfterCoil(bac, true);
+        EXPECT_TRUE(r.reset) << bac;
+        EXPECT_EQ(r.enabled, (std::array<bool, 3>{false, false, false})) << bac;
+    }
+    for (int bac : {2, 4, 5, 6}) {
+        EXPECT_FALSE(postHeatingAfterCoil(bac, true).reset) << bac;
+        EXPECT_EQ(postHeatingAfterCoil(bac, true).enabled, (std::array<bool, 3>{true, true, true})) << bac;
+        EXPECT_EQ(postHeatingAfterCoil(bac, false).enabled, (std::array<bool, 3>{true, true, false})) << bac;
+    }
+    EXPECT_EQ(sectionSidePreset(true, 1), 4);
+    EXPECT_EQ(sectionSidePreset(true, 0), 4);
+    EXPECT_EQ(sectionSidePreset(false, 1), 3);
+    EXPECT_EQ(sectionSidePreset(false, 2), 0);
+}
+
+TEST(RotaryRules, SideViewLayerNamesAndAirStreams) {
+    RotaryChoices d = sized(4000, false);
+    d.duct = 1;
+    d.side[kSideTL] = 3;
+    d.side[kSideBL] = 4;
+    const SideViewLayers a = sideViewLayers(d, "D");
+    EXPECT_EQ(a.names, (std::array<QString, 3>{"D12", "D12T_CTMSSC", "D12B_ER"}));
+    EXPECT_EQ(a.upperKey, "txt0511");
+    EXPECT_EQ(a.lowerKey, "txt0508");
+    RotaryChoices g = sized(2000, true);
+    g.hand = 1;
+    g.mounting = 1;
+    g.duct = 0;
+    g.side[kSideTR] = 5;
+    g.side[kSideBR] = 7;
+    const SideViewLayers b = sideViewLayers(g, "G");
+    EXPECT_EQ(b.names, (std::array<QString, 3>{"Gi05VEX", "Gi05T_AU", "Gi05B_NONE"}));
+    EXPECT_EQ(b.upperKey, "txt0511"); // Left swaps the stream names between the sides
+    EXPECT_EQ(sideViewLayers(g, "D").upperKey, "txt0509");
+    EXPECT_EQ(sideViewLayers(sized(4000, false), "G").lowerKey, "txt0510");
+    // Option codes by duct connection.
+    EXPECT_EQ(sideOptionCode(0, 0, false), "NONE");
+    EXPECT_EQ(sideOptionCode(0, 1, false), "SC");
+    EXPECT_EQ(sideOptionCode(0, 2, false), "NONE");
+    EXPECT_EQ(sideOptionCode(1, 2, false), "MS30");
+    EXPECT_EQ(sideOptionCode(3, 2, false), "CTMS30");
+    EXPECT_EQ(sideOptionCode(6, 1, false), "AUCT");
+    EXPECT_EQ(sideOptionCode(7, 1, false), "NONE");
+    // The ECAc coupling of the lower connection: side D with Left and BAR/GFR on 5, side G
+    // with Right and BAL/GFL on 5.
+    RotaryChoices e = sized(4000, false);
+    e.side[kSideBL] = 7;
+    e.side[kSideBR] = 7;
+    e.hand = 1;
+    e.bar = 5;
+    EXPECT_EQ(sideViewLayers(e, "D").names[2], "Di12B_ECAc");
+    EXPECT_EQ(sideViewLayers(e, "G").names[2], "Gi12B_NONE");
+    e.bar = 0;
+    e.gfr = 5;
+    EXPECT_EQ(sideViewLayers(e, "D").names[2], "Di12B_ECAc");
+    e.hand = 0;
+    EXPECT_EQ(sideViewLayers(e, "D").names[2], "D12B_NONE");
+    e.gfl = 5;
+    EXPECT_EQ(sideViewLayers(e, "G").names[2], "G12B_ECAc");
+    e.gfl = 0;
+    e.bal = 5;
+    EXPECT_EQ(sideViewLayers(e, "G").names[2], "G12B_ECAc");
+    e.side[kSideBR] = 4;
+    EXPECT_EQ(sideViewLayers(e, "G").names[2], "G12B_ER");
+}

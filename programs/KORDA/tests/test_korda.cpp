@@ -1236,6 +1236,41 @@ TEST(KordaOptions, CasingRuleBeforeTheCommonRule)
     t.close();
 }
 
+// The default quantities of the options form's first filling: EC units only, by the EC
+// list's ticked type button and the sizes 4 and 6.
+TEST(KordaOptions, DefaultQuantitiesByTypeButtonAndSize)
+{
+    struct Case {
+        bool ac;
+        int button;
+        const char* taille;
+        QStringList ids; // base presets
+    };
+    const Case cases[] = {
+        {false, 0, "9", {"370004"}}, {false, 0, "6", {"370030"}}, {false, 0, "4", {"370030"}},
+        {false, 1, "9", {"370029"}}, {false, 1, "4", {"370027"}}, {false, 2, "9", {}},
+        {true, 0, "9", {}},
+    };
+    for (const Case& c : cases) {
+        fanunit::TECM_fans r;
+        r.taille = c.taille;
+        const auto presets = fanunit::ResolvePresets(kordaOptionPresets(), r, c.ac, c.button);
+        QStringList base, plain;
+        for (const auto& p : presets)
+            (p.base == OptionPreset::Base::Yes ? base : plain) << p.id;
+        EXPECT_EQ(base, c.ids) << c.button << " " << c.taille;
+        EXPECT_EQ(plain, c.ac ? QStringList{} : QStringList{"370005"}) << c.button << " " << c.taille;
+    }
+    // The list's type button is the first at each opening, then the last clicked.
+    Korda k;
+    Messages msgs;
+    k.sel().EcTypeButton = 2;
+    fanunit::TFrm_Choix_ECM list(*k.dm);
+    EXPECT_EQ(k.sel().EcTypeButton, 0);
+    list.RadioButtons[1]->click();
+    EXPECT_EQ(k.sel().EcTypeButton, 1);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

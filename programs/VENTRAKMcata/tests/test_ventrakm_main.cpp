@@ -10,6 +10,7 @@
 #include <OptionsForm.h>
 #include <ProgramBlock.h>
 #include <RotaryForm.h>
+#include <SideDetailForm.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 #include <VentraKmProfile.h>
@@ -423,4 +424,144 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST(VentraKmMain, CoilSectionPageLoadsItsPicturesAndPricesItsGrid) {
+    Program pr;
+    auto f = pr.open("VTKM12");
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->sectionPageInFront());
+    // Large size: side columns 191 wide, the panel placed for the drawing.
+    EXPECT_EQ(f->PanelOptionBALeft->width(), 191);
+    EXPECT_EQ(f->PanelDessinHRdBA->geometry(), QRect(209, 172, 600, 262));
+    EXPECT_FALSE(f->ImageBAC->pixmap().isNull());
+    EXPECT_FALSE(f->ImageBAL->pixmap().isNull());
+    EXPECT_EQ(f->ImageBAL->width(), 191); // LARG 590 / 3.088
+    EXPECT_EQ(f->ImageBAL->x() + f->ImageBAL->width(), 191); // against the centre
+    f->wwRadioGroupBAC->clickItem(5);
+    EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 2); // Kit EBA control only
+    EXPECT_FALSE(f->wwRadioGroupBAV3V->isItemEnabled(1));
+    f->wwRadioGroupBAC->clickItem(2);
+    EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 1);
+    EXPECT_TRUE(f->wwRadioGroupBAV3V->isItemEnabled(1));
+    // Prices: application 2, sides SC / SC, indoor, V3V kit: 4502, 4553, 4563, 4513.
+    const auto& g = pr.cat().S.StringGridBA;
+    ASSERT_EQ(g.lines.size(), 4);
+    EXPECT_EQ(g.lines[0].code, "604002");
+    EXPECT_EQ(g.lines[1].code, "604053");
+    EXPECT_EQ(g.lines[2].code, "604063");
+    EXPECT_EQ(g.lines[3].code, "604013");
+    EXPECT_TRUE(g.lines[0].text.endsWith(" Coil section Cooling")) << g.lines[0].text.toStdString();
+    EXPECT_EQ(f->StringGridBA->rowCount(), 8);
+    EXPECT_EQ(f->StringGridBA->cell(1, 7), "Total");
+    // No valve kit: no line; outdoors: the roof and the marker over the centre picture.
+    f->wwRadioGroupBAV3V->clickItem(0);
+    EXPECT_EQ(pr.cat().S.StringGridBA.lines.size(), 3);
+    f->wwRadioGroupBAVEX->clickItem(1);
+    EXPECT_EQ(pr.cat().S.StringGridBA.lines.back().code, "604498");
+    const QImage strip = f->ImageDessinBAVEX->pixmap().toImage();
+    ASSERT_EQ(strip.height(), 12);
+    const int x0 = 191 - 10, x1 = x0 + f->ImageBAC->width() + 20;
+    EXPECT_EQ(strip.pixelColor(x0, 4), QColor(Qt::black));
+    EXPECT_EQ(strip.pixelColor(x1, 11), QColor(Qt::black));
+    EXPECT_EQ(strip.pixelColor(x0 - 1, 4), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(strip.pixelColor(x0 + 5, 3), QColor(0xF0, 0xF0, 0xF0)); // above the 7-pixel box
+    EXPECT_EQ(f->sectionPictureHint(f->ImageDessinBAVEX), pr.dm().Text("txt0353"));
+    f->wwRadioGroupBAVEX->clickItem(0);
+    EXPECT_EQ(f->ImageDessinBAVEX->pixmap().toImage().pixelColor(x0, 4), QColor(0xF0, 0xF0, 0xF0));
+    // Return with application 3: post-heating reset and locked; with 4 offered again.
+    f->wwRadioGroupBAC->clickItem(3);
+    f->BitBtnBA->click();
+    EXPECT_FALSE(f->sectionPageInFront());
+    EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(1));
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 0);
+    f->wwCheckBox1->OnMouseDown(Qt::RightButton);
+    f->wwRadioGroupBAC->clickItem(4);
+    f->BitBtnBA->click();
+    EXPECT_TRUE(f->wwRadioGroup8->isItemEnabled(1));
+    EXPECT_TRUE(f->wwRadioGroup8->isItemEnabled(3));
+    EXPECT_TRUE(pr.dialogs.seen.isEmpty()) << pr.dialogs.seen.join("|").toStdString();
+}
+
+TEST(VentraKmMain, SmallSizeSectionsUseTheirScaleAndTheFilterPageWorksBehindItsBox) {
+    Program pr;
+    auto f = pr.open("VTKM08");
+    EXPECT_FALSE(f->wwCheckBoxGFext->isEnabled()); // never chosen in this program
+    f->wwCheckBox1->click();
+    EXPECT_EQ(f->PanelOptionBALeft->width(), 180);
+    EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 4);
+    EXPECT_EQ(f->ImageBAL->width(), 200); // LARG 558 / 2.788
+    f->BitBtnBA->click();
+    // The filter page, as if its box were enabled: sides preset ER, filter key 2600.
+    f->wwCheckBoxGFext->setEnabled(true);
+    f->wwCheckBoxGFext->click();
+    ASSERT_TRUE(f->sectionPageInFront());
+    EXPECT_EQ(f->wwRadioGroupGFL->itemIndex(), 4);
+    EXPECT_EQ(f->wwRadioGroupGFR->itemIndex(), 4);
+    EXPECT_FALSE(f->ImageGFC->pixmap().isNull());
+    const auto& g = pr.cat().S.StringGridGF;
+    ASSERT_GE(g.lines.size(), 1);
+    EXPECT_EQ(g.lines[0].code, "602100");
+    f->BitBtnGF->click();
+    EXPECT_FALSE(f->sectionPageInFront());
+    f->wwCheckBoxGFext->click();
+    EXPECT_EQ(f->wwRadioGroupGFL->itemIndex(), 0);
+}
+
+TEST(VentraKmMain, SidePictureClickShowsTheAssembledEndViewModally) {
+    Program pr;
+    auto f = pr.open("VTKM12");
+    f->wwRadioGroupDUCT->clickItem(1);
+    side(*f, kSideTL)->clickItem(3);
+    side(*f, kSideBL)->clickItem(1);
+    struct Seen {
+        bool modal = false;
+        QStringList names, files;
+        QString upper, lower, a, l, title;
+        bool picture = false;
+    } seen;
+    auto look = [&] {
+        auto* d = dynamic_cast<SideDetailForm*>(QApplication::activeModalWidget());
+        if (!d) return;
+        seen.modal = true;
+        seen.names = QStringList(d->layers.names.begin(), d->layers.names.end());
+        seen.files = d->layerFilesShown;
+        seen.upper = d->LabelT->text();
+        seen.lower = d->LabelB->text();
+        seen.a = d->DBTextCote[0]->text();
+        seen.l = d->DBTextCote[11]->text();
+        seen.title = d->windowTitle();
+        seen.picture = !d->Image->pixmap().isNull();
+        d->close();
+    };
+    QTimer::singleShot(200, look);
+    f->ImageClick(2);
+    ASSERT_TRUE(seen.modal);
+    EXPECT_EQ(seen.names, (QStringList{"D12", "D12T_CTMSSC", "D12B_MSSC"}));
+    for (const QString& file : seen.files) EXPECT_FALSE(file.isEmpty());
+    EXPECT_TRUE(seen.picture);
+    EXPECT_EQ(seen.upper, pr.dm().Text("txt0511"));
+    EXPECT_EQ(seen.lower, pr.dm().Text("txt0508"));
+    EXPECT_EQ(seen.title, "Détail singularité");
+    EXPECT_FALSE(pr.dm().TblHR1->active()); // closing the form closes the product table
+    const auto dims = sideDimensions(pr.dm(), "VTKM12");
+    EXPECT_FALSE(dims[0].isEmpty());
+    EXPECT_EQ(seen.a, dims[0]);
+    EXPECT_EQ(seen.l, dims[11]);
+    // Left hand, outdoors, right side: the "i" drawings; a missing layer is left out.
+    f->wwRadioGroupRL->clickItem(1);
+    f->wwRadioGroupVEX->setItemIndex(1);
+    QFile::remove(pr.tree.programDir + "Drawings/Gi12VEX.svg");
+    QTimer::singleShot(200, look);
+    f->ImageClick(4);
+    EXPECT_EQ(seen.names[0], "Gi12VEX");
+    EXPECT_TRUE(seen.files[0].isEmpty());
+    EXPECT_FALSE(seen.files[1].isEmpty());
+    EXPECT_TRUE(seen.picture);
+    EXPECT_EQ(seen.upper, pr.dm().Text("txt0511"));
+    EXPECT_TRUE(f->isVisible());
+    // A model without a row under the HR filter shows no dimensions (never another model's).
+    pr.cat().S.FANtypeHR = "XX";
+    pr.dm().TblHR1->close();
+    for (const QString& v : sideDimensions(pr.dm(), "VTKM12")) EXPECT_TRUE(v.isEmpty());
 }

@@ -196,7 +196,32 @@ def drawings():
                 svg = None if name in made else _side_svg(code, zone)
                 made.add(name)
                 out.append((n, zone, name, larg, svg))
+    # External coil and filter sections: centre (500 .. 504, filter 600) and sides (550 / 560 + item).
+    for model, _, _, base in SIZES:
+        small = model in SMALL
+        larg = 558 if small else 590
+        for off in list(range(500, 505)) + [600]:
+            name = f"KMX{off}"
+            svg = None if name in made else _section_svg(SECTION_TEXT[off], 400, 250)
+            made.add(name)
+            out.append((base + off, 0, name, 1200, svg))
+        for off in list(range(550, 556)) + list(range(560, 566)):
+            name = f"KMX{off}"
+            svg = None if name in made else _section_svg(SECTION_SIDES[off % 10], 60, 250)
+            made.add(name)
+            out.append((base + off, 0, name, larg, svg))
     return out
+
+
+SECTION_SIDES = ["-", "MS", "MS30", "SC", "ER", "ECAc"]
+SECTION_TEXT = {500: "Coil 2r", 501: "Coil 4r", 502: "Cooling", 503: "DX", 504: "DX rev.", 600: "Filter F9"}
+
+
+def _section_svg(text, w, h):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" stroke-width="2"/>'
+            f'<text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>'
+            '</svg>\n')
 
 
 def prices():
@@ -219,9 +244,18 @@ def prices():
                          0.0 if code in (70, 60, 80, 90, 77, 67, 87, 97) else 120.0 + 15 * i + (code % 10) * 10,
                          8.0 + i, "4", 1, 200.0 + 10 * i if g in (0, 1) else 220.0 + 10 * i, None,
                          300.0 + 12 * i))
+        sb = base + 500
+        for off, text, price in ([(k, f"Coil section {SECTION_TEXT[500 + k]}", 980.0 + 40 * k) for k in range(5)]
+                                 + [(50 + k, f"Side {SECTION_SIDES[k]}", 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
+                                 + [(60 + k, f"Side {SECTION_SIDES[k]}", 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
+                                 + [(10 + k, "Kit V3V+SMO+kit EBA", 410.0 + 10 * k) for k in range(5)]
+                                 + [(100, "Filter section F9", 720.0), (498, "Roof", 260.0)]):
+            rows.append((model, sb + off, f"6{i + 1:02d}{off:03d}"[:6], text, price + 25 * i, 20.0 + i, "6", 0,
+                         400.0 if off < 100 else None, None, None))
         rows.append((model, base + 997, f"97{i + 1:02d}00", "T2/TB2", 410.0 + 30 * i, 6.0, "6", 1, None, None, None))
         rows.append((model, base + 999, f"99{i + 1:02d}00", "Roof", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
     rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "100001", "Kit EBA control", 290.0, 2.0, "6", 0, None, None, None))
     return rows
 
 
@@ -258,8 +292,41 @@ def _unit_picture():
             '<text x="150" y="190" font-family="Arial" font-size="14" text-anchor="middle">VENTRA KM</text></svg>\n')
 
 
+# Side-view layers of the side-connection view: {D,G}{,i}{05,12} the unit's side (plain or
+# "VEX" outdoors), + "T_" / "B_" + option code the upper / lower connection; 700 x 525.
+SIDE_OPTION_CODES = ["NONE", "SC", "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC", "CTMS30", "ER", "AU", "AUCT"]
+
+
+def _layer_svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="700" height="525" viewBox="0 0 700 525">'
+            + body + '</svg>\n')
+
+
+def side_layers():
+    out = {}
+    for gd in ("D", "G"):
+        for h in ("", "i"):
+            for z in ("05", "12"):
+                stem = gd + h + z
+                side = ('<rect x="150" y="40" width="400" height="445" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
+                        '<line x1="150" y1="262" x2="550" y2="262" stroke="#333" stroke-width="2"/>'
+                        f'<text x="350" y="255" font-family="Arial" font-size="18" text-anchor="middle">{stem}</text>')
+                out[stem] = _layer_svg(side)
+                out[stem + "VEX"] = _layer_svg(side + '<path d="M130 40 L350 5 L570 40" fill="none" stroke="#333" '
+                                               'stroke-width="3"/>')
+                for code in SIDE_OPTION_CODES + ["ECAc"]:
+                    for pos, y in (("T_", 60), ("B_", 290)):
+                        if pos == "T_" and code == "ECAc":
+                            continue
+                        out[stem + pos + code] = _layer_svg(
+                            f'<rect x="200" y="{y}" width="300" height="170" fill="#ffffff" stroke="#555"/>'
+                            f'<text x="350" y="{y + 95}" font-family="Arial" font-size="22" '
+                            f'text-anchor="middle">{code}</text>')
+    return out
+
+
 # Pictures of the program folder's Drawings beside the dessins rows: name, SVG.
-PICTURES = {"VENTRAKM_unit": _unit_picture()}
+PICTURES = {"VENTRAKM_unit": _unit_picture(), **side_layers()}
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).

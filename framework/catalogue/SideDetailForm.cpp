@@ -1,0 +1,83 @@
+#include "SideDetailForm.h"
+
+#include "CatalogueData.h"
+#include "LayeredPicture.h"
+#include "RotaryForm.h"
+
+#include <Src_DM1.h>
+
+#include <QCloseEvent>
+
+namespace kv {
+
+namespace {
+const char* const kCotes[12] = {"CoteA", "CoteB", "CoteC", "CoteD", "CoteE", "CoteF",
+                                "CoteG", "CoteH", "CoteI", "CoteJ", "CoteK", "CoteL"};
+}
+
+std::array<QString, 12> sideDimensions(TDM1& dm, const QString& model) {
+    std::array<QString, 12> out;
+    if (!dm.TblHR1) return out;
+    auto& t = *dm.TblHR1;
+    t.open(); // the catalogue's HR filter applies on opening
+    // A model without a row under the filter shows nothing, not the first row's figures.
+    if (!t.findKey({model})) return out;
+    for (int i = 0; i < 12; ++i) out[size_t(i)] = t.asString(QString::fromLatin1(kCotes[i]));
+    return out;
+}
+
+SideDetailForm::SideDetailForm(TDM1& dm, const RotaryChoices& c, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_detail_Lateral"), 794, 571, parent), m_dm(dm), m_cat(CatalogueData::of(dm)),
+      m_choices(c) {
+    setWindowTitle(QStringLiteral("Détail singularité"));
+    PanelImages = new QWidget(this);
+    PanelImages->setObjectName(QStringLiteral("PanelImages"));
+    PanelImages->setGeometry(130, 40, 475, 475);
+    Image = new QLabel(PanelImages);
+    Image->setObjectName(QStringLiteral("Image1"));
+    Image->setGeometry(0, 0, 475, 475);
+    LabelT = label(QStringLiteral("LabelT"), QString(), 10, 180, 180);
+    LabelB = label(QStringLiteral("LabelB"), QString(), 10, 370, 180);
+    static const int tops[12] = {155, 174, 193, 213, 232, 252, 271, 291, 310, 330, 350, 370};
+    QFont bold = font();
+    bold.setBold(true);
+    for (int i = 0; i < 12; ++i) {
+        const QChar letter(u'A' + i);
+        LabelCote[size_t(i)] = label(i == 11 ? QStringLiteral("Label4") : QStringLiteral("LabelCote") + letter,
+                                     QString(letter) + QStringLiteral(" ="), 736, tops[i], 25);
+        DBTextCote[size_t(i)] = label(i == 11 ? QStringLiteral("DBText1") : QStringLiteral("DBTextCote") + letter,
+                                      QString(), 761, tops[i], 40);
+        DBTextCote[size_t(i)]->setFont(bold);
+        DBTextCote[size_t(i)]->setStyleSheet(QStringLiteral("color: red"));
+    }
+}
+
+void SideDetailForm::FormActivate() {
+    Image->clear();
+    m_dm.S.LangueID = m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
+    const std::array<QString, 12> d = sideDimensions(m_dm, m_dm.S.ModeleHR);
+    for (int i = 0; i < 12; ++i) DBTextCote[size_t(i)]->setText(d[size_t(i)]);
+    layers = sideViewLayers(m_choices, GD);
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    LabelT->setText(tr_(layers.upperKey, QString()));
+    LabelB->setText(tr_(layers.lowerKey, QString()));
+    layerFilesShown = layerFiles(m_dm, {layers.names.begin(), layers.names.end()});
+    Image->setPixmap(stretchedLayers(layerFilesShown, PanelImages->size()));
+}
+
+void SideDetailForm::FormClose() {
+    if (m_dm.TblHR1) m_dm.TblHR1->close();
+}
+
+void SideDetailForm::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+}
+
+void openSideDetailForm(RotaryCatalogueForm& f, const QString& gd) {
+    SideDetailForm d(f.tdm1(), f.choices(), &f);
+    d.GD = gd;
+    d.exec();
+}
+
+} // namespace kv
