@@ -125,6 +125,9 @@ struct ProgramProfile {
     // Translation editor: only language 1 (besides the user's and the displayed reference
     // language) is kept from deletion; otherwise all of languages 1 to 4 are.
     bool editorDeletesReferenceLanguages = false;
+    // Translation editor: the two language lists are opened when the editor is created (its
+    // activation then only translates it and binds the texts); otherwise at activation.
+    bool editorOpensLanguageListsAtCreation = false;
     // Runs on the new data module before it starts (program parts of the data module).
     std::function<void(TDM1&)> attachDataModule;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }

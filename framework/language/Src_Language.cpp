@@ -209,6 +209,8 @@ TFrm_language::TFrm_language(TDM1& dm, QWidget* parent) : QDialog(parent), m_dm(
     });
     Splitter1Moved();
     updateNavigators();
+    // A program whose editor opens its two language lists when it is created.
+    if (m_dm.profile().editorOpensLanguageListsAtCreation) openLanguageLists();
 }
 
 TFrm_language::~TFrm_language() {
@@ -336,6 +338,12 @@ void TFrm_language::FormActivate() {
     Langue();
     Splitter1->refresh();
     Splitter1Moved();
+    if (!m_listsOpen) openLanguageLists();
+    // Both sides are bound at once, so the editor opens with its texts shown.
+    wwDBLookupComboRef1Change();
+}
+
+void TFrm_language::openLanguageLists() {
     try {
         TblLangueRef1->open();
         TblLangueTrad1->open();
@@ -344,8 +352,7 @@ void TFrm_language::FormActivate() {
     }
     fillSelector(0);
     fillSelector(1);
-    // Both sides are bound at once, so the editor opens with its texts shown.
-    wwDBLookupComboRef1Change();
+    m_listsOpen = true;
 }
 
 // ---------------------------------------------------------------------------

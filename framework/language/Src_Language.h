@@ -119,6 +119,7 @@ private:
     QToolButton* navButton(QWidget* nav, const QString& name, const QString& text, int side, Nav op);
     QWidget* buildSide(int side);
     void fillSelector(int side);
+    void openLanguageLists(); // both language tables and their selectors
     int selectorId(int side) const;
     bool postBoth();
     void showError(const QString& key, const QString& arg, const QString& detail);
@@ -147,6 +148,7 @@ private:
     int m_selectorRow[2] = {-1, -1};
     bool m_editTerms = false;
     bool m_activated = false;
+    bool m_listsOpen = false;
     bool m_syncing = false;
     QSet<QString> m_usedKeys;
     QMetaObject::Connection m_focusConn;

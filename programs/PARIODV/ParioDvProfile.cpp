@@ -50,6 +50,7 @@ ProgramProfile parioDvProfile() {
     p.productColumn = QStringLiteral("PARIODV");
     p.databaseName = QStringLiteral("DatasPARIODV");
     p.rangeKey = QStringLiteral("txt0544");
+    p.editorOpensLanguageListsAtCreation = true;
     p.startPicture = QStringLiteral("Drawings/800_0.wmf");
     p.gsCalculation = parioDvExchanger();
     p.gsKCalculation = parioDvKExchanger();

@@ -36,10 +36,11 @@ struct Fixture {
     RunTree tree;
     std::unique_ptr<TDM1> dm;
     QStringList messages;
-    explicit Fixture(int langueId = 1, bool deletesReferenceLanguages = false) {
+    explicit Fixture(int langueId = 1, bool deletesReferenceLanguages = false, bool listsAtCreation = false) {
         tree.buildSampleDatabases();
         kv::ProgramProfile p = kvtest::testProfile();
         p.editorDeletesReferenceLanguages = deletesReferenceLanguages;
+        p.editorOpensLanguageListsAtCreation = listsAtCreation;
         dm = std::make_unique<TDM1>(p, kv::StartEnvironment{tree.programDir, tree.appData});
         dm->onMessage = [this](const QString& m) { messages << m; };
         dm->DataModuleCreate();
@@ -632,6 +633,23 @@ TEST(TranslationEditor, OpenFunctionShowsTheEditorModallyAndReleasesIt) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
                              [](QWidget* w) { return qobject_cast<TFrm_language*>(w) != nullptr; }));
+}
+
+TEST(LanguageEditor, LanguageListsOpenAtActivationOrAtCreationAsTheProgramSays) {
+    for (const bool atCreation : {false, true}) {
+        SCOPED_TRACE(atCreation ? "at creation" : "at activation");
+        Fixture fx(1, false, atCreation);
+        TFrm_language f(*fx.dm);
+        EXPECT_EQ(f.wwDBLookupComboRef1->count(), atCreation ? 4 : 0);
+        EXPECT_EQ(f.wwDBLookupComboTrad1->count() > 0, atCreation);
+        f.show();
+        QApplication::processEvents();
+        // Either way the shown editor has both lists, filled once, and its texts bound.
+        EXPECT_EQ(f.wwDBLookupComboRef1->count(), 4);
+        EXPECT_GT(f.wwDBLookupComboTrad1->count(), 0);
+        EXPECT_GT(f.wwDBGridRef1->model()->rowCount(), 0);
+        EXPECT_TRUE(fx.messages.isEmpty()) << fx.messages.join("\n").toStdString();
+    }
 }
 
 int main(int argc, char** argv) {

@@ -10,7 +10,9 @@
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Language.h>
+#include <Src_Company.h>
 #include <Src_Menu.h>
+#include <Src_MarkUp.h>
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +50,7 @@ struct Tree : kvtest::RunTree {
         QDir src(kData + "/Drawings/PARIODV");
         for (const QString& f : src.entryList({"*.svg"}, QDir::Files)) QFile::copy(src.filePath(f), programDir + "Drawings/" + f);
         QFile::copy(kData + "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
+        QFile::copy(kData + "/Drawings/menu/logoAbout.svg", programDir + "Drawings/menu/logoAbout.svg");
     }
     void presets(const QByteArray& value) {
         writeMachineSettings("[Kalvor Group\\PARIO DV Serie\\Customize]\nSpeedButton300UPECO.Visible=" + value +
@@ -547,6 +550,56 @@ TEST(ParioStartForm, EveryLanguageAndEverySizePreviewsTheTypedDuty) {
         }
         EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
     }
+}
+
+// The framework's translation editor, about and mark-up forms under the PARIO DV range name
+// ("txt0544"), opened from the start form's menus in real modal loops.
+TEST(ParioSettingsForms, TranslationEditorNamesTheRangeAndOpensItsLanguageListsAtCreation) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    {
+        TFrm_language editor(p.dm(), nullptr);
+        // Before it is shown: the reference languages 1 to 4 and the translation languages above 4.
+        EXPECT_EQ(editor.wwDBLookupComboRef1->count(), 4);
+        EXPECT_GE(editor.wwDBLookupComboTrad1->count(), 1);
+        editor.show();
+        QApplication::processEvents();
+        EXPECT_EQ(editor.windowTitle(), "PARIO DV Serie");
+        EXPECT_EQ(editor.windowTitle(), p.dm().Text("txt0544") + " Serie");
+    }
+    EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
+}
+
+TEST(ParioSettingsForms, AboutAndMarkUpFromTheStartFormsMenus) {
+    Tree t;
+    Dialogs dialogs;
+    Started p(t);
+    QString product, title;
+    bool hiddenOwner = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TFrm_About*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        product = about->ProductName->text();
+        title = about->windowTitle();
+        about->close();
+    });
+    p.form->Menu4Click();
+    EXPECT_EQ(product, "PARIO DV Serie"); // the range name, not the launcher's
+    EXPECT_EQ(title, QString(p.dm().Text("txt0005")).remove('&'));
+    QTimer::singleShot(0, [&] {
+        auto* markUp = qobject_cast<TFrm_MarkUp*>(QApplication::activeModalWidget());
+        ASSERT_NE(markUp, nullptr);
+        hiddenOwner = !p.form->isVisible();
+        markUp->Edit1->clear();
+        QTest::keyClicks(markUp->Edit1, "1,35");
+        markUp->close();
+    });
+    p.form->Menu6Click();
+    EXPECT_FALSE(hiddenOwner); // the start form stays shown under the mark-up form
+    EXPECT_DOUBLE_EQ(p.dm().S.Markup, 1.35);
+    EXPECT_EQ(p.dm().settings().readString("Commun\\User", "MarkupKalvorGroup"), "1,35");
+    EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
 }
 
 int main(int argc, char** argv) {

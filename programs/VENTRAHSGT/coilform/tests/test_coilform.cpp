@@ -18,6 +18,7 @@
 #include <cmath>
 
 using namespace hsgt;
+using namespace kv;
 using hsgt::test::Env;
 using kv::test::RecordingCoilLibrary;
 
