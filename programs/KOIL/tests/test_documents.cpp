@@ -82,7 +82,7 @@ struct DocRun : KoilRun {
         p.r_FLUIDMASSFLOWRATE = 345.67;
         p.r_EVAPORATIONORCONDENSATIONPRESSURE = 1234.56;
         c.params = p;
-        c.code = "SPEC-22-10-X";
+        c.code = "SPECIAL-22-10-X";
         c.fluidName = mode <= 2 ? "Water" : "R410A";
         c.calculated = kv::CalculatedCoil{};
         c.calculated.valid = true;
@@ -175,7 +175,7 @@ TEST(KoilDocuments, EdgeCasesOfTheSheet)
         EXPECT_EQ(pdftest::pageCount(d.pdf()), c.pages) << c.name;
         const QString t = d.raw();
         EXPECT_EQ(t.contains(d.T("txt0071") + " :"), c.nochoix == 0) << c.name;
-        EXPECT_EQ(t.contains("SPEC-22-10-X"), c.special) << c.name;
+        EXPECT_EQ(t.contains("SPECIAL-22-10-X"), c.special) << c.name;
     }
 }
 
