@@ -219,6 +219,7 @@ void DetailForm::writeState()
             t.StringGrid[size_t(g)][size_t(c)] = grids[size_t(g)]->cell(c, 0);
     t.codeid = codeid;
     t.Tnumb = Tnumb;
+    t.RadioButton1 = m_soundAtC;
 }
 
 void DetailForm::BitBtn1Click()

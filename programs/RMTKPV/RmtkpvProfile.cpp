@@ -4,6 +4,7 @@
 #include "RmtkpvLists.h"
 #include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
+#include "Src_Offert_a.h"
 
 #include <QApplication>
 
@@ -77,6 +78,8 @@ void installRmtkpvProgram(ProgramProfile& profile)
         kit.setWantShow(true);
         Frm_Verif(dm);
     };
+    // The quotation of a detail form (the CRM-linked form is not offered by this program yet).
+    rmtkpv::DetailForm::quotation() = [](rmtkpv::DetailForm& f) { rmtkpv::OpenRmtkpvQuotation(f.tdm1(), &f); };
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 

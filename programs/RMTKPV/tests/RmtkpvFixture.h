@@ -32,8 +32,12 @@ struct RmtkpvTree {
         kvtest::RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        for (const char* f : {"StartAC", "StartEC"})
-            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/RMTKPV/%1.svg").arg(f),
+        // The program's pictures (start pictures, fan drawings, print logo) and the rooms.
+        const QDir own(QStringLiteral(KV_DATA_DIR "/Drawings/RMTKPV"));
+        for (const QString& f : own.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QFile::copy(own.filePath(f), programDir + QStringLiteral("Drawings/") + f);
+        for (const char* f : {"FreeField", "KvgTestRoom", "RoomFloor", "RoomWall", "RoomCorner"})
+            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/%1.svg").arg(f),
                         programDir + QStringLiteral("Drawings/%1.svg").arg(f));
     }
 };
