@@ -2,6 +2,7 @@
 
 #include "RmtkpvCharts.h"
 #include "RmtkpvData.h"
+#include "Src_Liste_Plan.h"
 
 #include <CurveReadOff.h>
 #include <FanUnitEvaluation.h>
@@ -39,12 +40,6 @@ QString airflowText(const PrintJob& job, const QString& m3h)
 }
 
 QString unitText(const PrintJob& job) { return job.dm.S.DebitLS ? QStringLiteral("l/s") : QStringLiteral("m³/h"); }
-
-// A fan code names a drawing of the program's folder only when it holds no path.
-bool plainCode(const QString& code)
-{
-    return !code.isEmpty() && !code.contains(u'/') && !code.contains(u'\\') && !code.contains(QLatin1String(".."));
-}
 
 } // namespace
 
@@ -776,7 +771,7 @@ void PrintPlanPDF(PrintJob& job)
     if (type != QLatin1String("ZEK") && type != QLatin1String("AC"))
         return;
     const QString code = job.sel.Detail.codeid;
-    if (!plainCode(code))
+    if (!DrawingCode(code))
         return;
     const QString file = job.dm.programFolder() + QStringLiteral("Drawings/") + code + QStringLiteral(".wmf");
     if (!QFileInfo::exists(TDM1::pictureFile(file)))

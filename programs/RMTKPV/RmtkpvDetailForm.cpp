@@ -1,5 +1,7 @@
 #include "RmtkpvDetailForm.h"
 
+#include "Src_Liste_Plan.h"
+
 #include <FanMessages.h>
 #include <KvNumber.h>
 #include <KvUi.h>
@@ -227,7 +229,8 @@ void DetailForm::BitBtn1Click()
     PlanOptions o;
     o.captionKey = tdm1().profile().rangeKey;
     o.rangeKey = tdm1().profile().rangeKey;
-    const QString code = codeid;
+    // A code that names a path names no drawing.
+    const QString code = DrawingCode(codeid) ? codeid : QString();
     o.planCode = [code](int) { return code; };
     TFrm_Plan f(tdm1(), o, this);
     f.move(0, 0);

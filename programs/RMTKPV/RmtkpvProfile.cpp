@@ -4,6 +4,7 @@
 #include "RmtkpvLists.h"
 #include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
+#include "Src_Liste_Plan.h"
 #include "Src_Offert_a.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ void installRmtkpvProgram(ProgramProfile& profile)
     };
     // The quotation of a detail form (the CRM-linked form is not offered by this program yet).
     rmtkpv::DetailForm::quotation() = [](rmtkpv::DetailForm& f) { rmtkpv::OpenRmtkpvQuotation(f.tdm1(), &f); };
+    profile.openMaintenance = &rmtkpv::OpenRmtkpvMaintenance;
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 

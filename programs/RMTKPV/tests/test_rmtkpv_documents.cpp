@@ -6,6 +6,7 @@
 #include "RmtkpvFixture.h"
 
 #include "../Impressions.h"
+#include "../Src_Liste_Plan.h"
 
 #include <FanUnitProgram.h>
 #include <KvNumber.h>
@@ -652,4 +653,41 @@ TEST(RmtkpvDocuments, AFailingPageWritesNoFile)
     EXPECT_TRUE(p.pdf(0, "none.pdf", &error).isEmpty());
     EXPECT_EQ(error, p.T("txt9920"));
     EXPECT_FALSE(QFile::exists(p.out.filePath("none.pdf")));
+}
+
+TEST(RmtkpvDrawings, TheListOfMissingDrawingsEcFirst)
+{
+    Messages msgs;
+    RmtkpvRun run;
+    rmtkpv::TFrm_Liste_Plan list(*run.dm);
+    list.show();
+    auto listed = [&] {
+        QStringList all;
+        for (int i = 0; i < list.ListBox1->count(); ++i)
+            all << list.ListBox1->item(i)->text();
+        return all;
+    };
+    QStringList all = listed();
+    QStringList own;
+    for (const QString& s : all)
+        if (s.startsWith("RE") || s.startsWith("RA"))
+            own << s;
+    EXPECT_EQ(own, QStringList({"RE0203.wmf", "RE0701.wmf", "RA0602.wmf", "RA0702.wmf"}));
+    EXPECT_LT(all.indexOf("RE0701.wmf"), all.indexOf("RA0602.wmf"));
+    EXPECT_EQ(list.windowTitle(), run.dm->Text("txt0655") + " Serie");
+    // Every drawing there: the list is empty.
+    for (QString f : all)
+        QFile(run.tree.programDir + "Drawings/" + f.replace(".wmf", ".svg")).open(QIODevice::WriteOnly);
+    list.FormActivate();
+    EXPECT_EQ(list.ListBox1->count(), 0);
+    list.accept();
+    EXPECT_FALSE(run.dm->TblFAN_ECM1->active());
+    EXPECT_FALSE(Rmtkpv(*run.dm).TblFAN_AC1->active());
+}
+
+TEST(RmtkpvDrawings, AFanCodeWithAPathNamesNoDrawing)
+{
+    for (const char* code : {"RE0101", "../RE0101", "x/RE0101", "RE0101\\.."})
+        EXPECT_EQ(rmtkpv::DrawingCode(code), QString(code) == "RE0101") << code;
+    EXPECT_FALSE(rmtkpv::DrawingCode(""));
 }

@@ -9,6 +9,8 @@
 #include "../Src_Detail_ECM.h"
 #include "../Src_Offert_a.h"
 
+#include <plan/Src_Plan.h>
+
 #include <FanUnitProgram.h>
 #include <KvSys.h>
 #include <PdfTestTools.h>
@@ -306,6 +308,40 @@ TEST(RmtkpvRoad, AcDetailOnPointAPrintsTheDutyOnTheSoundPage)
     EXPECT_TRUE(pdftest::findWord(words, "1000"));
     EXPECT_FALSE(pdftest::findWord(words, "1080"));
     EXPECT_TRUE(pdftest::findWord(words, "RA0101"));
+}
+
+TEST(RmtkpvRoad, TheDrawingOfTheShownFanInTheViewerAndAsPdf)
+{
+    Quote q;
+    fanunit::TECM_fans f = candidate("5");
+    q.showEc(f);
+    const QString saved = q.out.filePath("plan.pdf");
+    auto& dialog = TFrm_Plan::saveDialog();
+    const auto before = dialog;
+    dialog = [&](QWidget*) { return saved; };
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* detail = dynamic_cast<rmtkpv::TFrm_Detail_ECM*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(detail);
+        QTimer::singleShot(0, [&] {
+            auto* plan = dynamic_cast<TFrm_Plan*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(plan);
+            seen = true;
+            EXPECT_TRUE(plan->planPath().endsWith("Drawings/RE0101.svg"));
+            EXPECT_TRUE(plan->shownPicture().endsWith("RE0101.svg"));
+            plan->BitBtnWithColor1->click();
+            plan->close();
+        });
+        detail->BitBtn1->click();
+        detail->close();
+    });
+    rmtkpv::OpenEcDetail(*q.run.dm, nullptr, f.id, f.test);
+    dialog = before;
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(pdftest::pageCount(saved), 1);
+    EXPECT_TRUE(pdftest::text(saved).contains("Printed by " + q.run.dm->Text("txt0655") + " selection program"));
+    EXPECT_TRUE(pdftest::run("pdfinfo", {saved}).contains("Drawing : "));
 }
 
 #include "test_rmtkpv_quotation.moc"
