@@ -727,6 +727,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9920', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9921', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1444,6 +1448,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No fan of the list is shown; there is nothing to print.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has no index "%1"; the order is unchanged.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -2161,6 +2169,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers C
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Aucun ventilateur de la liste n''est affiché ; il n''y a rien à imprimer.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a pas d''index « %1 » ; l''ordre est inchangé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2878,6 +2890,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestand
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Er wordt geen ventilator van de lijst getoond; er is niets af te drukken.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft geen index "%1"; de volgorde blijft ongewijzigd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3595,6 +3611,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateie
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Es wird kein Ventilator der Liste angezeigt; es gibt nichts zu drucken.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle hat keinen Index „%1“; die Reihenfolge bleibt unverändert.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4312,3 +4332,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podi
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No se muestra ningún ventilador de la lista; no hay nada que imprimir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no tiene el índice «%1»; el orden no cambia.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');

@@ -29,6 +29,7 @@ ProgramProfile rmtkpvProfile()
     p.menuOrder = {QStringLiteral("Menu2"), QStringLiteral("Menu1"), QStringLiteral("Menu5"), QStringLiteral("Menu4")};
     p.companyMenuKey = QStringLiteral("txt0421");
     p.dutyOnList = true;
+    p.editorMarksTermPages = false;
     p.startForm.unitPicture = QRect();
     const QSize pic(300, 300);
     p.configurationPictures = {
@@ -79,7 +80,7 @@ void installRmtkpvProgram(ProgramProfile& profile)
         kit.setWantShow(true);
         Frm_Verif(dm);
     };
-    // The quotation of a detail form (the CRM-linked form is not offered by this program yet).
+    // The quotation of a detail form: the plain form or, linked to the CRM, the CRM form.
     rmtkpv::DetailForm::quotation() = [](rmtkpv::DetailForm& f) { rmtkpv::OpenRmtkpvQuotation(f.tdm1(), &f); };
     profile.openMaintenance = &rmtkpv::OpenRmtkpvMaintenance;
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };

@@ -1,6 +1,7 @@
 #include "Src_Liste_Plan.h"
 
 #include "RmtkpvData.h"
+#include "Src_UpdateFan.h"
 
 #include <KvControls.h>
 #include <KvUi.h>
@@ -63,11 +64,48 @@ void TFrm_Liste_Plan::done(int r)
 
 void OpenRmtkpvMaintenance(TDM1& dm, QWidget* startForm, int index)
 {
-    if (index != 3)
-        return;
-    TFrm_Liste_Plan f(dm, startForm);
-    ui::centreOnOwner(&f, startForm);
-    ui::ExecModal(f);
+    auto run = [startForm](QDialog& f) {
+        ui::centreOnOwner(&f, startForm);
+        ui::ExecModal(f);
+    };
+    switch (index) {
+    case 0:
+    case 1: {
+        // The fan table stays open for the whole life of the import form.
+        db::Table& t = index == 0 ? *dm.TblFAN_ECM1 : *Rmtkpv(dm).TblFAN_AC1;
+        t.open();
+        {
+            std::unique_ptr<UpdateFanForm> f;
+            if (index == 0)
+                f = std::make_unique<TFrm_UpdateFan_ECM>(dm, startForm);
+            else
+                f = std::make_unique<TFrm_UpdateFan_AC>(dm, startForm);
+            run(*f);
+        }
+        if (t.state() != db::Table::State::Browse && t.active())
+            t.cancel();
+        t.close();
+        break;
+    }
+    case 2: {
+        dm.TblAD1->setIndexName(QStringLiteral("TYPEAD"));
+        dm.TblAD1->open();
+        {
+            TFrm_UpdateFan_AD f(dm, startForm);
+            run(f);
+        }
+        if (dm.TblAD1->state() != db::Table::State::Browse)
+            dm.TblAD1->cancel();
+        dm.TblAD1->close();
+        break;
+    }
+    case 3: {
+        TFrm_Liste_Plan f(dm, startForm);
+        run(f);
+        break;
+    }
+    default: break;
+    }
 }
 
 } // namespace kv::rmtkpv

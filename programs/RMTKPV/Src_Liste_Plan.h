@@ -24,8 +24,8 @@ protected:
 // A fan code names a drawing only when it holds no path (no separator, no "..").
 bool DrawingCode(const QString& code);
 
-// The maintenance list of the start form: 3 opens the drawing list (the others are the
-// fan-data forms, not offered yet).
+// The maintenance list of the start form: 0 the EC test import, 1 the AC test import (each
+// with its fan table open), 2 the AD editor (its table active), 3 the drawing list.
 void OpenRmtkpvMaintenance(TDM1& dm, QWidget* startForm, int index);
 
 } // namespace kv::rmtkpv

@@ -5,6 +5,8 @@
 #include <KvHideWhile.h>
 #include <KvUi.h>
 #include <QuotationCommon.h>
+#include <QuotationOpen.h>
+#include <Src_KVGsql.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
@@ -160,6 +162,60 @@ void TFrm_Offert_a::BitBtn2Click()
     accept();
 }
 
+QString RmtkpvQuotationHost::productText() const
+{
+    return fanunit::SelectionOf(m_dm).Detail.label(QStringLiteral("Label19"));
+}
+
+bool RmtkpvQuotationHost::printDocument(const quotation::DocumentJob& job, QString& error)
+{
+    DocumentRequest r;
+    r.choice = job.nochoix;
+    r.channel = job.channel == quotation::DocumentJob::Channel::Pdf ? PdfKit::Channel::Pdf : PdfKit::Channel::Printer;
+    r.fileName = job.fileName;
+    r.printerName = job.printerName;
+    r.wantShow = job.wantShow;
+    QStringList missing;
+    const bool ok = PrintDocument(m_dm, r, error, &missing);
+    for (const QString& f : missing)
+        RmtkpvQuotationUi().showMessage(QApplication::activeModalWidget(), m_dm.Text(QStringLiteral("txt9003")).arg(f));
+    return ok;
+}
+
+bool RmtkpvQuotationHost::exportCsv(const QString& fileNamePath, QString& error)
+{
+    return ExportOffreCSV(m_dm, fileNamePath, error);
+}
+
+quotation::QuotationProfile RmtkpvQuotationHost::quotationProfile() const
+{
+    quotation::QuotationProfile p;
+    p.captionSuffix = QStringLiteral(" Serie");
+    p.companyKey = QStringLiteral("txt0067");
+    p.documentKinds = {{QStringLiteral("txt0078"), QStringLiteral("Offre de prix")},
+                       {QStringLiteral("txt0451"), QStringLiteral("Niveau sonore")},
+                       {QStringLiteral("txt0027"), QStringLiteral("Plan")},
+                       {QStringLiteral("txt0043"), QStringLiteral("Tout")}};
+    p.languageList = false;
+    p.pebBox = false;
+    p.graphPanel = false;
+    p.detailGroup = false;
+    p.lot6Box = false;
+    p.lot6Visible = false;
+    p.conditionFields = false;
+    p.archiveDocumentTypes = {QStringLiteral("Fiche technique"), QStringLiteral("Niveau sonore"), QStringLiteral("Plan"),
+                              QStringLiteral("Tout")};
+    p.pdfWithoutArchiveCloses = true;
+    p.pdfFallbackToSaveDialog = false;
+    p.hideDuringJob = true;
+    return p;
+}
+
+bool RmtkpvQuotationHost::documentKindEnabled(int kind) const
+{
+    return kind != 1 || !fanunit::SelectionOf(m_dm).SansPointDemande;
+}
+
 quotation::QuotationUi& RmtkpvQuotationUi()
 {
     static quotation::QuotationUi u = [] {
@@ -172,6 +228,14 @@ quotation::QuotationUi& RmtkpvQuotationUi()
 
 void OpenRmtkpvQuotation(TDM1& dm, QWidget* owner)
 {
+    if (dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1) {
+        RmtkpvQuotationHost host(dm);
+        if (auto crm = quotation::createCrmQuotationForm(dm, host, RmtkpvQuotationUi(), owner)) {
+            ui::centreOnOwner(crm.get(), owner);
+            crm->exec();
+            return;
+        }
+    }
     TFrm_Offert_a f(dm, RmtkpvQuotationUi(), owner);
     ui::centreOnOwner(&f, owner);
     ui::ExecModal(f);

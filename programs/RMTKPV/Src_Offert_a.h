@@ -7,6 +7,7 @@
 #include "Impressions.h"
 
 #include <ProgramForm.h>
+#include <QuotationHost.h>
 #include <QuotationUi.h>
 #include <QuotationWidgets.h>
 
@@ -40,10 +41,31 @@ private:
     quotation::QuotationUi m_ui;
 };
 
+// What the CRM-linked form of the library needs of this program: its four documents on the
+// job's channel (the sound page only with a duty), the fan designation archived as Modele,
+// no prices, the archive's document types, the PDF only into the archive.
+class RmtkpvQuotationHost : public quotation::QuotationHost {
+public:
+    explicit RmtkpvQuotationHost(TDM1& dm) : m_dm(dm) {}
+    double grossPrice() const override { return 0; }
+    QStringList delaiMinCells() const override { return {}; }
+    QString delaiMinLabel() const override { return {}; }
+    QString productText() const override; // the detail form's Label19
+    bool printDocument(const quotation::DocumentJob& job, QString& error) override;
+    bool exportCsv(const QString& fileNamePath, QString& error) override;
+    quotation::QuotationProfile quotationProfile() const override;
+    bool documentKindEnabled(int kind) const override;
+
+private:
+    TDM1& m_dm;
+};
+
 // The dialogs of the program's quotation forms: messages in the program's dialog, the
 // library's printer and save dialogs (tests answer them here).
 quotation::QuotationUi& RmtkpvQuotationUi();
-// The quotation button of a detail form: the form modal, released when it closes.
+// The quotation button of a detail form: with CrmSQL "LinkedWithCRMKVG" 1 the library's
+// CRM-linked form (this program's plain form when the CRM cannot be reached), else the plain
+// form; modal, released when it closes.
 void OpenRmtkpvQuotation(TDM1& dm, QWidget* owner);
 
 } // namespace kv::rmtkpv
