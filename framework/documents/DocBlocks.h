@@ -42,6 +42,9 @@ struct HeaderValues {
     int nbrePages = 0;
     QString unitDescription; // StringGridDetail (1, 0)
     QString poidsUnite;      // kg
+    // A unit text of more than 90 characters is set in this size to stay inside its frame
+    // (0: the regular 8).
+    double longUnitTextSize = 0;
 
     // Layout (the defaults are the unit documents'; the KOIL sheet is narrower): right edge of
     // the logo, the title box, the label keys of the customer box, the frames' heights and
@@ -132,11 +135,14 @@ struct SupplyRecord {
     QString v[2], a[2], prot[2];
 };
 SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW);
+// The same row also selected by fan maker and heater voltage (the catalogues' table).
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW);
 // The electric heaters of the configuration: how many (0..2) and which paths have one.
 struct HeaterCount {
     int nbreKW = 0;
     bool kwin = false;  // SingKWin.PDC > 0
     bool kwout = false; // SingKWout.PDC > 0
+    bool kwout2 = false; // a second heater after the unit (another " KWout")
 };
 // The supply block (40 high). `labelSuffix` follows the voltage, current and protection
 // labels (" :" in PARIO DV).

@@ -33,6 +33,29 @@ SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW)
     return r;
 }
 
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW)
+{
+    SupplyRecord r;
+    try {
+        kv::db::Rows rows = dm.select(
+            dm.databaseName(),
+            QStringLiteral("SELECT * FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k AND FANtype=:f AND VoltageKW=:v"),
+            {{QStringLiteral("m"), modele}, {QStringLiteral("k"), nbreKW}, {QStringLiteral("f"), fanType},
+             {QStringLiteral("v"), voltageKW}});
+        if (!rows.rows.empty()) {
+            r.nbreAlim = rows.value(0, QStringLiteral("NbreAlim")).toInt();
+            for (int i = 0; i < 2; ++i) {
+                const QString s = QString::number(i + 1);
+                r.v[i] = rows.value(0, QStringLiteral("AlimV") + s).toString();
+                r.a[i] = rows.value(0, QStringLiteral("AlimA") + s).toString();
+                r.prot[i] = rows.value(0, QStringLiteral("AlimProt") + s).toString();
+            }
+        }
+    } catch (const kv::db::DbError&) {
+    }
+    return r;
+}
+
 namespace {
 // The heater suffix of the supply texts: " KWin" / " KWout" by the heaters present.
 QString heaterEnds(const HeaterCount& h)
@@ -40,6 +63,7 @@ QString heaterEnds(const HeaterCount& h)
     QString ends;
     if (h.kwin) ends += QStringLiteral(" KWin");
     if (h.kwout) ends += QStringLiteral(" KWout");
+    if (h.kwout2) ends += QStringLiteral(" KWout");
     return ends;
 }
 } // namespace
