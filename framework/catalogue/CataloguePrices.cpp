@@ -73,7 +73,7 @@ PriceSettings priceSettings(const TDM1& dm) {
     return s;
 }
 
-void CalculAccessoires(TDM1& dm) {
+void CalculAccessoires(TDM1& dm, const QString& size) {
     auto& chosen = AccessoiresListe(dm.S);
     // Labels from the option list by id; an id that is not there keeps its own label.
     const bool plain = dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
@@ -82,6 +82,10 @@ void CalculAccessoires(TDM1& dm) {
     t.open();
     for (MyAccessories& a : chosen) {
         if (a.id.isEmpty() || !t.findKey({a.id})) continue;
+        if (!size.isEmpty()) {
+            const QString taille = t.asString(QStringLiteral("TAILLE"));
+            if (!taille.isEmpty() && taille != size) continue;
+        }
         const QString text = t.asString(QStringLiteral("LANGUE"));
         a.libelle = plain ? text : t.asString(QStringLiteral("CODE")) + u' ' + text;
     }

@@ -37,7 +37,9 @@ PriceSettings priceSettings(const TDM1& dm);
 // Accessories: labels of the chosen entries from the option list (CODE + " " + text, the
 // text alone under the ZOLVAK.ICO brand; an id not in the list keeps its label), the priced
 // entries (with a quantity; total = quantity × price) and their split into base and option.
-void CalculAccessoires(TDM1& dm);
+// With `size`, only the list's rows of that size (column TAILLE) or of every size (empty
+// TAILLE) give labels.
+void CalculAccessoires(TDM1& dm, const QString& size = {});
 // Unit total of the detail grid plus the totals of the base list.
 double quotationTotal(const PriceGrid& detail, const QVector<MyAccessories>& base);
 
