@@ -285,7 +285,8 @@ TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
     chosen[0] = {0, "373005", "2", true, "150,5", "", "old", "", "0"};
     chosen[1] = {0, "373418", "1", false, "198", "", "old 18", "", "0"}; // a filter set of size 18
     chosen[2] = {0, "373405", "1", false, "86", "", "old 05", "", "0"};  // of size 5
-    CalculAccessoires(r.dm(), "5");
+    r.dm().S.ModeleHR = "ZURUv05"; // the options of size 5
+    CalculAccessoires(r.dm());
     EXPECT_EQ(chosen[0].libelle, "DVV-V3V Three-way valve kit for the coil");
     EXPECT_EQ(chosen[1].libelle, "old 18"); // not an option of this size
     EXPECT_EQ(chosen[2].libelle, "DVV-FLT05 Spare filter set 05");
