@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -79,6 +80,14 @@ struct RmtkpvRun {
 inline void whenModal(std::function<void()> body)
 {
     QTimer::singleShot(0, [body] { body(); });
+}
+
+// Lets a list's one-shot refill run: it fires 10 ms after the last key, later on a busy machine.
+inline void waitForRefill(const QTimer& timer)
+{
+    QTest::qWait(15);
+    for (int i = 0; i < 2000 && timer.isActive(); ++i)
+        QTest::qWait(5);
 }
 
 inline QDialog* topDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }

@@ -190,8 +190,12 @@ TEST(RmtkpvRoad, AcPictureListDetailAndNoiseRatingCurvesInRealModalLoops)
         listSeen = true;
         QTest::keyClicks(list->Edit1, "1500");
         QTest::keyClicks(list->Edit2, "150");
-        QTest::qWait(40);
-        ASSERT_FALSE(run.sel().SansPointDemande);
+        waitForRefill(list->Timer1);
+        if (run.sel().SansPointDemande) { // never left open on a failure
+            ADD_FAILURE() << "the typed duty was not evaluated";
+            list->reject();
+            return;
+        }
         const QString code = list->columns[0].val[9]->text();
         QTimer::singleShot(0, [&, code] {
             auto* detail = dynamic_cast<TFrm_Detail_AC*>(topDialog());

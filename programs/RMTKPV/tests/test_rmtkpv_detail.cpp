@@ -276,8 +276,12 @@ TEST(RmtkpvRoad, StartFormEcListDetailAndNoiseRatingCurvesInRealModalLoops)
         listSeen = true;
         QTest::keyClicks(list->Edit1, "2000");
         QTest::keyClicks(list->Edit2, "200");
-        QTest::qWait(40);
-        ASSERT_FALSE(run.sel().SansPointDemande);
+        waitForRefill(list->Timer1);
+        if (run.sel().SansPointDemande) { // never left open on a failure
+            ADD_FAILURE() << "the typed duty was not evaluated";
+            list->reject();
+            return;
+        }
         shownName = list->columns[0].but->text();
         QTimer::singleShot(0, [&] {
             auto* detail = dynamic_cast<TFrm_Detail_ECM*>(topDialog());

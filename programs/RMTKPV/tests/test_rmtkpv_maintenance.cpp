@@ -258,9 +258,14 @@ TEST(RmtkpvRoad, MaintenanceImportThenTheFanInTheEcListInRealModalLoops)
     bool imported = false, listed = false;
     QTimer::singleShot(0, [&] {
         auto* f = dynamic_cast<rmtkpv::TFrm_UpdateFan_ECM*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(f);
+        if (!f) { // never left open on a failure
+            ADD_FAILURE() << "no import form";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
         EXPECT_EQ(f->windowTitle(), "RMTKPV Serie - ZEK");
-        ASSERT_EQ(f->DBGrid1->rowCount(), 4);
+        EXPECT_EQ(f->DBGrid1->rowCount(), 4);
         EXPECT_EQ(f->DBGrid1->horizontalHeaderItem(0)->text(), "TEST");
         f->DBGrid1->selectRow(0); // 9001
         f->BitBtn1->click();
@@ -268,7 +273,6 @@ TEST(RmtkpvRoad, MaintenanceImportThenTheFanInTheEcListInRealModalLoops)
         // Completed by hand: TYPEAD, motor and outlet through the fan grid.
         LanguageGridModel* g = f->fanModel;
         const int row = f->fans().recNo();
-        ASSERT_GE(row, 0);
         EXPECT_EQ(f->fans().asString("CODEID"), "RL0101");
         const std::pair<const char*, const char*> values[] = {
             {"TYPEAD", "AD-EC"}, {"MOTEUR", "M3G112"}, {"BLADES", "7"},       {"SECT_H", "200"}, {"SECT_L", "250"},
@@ -285,7 +289,12 @@ TEST(RmtkpvRoad, MaintenanceImportThenTheFanInTheEcListInRealModalLoops)
     // The new fan is offered by the EC list.
     QTimer::singleShot(0, [&] {
         auto* list = dynamic_cast<rmtkpv::TFrm_Choix_ECM*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(list);
+        if (!list) {
+            ADD_FAILURE() << "no EC list";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
         bool found = false;
         for (const auto& r : m.run.sel().ECM_fans)
             found = found || (r.id == "RL0101" && !r.badCatalogueText);
@@ -303,7 +312,12 @@ TEST(RmtkpvMaintenance, TheAdEditorInsertsEditsAndDeletesRows)
     bool ran = false;
     QTimer::singleShot(0, [&] {
         auto* f = dynamic_cast<rmtkpv::TFrm_UpdateFan_AD*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(f);
+        if (!f) {
+            ADD_FAILURE() << "no AD editor";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
         ran = true;
         EXPECT_EQ(f->windowTitle(), "RMTKPV Serie - AD");
         db::Table& ad = *m.run.dm->TblAD1;
@@ -314,7 +328,7 @@ TEST(RmtkpvMaintenance, TheAdEditorInsertsEditsAndDeletesRows)
         ad.setValue("RPM", 1500);
         f->DBNavigator1[0]->click(); // first: the new row is stored
         EXPECT_EQ(ad.recordCount(), before + 1);
-        ASSERT_TRUE(ad.locate("TYPEAD", "AD-NEW"));
+        EXPECT_TRUE(ad.locate("TYPEAD", "AD-NEW"));
         f->DBNavigator1[5]->click(); // delete, confirmed
         EXPECT_EQ(ad.recordCount(), before);
         f->accept();

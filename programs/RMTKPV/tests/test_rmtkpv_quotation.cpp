@@ -289,7 +289,7 @@ TEST(RmtkpvRoad, AcDetailOnPointAPrintsTheDutyOnTheSoundPage)
     QTimer::singleShot(0, [&] {
         auto* detail = dynamic_cast<rmtkpv::TFrm_Detail_AC*>(QApplication::activeModalWidget());
         ASSERT_TRUE(detail);
-        ASSERT_TRUE(detail->RadioButton2->isEnabled());
+        EXPECT_TRUE(detail->RadioButton2->isEnabled());
         detail->RadioButton2->click(); // the sound at the duty A
         QTimer::singleShot(0, [&] {
             auto* form = dynamic_cast<TFrm_Offert_a*>(QApplication::activeModalWidget());
