@@ -225,6 +225,13 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
         const double nA = rpmA == 0.0 ? 1.0 : rpmA;
         const double nCi = rpmC == 0.0 ? 1.0 : rpmC;
         d.watt_A = fmt(fansteps::PowerAtA(val(d.watt_C), nA, nCi, effC, effA), 5, 0);
+        if (options.lowPowerCorrection) {
+            if (d.watt_A == QLatin1String("0"))
+                d.watt_A = QStringLiteral("1");
+            const double w = val(d.watt_A);
+            if (options.modele.contains(QLatin1String("1000")) && w <= 100.0)
+                d.watt_A = fmt(w + (7.0 - 0.06 * w), 5, 0);
+        }
     }
 
     // Step 20: motor efficiency at B.

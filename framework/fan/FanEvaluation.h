@@ -104,6 +104,10 @@ struct FanEvaluationOptions {
     bool motorPairsAsListed = false;
     // Power factor 100 % for every fan instead of the WabsCosPhi table (which is then not read).
     bool unitPowerFactor = false;
+    // The low-power correction of the units whose model code `modele` contains "1000": a power
+    // at A of at most 100 W becomes 0.94 x W + 7 (a power that comes out as "0" counts 1 W).
+    bool lowPowerCorrection = false;
+    QString modele;
 };
 
 class FanEvaluation {

@@ -112,10 +112,11 @@ FanLibraryStep RunFanLibrary(FanSelectionLibrary& library, const QString& folder
     return s;
 }
 
-FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z)
+FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
+                                       const FanEvaluationOptions& options)
 {
     FanFormEvaluation e;
-    e.eval = FanEvaluation::RemplirDatas(catalogue, duty);
+    e.eval = FanEvaluation::RemplirDatas(catalogue, duty, options);
     e.feasible = e.eval.feasible;
     e.failureKey = e.eval.failureKey;
     if (e.feasible) {
@@ -242,7 +243,7 @@ FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue
     }
     const FanDuty duty{form.label11, form.label44, pdcExt};
     FanFormEvaluation e = library ? EvaluateLibraryFan(*library, catalogue, duty, air, form.z)
-                                  : EvaluateCatalogueFan(catalogue, duty, form.z);
+                                  : EvaluateCatalogueFan(catalogue, duty, form.z, form.options);
     if (e.feasible) {
         st.FanEnCours = e.eval.fanDetail;
         st.FanEnCours.PstatExtFan = pdcExt;

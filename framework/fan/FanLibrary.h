@@ -80,7 +80,8 @@ struct FanFormEvaluation {
 };
 
 // The catalogue form: the evaluation, then the sound from the AD curves; z the room term, dB.
-FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z);
+FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
+                                       const FanEvaluationOptions& options = {});
 
 // What the library form passes beyond the catalogue form's inputs.
 struct FanLibraryAir {
@@ -130,6 +131,7 @@ struct UnseenFanForm {
     QString label11; // airflow, m3/h
     QString label44; // internal pressure drop, Pa
     double z = 20.4;
+    FanEvaluationOptions options; // of the catalogue form's evaluation
 };
 FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue& catalogue,
                                    FanSelectionLibrary* library, const FanLibraryAir& air, FanHandOver& state);

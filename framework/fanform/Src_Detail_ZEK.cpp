@@ -161,6 +161,12 @@ void TFrm_Detail_ZEK::build()
         red.setColor(QPalette::WindowText, Qt::red);
         Label20->setPalette(red);
     }
+    if (m_host.soundPanelHidden) {
+        if (Panelson)
+            Panelson->hide();
+        BitBtnWithColor3->hide();
+        BitBtnWithColor4->hide();
+    }
 }
 
 void TFrm_Detail_ZEK::buildGrids()
@@ -295,7 +301,7 @@ FanFormEvaluation TFrm_Detail_ZEK::evaluate(const QString& pdcExt)
         const FanLibraryAir air = m_host.air ? m_host.air(Tag) : FanLibraryAir{};
         return EvaluateLibraryFan(*m_host.library, catalogue(), duty, air, roomZ());
     }
-    return EvaluateCatalogueFan(catalogue(), duty, roomZ());
+    return EvaluateCatalogueFan(catalogue(), duty, roomZ(), m_host.evaluation);
 }
 
 bool TFrm_Detail_ZEK::RemplirDatas(const QString& MaPDCExt)

@@ -43,6 +43,10 @@ struct FanFormHost {
     QString* fluxCourant = nullptr;               // set to "PULSION" / "EXTRACTION" at activation
     QString failedValue = QStringLiteral("0");    // the value labels' text without an operating point
     std::function<void()> stateChanged;           // after the form wrote the host's records
+    FanEvaluationOptions evaluation;              // the catalogue form's evaluation
+    // The sound panel, the test-room and the noise-rating buttons stay hidden (the sound is
+    // still computed and handed back at the closing).
+    bool soundPanelHidden = false;
 };
 
 class TFrm_Detail_ZEK : public ProgramForm {
