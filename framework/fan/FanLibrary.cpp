@@ -17,10 +17,10 @@ double textValue(const QString& text)
 }
 
 // The sound step shared by both forms: grids from a sound power (or "-" without one).
-void fillSound(FanFormEvaluation& e, double z)
+void fillSound(FanFormEvaluation& e, double z, RoomSoundBase base = RoomSoundBase::FanPower)
 {
     e.soundOk = e.power.ok;
-    e.spectra = RoomSpectra(e.power, z, RoomSoundBase::FanPower);
+    e.spectra = RoomSpectra(e.power, z, base);
     e.grids = SoundGrids(e.power, e.spectra);
 }
 
@@ -113,10 +113,10 @@ FanLibraryStep RunFanLibrary(FanSelectionLibrary& library, const QString& folder
 }
 
 FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
-                                       const FanEvaluationOptions& options)
+                                       const CatalogueFanVariant& variant)
 {
     FanFormEvaluation e;
-    e.eval = FanEvaluation::RemplirDatas(catalogue, duty, options);
+    e.eval = FanEvaluation::RemplirDatas(catalogue, duty, variant.evaluation);
     e.feasible = e.eval.feasible;
     e.failureKey = e.eval.failureKey;
     if (e.feasible) {
@@ -124,7 +124,7 @@ FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanD
         if (!e.power.ok)
             e.soundFailureKey = e.power.failureKey.isEmpty() ? QString::fromLatin1(TxtFanNoSoundData) : e.power.failureKey;
     }
-    fillSound(e, z);
+    fillSound(e, z, variant.soundBase);
     return e;
 }
 
@@ -243,7 +243,7 @@ FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue
     }
     const FanDuty duty{form.label11, form.label44, pdcExt};
     FanFormEvaluation e = library ? EvaluateLibraryFan(*library, catalogue, duty, air, form.z)
-                                  : EvaluateCatalogueFan(catalogue, duty, form.z, form.options);
+                                  : EvaluateCatalogueFan(catalogue, duty, form.z, form.variant);
     if (e.feasible) {
         st.FanEnCours = e.eval.fanDetail;
         st.FanEnCours.PstatExtFan = pdcExt;

@@ -79,9 +79,17 @@ struct FanFormEvaluation {
     FanLibraryStep library;   // the library form's step
 };
 
+// What a program changes in the catalogue form's calculation.
+struct CatalogueFanVariant {
+    FanEvaluationOptions evaluation;
+    // The room's sound pressure from the fan's sound power (the framework's form) or from
+    // the room-side sound power a Lw - b.
+    RoomSoundBase soundBase = RoomSoundBase::FanPower;
+};
+
 // The catalogue form: the evaluation, then the sound from the AD curves; z the room term, dB.
 FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
-                                       const FanEvaluationOptions& options = {});
+                                       const CatalogueFanVariant& variant = {});
 
 // What the library form passes beyond the catalogue form's inputs.
 struct FanLibraryAir {
@@ -131,7 +139,7 @@ struct UnseenFanForm {
     QString label11; // airflow, m3/h
     QString label44; // internal pressure drop, Pa
     double z = 20.4;
-    FanEvaluationOptions options; // of the catalogue form's evaluation
+    CatalogueFanVariant variant; // the catalogue form's calculation
 };
 FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue& catalogue,
                                    FanSelectionLibrary* library, const FanLibraryAir& air, FanHandOver& state);

@@ -27,8 +27,10 @@ void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const kv::FanFormRequest
     host.state = &st;
     host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
     host.rangeKey = QStringLiteral("txt0712");
-    host.evaluation.lowPowerCorrection = true;
-    host.evaluation.modele = model;
+    kv::FanEvaluationOptions& e = host.variant.calculation.evaluation;
+    e.wattAAtLeastOne = true;
+    e.lowPowerCorrection = true;
+    e.modele = model;
     host.soundPanelHidden = true;
     host.openPlan = [&dm](QWidget* form) {
         const QString fan = static_cast<kv::TFrm_Detail_ZEK*>(form)->DonneesVentilo().idventilo;
