@@ -1,9 +1,11 @@
 #include "VentraZdvProfile.h"
 
+#include "ZdvForm.h"
 #include "ZdvRules.h"
 
 #include <CatalogueData.h>
 #include <CatalogueStartForm.h>
+#include <KvControls.h>
 #include <Src_DM1.h>
 
 namespace ventrazdv {
@@ -65,9 +67,12 @@ kv::ProgramProfile ventraZdvProfile() {
     return p;
 }
 
-// The configuration form of the size comes with the next step; the start form is hidden and
-// shown again around this call.
-void openConfiguration(kv::TDM1&, QWidget*) {}
+void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
+    TFrm_Main f(dm, startForm);
+    // The drawing frame of every size of the range.
+    if (sizeOf(dm.S.ModeleHR)) f.layOutDrawing(4, 0, 140, 15, 128, 5);
+    kv::ui::ExecModal(f);
+}
 
 FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract) {
     kv::CatalogueData& cat = kv::CatalogueData::of(dm);
