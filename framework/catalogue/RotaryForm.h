@@ -4,6 +4,7 @@
 // the range's rules (RotaryRules) for drawing numbers, prices, article code, zones and hints.
 
 #include "CatalogueConfigForm.h"
+#include "CatalogueImpressions.h"
 
 namespace kv {
 
@@ -38,6 +39,12 @@ public:
     int unitZoneAt(int x, int y) const override;
     QString unitZoneHintOf(int zone) override;
     bool airPathsForSideView() override;
+    // What the documents read of the form: the choices, the fan maker and the unit drawing's
+    // pictures with their sizes.
+    CatalogueDocInputs documentInputs() const;
+    // Both air paths from the current choices, as a side click computes them; a failing
+    // component is reported once and false is returned.
+    bool computeAirPaths();
 
     ui::KvRadioGroup* wwRadioGroupROTOR;
 
@@ -51,6 +58,8 @@ private:
 
 // The start form's opening of the configuration form of the size in ModeleHR: the drawing
 // frame sized by the size's layout group, shown modally, released.
-void openRotaryConfiguration(TDM1& dm, QWidget* startForm);
+// `setUp` gives the range's seams to the form before it is shown.
+void openRotaryConfiguration(TDM1& dm, QWidget* startForm,
+                             const std::function<void(RotaryCatalogueForm&)>& setUp = {});
 
 } // namespace kv
