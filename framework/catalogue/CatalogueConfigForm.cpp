@@ -776,6 +776,31 @@ void CatalogueConfigForm::SupprimerVEX() {
     Image[6]->setPixmap(pm);
 }
 
+CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
+    CatalogueDocInputs in;
+    in.choices = choices();
+    const CatalogueModel* m = model();
+    const int fan = wwRadioGroupFAN->itemIndex();
+    in.fanType = fan == 0 ? m_cat.profile().firstFanType : fan == 1 && m ? m->fanItem1Code : QString();
+    in.filterSection = wwCheckBoxGFext->isChecked();
+    in.coilMounting = wwRadioGroupBAVEX->itemIndex();
+    for (int p = 1; p <= 8; ++p) {
+        const ui::Image* img = Image[size_t(p)];
+        CatalogueDocPicture& d = in.image[size_t(p)];
+        const QString dessin = img->property("dessin").toString();
+        // A base picture under a section side counts only while it is shown.
+        const bool shown = (p != 7 && p != 8) || !img->isHidden();
+        if (dessin.isEmpty() || !shown) continue;
+        d.file = catalogueDrawingFile(m_dm, dessin);
+        if (d.file.isEmpty()) continue;
+        d.width = img->width();
+        d.height = img->height();
+    }
+    in.slotHeight = {PanelOptionLeftTop->height(), PanelOptionLeftBottom->height(), PanelOptionRightTop->height(),
+                     PanelOptionRightBottom->height()};
+    return in;
+}
+
 void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight,
                                         int top) {
     PanelDessinLeft->resize(outerLeft, PanelDessinLeft->height());
@@ -1016,7 +1041,8 @@ void CatalogueConfigForm::BitBtnWithColor1Click() {
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);
-    else openCatalogueQuotation(m_dm, total, this);
+    // The coil section's lines join the base CSV list while its box is ticked.
+    else openCatalogueQuotation(m_dm, total, this, [this] { return wwCheckBox1->isChecked(); });
 }
 
 void CatalogueConfigForm::BitBtnWithColor3Click() {

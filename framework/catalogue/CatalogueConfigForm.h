@@ -10,6 +10,7 @@
 // (drawing numbers, prices, article code, zones, remembered choices, captions).
 
 #include "CatalogueData.h"
+#include "CatalogueImpressions.h"
 #include "RotaryRules.h"
 
 #include <KvCheckBox.h>
@@ -134,6 +135,9 @@ public:
     // The options form's program values.
     virtual OptionsProfile optionsProfile();
 
+    // What the documents read of the form: the choices, the fan maker and the unit drawing's
+    // pictures with their sizes.
+    CatalogueDocInputs documentInputs() const;
     bool sectionPageInFront() const { return m_sectionPage; }
     // Lays the drawing frame out: widths of the outer and option columns, heights of the
     // bottom strip, of the option panels and of the roof strip; the columns follow each other.

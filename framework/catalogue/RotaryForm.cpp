@@ -470,31 +470,6 @@ bool RotaryCatalogueForm::airPathsForSideView() {
     return CalculPDCAirVicie(pv) && CalculPDCAirNeuf(pn);
 }
 
-CatalogueDocInputs RotaryCatalogueForm::documentInputs() const {
-    CatalogueDocInputs in;
-    in.choices = choices();
-    const CatalogueModel* m = model();
-    const int fan = wwRadioGroupFAN->itemIndex();
-    in.fanType = fan == 0 ? m_cat.profile().firstFanType : fan == 1 && m ? m->fanItem1Code : QString();
-    in.filterSection = wwCheckBoxGFext->isChecked();
-    in.coilMounting = wwRadioGroupBAVEX->itemIndex();
-    for (int p = 1; p <= 8; ++p) {
-        const ui::Image* img = Image[size_t(p)];
-        CatalogueDocPicture& d = in.image[size_t(p)];
-        const QString dessin = img->property("dessin").toString();
-        // A base picture under a section side counts only while it is shown.
-        const bool shown = (p != 7 && p != 8) || !img->isHidden();
-        if (dessin.isEmpty() || !shown) continue;
-        d.file = catalogueDrawingFile(m_dm, dessin);
-        if (d.file.isEmpty()) continue;
-        d.width = img->width();
-        d.height = img->height();
-    }
-    in.slotHeight = {PanelOptionLeftTop->height(), PanelOptionLeftBottom->height(), PanelOptionRightTop->height(),
-                     PanelOptionRightBottom->height()};
-    return in;
-}
-
 bool RotaryCatalogueForm::computeAirPaths() {
     m_reported = false;
     double pv = 0, pn = 0;

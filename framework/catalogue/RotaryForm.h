@@ -4,7 +4,6 @@
 // the range's rules (RotaryRules) for drawing numbers, prices, article code, zones and hints.
 
 #include "CatalogueConfigForm.h"
-#include "CatalogueImpressions.h"
 
 namespace kv {
 
@@ -39,9 +38,6 @@ public:
     int unitZoneAt(int x, int y) const override;
     QString unitZoneHintOf(int zone) override;
     bool airPathsForSideView() override;
-    // What the documents read of the form: the choices, the fan maker and the unit drawing's
-    // pictures with their sizes.
-    CatalogueDocInputs documentInputs() const;
     // Both air paths from the current choices, as a side click computes them; a failing
     // component is reported once and false is returned.
     bool computeAirPaths();

@@ -37,6 +37,9 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     c.discontinuedModels = {QStringLiteral("RIRA10"), QStringLiteral("RIRA14")};
     c.discontinuedDate = QDate(2024, 2, 29);
     c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
+    // Under the partner brand the base CSV list carries its mounting kit.
+    c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883729"), QStringLiteral("Kit perso ZOLVAK (DV)"),
+                    QStringLiteral("1")};
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;

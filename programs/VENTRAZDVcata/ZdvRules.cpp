@@ -1,5 +1,6 @@
 #include "ZdvRules.h"
 
+#include <CatalogueLines.h>
 #include <DrawingZones.h>
 #include <KvNumber.h>
 
@@ -216,31 +217,12 @@ std::array<QString, 5> zdvDescription(ZdvControl control, int idx, const kv::Lin
 
 int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
                 const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines) {
-    if (nodessin == -1 || (!markers && nodessin == 9999)) return 0;
-    int k = 0;
-    for (const kv::PrixRow& r : rows) {
-        if (r.nodessin != nodessin) continue;
-        ++k;
-        kv::PriceLine l;
-        l.code = r.codeId;
-        const bool iba = r.libelle.contains(QLatin1String("IBA"));
-        const bool kwIn = r.libelle.contains(QLatin1String("KW_IN"));
-        const bool kwOut = r.libelle.contains(QLatin1String("KW_OUT"));
-        if (markers && (iba || kwIn || kwOut)) {
-            // Tested in this order; the last match wins.
-            if (iba) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postHotWater + u')';
-            if (kwIn) l.text = r.libelle + u' ' + markers->antifreezeCaption + u'(' + markers->antifreezeSelected + u')';
-            if (kwOut) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postSelected + u')';
-        } else if (k <= 5) {
-            l.text = d[size_t(k - 1)] + u' ' + r.libelle;
-        }
-        l.price = kv::LinePrice(r.prix, s);
-        l.currency = s.devise;
-        l.delai = r.delaiMin;
-        l.monte = r.monte;
-        lines << l;
-    }
-    return k;
+    if (!markers) return kv::catalogueDetailLines(rows, nodessin, d, nullptr, s, lines);
+    auto item = [](const QString& caption, const QString& selected) { return caption + u'(' + selected + u')'; };
+    const kv::LineMarkers m{item(markers->postCaption, markers->postHotWater),
+                            item(markers->antifreezeCaption, markers->antifreezeSelected),
+                            item(markers->postCaption, markers->postSelected), std::nullopt};
+    return kv::catalogueDetailLines(rows, nodessin, d, &m, s, lines);
 }
 
 namespace {

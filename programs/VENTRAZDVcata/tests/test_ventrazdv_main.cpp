@@ -5,6 +5,8 @@
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
+#include <CatalogueOffer.h>
+#include <CatalogueQuotation.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvUi.h>
@@ -12,6 +14,7 @@
 #include <OptionsForm.h>
 #include <ProgramBlock.h>
 #include <SideDetailForm.h>
+#include <Src_Language.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 #include <VentraZdvProfile.h>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -641,6 +645,76 @@ TEST(VentraZdvMain, AnOptionPriceThatDoesNotReadIsOnRequestAndNamedOnce) {
         EXPECT_EQ(pr.dialogs.seen, QStringList{pr.T("txt9880").arg("ZDV-DOC")}) << pass;
         pr.dialogs.seen.clear();
     }
+}
+
+TEST(VentraZdvMain, CsvListsOfTheQuotationByteForByte) {
+    Program pr("[Kalvor Group\\Commun]\nIconName=ZOLVAK.ICO\n");
+    auto f = pr.open("RIRA12");
+    f->wwCheckBox1->click(); // the coil section with its lines
+    f->BitBtnBA->click();
+    auto& chosen = AccessoiresListe(pr.dm().S);
+    ASSERT_GE(chosen.size(), 3);
+    chosen[0] = {0, "372194", "3", true, "100", "", "", "0", "0"};
+    chosen[1] = {0, "372211", "0", true, "0", "", "", "1", "0"}; // quantity 0: no line
+    chosen[2] = {0, "370005", "1", false, "150,5", "", "", "0", "0"};
+    f->CalculAccessoires();
+    CatalogueQuotationHost host(pr.dm(), 0);
+    host.externalCoil = [&] { return f->wwCheckBox1->isChecked(); };
+    QTemporaryDir dir;
+    const QString stem = dir.filePath("offer");
+    QString error;
+    ASSERT_TRUE(host.exportCsv(stem, error)) << error.toStdString();
+    auto read = [](const QString& file) {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        return in.readAll();
+    };
+    auto line = [&](const QString& code, const QString& text, const QString& monte) {
+        return (pr.dm().IdM3forCSV(code) + ";1;" + text + ";" + monte + "\r\n").toLatin1();
+    };
+    QByteArray base = "Codeid; Qty; Description; Mounted\r\n";
+    for (const PriceLine& l : pr.cat().S.StringGridDetail.lines) base += line(l.code, l.text, l.monte);
+    for (int k = 0; k < 3; ++k) base += line("372194", AccessoiresBase(pr.dm().S)[0].libelle, "0");
+    base += line("883729", "Kit perso ZOLVAK (DV)", "1");
+    ASSERT_FALSE(pr.cat().S.StringGridBA.lines.isEmpty());
+    for (const PriceLine& l : pr.cat().S.StringGridBA.lines) base += line(l.code, l.text, l.monte);
+    EXPECT_EQ(read(stem + "_IdBase.csv"), base);
+    EXPECT_EQ(read(stem + "_IdOption.csv"), "Codeid; Qty; Description; Mounted\r\n" +
+                                                line("370005", AccessoiresOption(pr.dm().S)[0].libelle, "0"));
+    // Without the coil section its grid is left out, though it still holds lines.
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(host.exportCsv(stem, error));
+    const QByteArray again = read(stem + "_IdBase.csv");
+    EXPECT_TRUE(again.endsWith(line("883729", "Kit perso ZOLVAK (DV)", "1")));
+}
+
+TEST(VentraZdvMain, DatasheetOfTheModelAndLanguageUnderThisProgramsKey) {
+    Program pr;
+    struct C { const char* model; int lang; const char* file; };
+    for (C c : {C{"RIRA12", 2, "RIRA12_fr.pdf"}, C{"RIRA12", 1, "VENTRA_ZDV.pdf"}, C{"RIRA05", 3, "RIRA05.pdf"},
+                C{"RIRA26", 4, "VENTRA_ZDV.pdf"}}) {
+        const QString src = datasheetSource(pr.dm(), pr.cat().profile(), c.model, c.lang);
+        EXPECT_EQ(src, pr.dm().programFolder() + "Cata/" + c.file) << c.model << " " << c.lang;
+    }
+    // Rows of another program's key are never taken.
+    pr.dm().KalvorGroupSession.exec(TDM1::SharedDatabase, "DELETE FROM Documentation WHERE PGM='VENTRAZDV'");
+    EXPECT_TRUE(datasheetSource(pr.dm(), pr.cat().profile(), "RIRA12", 1).isEmpty());
+}
+
+TEST(VentraZdvMain, DocumentInputsAndTheTranslationEditorsCaption) {
+    Program pr;
+    auto f = pr.open("RIRA12");
+    f->wwRadioGroupFAN->clickItem(1);
+    const CatalogueDocInputs in = f->documentInputs();
+    EXPECT_EQ(in.fanType, "KVG");
+    EXPECT_EQ(in.choices.base, 4000);
+    EXPECT_FALSE(in.image[3].file.isEmpty());
+    EXPECT_EQ(in.image[3].width, 326);
+    EXPECT_EQ(in.image[1].width, 140);
+    EXPECT_TRUE(in.image[7].file.isEmpty()); // no ECAc support picture shown
+    TFrm_language editor(pr.dm());
+    editor.Langue();
+    EXPECT_EQ(editor.windowTitle(), pr.T("txt0525") + " Catalog");
 }
 
 TEST(VentraZdvMain, FromTheChartThroughTheOptionsToTheQuotationAndBack) {

@@ -333,3 +333,11 @@ OPTIONS = [
     ("372426", "ZDV-FLT26", "205", False, "26", 0,
      ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
 ]
+
+# Datasheets (Documentation rows of the program's key): every model and language, one model in
+# French, one model in every language.
+DATASHEETS = [
+    ("", 0, "VENTRA_ZDV.pdf"),
+    ("RIRA12", 2, "RIRA12_fr.pdf"),
+    ("RIRA05", 0, "RIRA05.pdf"),
+]
