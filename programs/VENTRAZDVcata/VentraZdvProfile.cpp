@@ -85,4 +85,19 @@ FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QStri
     return fanAvailability(za, other, dm.S.BrandIcon);
 }
 
+FireBypassRow fireBypassRow(kv::TDM1& dm, const QString& model, const QString& fanType) {
+    FireBypassRow r;
+    const auto rows = dm.KalvorGroupSession.select(
+        dm.profile().databaseName,
+        QStringLiteral("SELECT DEBITnom, DEBITmax, CoteA, CoteB, CoteC, CoteD FROM FireBypass "
+                       "WHERE (MODELE=:modele) AND (FANtype=:fantype)"),
+        {{QStringLiteral("modele"), model}, {QStringLiteral("fantype"), fanType}});
+    if (rows.rows.empty()) return r;
+    const auto& v = rows.rows.front();
+    r.debitNom = v[0].toString();
+    r.debitMax = v[1].toString();
+    for (int k = 0; k < 4; ++k) r.cotes[size_t(k)] = v[size_t(k + 2)].toString();
+    return r;
+}
+
 } // namespace ventrazdv

@@ -506,6 +506,54 @@ bool valveKitWithUnit(int postHeating, int coilApplication) {
            coilApplication == 5 || coilApplication == 6;
 }
 
+QString fireBypassAirflow(const QString& text, bool litresPerSecond) {
+    bool ok = false;
+    const int m3h = text.trimmed().toInt(&ok);
+    if (!ok) return QStringLiteral("-");
+    return QString::number(litresPerSecond ? kv::lsFromM3h(m3h) : m3h);
+}
+
+FireBypassLayout fireBypassLayout(int y, int n1, int n2, bool za) {
+    if (za) n2 = 0;
+    FireBypassLayout l;
+    l.textBottom = y + 8 * (n1 + n2 + 2);
+    const int start = y + 8 * (n1 + n2 + 1);
+    l.nominalLine = start + 12;
+    l.maximumLine = start + 20;
+    l.frameBottom = za ? l.textBottom : l.textBottom + 24;
+    l.next = za ? l.textBottom + 4 : l.textBottom + 28;
+    return l;
+}
+
+std::array<QString, 4> fireBypassStreams(int hand) {
+    if (hand == 0) return {QStringLiteral("txt0509"), QStringLiteral("txt0510"), QStringLiteral("txt0508"), QStringLiteral("txt0511")};
+    return {QStringLiteral("txt0508"), QStringLiteral("txt0511"), QStringLiteral("txt0509"), QStringLiteral("txt0510")};
+}
+
+namespace {
+bool preHeater(int antifreeze) { return antifreeze == 1 || antifreeze == 2; }
+bool postHeater(int postHeating) { return postHeating == 2 || postHeating == 3; }
+} // namespace
+
+int heaterCount(int antifreeze, int postHeating) {
+    return (preHeater(antifreeze) ? 1 : 0) + (postHeater(postHeating) ? 1 : 0);
+}
+
+QString heaterVoltage(int antifreeze, int postHeating) {
+    return antifreeze == 2 || postHeating == 3 ? QStringLiteral("230") : QStringLiteral("400");
+}
+
+QString heaterSuffix(int antifreeze, int postHeating, const QString& brandIcon) {
+    const bool partner = brandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    const QString in = partner ? QStringLiteral("EV") : QStringLiteral("KWin");
+    const QString out = partner ? QStringLiteral("EN") : QStringLiteral("KWout");
+    if (heaterCount(antifreeze, postHeating) == 2) return u' ' + in + u'/' + out;
+    QString s;
+    if (preHeater(antifreeze)) s += u' ' + in;
+    if (postHeater(postHeating)) s += u' ' + out;
+    return s;
+}
+
 double CalculPDCAirNeuf(bool) { return 0.0; }
 double CalculPDCAirVicie(bool) { return 0.0; }
 float OptimiserKWin(float) { return 0.0f; }

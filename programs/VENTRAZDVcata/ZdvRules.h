@@ -181,6 +181,30 @@ PostHeatingByAntifreeze postHeatingByAntifreeze(int antifreeze, int postHeating,
 // can heat (0, 1, 3, 5, 6).
 bool valveKitWithUnit(int postHeating, int coilApplication);
 
+// The fire-bypass page of the documents. An airflow of the FireBypass row as printed: the
+// whole number of m³/h, in l/s ÷ 3.6 to the nearest (halves to even); "-" for an empty text or
+// one that is not a whole number, so that the page completes.
+QString fireBypassAirflow(const QString& text, bool litresPerSecond);
+// The description block from its top y with n1 and n2 kept lines of the two texts (the second
+// text and the airflow lines only for a fan type other than "ZA"): the bottom of the texts B,
+// the frame's bottom, the two airflow lines and the next position.
+struct FireBypassLayout {
+    int textBottom = 0, frameBottom = 0, nominalLine = 0, maximumLine = 0, next = 0;
+};
+FireBypassLayout fireBypassLayout(int y, int n1, int n2, bool za);
+// The air-stream keys of the drawing block by hand: left upper, left lower, right upper,
+// right lower.
+std::array<QString, 4> fireBypassStreams(int hand);
+
+// The electric supply lines of the production block: the number of electric heaters (the
+// pre-heater of antifreeze 1 or 2, the post-heater 2 or 3), their voltage ("230" with the
+// 230 V pre- or post-heater, else "400") and the suffix of the line that carries them
+// (" KWin", " KWout", both for two heaters as " KWin/KWout"; " EV", " EN" and " EV/EN" under
+// the ZOLVAK.ICO brand; empty without a heater).
+int heaterCount(int antifreeze, int postHeating);
+QString heaterVoltage(int antifreeze, int postHeating);
+QString heaterSuffix(int antifreeze, int postHeating, const QString& brandIcon);
+
 // The empty calculation hooks of the form: nothing is calculated, they return 0.
 double CalculPDCAirNeuf(bool pourLot6);
 double CalculPDCAirVicie(bool pourLot6);

@@ -476,3 +476,39 @@ TEST(VentraZdvRules, HeaterRulesOfTheCombinationAndTheCoilPage) {
         EXPECT_EQ(valveKitWithUnit(0, bac), bac != 2 && bac != 4) << bac;
     }
 }
+
+TEST(VentraZdvRules, FireBypassPageFigures) {
+    struct A { const char* text; bool ls; const char* out; };
+    for (A a : {A{"1800", true, "500"}, A{"1000", true, "278"}, A{"1000", false, "1000"}, A{"", true, "-"},
+                A{"12,5", false, "-"}, A{"x", true, "-"}})
+        EXPECT_EQ(fireBypassAirflow(a.text, a.ls), a.out) << a.text;
+    const FireBypassLayout other = fireBypassLayout(100, 3, 2, false);
+    EXPECT_EQ(other.textBottom, 156); // B = Y + 56
+    EXPECT_EQ(other.nominalLine, 160);
+    EXPECT_EQ(other.maximumLine, 168);
+    EXPECT_EQ(other.frameBottom, 180);
+    EXPECT_EQ(other.next, 184);
+    const FireBypassLayout za = fireBypassLayout(100, 3, 2, true); // no second text with ZA
+    EXPECT_EQ(za.textBottom, 140);
+    EXPECT_EQ(za.frameBottom, 140);
+    EXPECT_EQ(za.next, 144);
+    const FireBypassLayout empty = fireBypassLayout(10, 0, 0, false);
+    EXPECT_EQ(empty.frameBottom - 10, 40);
+    EXPECT_EQ(fireBypassLayout(10, 0, 0, true).frameBottom - 10, 16);
+    EXPECT_EQ(fireBypassStreams(0), (std::array<QString, 4>{"txt0509", "txt0510", "txt0508", "txt0511"}));
+    EXPECT_EQ(fireBypassStreams(1), (std::array<QString, 4>{"txt0508", "txt0511", "txt0509", "txt0510"}));
+}
+
+TEST(VentraZdvRules, HeaterCountVoltageAndSuffixOfTheSupplyLines) {
+    struct C { int frost, post; int h; const char* volt; const char* suffix; const char* partner; };
+    for (C c : {C{0, 0, 0, "400", "", ""}, C{3, 1, 0, "400", "", ""}, C{4, 0, 0, "400", "", ""},
+                C{0, 2, 1, "400", " KWout", " EN"}, C{3, 3, 1, "230", " KWout", " EN"},
+                C{1, 0, 1, "400", " KWin", " EV"}, C{2, 1, 1, "230", " KWin", " EV"},
+                C{2, 2, 2, "230", " KWin/KWout", " EV/EN"}, C{1, 3, 2, "230", " KWin/KWout", " EV/EN"},
+                C{1, 2, 2, "400", " KWin/KWout", " EV/EN"}}) {
+        EXPECT_EQ(heaterCount(c.frost, c.post), c.h) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterVoltage(c.frost, c.post), c.volt) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterSuffix(c.frost, c.post, "KALVOR.ICO"), c.suffix) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterSuffix(c.frost, c.post, "zolvak.ico"), c.partner) << c.frost << "/" << c.post;
+    }
+}

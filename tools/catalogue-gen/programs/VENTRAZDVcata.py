@@ -132,9 +132,10 @@ def product_sql(g):
             '"DEBITmax" VARCHAR(5), "CoteA" VARCHAR(5), "CoteB" VARCHAR(5), "CoteC" VARCHAR(5), "CoteD" VARCHAR(5), '
             '"FANtype" VARCHAR(20));\nCREATE INDEX "FireBypass_MODELE" ON "FireBypass" (MODELE ASC);\n')
     frows = []
-    for i, (model, _, _, _, gza, _) in enumerate(SIZES):
-        frows.append((model, str(int(gza * 0.8)), str(gza), str(400 + 20 * i), str(300 + 15 * i), str(250 + 10 * i),
-                      str(200 + 10 * i), "ZA"))
+    for i, (model, _, _, _, gza, gother) in enumerate(SIZES):
+        for maker, top in (("ZA", gza), (other_maker(model), gother)):
+            frows.append((model, str(int(top * 0.8)), str(top), str(400 + 20 * i), str(300 + 15 * i),
+                          str(250 + 10 * i), str(200 + 10 * i), maker))
     sql += g.inserts("FireBypass", ["MODELE", "DEBITnom", "DEBITmax", "CoteA", "CoteB", "CoteC", "CoteD", "FANtype"],
                      frows)
     return sql
