@@ -151,6 +151,23 @@ TEST(VentraDvVardStart, StartFormHidesItsDutyAndSizesAndBuildsSixRows) {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
     EXPECT_EQ(c.height(), 30 + 6 * 30 + 50);
+    // The missing intro logo is reported and the chart is built all the same.
+    EXPECT_EQ(r.dialogs.seen.filter("logoIntro").size(), 1) << r.dialogs.seen.join("|").toStdString();
+}
+
+// The sample catalogue's tables the later steps read: HR with the main dimensions, the
+// silencer rows, the energy-performance certificates of the unit article codes.
+TEST(VentraDvVardStart, SampleTablesOfTheRange) {
+    Program r;
+    auto rows = [&](const char* sql, const QString& v) {
+        return r.dm().KalvorGroupSession.select(kDb, QString::fromLatin1(sql), {{QStringLiteral("v"), v}});
+    };
+    const db::Rows hr = rows("SELECT * FROM HR WHERE MODELE = :v", "RORIr08");
+    ASSERT_EQ(hr.rows.size(), 2u); // ZA and KVG supply rows
+    EXPECT_EQ(hr.value(0, "FLUX").toString(), "PULSION");
+    EXPECT_FALSE(hr.value(0, "CoteI").toString().isEmpty());
+    EXPECT_EQ(rows("SELECT * FROM CertifPEB WHERE CODEID = :v", "120000").rows.size(), 1u);
+    EXPECT_EQ(rows("SELECT * FROM Silencieux WHERE TYPEHR = :v", "RADOd18").rows.size(), 1u);
 }
 
 // Read-outs on a bar: X 0 and 1 read the minimum, the last pixel the maximum; the limit line
@@ -342,6 +359,34 @@ TEST(VentraDvVardStart, AirPathsOnTheSampleCatalogue) {
     ASSERT_TRUE(ventradvvard::recomputePaths(r.dm(), c, bad).ok());
     EXPECT_EQ(bad, QStringList{"froid"});
     EXPECT_EQ(at("KWin400").Tin, -10.0f);
+}
+
+// The hidden size buttons' hover: the model in force and the hint of the fans' largest
+// airflows (RADOd18 names its ZA fans only); a click opens that size.
+TEST(VentraDvVardStart, SizeButtonsHoverHintAndClick) {
+    Program r;
+    r.form().show();
+    const QString head = r.T("txt0759") + ": " + r.T("txt0844") + "\n" + r.T("txt0845") + ": ";
+    auto* b12 = r.form().findChild<ui::SpeedButton*>("SpeedButton12");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(b12, &enter);
+    EXPECT_EQ(r.dm().S.ModeleHR, "VOZId12");
+    EXPECT_EQ(b12->toolTip(), head + "2650 m³/h - " + r.T("txt0846") + ": 2600 m³/h");
+    auto* b18 = r.form().findChild<ui::SpeedButton*>("SpeedButton18");
+    QApplication::sendEvent(b18, &enter);
+    EXPECT_EQ(b18->toolTip(), head + "3800 m³/h");
+    b18->click();
+    EXPECT_EQ(r.opened, QStringList{"RADOd18"});
+}
+
+TEST(VentraDvVardStart, SilencerAttenuationOfTheModel) {
+    Program r;
+    const auto a = ventradvvard::readSilencerAttenuation(r.dm(), "REZAz14");
+    EXPECT_DOUBLE_EQ(a[0], 5.0);  // 3 + 0,5 × 4
+    EXPECT_DOUBLE_EQ(a[4], 26.0); // 1000 Hz
+    EXPECT_EQ(r.cat().S.SilencerAttenuation, a);
+    const auto none = ventradvvard::readSilencerAttenuation(r.dm(), "RIRA12");
+    EXPECT_EQ(none, (std::array<double, 8>{}));
 }
 
 int main(int argc, char** argv) {
