@@ -25,13 +25,16 @@ kv::CatalogueProfile lumeraKmVardCatalogue() {
     c.airflowLimit = 3720;
     c.airflowLimitLS = 1033;
     c.datasheetCompanion = true;
-    // No coil-section rows are defined for these sizes: coil base -1.
+    // The coil section of each size is numbered from its own base, 1000 above the unit's, so
+    // that its drawings and price lines never meet the unit's; its pictures are drawn on the
+    // documents at 2,55 pixels per page unit.
     c.models = {
-        {QStringLiteral("LMKMt04"), QStringLiteral("4"), QStringLiteral("04"), 2000, -1},
-        {QStringLiteral("LMKMt05"), QStringLiteral("5"), QStringLiteral("05"), 4000, -1},
-        {QStringLiteral("LMKMt12"), QStringLiteral("12"), QStringLiteral("12"), 6000, -1},
-        {QStringLiteral("LMKMt16"), QStringLiteral("16"), QStringLiteral("16"), 8000, -1},
+        {QStringLiteral("LMKMt04"), QStringLiteral("4"), QStringLiteral("04"), 2000, 3000},
+        {QStringLiteral("LMKMt05"), QStringLiteral("5"), QStringLiteral("05"), 4000, 5000},
+        {QStringLiteral("LMKMt12"), QStringLiteral("12"), QStringLiteral("12"), 6000, 7000},
+        {QStringLiteral("LMKMt16"), QStringLiteral("16"), QStringLiteral("16"), 8000, 9000},
     };
+    for (kv::CatalogueModel& m : c.models) m.coilScale = 2.55;
     return c;
 }
 

@@ -71,9 +71,10 @@ def product_sql(t, program):
 
     sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
             '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
-            '"HAUT" FLOAT, "LARG" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+            '"HAUT" FLOAT, "LARG" FLOAT, "LONG" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    # A row without a length (LONG) leaves it NULL.
     sql += inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "HAUT",
-                            "LARG"], t.prices())
+                            "LARG", "LONG"], [tuple(r) + (None,) * (11 - len(r)) for r in t.prices()])
 
     sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '

@@ -208,8 +208,12 @@ TEST(LumeraMain, ExternalCoilBringsTheCoilPanelAndItsCloseButtonSendsItBack) {
     auto f = pr.open("LMKMt12");
     kv::CatalogueCoilPanel& p = *f->PanelLPBA;
     EXPECT_FALSE(p.inFront());
-    struct Case { int coil; std::vector<int> on; int app; bool pump; };
-    for (const Case& c : {Case{1, {0, 1, 3}, 0, false}, Case{2, {2, 4}, 2, true}, Case{3, {5, 6}, 5, true}}) {
+    // The coil section of LMKMt12 is numbered from 7000: coil 7201 (2 rows) or 7203 (cooling,
+    // reversible), the coil's pump 7311; the side parts at none have no price lines.
+    struct Case { int coil; std::vector<int> on; int app; bool pump; QStringList codes; double total; QString picture; };
+    for (const Case& c : {Case{1, {0, 1, 3}, 0, false, {"930201"}, 1450 + 160 * 3, "BA_2r"},
+                          Case{2, {2, 4}, 2, true, {"930203", "930311"}, 1880 + 160 * 3 + 310, "BA_cool"},
+                          Case{3, {5, 6}, 5, true, {"930203", "930311"}, 1880 + 160 * 3 + 310, "BA_cool"}}) {
         f->wwRadioGroup9->setItemIndex(c.coil);
         ASSERT_TRUE(p.inFront()) << c.coil;
         EXPECT_EQ(f->children().indexOf(&p), f->children().size() - 1) << "raised above the page";
@@ -220,11 +224,20 @@ TEST(LumeraMain, ExternalCoilBringsTheCoilPanelAndItsCloseButtonSendsItBack) {
         EXPECT_EQ(p.wwCheckBoxBAPompe->isChecked(), c.pump);
         EXPECT_EQ(p.wwCheckBoxBAPompe->isEnabled(), c.pump);
         EXPECT_EQ(p.wwRadioGroupBAV3V->itemIndex(), 1);
-        // No coil base for this range: no coil rows, the total row last of eight.
-        EXPECT_EQ(p.coilNumber(201), -1);
+        // The coil section's lines, priced, and the total row last of eight.
+        EXPECT_EQ(p.coilNumber(201), 7201);
+        for (int r = 0; r < c.codes.size(); ++r) {
+            EXPECT_EQ(p.StringGridBA->cell(0, r), c.codes[r]) << c.coil << " row " << r;
+            EXPECT_FALSE(p.StringGridBA->cell(1, r).isEmpty());
+            EXPECT_EQ(p.StringGridBA->cell(3, r), "EUR");
+        }
+        EXPECT_TRUE(p.StringGridBA->cell(0, int(c.codes.size())).isEmpty()) << c.coil;
+        EXPECT_EQ(p.StringGridBA->cell(2, 0), kv::floatToStrFixed(c.coil == 1 ? 1930.0 : 2360.0, 8, 2));
         EXPECT_EQ(p.StringGridBA->rowCount(), 8);
         EXPECT_EQ(p.StringGridBA->cell(1, 7), "Total");
-        EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(0.0, 8, 2));
+        EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(c.total, 8, 2));
+        EXPECT_EQ(p.pictureBAC, c.picture);
+        EXPECT_EQ(p.ImageBAL->width(), 0); // "None" beside the coil has a picture of no width
         // While the panel is in front the form does not close.
         f->close();
         EXPECT_TRUE(f->isVisible());
@@ -233,8 +246,17 @@ TEST(LumeraMain, ExternalCoilBringsTheCoilPanelAndItsCloseButtonSendsItBack) {
         f->wwRadioGroup9->setItemIndex(0);
         EXPECT_FALSE(p.inFront());
     }
-    // Application items 3, 4 and 6 take the EBA control kit only.
+    // A mixing section left of the coil adds its line (7221) and its picture's width.
     f->wwRadioGroup9->setItemIndex(1);
+    p.wwRadioGroupBAL->setItemIndex(1);
+    EXPECT_EQ(p.StringGridBA->cell(0, 1), "930221");
+    EXPECT_TRUE(p.StringGridBA->cell(1, 1).startsWith("Mixing section"));
+    EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(1930.0 + 520 + 40 * 3, 8, 2));
+    EXPECT_EQ(p.ImageBAL->width(), 22);
+    EXPECT_EQ(p.pictureBAL, "BA_MS");
+    p.wwRadioGroupBAL->setItemIndex(0);
+    EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(1930.0, 8, 2));
+    // Application items 3, 4 and 6 take the EBA control kit only.
     p.wwRadioGroupBAC->setItemIndex(3);
     EXPECT_EQ(p.wwRadioGroupBAV3V->itemIndex(), 2);
     EXPECT_FALSE(p.wwRadioGroupBAV3V->isItemEnabled(1));

@@ -134,6 +134,31 @@ TEST(LumeraRules, SampleTablesHoldEveryDrawingAndPriceNumber) {
         c.pump = true;
         EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=:n AND TYPEHR=:m",
                         {{"n", pumpPriceNumber(m.drawingBase, c)}, {"m", m.code}}), 1);
+        // The coil section: a picture for every coil and side part number, a priced row with
+        // its length and weight for each but the sides at "None" (a picture of no width),
+        // the coil pump's line; none of its numbers is one of the size's unit numbers.
+        ASSERT_GT(m.coilBase, 0) << m.code.toStdString();
+        EXPECT_GT(m.coilScale, 0);
+        std::vector<int> numbers{201, 202, 203, 204, 205};
+        for (int side : {220, 230})
+            for (int item = 0; item < 5; ++item) numbers.push_back(side + item);
+        for (int off : numbers) {
+            const int n = m.coilBase + off;
+            auto pic = dm.KalvorGroupSession.select("DatasLUMERAKMVARDcata",
+                "SELECT DESSIN, LARG FROM dessins WHERE NODESSIN=:n AND ZONE=0", {{"n", n}});
+            ASSERT_EQ(pic.rows.size(), 1u) << n;
+            EXPECT_TRUE(QFile::exists(QStringLiteral(KV_DATA_DIR) + "/Drawings/LUMERAKMVARDcata/"
+                                      + pic.rows[0][0].toString() + ".svg")) << n;
+            const bool none = off == 220 || off == 230;
+            EXPECT_EQ(pic.rows[0][1].toInt() == 0, none) << n;
+            EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=:n AND TYPEHR=:m AND PRIX>0 AND POIDS>0 AND LONG>0",
+                            {{"n", n}, {"m", m.code}}), none ? 0 : 1) << n;
+            EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=:n AND TYPEHR<>:m", {{"n", n}, {"m", m.code}}), 0) << n;
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=:n AND TYPEHR=:m AND PRIX>0",
+                        {{"n", m.coilBase + 311}, {"m", m.code}}), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN>=:lo AND NODESSIN<:hi AND TYPEHR<>:m",
+                        {{"lo", m.coilBase}, {"hi", m.coilBase + 1000}, {"m", m.code}}), 0);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=100000 AND TYPEHR='ALL'", {}), 1);
     EXPECT_GE(count("SELECT COUNT(*) FROM prix WHERE LIBELLE='IBA'", {}), 1);

@@ -295,3 +295,50 @@ TEST(RmtkpvCharts, RunningBoundAndDynamicScale)
     const double q = s.airflows[0], v = q / 3600 / 0.1;
     EXPECT_NEAR(9.81 * (v / 4.04) * (v / 4.04), s.axis.step, 1e-9);
 }
+
+TEST(RmtkpvEcList, FiveCandidatesFromTheFourthFillTwoColumns)
+{
+    EcList l;
+    l.type(l.form->Edit1, "2000");
+    l.type(l.form->Edit2, "200");
+    auto& sel = l.run.sel();
+    ASSERT_GE(sel.ECM_fans.size(), 5u);
+    sel.ECM_fans.resize(5);
+    for (auto& r : sel.ECM_fans) // every one feasible
+        if (r.m3h_A == "0") {
+            r.m3h_A = "2000";
+            r.pa_A = "200";
+        }
+    l.form->PremierCandidat = 3;
+    l.form->Button1Click();
+    EXPECT_EQ(l.shown(), QStringList({sel.ECM_fans[3].nom, sel.ECM_fans[4].nom, QString(), QString()}));
+    for (int k = 2; k < 4; ++k) {
+        EXPECT_TRUE(l.form->columns[size_t(k)].data->isHidden());
+        const QImage img = l.form->columns[size_t(k)].box->pixmap().toImage();
+        EXPECT_EQ(img.pixelColor(10, 10), QColor(240, 240, 240));
+        EXPECT_EQ(img.pixelColor(200, 280), QColor(240, 240, 240));
+    }
+}
+
+TEST(RmtkpvEcList, PagingAfterTheReturnKeepsThePosition)
+{
+    EcList l;
+    l.type(l.form->Edit1, "2000");
+    l.type(l.form->Edit2, "200");
+    l.form->BitBtn7Click();
+    l.form->BitBtn7Click();
+    ASSERT_EQ(l.form->PremierCandidat, 2);
+    const QStringList before = l.shown();
+    ASSERT_EQ(before[0], l.fans()[2].nom);
+    // Back from a detail form: the list is filled again but the first column stays on the
+    // third fan; previous and next page on from there.
+    l.form->FormActivate();
+    EXPECT_EQ(l.form->PremierCandidat, 2);
+    EXPECT_EQ(l.form->Edit1->text(), "2000");
+    EXPECT_EQ(l.shown(), before);
+    l.form->BitBtn6Click();
+    EXPECT_EQ(l.form->PremierCandidat, 1);
+    EXPECT_EQ(l.shown()[0], l.fans()[1].nom);
+    l.form->BitBtn7Click();
+    EXPECT_EQ(l.shown(), before);
+}

@@ -15,17 +15,38 @@ FANS = [
 ]
 
 SIZES = [
-    {"model": "LMKMt04", "base": 2000, "width": 750, "amps": "2,1 A", "price": 4180.0, "weight": 245.0,
+    {"model": "LMKMt04", "base": 2000, "coil": 3000, "width": 750, "amps": "2,1 A", "price": 4180.0, "weight": 245.0,
      "fans": {"A": "LK0401", "B": "LK0402"}},
-    {"model": "LMKMt05", "base": 4000, "width": 850, "amps": "2,8 A", "price": 4960.0, "weight": 290.0,
+    {"model": "LMKMt05", "base": 4000, "coil": 5000, "width": 850, "amps": "2,8 A", "price": 4960.0, "weight": 290.0,
      "fans": {"A": "LK0501", "B": "LK0502"}},
-    {"model": "LMKMt12", "base": 6000, "width": 1150, "amps": "4,6 A", "price": 7340.0, "weight": 455.0,
+    {"model": "LMKMt12", "base": 6000, "coil": 7000, "width": 1150, "amps": "4,6 A", "price": 7340.0, "weight": 455.0,
      "fans": {"A": "LK1201", "B": "LK1202"}},
-    {"model": "LMKMt16", "base": 8000, "width": 1350, "amps": "6,2 A", "price": 8920.0, "weight": 560.0,
+    {"model": "LMKMt16", "base": 8000, "coil": 9000, "width": 1350, "amps": "6,2 A", "price": 8920.0, "weight": 560.0,
      "fans": {"A": "LK1601", "B": "LK1602"}},
 ]
 
 POST = {1: "none", 7: "hot water", 6: "electric"}
+
+# The external coil section of each size, numbered from its coil base ("coil" above): the
+# coil by application (+ 201 .. 205), the left part (+ 220 .. 224) and the right part
+# (+ 230 .. 234) by option (none, MS, MS30, SC, ER), the coil's condensate pump (+ 311).
+# Coil: offset, picture, label, price, weight (kg), length (mm); the size adds to the figures.
+COILS = [
+    (201, "BA_2r", "Post-heating coil 2 rows", 1450.0, 38.0, 450),
+    (202, "BA_4r", "Post-heating coil 4 rows", 1690.0, 46.0, 450),
+    (203, "BA_cool", "Post-cooling coil with drain pan", 1880.0, 58.0, 650),
+    (204, "BA_DX", "Direct-expansion coil with drain pan", 2050.0, 61.0, 650),
+    (205, "BA_DXrev", "Reversible direct-expansion coil with drain pan", 2240.0, 64.0, 650),
+]
+# Parts beside the coil: item, picture, picture width (LARG), label, price, weight, length.
+# "None" has a picture of no width and no price row.
+COIL_SIDES = [
+    (0, "BA_none", 0, None, 0.0, 0.0, 0),
+    (1, "BA_MS", 44, "Mixing section", 520.0, 21.0, 300),
+    (2, "BA_MS30", 60, "Mixing section 30 %", 610.0, 24.0, 350),
+    (3, "BA_SC", 44, "Silencer section", 690.0, 27.0, 500),
+    (4, "BA_ER", 44, "Circular connection", 180.0, 6.0, 250),
+]
 
 
 def _svg(title, left, post, width):
@@ -58,11 +79,44 @@ def drawings():
                 out.append((s["base"] + off + post, 0, name, 539,
                             _svg(f"{s['model']} {'Left' if side == 'L' else 'Right'}, post-heating {what}",
                                  side == "L", post, s["width"])))
+    # Coil section pictures, shared by the sizes: each file is written once.
+    written = set()
+
+    def once(name, svg):
+        if name in written:
+            return None
+        written.add(name)
+        return svg
+
+    for s in SIZES:
+        cb = s["coil"]
+        for off, pic, label, *_ in COILS:
+            out.append((cb + off, 0, pic, 912, once(pic, _coil_svg(label))))
+        for item, pic, larg, label, *_ in COIL_SIDES:
+            for side in (220, 230):
+                out.append((cb + side + item, 0, pic, larg, once(pic, _side_svg(label or "", larg))))
     return out
 
 
+def _coil_svg(label):
+    # The coil's casing with its finned block and connections.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="456" height="150" viewBox="0 0 456 150">'
+            '<rect x="4" y="4" width="448" height="142" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
+            '<rect x="150" y="20" width="156" height="110" fill="#f2c2c2" stroke="#333"/>'
+            + "".join(f'<line x1="{150 + 12 * i}" y1="20" x2="{150 + 12 * i}" y2="130" stroke="#a33"/>'
+                      for i in range(1, 13))
+            + f'<text x="228" y="144" font-family="Arial" font-size="12" text-anchor="middle">{label}</text></svg>\n')
+
+
+def _side_svg(label, larg):
+    w = max(larg // 2, 1)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="172" viewBox="0 0 {w} 172">'
+            f'<rect x="1" y="1" width="{max(w - 2, 0)}" height="170" fill="#e6e6e6" stroke="#333"/>'
+            f'<title>{label}</title></svg>\n')
+
+
 def prices():
-    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, HAUT, LARG."""
+    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, HAUT, LARG[, LONG]."""
     rows = []
     for k, s in enumerate(SIZES, start=1):
         m, base = s["model"], s["base"]
@@ -81,6 +135,19 @@ def prices():
                             elif post == 6:
                                 rows.append((m, n, f"86{k:02d}06", "KW_OUT", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
         rows.append((m, base + 310, f"31{k:02d}10", "Condensate pump", 295.0, 3.0, "4", 0, 0.0, 0.0))
+        # The external coil section: height and width of the coil, lengths and weights.
+        cb = s["coil"]
+        haut, larg = 500.0 + 100 * k, float(s["width"] - 100)
+        for off, _, label, price, weight, length in COILS:
+            rows.append((m, cb + off, f"9{k}{off:04d}", label, price + 160 * k, weight + 6 * k, "6", 0, haut, larg,
+                         float(length)))
+        for item, _, _, label, price, weight, length in COIL_SIDES:
+            if label is None:
+                continue
+            for side in (220, 230):
+                rows.append((m, cb + side + item, f"9{k}{side + item:04d}", label, price + 40 * k, weight + 2 * k, "6", 0,
+                             haut, larg, float(length)))
+        rows.append((m, cb + 311, f"9{k}0311", "Condensate pump of the coil section", 310.0, 3.5, "4", 0, 0.0, 0.0, None))
     rows.append(("ALL", 100000, "410000", "Cold climate kit", 1180.0, 12.0, "6", 1, 0.0, 0.0))
     return rows
 
