@@ -1,9 +1,11 @@
 // The KORDA lists: one fill of the list (the evaluation of the ZEK3 units at 3000 m³/h and
 // 200 Pa with the four mini charts of the page; the AC units at 1500 m³/h and 100 Pa) and one activation of the EC detail form
-// (chart, sound and accessory sizing), on the sample catalogue.
+// (chart, sound and accessory sizing), on the sample catalogue; the EC quotation with its
+// plan and Ecodesign pages written as a PDF (target: under 0.5 s).
 
 #include <KordaProfile.h>
 
+#include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -12,11 +14,13 @@
 #include <Src_DM1.h>
 #include <Src_Detail_ECM.h>
 #include <Src_Menu.h>
+#include <Src_Print_ECM.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kv;
@@ -37,6 +41,9 @@ struct Setup {
         kvtest::RunTree::buildDatabase("DatasKORDA", programDir + "Datas");
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
+        for (const char* f : {"KordaMono", "KordaDuo", "KordaQuattro", "Blank", "logoPrint", "logoZEK"})
+            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/KORDA/%1.svg").arg(f),
+                        programDir + QStringLiteral("Drawings/%1.svg").arg(f));
         installKordaProgram(profile);
         dm = std::make_unique<TDM1>(profile, StartEnvironment{programDir, t.appData});
         dm->DataModuleCreate();
@@ -108,6 +115,41 @@ void BM_EcDetailActivation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EcDetailActivation)->Unit(benchmark::kMillisecond);
+
+void BM_EcQuotationWithPlanAndEcodesign(benchmark::State& state)
+{
+    Setup& s = setup();
+    {
+        fanunit::TFrm_Choix_ECM list(*s.dm, s.menu.get());
+        list.RemplirDatas();
+    }
+    const auto& fans = fanunit::SelectionOf(*s.dm).ECM_fans;
+    if (fans.empty()) {
+        state.SkipWithError("no candidate");
+        return;
+    }
+    fanunit::TFrm_Detail_ECM detail(*s.dm);
+    detail.codeid = fans[0].id;
+    detail.Tnumb = fans[0].test;
+    detail.FormActivate();
+    s.dm->state().MyConditions.PB = "1000";
+    s.dm->state().MyConditions.quantite = "1";
+    QTemporaryDir out;
+    PdfKit& box = fanunit::AllBox1(*s.dm);
+    box.setChannel(PdfKit::Channel::Pdf);
+    box.setFileName(out.filePath("Bench.pdf"));
+    box.setWantShow(false);
+    for (auto _ : state) {
+        fanunit::TFrm_Print_ECM f(*s.dm, kordaSheetValues());
+        f.Tag = 0;
+        f.onMessage = [](const QString&) {};
+        const bool ok = f.PrintSelectionECMPDF(true);
+        if (!ok)
+            state.SkipWithError(f.lastError().toStdString().c_str());
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_EcQuotationWithPlanAndEcodesign)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

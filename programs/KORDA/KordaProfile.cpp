@@ -91,6 +91,10 @@ fanunit::FanUnitSheetValues kordaSheetValues()
     v.unitNameX1 = 290;
     v.unitNameX2 = 640;
     v.discountX1 = 170;
+    v.ecSpectrumFrom63 = true;
+    v.acUnitWithConfiguration = true;
+    v.acRunningBounds = true;
+    v.acStoreZeroLimits = true;
     v.planPages = [](TDM1& dm, PdfKit& kit, const fanunit::FanUnitSheetValues::Report& report) {
         // One page: the drawing of the casing configuration with the unit of the detail form.
         const KordaPlanPage page = KordaPlanPageOf(dm, fanunit::SelectionOf(dm).Detail.label(QStringLiteral("Label19")));
@@ -151,6 +155,11 @@ fanunit::FanUnitDocumentCalls& KordaDocuments()
     return c;
 }
 
+QString KordaCrmModele(fanunit::FanDetailForm& d)
+{
+    return d.L(QStringLiteral("Label19"))->text() + QStringLiteral(" / ") + fanunit::SelectionOf(d.tdm1()).ConfigCaisson;
+}
+
 void installKordaProgram(ProgramProfile& profile)
 {
     fanunit::Program().profile = kordaFanUnitProfile();
@@ -163,10 +172,7 @@ void installKordaProgram(ProgramProfile& profile)
         fanunit::OpenFanUnitOptions(d, kordaOptionPresets());
     };
     fanunit::FanDetailForm::quotation() = [](fanunit::FanDetailForm& d) {
-        // The CRM archives the unit with its casing configuration.
-        const QString modele = d.L(QStringLiteral("Label19"))->text() + QStringLiteral(" / ") +
-                               fanunit::SelectionOf(d.tdm1()).ConfigCaisson;
-        fanunit::OpenFanUnitQuotation(d, KordaDocuments(), modele);
+        fanunit::OpenFanUnitQuotation(d, KordaDocuments(), KordaCrmModele(d));
     };
     fanunit::FanDetailForm::planForm() = [](fanunit::FanDetailForm& d) {
         OpenKordaPlan(d.tdm1(), d.L(QStringLiteral("Label19"))->text(), &d);

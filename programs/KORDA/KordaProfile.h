@@ -6,6 +6,9 @@
 #include <ProgramProfile.h>
 
 namespace kv {
+namespace fanunit {
+class FanDetailForm;
+}
 // The KORDA program: titles, database, settings sections, start form with the unit and the
 // casing-configuration pictures.
 ProgramProfile kordaProfile();
@@ -24,6 +27,9 @@ QVector<fanunit::FanUnitOptionPreset> kordaOptionPresets();
 // save: under "DUO" a row whose text holds "DUO" (that letter case) is chosen once and
 // mounted on the unit; the same for "QUATTRO".
 void KordaOptionsBeforePost(db::Table& t, const QString& configuration);
+// The product text the CRM archives: the detail form's unit name, " / " and the casing
+// configuration ("KORDA 6 ZEK3 / QUATTRO").
+QString KordaCrmModele(fanunit::FanDetailForm& d);
 // Sets the profile's hooks and the fan-unit forms' program data.
 void installKordaProgram(ProgramProfile& profile);
 } // namespace kv

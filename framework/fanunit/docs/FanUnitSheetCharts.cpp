@@ -118,7 +118,16 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
         maxY = std::max(maxY, f.splineM3HPAOut[size_t(i)].y);
     }
     double rx = maxX / coeff, ry = maxY;
-    if (d.ac) {
+    if (d.ac && d.runningBounds) {
+        rx = ry = 0;
+        for (int i = 0; i < NbrePoints; ++i) {
+            const PlotPoint& pt = f.splineM3HPAOut[size_t(i)];
+            if (pt.x > rx)
+                rx = 1.02 * pt.x / coeff;
+            if (pt.y > ry)
+                ry = 1.02 * pt.y;
+        }
+    } else if (d.ac) {
         rx *= 1.02;
         ry *= 1.02;
     }
@@ -189,6 +198,9 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
     // AC: the motor-temperature marks, upper limit first.
     if (d.ac) {
         auto mark = [&](const QString& pa, const QString& tm, bool upper) {
+            // A fan without this limit has no mark, as on the detail form's chart.
+            if (pa.trimmed().isEmpty())
+                return;
             double p = number(pa);
             if (p == 0)
                 p = 1;
@@ -246,7 +258,7 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         kit.textOut(R(pts.back().x() + 20), R(pts.back().y() - 10), s);
         info.pointLabels << s;
     }
-    // The spectrum from 125 Hz; a cell without sound data draws no line.
+    // The spectrum from 125 Hz (or 63 Hz); a cell without sound data draws no line.
     bool any = true;
     for (const QString& c : d.spectrum)
         if (c.trimmed() == QLatin1String("-"))
@@ -256,8 +268,11 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         for (int k = 0; k < 8; ++k)
             v[size_t(k)] = number(d.spectrum[size_t(k)]);
         kit.setPen(Qt::red, d.ac ? 10 : 7);
-        for (int k = 2; k <= 7; ++k)
-            kit.line(R(a.x(k)), R(a.y(v[size_t(k - 1)])), R(a.x(k + 1)), R(a.y(v[size_t(k)])));
+        for (int k = d.from63 ? 1 : 2; k <= 8; ++k)
+            info.spectrumPoints.emplace_back(a.x(k), a.y(v[size_t(k - 1)]));
+        for (size_t k = 1; k < info.spectrumPoints.size(); ++k)
+            kit.line(R(info.spectrumPoints[k - 1].x()), R(info.spectrumPoints[k - 1].y()), R(info.spectrumPoints[k].x()),
+                     R(info.spectrumPoints[k].y()));
         info.spectrum = true;
     }
     kit.setPen(Qt::black, 1);

@@ -34,6 +34,7 @@ struct SheetChartInfo {
     QStringList pointLabels;      // "(A)", "(B)", "(A=B)"; NR: the curve labels
     QStringList tmLabels;         // AC: "Tm=…°" at pamax, then at pamin
     std::vector<QPointF> tmMarks; // their circles' centres
+    std::vector<QPointF> spectrumPoints; // NR: the spectrum line's points
     bool spectrum = false;        // NR: the spectrum line was drawn
 };
 
@@ -43,6 +44,8 @@ struct SheetFanChartData {
     float coeffDebit = 1;  // 3.6: airflows shown in l/s
     // AC: the limits as the detail form left them in the record.
     QString pamin, pamax, tmin, tmax;
+    // AC: the bounds as running maxima (a point counts when it exceeds 1.02 × the last one).
+    bool runningBounds = false;
 };
 
 SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& box, const SheetFanChartData& data);
@@ -51,6 +54,7 @@ struct SheetNrChartData {
     std::vector<CourbesNRRow> curves;
     std::array<QString, 8> spectrum; // 63 Hz … 8000 Hz; a "-" cell: no spectrum line
     bool ac = false;
+    bool from63 = false;  // the line joins all eight bands; else it starts at 125 Hz
     QString roomCaption; // test room text + " (RF=…/DF=…/ZF=…)"
     float echelleX = 1, echelleY = 1;
 };

@@ -297,7 +297,13 @@ void FanUnitSheet::performance() {
     font(8);
     text(110, 335, L("Label9"));
     font(8, true);
-    textRight(m_values.unitNameX1, m_values.unitNameX2, 335, L("Label19"));
+    if (m_ac && m_values.acUnitWithConfiguration)
+        textRight(m_values.acUnitNameX1, m_values.acUnitNameX2, 335,
+                  L("Label19") + QStringLiteral(" / ") + SelectionOf(m_dm).ConfigCaisson);
+    else if (m_ac)
+        textRight(m_values.acUnitNameX1, m_values.acUnitNameX2, 335, L("Label19"));
+    else
+        textRight(m_values.unitNameX1, m_values.unitNameX2, 335, L("Label19"));
     text(650, 335, L("Label20"));
     font(8);
     const bool ls = CoeffDebit != 1.0f;
@@ -325,7 +331,14 @@ void FanUnitSheet::performance() {
     cd.ac = m_ac;
     cd.coeffDebit = CoeffDebit;
     if (m_ac && cd.fan) {
-        const auto* a = static_cast<const ZOR_fans*>(cd.fan);
+        auto* a = const_cast<ZOR_fans*>(static_cast<const ZOR_fans*>(cd.fan));
+        if (m_values.acStoreZeroLimits) {
+            // A limit that reads 0 marks where the curve falls to 1 Pa; the candidate keeps it.
+            for (QString* pa : {&a->pamax, &a->pamin})
+                if (!pa->trimmed().isEmpty() && num(*pa) == 0)
+                    *pa = QStringLiteral("1");
+        }
+        cd.runningBounds = m_values.acRunningBounds;
         cd.pamin = a->pamin;
         cd.pamax = a->pamax;
         cd.tmin = a->tmin;
@@ -388,6 +401,7 @@ void FanUnitSheet::sound() {
     }
     for (int k = 0; k < 8; ++k) nr.spectrum[size_t(k)] = d.StringGrid[3][size_t(k)];
     nr.ac = m_ac;
+    nr.from63 = !m_ac && m_values.ecSpectrumFrom63;
     const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
     auto r = [&](const char* n) { return m_dm.settings().readString(room, QString::fromLatin1(n)); };
     nr.roomCaption = m_dm.TextSoundTestRoom() + QStringLiteral(" (RF=") + r("R") + QStringLiteral("/DF=") + r("Config") +
@@ -477,7 +491,7 @@ void FanUnitSheet::conditions() {
             font(8, true);
             text(110, 1868, T("txt0072") + QStringLiteral(" :"));
             font(8);
-            textRight(m_values.discountX1, 370, 1868, setting(kLastOffre, "Remise"));
+            textRight(m_values.discountX1, 370, 1868, setting(kLastOffre, "remise"));
             text(375, 1868, QStringLiteral("% (") + cond.quantite + QStringLiteral(" ") + T("txt0091") + QStringLiteral(")"));
         }
         font(8, true);

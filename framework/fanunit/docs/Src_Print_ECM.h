@@ -42,6 +42,15 @@ struct FanUnitSheetValues {
     int versionY = 80;                                       // the version line
     int unitNameX1 = 320, unitNameX2 = 620;                  // the unit name's box
     int discountX1 = 270;                                    // the discount's box, right edge 370
+    // The EC sheet's noise-rating line joins all eight bands from 63 Hz (else from 125 Hz).
+    bool ecSpectrumFrom63 = false;
+    // AC sheet: the unit name followed by " / " and the casing configuration, in its own box.
+    bool acUnitWithConfiguration = false;
+    int acUnitNameX1 = 320, acUnitNameX2 = 620;
+    // AC fan chart: the axis bounds are the running maxima × 1.02 (each point against the
+    // bound as last set), and a limit pressure that reads 0 is stored as "1" in the candidate.
+    bool acRunningBounds = false;
+    bool acStoreZeroLimits = false;
     // The program's own plan pages in place of the drawings of the unit's codes: drawn on the
     // open kit (a new landscape page of its own); `report` takes a text key and its values
     // for what could not be drawn (the document is finished all the same).

@@ -7,6 +7,7 @@
 #include <KvSys.h>
 #include <QuotationHost.h>
 #include <Src_DM1.h>
+#include <SplineU.h>
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ struct SheetWorld : kvtest::StartedDm {
         box.setChannel(PdfKit::Channel::Pdf);
         box.setFileName(file);
         box.setWantShow(false);
-        Sheet f(*dm);
+        Sheet f(*dm, values);
         f.Tag = tag;
         f.onMessage = [this](const QString& t) { messages << t; };
         f.onCharts = [this](const SheetChartInfo& c, const SheetChartInfo& n) {
@@ -148,6 +149,7 @@ struct SheetWorld : kvtest::StartedDm {
         return run<TFrm_Print_AC>(tag, file, [](TFrm_Print_AC& f) { return f.PrintSelectionACPDF(); });
     }
     QString pamax = QStringLiteral("300"), pamin = QStringLiteral("100");
+    FanUnitSheetValues values;
     SheetChartInfo fanChart, nrChart;
     int leftOut = 0;
     QString error;
@@ -456,4 +458,92 @@ TEST(PrintAc, CurveCrossingOfTheTemperatureLimits) {
     // A point exactly at the pressure counts 0.001 Pa higher: the crossing is just after it.
     EXPECT_NEAR(SheetCurveCrossing(fan, 5, 200), 2000, 0.1);
     EXPECT_GT(SheetCurveCrossing(fan, 5, 200), 2000);
+}
+
+// The program options of the sheets: the noise-rating line from 63 Hz on the EC sheet (the AC
+// sheet keeps 125 Hz), the AC unit name with the casing configuration, the running axis
+// bounds and the limit "0" stored as "1", a fan without a limit drawing no mark for it.
+TEST(PrintAc, ProgramOptionsOfTheSpectrumUnitNameBoundsAndLimits) {
+    struct Case {
+        bool ac, options;
+        size_t spectrumPoints;
+    };
+    const Case cases[] = {{false, false, 7}, {false, true, 8}, {true, false, 7}, {true, true, 7}};
+    for (const Case& c : cases) {
+        SheetWorld w;
+        SelectionOf(*w.dm).ConfigCaisson = QStringLiteral("DUO");
+        w.values.ecSpectrumFrom63 = c.options;
+        w.values.acUnitWithConfiguration = c.options;
+        w.values.acStoreZeroLimits = c.options;
+        w.pamax = "0";
+        w.pamin = "";
+        ASSERT_TRUE(c.ac ? w.printAc(0, w.pdf()) : w.print(0, w.pdf())) << w.error.toStdString();
+        const std::string what = std::string(c.ac ? "AC" : "EC") + (c.options ? " options" : "");
+        ASSERT_EQ(w.nrChart.spectrumPoints.size(), c.spectrumPoints) << what;
+        // The line's first point lies on the vertical of its band (63 Hz = 1, 125 Hz = 2).
+        const SheetChartBox b = SheetChartBox::of(925, 800, float(PdfKit::kA4Width / 1675.0), float(PdfKit::kA4Height / 2400.0));
+        EXPECT_NEAR(w.nrChart.spectrumPoints.front().x(), b.H + b.W * (9 - c.spectrumPoints) / 9.0, 0.01) << what;
+        EXPECT_NEAR(w.nrChart.spectrumPoints.back().x(), b.H + b.W * 8 / 9.0, 0.01) << what;
+        const QString t = pdfText(w.pdf());
+        EXPECT_EQ(t.contains("L19 / DUO"), c.ac && c.options) << what;
+        if (!c.ac) continue;
+        // No pamin: one mark; pamax "0" is 1 Pa either way, kept in the candidate with the option.
+        EXPECT_EQ(w.fanChart.tmLabels, QStringList{"Tm=60°"}) << what;
+        EXPECT_EQ(SelectionOf(*w.dm).AC_fans[0].pamax, c.options ? "1" : "0") << what;
+        EXPECT_EQ(SelectionOf(*w.dm).AC_fans[0].pamin, "") << what;
+        EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+    }
+}
+
+// The running bounds of the AC fan chart: a point counts only when it passes 1,02 × the point
+// that last set the bound; in l/s every point passes, the bound is 1,02 × the last ÷ 3,6.
+TEST(PrintAc, RunningAxisBoundsOfTheFanChart) {
+    PdfKit kit;
+    QTemporaryDir out;
+    kit.setFileName(out.filePath("c.pdf"));
+    ASSERT_TRUE(kit.beginDoc());
+    ZOR_fans f;
+    f.m3h_A = "2000";
+    f.pa_tot = "150";
+    f.padispo = "20";
+    f.pamax = f.pamin = "";
+    // Airflow rising to 3920,6 in steps over 2 %, then one point 1 % further: the bound stays
+    // 1,02 × 3920,6 = 3999 (step 500 over 8 divisions), where 1,02 × 3960,8 would pass 4000.
+    for (int i = 0; i < NbrePoints - 1; ++i) {
+        const double q = 3920.6 * i / (NbrePoints - 2);
+        f.splineM3HPAOut[size_t(i)] = {q, 400 - q / 10};
+    }
+    f.splineM3HPAOut[size_t(NbrePoints - 1)] = {3960.8, 4};
+    int n = 8;
+    const double running = PasEchelle(n, 1.02 * 3920.6);
+    int m = 8;
+    const double plain = PasEchelle(m, 1.02 * 3960.8);
+    ASSERT_NE(running * n, plain * m); // the case tells the two rules apart
+    const SheetChartBox b = SheetChartBox::of(175, 800, float(PdfKit::kA4Width / 1675.0), float(PdfKit::kA4Height / 2400.0));
+    SheetFanChartData d;
+    d.fan = &f;
+    d.ac = true;
+    d.runningBounds = true;
+    SheetChartInfo i = DrawSheetFanChart(kit, b, d);
+    EXPECT_EQ(i.sx, running);
+    EXPECT_EQ(i.nx, n);
+    d.runningBounds = false;
+    i = DrawSheetFanChart(kit, b, d);
+    EXPECT_EQ(i.sx * i.nx, plain * m);
+    // l/s: 1,02 × 3960,8 ÷ 3,6 = 1122,2.
+    d.runningBounds = true;
+    d.coeffDebit = 3.6f;
+    i = DrawSheetFanChart(kit, b, d);
+    int k = 8;
+    EXPECT_EQ(i.sx, PasEchelle(k, 1.02 * 3960.8 / 3.6));
+    EXPECT_EQ(i.nx, k);
+    EXPECT_EQ(i.xLabels.last(), "l/s");
+    // An airflow label of 10000 or more has more digits than the 4 of its notation.
+    for (int j = 0; j < NbrePoints; ++j) f.splineM3HPAOut[size_t(j)] = {15000.0 * j / (NbrePoints - 1), 400 - j * 8.0};
+    d.coeffDebit = 1;
+    i = DrawSheetFanChart(kit, b, d);
+    ASSERT_GE(i.xLabels.size(), 3);
+    EXPECT_TRUE(i.xLabels.filter("E").size() > 0) << i.xLabels.join(" ").toStdString();
+    EXPECT_EQ(i.xLabels[1], "2000");
+    kit.abort();
 }

@@ -43,60 +43,10 @@
 using namespace kv;
 using kvtest::RunTree;
 
+#include "KordaTestSupport.h"
+using namespace kordatest;
+
 namespace {
-
-// A run tree with the KORDA program folder and both sample databases.
-struct KordaTree {
-    RunTree t;
-    QString programDir;
-    KordaTree()
-    {
-        programDir = t.root + "/KORDA Serie/";
-        RunTree::writeEngineIni(t.commonDir);
-        RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
-        RunTree::buildDatabase("DatasKORDA", programDir + "Datas");
-        QDir().mkpath(programDir + "Drawings/menu");
-        QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        for (const char* f : {"StartKORDA", "KordaMono", "KordaDuo", "KordaQuattro", "Blank", "logoPrint", "logoZEK"})
-            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/KORDA/%1.svg").arg(f),
-                        programDir + QStringLiteral("Drawings/%1.svg").arg(f));
-    }
-};
-
-struct Messages {
-    QStringList seen;
-    Messages()
-    {
-        ui::setDialogRunner([this](QMessageBox& d) {
-            seen << d.text();
-            return int(QMessageBox::Ok);
-        });
-    }
-    ~Messages() { ui::setDialogRunner({}); }
-};
-
-struct Korda {
-    KordaTree tree;
-    ProgramProfile profile = kordaProfile();
-    std::unique_ptr<TDM1> dm;
-    QStringList dmMessages;
-    Korda()
-    {
-        installKordaProgram(profile);
-        dm = std::make_unique<TDM1>(profile, StartEnvironment{tree.programDir, tree.t.appData});
-        dm->onMessage = [this](const QString& m) { dmMessages << m; };
-        dm->DataModuleCreate();
-    }
-    ~Korda() { fanunit::Program().openDetail = {}; }
-    fanunit::FanUnitSelection& sel() { return fanunit::SelectionOf(*dm); }
-};
-
-void whenModal(std::function<void()> body)
-{
-    QTimer::singleShot(0, [body] { body(); });
-}
-
-QDialog* topDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
 QStringList shownModels(fanunit::CandidateListForm& f)
 {
