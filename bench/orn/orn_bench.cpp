@@ -2,8 +2,17 @@
 // markers' kinds, the plan's scale and layout.
 #include <ComposerPressure.h>
 #include <ComposerRules.h>
+#include <FanChart.h>
+#include <FanLibrary.h>
+#include <KvNumber.h>
 
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 using namespace kv;
 using namespace kv::composer;
@@ -100,4 +109,90 @@ static void BM_MarkerRefreshTwentyLines(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkerRefreshTwentyLines)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+namespace {
+// One EC fan of the range by the fan laws (4300 m³/h at most), its motor, power factor and
+// sound rows, as the catalogue holds them.
+FanCatalogue twinFanCatalogue() {
+    FanCatalogue c;
+    c.idventilo = "ZO0701";
+    FanEcmRow& f = c.fan;
+    f.CODEID = "ZO0701";
+    f.LIBELLE = "DP ZEK M6 EC fan";
+    f.MOTEUR = "M";
+    f.SECT_H = "290";
+    f.SECT_L = "690";
+    f.TYPEAD = "AD";
+    f.BLADES = "7";
+    f.GRAPHMIN = "860";
+    f.GRAPHMAX = "4300";
+    f.TENSION = "400 V";
+    const double qmax = 4300, p0 = 300 + 4300 / 12;
+    for (int i = 0; i < 15; ++i) {
+        const double q = qmax * i / 14, p = p0 * (1 - (q / qmax) * (q / qmax));
+        f.M3H[size_t(i)] = floatToStr(std::round(q));
+        f.PSTAT[size_t(i)] = floatToStr(std::round(p));
+        f.RPM[size_t(i)] = floatToStr(std::round(3200 - 500.0 * i / 14));
+        f.WATT[size_t(i)] = floatToStr(std::round(std::max(40.0, q / 3600 * std::max(p, 30.0) / 0.55 + 25)));
+    }
+    NstatRPMZEKRow m;
+    const char* eff[] = {"62", "70,5", "75,8", "79,2", "81,6", "83,3", "84,5", "85,4", "86", "86,4"};
+    for (int i = 0; i < 10; ++i) {
+        m.RPM[size_t(i)] = QString::number(350 * (i + 1));
+        m.N[size_t(i)] = eff[i];
+    }
+    c.motor = m;
+    const char* wabs[] = {"1", "10", "25", "50", "100", "200", "400", "700", "1200", "2500"};
+    const char* cos[] = {"40", "50", "60", "70", "80", "85", "90", "92", "94", "95"};
+    for (int i = 0; i < 10; ++i) {
+        c.cosPhi.WABS[size_t(i)] = wabs[i];
+        c.cosPhi.COSPHI[size_t(i)] = cos[i];
+    }
+    ADRow ad;
+    ad.TYPEAD = "AD";
+    ad.RPM = 3200;
+    const double m3[] = {0, 2000, 4000, 6000, 8000}, ns[] = {30, 52, 60, 55, 40};
+    for (int i = 0; i < 5; ++i) {
+        ad.M3[size_t(i)] = m3[i];
+        ad.NSTAT[size_t(i)] = ns[i];
+    }
+    c.ad = ad;
+    return c;
+}
+} // namespace
+
+// The fan form's work for the two fans of an "ORN M6": evaluation with both fans' curves,
+// the sound with the room step, and the chart on the form's picture.
+static void BM_TwinFanEvaluationChartAndSound(benchmark::State& state) {
+    const FanCatalogue cat = twinFanCatalogue();
+    CatalogueFanVariant v;
+    v.evaluation.twinFans = true;
+    v.evaluation.dpDoubleOutlet = true;
+    v.evaluation.wattAAtLeastOne = true;
+    v.evaluation.voltageAsCurrent = true;
+    v.soundBase = RoomSoundBase::RoomSidePower;
+    QImage img(548, 677, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const FanFormEvaluation e = EvaluateCatalogueFan(cat, FanDuty{"6000", "180", "50"}, 20.4, v);
+        if (!e.feasible || !e.soundOk) {
+            state.SkipWithError("no operating point");
+            break;
+        }
+        img.fill(QColor(240, 240, 240));
+        QPainter p(&img);
+        const FanChartInfo info = DessinerCourbe(p, img.size(), e.eval.donnees, 1.0f, FanChartStyle::composerFanForm());
+        p.end();
+        benchmark::DoNotOptimize(info);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_TwinFanEvaluationChartAndSound)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // the chart's fonts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -163,6 +163,12 @@ void CatalogueCoilPanel::loadPicture(ui::Image* image, int nodessin, QString& sh
     }
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
     if (file.isEmpty()) return; // a missing file leaves the previous picture
+    if (image->width() <= 0 || image->height() <= 0) {
+        // A part of no width (a side option at none) shows nothing.
+        image->clear();
+        shown = d->dessin;
+        return;
+    }
     try {
         image->setPixmap(ui::loadPicture(file, image->size()));
         shown = d->dessin;

@@ -53,8 +53,9 @@ public:
     std::optional<double> sizeHintAirflow(const QString& model, bool sameType);
 
     // Exchanger and wheel hooks: a catalogue calculates nothing.
-    void CalculGS() {}
-    void CalculRECUTECH() {}
+    void CalculGS() { ++gsRuns; }
+    void CalculRECUTECH() { ++recutechRuns; }
+    int gsRuns = 0, recutechRuns = 0; // how often each hook ran (nothing else happens)
     // The wheel hooks: nothing is bound unless a program sets Rotor. CalculROTOR hands the
     // seven texts to it and says whether ROTORout was calculated; without one ROTORout
     // keeps its zeros.

@@ -1,5 +1,6 @@
 #include "CatalogueOffer.h"
 
+#include <DocCsv.h>
 #include <Src_DM1.h>
 
 #include <QDateTime>
@@ -34,21 +35,14 @@ bool CheckIRSinOption(const QVector<IrsRow>& rows, const QVector<MyAccessories>&
 
 bool ExportOffreCSV(TDM1& dm, const CatalogueProfile& p, const CatalogueCsvInput& in, const QString& FileNamePath,
                     OffreCsvError& error) {
-    OffreCsvLists lists([&dm](const QString& code) { return dm.IdM3forCSV(code); });
-    auto grid = [&lists](const PriceGrid& g) {
-        for (const PriceLine& l : g.lines) {
-            if (l.code.isEmpty()) break;
-            lists.addBase(l.code, l.text, l.monte);
-        }
-    };
-    grid(in.detail);
-    lists.addBaseAccessories(in.base, OffreCsvLists::countWithQuantity(in.base));
+    QVector<QStringList> kitLines;
     const CatalogueKitLine& kit = p.csvKitLine;
     if (!kit.code.isEmpty() && dm.S.BrandIcon.toUpper() == kit.brandIcon.toUpper())
-        lists.addBase(kit.code, kit.text, kit.monte);
-    if (in.externalCoil) grid(in.coil);
-    lists.addOptionAccessories(in.option, OffreCsvLists::countWithQuantity(in.option));
-    return lists.write(FileNamePath, error);
+        kitLines << QStringList{kit.code, kit.text, kit.monte};
+    doc::DocDm docDm(dm);
+    return doc::ExportOffreCSV(docDm, GridCells(in.detail, 0), GridCells(in.coil, 0), in.externalCoil, in.base,
+                               OffreCsvLists::countWithQuantity(in.base), in.option,
+                               OffreCsvLists::countWithQuantity(in.option), FileNamePath, error, kitLines);
 }
 
 QString datasheetSource(TDM1& dm, const CatalogueProfile& p, const QString& model, int langueId) {

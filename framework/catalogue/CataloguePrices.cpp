@@ -1,5 +1,7 @@
 #include "CataloguePrices.h"
 
+#include "CatalogueData.h"
+
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -73,20 +75,43 @@ PriceSettings priceSettings(const TDM1& dm) {
     return s;
 }
 
+void setCatalogueOptionFilter(db::Table& t, const CatalogueProfile& p, const QString& model) {
+    t.setFilter(QStringLiteral("(%1 is not null) and (%1<>'') and ((Taille=:taille) or (Taille=''))").arg(p.productKey));
+    t.setFilterParams({{QStringLiteral("taille"), p.sizeCode(model)}});
+    t.setFiltered(true);
+}
+
 void CalculAccessoires(TDM1& dm) {
     auto& chosen = AccessoiresListe(dm.S);
-    // Labels from the option list by id; an id that is not there keeps its own label.
+    // Labels from the program's option rows of the size by id; an id that is not there keeps
+    // its own label.
     const bool plain = dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
     auto& t = *dm.TblListeOPTIONS1;
-    t.setIndexName(QStringLiteral("ID"));
-    t.open();
-    for (MyAccessories& a : chosen) {
-        if (a.id.isEmpty() || !t.findKey({a.id})) continue;
-        const QString text = t.asString(QStringLiteral("LANGUE"));
-        a.libelle = plain ? text : t.asString(QStringLiteral("CODE")) + u' ' + text;
-    }
     t.close();
-    t.setIndexName(QStringLiteral("CODE"));
+    const QString oldFilter = t.filter();
+    const db::Params oldParams = t.filterParams();
+    const bool oldFiltered = t.filtered();
+    if (dm.Catalogue) setCatalogueOptionFilter(t, CatalogueData::of(dm).profile(), dm.S.ModeleHR);
+    t.setIndexName(QStringLiteral("ID"));
+    auto restore = [&] {
+        t.close();
+        t.setFilter(oldFilter);
+        t.setFilterParams(oldParams);
+        t.setFiltered(oldFiltered);
+        t.setIndexName(QStringLiteral("CODE"));
+    };
+    try {
+        t.open();
+        for (MyAccessories& a : chosen) {
+            if (a.id.isEmpty() || !t.findKey({a.id})) continue;
+            const QString text = t.asString(QStringLiteral("LANGUE"));
+            a.libelle = plain ? text : t.asString(QStringLiteral("CODE")) + u' ' + text;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
     const int n = int(chosen.size());
     auto& priced = AccessoiresChoisis(dm.S);
     auto& base = AccessoiresBase(dm.S);

@@ -12,6 +12,10 @@
 namespace kv {
 
 class TDM1;
+struct CatalogueProfile;
+namespace db {
+class Table;
+}
 
 // The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
@@ -34,7 +38,10 @@ double drawingWeight(const QVector<PrixRow>& rows, int nodessin);
 // The user's price settings as the data module read them.
 PriceSettings priceSettings(const TDM1& dm);
 
-// Accessories: labels of the chosen entries from the option list (CODE + " " + text, the
+// Restricts the option list (closed) to the program's rows of the model's size or of every
+// size (the size bound, never pasted).
+void setCatalogueOptionFilter(db::Table& t, const CatalogueProfile& p, const QString& model);
+// Accessories: labels of the chosen entries from the program's option rows of the size (CODE + " " + text, the
 // text alone under the ZOLVAK.ICO brand; an id not in the list keeps its label), the priced
 // entries (with a quantity; total = quantity × price) and their split into base and option.
 void CalculAccessoires(TDM1& dm);

@@ -72,6 +72,11 @@ struct CatalogueProfile {
     // Sizes whose size button, when pointed at, shows the discontinued notice (txt0926 and the date).
     QStringList discontinuedModels;
     QDate discontinuedDate;
+    // What pointing at a size button calculates: the wheel (ROTORType of the initial values
+    // with the start form's duty) or the exchanger hook the size's HR row names by GStype
+    // ("RECUTECH": CalculRECUTECH, else CalculGS).
+    enum class HoverHook { Wheel, ByGStype };
+    HoverHook hoverHook = HoverHook::Wheel;
     std::vector<CatalogueModel> models;
     CatalogueKitLine csvKitLine; // empty code: no kit line
     // Model codes whose coil section takes only the "ER" side option (item 4).

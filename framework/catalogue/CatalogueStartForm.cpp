@@ -100,6 +100,7 @@ void CatalogueStartForm::buildSizeButtons() {
         SizeButtons.push_back(b);
     }
     if (!m_cat.profile().discontinuedModels.isEmpty()) {
+        QObject::connect(m_form.Panel1, &ui::Panel::mouseMoved, m_form.Panel1, [this] { backgroundMoved(); });
         LabelModelDiscontinued = new QLabel(m_form.Panel1);
         LabelModelDiscontinued->setObjectName(QStringLiteral("LabelModelDiscontinued"));
         LabelModelDiscontinued->setGeometry(1100, 710, 300, 16);
@@ -143,16 +144,35 @@ void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
     try {
         auto& s = dm.settings();
         const QString ini = dm.profile().iniInitialValues();
-        m_cat.S.ROTORtypeHR = s.readString(ini, QStringLiteral("ROTORType"), QStringLiteral("PREMIUM"));
-        m_cat.S.FANtypeHR = s.readString(ini, QStringLiteral("FANType"), m_cat.profile().firstFanType);
-        m_cat.S.FLUXHR = m_cat.profile().supplyFlow;
-        m_cat.CalculROTOR(m_form.dutyText(1), m_form.dutyText(2), m_form.dutyText(3), m_form.dutyText(4),
-                          m_form.dutyText(5), m_form.dutyText(6), QStringLiteral("10"));
+        const CatalogueProfile& c = m_cat.profile();
+        if (c.hoverHook == CatalogueProfile::HoverHook::Wheel)
+            m_cat.S.ROTORtypeHR = s.readString(ini, QStringLiteral("ROTORType"), QStringLiteral("PREMIUM"));
+        m_cat.S.FANtypeHR = s.readString(ini, QStringLiteral("FANType"), c.firstFanType);
+        m_cat.S.FLUXHR = c.supplyFlow;
+        if (c.hoverHook == CatalogueProfile::HoverHook::Wheel) {
+            m_cat.CalculROTOR(m_form.dutyText(1), m_form.dutyText(2), m_form.dutyText(3), m_form.dutyText(4),
+                              m_form.dutyText(5), m_form.dutyText(6), QStringLiteral("10"));
+        } else if (dm.TblHR1) {
+            // The exchanger hook of the size's row: the plate-exchanger one unless its GStype
+            // names the recovery calculation.
+            db::Table& hr = *dm.TblHR1;
+            hr.close();
+            hr.open();
+            const bool found = hr.findKey({dm.S.ModeleHR});
+            const bool recutech = found && hr.asString(QStringLiteral("GStype")) == QLatin1String("RECUTECH");
+            hr.close();
+            if (recutech) m_cat.CalculRECUTECH();
+            else m_cat.CalculGS();
+        }
         // The next opening of HR applies the selection.
         if (dm.TblHR1) dm.TblHR1->close();
     } catch (const std::exception&) {
         m_form.Panel1MouseMove(); // hides the preview labels
     }
+}
+
+void CatalogueStartForm::backgroundMoved() {
+    if (LabelModelDiscontinued) LabelModelDiscontinued->hide();
 }
 
 QString CatalogueStartForm::CalculLOT6Compliance() {

@@ -27,6 +27,8 @@ public:
 
     void translated() override;
     void unitsChanged() override { ShowPanelModel(); }
+    // The background hides the discontinued notice.
+    void backgroundMoved();
 
     // Builds the chart: the scale from the largest graphmax of the supply rows, then each
     // size's minimum, maximum and limit; the last size is the model in force afterwards.

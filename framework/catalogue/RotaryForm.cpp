@@ -369,10 +369,10 @@ void RotaryCatalogueForm::FormCreate() {
     wwRadioGroupKitCA->show();
     // The accessory lists: one entry per option row of this program and size.
     auto& t = *m_dm.TblListeOPTIONS1;
+    t.close();
     const QString old = t.filter();
-    t.setFilter(QStringLiteral("(%1 is not null) and (%1<>'') and ((Taille=:taille) or (Taille=''))")
-                    .arg(m_cat.profile().productKey));
-    t.setFilterParams({{QStringLiteral("taille"), m_cat.profile().sizeCode(m_dm.S.ModeleHR)}});
+    const bool oldFiltered = t.filtered();
+    setCatalogueOptionFilter(t, m_cat.profile(), m_dm.S.ModeleHR);
     int n = 0;
     try {
         t.open();
@@ -383,6 +383,7 @@ void RotaryCatalogueForm::FormCreate() {
     }
     t.setFilter(old);
     t.setFilterParams({});
+    t.setFiltered(oldFiltered);
     for (auto& l : m_dm.S.MyAccessories) l.resize(n);
     m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
     const bool kit = cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("PanelKitMontage.Visible"), true);

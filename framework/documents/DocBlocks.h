@@ -122,6 +122,10 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
                      int start, int nbre, bool base);
 // The price summary with the conditions.
 void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start);
+// The coil section's price summary: the coil grid's total (last row) as printed, the discount
+// and quantity with the gross-price flag, payment, delivery and validity; 34 units high.
+void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, const QVector<QStringList>& gridBA,
+                       int start);
 
 // ---------------------------------------------------------------------------------------
 // Supplies, production sheet, bar code, lengths and weights
@@ -131,12 +135,21 @@ struct SupplyRecord {
     int nbreAlim = 0;
     QString v[2], a[2], prot[2];
 };
-SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW);
-// The electric heaters of the configuration: how many (0..2) and which paths have one.
+// `fanType` not empty: the row of that FANtype.
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType = {});
+// The electric heaters of the configuration: how many (0..2) and which paths have one, and
+// the codes the supply texts give them (a partner brand's "EV" / "EN").
 struct HeaterCount {
     int nbreKW = 0;
     bool kwin = false;  // SingKWin.PDC > 0
     bool kwout = false; // SingKWout.PDC > 0
+    QString inCode = QStringLiteral("KWin"), outCode = QStringLiteral("KWout");
+};
+// What the production sheets of the programs place differently: the x of the second
+// supply line and the red note of the extra supplies the heaters need.
+struct ProductionLayout {
+    double secondSupplyX = 230;
+    bool extraSupplyNote = true;
 };
 // The supply block (40 high). `labelSuffix` follows the voltage, current and protection
 // labels (" :" in PARIO DV).
@@ -144,7 +157,7 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
                           const QString& labelSuffix);
 // The production sheet: the grid's codes three columns wide and the IG supply lines.
 void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& grid, const SupplyRecord& r,
-                        const HeaterCount& h, int start);
+                        const HeaterCount& h, int start, const ProductionLayout& layout = {});
 // The QC code as Code 39 in (100, start + 3)-(380, start + 27); false with the kit's reason
 // for a code Code 39 cannot carry (the block still takes its 34 units).
 bool PrintBarCodeQCPDF(DocContext& ctx, const QString& code, int start, QString* error = nullptr);
@@ -237,7 +250,11 @@ struct PebValues {
     bool debitLS = false;
     int langue = 1;
     QString date;             // dd/MM/yyyy
+    double dateTop = 85;      // top of the date box below the footnotes
     double dateBottom = 105;  // bottom of the date box below the footnotes (95 in VENTRA HS GT)
+    // The measured-airflow rows carry " (**)" and the "(**)" note (txt0825) follows the
+    // laboratory notes (the catalogues).
+    bool measuredFlowNote = false;
 };
 // The certificate page from `start` on the current page; PosBloc ends at the date box.
 void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start);

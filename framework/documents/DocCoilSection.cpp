@@ -247,30 +247,15 @@ void CoilSection::PrintDetailPrixPDF(int start, int nbre)
 
 void CoilSection::PrintPrixPDF(int start)
 {
-    const int S = start;
-    m_p.PosBloc() = S;
+    PriceView v;
+    v.showPrixBrut = m_in.showPrixBrut;
+    v.coeffRemise = m_in.coeffRemise;
+    v.decimales = m_in.decimales;
     const kv::MyConditions& c = m_in.conditions;
-    const bool brut = m_in.showPrixBrut;
-    m_p.font(8);
-    m_p.frame(30, S, 450, S + 30);
-    m_p.font(8, true);
-    m_p.text(35, S + 4, WithColon(m_p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
-    if (brut) m_p.text(35, S + 12, WithColon(m_p.T(QStringLiteral("txt0072"))));
-    m_p.text(250, S + 4, WithColon(m_p.T(QStringLiteral("txt0124"))));
-    m_p.text(250, S + 12, WithColon(m_p.T(QStringLiteral("txt0074"))));
-    m_p.text(250, S + 20, WithColon(m_p.T(QStringLiteral("txt0076"))));
-    const int last = int(m_in.gridBA.size()) - 1;
-    if (last >= 0)
-        m_p.text(110, S + 4, FormatPrix(DocNum(cell(last, 2)) * m_in.coeffRemise, m_in.decimales) + QStringLiteral(" ") + c.devise);
-    if (brut)
-        m_p.text(110, S + 12,
-                 c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + m_p.T(QStringLiteral("txt0091")) +
-                     QStringLiteral(")"));
-    m_p.text(340, S + 4, c.paiement);
-    m_p.text(340, S + 12, c.delai);
-    m_p.text(340, S + 20, c.validite);
-    m_p.font(8);
-    m_p.PosCourante() = m_p.PosBloc() = S + 34;
+    kv::doc::PrintHRzBAPrixPDF(m_ctx, v,
+                               {c.societe, c.PB, c.devise, c.remise, c.quantite, c.delai, c.paiement, c.commentaires1,
+                                c.commentaires2, c.validite},
+                               m_in.gridBA, start);
 }
 
 } // namespace kv::doc

@@ -187,13 +187,14 @@ void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start)
     box(50, P, 430, P + 40, p.T(QStringLiteral("txt0674")), HAlign::Left, VAlign::Top);
 
     P += 30;
+    const QString measured = v.measuredFlowNote ? QStringLiteral(" (**)") : QString();
     struct R { const char* key; QString value; };
     const R rows[9] = {
         {"txt0675", col("TYPE_SYST_VENT")},
         {"txt0676", BoolToTranslatedStr(ctx, flag("ALIM_MECA"))},
         {"txt0677", BoolToTranslatedStr(ctx, flag("EVAC_MECA"))},
-        {"txt0678", BoolToTranslatedStr(ctx, flag("MES_DEBIT_IN"))},
-        {"txt0679", BoolToTranslatedStr(ctx, flag("MES_DEBIT_OUT"))},
+        {"txt0678", BoolToTranslatedStr(ctx, flag("MES_DEBIT_IN")) + measured},
+        {"txt0679", BoolToTranslatedStr(ctx, flag("MES_DEBIT_OUT")) + measured},
         {"txt0680", BoolToTranslatedStr(ctx, flag("BYPASS"))},
         {"txt0681", BoolToTranslatedStr(ctx, flag("BYPASS100"))},
         {"txt0682", BoolToCourant(flag("TYPE_COURANT"), v.langue)},
@@ -268,7 +269,11 @@ void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start)
     };
     paragraph(P + 10, p1);
     paragraph(P + 35, p2);
-    box(50, P + 85, 430, P + v.dateBottom, p.T(QStringLiteral("txt0687")) + QStringLiteral(" ") + v.date, HAlign::Left,
+    if (v.measuredFlowNote) {
+        box(20, P + 80, 45, P + 100, QStringLiteral("(**)"), HAlign::Right, VAlign::Top);
+        paragraph(P + 80, p.T(QStringLiteral("txt0825")));
+    }
+    box(50, P + v.dateTop, 430, P + v.dateBottom, p.T(QStringLiteral("txt0687")) + QStringLiteral(" ") + v.date, HAlign::Left,
         VAlign::Top);
     p.font(8);
     p.PosBloc() = int(P + v.dateBottom);

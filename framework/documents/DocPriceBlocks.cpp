@@ -143,4 +143,33 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
     p.PosCourante() = p.PosBloc() = end;
 }
 
+void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, const QVector<QStringList>& g,
+                       int start)
+{
+    DocPen p(ctx);
+    const int S = start;
+    p.PosBloc() = S;
+    const bool brut = v.showPrixBrut;
+    p.font(8);
+    p.frame(30, S, 450, S + 30);
+    p.font(8, true);
+    p.text(35, S + 4, WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
+    if (brut) p.text(35, S + 12, WithColon(p.T(QStringLiteral("txt0072"))));
+    p.text(250, S + 4, WithColon(p.T(QStringLiteral("txt0124"))));
+    p.text(250, S + 12, WithColon(p.T(QStringLiteral("txt0074"))));
+    p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
+    const int last = int(g.size()) - 1;
+    if (last >= 0)
+        p.text(110, S + 4, FormatPrix(DocNum(Cell(g, last, 2)) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+    if (brut)
+        p.text(110, S + 12,
+               c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
+                   QStringLiteral(")"));
+    p.text(340, S + 4, c.paiement);
+    p.text(340, S + 12, c.delai);
+    p.text(340, S + 20, c.validite);
+    p.font(8);
+    p.PosCourante() = p.PosBloc() = S + 34;
+}
+
 } // namespace kv::doc

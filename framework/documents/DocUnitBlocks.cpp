@@ -12,13 +12,17 @@ namespace kv::doc {
 // ---------------------------------------------------------------------------------------
 // Supplies and production
 
-SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW)
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType)
 {
     SupplyRecord r;
     try {
-        kv::db::Rows rows = dm.select(dm.databaseName(),
-                                      QStringLiteral("SELECT * FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k"),
-                                      {{QStringLiteral("m"), modele}, {QStringLiteral("k"), nbreKW}});
+        kv::db::Params params{{QStringLiteral("m"), modele}, {QStringLiteral("k"), nbreKW}};
+        QString sql = QStringLiteral("SELECT * FROM AlimKW WHERE TYPEHR=:m AND NbreKW=:k");
+        if (!fanType.isEmpty()) {
+            sql += QStringLiteral(" AND FANtype=:f");
+            params.insert(QStringLiteral("f"), fanType);
+        }
+        kv::db::Rows rows = dm.select(dm.databaseName(), sql, params);
         if (!rows.rows.empty()) {
             r.nbreAlim = rows.value(0, QStringLiteral("NbreAlim")).toInt();
             for (int i = 0; i < 2; ++i) {
@@ -38,10 +42,12 @@ namespace {
 QString heaterEnds(const HeaterCount& h)
 {
     QString ends;
-    if (h.kwin) ends += QStringLiteral(" KWin");
-    if (h.kwout) ends += QStringLiteral(" KWout");
+    if (h.kwin) ends += u' ' + h.inCode;
+    if (h.kwout) ends += u' ' + h.outCode;
     return ends;
 }
+// Both heaters, joined by " + " (supply block) or "/" (production sheet).
+QString bothHeaters(const HeaterCount& h, const QString& joint) { return u' ' + h.inCode + joint + h.outCode; }
 } // namespace
 
 void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCount& h, int start,
@@ -56,14 +62,14 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
     if (r.nbreAlim == 1) {
         if (h.nbreKW == 0) a = P + t664;
         else if (h.nbreKW == 1) a = P + t664 + QStringLiteral(" + ") + t620 + heaterEnds(h);
-        else if (h.nbreKW == 2) a = P + t664 + QStringLiteral(" + ") + t620 + QStringLiteral(" KWin + KWout");
+        else if (h.nbreKW == 2) a = P + t664 + QStringLiteral(" + ") + t620 + bothHeaters(h, QStringLiteral(" + "));
     } else if (r.nbreAlim == 2) {
         if (h.nbreKW == 1) {
             a = P + t664;
             b = P + QStringLiteral(" ") + t620 + heaterEnds(h);
         } else if (h.nbreKW == 2) {
             a = P + t664;
-            b = P + QStringLiteral(" ") + t620 + QStringLiteral(" KWin + KWout");
+            b = P + QStringLiteral(" ") + t620 + bothHeaters(h, QStringLiteral(" + "));
         }
     }
     auto column = [&](double x, double xv, int i, const QString& title) {
@@ -83,7 +89,7 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
 }
 
 void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& g, const SupplyRecord& r, const HeaterCount& h,
-                        int start)
+                        int start, const ProductionLayout& layout)
 {
     DocPen p(ctx);
     const int S = start;
@@ -109,21 +115,21 @@ void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& g, const Su
     if (r.nbreAlim == 1) {
         if (h.nbreKW == 0) a = ig1 + t664;
         else if (h.nbreKW == 1) a = ig1 + t664 + QStringLiteral(" + ") + t620 + heaterEnds(h);
-        else if (h.nbreKW == 2) a = ig1 + t664 + QStringLiteral(" + ") + t620 + QStringLiteral(" KWin/KWout");
+        else if (h.nbreKW == 2) a = ig1 + t664 + QStringLiteral(" + ") + t620 + bothHeaters(h, QStringLiteral("/"));
     } else if (r.nbreAlim == 2) {
         if (h.nbreKW == 1) {
             a = ig1 + t664;
             b = ig2 + t620 + heaterEnds(h);
         } else if (h.nbreKW == 2) {
             a = ig1 + t664;
-            b = ig2 + t620 + QStringLiteral(" KWin/KWout");
+            b = ig2 + t620 + bothHeaters(h, QStringLiteral("/"));
         }
     }
     const int y = S + 4 + 8 * m;
     p.text(35, y, a + QStringLiteral(" - ") + r.a[0] + QStringLiteral(" (") + r.v[0] + QStringLiteral(")"));
     if (r.nbreAlim == 2)
-        p.text(230, y, b + QStringLiteral(" - ") + r.a[1] + QStringLiteral(" (") + r.v[1] + QStringLiteral(")"));
-    if (h.nbreKW > 0) {
+        p.text(layout.secondSupplyX, y, b + QStringLiteral(" - ") + r.a[1] + QStringLiteral(" (") + r.v[1] + QStringLiteral(")"));
+    if (h.nbreKW > 0 && layout.extraSupplyNote) {
         PdfFont f;
         f.size = 8;
         f.bold = true;

@@ -213,6 +213,15 @@ FanChartStyle FanChartStyle::acSelection()
     return s;
 }
 
+FanChartStyle FanChartStyle::composerFanForm()
+{
+    FanChartStyle s = unitFanForm();
+    s.systemCurve = DelphiGreen;
+    s.text = Qt::black;
+    s.fontFamily = QStringLiteral("Arial");
+    return s;
+}
+
 FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d, const FanChartStyle& style,
                           float facteurDebit)
 {
@@ -285,9 +294,9 @@ FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d,
     drawGrid();
 
     // Axis texts.
-    p.setPen(TextGrey);
+    p.setPen(style.text);
     p.setBrush(Qt::NoBrush);
-    p.setFont(chartFont(QStringLiteral("Tahoma"), 10, true));
+    p.setFont(chartFont(style.fontFamily, 10, true));
     {
         const QFontMetrics fm(p.font());
         int lastWidth = 0;
@@ -361,17 +370,17 @@ FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d,
         };
         if (padispo > 0.0) {
             circle(yA);
-            opaqueText(p, names, TextGrey, QStringLiteral("(A)"), x + 4, yA + 3, false);
+            opaqueText(p, names, style.text, QStringLiteral("(A)"), x + 4, yA + 3, false);
             circle(yB);
-            opaqueText(p, names, TextGrey, QStringLiteral("(B)"), x + 4, yB - 9, false);
+            opaqueText(p, names, style.text, QStringLiteral("(B)"), x + 4, yB - 9, false);
         } else if (padispo < 0.0) {
             circle(yA);
-            opaqueText(p, names, TextGrey, QStringLiteral("(A)"), x + 4, yA - 9, false);
+            opaqueText(p, names, style.text, QStringLiteral("(A)"), x + 4, yA - 9, false);
             circle(yB);
-            opaqueText(p, names, TextGrey, QStringLiteral("(B)"), x - 4, yB + 3, true);
+            opaqueText(p, names, style.text, QStringLiteral("(B)"), x - 4, yB + 3, true);
         } else {
             circle(yA);
-            opaqueText(p, names, TextGrey, QStringLiteral("(A=B)"), x + 4, yA - 9, false);
+            opaqueText(p, names, style.text, QStringLiteral("(A=B)"), x + 4, yA - 9, false);
         }
     };
 
@@ -415,7 +424,7 @@ FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d,
     }
 
     // Test reference.
-    p.setFont(chartFont(QStringLiteral("Tahoma"), 8, false));
+    p.setFont(chartFont(style.fontFamily, 8, false));
     p.setPen(Qt::red);
     p.setBrush(Qt::NoBrush);
     {
@@ -435,7 +444,8 @@ FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d,
     return info;
 }
 
-FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, float facteurDebit)
+FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, float facteurDebit,
+                            const FanChartStyle& style)
 {
     FanChartData data;
     data.fan = &d.splineM3HPAOut;
@@ -448,7 +458,7 @@ FanChartInfo DessinerCourbe(QPainter& p, const QSize& size, const TZEK_fans& d, 
     data.test = d.test;
     data.graphmin = d.graphmin;
     data.graphmax = d.graphmax;
-    return DrawFanChart(p, size, data, FanChartStyle::unitFanForm(), facteurDebit);
+    return DrawFanChart(p, size, data, style, facteurDebit);
 }
 
 } // namespace kv

@@ -54,6 +54,8 @@ struct FanChartStyle {
     QColor systemCurve;  // width 1
     QColor pointOutline; // circles of A and B
     QColor frame;        // outline of the plot, width 2
+    QColor text = QColor(102, 102, 102);     // axis labels and point names
+    QString fontFamily = QStringLiteral("Tahoma"); // axis labels and the test reference
     // Order of the layers: usage band after the fan curve, then system curve, duty lines
     // and points (false); or duty lines, system curve, fan curve and points, without a
     // usage band (true).
@@ -70,6 +72,9 @@ struct FanChartStyle {
     static FanChartStyle ecSelection();
     // The AC detail form: as the EC form, with dark grey circles and the duty lines first.
     static FanChartStyle acSelection();
+    // The composer's fan form: black curve, frame and texts in Arial, light grey grid,
+    // dark green system curve, red circles.
+    static FanChartStyle composerFanForm();
 };
 
 // An AC fan's motor-temperature limits, as texts of its record. The chart writes back a
@@ -118,6 +123,6 @@ FanChartInfo DrawFanChart(QPainter& painter, const QSize& size, const FanChartDa
 
 // The fan form's chart of an evaluated record.
 FanChartInfo DessinerCourbe(QPainter& painter, const QSize& size, const TZEK_fans& donnees,
-                            float facteurDebit = 1.0f);
+                            float facteurDebit = 1.0f, const FanChartStyle& style = FanChartStyle::unitFanForm());
 
 } // namespace kv

@@ -79,6 +79,15 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     d.plagemax = f.PLAGEMAX;
     d.graphmin = f.GRAPHMIN;
     d.graphmax = f.GRAPHMAX;
+    const double k = options.twinFans ? 2.0 : 1.0;
+    if (options.twinFans) {
+        // The chart range of both fans together.
+        for (QString* g : {&d.graphmin, &d.graphmax}) {
+            double v = 0;
+            if (tryStrToFloat(*g, v))
+                *g = intText(2.0 * v);
+        }
+    }
     d.calib_prot = f.CALIB_PROT;
     d.TensionAlim = f.TENSION;
 
@@ -130,7 +139,9 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     double sectH = 0, sectL = 0;
     if (!tryStrToFloat(f.SECT_H, sectH) || !tryStrToFloat(f.SECT_L, sectL) || !(sectH > 0) || !(sectL > 0))
         return fail(TxtFanCatalogueIncomplete);
-    d.padyn = fmt(*fansteps::DynamicPressure(m3hA, sectH, sectL, false), 5, 0);
+    const int outlets = (options.dpDoubleOutlet && d.nom.startsWith(QLatin1String("DP")) ? 2 : 1)
+                        * (options.twinFans ? 2 : 1);
+    d.padyn = fmt(*fansteps::DynamicPressureOf(m3hA, sectH, sectL, outlets), 5, 0);
     const double padyn = val(d.padyn);
     nb.padyn = padyn;
 
@@ -138,6 +149,17 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     d.nM3HPA = leadingPoints(f.M3H, f.PSTAT, d.splineM3HPAIn);
     d.nM3HRPM = leadingPoints(f.M3H, f.RPM, d.splineM3HRPMIn);
     d.nM3HW = leadingPoints(f.M3H, f.WATT, d.splineM3HWIn);
+    if (options.twinFans) {
+        // Both fans together: twice the airflow and the power at the same pressure.
+        for (int i = 0; i < d.nM3HPA; ++i)
+            d.splineM3HPAIn[i].x *= k;
+        for (int i = 0; i < d.nM3HRPM; ++i)
+            d.splineM3HRPMIn[i].x *= k;
+        for (int i = 0; i < d.nM3HW; ++i) {
+            d.splineM3HWIn[i].x *= k;
+            d.splineM3HWIn[i].y *= k;
+        }
+    }
     if (!fitCurve(d.splineM3HPAIn, d.nM3HPA, d.splineM3HPAOut)
         || !fitCurve(d.splineM3HRPMIn, d.nM3HRPM, d.splineM3HRPMOut)
         || !fitCurve(d.splineM3HWIn, d.nM3HW, d.splineM3HWOut))
@@ -225,6 +247,8 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
         const double nA = rpmA == 0.0 ? 1.0 : rpmA;
         const double nCi = rpmC == 0.0 ? 1.0 : rpmC;
         d.watt_A = fmt(fansteps::PowerAtA(val(d.watt_C), nA, nCi, effC, effA), 5, 0);
+        if (options.wattAAtLeastOne && val(d.watt_A) == 0.0)
+            d.watt_A = QStringLiteral("1");
     }
 
     // Step 20: motor efficiency at B.
@@ -239,6 +263,8 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const int nCos = options.unitPowerFactor ? 0 : fansteps::PowerFactorPolyline(cat.cosPhi, cosPts);
     if (!options.unitPowerFactor && nCos < 2)
         return fail(TxtFanCatalogueIncomplete);
+    for (int i = 0; i < nCos; ++i)
+        cosPts[i].x *= k;
 
     // Step 22: electrical data at the working point (A when reached, else B).
     const bool atA = val(d.padispo) >= 0.0;
@@ -258,7 +284,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     // Step 23: the labels and the working record.
     FanDisplay& ds = r.display;
     ds.debit = d.m3h_A;
-    ds.nom = d.nom;
+    ds.nom = options.twinFans ? QStringLiteral("2 x ") + d.nom : d.nom;
     ds.idventilo = d.idventilo;
     ds.pdcInt = d.pdc_int;
     ds.padyn = d.padyn;
@@ -269,7 +295,10 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     ds.nstatMot = atA ? d.NstatMot_A : d.NstatMot_B;
     ds.amp = d.amp;
     ds.nTotFan = d.NTotFan;
-    ds.voltage = d.TensionAlim == QLatin1String("400 V") ? QStringLiteral("3 x 400") : QStringLiteral("230");
+    if (options.voltageAsCurrent)
+        ds.voltage = d.TensionAlim == QLatin1String("230 V") ? QStringLiteral("230") : QStringLiteral("3 x 400");
+    else
+        ds.voltage = d.TensionAlim == QLatin1String("400 V") ? QStringLiteral("3 x 400") : QStringLiteral("230");
     ds.voltUnit = QStringLiteral("V");
     // A duty airflow of 0 was computed as 1 m3/h: the specific fan power uses that.
     const double sfpFlow = Q == 0.0 ? m3hA : Q;
@@ -310,7 +339,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
 
     r.feasible = true;
     // Step 24: the fan's sound power at the operating point.
-    r.sound = CalculSonVentilo(d, cat.ad);
+    r.sound = CalculSonVentilo(d, cat.ad, options.twinFans ? 2 : 1);
     return r;
 }
 

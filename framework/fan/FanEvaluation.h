@@ -104,6 +104,18 @@ struct FanEvaluationOptions {
     bool motorPairsAsListed = false;
     // Power factor 100 % for every fan instead of the WabsCosPhi table (which is then not read).
     bool unitPowerFactor = false;
+    // Two identical fans in parallel: the catalogue airflows and powers and the WabsCosPhi
+    // powers doubled (pressures unchanged), GRAPHMIN/GRAPHMAX the whole part of twice their
+    // value, the outlet section doubled, the name shown "2 x " + name, and the sound of one
+    // fan at half the airflow plus 3 dB.
+    bool twinFans = false;
+    // A fan whose name begins with "DP" blows through two outlets (section doubled).
+    bool dpDoubleOutlet = false;
+    // A power at A that comes out "0" is written "1".
+    bool wattAAtLeastOne = false;
+    // The voltage shown "230" only for the supply "230 V", else "3 x 400", as the current is
+    // computed (otherwise "3 x 400" only for "400 V").
+    bool voltageAsCurrent = false;
 };
 
 class FanEvaluation {

@@ -17,10 +17,10 @@ double textValue(const QString& text)
 }
 
 // The sound step shared by both forms: grids from a sound power (or "-" without one).
-void fillSound(FanFormEvaluation& e, double z)
+void fillSound(FanFormEvaluation& e, double z, RoomSoundBase base = RoomSoundBase::FanPower)
 {
     e.soundOk = e.power.ok;
-    e.spectra = RoomSpectra(e.power, z, RoomSoundBase::FanPower);
+    e.spectra = RoomSpectra(e.power, z, base);
     e.grids = SoundGrids(e.power, e.spectra);
 }
 
@@ -112,10 +112,11 @@ FanLibraryStep RunFanLibrary(FanSelectionLibrary& library, const QString& folder
     return s;
 }
 
-FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z)
+FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
+                                       const CatalogueFanVariant& variant)
 {
     FanFormEvaluation e;
-    e.eval = FanEvaluation::RemplirDatas(catalogue, duty);
+    e.eval = FanEvaluation::RemplirDatas(catalogue, duty, variant.evaluation);
     e.feasible = e.eval.feasible;
     e.failureKey = e.eval.failureKey;
     if (e.feasible) {
@@ -123,7 +124,7 @@ FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanD
         if (!e.power.ok)
             e.soundFailureKey = e.power.failureKey.isEmpty() ? QString::fromLatin1(TxtFanNoSoundData) : e.power.failureKey;
     }
-    fillSound(e, z);
+    fillSound(e, z, variant.soundBase);
     return e;
 }
 

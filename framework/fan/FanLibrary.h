@@ -79,8 +79,17 @@ struct FanFormEvaluation {
     FanLibraryStep library;   // the library form's step
 };
 
+// What a program changes in the catalogue form's calculation.
+struct CatalogueFanVariant {
+    FanEvaluationOptions evaluation;
+    // The room's sound pressure from the fan's sound power (the framework's form) or from
+    // the room-side sound power a Lw - b.
+    RoomSoundBase soundBase = RoomSoundBase::FanPower;
+};
+
 // The catalogue form: the evaluation, then the sound from the AD curves; z the room term, dB.
-FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z);
+FanFormEvaluation EvaluateCatalogueFan(const FanCatalogue& catalogue, const FanDuty& duty, double z,
+                                       const CatalogueFanVariant& variant = {});
 
 // What the library form passes beyond the catalogue form's inputs.
 struct FanLibraryAir {

@@ -56,6 +56,9 @@ struct TZEK_fans {
     QString graphmin, graphmax; // usage band, m3/h
     QString calib_prot;
     QString TensionAlim; // "230 V" or "400 V"
+    // Sound power per band (63 .. 8000 Hz) and the A-weighted sound pressure total in the
+    // test room, as the fan form shows them (empty without sound).
+    QString dbL63, dbL125, dbL250, dbL500, dbL1000, dbL2000, dbL4000, dbL8000, dbATot;
 };
 
 } // namespace kv

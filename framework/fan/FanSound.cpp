@@ -216,13 +216,15 @@ FanSoundPower CalculSonVentilo(const FanSoundPoint& pt, const std::optional<ADRo
         return failure();
 
     FanSoundPower r =
-        FanSoundPowerBands(Q, P, N, pt.blades, static_cast<double>(etaOp) / etaMax, pt.X, pt.base, pt.bladeIncrement);
+        FanSoundPowerBands(Q, P, N, pt.blades, static_cast<double>(etaOp) / etaMax, pt.X + pt.G, pt.base,
+                           pt.bladeIncrement);
+    r.X = pt.X;
     r.etaOp = etaOp;
     r.etaMax = etaMax;
     return r;
 }
 
-FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& ad)
+FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& ad, int fans)
 {
     // Operating values: A when the fan reaches it, else B (at the same airflow).
     const bool atA = textNumber(d.padispo) >= 0.0;
@@ -231,6 +233,10 @@ FanSoundPower CalculSonVentilo(const TZEK_fans& d, const std::optional<ADRow>& a
     pt.P = static_cast<float>(textNumber(atA ? d.pa_tot : d.pa_B));
     pt.N = static_cast<float>(textNumber(atA ? d.rpmA : d.rpmB));
     pt.blades = static_cast<int>(textNumber(d.blades));
+    if (fans == 2) {
+        pt.Q /= 2.0f; // one of the two fans
+        pt.G = 3.0f;
+    }
     return CalculSonVentilo(pt, ad);
 }
 

@@ -68,6 +68,7 @@ struct FanSoundPoint {
     float Q = 0, P = 0, N = 0;
     int blades = 0;
     float X = 0; // speed term, dB
+    float G = 0; // parallel fans: dB added to every band
     // A fan type with its own base spectrum and blade-pass increment.
     std::array<float, 8> base = SpecificSoundPower;
     float bladeIncrement = 2;
@@ -93,8 +94,9 @@ FanSoundPower CalculSonVentilo(const FanSoundPoint& point, const std::optional<A
 // The sound power of the evaluated fan: operating values of the record (A when the
 // available pressure is >= 0, else B), efficiency curve of its AD row scaled to the
 // operating speed. No AD row, a reference speed of 0, fewer than two usable points or
-// no positive efficiency: not ok, no levels.
-FanSoundPower CalculSonVentilo(const TZEK_fans& donnees, const std::optional<ADRow>& ad);
+// no positive efficiency: not ok, no levels. With `fans` identical fans in parallel (1 or
+// 2) the levels are those of one fan at 1 / fans of the airflow, plus 3 dB for two.
+FanSoundPower CalculSonVentilo(const TZEK_fans& donnees, const std::optional<ADRow>& ad, int fans = 1);
 
 // The program-wide sound arrays (zero at start). Each air path is written only by its
 // own calculation; the casing arrays combine the last result of both paths.

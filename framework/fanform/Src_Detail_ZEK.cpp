@@ -249,17 +249,18 @@ void TFrm_Detail_ZEK::FormActivate()
     caption(Label1, QStringLiteral("txt0110"), QStringLiteral(" (A)"));
     caption(Label2, QStringLiteral("txt0254"), QStringLiteral(" (A)"));
     caption(Label9, QStringLiteral("txt0018"));
-    caption(Label32, QStringLiteral("txt0476"), QStringLiteral(" (B-A)"));
+    const FanFormVariant& v = m_host.variant;
+    caption(Label32, v.availableKey, QStringLiteral(" (B-A)"));
     if (Panelson) {
         caption(Label35, QStringLiteral("txt0221"));
         caption(Label36, QStringLiteral("txt0222"));
         caption(Label37, QStringLiteral("txt0223"));
         caption(Label38, QStringLiteral("txt0224"));
-        caption(Label39, QStringLiteral("txt0496"));
-        caption(Label41, QStringLiteral("txt0497"));
-        caption(Label40, QStringLiteral("txt0498"));
-        caption(Label42, QStringLiteral("txt0499"));
-        caption(Label43, QStringLiteral("txt0463"), QStringLiteral(" (A)"));
+        caption(Label39, v.pressureKeys[0]);
+        caption(Label41, v.pressureKeys[1]);
+        caption(Label40, v.pressureKeys[2]);
+        caption(Label42, v.pressureKeys[3]);
+        caption(Label43, v.soundTitleKey, QStringLiteral(" (A)"));
     } else {
         caption(Label56, QStringLiteral("txt0229"), QStringLiteral(" (A)"));
     }
@@ -295,7 +296,7 @@ FanFormEvaluation TFrm_Detail_ZEK::evaluate(const QString& pdcExt)
         const FanLibraryAir air = m_host.air ? m_host.air(Tag) : FanLibraryAir{};
         return EvaluateLibraryFan(*m_host.library, catalogue(), duty, air, roomZ());
     }
-    return EvaluateCatalogueFan(catalogue(), duty, roomZ());
+    return EvaluateCatalogueFan(catalogue(), duty, roomZ(), m_host.variant.calculation);
 }
 
 bool TFrm_Detail_ZEK::RemplirDatas(const QString& MaPDCExt)
@@ -353,7 +354,7 @@ void TFrm_Detail_ZEK::showResult()
     }
 }
 
-void TFrm_Detail_ZEK::showFailure()
+void TFrm_Detail_ZEK::showFailure(bool say)
 {
     // No operating point, or the library failed: say so and leave no figure of this fan behind.
     for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label18, Label12c})
@@ -362,6 +363,8 @@ void TFrm_Detail_ZEK::showFailure()
     st().FanEnCours = MyFan{};
     st().FanEnCours.PstatExtFan = ext;
     showSound();
+    if (!say)
+        return;
     ui::ShowMessage(this, tdm1().Text(m_eval.failureKey.isEmpty() ? QString::fromLatin1(TxtFanPointUnreachable)
                                                                   : m_eval.failureKey));
 }
@@ -405,26 +408,28 @@ void TFrm_Detail_ZEK::showSound()
     const SoundGridTexts& g = m_eval.grids;
     for (int c = 0; c < 9; ++c)
         StringGrid1->setCell(c, 0, g.header[size_t(c)]);
-    auto fill = [&](ui::StringGrid* grid, const std::array<QString, 9>& cells, QLabel* total, const char* key,
+    auto fill = [&](ui::StringGrid* grid, const std::array<QString, 9>& cells, QLabel* total, const QString& key,
                     const QString& value) {
         if (!m_eval.soundOk) {
             grid->clearCells();
-            caption(total, QString::fromLatin1(key));
+            caption(total, key);
             return;
         }
         for (int c = 0; c < 9; ++c)
             grid->setCell(c, 0, cells[size_t(c)]);
-        total->setText(tdm1().Text(QString::fromLatin1(key)) + QStringLiteral(" : ") + value);
+        total->setText(tdm1().Text(key) + QStringLiteral(" : ") + value);
     };
-    fill(StringGrid2, g.lw, Label36, "txt0222", g.totalLw);
-    fill(StringGrid3, g.lwA, Label38, "txt0224", g.totalLwA);
-    fill(StringGrid4, g.lp, Label41, "txt0497", g.totalLp);
-    fill(StringGrid5, g.lpA, Label42, "txt0499", g.totalLpA);
+    fill(StringGrid2, g.lw, Label36, QStringLiteral("txt0222"), g.totalLw);
+    fill(StringGrid3, g.lwA, Label38, QStringLiteral("txt0224"), g.totalLwA);
+    fill(StringGrid4, g.lp, Label41, m_host.variant.pressureKeys[1], g.totalLp);
+    fill(StringGrid5, g.lpA, Label42, m_host.variant.pressureKeys[3], g.totalLpA);
     MyFan& f = st().FanEnCours;
     QString* dbL[8] = {&f.dbL63, &f.dbL125, &f.dbL250, &f.dbL500, &f.dbL1000, &f.dbL2000, &f.dbL4000, &f.dbL8000};
+    TZEK_fans& d = m_eval.eval.donnees;
+    QString* recordDbL[8] = {&d.dbL63, &d.dbL125, &d.dbL250, &d.dbL500, &d.dbL1000, &d.dbL2000, &d.dbL4000, &d.dbL8000};
     for (int j = 0; j < 8; ++j)
-        *dbL[j] = m_eval.soundOk ? g.lw[size_t(j)] : QString();
-    f.dbATot = m_eval.soundOk ? g.totalLpA : QString();
+        *dbL[j] = *recordDbL[j] = m_eval.soundOk ? g.lw[size_t(j)] : QString();
+    f.dbATot = d.dbATot = m_eval.soundOk ? g.totalLpA : QString();
 }
 
 void TFrm_Detail_ZEK::DessinerCourbe()
@@ -432,7 +437,7 @@ void TFrm_Detail_ZEK::DessinerCourbe()
     QImage img(Image1->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(240, 240, 240));
     QPainter p(&img);
-    m_chartInfo = kv::DessinerCourbe(p, img.size(), m_eval.eval.donnees, FacteurDebit);
+    m_chartInfo = kv::DessinerCourbe(p, img.size(), m_eval.eval.donnees, FacteurDebit, m_host.variant.chart);
     p.end();
     m_chart = img;
     Image1->setPixmap(QPixmap::fromImage(img));
@@ -469,7 +474,17 @@ void TFrm_Detail_ZEK::Timer1Timer()
         // The available pressure with no external pressure, then the typed one.
         const FanFormEvaluation atZero = evaluate(QStringLiteral("0"));
         const double available = atZero.feasible ? strToFloatDef(atZero.eval.donnees.padispo, 0) : 0;
-        if (atZero.feasible && pressure > available) {
+        if (!atZero.feasible && m_host.variant.refuseWithoutPointAtZero) {
+            // No point even without external pressure: no typed pressure is accepted.
+            m_eval = atZero;
+            showFailure(false);
+            changed();
+            DessinerCourbe();
+            ui::ShowMessage(this, typed + QStringLiteral(" Pa ") + tdm1().Text(QStringLiteral("txt0317")));
+            EditPDCExterne->blockSignals(true);
+            EditPDCExterne->clear();
+            EditPDCExterne->blockSignals(false);
+        } else if (atZero.feasible && pressure > available) {
             RemplirDatas(QStringLiteral("0"));
             DessinerCourbe();
             ui::ShowMessage(this, typed + QStringLiteral(" Pa ") + tdm1().Text(QStringLiteral("txt0317")));

@@ -28,6 +28,20 @@ enum class FanSoundPanel {
     UnitSound, // the unit's sound at the duct connections, from the host's sound arrays
 };
 
+// What a program changes in the catalogue form: its calculation, chart and captions.
+struct FanFormVariant {
+    CatalogueFanVariant calculation;
+    FanChartStyle chart = FanChartStyle::unitFanForm();
+    QString availableKey = QStringLiteral("txt0476");  // Label32, before " (B-A)"
+    QString soundTitleKey = QStringLiteral("txt0463"); // Label43 at activation, before " (A)"
+    // Label39, Label41 (sound pressure and its total), Label40, Label42 (A-weighted).
+    std::array<QString, 4> pressureKeys{QStringLiteral("txt0496"), QStringLiteral("txt0497"),
+                                        QStringLiteral("txt0498"), QStringLiteral("txt0499")};
+    // A typed pressure is refused also when the fan reaches no point without external
+    // pressure (otherwise it is evaluated and the failure shown).
+    bool refuseWithoutPointAtZero = false;
+};
+
 // What the program gives the form.
 struct FanFormHost {
     FanHandOver* state = nullptr;                 // the program's fan records
@@ -43,6 +57,7 @@ struct FanFormHost {
     QString* fluxCourant = nullptr;               // set to "PULSION" / "EXTRACTION" at activation
     QString failedValue = QStringLiteral("0");    // the value labels' text without an operating point
     std::function<void()> stateChanged;           // after the form wrote the host's records
+    FanFormVariant variant;                       // the catalogue form's calculation and captions
 };
 
 class TFrm_Detail_ZEK : public ProgramForm {
@@ -104,7 +119,7 @@ private:
     void buildGrids();
     void buildUnitSound();
     void showResult();
-    void showFailure();
+    void showFailure(bool say = true);
     void showSound();
     void showUnitSound();
     void changed();

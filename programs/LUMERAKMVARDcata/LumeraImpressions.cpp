@@ -92,9 +92,31 @@ kv::doc::HeaderValues TFrm_Impressions::headerValues() {
     return h;
 }
 
+bool TFrm_Impressions::partnerBrand() const { return m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"); }
+
 kv::doc::HeaterCount TFrm_Impressions::heaters() const {
     const auto& s = m_cat.S.MySING;
-    return {NbreKW(), s[kv::iMySINGKWin].PDC > 0, s[kv::iMySINGKWout].PDC > 0};
+    kv::doc::HeaterCount h{NbreKW(), s[kv::iMySINGKWin].PDC > 0, s[kv::iMySINGKWout].PDC > 0};
+    // The partner brand names the pre- and post-heater EV and EN.
+    if (partnerBrand()) {
+        h.inCode = QStringLiteral("EV");
+        h.outCode = QStringLiteral("EN");
+    }
+    return h;
+}
+
+kv::CoilSchemaInput TFrm_Impressions::coilSchema() const {
+    kv::CoilSchemaInput in;
+    in.model = m_dm.S.ModeleHR;
+    in.scale = kv::coilSchemaScale(m_cat.profile(), in.model);
+    in.application = choices.coilApplication;
+    in.left = choices.coilLeft;
+    in.right = choices.coilRight;
+    in.mounting = choices.coilMounting;
+    in.coil = choices.coilPicture;
+    in.leftPart = choices.leftPicture;
+    in.rightPart = choices.rightPicture;
+    return in;
 }
 
 void TFrm_Impressions::snapshot() {
@@ -297,7 +319,9 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
             PrintPompeCondensatPDF(Ligne);
         }
         PrintVTHSBAVEXPDF(Ligne);
+        PrintVTHSBAMSPDF(Ligne);
         PrintVTHSBADetailPrixPDF(Ligne, kv::doc::CountCodes(m_ba));
+        if (nochoix != kFicheTechnique) PrintVTHSBAPrixPDF(Ligne);
         companyLine();
     }
 
@@ -305,9 +329,9 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         m_kit->setOrientation(QPageLayout::Portrait);
         m_kit->newPage();
         Ligne = 10;
-        // These forms never ask for the certificate; the building-product sheet of the other
-        // languages is its own program's.
-        if (PrintCertificatSundaHusPDF && (m_dm.S.LangueID < 1 || m_dm.S.LangueID > 4)) PrintCertificatSundaHusPDF(*this, 10);
+        // The building-product sheet of the other languages is its own program's.
+        if (m_dm.S.LangueID >= 1 && m_dm.S.LangueID <= 4) PrintCertificatPEBPDF(10);
+        else if (PrintCertificatSundaHusPDF) PrintCertificatSundaHusPDF(*this, 10);
     }
 }
 
@@ -390,7 +414,8 @@ void TFrm_Impressions::PrintDescriptionPDF(int start) {
 void TFrm_Impressions::PrintAlimentationPDF(int start) {
     auto c = ctx();
     const kv::doc::HeaterCount h = heaters();
-    kv::doc::PrintAlimentationPDF(c, kv::doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, h.nbreKW), h, start, QStringLiteral(" :"));
+    kv::doc::PrintAlimentationPDF(c, kv::doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, h.nbreKW, m_cat.S.FANtypeHR), h,
+                                  start, QStringLiteral(" :"));
 }
 
 void TFrm_Impressions::PrintVentiloPDF(int start) {
@@ -420,7 +445,7 @@ void TFrm_Impressions::PrintColdClimatePDF(int start, int /*MethodeAntigel*/) {
 }
 
 void TFrm_Impressions::PrintKWPDF(const QString& MonKW, int start) {
-    const bool partner = m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    const bool partner = partnerBrand();
     QString key, title;
     if (MonKW.contains(QLatin1String("KWout"))) {
         key = QStringLiteral("KWout_LUMERA");
@@ -435,7 +460,7 @@ void TFrm_Impressions::PrintKWPDF(const QString& MonKW, int start) {
 }
 
 void TFrm_Impressions::PrintBatteriePDF(int start) {
-    const bool partner = m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    const bool partner = partnerBrand();
     m_kit->setFont(kv::PdfFont{});
     titled(T(QStringLiteral("txt0533")) + QStringLiteral(" (") + T(QStringLiteral("txt0531")) +
                (partner ? QStringLiteral(") - WN") : QStringLiteral(") - IBA")),
@@ -447,7 +472,9 @@ void TFrm_Impressions::PrintfiltreVTHSPDF(int start) { titled(T(QStringLiteral("
 void TFrm_Impressions::PrintProductionPDF(int start) {
     auto c = ctx();
     const kv::doc::HeaterCount h = heaters();
-    kv::doc::PrintProductionPDF(c, m_detail, kv::doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, h.nbreKW), h, start);
+    // The second supply at x 250 and no note of the extra supplies.
+    kv::doc::PrintProductionPDF(c, m_detail, kv::doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, h.nbreKW, m_cat.S.FANtypeHR),
+                                h, start, {250, false});
 }
 
 void TFrm_Impressions::PrintBarCodeQCPDF(int start) {
@@ -519,12 +546,40 @@ void TFrm_Impressions::PrintPlanPDF(const QString& planwmf) {
 }
 
 void TFrm_Impressions::PrintVTHSBASchemaPDF(int start) {
-    // These sizes have no coil scale and base: the block's frame only.
     auto c = ctx();
-    kv::eco::DocPen p(c);
-    p.PosBloc() = start;
-    p.frame(30, start, 450, start + 110);
-    p.PosCourante() = p.PosBloc() = start + 114;
+    kv::PrintVTHSBASchemaPDF(c, coilSchema(), kv::coilSectionFigures(m_doc.dm(), m_dm.S.ModeleHR), start);
+}
+
+void TFrm_Impressions::PrintVTHSBACotesPoidsPDF(int start) {
+    auto c = ctx();
+    kv::PrintVTHSBACotesPoidsPDF(c, coilSchema(), kv::coilSectionFigures(m_doc.dm(), m_dm.S.ModeleHR), start);
+}
+
+float TFrm_Impressions::GetTailleBA(int nodessin1, int nodessin2) {
+    return kv::GetTailleBA(m_doc.dm(), m_dm.S.ModeleHR, nodessin1, nodessin2);
+}
+
+void TFrm_Impressions::PrintVTHSBAPrixPDF(int start) {
+    auto c = ctx();
+    kv::doc::PrintHRzBAPrixPDF(c, priceView(), m_cond, m_ba, start);
+}
+
+void TFrm_Impressions::PrintCertificatPEBPDF(int start) {
+    auto c = ctx();
+    kv::doc::PebValues v;
+    // The certificate row of the unit's article code; none: empty texts, "no" and "AC".
+    v.row = kv::doc::ReadCertifPEB(m_doc.dm(), QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
+    v.logoFile = m_doc.logoPrintFile();
+    for (int i = 0; i < 4; ++i) v.address[i] = m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1));
+    v.unitDescription = kv::doc::Cell(m_detail, 0, 1);
+    v.debitLS = m_dm.S.DebitLS;
+    v.langue = m_dm.S.LangueID;
+    v.date = kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    v.measuredFlowNote = true;
+    v.dateTop = 120;
+    v.dateBottom = 140;
+    kv::doc::PrintCertificatPEBPDF(c, v, start);
+    Ligne = start + 460;
 }
 
 void TFrm_Impressions::PrintVTHSBAProductionPDF(int start) {

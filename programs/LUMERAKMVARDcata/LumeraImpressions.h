@@ -12,6 +12,7 @@
 // earlier file stays, a printer job is aborted. A missing picture gives one message per file
 // and the document completes.
 
+#include <CatalogueCoilSchema.h>
 #include <CatalogueData.h>
 #include <CatalogueOffer.h>
 #include <DocBlocks.h>
@@ -36,6 +37,9 @@ struct DocChoices {
     int externalCoil = 0;  // wwRadioGroup9: 1 .. 3 an external coil section
     bool coilPump = false; // wwCheckBoxBAPompe
     int coilMounting = 0;  // wwRadioGroupBAVEX: 1 outdoor
+    int coilApplication = 0, coilLeft = 0, coilRight = 0; // wwRadioGroupBAC, BAL, BAR
+    // ImageBAC, ImageBAL, ImageBAR: the pictures shown and their sizes on screen.
+    kv::CoilPicture coilPicture, leftPicture, rightPicture;
 };
 
 class TFrm_Impressions {
@@ -85,6 +89,12 @@ public:
     void PrintDetailIRS(int start);
     void PrintPlanPDF(const QString& planwmf);
     void PrintVTHSBASchemaPDF(int start);
+    void PrintVTHSBACotesPoidsPDF(int start);
+    float GetTailleBA(int nodessin1, int nodessin2);
+    void PrintVTHSBAPrixPDF(int start);
+    void PrintVTHSBAMSPDF(int /*start*/) {}
+    // The energy-performance certificate of the unit's article code (languages 1 to 4).
+    void PrintCertificatPEBPDF(int start);
     void PrintVTHSBAProductionPDF(int start);
     void PrintVTHSBADescriptionPDF(int start);
     void PrintPompeCondensatPDF(int start);
@@ -111,6 +121,8 @@ private:
     kv::doc::PriceView priceView() const;
     kv::doc::HeaderValues headerValues();
     kv::doc::HeaterCount heaters() const;
+    bool partnerBrand() const;
+    kv::CoilSchemaInput coilSchema() const;
     void snapshot();
     QString T(const QString& key) { return m_doc.T(key); }
     void fail(const QString& key, const QStringList& args);

@@ -22,6 +22,17 @@ DocChoices documentChoices(TFrm_Main& f) {
     c.externalCoil = f.wwRadioGroup9->itemIndex();
     c.coilPump = f.PanelLPBA->wwCheckBoxBAPompe->isChecked();
     c.coilMounting = f.PanelLPBA->wwRadioGroupBAVEX->itemIndex();
+    const kv::CatalogueCoilPanel& p = *f.PanelLPBA;
+    c.coilApplication = p.wwRadioGroupBAC->itemIndex();
+    c.coilLeft = p.wwRadioGroupBAL->itemIndex();
+    c.coilRight = p.wwRadioGroupBAR->itemIndex();
+    auto picture = [&f](const kv::ui::Image* image, const QString& dessin) {
+        return kv::CoilPicture{dessin.isEmpty() ? QString() : kv::catalogueDrawingFile(f.tdm1(), dessin), image->width(),
+                               image->height()};
+    };
+    c.coilPicture = picture(p.ImageBAC, p.pictureBAC);
+    c.leftPicture = picture(p.ImageBAL, p.pictureBAL);
+    c.rightPicture = picture(p.ImageBAR, p.pictureBAR);
     return c;
 }
 

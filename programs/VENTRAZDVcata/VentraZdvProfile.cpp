@@ -34,6 +34,7 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     c.sizeButtons = true;
     c.discontinuedModels = {QStringLiteral("RIRA10"), QStringLiteral("RIRA14")};
     c.discontinuedDate = QDate(2024, 2, 29);
+    c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;

@@ -6,6 +6,9 @@
 #include <LumeraImpressions.h>
 #include <LumeraQuotation.h>
 
+#include <CatalogueCoilPanel.h>
+#include <KvNumber.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,7 +61,7 @@ struct Docs {
         c.quantite = "1";
         c.devise = "EUR";
     }
-    QString print(int kind, const QString& name = "doc.pdf") {
+    QString print(int kind, const QString& name = "doc.pdf", bool peb = false) {
         TFrm_Impressions d(pr.dm(), documentChoices(*f));
         const QString file = dir.filePath(name);
         d.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
@@ -66,8 +69,8 @@ struct Docs {
         d.AllBox1.setWantShow(false);
         d.onFailure = [this](const QString& t) { failures << t; };
         const QString choix[] = {"Offre de prix", "Fiche technique", "Bon de commande KVG"};
-        EXPECT_TRUE(d.PrintOffreVTHSPDF(choix[kind], kind, false, false, false)) << failures.join("\n").toStdString();
-        estimate = d.GetNbrePage(kind, false, false);
+        EXPECT_TRUE(d.PrintOffreVTHSPDF(choix[kind], kind, peb, false, false)) << failures.join("\n").toStdString();
+        estimate = d.GetNbrePage(kind, peb, false);
         return file;
     }
     int estimate = 0;
@@ -145,4 +148,115 @@ TEST(LumeraDocuments, ExternalCoilSectionPageAndTheQuotationHostWritesTheDocumen
     ASSERT_TRUE(host.printDocument(job, error)) << error.toStdString();
     EXPECT_EQ(pdfPages(job.fileName), n);
     EXPECT_EQ(d.pr.dm().S.CodeBarreQC.size(), 23);
+}
+
+TEST(LumeraDocuments, CoilSectionDrawnToScaleWithWeightsLengthsAndItsPrice) {
+    Docs d;
+    d.f->wwRadioGroup9->setItemIndex(2); // post-cooling coil: 7203 and the coil's pump 7311
+    kv::CatalogueCoilPanel& p = *d.f->PanelLPBA;
+    p.wwRadioGroupBAL->setItemIndex(1);  // a mixing section on the left: 7221
+    p.wwRadioGroupBAVEX->setItemIndex(1); // outdoors
+    QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
+    for (int kind : {0, 1}) {
+        const QString pdf = d.print(kind, QString("coil%1.pdf").arg(kind));
+        const QString coilPage = pages(pdfText(pdf)).last();
+        // Weights (coil 58 + 3 x 6 kg, mixing section 21 + 3 x 2 kg) above, lengths below, the
+        // coil's height and width beside; the right part at none prints nothing.
+        const QString weights = coilPage.split(u'\n').filter("76,0 kg").value(0);
+        ASSERT_FALSE(weights.isEmpty()) << coilPage.toStdString();
+        EXPECT_LT(weights.indexOf("27,0 kg"), weights.indexOf("76,0 kg"));
+        EXPECT_EQ(coilPage.count(" kg"), 2);
+        EXPECT_TRUE(coilPage.contains("650 mm"));
+        EXPECT_TRUE(coilPage.contains("300 mm"));
+        EXPECT_TRUE(coilPage.contains("800 mm (H)"));
+        EXPECT_TRUE(coilPage.contains("1050 mm (B)"));
+        EXPECT_TRUE(coilPage.contains(d.pr.dm().Text("txt0353") + " - VEX"));
+        // The coil section's price block on the quotation, none on the technical sheet.
+        EXPECT_EQ(coilPage.contains(d.pr.dm().Text("txt0124") + " :"), kind == 0) << kind;
+        if (kind == 0) {
+            const double total = kv::strToFloat(p.StringGridBA->cell(2, 7));
+            EXPECT_TRUE(coilPage.contains(kv::floatToStrFixed(total, 8, 2) + " EUR")) << coilPage.toStdString();
+        }
+    }
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+    // Lengths: the largest LONG of either number; 0 without rows.
+    TFrm_Impressions e(d.pr.dm(), documentChoices(*d.f));
+    EXPECT_FLOAT_EQ(e.GetTailleBA(7203, -1), 650);
+    EXPECT_FLOAT_EQ(e.GetTailleBA(7221, 7203), 650);
+    EXPECT_FLOAT_EQ(e.GetTailleBA(7221, -1), 300);
+    EXPECT_FLOAT_EQ(e.GetTailleBA(-1, 7299), 0);
+}
+
+TEST(LumeraDocuments, EnergyPerformanceCertificatePage) {
+    Docs d;
+    d.f->wwRadioGroup8->setItemIndex(2); // electric: "300016", the external laboratory's row
+    ASSERT_EQ(d.f->StringGridDetail->cell(0, 0), "300016");
+    auto& set = d.pr.dm().settings();
+    struct Case { int langue; bool ls; QString flow1, flow2, current; };
+    for (const Case& c : {Case{2, true, "125", "278", "Continu"}, Case{1, false, "450", "1000", "DC"},
+                          Case{3, true, "125", "278", "Gelijkstroom"}}) {
+        set.writeInteger("Commun\\User", "Languageid", c.langue);
+        d.pr.dm().S.DebitLS = c.ls;
+        const QString pdf = d.print(0, QString("peb%1.pdf").arg(c.langue), true);
+        const QString t = pdfText(pdf);
+        const QString page = pages(t).last();
+        // Its own page, not counted in the headers' total.
+        const int n = pdfPages(pdf);
+        for (const QString& f : pageFields(t)) EXPECT_TRUE(f.endsWith("/" + QString::number(n - 1))) << f.toStdString();
+        EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0673"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0020") + (c.ls ? " (l/s)" : QString(" (m\u00B3/h)"))));
+        EXPECT_TRUE(page.split(u'\n').filter(QRegularExpression("\\b" + c.flow1 + "\\b")).size() >= 1) << c.langue;
+        EXPECT_TRUE(page.split(u'\n').filter(QRegularExpression("\\b" + c.flow2 + "\\b")).size() >= 1) << c.langue;
+        EXPECT_TRUE(page.contains(c.current)) << c.langue;
+        // The measured-airflow rows and their note; the external laboratory's notes ("LABOEXTERNE").
+        EXPECT_GE(page.count("(**)"), 3);
+        EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0825").left(20)));
+        EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0685").left(20)));
+        EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0687")));
+    }
+    set.writeInteger("Commun\\User", "Languageid", 1);
+    d.pr.dm().S.DebitLS = false;
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(LumeraDocuments, CertificateLaboratoryNotesByLaboInAnyCase) {
+    // LMKMt04 with the prefilter is "101011" (Labo "kvg"), LMKMt05's "201011" another laboratory.
+    struct Case { const char* model; const char* note; bool firstNote; };
+    for (const Case& c : {Case{"LMKMt04", "txt0691", true}, Case{"LMKMt05", "txt0691", false}}) {
+        lumeratest::Program pr;
+        auto f = pr.open(c.model);
+        auto& cond = pr.dm().S.MyConditions;
+        cond.PB = "5000,00";
+        cond.remise = "0";
+        cond.quantite = "1";
+        f->wwCheckBoxPrefiltre->setChecked(true);
+        f->wwRadioGroup8->setItemIndex(0);
+        ASSERT_EQ(f->StringGridDetail->cell(0, 0), QString(c.model) == "LMKMt04" ? "101011" : "201011");
+        QTemporaryDir dir;
+        TFrm_Impressions d(pr.dm(), documentChoices(*f));
+        d.AllBox1.setFileName(dir.filePath("peb.pdf"));
+        d.AllBox1.setWantShow(false);
+        QString failure;
+        d.onFailure = [&failure](const QString& t) { failure = t; };
+        ASSERT_TRUE(d.PrintOffreVTHSPDF("Offre de prix", 0, true, false, false)) << failure.toStdString();
+        const QString page = pages(pdfText(dir.filePath("peb.pdf"))).last();
+        EXPECT_EQ(page.contains(pr.dm().Text(c.note).left(20)), c.firstNote) << c.model;
+        EXPECT_FALSE(page.contains(pr.dm().Text("txt0685").left(20))) << c.model;
+        EXPECT_TRUE(page.contains(pr.dm().Text("txt0825").left(20))) << c.model;
+    }
+}
+
+TEST(LumeraDocuments, PartnerBrandNamesTheHeatersEvAndEn) {
+    Docs d;
+    d.f->wwRadioGroup8->setItemIndex(2); // electric post-heater with the frost protection: two heaters
+    for (bool partner : {false, true}) {
+        d.pr.dm().S.BrandIcon = partner ? "Zolvak.ico" : "KALVOR.ICO";
+        const QString t = pdfText(d.print(0, QString("brand%1.pdf").arg(partner)));
+        const QString in = partner ? "EV" : "KWin", out = partner ? "EN" : "KWout";
+        // LMKMt12 takes two supplies with two heaters: the heaters' supply and its IG line.
+        EXPECT_TRUE(t.contains(d.pr.dm().Text("txt0620") + " " + in + " + " + out)) << partner;
+        EXPECT_TRUE(t.contains("IG 2/(3) : " + d.pr.dm().Text("txt0620") + " " + in + "/" + out)) << partner;
+        EXPECT_EQ(t.contains("KWin"), !partner);
+        EXPECT_FALSE(t.contains("extra IG"));
+    }
 }

@@ -91,6 +91,21 @@ def picture(name, label, w, h):
             f'text-anchor="middle">{label}</text></svg>\n')
 
 
+def fan_plan(code, name, h, b):
+    """Dimension drawing of a fan: casing, wheel and outlet, with its overall sizes in mm."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="297" height="210" viewBox="0 0 297 210">'
+            f'<rect x="60" y="40" width="150" height="130" fill="none" stroke="#000" stroke-width="1.5"/>'
+            f'<circle cx="135" cy="105" r="50" fill="none" stroke="#000" stroke-width="1"/>'
+            f'<circle cx="135" cy="105" r="12" fill="none" stroke="#000" stroke-width="1"/>'
+            f'<rect x="210" y="70" width="25" height="70" fill="none" stroke="#000" stroke-width="1"/>'
+            f'<line x1="60" y1="185" x2="210" y2="185" stroke="#000" stroke-width="0.5"/>'
+            f'<text x="135" y="198" font-family="Arial" font-size="9" text-anchor="middle">{b}</text>'
+            f'<line x1="45" y1="40" x2="45" y2="170" stroke="#000" stroke-width="0.5"/>'
+            f'<text x="40" y="108" font-family="Arial" font-size="9" text-anchor="end">{h}</text>'
+            f'<text x="148" y="22" font-family="Arial" font-size="11" text-anchor="middle">{code} - {name}</text>'
+            f'</svg>\n')
+
+
 def fan_points(qmax):
     """15 points of an EC fan curve by the fan laws: pressure falls with the square of the airflow."""
     p0 = 300 + qmax // 12
@@ -285,6 +300,10 @@ def main():
         w, h = max(40, length // 4), 160
         write(os.path.join(pics, f"{dessin}.svg"), picture(dessin, label, w, h))
     write(os.path.join(pics, "450010b.svg"), picture("450010b", "MS/KB", 75, 160))
+    # The fans' dimension drawings, by fan code; the last size has none (the viewer opens empty).
+    for s in SIZES[:-1]:
+        dp = "DP " if s[0] in ("M6", "M8") else ""
+        write(os.path.join(pics, f"{s[6]}.svg"), fan_plan(s[6], f"{dp}ZEK {s[0]} EC fan", s[2], s[3]))
 
 
 if __name__ == "__main__":

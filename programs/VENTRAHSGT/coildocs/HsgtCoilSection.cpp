@@ -1,5 +1,6 @@
 #include "HsgtCoilSection.h"
 
+#include <DocBlocks.h>
 #include <KvNumber.h>
 
 #include <cmath>

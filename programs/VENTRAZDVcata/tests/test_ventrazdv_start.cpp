@@ -223,6 +223,51 @@ TEST(VentraZdvStart, SizeButtonsHintAndDiscontinuedNotice) {
     EXPECT_EQ(r.opened, QStringList{"RIRA12"});
 }
 
+TEST(VentraZdvStart, SizeButtonHoverRunsTheHookItsGStypeNamesAndTheBackgroundHidesTheNotice) {
+    Program r([](kvtest::RunTree& t) {
+        writeUser(t, "[VENTRA ZDV Serie\\InitialValues]\nFANType=KVG\n");
+    });
+    r.dm().KalvorGroupSession.exec(kDb, "UPDATE HR SET GStype='RECUTECH' WHERE MODELE='RIRA16' AND FANtype='KVG'");
+    r.form().show();
+    struct C { const char* button; bool gs, recutech; };
+    for (C c : {C{"SpeedButton16", false, true}, C{"SpeedButton12", true, false}, C{"SpeedButton14", true, false}}) {
+        const int gs = r.cat().gsRuns, rt = r.cat().recutechRuns;
+        moveOver(r.form().findChild<ui::SpeedButton*>(c.button), 3);
+        EXPECT_EQ(r.cat().gsRuns > gs, c.gs) << c.button;
+        EXPECT_EQ(r.cat().recutechRuns > rt, c.recutech) << c.button;
+        // The HR rows of the initial values' fan type and the supply stream.
+        EXPECT_EQ(r.cat().S.FANtypeHR, "KVG");
+        EXPECT_EQ(r.cat().S.FLUXHR, "PULSION");
+    }
+    QLabel* notice = r.part().LabelModelDiscontinued;
+    EXPECT_TRUE(notice->isVisibleTo(&r.form())); // RIRA14 last
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 700), r.form().Panel1->mapToGlobal(QPointF(5, 700)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(r.form().Panel1, &e);
+    EXPECT_FALSE(notice->isVisibleTo(&r.form()));
+}
+
+TEST(VentraZdvStart, AccessoryLabelsComeOnlyFromTheProgramsOptionsOfTheSize) {
+    Program r;
+    r.dm().S.ModeleHR = "RIRA05";
+    auto& chosen = AccessoiresListe(r.dm().S);
+    chosen.fill(MyAccessories{}, 3);
+    chosen[0] = {0, "372405", "1", true, "92", "", "kept 05", "", "0"}; // size 5: relabelled
+    chosen[1] = {0, "372426", "1", true, "205", "", "kept 26", "", "0"}; // size 26: not this size
+    chosen[2] = {0, "372194", "1", true, "100", "", "kept doc", "", "0"}; // every size
+    auto& list = *r.dm().TblListeOPTIONS1;
+    const QString filter = list.filter();
+    const bool filtered = list.filtered();
+    CalculAccessoires(r.dm());
+    EXPECT_EQ(chosen[0].libelle, "ZDV-FLT05 Spare filter set 05");
+    EXPECT_EQ(chosen[1].libelle, "kept 26");
+    EXPECT_EQ(chosen[2].libelle, "ZDV-DOC Documentation and commissioning set");
+    // The option list is left as it was.
+    EXPECT_EQ(list.filter(), filter);
+    EXPECT_EQ(list.filtered(), filtered);
+    EXPECT_EQ(list.indexName(), "CODE");
+}
+
 TEST(VentraZdvStart, FanMakerAvailabilityOnTheSampleCatalogue) {
     Program r;
     struct C { const char* model; const char* supply; const char* extract; bool za, other; };

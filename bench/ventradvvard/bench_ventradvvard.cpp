@@ -1,0 +1,77 @@
+// VENTRA DV VARD: one repricing of the unit (the price lines with their total over the model's
+// prix rows, the QC code, the coil section's lines) as a choice on the configuration form runs
+// it (target: under 3 ms); and the reading of those rows, done once per opening.
+
+#include <CataloguePrices.h>
+#include <DvVardRules.h>
+#include <VentraDvVardProfile.h>
+
+#include <KvTestTree.h>
+#include <KvUi.h>
+#include <ProgramBlock.h>
+#include <Src_DM1.h>
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Setup {
+    kvtest::RunTree tree{true, QStringLiteral("VENTRA DV VARD Catalog"), QStringLiteral("DatasVENTRADVVARDcata")};
+    kv::ProgramRun run;
+    Setup() {
+        kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
+        tree.buildSampleDatabases();
+        run = kv::startProgram(ventradvvard::ventraDvVardProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void BM_PrixWithQcCodeAndCoilSection(benchmark::State& state) {
+    auto& s = setup();
+    kv::TDM1& dm = *s.run.DM1;
+    ventradvvard::DvVardChoices c;
+    c.silencer = true;
+    c.antifreeze = ventradvvard::kAfPre230;
+    c.postHeating = ventradvvard::kPhElectric400;
+    c.connection = {ventradvvard::kCTSC, ventradvvard::kER, ventradvvard::kCTMSSC, ventradvvard::kMSSC};
+    c.climate = 1;
+    c.coilApplication = 5;
+    c.valveKit = 1;
+    const kv::TextOf T = [&](const QString& k) { return dm.Text(k); };
+    const ventradvvard::PriceInputs right{"VOZId12", kv::priceSettings(dm), T, ventradvvard::dvvardCaptions(0, T)};
+    const ventradvvard::PriceInputs left{"VOZId12", kv::priceSettings(dm), T, ventradvvard::dvvardCaptions(1, T)};
+    const QVector<kv::PrixRow> rows = kv::readPrixRows(dm, right.model);
+    for (auto _ : state) {
+        c.hand = 1 - c.hand;
+        const auto& in = c.hand == 1 ? left : right;
+        const kv::PriceGrid g = ventradvvard::dvvardPrix(rows, c, in);
+        kv::BarCodeInputs b;
+        b.firstArticle = g.lines.isEmpty() ? QString() : g.lines[0].code;
+        b.installManualId = dm.S.InstallManualId;
+        benchmark::DoNotOptimize(ventradvvard::dvvardBarCode(c, b));
+        benchmark::DoNotOptimize(ventradvvard::dvvardPrixBA(rows, c, in));
+    }
+}
+BENCHMARK(BM_PrixWithQcCodeAndCoilSection)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadPrixRows(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    for (auto _ : state) benchmark::DoNotOptimize(kv::readPrixRows(dm, QStringLiteral("VOZId12")));
+}
+BENCHMARK(BM_ReadPrixRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "VentraDvVardProfile.h"
+
+#include <CatalogueStartForm.h>
+#include <Src_DM1.h>
+
+namespace ventradvvard {
+
+kv::CatalogueProfile ventraDvVardCatalogue() {
+    kv::CatalogueProfile c;
+    c.programName = QStringLiteral("VENTRADVVARDcata");
+    c.applicationTitle = QStringLiteral("VENTRA DV VARD Catalog");
+    c.registryTitle = QStringLiteral("VENTRA DV VARD Serie");
+    c.productKey = QStringLiteral("VENTRADVVARD");
+    c.databaseName = QStringLiteral("DatasVENTRADVVARDcata");
+    c.titleKey = QStringLiteral("txt0661");
+    c.firstLanguage = 1;
+    c.lastLanguage = 4;
+    c.airflowLimit = 3660;
+    c.airflowLimitLS = 1017;
+    c.supplyFlow = QStringLiteral("PULSION");
+    c.firstFanType = QStringLiteral("ZA");
+    c.datasheetCompanion = true;
+    c.antifreezeDefault = true; // the optimisers read DefaultValues TAntifreeze
+    c.initialValuesInDutyOrder = true;
+    c.chartPointSelectsHR = false;
+    c.startFanType = QStringLiteral("ZA");
+    c.startFlux = QStringLiteral("PULSION");
+    c.sizeButtons = true;
+    for (const SizeRow& s : sizeTable()) {
+        kv::CatalogueModel m;
+        m.code = s.model;
+        m.sizeCode = s.optionsSize;
+        m.caption = s.model.right(2);
+        m.drawingBase = s.base;
+        m.coilBase = s.base + 800;
+        m.layoutGroup = s.compactDrawing ? QStringLiteral("A") : QStringLiteral("B");
+        m.small = s.small;
+        m.fanItem1Code = QStringLiteral("KVG");
+        m.bramselCaption = QString::number(s.bramselAirflow);
+        m.zolvakCaption = QString::number(s.zolvakAirflow);
+        c.models.push_back(m);
+    }
+    return c;
+}
+
+kv::ProgramProfile ventraDvVardProfile() {
+    kv::ProgramProfile p = kv::catalogueProgramProfile(ventraDvVardCatalogue());
+    kv::installCatalogueStartForm(p);
+    // At start the installation-manual language is the one of the user's language row (or of
+    // the row the translations table stands on when that language is missing).
+    auto forms = p.createStartForms;
+    p.createStartForms = [forms](kv::TDM1& dm) {
+        if (dm.TblTraductions && dm.TblTraductions->active())
+            dm.S.InstallManualId = dm.TblTraductions->value(QStringLiteral("INSTALLMANUALID")).toInt();
+        if (forms) forms(dm);
+    };
+    p.openConfiguration = &openConfiguration;
+    return p;
+}
+
+// The configuration form comes with the next step; the start form is hidden and shown again
+// around this call, and the form's drawing area is drawingArea(model).
+void openConfiguration(kv::TDM1&, QWidget*) {}
+
+} // namespace ventradvvard

@@ -1,0 +1,8 @@
+#include "VentraDvVardProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv) {
+    kv::ProgramProfile profile = ventradvvard::ventraDvVardProfile();
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}

@@ -1,0 +1,303 @@
+// VENTRA DV VARD's start: data module, settings, databases, the installation-manual language,
+// the start form with its hidden duty inputs and size buttons, the six-row model chart in both
+// units, and the prices, accessory lists and QC code on the sample catalogue (offscreen).
+#include "KvTestTree.h"
+
+#include <CatalogueData.h>
+#include <CataloguePrices.h>
+#include <CatalogueStartForm.h>
+#include <DmRecords.h>
+#include <KvUi.h>
+#include <ProgramBlock.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+#include <VentraDvVardProfile.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kv;
+
+namespace {
+const QString kFolder = QStringLiteral("VENTRA DV VARD Catalog");
+const QString kDb = QStringLiteral("DatasVENTRADVVARDcata");
+const QString kIni = QStringLiteral("VENTRA DV VARD Serie\\InitialValues");
+
+struct Dialogs {
+    QStringList seen;
+    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
+    ~Dialogs() { ui::setDialogRunner({}); }
+};
+
+void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
+    QDir().mkpath(t.configHome + "/Kalvor Group");
+    QFile f(t.userSettingsFile());
+    f.open(QIODevice::WriteOnly);
+    f.write(ini);
+}
+
+struct Program {
+    Dialogs dialogs;
+    kvtest::RunTree tree;
+    ProgramProfile p;
+    ProgramRun run;
+    QStringList opened; // the model of each configuration opening
+    explicit Program(std::function<void(kvtest::RunTree&)> before = {}) : tree(true, kFolder, kDb) {
+        tree.buildSampleDatabases();
+        if (before) before(tree);
+        p = ventradvvard::ventraDvVardProfile();
+        p.openConfiguration = [this](TDM1& dm, QWidget* start) {
+            opened << dm.S.ModeleHR;
+            EXPECT_FALSE(start->isVisible());
+        };
+        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
+    }
+    TDM1& dm() { return *run.DM1; }
+    CatalogueData& cat() { return CatalogueData::of(dm()); }
+    TFrm_Menu& form() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
+    CatalogueStartForm& part() { return *static_cast<CatalogueStartForm*>(form().part()); }
+    ModelChart& chart() { return *form().findChild<ModelChart*>("PanelModel"); }
+    QLabel* panel(const QString& n) { return chart().panel(n); }
+    QString user(const QString& section, const QString& name) { return dm().settings().readString(section, name); }
+    QString T(const char* key) { return dm().Text(QString::fromLatin1(key)); }
+};
+
+void moveOver(QWidget* w, int x) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), w->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(VentraDvVardStart, IdentitySectionsDatabasesAndManualLanguage) {
+    Program r([](kvtest::RunTree& t) { writeUser(t, "[Commun\\User]\nLanguageid=2\n"); });
+    ASSERT_TRUE(r.dm().createdOk());
+    EXPECT_EQ(QApplication::applicationDisplayName(), kFolder);
+    EXPECT_EQ(r.dm().profile().applicationTitle(), kFolder);
+    EXPECT_EQ(r.dm().profile().title, "VENTRA DV VARD Serie");
+    EXPECT_EQ(r.dm().profile().productColumn, "VENTRADVVARD");
+    EXPECT_EQ(r.dm().profile().airflowLimit, 3660);
+    struct V {
+        const char* section;
+        const char* name;
+        const char* value;
+    };
+    for (V v : {V{"VENTRA DV VARD Serie\\PDF", "jpgquality", "70"}, V{"VENTRA DV VARD Serie\\PDF", "jpgdpi", "200"},
+                V{"VENTRA DV VARD Serie\\InitialValues", "DebitPulsion", "1000"},
+                V{"VENTRA DV VARD Serie\\InitialValues", "TempPulsion", "-10"},
+                V{"VENTRA DV VARD Serie\\InitialValues", "HRPulsion", "90"},
+                V{"VENTRA DV VARD Serie\\InitialValues", "TempExtraction", "22"},
+                V{"VENTRA DV VARD Serie\\InitialValues", "Patm", "1013"}})
+        EXPECT_EQ(r.user(v.section, v.name), v.value) << v.section << "\\" << v.name;
+    EXPECT_EQ(*r.dm().KalvorGroupEngine.databasePath(kDb), r.tree.programDir + "Datas");
+    // The installation manual's language is that of the user's language row from the start.
+    auto& t = *r.dm().TblTraductions;
+    t.setIndexName("LANGUEID");
+    ASSERT_TRUE(t.findKey({2}));
+    EXPECT_EQ(r.dm().S.InstallManualId, t.value("INSTALLMANUALID").toInt());
+    EXPECT_NE(r.dm().S.InstallManualId, 0);
+    EXPECT_NO_THROW(r.cat().CalculGS());
+    EXPECT_NO_THROW(r.cat().CalculRECUTECH());
+}
+
+TEST(VentraDvVardStart, StartFormHidesItsDutyAndSizesAndBuildsSixRows) {
+    Program r;
+    r.form().show();
+    EXPECT_EQ(r.cat().S.FANtypeHR, "ZA");
+    EXPECT_EQ(r.cat().S.FLUXHR, "PULSION");
+    EXPECT_EQ(r.form().size(), QSize(1024, 768));
+    EXPECT_EQ(r.form().windowTitle(), r.T("txt0661") + " Catalog (PROGRAMMATION)");
+    EXPECT_FALSE(r.form().GroupBox1->isVisibleTo(&r.form()));
+    ASSERT_EQ(r.part().SizeButtons.size(), 6u);
+    for (ui::SpeedButton* b : r.part().SizeButtons) EXPECT_FALSE(b->isVisibleTo(&r.form()));
+    auto* b18 = r.form().findChild<ui::SpeedButton*>("SpeedButton18");
+    ASSERT_NE(b18, nullptr);
+    EXPECT_EQ(b18->text(), r.T("txt0661") + "\n18");
+
+    auto& c = r.chart();
+    EXPECT_FLOAT_EQ(c.scaleEnd(), 3800.f * 1.05f);
+    EXPECT_EQ(r.dm().S.ModeleHR, "RADOd18");
+    EXPECT_EQ(r.panel("PanelM0tC")->text(), "m³/h");
+    EXPECT_EQ(r.panel("PanelM0tR")->text(), "3800 ");
+    EXPECT_EQ(r.panel("PanelM99tC")->text(), "l/s");
+    EXPECT_EQ(r.panel("PanelM99tR")->text(), "1056 ");
+    ASSERT_EQ(c.rows().size(), 6u);
+    const double f = 300.0 / (3800 * 1.05);
+    int y = 30;
+    for (const char* n : {"05", "08", "10", "12", "14", "18"}) {
+        QLabel* row = r.panel(QString("PanelM") + n);
+        ASSERT_NE(row, nullptr) << n;
+        EXPECT_EQ(row->y(), y) << n;
+        EXPECT_EQ(r.panel(QString("PanelM") + n + "tC")->text(), n);
+        y += 30;
+    }
+    struct S {
+        const char* n;
+        double mn, mx, lim;
+    };
+    for (S s : {S{"05", 150, 1000, 850}, S{"10", 300, 2000, 1700}, S{"18", 600, 3800, 3230}}) {
+        const QString n = QString("PanelM") + s.n;
+        EXPECT_EQ(r.panel(n + "tL")->width(), int(std::nearbyint(s.mn * f))) << s.n;
+        EXPECT_EQ(r.panel(n + "tR")->width(), int(std::nearbyint((3800 * 1.05 - s.mx) * f))) << s.n;
+        EXPECT_EQ(r.panel(QString("ShapeM") + s.n + "tc")->x(), int(std::nearbyint((s.lim - s.mn) * f))) << s.n;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
+    EXPECT_EQ(c.height(), 30 + 6 * 30 + 50);
+}
+
+// Read-outs on a bar: X 0 and 1 read the minimum, the last pixel the maximum; the limit line
+// shows the limit in both units; the hint gives the range.
+TEST(VentraDvVardStart, ReadoutsInBothUnits) {
+    for (bool ls : {false, true}) {
+        Program r([&](kvtest::RunTree& t) {
+            if (ls) writeUser(t, "[Commun\\User]\nDebitL/S=1\n");
+        });
+        r.form().show();
+        QTRY_VERIFY_WITH_TIMEOUT(!r.chart().unrolling(), 3000);
+        if (ls) {
+            EXPECT_EQ(r.panel("PanelM0tR")->text(), "1056 ");
+            EXPECT_EQ(r.panel("PanelM99tR")->text(), "3800 ");
+        }
+        QLabel* bar = r.panel("PanelM10tC");
+        const QString top = ls ? "83" : "300", bottom = ls ? "300" : "83";
+        for (int x : {0, 1}) {
+            moveOver(bar, x);
+            EXPECT_EQ(r.panel("PanelM0tC")->text(), top) << ls << " " << x;
+            EXPECT_EQ(r.panel("PanelM99tC")->text(), bottom) << ls << " " << x;
+        }
+        EXPECT_EQ(r.dm().S.ModeleHR, "VOVAz10");
+        EXPECT_EQ(bar->toolTip(), ls ? "83 - 556  l/s" : "300 - 2000  m³/h");
+        moveOver(bar, bar->width() - 1);
+        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "556" : "2000");
+        moveOver(r.panel("ShapeM10tc"), 0);
+        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "472" : "1700");
+        EXPECT_EQ(r.panel("PanelM99tC")->text(), ls ? "1700" : "472");
+    }
+}
+
+TEST(VentraDvVardStart, GapClickOpensTheSizeLastPointedAt) {
+    Program r;
+    r.form().show();
+    QTRY_VERIFY_WITH_TIMEOUT(!r.chart().unrolling(), 3000);
+    QTest::mouseClick(r.panel("PanelM08b"), Qt::LeftButton, {}, QPoint(5, 2)); // right after the build: RADOd18
+    moveOver(r.panel("PanelM12tC"), 5);
+    QTest::mouseClick(r.panel("PanelM12tC"), Qt::LeftButton, {}, QPoint(5, 5));
+    moveOver(r.panel("PanelM05tL"), 1);
+    QTest::mouseClick(r.panel("PanelM14b"), Qt::LeftButton, {}, QPoint(5, 2));
+    EXPECT_EQ(r.opened, (QStringList{"RADOd18", "VOZId12", "ZURUv05"}));
+    EXPECT_TRUE(r.form().isVisible());
+}
+
+TEST(VentraDvVardStart, StoredAirflowAboveTheLimit) {
+    Program r([](kvtest::RunTree& t) { writeUser(t, "[VENTRA DV VARD Serie\\InitialValues]\ndebitpulsion=4000\n"); });
+    r.form().show();
+    EXPECT_TRUE(r.dialogs.seen.contains(r.T("txt0326") + " 3660 m³/h")) << r.dialogs.seen.join("|").toStdString();
+    EXPECT_EQ(r.form().Edit1->text(), "3660");
+    EXPECT_EQ(r.user(kIni, "debitpulsion"), "3660");
+}
+
+TEST(VentraDvVardStart, SizeButtonCaptionsFollowTheBrand) {
+    struct Case {
+        const char* icon;
+        const char* b05;
+        const char* b12;
+    };
+    for (Case c : {Case{"ZOLVAK.ICO", "900", "2500"}, Case{"bramsel.ico", "950", "2550"}}) {
+        Program r([&](kvtest::RunTree& t) {
+            t.writeMachineSettings("[Kalvor Group\\Commun]\nIconName=" + QByteArray(c.icon) + "\n");
+        });
+        const QString title = r.T("txt0661");
+        EXPECT_EQ(r.form().findChild<ui::SpeedButton*>("SpeedButton05")->text(), title + "\n" + c.b05) << c.icon;
+        EXPECT_EQ(r.form().findChild<ui::SpeedButton*>("SpeedButton12")->text(), title + "\n" + c.b12) << c.icon;
+    }
+}
+
+// The unit grid of the sample catalogue: the unit with its heater and silencer rows, the four
+// connections, the cold climate and the insulation; the seven rows of VOVAz10's plain unit;
+// the QC code from the first article code; the coil section grid.
+TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
+    Program r;
+    const auto T = [&](const QString& k) { return r.dm().Text(k); };
+    ventradvvard::DvVardChoices c;
+    c.silencer = true;
+    c.antifreeze = ventradvvard::kAfPre400;
+    c.postHeating = ventradvvard::kPhWater4r;
+    c.climate = 1;
+    c.insulation = 1;
+    c.connection = {ventradvvard::kCTSC, ventradvvard::kSC, ventradvvard::kMSSC, ventradvvard::kER};
+    const ventradvvard::PriceInputs in{"RADOd18", priceSettings(r.dm()), T, {}};
+    const QVector<PrixRow> rows = readPrixRows(r.dm(), "RADOd18");
+    const PriceGrid g = ventradvvard::dvvardPrix(rows, c, in);
+    // Unit (with KW_IN, IBA and GD rows), four connections, cold climate, T2/TB2.
+    ASSERT_EQ(g.lines.size(), 4 + 4 + 1 + 1);
+    EXPECT_EQ(g.lines[0].code.size(), 6);
+    EXPECT_EQ(g.lines[0].text, " VENTRA DV VARD 18");
+    EXPECT_TRUE(g.lines[1].text.startsWith("KW_IN ")) << g.lines[1].text.toStdString();
+    EXPECT_TRUE(g.lines[2].text.startsWith("IBA ")) << g.lines[2].text.toStdString();
+    EXPECT_TRUE(g.lines[2].text.endsWith(T("txt0619") + " (4r))"));
+    EXPECT_EQ(g.lines[3].text, "GD silencer " + T("txt0912"));
+    EXPECT_EQ(g.lines[4].text, T("txt0624") + " + " + T("txt0791") + " ( " + T("txt0508") + " ) G3 CT/SC");
+    EXPECT_EQ(g.lines[8].code, "100005");
+    EXPECT_EQ(g.lines[8].text, T("txt0826") + " Cold climate");
+    EXPECT_EQ(g.lines[9].code, "921800");
+    double sum = 0;
+    for (const PriceLine& l : g.lines) sum += QString(l.price).replace(',', '.').toDouble();
+    EXPECT_NEAR(g.total, sum, 1e-9);
+    EXPECT_EQ(GridCells(g, ventradvvard::kUnitGridRows).size(), 15);
+    BarCodeInputs b;
+    b.firstArticle = g.lines[0].code;
+    b.installManualId = r.dm().S.InstallManualId;
+    const QString code = ventradvvard::dvvardBarCode(c, b);
+    ASSERT_EQ(code.size(), 23);
+    EXPECT_TRUE(code.startsWith(g.lines[0].code));
+    EXPECT_EQ(code.mid(6, 2), "58"); // pre-heater; constant torque, cold climate, hot water
+    // VOVAz10's plain right-hand unit with ZA fans has seven rows.
+    ventradvvard::DvVardChoices plain;
+    plain.antifreeze = ventradvvard::kAfAirflow;
+    plain.connection = {-1, -1, -1, -1};
+    const PriceGrid seven =
+        ventradvvard::dvvardPrix(readPrixRows(r.dm(), "VOVAz10"), plain, {"VOVAz10", priceSettings(r.dm()), T, {}});
+    ASSERT_EQ(seven.lines.size(), 7);
+    EXPECT_EQ(seven.lines[4].text, " Part 5");
+    EXPECT_EQ(seven.lines[5].text, "");
+    EXPECT_EQ(seven.lines[6].text, "");
+    // The coil section with the valve kit of application 5.
+    c.coilApplication = 5;
+    c.bal = 1;
+    c.bar = 3;
+    c.valveKit = 1;
+    const PriceGrid ba = ventradvvard::dvvardPrixBA(rows, c, in);
+    ASSERT_EQ(ba.lines.size(), 4);
+    EXPECT_EQ(ba.lines[3].code, "691820");
+    EXPECT_EQ(GridCells(ba, ventradvvard::kSectionGridRows).size(), 8);
+}
+
+TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
+    Program r;
+    auto& chosen = AccessoiresListe(r.dm().S);
+    chosen.fill(MyAccessories{}, 5);
+    chosen[0] = {0, "373005", "2", true, "150,5", "", "old", "", "0"};
+    chosen[1] = {0, "373418", "1", false, "198", "", "old 18", "", "0"}; // a filter set of size 18
+    chosen[2] = {0, "373405", "1", false, "86", "", "old 05", "", "0"};  // of size 5
+    r.dm().S.ModeleHR = "ZURUv05"; // the options of size 5
+    CalculAccessoires(r.dm());
+    EXPECT_EQ(chosen[0].libelle, "DVV-V3V Three-way valve kit for the coil");
+    EXPECT_EQ(chosen[1].libelle, "old 18"); // not an option of this size
+    EXPECT_EQ(chosen[2].libelle, "DVV-FLT05 Spare filter set 05");
+    const auto& priced = AccessoiresChoisis(r.dm().S);
+    EXPECT_EQ(priced[0].total, "301,00");
+    EXPECT_EQ(AccessoiresBase(r.dm().S)[0].id, "373005");
+    EXPECT_EQ(AccessoiresOption(r.dm().S)[0].id, "373418");
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

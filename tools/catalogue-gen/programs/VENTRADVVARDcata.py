@@ -1,0 +1,209 @@
+"""VENTRA DV VARD catalogue: the range's sample tables (figures of our own)."""
+
+RANGE = "VENTRA DV VARD"
+DATABASE = "DatasVENTRADVVARDcata"
+PRODUCT_KEY = "VENTRADVVARD"
+SHARED_FILE = "74_ventradvvard_config.sql"
+
+# Sizes: model, drawing base, options size, graphmin, graphmax of the ZA fan and of the KVG fan
+# (m³/h). The largest ZA fan reaches 3800 m³/h, above the program's limit of 3660 m³/h.
+SIZES = [
+    ("ZURUv05", 1000, "5", 150, 1000, 950), ("RORIr08", 2000, "8", 250, 1600, 1550),
+    ("VOVAz10", 3000, "10", 300, 2000, 1950), ("VOZId12", 4000, "12", 400, 2650, 2600),
+    ("REZAz14", 5000, "14", 450, 3000, 2900), ("RADOd18", 6000, "18", 600, 3800, 3700),
+]
+
+
+def fan_code(model, maker):
+    return f"DV{model[-2:]}{maker[0]}"
+
+
+def _fans():
+    out = []
+    for model, _, _, gmin, gza, gkvg in SIZES:
+        for maker, top in (("ZA", gza), ("KVG", gkvg)):
+            out.append((fan_code(model, maker), gmin, top, int(round(top * 0.85 / 10.0)) * 10))
+    return out
+
+
+FANS = _fans()
+
+
+def cotes(i):
+    """CoteA to CoteI of the i-th size (mm, texts)."""
+    a = 1200 + 90 * i
+    return [str(v) for v in (a, 700 + 60 * i, 450 + 40 * i, 200 + 25 * i, 160 + 20 * i, 250 + 30 * i, a // 2,
+                              120 + 10 * i, 60)]
+
+
+# Antifreeze (pre-heater offset) and post-heating codes of the unit line.
+PRE = (0, 100, 200)                            # none or modulation, electric 400 V, electric 230 V
+POST = {0: 0, 1: 4, 2: 54, 3: 2, 4: 32}        # none, hot water 3r, 4r, electric 400 V, 230 V
+CONNECTION_OFFSET = {"G3": 610, "G4": 600, "G5": 620, "G6": 630}
+ITEM_TEXT = ["SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"]
+
+
+def unit_numbers(base):
+    """(number, hand, fan, silencer, pre, post, prefilter) of every unit combination of a size."""
+    out = []
+    for hand in (0, 1):
+        for fan in (0, 1):
+            for silencer in (0, 1):
+                for pre in PRE:
+                    for post, off in POST.items():
+                        for prefilter in (0, 1):
+                            out.append((base + 12 * hand + (6 if fan == 0 else 0) + 300 * silencer + pre + off + prefilter,
+                                        hand, fan, silencer, pre, post, prefilter))
+    return out
+
+
+def connection_numbers(base):
+    """(number, group, item) of every connection choice of a size."""
+    out = []
+    for group, offset in CONNECTION_OFFSET.items():
+        for item in range(5):
+            for smo in ((0, 20000, 40000) if item in (2, 3) else (0,)):
+                for duct in (0, 50, 100):
+                    out.append((base + offset + item + smo + duct, group, item))
+    return out
+
+
+def prices():
+    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, LONG, LARG, HAUT."""
+    rows = []
+    for i, (model, base, _, _, _, _) in enumerate(SIZES):
+        length, width, height = 1200 + 90 * i, 700 + 60 * i, 450 + 40 * i
+        n = int(model[-2:])
+        for number, hand, fan, silencer, pre, post, prefilter in unit_numbers(base):
+            code = f"{n:02d}{hand}{fan}{pre // 100}{prefilter}"
+            price = 3900.0 + 520 * i + 150 * (1 - fan) + 80 * prefilter
+            rows.append((model, number, code, f"VENTRA DV VARD {model[-2:]}", price, 240.0 + 30 * i + 5 * prefilter, "4",
+                         1, float(length), float(width), float(height)))
+            if pre:
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 460.0 + 40 * i, 8.0 + i, "6", 1,
+                             None, None, None))
+            if post in (1, 2):
+                rows.append((model, number, f"87{n:02d}0{post}", "IBA", 600.0 + 55 * i + 60 * (post - 1), 13.0 + i, "6", 1,
+                             None, None, None))
+            elif post in (3, 4):
+                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 500.0 + 50 * i, 9.0 + i, "6", 1,
+                             None, None, None))
+            if silencer:
+                rows.append((model, number, f"88{n:02d}00", "GD silencer", 700.0 + 45 * i, 30.0 + 3 * i, "6", 1,
+                             None, None, None))
+            if model == "VOVAz10" and number == base + 6:
+                # The plain right-hand unit with ZA fans has six more lines (seven in all).
+                for k in range(6):
+                    rows.append((model, number, f"89{n:02d}{k}0", f"Part {k + 2}", 10.0 + k, 1.0, "4", 1,
+                                 None, None, None))
+        for number, group, item in connection_numbers(base):
+            free = item == 0
+            rows.append((model, number, f"5{CONNECTION_OFFSET[group] // 10 % 10}{item}{n:02d}{(number // 50) % 10}",
+                         f"{group} {ITEM_TEXT[item]}", 0.0 if free else 95.0 + 12 * i + 15 * item, 6.0 + i, "4", 1,
+                         180.0 + 10 * i, None, 260.0 + 12 * i))
+        rows.append((model, base + 920, f"92{n:02d}00", "T2/TB2", 360.0 + 26 * i, 6.0, "6", 1, None, None, None))
+        # External coil section: bodies by application, ends, valve kits.
+        sec = base + 800
+        for app in range(5):
+            rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1150.0 + 65 * i + 85 * app, 38.0 + i, "6", 0,
+                         480.0 + 10 * i, None, 560.0 + 20 * i))
+        for end in range(5):
+            rows.append((model, sec + 10 + end, f"6{n:02d}1{end}0", f"BAL {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+                         3.0, "4", 0, None, None, None))
+            rows.append((model, sec + 20 + end, f"6{n:02d}2{end}0", f"BAR {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+                         3.0, "4", 0, None, None, None))
+        for kit in (0, 2, 3, 4):
+            rows.append((model, base + 910 + kit, f"69{n:02d}{kit}0", f"V3V {kit}", 330.0 + 12 * kit, 4.0, "6", 0,
+                         None, None, None))
+    rows.append(("ALL", 100000, "100000", "Kit", 340.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "100001", "Kit EBA control", 270.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100005, "100005", "Cold climate", 180.0, 2.0, "6", 1, None, None, None))
+    return rows
+
+
+def product_sql(g):
+    """Product database: HR, dessins, prix, options (empty), AlimKW, Silencieux."""
+    sql = g.header(f"Product database of {RANGE}", "VENTRADVVARDcata")
+    cote_cols = [f"Cote{c}" for c in "ABCDEFGHI"]
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(20) COLLATE NOCASE, "GStype" VARCHAR(20), '
+            '"FANtype" VARCHAR(20) COLLATE NOCASE, "FLUX" VARCHAR(20) COLLATE NOCASE, "GS" VARCHAR(3), '
+            '"DEBITMAX" VARCHAR(5), "DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), '
+            '"MAPPING" VARCHAR(6), "NV" VARCHAR(12), "BAext" VARCHAR(18), "BAextNu" VARCHAR(18), '
+            + ", ".join(f'"{c}" VARCHAR(6)' for c in cote_cols) + ');\n'
+            'CREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
+    fans = {f[0]: f for f in FANS}
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        for maker in ("ZA", "KVG"):
+            code = fan_code(model, maker)
+            _, gmin, gmax, _ = fans[code]
+            rows.append([model, "PLATE", maker, "PULSION", "CF", str(gmax), str(gmin), str(560 + 50 * i), code, code,
+                         f"NV{model[-2:]}", f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i))
+    sql += g.inserts("HR", ["MODELE", "GStype", "FANtype", "FLUX", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO",
+                            "MAPPING", "NV", "BAext", "BAextNu"] + cote_cols, rows)
+
+    sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
+            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
+            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
+            '"LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    sql += g.inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "LONG",
+                              "LARG", "HAUT"], prices())
+
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
+            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+
+    # Electric heater supplies by heater count 0 .. 2, fan type and heater voltage.
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(20), '
+            '"TENSION" VARCHAR(3), "NbreAlim" SMALLINT, '
+            + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
+    arows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        amps = f"{1.6 + i * 0.5:.1f}".replace(".", ",") + " A"
+        for fan in ("ZA", "KVG"):
+            for volts in ("400", "230"):
+                arows.append((model, 0, fan, volts, 1, "230 V", amps, "C10", "", "", ""))
+                for h in (1, 2):
+                    heater = f"{(6 if volts == '400' else 10) * h + i} A"
+                    arows.append((model, h, fan, volts, 2, "230 V", amps, "C10", f"{volts} V", heater,
+                                  "C16" if h == 1 else "C25"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "TENSION", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1",
+                                "AlimV2", "AlimA2", "AlimProt2"], arows)
+
+    # Silencer attenuation per octave band (dB).
+    bands = ["HZ63", "HZ125", "HZ250", "HZ500", "HZ1000", "HZ2000", "HZ4000", "HZ8000"]
+    sql += ('\nCREATE TABLE "Silencieux" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, '
+            + ", ".join(f'"{b}" FLOAT' for b in bands) + ');\n'
+            'CREATE INDEX "Silencieux_TYPEHR" ON "Silencieux" (TYPEHR ASC);\n')
+    srows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        srows.append((model,) + tuple(round(v + 0.5 * i, 1) for v in (3.0, 6.5, 11.0, 18.5, 24.0, 22.5, 17.0, 12.5)))
+    sql += g.inserts("Silencieux", ["TYPEHR"] + bands, srows)
+    return sql
+
+
+def drawings():
+    """No dessins rows yet: the configuration form's pictures come with the form."""
+    return []
+
+
+# Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
+# texts (en, fr, nl, de), address ({lang} replaced).
+OPTIONS = [
+    ("373194", "DVV-DOC", "100", False, "", 0,
+     ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
+      "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
+     "https://www.kalvorgroup.example/{lang}/ventradvvard/dvv-doc"),
+    ("373005", "DVV-V3V", "150,5", False, "", 0,
+     ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
+      "Dreiwegeventilsatz für das Register"),
+     "https://www.kalvorgroup.example/{lang}/ventradvvard/dvv-v3v"),
+    ("373211", "DVV-RC", "0", True, "", 0,
+     ("Remote control panel", "Commande à distance", "Afstandsbediening", "Fernbedienung"), ""),
+    ("373405", "DVV-FLT05", "86", False, "5", 0,
+     ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
+    ("373418", "DVV-FLT18", "198", False, "18", 0,
+     ("Spare filter set 18", "Jeu de filtres de rechange 18", "Reservefilterset 18", "Ersatzfiltersatz 18"), ""),
+]
