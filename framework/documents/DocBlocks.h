@@ -42,6 +42,9 @@ struct HeaderValues {
     int nbrePages = 0;
     QString unitDescription; // StringGridDetail (1, 0)
     QString poidsUnite;      // kg
+    // A unit text of more than 90 characters is set in this size to stay inside its frame
+    // (0: the regular 8).
+    double longUnitTextSize = 0;
 
     // Layout (the defaults are the unit documents'; the KOIL sheet is narrower): right edge of
     // the logo, the title box, the label keys of the customer box, the frames' heights and
@@ -137,12 +140,15 @@ struct SupplyRecord {
 };
 // `fanType` not empty: the row of that FANtype.
 SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType = {});
+// The same row also selected by fan maker and heater voltage (the catalogues' table).
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW);
 // The electric heaters of the configuration: how many (0..2) and which paths have one, and
 // the codes the supply texts give them (a partner brand's "EV" / "EN").
 struct HeaterCount {
     int nbreKW = 0;
     bool kwin = false;  // SingKWin.PDC > 0
     bool kwout = false; // SingKWout.PDC > 0
+    bool kwout2 = false; // a second heater after the unit (another outCode)
     QString inCode = QStringLiteral("KWin"), outCode = QStringLiteral("KWout");
 };
 // What the production sheets of the programs place differently: the x of the second

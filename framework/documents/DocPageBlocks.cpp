@@ -77,11 +77,11 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
     p.PosCourante() = p.PosBloc() = U;
     p.frame(30, U, 450, U + h.lineHeight);
     p.text(35, U + h.lineTextDy, WithColon(p.T(QStringLiteral("txt0018"))));
-    p.font(8, true);
-    p.text(100, U + h.lineTextDy,
-           unitText ? *unitText
-                    : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) + h.weightSeparator +
-                          h.poidsUnite + QStringLiteral(" kg)"));
+    const QString unit = unitText ? *unitText
+                                  : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) +
+                                        h.weightSeparator + h.poidsUnite + QStringLiteral(" kg)");
+    p.font(h.longUnitTextSize > 0 && unit.size() > 90 ? h.longUnitTextSize : 8, true);
+    p.text(100, U + h.lineTextDy, unit);
     p.font(8);
     for (const auto& [key, value] : h.extraLines) {
         U += h.lineHeight + h.frameGap;
