@@ -11,6 +11,8 @@
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
+#include <DvVardCalc.h>
+#include <KvNumber.h>
 #include <VentraDvVardProfile.h>
 
 #include <QApplication>
@@ -294,6 +296,52 @@ TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
     EXPECT_EQ(priced[0].total, "301,00");
     EXPECT_EQ(AccessoiresBase(r.dm().S)[0].id, "373005");
     EXPECT_EQ(AccessoiresOption(r.dm().S)[0].id, "373418");
+}
+
+// Both air paths of the sample catalogue at the start form's duty: the records of the sample
+// rows, the pre-heater at its full power (the hooks compute nothing) and the hooks run; a duty
+// text that is not a number takes its default and is named.
+TEST(VentraDvVardStart, AirPathsOnTheSampleCatalogue) {
+    Program r;
+    r.form().show();
+    r.dm().S.ModeleHR = "VOVAz10";
+    ventradvvard::DvVardChoices c;
+    c.antifreeze = ventradvvard::kAfPre400;
+    c.postHeating = ventradvvard::kPhElectric230;
+    c.silencer = true;
+    c.connection = {ventradvvard::kCTSC, ventradvvard::kSC, ventradvvard::kER, ventradvvard::kMSSC};
+    QStringList bad;
+    const int runs = r.cat().gsRuns;
+    ASSERT_TRUE(ventradvvard::recomputePaths(r.dm(), c, bad).ok());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join("|").toStdString();
+    EXPECT_GT(r.cat().gsRuns, runs);
+    const auto& rec = r.cat().S.PlateSING;
+    auto at = [&](const char* code) -> const MySING& { return rec[size_t(ventradvvard::componentIndex(code))]; };
+    // Supply filter of VOVAz10: 580 × 700 mm, 70 Pa at 2,5 m/s to the power 1,5, at 1000 m³/h.
+    const double v = 1000 / (0.58 * 0.70 * 3600);
+    EXPECT_NEAR(at("FILTREpul").Vitesse, v, 1e-4);
+    EXPECT_NEAR(at("FILTREpul").PDC, 70 * std::pow(v / 2.5, 1.5), 1e-3);
+    EXPECT_EQ(at("FILTREpul").D, QString::number(std::lround(70 * std::pow(v / 2.5, 1.5) + 60)));
+    EXPECT_EQ(at("FILTREpul").txt3, "ePM1 55%");
+    EXPECT_EQ(at("FILTREext").txt3, "ePM10 50%");
+    // Right hand: supply on connections 2 (damper) and 4 (ER), extract on 3 (MS) and 1 (SC).
+    EXPECT_EQ(at("CT2").sing, "CT2");
+    EXPECT_GT(at("CT2").PDC, 0.0f);
+    EXPECT_EQ(at("ER4").DIA, "250");
+    EXPECT_EQ(at("MS3").sing, "MS3");
+    EXPECT_EQ(at("CT1").sing, "");
+    EXPECT_NEAR(at("KWin400").kw, 6.0, 1e-5); // 3 + 1,5 × 2 kW, nothing to optimise against
+    EXPECT_EQ(at("KWin400").Tin, -10.0f);
+    EXPECT_NEAR(r.cat().S.RecutechInput[10], at("KWin400").Tout, 1e-4);
+    EXPECT_NEAR(at("KWout230").Tout, 860.0 * 4 / (0.29 * 1000), 1e-3); // from the 0 °C exchanger outlet
+    EXPECT_EQ(at("GD").sing, "GD");
+    EXPECT_FALSE(r.cat().S.GSOutputCalculated);
+    // A duty text that is not a number: its default, named for the message.
+    r.form().Edit2->setText("froid");
+    bad.clear();
+    ASSERT_TRUE(ventradvvard::recomputePaths(r.dm(), c, bad).ok());
+    EXPECT_EQ(bad, QStringList{"froid"});
+    EXPECT_EQ(at("KWin400").Tin, -10.0f);
 }
 
 int main(int argc, char** argv) {

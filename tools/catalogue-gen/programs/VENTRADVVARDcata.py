@@ -207,3 +207,37 @@ OPTIONS = [
     ("373418", "DVV-FLT18", "198", False, "18", 0,
      ("Spare filter set 18", "Jeu de filtres de rechange 18", "Reservefilterset 18", "Ersatzfiltersatz 18"), ""),
 ]
+
+
+def _singularites():
+    """Component rows of the shared table singularites (PGM VENTRADVVARD, groupe = model):
+    dampers, connection pieces, filters (their class in txt3), heaters (kW) and the silencer."""
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        small = i < 3
+        h, l = 500 + 40 * i, 600 + 50 * i
+        cote = [str(250 + 25 * i), str(400 + 40 * i), "", "", "", "", "", ""]
+        for n in (1, 2, 3, 4):
+            rows.append((model, f"CT{n}", 12.0, 2.5, 2.0, 0.0, 250 + 25 * i, 400 + 40 * i, 120, 0, 1, "Damper", "", "", "",
+                         None, *cote))
+            rows.append((model, f"MS{n}", 0.0, 0.0, 0.0, 0.0, 250 + 25 * i, 400 + 40 * i, 150, 0, 1, "MS sleeve", "", "",
+                         "", None, *cote))
+            rows.append((model, f"ER{n}", 0.0, 0.0, 0.0, 0.0, 0, 0, 300, 250 if small else 315, 1, "ER", "", "", "",
+                         None, *cote))
+        rows.append((model, "preFILTREpul", 40.0, 2.5, 1.5, 0.0, h, l, 50, 0, 1, "", "Pre-filter", "ISO Coarse 60%", "",
+                     None, *cote))
+        rows.append((model, "FILTREpul", 70.0, 2.5, 1.5, 0.0, h, l, 96, 0, 1, "", "Filter", "ePM1 55%", "", None, *cote))
+        rows.append((model, "FILTREext", 60.0, 2.5, 1.5, 0.0, h, l, 96, 0, 1, "", "Filter", "ePM10 50%", "", None,
+                     *cote))
+        for code, kw in (("KWin400", 3.0 + 1.5 * i), ("KWin230", 2.0 + i), ("KWout400", 3.0 + 1.5 * i),
+                         ("KWout230", 2.0 + i)):
+            rows.append((model, code, 8.0, 2.5, 2.0, 0.0, h - 100, l - 100, 200, 0, 1, "Electric heater", "", "", "",
+                         kw, *cote))
+        rows.append((model, "GD", 25.0, 2.5, 2.0, 0.0, h + 100, l + 100, 900, 0, 2, "Silencer", "", "", "", None, *cote))
+    return rows
+
+
+def shared_extra(g):
+    cols = ["PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext",
+            "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"]
+    return "\n" + g.inserts("singularites", cols, [(PRODUCT_KEY,) + r for r in _singularites()])
