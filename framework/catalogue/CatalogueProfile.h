@@ -86,6 +86,8 @@ struct CatalogueProfile {
     QString startFanType, startFlux;
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
+    // Sizes whose size button hint names only the largest airflow of the first fan type.
+    QStringList firstFanTypeHintModels;
     // Sizes whose size button, when pointed at, shows the discontinued notice (txt0926 and the date).
     QStringList discontinuedModels;
     QDate discontinuedDate;

@@ -276,6 +276,18 @@ int OptimiserBypassModulant(int Q, const CalcInputs& in, Exchanger& x) {
     return reduce(Q, in, x, [&](int) { return L; });
 }
 
+std::array<double, 8> readSilencerAttenuation(kv::TDM1& dm, const QString& model) {
+    static const char* bands[8] = {"HZ63", "HZ125", "HZ250", "HZ500", "HZ1000", "HZ2000", "HZ4000", "HZ8000"};
+    std::array<double, 8> a{};
+    const kv::db::Rows r = dm.KalvorGroupSession.select(
+        dm.profile().databaseName, QStringLiteral("SELECT * FROM \"Silencieux\" WHERE TYPEHR = :model"),
+        {{QStringLiteral("model"), model}});
+    if (!r.rows.empty())
+        for (size_t k = 0; k < a.size(); ++k) a[k] = r.value(0, QString::fromLatin1(bands[k])).toDouble();
+    kv::CatalogueData::of(dm).S.SilencerAttenuation = a;
+    return a;
+}
+
 CalcInputs calcInputs(kv::TDM1& dm, QStringList& bad) {
     CalcInputs in;
     const kv::UnitDuty u = dm.S.unitDuty();

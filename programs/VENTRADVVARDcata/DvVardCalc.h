@@ -91,6 +91,10 @@ int OptimiserDebitAirNeuf(int Q, const CalcInputs& in, Exchanger& x);
 // The same against the frost limit (the airflow through the exchanger).
 int OptimiserBypassModulant(int Q, const CalcInputs& in, Exchanger& x);
 
+// The silencer's attenuation per octave band (63 … 8000 Hz, dB) of the model's Silencieux row,
+// kept in the catalogue state; all 0 without a row.
+std::array<double, 8> readSilencerAttenuation(kv::TDM1& dm, const QString& model);
+
 // The inputs of the data module: the model in force, the start form's duty (a text that is not
 // a number takes its default and is named in `bad`, for one message of the caller),
 // TAntifreeze of the program's DefaultValues, the singularites rows of the program and the

@@ -282,6 +282,14 @@ double relativeHumidityAfterHeater(double T, double xGkg, double pHpa) {
     return (x * P / (0.622 + x)) / ps;
 }
 
+double relativeHumidityAfterKWin(double T, const std::array<double, 37>& gs) {
+    return relativeHumidityAfterHeater(T, gs[11], gs[1]);
+}
+
+void fillRecutechInWithHrIn(std::array<double, 20>& in, const std::array<double, 9>& hr) {
+    for (size_t i = 0; i < hr.size(); ++i) in[i] = hr[i];
+}
+
 void fillRecutechOutWithHrOut(std::array<double, 56>& out, const std::array<double, 37>& hr) {
     const long s = std::lround(hr[0]);
     if (s == -1 || s == 0) out[0] = 0;

@@ -344,6 +344,34 @@ TEST(VentraDvVardStart, AirPathsOnTheSampleCatalogue) {
     EXPECT_EQ(at("KWin400").Tin, -10.0f);
 }
 
+// The hidden size buttons' hover: the model in force and the hint of the fans' largest
+// airflows (RADOd18 names its ZA fans only); a click opens that size.
+TEST(VentraDvVardStart, SizeButtonsHoverHintAndClick) {
+    Program r;
+    r.form().show();
+    const QString head = r.T("txt0759") + ": " + r.T("txt0844") + "\n" + r.T("txt0845") + ": ";
+    auto* b12 = r.form().findChild<ui::SpeedButton*>("SpeedButton12");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(b12, &enter);
+    EXPECT_EQ(r.dm().S.ModeleHR, "VOZId12");
+    EXPECT_EQ(b12->toolTip(), head + "2650 m³/h - " + r.T("txt0846") + ": 2600 m³/h");
+    auto* b18 = r.form().findChild<ui::SpeedButton*>("SpeedButton18");
+    QApplication::sendEvent(b18, &enter);
+    EXPECT_EQ(b18->toolTip(), head + "3800 m³/h");
+    b18->click();
+    EXPECT_EQ(r.opened, QStringList{"RADOd18"});
+}
+
+TEST(VentraDvVardStart, SilencerAttenuationOfTheModel) {
+    Program r;
+    const auto a = ventradvvard::readSilencerAttenuation(r.dm(), "REZAz14");
+    EXPECT_DOUBLE_EQ(a[0], 5.0);  // 3 + 0,5 × 4
+    EXPECT_DOUBLE_EQ(a[4], 26.0); // 1000 Hz
+    EXPECT_EQ(r.cat().S.SilencerAttenuation, a);
+    const auto none = ventradvvard::readSilencerAttenuation(r.dm(), "RIRA12");
+    EXPECT_EQ(none, (std::array<double, 8>{}));
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
