@@ -113,6 +113,16 @@ void RotaryCatalogueForm::FormActivate() {
     wwRadioGroupCombiClick(this);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     wwRadioGroupFANClick();
+    if (wwCheckBox1->isChecked()) {
+        // A restored coil section: its pictures and price lines as its page would show them,
+        // the restored valve kit kept.
+        const RotaryChoices c = choices();
+        placeSectionDrawing(coilPage);
+        loadDrawing(ImageBAC, coilCentreNumber(c.base, wwRadioGroupBAC->itemIndex()), 0);
+        wwRadioGroupBAV3V->setItemEnabled(1, !coilEbaOnly(wwRadioGroupBAC->itemIndex()));
+        sectionSideClick(false, true);
+        sectionSideClick(false, false);
+    }
 }
 
 void RotaryCatalogueForm::FormClose() {

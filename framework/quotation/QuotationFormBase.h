@@ -86,7 +86,8 @@ protected:
     void readLanguageAndFillList();
     void translateCommonCaptions();
     void restoreCommonEntries();
-    void openTermLookups();
+    // The delivery and payment lists on the last offer's ids; `paymentDefault` without one.
+    void openTermLookups(int paymentDefault = 2);
     void showGraphPanel();
     // The profile's conditionFields: hides the price and condition controls when it is off.
     void applyConditionFields();
