@@ -228,8 +228,12 @@ private:
     void readSizes();
     std::map<std::pair<int, int>, std::optional<std::pair<QString, int>>> m_dessins; // (nodessin, zone) → row
     void buildSectionPage(QWidget* page, SectionPage& sp, const char* prefix, int top);
-    void sectionSideClick(bool filter, bool left);
     void sectionMarker(bool filter, bool on);
+
+protected:
+    // A section side's pictures and price lines, and the section drawing's place, as the
+    // section page shows them (also for a restored section).
+    void sectionSideClick(bool filter, bool left);
     void placeSectionDrawing(SectionPage& sp);
 };
 
