@@ -1,5 +1,7 @@
 #include "VentraDvVardProfile.h"
 
+#include "DvVardForm.h"
+
 #include <CatalogueStartForm.h>
 #include <Src_DM1.h>
 
@@ -59,8 +61,11 @@ kv::ProgramProfile ventraDvVardProfile() {
     return p;
 }
 
-// The configuration form comes with the next step; the start form is hidden and shown again
-// around this call, and the form's drawing area is drawingArea(model).
-void openConfiguration(kv::TDM1&, QWidget*) {}
+// The start form is hidden and shown again around this call; the form sizes its drawing area
+// for the model.
+void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
+    DvVardForm f(dm, startForm);
+    kv::ui::ExecModal(f);
+}
 
 } // namespace ventradvvard

@@ -144,6 +144,7 @@ def product_sql(g):
 
     sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
             'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+    sql += g.inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in drawings()])
 
     sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
             '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
@@ -205,9 +206,27 @@ CERTIFICATES = [
 ]
 
 
+def _unit_svg(hand, compact):
+    w, h = (314, 274) if compact else (318, 280)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
+            f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>'
+            f'<text x="{w // 2}" y="{h - 10}" font-family="Arial" font-size="11" text-anchor="middle">'
+            f'{RANGE} {"Left" if hand else "Right"}</text></svg>\n')
+
+
 def drawings():
-    """No dessins rows yet: the configuration form's pictures come with the form."""
-    return []
+    """dessins rows of the unit drawings (zone 0): number, zone, picture, width and its SVG."""
+    out = []
+    made = set()
+    for model, base, _, _, _, _ in SIZES:
+        compact = model in ("ZURUv05", "RORIr08")
+        for n, hand, _, _, _, _, _ in unit_numbers(base):
+            name = f"DVVU{hand}{'A' if compact else 'B'}_0"
+            svg = None if name in made else _unit_svg(hand, compact)
+            made.add(name)
+            out.append((n, 0, name, 1706, svg))
+    return out
 
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
