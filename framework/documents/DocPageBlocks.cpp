@@ -81,7 +81,7 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
                                   : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) +
                                         h.weightSeparator + h.poidsUnite + QStringLiteral(" kg)");
     p.font(h.longUnitTextSize > 0 && unit.size() > 90 ? h.longUnitTextSize : 8, true);
-    p.text(100, U + h.lineTextDy, unit);
+    p.text(h.unitTextX, U + h.lineTextDy, unit);
     p.font(8);
     for (const auto& [key, value] : h.extraLines) {
         U += h.lineHeight + h.frameGap;
@@ -132,7 +132,7 @@ void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile)
                     QStringLiteral("Version ") + v.version + QStringLiteral(") - ") + v.date);
 }
 
-void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
+void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start, int endGap)
 {
     DocPen p(ctx);
     const int S = start;
@@ -142,7 +142,7 @@ void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
     const int n = int(lines.size());
     p.frame(30, S, 450, S + 8 * n + 8);
     for (int k = 1; k <= n; ++k) p.text(35, S + 8 * k - 4, lines[k - 1]);
-    p.PosCourante() = p.PosBloc() = S + 8 * n + 12;
+    p.PosCourante() = p.PosBloc() = S + 8 * n + 8 + endGap;
 }
 
 void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start)

@@ -151,6 +151,23 @@ TEST(VentraDvVardStart, StartFormHidesItsDutyAndSizesAndBuildsSixRows) {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
     EXPECT_EQ(c.height(), 30 + 6 * 30 + 50);
+    // The missing intro logo is reported and the chart is built all the same.
+    EXPECT_EQ(r.dialogs.seen.filter("logoIntro").size(), 1) << r.dialogs.seen.join("|").toStdString();
+}
+
+// The sample catalogue's tables the later steps read: HR with the main dimensions, the
+// silencer rows, the energy-performance certificates of the unit article codes.
+TEST(VentraDvVardStart, SampleTablesOfTheRange) {
+    Program r;
+    auto rows = [&](const char* sql, const QString& v) {
+        return r.dm().KalvorGroupSession.select(kDb, QString::fromLatin1(sql), {{QStringLiteral("v"), v}});
+    };
+    const db::Rows hr = rows("SELECT * FROM HR WHERE MODELE = :v", "RORIr08");
+    ASSERT_EQ(hr.rows.size(), 2u); // ZA and KVG supply rows
+    EXPECT_EQ(hr.value(0, "FLUX").toString(), "PULSION");
+    EXPECT_FALSE(hr.value(0, "CoteI").toString().isEmpty());
+    EXPECT_EQ(rows("SELECT * FROM CertifPEB WHERE CODEID = :v", "120000").rows.size(), 1u);
+    EXPECT_EQ(rows("SELECT * FROM Silencieux WHERE TYPEHR = :v", "RADOd18").rows.size(), 1u);
 }
 
 // Read-outs on a bar: X 0 and 1 read the minimum, the last pixel the maximum; the limit line
