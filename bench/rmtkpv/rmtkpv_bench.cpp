@@ -1,11 +1,13 @@
 // The RMTKPV lists: one refill of the EC list of 300 fans at 2000 m³/h and 200 Pa with the
 // four mini curves of the page, and the same for the AC list of 300 fans with its bands, on
-// the sample fans copied up to 300 rows.
+// the sample fans copied up to 300 rows; the complete document ("Tout") of an EC fan to PDF.
 
 #include <RmtkpvData.h>
 #include <RmtkpvProfile.h>
 #include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
+#include <Src_Detail_ECM.h>
+#include <Impressions.h>
 
 #include <FanUnitState.h>
 #include <KvTestTree.h>
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <benchmark/benchmark.h>
 
@@ -34,6 +38,12 @@ struct Setup {
         kvtest::RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
+        // The documents' pictures: logo, fan drawings and rooms.
+        const QDir own(QStringLiteral(KV_DATA_DIR "/Drawings/RMTKPV"));
+        for (const QString& f : own.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QFile::copy(own.filePath(f), programDir + QStringLiteral("Drawings/") + f);
+        for (const char* f : {"FreeField", "KvgTestRoom", "RoomFloor", "RoomWall", "RoomCorner"})
+            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/%1.svg").arg(f), programDir + QStringLiteral("Drawings/%1.svg").arg(f));
         installRmtkpvProgram(profile);
         dm = std::make_unique<TDM1>(profile, StartEnvironment{programDir, t.appData});
         profile.attachDataModule(*dm);
@@ -98,6 +108,45 @@ void BM_AcListRefillWithFourMiniCurves(benchmark::State& state)
     Rmtkpv(*s.dm).TblFAN_AC1->close();
 }
 BENCHMARK(BM_AcListRefillWithFourMiniCurves)->Unit(benchmark::kMillisecond);
+
+void BM_EcToutDocumentToPdf(benchmark::State& state)
+{
+    Setup& s = setup();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
+    s.dm->TblFAN_ECM1->open();
+    auto& sel = fanunit::SelectionOf(*s.dm);
+    {
+        rmtkpv::TFrm_Choix_ECM form(*s.dm);
+        form.FormActivate();
+        form.Edit1->setText("2000");
+        form.Edit2->setText("200");
+        form.Timer1.stop();
+        form.Timer1Timer();
+    }
+    sel.TypeFan = QStringLiteral("ZEK");
+    const fanunit::TECM_fans fan = sel.ECM_fans.front(); // the best feasible fan
+    {
+        // The detail form writes the texts the sound page prints.
+        rmtkpv::TFrm_Detail_ECM detail(*s.dm);
+        detail.codeid = fan.id;
+        detail.Tnumb = fan.test;
+        detail.show();
+        detail.hide();
+    }
+    QTemporaryDir out;
+    rmtkpv::DocumentRequest r;
+    r.choice = 3;
+    r.fileName = out.filePath(QStringLiteral("Tout.pdf"));
+    r.wantShow = false;
+    for (auto _ : state) {
+        QString error;
+        if (!rmtkpv::PrintDocument(*s.dm, r, error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+    state.counters["bytes"] = double(QFileInfo(r.fileName).size());
+    s.dm->TblFAN_ECM1->close();
+}
+BENCHMARK(BM_EcToutDocumentToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,12 @@
 // VENTRA ZDV: one repricing of the unit (the price lines with their total over the model's prix
-// rows, then the article code), as a zone move runs it; and the reading of those rows from the
-// sample catalogue, which the configuration form does once per opening.
+// rows, then the article code), as a zone move runs it; the reading of those rows from the
+// sample catalogue, which the configuration form does once per opening; a zone change over the
+// form's unit drawing (cached picture, prices, article code); and an activation of the form
+// with the restore of its choices.
 
 #include <CataloguePrices.h>
 #include <VentraZdvProfile.h>
+#include <ZdvForm.h>
 #include <ZdvRules.h>
 
 #include <KvTestTree.h>
@@ -12,6 +15,8 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,6 +27,10 @@ struct Setup {
     Setup() {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
+        QDir().mkpath(tree.programDir + "Drawings");
+        QDir pictures(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAZDVcata");
+        for (const QString& f : pictures.entryList({"*.svg"}))
+            QFile::copy(pictures.filePath(f), tree.programDir + "Drawings/" + f);
         run = kv::startProgram(ventrazdv::ventraZdvProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     }
 };
@@ -61,6 +70,33 @@ void BM_ReadPrixRows(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kv::readPrixRows(dm, QStringLiteral("RIRA16")));
 }
 BENCHMARK(BM_ReadPrixRows)->Unit(benchmark::kMillisecond);
+
+void BM_UnitZoneChange(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("RIRA16");
+    ventrazdv::TFrm_Main f(dm);
+    f.show();
+    int k = 0;
+    for (auto _ : state) {
+        // Between the exchanger (zone 4) and the supply fan (zone 1): a redraw each time.
+        const bool fan = (k++ % 2) == 0;
+        f.ImageMouseMove(3, fan ? 40 : 150, fan ? 150 : 160);
+        benchmark::DoNotOptimize(f.ZoneImage[3]);
+    }
+    f.close();
+}
+BENCHMARK(BM_UnitZoneChange)->Unit(benchmark::kMillisecond);
+
+void BM_ActivationWithRestore(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("RIRA16");
+    dm.S.GardeChoix = true;
+    ventrazdv::TFrm_Main f(dm);
+    f.show();
+    for (auto _ : state) f.FormActivate();
+    f.close();
+}
+BENCHMARK(BM_ActivationWithRestore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

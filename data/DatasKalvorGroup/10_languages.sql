@@ -665,6 +665,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9700', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9660', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9661', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9880', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -726,6 +727,11 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9202', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9920', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9921', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9820', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
@@ -1382,6 +1388,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0957', '(with FCA filt
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9700', 'The documents of this range are not available in this version.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9660', 'The machine setting %1 ("%2") cannot be read; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9661', 'The datasheet could not be copied to %1: %2. The PDF is saved.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9880', 'The price of option %1 cannot be read; the option is listed as price on request.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
@@ -1443,6 +1450,11 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document c
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No fan of the list is shown; there is nothing to print.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has no index "%1"; the order is unchanged.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9820', 'The documents of this unit cannot be printed or saved yet.');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
@@ -2099,6 +2111,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0957', '(avec filtre F
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Les documents de cette gamme ne sont pas disponibles dans cette version.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Le paramètre machine %1 (« %2 ») est illisible ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La fiche technique n''a pas pu être copiée vers %1 : %2. Le PDF est enregistré.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Le prix de l''option %1 est illisible ; l''option est affichée sur demande de prix.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
@@ -2160,6 +2173,11 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n'
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Aucun ventilateur de la liste n''est affiché ; il n''y a rien à imprimer.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a pas d''index « %1 » ; l''ordre est inchangé.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Les documents de ce groupe ne peuvent pas encore être imprimés ni enregistrés.');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
@@ -2816,6 +2834,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0957', '(met FCA-filte
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9700', 'De documenten van dit gamma zijn in deze versie niet beschikbaar.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9660', 'De machine-instelling %1 ("%2") is onleesbaar; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Het gegevensblad kon niet naar %1 worden gekopieerd: %2. De PDF is opgeslagen.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9880', 'De prijs van optie %1 is onleesbaar; de optie staat vermeld als prijs op aanvraag.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
@@ -2877,6 +2896,11 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document k
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Er wordt geen ventilator van de lijst getoond; er is niets af te drukken.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft geen index "%1"; de volgorde blijft ongewijzigd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9820', 'De documenten van deze unit kunnen nog niet worden afgedrukt of opgeslagen.');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
@@ -3533,6 +3557,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0957', '(mit FCA-Filte
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Die Dokumente dieser Baureihe sind in dieser Version nicht verfügbar.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Die Maschineneinstellung %1 („%2“) ist nicht lesbar; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Das Datenblatt konnte nicht nach %1 kopiert werden: %2. Das PDF ist gespeichert.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Der Preis der Option %1 ist nicht lesbar; die Option wird als Preis auf Anfrage geführt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
@@ -3594,6 +3619,11 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument k
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Es wird kein Ventilator der Liste angezeigt; es gibt nichts zu drucken.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle hat keinen Index „%1“; die Reihenfolge bleibt unverändert.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Die Dokumente dieses Geräts können noch nicht gedruckt oder gespeichert werden.');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
@@ -4250,6 +4280,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt0957', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Los documentos de esta gama no están disponibles en esta versión.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9660', 'El parámetro de máquina %1 («%2») no se puede leer; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La ficha técnica no se pudo copiar a %1: %2. El PDF está guardado.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9880', 'El precio de la opción %1 no se puede leer; la opción figura como precio a consultar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
@@ -4311,4 +4342,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podid
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No se muestra ningún ventilador de la lista; no hay nada que imprimir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no tiene el índice «%1»; el orden no cambia.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Los documentos de esta unidad aún no se pueden imprimir ni guardar.');

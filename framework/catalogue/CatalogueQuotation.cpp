@@ -64,8 +64,9 @@ bool CatalogueQuotationHost::afterPdf(const QString& pdfFile, const std::functio
     return copyModelDatasheet(dm, m_cat.profile(), dm.S.ModeleHR, pdfFile, open, error);
 }
 
-void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner) {
+void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner, std::function<bool()> externalCoil) {
     CatalogueQuotationHost host(dm, total);
+    host.externalCoil = std::move(externalCoil);
     quotation::openQuotationForm(dm, host, {}, owner);
 }
 

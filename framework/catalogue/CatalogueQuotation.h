@@ -43,7 +43,8 @@ protected:
     double m_total;
 };
 
-// The quotation button: the framework's quotation form (or the CRM-linked one) with the total.
-void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner);
+// The quotation button: the framework's quotation form (or the CRM-linked one) with the total;
+// externalCoil tells whether the coil section's lines join the base CSV list (none: never).
+void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner, std::function<bool()> externalCoil = {});
 
 } // namespace kv

@@ -49,9 +49,9 @@ int rotarySingIndex(const QString& code);
 
 struct CatalogueState {
     std::array<::kv::MySING, kRotarySingCount> RotarySING{};
-    // Saved choices of a rotary unit's configuration form, bytes 1 .. 29 (byte 0, the keep
-    // flag, is the data module's GardeChoix).
-    std::array<quint8, 30> MemoConfig{};
+    // Saved choices of the configuration form, bytes 1 .. 30 (byte 0, the keep flag, is the
+    // data module's GardeChoix).
+    std::array<quint8, 31> MemoConfig{};
     std::array<::kv::MySING, kCatalogueSingCount> MySING{};
     std::array<::kv::Mybatterie, 3> Mybatterie{};
     std::array<::kv::MyFan, 2> MyFan{};

@@ -2,7 +2,7 @@
 
 #include "CatalogueData.h"
 #include "LayeredPicture.h"
-#include "RotaryForm.h"
+#include "CatalogueConfigForm.h"
 
 #include <Src_DM1.h>
 
@@ -19,7 +19,8 @@ std::array<QString, 12> sideDimensions(TDM1& dm, const QString& model) {
     std::array<QString, 12> out;
     if (!dm.TblHR1) return out;
     auto& t = *dm.TblHR1;
-    t.open(); // the catalogue's HR filter applies on opening
+    t.close();
+    t.open(); // the catalogue's HR filter of the moment applies on opening
     // A model without a row under the filter shows nothing, not the first row's figures.
     if (!t.findKey({model})) return out;
     for (int i = 0; i < 12; ++i) out[size_t(i)] = t.asString(QString::fromLatin1(kCotes[i]));
@@ -57,7 +58,7 @@ void SideDetailForm::FormActivate() {
     m_dm.S.LangueID = m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
     const std::array<QString, 12> d = sideDimensions(m_dm, m_dm.S.ModeleHR);
     for (int i = 0; i < 12; ++i) DBTextCote[size_t(i)]->setText(d[size_t(i)]);
-    layers = sideViewLayers(m_choices, GD);
+    layers = layersOf ? layersOf(GD) : sideViewLayers(m_choices, GD);
     m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
     LabelT->setText(tr_(layers.upperKey, QString()));
     LabelB->setText(tr_(layers.lowerKey, QString()));
@@ -74,9 +75,10 @@ void SideDetailForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void openSideDetailForm(RotaryCatalogueForm& f, const QString& gd) {
+void openSideDetailForm(CatalogueConfigForm& f, const QString& gd) {
     SideDetailForm d(f.tdm1(), f.choices(), &f);
     d.GD = gd;
+    d.layersOf = [&f](const QString& side) { return f.sideViewOf(side); };
     d.exec();
 }
 

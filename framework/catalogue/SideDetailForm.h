@@ -9,6 +9,7 @@
 #include <ProgramForm.h>
 
 #include <QLabel>
+#include <functional>
 #include <array>
 
 namespace kv {
@@ -21,6 +22,8 @@ public:
     SideDetailForm(TDM1& dm, const RotaryChoices& c, QWidget* parent = nullptr);
 
     QString GD = QStringLiteral("D");
+    // The layers and air-stream keys of a side; empty: the rotary catalogues' naming.
+    std::function<SideViewLayers(const QString& gd)> layersOf;
     void FormActivate() override;
     void FormClose();
 
@@ -46,7 +49,7 @@ private:
 std::array<QString, 12> sideDimensions(TDM1& dm, const QString& model);
 
 // The configuration form's side-detail seam: the form for side gd, shown modally, released.
-class RotaryCatalogueForm;
-void openSideDetailForm(RotaryCatalogueForm& f, const QString& gd);
+class CatalogueConfigForm;
+void openSideDetailForm(CatalogueConfigForm& f, const QString& gd);
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "OffreCsv.h"
 
+#include <KvCodepage.h>
 #include <KvNumber.h>
 
 #include <QDir>
@@ -33,25 +34,7 @@ OffreCsvLists::OffreCsvLists(ErpCodeFn erp) : m_erp(std::move(erp)) {}
 
 QString OffreCsvLists::header() { return QStringLiteral("Codeid; Qty; Description; Mounted"); }
 
-QByteArray OffreCsvLists::ansi(const QString& s) {
-    static const char16_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                      0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    QByteArray out;
-    out.reserve(s.size());
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(char(c));
-            continue;
-        }
-        int code = -1;
-        for (int i = 0; i < 32; ++i)
-            if (high[i] != 0 && high[i] == c) code = 0x80 + i;
-        out.append(code >= 0 ? char(code) : '?');
-    }
-    return out;
-}
+QByteArray OffreCsvLists::ansi(const QString& s) { return toWindows1252(s); }
 
 int OffreCsvLists::countWithQuantity(const QVector<MyAccessories>& list) {
     int n = 0;

@@ -128,6 +128,10 @@ struct ProgramProfile {
     // Translation editor: the two language lists are opened when the editor is created (its
     // activation then only translates it and binds the texts); otherwise at activation.
     bool editorOpensLanguageListsAtCreation = false;
+    // Translation editor, pages 3 to 5 (materials, delivery and payment terms): their empty
+    // translations are marked like the program's texts (true); false: never marked, page 3
+    // bold and pages 4 and 5 regular in both grids.
+    bool editorMarksTermPages = true;
     // Runs on the new data module before it starts (program parts of the data module).
     std::function<void(TDM1&)> attachDataModule;
     QString iniInitialValues() const { return title + QStringLiteral("\\InitialValues"); }

@@ -140,7 +140,7 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     auto now = [&] { return ctx.clock ? ctx.clock() : QDateTime::currentDateTime(); };
 
     FileRow row;
-    row.documentType = documentTypeText(in.documentKind);
+    row.documentType = in.documentType.isEmpty() ? documentTypeText(in.documentKind) : in.documentType;
     if (row.documentType.isEmpty()) {
         res.failure = fail(keys::UnknownDocumentKind, QString::number(in.documentKind));
         return res;
@@ -160,6 +160,15 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     row.comments = in.comment1 + QChar(13) + in.comment2;
     row.validity = in.validity;
     row.modele = in.modele;
+    row.withPrices = in.withPrices;
+    if (!in.withPrices) {
+        row.grossPrice.clear();
+        row.qty.clear();
+        row.discount.clear();
+        row.totalNetCost = 0.0;
+        row.comments.clear();
+        row.validity.clear();
+    }
 
     // A text wider than its archive column would fail the rows after the PDF is made: say so
     // before anything is written.
@@ -235,6 +244,7 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     }
     res.fileRowWritten = true;
     SelectionRow sel = posted.value();
+    sel.withPrices = row.withPrices;
     res.eFileNo = sel.eFileNo;
 
     const QString display = getUserDisplayName(users, ctx.logonName);

@@ -58,6 +58,8 @@ struct ArchiveInput {
     QString paymentTerms, deliveryTime;    // translated texts of the chosen terms
     QString comment1, comment2, validity;
     QString modele;                        // the product text, e.g. "VENTRA HS 450 GT L"
+    QString documentType;                  // the program's text of the kind; empty: documentTypeText
+    bool withPrices = true;                // false: the price columns stay unset (FileRow::withPrices)
 };
 
 struct ArchiveContext {

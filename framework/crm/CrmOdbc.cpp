@@ -160,6 +160,11 @@ Result<QStringList> OdbcCrmDatabase::pickList(PickList list)
     }
 }
 
+namespace {
+// A price column: its text, or NULL for a document without prices.
+Value priced(bool withPrices, const QString& text) { return withPrices ? Value::text(text) : Value::null(); }
+} // namespace
+
 Result<SelectionRow> OdbcCrmDatabase::postFile(const FileRow& r)
 {
     try {
@@ -170,9 +175,10 @@ Result<SelectionRow> OdbcCrmDatabase::postFile(const FileRow& r)
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {Value::text(r.documentType), Value::text(r.custNo), Value::text(r.contactNo),
              Value::text(r.concern), Value::text(r.reference), Value::text(r.city),
-             Value::text(r.grossPrice), Value::text(r.qty), Value::text(r.discount),
-             Value::real(r.totalNetCost), Value::text(r.paymentTerms), Value::text(r.deliveryTime),
-             Value::text(r.comments), Value::text(r.validity), Value::text(r.eFileName),
+             priced(r.withPrices, r.grossPrice), priced(r.withPrices, r.qty), priced(r.withPrices, r.discount),
+             r.withPrices ? Value::real(r.totalNetCost) : Value::null(odbc::Type::Double),
+             Value::text(r.paymentTerms), Value::text(r.deliveryTime),
+             priced(r.withPrices, r.comments), priced(r.withPrices, r.validity), Value::text(r.eFileName),
              Value::text(r.modele), Value::timestamp(r.creationDate)});
         // The posted row as the CRM holds it, found by its file name, which the archive made
         // unique in the archive folder; the newest wins should an older row carry the same name.
@@ -221,10 +227,11 @@ Status OdbcCrmDatabase::postSelection(const SelectionRow& s)
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {Value::integer(s.custNo), Value::integer(s.contactNo), Value::text(s.eFileName),
              Value::text(s.modele), Value::text(s.documentType), Value::text(s.concern),
-             Value::text(s.reference), Value::text(s.city), Value::text(s.grossPrice),
-             Value::text(s.qty), Value::text(s.discount), Value::text(s.paymentTerms),
-             Value::text(s.deliveryTime), Value::text(s.comments), Value::text(s.validity),
-             Value::timestamp(s.creationDate), Value::real(s.totalNetCost), Value::integer(s.eFileNo),
+             Value::text(s.reference), Value::text(s.city), priced(s.withPrices, s.grossPrice),
+             priced(s.withPrices, s.qty), priced(s.withPrices, s.discount), Value::text(s.paymentTerms),
+             Value::text(s.deliveryTime), priced(s.withPrices, s.comments), priced(s.withPrices, s.validity),
+             Value::timestamp(s.creationDate),
+             s.withPrices ? Value::real(s.totalNetCost) : Value::null(odbc::Type::Double), Value::integer(s.eFileNo),
              Value::text(s.programUser), Value::text(s.programPath), Value::text(s.programFile)});
         return Done{};
     } catch (const odbc::Error& e) {

@@ -81,6 +81,9 @@ struct FileRow {
     double totalNetCost = 0.0;
     QString paymentTerms, deliveryTime, comments, validity, eFileName, modele;
     QDateTime creationDate;
+    // False: GrossPrice, Qty, Discount, TotalNetCost, Comments and Validity stay unset (NULL)
+    // for a program whose documents carry no price.
+    bool withPrices = true;
 };
 
 // One row of HsKVGSoftSelection01: the first eighteen columns copied from the posted TeFile01
@@ -94,6 +97,7 @@ struct SelectionRow {
     double totalNetCost = 0.0;
     std::int64_t eFileNo = 0;
     QString programUser, programPath, programFile;
+    bool withPrices = true; // as the TeFile01 row: false copies the unset price columns unset
 };
 
 // The three pick lists over the archived documents.

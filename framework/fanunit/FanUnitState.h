@@ -27,6 +27,7 @@ struct DetailTexts {
     std::map<QString, QString> Label;
     std::array<std::array<QString, 9>, 5> StringGrid{};
     QString codeid, Tnumb;
+    bool RadioButton1 = true; // a detail form with two sound points: the sound at C (else at A)
     QString label(const QString& name) const
     {
         const auto it = Label.find(name);

@@ -517,6 +517,16 @@ CellStyle TFrm_language::cellStyle(int side, int row, int column) const {
         const int kc = m->fieldColumn(fam.key);
         return kc >= 0 && m_usedKeys.contains(m->cell(row, kc).toString());
     };
+    if (!productPage && !m_dm.profile().editorMarksTermPages) {
+        s.bold = m_page == 3;
+        if (side == 0) {
+            s.font = containsSearch(text, EditRef1->text()) ? kFuchsia : kGrey;
+        } else {
+            s.font = containsSearch(text, EditTrad1->text()) ? kRed : kGrey;
+            s.background = kLight;
+        }
+        return s;
+    }
     if (side == 0) {
         s.bold = productPage ? used() : true;
         s.font = containsSearch(text, EditRef1->text()) ? kFuchsia : kGrey;

@@ -70,6 +70,10 @@ struct OptionsProfile {
     // Non-empty: an option whose list price is 0 or less shows the first 7 characters of this
     // key's text instead of a price.
     QString zeroPriceKey;
+    // Non-empty: an option whose list price is not a number is listed at the price-on-request
+    // text of zeroPriceKey, and after the filling one message of this key (%1: the options)
+    // names it; empty: such a price stops the filling with the conversion message.
+    QString unreadablePriceKey;
     // The coil applications a "when a coil heats or condenses" preset tests; empty: the
     // external coil result of the data module.
     std::function<QStringList()> coilApplications;

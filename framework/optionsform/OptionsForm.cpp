@@ -240,13 +240,21 @@ void TFrm_Options::FormActivate()
                 ctx.coilApplication.clear();
                 ctx.moreCoilApplications = m_profile.coilApplications();
             }
-            for (const CatalogueOption& c : catalogue()) {
+            QStringList unreadable;
+            for (const CatalogueOption& listed : catalogue()) {
+                CatalogueOption c = listed;
                 OptionRow r;
                 QString err;
                 if (!FirstFillRow(c, s, net, m_profile.presets, ctx, r, &err)) {
-                    // A price that is not a number stops the filling; the rows posted stay.
-                    ShowMessage(this, err);
-                    break;
+                    if (m_profile.unreadablePriceKey.isEmpty()) {
+                        // A price that is not a number stops the filling; the rows posted stay.
+                        ShowMessage(this, err);
+                        break;
+                    }
+                    // Listed at the price-on-request text, named in one message afterwards.
+                    unreadable << c.code;
+                    c.prix = QStringLiteral("0");
+                    FirstFillRow(c, s, net, m_profile.presets, ctx, r, &err);
                 }
                 if (!m_profile.codeInLabel)
                     r.langue = c.langue;
@@ -255,18 +263,27 @@ void TFrm_Options::FormActivate()
                 writeRow(t, r);
                 t.post();
             }
+            if (!unreadable.isEmpty())
+                ShowMessage(this, m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
         } else {
             if (!t.active())
                 t.open();
             m_titles[2] = m_dm.S.Devise;
-            for (const CatalogueOption& c : catalogue()) {
+            QStringList unreadable;
+            for (const CatalogueOption& listed : catalogue()) {
+                CatalogueOption c = listed;
                 if (!t.locate(QStringLiteral("ID"), c.id))
                     continue;
                 OptionRow r = readRow(t);
                 QString err;
                 if (!RefreshRow(r, c, s, net, &err)) {
-                    ShowMessage(this, err);
-                    break;
+                    if (m_profile.unreadablePriceKey.isEmpty()) {
+                        ShowMessage(this, err);
+                        break;
+                    }
+                    unreadable << c.code;
+                    c.prix = QStringLiteral("0");
+                    RefreshRow(r, c, s, net, &err);
                 }
                 if (!m_profile.codeInLabel)
                     r.langue = c.langue;
@@ -275,6 +292,8 @@ void TFrm_Options::FormActivate()
                 writeRow(t, r);
                 t.post();
             }
+            if (!unreadable.isEmpty())
+                ShowMessage(this, m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
         }
     } catch (const std::exception& e) {
         ShowMessage(this, QString::fromUtf8(e.what()));

@@ -434,6 +434,23 @@ void QuotationFormBase::fillCommonConditions()
     c.validite = Edit7->text();
 }
 
+void QuotationFormBase::applyConditionFields()
+{
+    if (profile_.conditionFields)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit5, Labeldevise, Label6, Edit6, Labelpourcent, Label11, Edit8,
+                                                      Label12, Label13, wwRadioGroup2, wwRadioGroup3, Label7,
+                                                      wwDBLookupCombo1, SpeedButton1, Label8, wwDBLookupCombo2,
+                                                      SpeedButton2, Label9, Edit9, Edit10, Label10, Edit7})
+        w->hide();
+}
+
+void QuotationFormBase::enableDocumentKinds()
+{
+    for (int i = 0; i < wwRadioGroup1->count(); ++i)
+        wwRadioGroup1->button(i)->setEnabled(host_.documentKindEnabled(i));
+}
+
 DocumentJob QuotationFormBase::documentJob(DocumentJob::Channel channel) const
 {
     DocumentJob job;

@@ -88,6 +88,10 @@ protected:
     void restoreCommonEntries();
     void openTermLookups();
     void showGraphPanel();
+    // The profile's conditionFields: hides the price and condition controls when it is off.
+    void applyConditionFields();
+    // Enables each document kind by the host.
+    void enableDocumentKinds();
     // Storing the entries (both buttons): the common Commun\LastOffre values, the two flags and
     // CoeffRemise.
     void storeCommonEntries();

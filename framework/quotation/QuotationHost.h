@@ -69,6 +69,12 @@ public:
     // What the program's forms show and how they behave (see QuotationProfile); the default is
     // the forms of VENTRA HS GT.
     virtual QuotationProfile quotationProfile() const { return {}; }
+    // Whether the document kind can be chosen now (e.g. a sound page needs a duty point).
+    virtual bool documentKindEnabled(int kind) const
+    {
+        (void)kind;
+        return true;
+    }
 };
 
 } // namespace kv::quotation

@@ -23,11 +23,16 @@ class TDM1;
 namespace kv::quotation {
 
 class QuotationFormBase;
+class TFrm_KVGsql;
 class TFrm_Offert_a;
 
 // The plain quotation form with the gross-price text in Edit5, not yet shown.
 std::unique_ptr<TFrm_Offert_a> createPlainQuotationForm(TDM1& dm, QuotationHost& host, const QuotationUi& ui,
                                                        QWidget* parent, const QString& grossPrice);
+// The CRM-linked form, not yet shown; when the CRM cannot be reached the user is told (the
+// plain form opens instead) and the result is empty (for a program with a plain form of its own).
+std::unique_ptr<TFrm_KVGsql> createCrmQuotationForm(TDM1& dm, QuotationHost& host, const QuotationUi& ui,
+                                                    QWidget* parent);
 // The form the quotation button opens (see above), not yet shown.
 std::unique_ptr<QuotationFormBase> createQuotationForm(TDM1& dm, QuotationHost& host, const QuotationUi& ui = {},
                                                        QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 // (QuotationHost::quotationProfile); the defaults are the forms of VENTRA HS GT.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace kv::quotation {
@@ -65,6 +66,15 @@ struct QuotationProfile {
     // The form hides while its dialogs and the document job run, its modal loop kept alive, and
     // comes back when the job is cancelled or fails.
     bool hideDuringJob = false;
+    // The price and condition fields (gross price, discount, quantity, gross/net and detail
+    // groups, payment and delivery terms, comments, validity, the discount-sheet button and the
+    // minimum delay); false: hidden, and the CRM archive rows leave their price columns unset.
+    bool conditionFields = true;
+    // The CRM archive's DocumentType text of each document kind; empty: the library's texts.
+    QStringList archiveDocumentTypes;
+    // CRM form, PDF button, archive box ticked but no archive folder to write to: the plain
+    // form's save dialog instead (true); false: the failure is said and nothing is written.
+    bool pdfFallbackToSaveDialog = true;
 };
 
 } // namespace kv::quotation

@@ -272,6 +272,12 @@ void TFrm_KVGsql::FormActivate()
     LabelDelaiMin->setText(host().delaiMinLabel());
     if (profile().pebEveryLanguage) wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
     showGraphPanel();
+    enableDocumentKinds();
+    applyConditionFields();
+    if (!profile().conditionFields) {
+        SpeedButton3->hide();
+        LabelDelaiMin->hide();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -454,6 +460,12 @@ crm::ArchiveResult TFrm_KVGsql::ArchiverEnPDF(QObject* Sender)
     in.comment2 = Edit10->text();
     in.validity = Edit7->text();
     in.modele = host().productText();
+    in.documentType = profile().archiveDocumentTypes.value(in.documentKind);
+    in.withPrices = profile().conditionFields;
+    if (!in.withPrices) {
+        in.paymentTerms.clear();
+        in.deliveryTime.clear();
+    }
 
     crm::ArchiveContext ctx;
     ctx.archiveFolder = dm().settings().readString(kCrm, QStringLiteral("DossierPdfPath"));
@@ -508,7 +520,12 @@ void TFrm_KVGsql::BitBtn2Click()
             accept();
             return;
         }
-        // No archive folder to write to: the document is kept through the save dialog instead.
+        // No archive folder to write to: the document is kept through the save dialog instead
+        // (where the profile says so; else the failure was said and nothing is written).
+        if (!profile().pdfFallbackToSaveDialog) {
+            accept();
+            return;
+        }
         if (res.failure && isFolderFailure(*res.failure) && pdfThroughSaveDialog(csv, csv)) accept();
     });
 }

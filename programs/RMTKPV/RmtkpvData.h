@@ -19,6 +19,7 @@ struct RmtkpvData {
     std::unique_ptr<db::Table> TblFAN_AC1;     // "Fan_ac", index CODEID
     std::unique_ptr<db::Table> TBLNSTATRPMAC1; // "NstatRpmAC", index MOTORID
     QString AccesBMG = QStringLiteral("A");    // Commun\User "AccesBMG", read once at start
+    QString RoomConfigFilter;                  // the sound page's last filter of "RoomConfig" (none: all rows)
 };
 
 // The program's data of a data module (made on first use).

@@ -1,5 +1,7 @@
 #include "RmtkpvDetailForm.h"
 
+#include "Src_Liste_Plan.h"
+
 #include <FanMessages.h>
 #include <KvNumber.h>
 #include <KvUi.h>
@@ -219,6 +221,7 @@ void DetailForm::writeState()
             t.StringGrid[size_t(g)][size_t(c)] = grids[size_t(g)]->cell(c, 0);
     t.codeid = codeid;
     t.Tnumb = Tnumb;
+    t.RadioButton1 = m_soundAtC;
 }
 
 void DetailForm::BitBtn1Click()
@@ -226,7 +229,8 @@ void DetailForm::BitBtn1Click()
     PlanOptions o;
     o.captionKey = tdm1().profile().rangeKey;
     o.rangeKey = tdm1().profile().rangeKey;
-    const QString code = codeid;
+    // A code that names a path names no drawing.
+    const QString code = DrawingCode(codeid) ? codeid : QString();
     o.planCode = [code](int) { return code; };
     TFrm_Plan f(tdm1(), o, this);
     f.move(0, 0);

@@ -67,6 +67,7 @@ protected:
     void writeState();
     QImage m_chart;
     SoundResult m_sound;
+    bool m_soundAtC = true; // the sound of the operating point C (AC form), else of the duty A
 
 private:
     fanunit::FanUnitSelection& m_sel;

@@ -4,6 +4,8 @@
 #include "RmtkpvLists.h"
 #include "Src_Detail_AC.h"
 #include "Src_Detail_ECM.h"
+#include "Src_Liste_Plan.h"
+#include "Src_Offert_a.h"
 
 #include <QApplication>
 
@@ -27,6 +29,7 @@ ProgramProfile rmtkpvProfile()
     p.menuOrder = {QStringLiteral("Menu2"), QStringLiteral("Menu1"), QStringLiteral("Menu5"), QStringLiteral("Menu4")};
     p.companyMenuKey = QStringLiteral("txt0421");
     p.dutyOnList = true;
+    p.editorMarksTermPages = false;
     p.startForm.unitPicture = QRect();
     const QSize pic(300, 300);
     p.configurationPictures = {
@@ -77,6 +80,9 @@ void installRmtkpvProgram(ProgramProfile& profile)
         kit.setWantShow(true);
         Frm_Verif(dm);
     };
+    // The quotation of a detail form: the plain form or, linked to the CRM, the CRM form.
+    rmtkpv::DetailForm::quotation() = [](rmtkpv::DetailForm& f) { rmtkpv::OpenRmtkpvQuotation(f.tdm1(), &f); };
+    profile.openMaintenance = &rmtkpv::OpenRmtkpvMaintenance;
     profile.openTranslationEditor = [](TDM1& dm, QWidget* owner) { openTranslationEditor(dm, owner); };
 }
 

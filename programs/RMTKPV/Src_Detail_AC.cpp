@@ -254,8 +254,9 @@ void TFrm_Detail_AC::RadioButton1Click()
 
 void TFrm_Detail_AC::CalculSonVentilo(float /*R: only z enters the levels*/, float z)
 {
+    m_soundAtC = RadioButton1->isChecked();
     const fanunit::ZOR_fans* r = record();
-    SoundResult s = r ? FanSound(AcSoundPoint(*r, RadioButton1->isChecked()), fanunit::ReadADRow(tdm1(), r->ad), z)
+    SoundResult s = r ? FanSound(AcSoundPoint(*r, m_soundAtC), fanunit::ReadADRow(tdm1(), r->ad), z)
                       : SoundResult{};
     if (!r)
         s.grids = SoundGrids(s.power, s.spectra, true);

@@ -70,7 +70,9 @@ kv::ProgramProfile ventraKmProfile() {
 }
 
 void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
-    kv::openRotaryConfiguration(dm, startForm, [](kv::RotaryCatalogueForm& f) { f.openQuotation = &openQuotation; });
+    kv::openRotaryConfiguration(dm, startForm, [](kv::RotaryCatalogueForm& f) {
+        f.openQuotation = [&f](kv::CatalogueConfigForm&, double total) { openQuotation(f, total); };
+    });
 }
 
 } // namespace ventrakm

@@ -1,9 +1,11 @@
 #include "VentraZdvProfile.h"
 
+#include "ZdvForm.h"
 #include "ZdvRules.h"
 
 #include <CatalogueData.h>
 #include <CatalogueStartForm.h>
+#include <KvControls.h>
 #include <Src_DM1.h>
 
 namespace ventrazdv {
@@ -35,6 +37,9 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     c.discontinuedModels = {QStringLiteral("RIRA10"), QStringLiteral("RIRA14")};
     c.discontinuedDate = QDate(2024, 2, 29);
     c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
+    // Under the partner brand the base CSV list carries its mounting kit.
+    c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883729"), QStringLiteral("Kit perso ZOLVAK (DV)"),
+                    QStringLiteral("1")};
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;
@@ -65,9 +70,12 @@ kv::ProgramProfile ventraZdvProfile() {
     return p;
 }
 
-// The configuration form of the size comes with the next step; the start form is hidden and
-// shown again around this call.
-void openConfiguration(kv::TDM1&, QWidget*) {}
+void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
+    TFrm_Main f(dm, startForm);
+    // The drawing frame of every size of the range.
+    if (sizeOf(dm.S.ModeleHR)) f.layOutDrawing(4, 0, 140, 15, 128, 5);
+    kv::ui::ExecModal(f);
+}
 
 FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract) {
     kv::CatalogueData& cat = kv::CatalogueData::of(dm);
@@ -75,6 +83,21 @@ FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QStri
     const bool za = cat.rotaryAvailable(model, q, kv::CatalogueData::FirstFanType, {});
     const bool other = cat.rotaryAvailable(model, q, kv::CatalogueData::OtherFanTypes, {});
     return fanAvailability(za, other, dm.S.BrandIcon);
+}
+
+FireBypassRow fireBypassRow(kv::TDM1& dm, const QString& model, const QString& fanType) {
+    FireBypassRow r;
+    const auto rows = dm.KalvorGroupSession.select(
+        dm.profile().databaseName,
+        QStringLiteral("SELECT DEBITnom, DEBITmax, CoteA, CoteB, CoteC, CoteD FROM FireBypass "
+                       "WHERE (MODELE=:modele) AND (FANtype=:fantype)"),
+        {{QStringLiteral("modele"), model}, {QStringLiteral("fantype"), fanType}});
+    if (rows.rows.empty()) return r;
+    const auto& v = rows.rows.front();
+    r.debitNom = v[0].toString();
+    r.debitMax = v[1].toString();
+    for (int k = 0; k < 4; ++k) r.cotes[size_t(k)] = v[size_t(k + 2)].toString();
+    return r;
 }
 
 } // namespace ventrazdv

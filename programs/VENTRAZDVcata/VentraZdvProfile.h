@@ -21,4 +21,11 @@ void openConfiguration(kv::TDM1& dm, QWidget* startForm);
 // airflows (supply and extract texts), from the supply rows of HR and their fans.
 FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract);
 
+// The FireBypass row of a model and fan type (values bound); every field empty without one.
+struct FireBypassRow {
+    QString debitNom, debitMax;
+    std::array<QString, 4> cotes; // CoteA .. CoteD, mm
+};
+FireBypassRow fireBypassRow(kv::TDM1& dm, const QString& model, const QString& fanType);
+
 } // namespace ventrazdv

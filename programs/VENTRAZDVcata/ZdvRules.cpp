@@ -1,5 +1,7 @@
 #include "ZdvRules.h"
 
+#include <CatalogueLines.h>
+#include <DrawingZones.h>
 #include <KvNumber.h>
 
 #include <algorithm>
@@ -215,31 +217,12 @@ std::array<QString, 5> zdvDescription(ZdvControl control, int idx, const kv::Lin
 
 int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
                 const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines) {
-    if (nodessin == -1 || (!markers && nodessin == 9999)) return 0;
-    int k = 0;
-    for (const kv::PrixRow& r : rows) {
-        if (r.nodessin != nodessin) continue;
-        ++k;
-        kv::PriceLine l;
-        l.code = r.codeId;
-        const bool iba = r.libelle.contains(QLatin1String("IBA"));
-        const bool kwIn = r.libelle.contains(QLatin1String("KW_IN"));
-        const bool kwOut = r.libelle.contains(QLatin1String("KW_OUT"));
-        if (markers && (iba || kwIn || kwOut)) {
-            // Tested in this order; the last match wins.
-            if (iba) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postHotWater + u')';
-            if (kwIn) l.text = r.libelle + u' ' + markers->antifreezeCaption + u'(' + markers->antifreezeSelected + u')';
-            if (kwOut) l.text = r.libelle + u' ' + markers->postCaption + u'(' + markers->postSelected + u')';
-        } else if (k <= 5) {
-            l.text = d[size_t(k - 1)] + u' ' + r.libelle;
-        }
-        l.price = kv::LinePrice(r.prix, s);
-        l.currency = s.devise;
-        l.delai = r.delaiMin;
-        l.monte = r.monte;
-        lines << l;
-    }
-    return k;
+    if (!markers) return kv::catalogueDetailLines(rows, nodessin, d, nullptr, s, lines);
+    auto item = [](const QString& caption, const QString& selected) { return caption + u'(' + selected + u')'; };
+    const kv::LineMarkers m{item(markers->postCaption, markers->postHotWater),
+                            item(markers->antifreezeCaption, markers->antifreezeSelected),
+                            item(markers->postCaption, markers->postSelected), std::nullopt};
+    return kv::catalogueDetailLines(rows, nodessin, d, &m, s, lines);
 }
 
 namespace {
@@ -380,6 +363,195 @@ FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString
     a.item0 = zaReaches;
     a.item1 = brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && otherReaches;
     return a;
+}
+
+kv::RotaryChoices sharedChoices(const ZdvChoices& c, const QString& model) {
+    kv::RotaryChoices r;
+    const SizeRow* s = sizeOf(model);
+    r.base = s ? s->base : 0;
+    r.small = s && s->small;
+    r.heater230 = true;
+    r.hand = c.hand;
+    r.fan = c.fan;
+    r.postHeating = c.postHeating;
+    r.antifreeze = c.antifreeze;
+    r.mounting = c.mounting;
+    r.duct = c.duct;
+    r.smo = c.smo;
+    r.kitCA = c.kitCA;
+    r.insulation = c.insulation;
+    r.prefilter = c.prefilter;
+    r.kitMontage = c.kitMontage;
+    r.coilSection = c.coilSection;
+    r.side = c.connection;
+    r.bal = c.bal;
+    r.bar = c.bar;
+    r.gfl = c.gfl;
+    r.gfr = c.gfr;
+    return r;
+}
+
+bool heater230Allowed(const QString& model, const QString& brandIcon) {
+    static const QStringList large = {"RIRA18", "RIRA20", "RIRA24", "RIRA26"};
+    return brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && !large.contains(model);
+}
+
+int zoneSet(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    if (!s) return 0;
+    if (s->small) return 1;
+    if (model == QLatin1String("RIRA18")) return 3;
+    static const QStringList set4 = {"RIRA20", "RIRA24", "RIRA26"};
+    return set4.contains(model) ? 4 : 2;
+}
+
+namespace {
+// [hand][set 1 .. 4][zone 1 .. 8]: x0, x1, y0, y1 in pixels of the 326 x 280 unit picture.
+struct Box {
+    int x0, x1, y0, y1;
+};
+constexpr Box kZones[2][4][8] = {
+    {{{20, 75, 142, 192}, {27, 90, 16, 116}, {17, 26, 10, 123}, {112, 273, 121, 229}, {288, 308, 150, 245},
+      {231, 304, 16, 116}, {107, 158, 27, 81}, {106, 168, 102, 115}},
+     {{20, 75, 142, 192}, {27, 90, 16, 116}, {17, 26, 10, 123}, {112, 273, 121, 229}, {288, 308, 150, 245},
+      {231, 304, 16, 116}, {107, 158, 27, 81}, {106, 168, 102, 115}},
+     {{20, 75, 142, 192}, {27, 65, 16, 116}, {17, 26, 10, 123}, {112, 273, 121, 229}, {288, 308, 150, 245},
+      {270, 304, 16, 116}, {107, 158, 27, 81}, {84, 96, 10, 117}},
+     {{19, 72, 145, 193}, {17, 49, 11, 124}, {17, 27, 11, 124}, {113, 273, 120, 229}, {291, 310, 150, 245},
+      {276, 310, 11, 124}, {108, 156, 29, 95}, {65, 77, 11, 124}}},
+    {{{235, 308, 142, 192}, {221, 294, 16, 116}, {294, 305, 10, 123}, {50, 210, 121, 229}, {15, 35, 150, 245},
+      {17, 90, 16, 116}, {169, 215, 27, 81}, {153, 215, 102, 115}},
+     {{230, 308, 142, 192}, {220, 294, 16, 116}, {294, 305, 10, 123}, {49, 209, 121, 229}, {14, 34, 150, 245},
+      {17, 90, 16, 116}, {158, 214, 27, 81}, {153, 215, 102, 115}},
+     {{230, 308, 142, 192}, {261, 294, 16, 116}, {294, 305, 10, 123}, {49, 209, 121, 229}, {14, 34, 150, 245},
+      {17, 55, 16, 116}, {158, 214, 27, 81}, {229, 241, 10, 117}},
+     {{253, 306, 145, 193}, {276, 310, 11, 124}, {298, 309, 11, 124}, {49, 211, 120, 229}, {15, 34, 150, 245},
+      {17, 49, 11, 124}, {170, 217, 29, 95}, {249, 260, 11, 124}}}};
+} // namespace
+
+int unitZone(int x, int y, const ZdvChoices& c, const QString& model) {
+    const int set = zoneSet(model);
+    if (set == 0 || (c.hand != 0 && c.hand != 1)) return 0;
+    kv::zones::ZoneTable rows;
+    for (int z = 1; z <= 8; ++z) {
+        if (z == 3 && !c.prefilter) continue;
+        if (z == 5 && c.postHeating == 0) continue;
+        if (z == 8 && c.antifreeze != 1 && c.antifreeze != 2) continue;
+        const Box& b = kZones[c.hand][set - 1][z - 1];
+        rows.push_back({z, b.x0, b.x1, b.y0, b.y1});
+    }
+    return kv::zones::ZoneAt(rows, x, y);
+}
+
+QString unitZoneHint(int zone, int postHeating, const TextOf& T) {
+    auto t = [&](const char* k) { return T(QString::fromLatin1(k)); };
+    // The heater hint has the "+" on a line of its own.
+    const QString heaters = t("txt0334") + QStringLiteral("\n+\n") + t("txt0537");
+    switch (zone) {
+    case 1: return t("txt0355");
+    case 2: case 6: return t("txt0296");
+    case 3: return t("txt0840");
+    case 4: return t("txt0568");
+    case 5: return postHeating == 1 ? t("txt0619") : heaters;
+    case 7: return t("txt0466");
+    case 8: return heaters;
+    default: return {};
+    }
+}
+
+QString unitLengthCaption(const QString& model, double length) {
+    static const QStringList split = {"RIRA20", "RIRA24", "RIRA26"};
+    if (split.contains(model)) return kv::floatToStrFixed(length - 1680.0, 6, 0) + QStringLiteral(" + 1680 mm");
+    return kv::millimetres(length);
+}
+
+kv::SideViewLayers zdvSideView(const ZdvChoices& c, const QString& model, const QString& gd) {
+    kv::SideViewLayers v = kv::sideViewLayers(sharedChoices(c, model), gd);
+    // The lower ER connection of this range is drawn as "SR".
+    if (v.names[2].endsWith(QLatin1String("B_ER"))) v.names[2].replace(v.names[2].size() - 2, 2, QStringLiteral("SR"));
+    // Opening names: right "D" and left "G" show the outdoor-air inlet above the exhaust-air
+    // outlet, the other two the extract-air inlet above the supply-air outlet.
+    const bool outdoorSide = (gd == QLatin1String("D")) == (c.hand != 1);
+    v.upperKey = outdoorSide ? QStringLiteral("txt0508") : QStringLiteral("txt0509");
+    v.lowerKey = outdoorSide ? QStringLiteral("txt0511") : QStringLiteral("txt0510");
+    return v;
+}
+
+bool ebaOnly(int coilApplication) { return coilApplication == 3 || coilApplication == 4 || coilApplication == 6; }
+
+kv::PostHeatingAfterCoil postHeatingAfterCoil(int coilApplication, bool coilSectionTicked, bool heater230) {
+    kv::PostHeatingAfterCoil r;
+    const bool reversible = coilApplication == 5 || coilApplication == 6;
+    const bool cooling = coilApplication == 2 || coilApplication == 4 || (reversible && !coilSectionTicked);
+    if (cooling) r.enabled = {true, true, heater230};
+    else r.reset = true;
+    return r;
+}
+
+PostHeatingByAntifreeze postHeatingByAntifreeze(int antifreeze, int postHeating, bool heater230) {
+    PostHeatingByAntifreeze r;
+    r.item3 = heater230;
+    if (antifreeze == 1) {
+        r.item3 = false;
+        if (postHeating == 3) r.select = 2;
+    } else if (antifreeze == 2) {
+        r.item2 = false;
+        if (heater230 && postHeating == 2) r.select = 3;
+    }
+    return r;
+}
+
+bool valveKitWithUnit(int postHeating, int coilApplication) {
+    return postHeating == 1 || coilApplication == 0 || coilApplication == 1 || coilApplication == 3 ||
+           coilApplication == 5 || coilApplication == 6;
+}
+
+QString fireBypassAirflow(const QString& text, bool litresPerSecond) {
+    bool ok = false;
+    const int m3h = text.trimmed().toInt(&ok);
+    if (!ok) return QStringLiteral("-");
+    return QString::number(litresPerSecond ? kv::lsFromM3h(m3h) : m3h);
+}
+
+FireBypassLayout fireBypassLayout(int y, int n1, int n2, bool za) {
+    if (za) n2 = 0;
+    FireBypassLayout l;
+    l.textBottom = y + 8 * (n1 + n2 + 2);
+    const int start = y + 8 * (n1 + n2 + 1);
+    l.nominalLine = start + 12;
+    l.maximumLine = start + 20;
+    l.frameBottom = za ? l.textBottom : l.textBottom + 24;
+    l.next = za ? l.textBottom + 4 : l.textBottom + 28;
+    return l;
+}
+
+std::array<QString, 4> fireBypassStreams(int hand) {
+    if (hand == 0) return {QStringLiteral("txt0509"), QStringLiteral("txt0510"), QStringLiteral("txt0508"), QStringLiteral("txt0511")};
+    return {QStringLiteral("txt0508"), QStringLiteral("txt0511"), QStringLiteral("txt0509"), QStringLiteral("txt0510")};
+}
+
+namespace {
+bool preHeater(int antifreeze) { return antifreeze == 1 || antifreeze == 2; }
+bool postHeater(int postHeating) { return postHeating == 2 || postHeating == 3; }
+} // namespace
+
+int heaterCount(int antifreeze, int postHeating) {
+    return (preHeater(antifreeze) ? 1 : 0) + (postHeater(postHeating) ? 1 : 0);
+}
+
+QString heaterVoltage(int antifreeze, int postHeating) {
+    return antifreeze == 2 || postHeating == 3 ? QStringLiteral("230") : QStringLiteral("400");
+}
+
+QString heaterSuffix(int antifreeze, int postHeating, const QString& brandIcon) {
+    const bool partner = brandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    const QString in = partner ? QStringLiteral("EV") : QStringLiteral("KWin");
+    const QString out = partner ? QStringLiteral("EN") : QStringLiteral("KWout");
+    if (heaterCount(antifreeze, postHeating) == 2) return u' ' + in + u'/' + out;
+    QString s;
+    if (preHeater(antifreeze)) s += u' ' + in;
+    if (postHeater(postHeating)) s += u' ' + out;
+    return s;
 }
 
 double CalculPDCAirNeuf(bool) { return 0.0; }

@@ -144,6 +144,67 @@ struct FanAvailability {
 };
 FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon);
 
+// The choices as the shared catalogue rules read them (connection states, hints, side view).
+kv::RotaryChoices sharedChoices(const ZdvChoices& c, const QString& model);
+
+// The 230 V post-heater (and pre-heater) may be offered: not under the ZOLVAK.ICO brand and
+// not on RIRA18 to RIRA26.
+bool heater230Allowed(const QString& model, const QString& brandIcon);
+// Zone set of the unit picture: 1 RIRA04 to RIRA10, 2 RIRA12 to RIRA16, 3 RIRA18, 4 RIRA20 to
+// RIRA26; 0 outside the table.
+int zoneSet(const QString& model);
+// Zone 0 .. 8 of the unit picture at (x, y) pixels: the last zone of the set and hand whose
+// rectangle holds the point (bounds inclusive); zone 3 only with the pre-filter, 5 only with
+// a post-heater, 8 only with an electric pre-heater.
+int unitZone(int x, int y, const ZdvChoices& c, const QString& model);
+// Hint of a zone of the unit picture.
+QString unitZoneHint(int zone, int postHeating, const TextOf& T);
+// The unit length caption: "L mm", or "L - 1680 + 1680 mm" on RIRA20 to RIRA26.
+QString unitLengthCaption(const QString& model, double length);
+// The side view of side gd ("D" the left pictures, "G" the right): the three layer names and
+// the keys of the upper and lower air openings.
+kv::SideViewLayers zdvSideView(const ZdvChoices& c, const QString& model, const QString& gd);
+// The coil applications that take only the "Kit EBA control" valve kit (refrigerant: 3, 4, 6).
+bool ebaOnly(int coilApplication);
+// The post-heating items 1 .. 3 after the coil page's OK button and whether a post-heating is
+// removed: cooling (2, 4) keeps them, heating (0, 1, 3) removes them, the reversible
+// applications (5, 6) remove them only while the coil section box is ticked.
+kv::PostHeatingAfterCoil postHeatingAfterCoil(int coilApplication, bool coilSectionTicked, bool heater230);
+// Post-heating items after an antifreeze choice (item 1 is never touched): enabled states of
+// items 0, 2, 3 and the item to select (-1: none).
+struct PostHeatingByAntifreeze {
+    bool item0 = true, item2 = true, item3 = true;
+    int select = -1;
+};
+PostHeatingByAntifreeze postHeatingByAntifreeze(int antifreeze, int postHeating, bool heater230);
+// Option 370005 goes with the unit when the post-heating is hot water or the coil application
+// can heat (0, 1, 3, 5, 6).
+bool valveKitWithUnit(int postHeating, int coilApplication);
+
+// The fire-bypass page of the documents. An airflow of the FireBypass row as printed: the
+// whole number of m³/h, in l/s ÷ 3.6 to the nearest (halves to even); "-" for an empty text or
+// one that is not a whole number, so that the page completes.
+QString fireBypassAirflow(const QString& text, bool litresPerSecond);
+// The description block from its top y with n1 and n2 kept lines of the two texts (the second
+// text and the airflow lines only for a fan type other than "ZA"): the bottom of the texts B,
+// the frame's bottom, the two airflow lines and the next position.
+struct FireBypassLayout {
+    int textBottom = 0, frameBottom = 0, nominalLine = 0, maximumLine = 0, next = 0;
+};
+FireBypassLayout fireBypassLayout(int y, int n1, int n2, bool za);
+// The air-stream keys of the drawing block by hand: left upper, left lower, right upper,
+// right lower.
+std::array<QString, 4> fireBypassStreams(int hand);
+
+// The electric supply lines of the production block: the number of electric heaters (the
+// pre-heater of antifreeze 1 or 2, the post-heater 2 or 3), their voltage ("230" with the
+// 230 V pre- or post-heater, else "400") and the suffix of the line that carries them
+// (" KWin", " KWout", both for two heaters as " KWin/KWout"; " EV", " EN" and " EV/EN" under
+// the ZOLVAK.ICO brand; empty without a heater).
+int heaterCount(int antifreeze, int postHeating);
+QString heaterVoltage(int antifreeze, int postHeating);
+QString heaterSuffix(int antifreeze, int postHeating, const QString& brandIcon);
+
 // The empty calculation hooks of the form: nothing is calculated, they return 0.
 double CalculPDCAirNeuf(bool pourLot6);
 double CalculPDCAirVicie(bool pourLot6);

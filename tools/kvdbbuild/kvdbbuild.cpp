@@ -2,6 +2,10 @@
 //
 //   kvdbbuild db  --out FILE --signature SIG file1.sql file2.sql ...
 //   kvdbbuild ini --out FILE --signature SIG --encryption PWD --login PWD
+//   kvdbbuild dbf --out FILE --signature - table.csv
+//
+// A dBase table from a CSV text (UTF-8, ";" between values): its first line names the
+// fields as NAME:TYPE:LENGTH[:DECIMALS] (C, N, F or L), every further line is one record.
 //
 // The SQL files run in the order given, statement by statement; the first failing
 // statement names its file and line and fails the build. The result is written to a
@@ -9,6 +13,10 @@
 // database is never left behind.
 
 #include "KvCollation.h"
+
+#include <KvDbaseWrite.h>
+
+#include <QString>
 
 #include <sqlite3.h>
 
@@ -169,15 +177,28 @@ int writeIni(const Args& a)
     return 0;
 }
 
+int writeDbf(const Args& a)
+{
+    if (a.files.size() != 1) return fail("dbf: one CSV file is needed");
+    std::error_code ec;
+    fs::create_directories(fs::path(a.opts.at("out")).parent_path(), ec);
+    QString error;
+    if (!kv::dbase::writeTableFromCsv(QString::fromStdString(a.files[0]), QString::fromStdString(a.opts.at("out")), &error))
+        return fail(error.toStdString());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Args a;
-    if (!parseArgs(argc, argv, a) || (a.mode != "db" && a.mode != "ini")) {
+    if (!parseArgs(argc, argv, a) || (a.mode != "db" && a.mode != "ini" && a.mode != "dbf")) {
         std::cerr << "usage: kvdbbuild db --out FILE --signature SIG FILE.sql...\n"
-                     "       kvdbbuild ini --out FILE --signature SIG --encryption PWD --login PWD\n";
+                     "       kvdbbuild ini --out FILE --signature SIG --encryption PWD --login PWD\n"
+                     "       kvdbbuild dbf --out FILE --signature - TABLE.csv\n";
         return 2;
     }
+    if (a.mode == "dbf") return writeDbf(a);
     return a.mode == "db" ? buildDb(a) : writeIni(a);
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -32,8 +33,12 @@ struct RmtkpvTree {
         kvtest::RunTree::buildDatabase("DatasKalvorGroup", t.commonDir);
         QDir().mkpath(programDir + "Drawings/menu");
         QFile::copy(KV_DATA_DIR "/Drawings/menu/logoIntro.svg", programDir + "Drawings/menu/logoIntro.svg");
-        for (const char* f : {"StartAC", "StartEC"})
-            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/RMTKPV/%1.svg").arg(f),
+        // The program's pictures (start pictures, fan drawings, print logo) and the rooms.
+        const QDir own(QStringLiteral(KV_DATA_DIR "/Drawings/RMTKPV"));
+        for (const QString& f : own.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QFile::copy(own.filePath(f), programDir + QStringLiteral("Drawings/") + f);
+        for (const char* f : {"FreeField", "KvgTestRoom", "RoomFloor", "RoomWall", "RoomCorner"})
+            QFile::copy(QStringLiteral(KV_DATA_DIR "/Drawings/%1.svg").arg(f),
                         programDir + QStringLiteral("Drawings/%1.svg").arg(f));
     }
 };
@@ -75,6 +80,14 @@ struct RmtkpvRun {
 inline void whenModal(std::function<void()> body)
 {
     QTimer::singleShot(0, [body] { body(); });
+}
+
+// Lets a list's one-shot refill run: it fires 10 ms after the last key, later on a busy machine.
+inline void waitForRefill(const QTimer& timer)
+{
+    QTest::qWait(15);
+    for (int i = 0; i < 2000 && timer.isActive(); ++i)
+        QTest::qWait(5);
 }
 
 inline QDialog* topDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }

@@ -179,7 +179,7 @@ struct AcList {
     {
         e->clear();
         QTest::keyClicks(e, text);
-        QTest::qWait(40);
+        waitForRefill(form->Timer1);
     }
 };
 

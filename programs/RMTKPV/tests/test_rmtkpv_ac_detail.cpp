@@ -2,6 +2,7 @@
 // the nominal limits, the sound at C or at A, the limit parabolas with their temperatures,
 // the bands and the warning; and the AC road in real modal loops.
 
+#include "RmtkpvCandidates.h"
 #include "RmtkpvFixture.h"
 
 #include "../Src_Choix_AC.h"
@@ -20,56 +21,6 @@ using namespace rmtkpvtest;
 using kv::rmtkpv::TFrm_Detail_AC;
 
 namespace {
-
-fanunit::ZOR_fans acCandidate(const QString& m3hA, const QString& m3hC)
-{
-    fanunit::ZOR_fans r;
-    r.id = "RA0101";
-    r.test = "6000";
-    r.nom = "DD 7/7 4P";
-    r.m3h_A = m3hA;
-    r.pa_A = "200";
-    r.m3h_C = m3hC;
-    r.pa_C = "220";
-    r.padispo = "15";
-    r.padynC = "8";
-    r.watt_C = "300";
-    r.amp_C = "1,40";
-    r.rpmA = "1300";
-    r.rpmC = "1380";
-    r.tension = "400";
-    r.frequence = "50";
-    r.tri = true;
-    r.poles = "4";
-    r.NstatMot_C = "70,0";
-    r.NAerStat_C = "40,0";
-    r.NAerTot_C = "45,0";
-    r.capa = "4";
-    r.esb = "ESB1";
-    r.pamin = "60";
-    r.pamax = "360";
-    r.tmin = "45";
-    r.tmax = "70";
-    r.amin = "0,5";
-    r.amax = "1,6";
-    r.wmin = "100";
-    r.wmax = "400";
-    r.m3hTmin = "2800";
-    r.m3hTmax = "1200";
-    r.ad = "AD-AC";
-    r.blades = "9";
-    r.sect_h = "200";
-    r.sect_l = "250";
-    for (int i = 0; i < 50; ++i) {
-        const double q = 3000.0 * i / 49;
-        r.splineM3HPAOut[size_t(i)] = PlotPoint{q, 420 * (1 - (q / 3000) * (q / 3000))};
-        r.courbesystOut[size_t(i)] = PlotPoint{q, 200 * (q / 800) * (q / 800)};
-        r.splineM3HAOut[size_t(i)] = PlotPoint{q, 1 + q / 3000};
-        r.splineM3HWOut[size_t(i)] = PlotPoint{q, 150 + q / 10};
-        r.splineM3HRPMOut[size_t(i)] = PlotPoint{q, 1400 - q / 30};
-    }
-    return r;
-}
 
 struct AcDetail {
     Messages messages;
@@ -239,8 +190,12 @@ TEST(RmtkpvRoad, AcPictureListDetailAndNoiseRatingCurvesInRealModalLoops)
         listSeen = true;
         QTest::keyClicks(list->Edit1, "1500");
         QTest::keyClicks(list->Edit2, "150");
-        QTest::qWait(40);
-        ASSERT_FALSE(run.sel().SansPointDemande);
+        waitForRefill(list->Timer1);
+        if (run.sel().SansPointDemande) { // never left open on a failure
+            ADD_FAILURE() << "the typed duty was not evaluated";
+            list->reject();
+            return;
+        }
         const QString code = list->columns[0].val[9]->text();
         QTimer::singleShot(0, [&, code] {
             auto* detail = dynamic_cast<TFrm_Detail_AC*>(topDialog());

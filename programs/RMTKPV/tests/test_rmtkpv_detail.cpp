@@ -3,6 +3,7 @@
 // examples of the sound estimate, the chart's scales, and the main road in real modal loops
 // (start form -> EC list -> detail -> noise-rating curves -> back).
 
+#include "RmtkpvCandidates.h"
 #include "RmtkpvFixture.h"
 
 #include "../RmtkpvSound.h"
@@ -23,51 +24,6 @@ using namespace rmtkpvtest;
 using kv::rmtkpv::TFrm_Detail_ECM;
 
 namespace {
-
-// A candidate with every shown field distinct.
-fanunit::TECM_fans candidate(const QString& padispo)
-{
-    fanunit::TECM_fans r;
-    r.id = "RE0101";
-    r.test = "5000";
-    r.nom = "DD 7/7 EC";
-    r.m3h_A = "1000";
-    r.pa_A = "200";
-    r.m3h_B = "1000";
-    r.pa_B = "188";
-    r.padispo = padispo;
-    r.padyn = "7";
-    r.rpmA = "1200";
-    r.rpmB = "1400";
-    r.watt_A = "150";
-    r.watt_B = "170";
-    r.amp = "0,75";
-    r.NstatMot_A = "80,0";
-    r.NstatMot_B = "81,0";
-    r.NAerStat_A = "50,0";
-    r.NAerStat_B = "51,0";
-    r.NAerTot_A = "55,0";
-    r.NAerTot_B = "56,0";
-    r.TensionAlim = "400 V";
-    r.frequence = "50";
-    r.motor = "M3G112 EC motor";
-    r.ipclass = "IP54";
-    r.thclass = "B";
-    r.conformity = "CE";
-    r.amoy = "1,10";
-    r.wmoy = "180";
-    r.tmoy = "40";
-    r.ad = "AD-EC";
-    r.blades = "7";
-    r.sect_h = "200";
-    r.sect_l = "250";
-    for (int i = 0; i < 50; ++i) {
-        const double q = 3200.0 * i / 49;
-        r.splineM3HPAOut[size_t(i)] = PlotPoint{q, 520 * (1 - (q / 3200) * (q / 3200))};
-        r.courbesystOut[size_t(i)] = PlotPoint{q, 200 * (q / 1000) * (q / 1000)};
-    }
-    return r;
-}
 
 struct Detail {
     Messages messages;
@@ -320,8 +276,12 @@ TEST(RmtkpvRoad, StartFormEcListDetailAndNoiseRatingCurvesInRealModalLoops)
         listSeen = true;
         QTest::keyClicks(list->Edit1, "2000");
         QTest::keyClicks(list->Edit2, "200");
-        QTest::qWait(40);
-        ASSERT_FALSE(run.sel().SansPointDemande);
+        waitForRefill(list->Timer1);
+        if (run.sel().SansPointDemande) { // never left open on a failure
+            ADD_FAILURE() << "the typed duty was not evaluated";
+            list->reject();
+            return;
+        }
         shownName = list->columns[0].but->text();
         QTimer::singleShot(0, [&] {
             auto* detail = dynamic_cast<TFrm_Detail_ECM*>(topDialog());

@@ -56,7 +56,7 @@ struct EcList {
     {
         e->clear();
         QTest::keyClicks(e, text);
-        QTest::qWait(40); // the list refills 10 ms after the last change
+        waitForRefill(form->Timer1); // the list refills 10 ms after the last change
     }
 };
 

@@ -8,6 +8,7 @@
 #include <MenuLayout.h>
 #include <PdfKit.h>
 #include <ProgramBlock.h>
+#include <Src_Language.h>
 #include <Src_Menu.h>
 
 #include <QtTest/QTest>
@@ -136,4 +137,52 @@ TEST(RmtkpvStart, StartFormPicturesCaptionsMenuAndMaintenanceList)
         EXPECT_EQ(menu.wwDBComboBox2->itemText(0), r.dm->Text("txt0387").remove('&'));
         EXPECT_FALSE(menu.wwDBComboBox2->itemText(3).contains('&'));
     }
+}
+
+TEST(RmtkpvTranslations, ProgramTextsMarkedTermPagesNever)
+{
+    RmtkpvRun run;
+    run.dm->setLangueID(1);
+    // Untranslated rows of language 5 on the three term pages.
+    for (const char* sql : {"INSERT INTO absorption05 (NUM, LANGUE) VALUES ('8', '')",
+                            "INSERT INTO livraison05 (ID, LANGUE) VALUES ('1', '')",
+                            "INSERT INTO payement05 (ID, LANGUE) VALUES ('1', '')"})
+        run.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, QString::fromLatin1(sql));
+    TFrm_language f(*run.dm);
+    f.setStartPage(0);
+    f.show();
+    QApplication::processEvents();
+    const QColor yellow(0xFF, 0xFF, 0x00), light(0xF0, 0xF0, 0xF0);
+    auto rowOf = [](LanguageGridModel* m, const QString& key) {
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->cell(r, 0).toString() == key)
+                return r;
+        return -1;
+    };
+    // Page 0: a key of this program is bold on both sides; its empty translation (the
+    // project texts alone fill language 5) is a yellow cell.
+    const int ref = rowOf(f.model(0), "txt0655"), trad = rowOf(f.model(1), "txt0655");
+    ASSERT_GE(ref, 0);
+    ASSERT_GE(trad, 0);
+    EXPECT_TRUE(f.cellStyle(0, ref, 1).bold);
+    const CellStyle empty = f.cellStyle(1, trad, 1);
+    EXPECT_TRUE(empty.bold);
+    EXPECT_EQ(empty.background, yellow);
+    // Pages 3 to 5: never marked; page 3 bold, pages 4 and 5 regular.
+    for (int page : {3, 4, 5}) {
+        f.PageControl1->setCurrentIndex(page);
+        ASSERT_GT(f.model(1)->rowCount(), 0) << page;
+        for (int r = 0; r < f.model(1)->rowCount(); ++r) {
+            const CellStyle t = f.cellStyle(1, r, 1);
+            EXPECT_EQ(t.background, light) << page;
+            EXPECT_EQ(t.bold, page == 3) << page;
+            EXPECT_EQ(f.cellStyle(0, r < f.model(0)->rowCount() ? r : 0, 1).bold, page == 3) << page;
+        }
+    }
+    // The search text still colours the cells.
+    f.EditRef1->setText("a");
+    bool hit = false;
+    for (int r = 0; r < f.model(0)->rowCount(); ++r)
+        hit = hit || f.cellStyle(0, r, 1).font == QColor(0xFF, 0x00, 0xFF);
+    EXPECT_TRUE(hit);
 }

@@ -225,7 +225,7 @@ TEST(VentraKmMain, SideClickComputesBothPathsOrReportsTheComponentOnce) {
     Program pr;
     auto f = pr.open("VTKM16");
     QStringList opened;
-    f->openSideDetail = [&](RotaryCatalogueForm&, const QString& gd) { opened << gd; };
+    f->openSideDetail = [&](CatalogueConfigForm&, const QString& gd) { opened << gd; };
     f->wwRadioGroup8->clickItem(2);
     side(*f, kSideBL)->clickItem(2); // CT/SC on the supply side
     f->ImageClick(2);

@@ -384,3 +384,131 @@ TEST(VentraZdvRules, FanMakerAvailability) {
     EXPECT_FLOAT_EQ(OptimiserKWin(3), 0.f);
     EXPECT_FLOAT_EQ(CalculMelangeAirByPassModulant(), 0.f);
 }
+
+TEST(VentraZdvRules, UnitZonesBySetAndHand) {
+    struct C { const char* model; int hand, x, y; bool prefilter; int post, frost, zone; };
+    for (C c : {C{"RIRA05", 0, 60, 150, false, 0, 3, 1}, C{"RIRA05", 0, 20, 142, false, 0, 3, 1},
+                C{"RIRA05", 0, 75, 192, false, 0, 3, 1}, C{"RIRA05", 0, 76, 192, false, 0, 3, 0},
+                C{"RIRA20", 0, 20, 50, false, 0, 3, 2}, C{"RIRA20", 0, 20, 50, true, 0, 3, 3},
+                C{"RIRA12", 0, 300, 200, false, 0, 3, 0}, C{"RIRA12", 0, 300, 200, false, 2, 3, 5},
+                C{"RIRA18", 1, 235, 50, false, 0, 3, 0}, C{"RIRA18", 1, 235, 50, false, 0, 1, 8},
+                C{"RIRA18", 1, 235, 50, false, 0, 2, 8}, C{"RIRA18", 0, 90, 50, false, 0, 1, 8},
+                C{"RIRA13", 1, 160, 50, false, 0, 3, 7}, C{"RIRA26", 1, 100, 150, false, 0, 3, 4},
+                C{"XX", 0, 60, 150, false, 0, 3, 0}}) {
+        ZdvChoices z;
+        z.hand = c.hand;
+        z.prefilter = c.prefilter;
+        z.postHeating = c.post;
+        z.antifreeze = c.frost;
+        EXPECT_EQ(unitZone(c.x, c.y, z, c.model), c.zone) << c.model << " " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(zoneSet("RIRA10"), 1);
+    EXPECT_EQ(zoneSet("RIRA16"), 2);
+    EXPECT_EQ(zoneSet("RIRA18"), 3);
+    EXPECT_EQ(zoneSet("RIRA24"), 4);
+}
+
+TEST(VentraZdvRules, ZoneHintsAndLengthCaptions) {
+    EXPECT_EQ(unitZoneHint(0, 0, &T), "");
+    EXPECT_EQ(unitZoneHint(6, 0, &T), "<txt0296>");
+    EXPECT_EQ(unitZoneHint(5, 1, &T), "<txt0619>");
+    EXPECT_EQ(unitZoneHint(5, 2, &T), "<txt0334>\n+\n<txt0537>");
+    EXPECT_EQ(unitZoneHint(8, 0, &T), "<txt0334>\n+\n<txt0537>");
+    EXPECT_EQ(unitLengthCaption("RIRA24", 3500), "1820 + 1680 mm");
+    EXPECT_EQ(unitLengthCaption("RIRA18", 3500), "3500 mm");
+    EXPECT_EQ(unitLengthCaption("RIRA12", 0), "0 mm");
+}
+
+TEST(VentraZdvRules, SideViewNamesAndOpenings) {
+    ZdvChoices c;
+    c.hand = 1;
+    c.mounting = 1;
+    c.duct = 1;
+    c.connection = {1, 4, 4, 0};
+    const kv::SideViewLayers d = zdvSideView(c, "RIRA12", "D");
+    EXPECT_EQ(d.names[0], "Di12VEX");
+    EXPECT_EQ(d.names[1], "Di12T_MSSC");
+    EXPECT_EQ(d.names[2], "Di12B_SR"); // the lower ER
+    EXPECT_EQ(d.upperKey, "txt0509");
+    EXPECT_EQ(d.lowerKey, "txt0510");
+    // ECAc on side "D" needs the left hand and an ECAc right end.
+    c.connection = {0, 7, 7, 0};
+    c.bar = 5;
+    EXPECT_EQ(zdvSideView(c, "RIRA12", "D").names[2], "Di12B_ECAc");
+    c.hand = 0;
+    c.mounting = 0;
+    EXPECT_EQ(zdvSideView(c, "RIRA12", "D").names[2], "D12B_NONE");
+    const kv::SideViewLayers g = zdvSideView(c, "RIRA05", "G");
+    EXPECT_EQ(g.names[0], "G05");
+    EXPECT_EQ(g.upperKey, "txt0509");
+    EXPECT_EQ(g.lowerKey, "txt0510");
+    EXPECT_EQ(zdvSideView(c, "RIRA05", "D").upperKey, "txt0508");
+    EXPECT_EQ(zdvSideView(c, "RIRA05", "D").lowerKey, "txt0511");
+    c.hand = 1;
+    EXPECT_EQ(zdvSideView(c, "RIRA05", "G").upperKey, "txt0508");
+}
+
+TEST(VentraZdvRules, HeaterRulesOfTheCombinationAndTheCoilPage) {
+    EXPECT_TRUE(heater230Allowed("RIRA16", "KALVOR.ICO"));
+    EXPECT_FALSE(heater230Allowed("RIRA18", "KALVOR.ICO"));
+    EXPECT_FALSE(heater230Allowed("RIRA05", "zolvak.ico"));
+    struct A { int frost, post; bool rule; bool i0, i2, i3; int select; };
+    for (A a : {A{0, 3, true, true, true, true, -1}, A{3, 0, false, true, true, false, -1},
+                A{1, 3, true, true, true, false, 2}, A{1, 2, true, true, true, false, -1},
+                A{2, 2, true, true, false, true, 3}, A{2, 2, false, true, false, false, -1}}) {
+        const PostHeatingByAntifreeze r = postHeatingByAntifreeze(a.frost, a.post, a.rule);
+        EXPECT_EQ(r.item0, a.i0) << a.frost << "/" << a.post;
+        EXPECT_EQ(r.item2, a.i2) << a.frost << "/" << a.post;
+        EXPECT_EQ(r.item3, a.i3) << a.frost << "/" << a.post;
+        EXPECT_EQ(r.select, a.select) << a.frost << "/" << a.post;
+    }
+    struct B { int bac; bool ticked; bool reset; };
+    for (B b : {B{2, true, false}, B{4, true, false}, B{0, false, true}, B{1, true, true}, B{3, false, true},
+                B{5, false, false}, B{6, false, false}, B{5, true, true}, B{6, true, true}}) {
+        const kv::PostHeatingAfterCoil r = postHeatingAfterCoil(b.bac, b.ticked, false);
+        EXPECT_EQ(r.reset, b.reset) << b.bac << " " << b.ticked;
+        EXPECT_EQ(r.enabled[0], !b.reset) << b.bac;
+        EXPECT_FALSE(r.enabled[2]) << b.bac; // the 230 V rule
+    }
+    for (int bac = 0; bac < 7; ++bac) EXPECT_EQ(ebaOnly(bac), bac == 3 || bac == 4 || bac == 6) << bac;
+    for (int bac = 0; bac < 7; ++bac) {
+        EXPECT_TRUE(valveKitWithUnit(1, bac)) << bac;
+        EXPECT_EQ(valveKitWithUnit(0, bac), bac != 2 && bac != 4) << bac;
+    }
+}
+
+TEST(VentraZdvRules, FireBypassPageFigures) {
+    struct A { const char* text; bool ls; const char* out; };
+    for (A a : {A{"1800", true, "500"}, A{"1000", true, "278"}, A{"1000", false, "1000"}, A{"", true, "-"},
+                A{"12,5", false, "-"}, A{"x", true, "-"}})
+        EXPECT_EQ(fireBypassAirflow(a.text, a.ls), a.out) << a.text;
+    const FireBypassLayout other = fireBypassLayout(100, 3, 2, false);
+    EXPECT_EQ(other.textBottom, 156); // B = Y + 56
+    EXPECT_EQ(other.nominalLine, 160);
+    EXPECT_EQ(other.maximumLine, 168);
+    EXPECT_EQ(other.frameBottom, 180);
+    EXPECT_EQ(other.next, 184);
+    const FireBypassLayout za = fireBypassLayout(100, 3, 2, true); // no second text with ZA
+    EXPECT_EQ(za.textBottom, 140);
+    EXPECT_EQ(za.frameBottom, 140);
+    EXPECT_EQ(za.next, 144);
+    const FireBypassLayout empty = fireBypassLayout(10, 0, 0, false);
+    EXPECT_EQ(empty.frameBottom - 10, 40);
+    EXPECT_EQ(fireBypassLayout(10, 0, 0, true).frameBottom - 10, 16);
+    EXPECT_EQ(fireBypassStreams(0), (std::array<QString, 4>{"txt0509", "txt0510", "txt0508", "txt0511"}));
+    EXPECT_EQ(fireBypassStreams(1), (std::array<QString, 4>{"txt0508", "txt0511", "txt0509", "txt0510"}));
+}
+
+TEST(VentraZdvRules, HeaterCountVoltageAndSuffixOfTheSupplyLines) {
+    struct C { int frost, post; int h; const char* volt; const char* suffix; const char* partner; };
+    for (C c : {C{0, 0, 0, "400", "", ""}, C{3, 1, 0, "400", "", ""}, C{4, 0, 0, "400", "", ""},
+                C{0, 2, 1, "400", " KWout", " EN"}, C{3, 3, 1, "230", " KWout", " EN"},
+                C{1, 0, 1, "400", " KWin", " EV"}, C{2, 1, 1, "230", " KWin", " EV"},
+                C{2, 2, 2, "230", " KWin/KWout", " EV/EN"}, C{1, 3, 2, "230", " KWin/KWout", " EV/EN"},
+                C{1, 2, 2, "400", " KWin/KWout", " EV/EN"}}) {
+        EXPECT_EQ(heaterCount(c.frost, c.post), c.h) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterVoltage(c.frost, c.post), c.volt) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterSuffix(c.frost, c.post, "KALVOR.ICO"), c.suffix) << c.frost << "/" << c.post;
+        EXPECT_EQ(heaterSuffix(c.frost, c.post, "zolvak.ico"), c.partner) << c.frost << "/" << c.post;
+    }
+}

@@ -268,6 +268,17 @@ TEST(VentraZdvStart, AccessoryLabelsComeOnlyFromTheProgramsOptionsOfTheSize) {
     EXPECT_EQ(list.indexName(), "CODE");
 }
 
+TEST(VentraZdvStart, FireBypassRowsByModelAndFanTypeWithBoundValues) {
+    Program r;
+    const ventrazdv::FireBypassRow kvg = ventrazdv::fireBypassRow(r.dm(), "RIRA12", "KVG");
+    EXPECT_FALSE(kvg.debitNom.isEmpty());
+    EXPECT_FALSE(kvg.cotes[3].isEmpty());
+    EXPECT_NE(kvg.debitMax, ventrazdv::fireBypassRow(r.dm(), "RIRA12", "ZA").debitMax);
+    EXPECT_FALSE(ventrazdv::fireBypassRow(r.dm(), "RIRA26", "EBM").debitNom.isEmpty());
+    for (const char* fan : {"EBM", "K'VG", ""}) // no row: every field empty
+        EXPECT_TRUE(ventrazdv::fireBypassRow(r.dm(), "RIRA12", fan).debitNom.isEmpty()) << fan;
+}
+
 TEST(VentraZdvStart, FanMakerAvailabilityOnTheSampleCatalogue) {
     Program r;
     struct C { const char* model; const char* supply; const char* extract; bool za, other; };

@@ -1,5 +1,7 @@
 """VENTRA KM catalogue: the range's sample tables (figures of our own)."""
 
+import catalogue_pictures
+
 RANGE = "VENTRA KM"
 DATABASE = "DatasVENTRAKMcata"
 PRODUCT_KEY = "VENTRAKM"
@@ -307,32 +309,8 @@ def _unit_picture():
 SIDE_OPTION_CODES = ["NONE", "SC", "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC", "CTMS30", "ER", "AU", "AUCT"]
 
 
-def _layer_svg(body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="700" height="525" viewBox="0 0 700 525">'
-            + body + '</svg>\n')
-
-
 def side_layers():
-    out = {}
-    for gd in ("D", "G"):
-        for h in ("", "i"):
-            for z in ("05", "12"):
-                stem = gd + h + z
-                side = ('<rect x="150" y="40" width="400" height="445" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-                        '<line x1="150" y1="262" x2="550" y2="262" stroke="#333" stroke-width="2"/>'
-                        f'<text x="350" y="255" font-family="Arial" font-size="18" text-anchor="middle">{stem}</text>')
-                out[stem] = _layer_svg(side)
-                out[stem + "VEX"] = _layer_svg(side + '<path d="M130 40 L350 5 L570 40" fill="none" stroke="#333" '
-                                               'stroke-width="3"/>')
-                for code in SIDE_OPTION_CODES + ["ECAc"]:
-                    for pos, y in (("T_", 60), ("B_", 290)):
-                        if pos == "T_" and code == "ECAc":
-                            continue
-                        out[stem + pos + code] = _layer_svg(
-                            f'<rect x="200" y="{y}" width="300" height="170" fill="#ffffff" stroke="#555"/>'
-                            f'<text x="350" y="{y + 95}" font-family="Arial" font-size="22" '
-                            f'text-anchor="middle">{code}</text>')
-    return out
+    return catalogue_pictures.side_layers(SIDE_OPTION_CODES, SIDE_OPTION_CODES + ["ECAc"])
 
 
 # Pictures of the program folder's Drawings beside the dessins rows: name, SVG.

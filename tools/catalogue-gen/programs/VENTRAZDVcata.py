@@ -1,5 +1,7 @@
 """VENTRA ZDV catalogue: the range's sample tables (figures of our own)."""
 
+import catalogue_pictures
+
 RANGE = "VENTRA ZDV"
 DATABASE = "DatasVENTRAZDVcata"
 PRODUCT_KEY = "VENTRAZDV"
@@ -104,6 +106,8 @@ def product_sql(g):
     sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
             'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
 
+    sql += g.inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in drawings()])
+
     sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
             '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
             '"LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
@@ -128,17 +132,116 @@ def product_sql(g):
             '"DEBITmax" VARCHAR(5), "CoteA" VARCHAR(5), "CoteB" VARCHAR(5), "CoteC" VARCHAR(5), "CoteD" VARCHAR(5), '
             '"FANtype" VARCHAR(20));\nCREATE INDEX "FireBypass_MODELE" ON "FireBypass" (MODELE ASC);\n')
     frows = []
-    for i, (model, _, _, _, gza, _) in enumerate(SIZES):
-        frows.append((model, str(int(gza * 0.8)), str(gza), str(400 + 20 * i), str(300 + 15 * i), str(250 + 10 * i),
-                      str(200 + 10 * i), "ZA"))
+    for i, (model, _, _, _, gza, gother) in enumerate(SIZES):
+        for maker, top in (("ZA", gza), (other_maker(model), gother)):
+            frows.append((model, str(int(top * 0.8)), str(top), str(400 + 20 * i), str(300 + 15 * i),
+                          str(250 + 10 * i), str(200 + 10 * i), maker))
     sql += g.inserts("FireBypass", ["MODELE", "DEBITnom", "DEBITmax", "CoteA", "CoteB", "CoteC", "CoteD", "FANtype"],
                      frows)
     return sql
 
 
+SMALL = ("RIRA04", "RIRA05", "RIRA06", "RIRA08", "RIRA10")
+
+
+def zone_set(model):
+    if model in SMALL:
+        return 1
+    if model == "RIRA18":
+        return 3
+    return 4 if model in ("RIRA20", "RIRA24", "RIRA26") else 2
+
+
+# Zones of the 326 x 280 unit picture by hand (0 right, 1 left) and zone set: x0, x1, y0, y1.
+ZONES = {
+    0: {1: [(20, 75, 142, 192), (27, 90, 16, 116), (17, 26, 10, 123), (112, 273, 121, 229), (288, 308, 150, 245),
+            (231, 304, 16, 116), (107, 158, 27, 81), (106, 168, 102, 115)],
+        3: [(20, 75, 142, 192), (27, 65, 16, 116), (17, 26, 10, 123), (112, 273, 121, 229), (288, 308, 150, 245),
+            (270, 304, 16, 116), (107, 158, 27, 81), (84, 96, 10, 117)],
+        4: [(19, 72, 145, 193), (17, 49, 11, 124), (17, 27, 11, 124), (113, 273, 120, 229), (291, 310, 150, 245),
+            (276, 310, 11, 124), (108, 156, 29, 95), (65, 77, 11, 124)]},
+    1: {1: [(235, 308, 142, 192), (221, 294, 16, 116), (294, 305, 10, 123), (50, 210, 121, 229), (15, 35, 150, 245),
+            (17, 90, 16, 116), (169, 215, 27, 81), (153, 215, 102, 115)],
+        2: [(230, 308, 142, 192), (220, 294, 16, 116), (294, 305, 10, 123), (49, 209, 121, 229), (14, 34, 150, 245),
+            (17, 90, 16, 116), (158, 214, 27, 81), (153, 215, 102, 115)],
+        3: [(230, 308, 142, 192), (261, 294, 16, 116), (294, 305, 10, 123), (49, 209, 121, 229), (14, 34, 150, 245),
+            (17, 55, 16, 116), (158, 214, 27, 81), (229, 241, 10, 117)],
+        4: [(253, 306, 145, 193), (276, 310, 11, 124), (298, 309, 11, 124), (49, 211, 120, 229), (15, 34, 150, 245),
+            (17, 49, 11, 124), (170, 217, 29, 95), (249, 260, 11, 124)]},
+}
+ZONES[0][2] = ZONES[0][1]
+ZONE_NAMES = ["supply fan", "supply filter", "pre-filter", "exchanger", "post-heater", "extract filter", "extract fan",
+              "pre-heater"]
+
+
+def _unit_svg(hand, zset, zone):
+    parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
+             '<line x1="6" y1="6" x2="320" y2="274" stroke="#333" stroke-width="1"/>',
+             '<line x1="6" y1="274" x2="320" y2="6" stroke="#333" stroke-width="1"/>']
+    for z, (x0, x1, y0, y1) in enumerate(ZONES[hand][zset], start=1):
+        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#ffffff")
+        parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
+                     f'<title>{ZONE_NAMES[z - 1]}</title></rect>')
+    parts.append(f'<text x="163" y="270" font-family="Arial" font-size="11" text-anchor="middle">'
+                 f'VENTRA ZDV {"Left" if hand else "Right"} {zset}</text>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="326" height="280" viewBox="0 0 326 280">'
+            + "".join(parts) + '</svg>\n')
+
+
+def _connection_svg(code, item, zone):
+    text = "ECAc" if code in (68, 88) else ITEM_TEXT[item]
+    fill = "#ffd54f" if zone == 1 else "#dde6ec"
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="127" viewBox="0 0 140 127">'
+            f'<rect x="4" y="4" width="132" height="119" fill="{fill}" stroke="#333" stroke-width="2"/>'
+            f'<text x="70" y="70" font-family="Arial" font-size="16" text-anchor="middle">{text}</text></svg>\n')
+
+
+SECTION_ENDS = ["-", "MS", "MS30", "SC", "ER", "ECAc"]
+SECTION_BODIES = {500: "Hot 2r", 501: "Hot 4r", 502: "Cooling", 503: "Condensing", 504: "Evaporating", 600: "Filter"}
+
+
+def _section_svg(text, w, h):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" stroke-width="2"/>'
+            f'<text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>'
+            '</svg>\n')
+
+
 def drawings():
-    """No dessins rows yet: the configuration form's pictures come with the form."""
-    return []
+    """dessins rows: drawing number, zone, picture, width and the picture's SVG (None once written)."""
+    out = []
+    made = set()
+
+    def add(n, zone, name, larg, svg):
+        out.append((n, zone, name, larg, None if name in made else svg()))
+        made.add(name)
+
+    for model, base, _, _, _, _ in SIZES:
+        small = model in SMALL
+        zset = zone_set(model)
+        # Trunc(LARG / divisor) fills the 140-pixel option column.
+        larg = 658 if small else 733
+        for n, hand, _, _, _, _ in unit_numbers(base):
+            for zone in range(9):
+                add(n, zone, f"ZDU{hand}{zset}_{zone}", 1706, lambda h=hand, s=zset, z=zone: _unit_svg(h, s, z))
+        for n, _, item, code in connection_numbers(base):
+            for zone in (0, 1):
+                add(n, zone, f"ZDC{code}_{zone}", larg, lambda c=code, i=item, z=zone: _connection_svg(c, i, z))
+        end = 558 if small else 590
+        for off in list(range(500, 505)) + [600]:
+            add(base + off, 0, f"ZDX{off}", 1200, lambda o=off: _section_svg(SECTION_BODIES[o], 400, 250))
+        for off in list(range(550, 556)) + list(range(560, 566)):
+            add(base + off, 0, f"ZDX{off}", end, lambda o=off: _section_svg(SECTION_ENDS[o % 10], 60, 250))
+    return out
+
+
+# Side views ({D,G}{,i}{05,12}, + "VEX" outdoors, + "T_" / "B_" + connection code): 700 x 525.
+SIDE_CODES = ["NONE", "SC", "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC", "CTMS30", "AU", "AUCT"]
+
+
+def side_layers():
+    # The lower ER connection is drawn as "SR"; a lower connection can be the ECAc coupling.
+    return catalogue_pictures.side_layers(SIDE_CODES + ["ER"], SIDE_CODES + ["SR", "ECAc"])
 
 
 def prices():
@@ -209,7 +312,7 @@ def _unit_picture():
 
 
 # Pictures of the program folder's Drawings beside the dessins rows: name, SVG.
-PICTURES = {"VENTRAZDV_unit": _unit_picture()}
+PICTURES = {"VENTRAZDV_unit": _unit_picture(), "iZDX600": _section_svg("Filter (left)", 400, 250), **side_layers()}
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).
@@ -230,4 +333,12 @@ OPTIONS = [
      ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
     ("372426", "ZDV-FLT26", "205", False, "26", 0,
      ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
+]
+
+# Datasheets (Documentation rows of the program's key): every model and language, one model in
+# French, one model in every language.
+DATASHEETS = [
+    ("", 0, "VENTRA_ZDV.pdf"),
+    ("RIRA12", 2, "RIRA12_fr.pdf"),
+    ("RIRA05", 0, "RIRA05.pdf"),
 ]

@@ -1,0 +1,236 @@
+#pragma once
+// TFrm_Main of the catalogue units with side connections: the frame every such range shares.
+// The three pages (main, external coil section, external filter section), the menu row, the
+// language choice, the option groups around the unit drawing (hand, mounting, antifreeze,
+// fan maker, post-heating, duct connection, servo-motor, insulation, fan-control kit,
+// pre-filter, kit and section boxes, the four connection groups), the drawing of five zone
+// pictures with its zone edits and hint timer, the dimension labels, the price grids, the
+// section pages with their drawings and return rules, the side-connection view and the
+// options, quotation and back buttons. A range derives from it and gives its own rules
+// (drawing numbers, prices, article code, zones, remembered choices, captions).
+
+#include "CatalogueData.h"
+#include "CatalogueImpressions.h"
+#include "RotaryRules.h"
+
+#include <KvCheckBox.h>
+#include <KvControls.h>
+#include <KvUi.h>
+#include <OptionRules.h>
+#include <ProgramForm.h>
+#include <SettingsForms.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace kv {
+
+class CatalogueConfigForm : public ProgramForm {
+public:
+    // antifreezeItems: the design items of wwRadioGroup1.
+    CatalogueConfigForm(TDM1& dm, const QStringList& antifreezeItems, QWidget* parent = nullptr);
+
+    // Creation: main page in front, the accessory lists sized to the program's option rows of
+    // the size, the kit panel by its preset. A range calls it at the end of its constructor.
+    virtual void FormCreate();
+    virtual void FormClose() = 0;
+    virtual void Langue() = 0;
+    void MAJMenu();
+    void wwDBLookupCombo1Change();
+    void Menu2Click(); // currency
+    void Menu6Click(); // mark-up
+
+    // The choices as the shared rules read them (size, hand, options, connections, ends).
+    virtual RotaryChoices choices() const = 0;
+    const CatalogueModel* model() const;
+
+    // Combination handler and the range's repricing.
+    virtual void wwRadioGroupCombiClick(QObject* sender) = 0;
+    virtual void Prix() = 0;
+    virtual void PrixBA() = 0;
+    virtual void PrixGF() = 0;
+    virtual QString GetBarCode() = 0;
+    virtual void CheckRECFANdispo() = 0;
+    // Resets the air-path records after a connection or heater change.
+    virtual void InitAll() {}
+    void InitNV();
+    void CalculAccessoires();
+
+    // Connection handlers (wwRadioGroup3Click .. wwRadioGroup6Click): the drawing number, the
+    // picture of the group's zone with its width, the ECAc support picture, then the unit.
+    void sideClick(int side, QObject* sender);
+    void wwRadioGroup3Click(QObject* s) { sideClick(kSideTL, s); }
+    void wwRadioGroup4Click(QObject* s) { sideClick(kSideBL, s); }
+    void wwRadioGroup5Click(QObject* s) { sideClick(kSideBR, s); }
+    void wwRadioGroup6Click(QObject* s) { sideClick(kSideTR, s); }
+    // Drawing number and price key of a connection group's selection; -1: none.
+    virtual int connectionNumber(int side) const { return sideNumber(choices(), side); }
+    void wwRadioGroupRLClick();
+    void wwRadioGroupVEXClick(QObject* sender);
+    void wwRadioGroupFANClick();
+    void wwRadioGroupT2TB2Click() { Prix(); }
+    void wwCheckBoxPrefiltreClick() { wwRadioGroupCombiClick(wwCheckBoxPrefiltre); }
+    void wwCheckBox1MouseDown(Qt::MouseButton button);
+    void wwRadioGroupDUCTChange(QObject* sender);
+    virtual void AfficherCacherSingularites();
+    // The 230 V post-heater may be offered on this size (and brand).
+    virtual bool heater230Allowed() const;
+
+    // Drawing, zones and hints.
+    void ImageMouseMove(int picture, int x, int y); // picture 1 .. 5
+    void Panel1MouseMove();
+    void ImageClick(int picture); // 1, 2 (side "D"), 4, 5 (side "G")
+    void ShowHintSurRadioGroup();
+    virtual void ShowGroupDimensionOnScreen();
+    void AjouterVEX();
+    void SupprimerVEX();
+    double GetTailleLONG(int nodessin);
+    double GetTailleHAUT(int nodessin);
+    // The zone of the unit picture under (x, y) and its hint.
+    virtual int unitZoneAt(int x, int y) const = 0;
+    virtual QString unitZoneHintOf(int zone) = 0;
+    // The air-path work before the side view opens; false: stop (a message was shown).
+    virtual bool airPathsForSideView() { return true; }
+    // The side view's layers and air-stream keys of side gd.
+    virtual SideViewLayers sideViewOf(const QString& gd) const { return sideViewLayers(choices(), gd); }
+
+    // External coil and filter section pages.
+    void wwRadioGroupBACClick();
+    void wwRadioGroupBACChange();
+    void wwRadioGroupBALClick() { sectionSideClick(false, true); }
+    void wwRadioGroupBARClick() { sectionSideClick(false, false); }
+    void wwRadioGroupBAVEXClick();
+    void BitBtnBAClick();
+    void AjouterBAVEX() { sectionMarker(false, true); }
+    void SupprimerBAVEX() { sectionMarker(false, false); }
+    void wwCheckBoxGFextClick();
+    void wwCheckBoxGFextMouseDown(Qt::MouseButton button);
+    void wwRadioGroupGFCClick();
+    void wwRadioGroupGFLClick() { sectionSideClick(true, true); }
+    void wwRadioGroupGFRClick() { sectionSideClick(true, false); }
+    void wwRadioGroupGFVEXClick();
+    void BitBtnGFClick();
+    void AjouterGFVEX() { sectionMarker(true, true); }
+    void SupprimerGFVEX() { sectionMarker(true, false); }
+    QString sectionPictureHint(ui::Image* picture);
+    // The coil applications that take only the "Kit EBA control" valve kit.
+    virtual bool ebaOnlyApplication(int bac) const { return coilEbaOnly(bac); }
+    // The post-heating items after the coil page's OK button.
+    virtual PostHeatingAfterCoil postHeatingAfterCoilPage(int bac) const {
+        return postHeatingAfterCoil(bac, heater230Allowed());
+    }
+
+    void BitBtnWithColor1Click(); // quotation
+    void BitBtnWithColor2Click(); // options
+    void BitBtnWithColor3Click(); // back
+    // The options form's program values.
+    virtual OptionsProfile optionsProfile();
+
+    // What the documents read of the form: the choices, the fan maker and the unit drawing's
+    // pictures with their sizes.
+    CatalogueDocInputs documentInputs() const;
+    bool sectionPageInFront() const { return m_sectionPage; }
+    // Lays the drawing frame out: widths of the outer and option columns, heights of the
+    // bottom strip, of the option panels and of the roof strip; the columns follow each other.
+    void layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight, int top);
+
+    // Pages.
+    QWidget *Panel1, *PanelHRdBA, *PanelKMGF;
+    ui::KvRadioGroup *wwRadioGroupVEX, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroupFAN, *wwRadioGroup8,
+        *wwRadioGroupDUCT, *wwRadioGroupSMO, *wwRadioGroupT2TB2, *wwRadioGroupKitCA;
+    std::array<ui::KvRadioGroup*, 4> wwRadioGroupSide; // wwRadioGroup3, 4, 5, 6
+    ui::KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
+    ui::KvRadioGroup *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR, *wwRadioGroupGFVEX;
+    ui::KvCheckBox *wwCheckBoxPrefiltre, *wwCheckBox1, *wwCheckBoxGFext, *wwCheckBoxKitMontage;
+    QWidget *PanelKitMontage, *PanelPrefiltre;
+    // The section pages' drawings: panel, marker strip, end columns, pictures and price grid.
+    struct SectionPage {
+        QWidget *drawing, *strip, *left, *centre, *right;
+        ui::Image *marker, *pictureL, *pictureC, *pictureR;
+        ui::StringGrid* grid;
+    };
+    SectionPage coilPage{}, filterPage{};
+    QWidget *PanelDessinHRdBA, *PanelOptionBALeft, *PanelOptionBARight, *PanelDessinKMGF, *PaneloptionGFLeft,
+        *PaneloptionGFRight;
+    ui::Image *ImageBAL, *ImageBAC, *ImageBAR, *ImageDessinBAVEX, *ImageGFL, *ImageGFC, *ImageGFR, *ImageDessinGFVEX;
+    ui::StringGrid *StringGridBA, *StringGridGF;
+    ui::DBLookupCombo* wwDBLookupCombo1;
+    QWidget *PanelDessin, *PanelDessinTop, *PanelDessinLeft, *PanelOptionLeft, *PanelDessinHR, *PanelOptionRight,
+        *PanelDessinRight, *PanelDessinBottom;
+    QWidget *PanelOptionLeftTop, *PanelOptionLeftBottom, *PanelOptionRightTop, *PanelOptionRightBottom;
+    std::array<ui::Image*, 9> Image{};         // Image1 .. Image8 (index 0 unused)
+    std::array<QLineEdit*, 6> EditZoneImage{}; // EditZoneImage1 .. 5
+    std::array<int, 6> ZoneImage{};            // ZoneImage1 .. 5
+    std::array<int, 6> NoDessinImage{};        // NoDessinImage1 .. 5
+    QTimer* TimerHint;
+    QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label0, *Label2, *Label3;
+    ui::StringGrid* StringGridDetail;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnBA, *BitBtnGF;
+    QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
+
+    // Seams: the side-connection detail form ("D" left, "G" right), the quotation form, the
+    // options form and the settings forms; defaults: the framework's forms.
+    std::function<void(CatalogueConfigForm&, const QString& gd)> openSideDetail;
+    std::function<void(CatalogueConfigForm&, double total)> openQuotation;
+    std::function<void(CatalogueConfigForm&)> showOptions;
+    std::function<void(CatalogueConfigForm&, SettingsForm)> openSettings;
+    int pictureLoads = 0; // picture files read (each once per form)
+    int hoverRedraws = 0; // unit picture redraws caused by a zone change
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    QString T(const char* key);
+    TextOf textOf();
+    int presetIndex(const QString& name, int fallback);
+    bool loadDrawing(ui::Image* img, int nodessin, int zone, int* larg = nullptr);
+    void setZones(int picture, int zone);
+    void settings(SettingsForm f);
+    void showPage(QWidget* page);
+    // The steps of ticking or unticking the external coil section box (coil page, coil
+    // applications by post-heating, end presets, the end and body handlers).
+    void coilSectionBoxClicked();
+    // The coil applications allowed with the post-heating of the moment.
+    void coilApplicationsByPostHeating();
+    void fillSectionGrid(ui::StringGrid* grid, const PriceGrid& g, int minimumRows);
+    void ensurePrixRows();
+    // Sets an item or a box from code without its handlers.
+    static void setIndexQuietly(ui::KvRadioGroup* g, int i);
+    static void setCheckedQuietly(ui::KvCheckBox* b, bool on);
+    // Restores a group to a remembered item when it is enabled, else to the fallback (change
+    // handler only); a box only while it is enabled.
+    static void restoreItem(ui::KvRadioGroup* g, int saved, int fallback);
+    static void restoreCheck(ui::KvCheckBox* b, int saved);
+    // Stores the choices every range keeps in the same bytes: 1 to 18 (7 always 0) and 23
+    // to 28; a range stores the others.
+    void storeCommonChoices(std::array<quint8, 31>& b) const;
+    static quint8 memoByte(int index) { return quint8(std::clamp(index, 0, 255)); }
+
+    TDM1& m_dm;
+    CatalogueData& m_cat;
+    bool m_closed = false;
+    QVector<PrixRow> m_prixRows; // the size's price rows, read once per form
+    bool m_prixRead = false;
+
+private:
+    bool m_sectionPage = false;
+    std::map<QString, QPixmap> m_pictures;
+    std::map<int, std::pair<double, double>> m_sizes; // drawing number → summed LONG, HAUT
+    bool m_sizesRead = false;
+    void readSizes();
+    std::map<std::pair<int, int>, std::optional<std::pair<QString, int>>> m_dessins; // (nodessin, zone) → row
+    void buildSectionPage(QWidget* page, SectionPage& sp, const char* prefix, int top);
+    void sectionSideClick(bool filter, bool left);
+    void sectionMarker(bool filter, bool on);
+    void placeSectionDrawing(SectionPage& sp);
+};
+
+} // namespace kv

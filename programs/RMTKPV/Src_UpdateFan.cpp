@@ -1,0 +1,281 @@
+#include "Src_UpdateFan.h"
+
+#include "RmtkpvData.h"
+
+#include <KvControls.h>
+#include <KvNumber.h>
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace kv::rmtkpv {
+
+namespace {
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString cellText(const std::optional<double>& v) { return v ? floatToStr(*v) : QString(); }
+
+// The laboratory grid's columns: title and text of a test.
+struct LaboColumn {
+    QString title;
+    std::function<QString(const LaboTest&)> text;
+    int width = 64;
+};
+
+std::vector<LaboColumn> laboColumns(bool ac)
+{
+    std::vector<LaboColumn> c = {
+        {QStringLiteral("TEST"), [](const LaboTest& t) { return floatToStr(t.TNUMB); }, 40},
+        {QStringLiteral("LIBELLE"), [](const LaboTest& t) { return t.NAME; }, 200},
+        {QStringLiteral("CODEID"), [](const LaboTest& t) { return t.CODEID; }},
+        {QStringLiteral("NIVEAU"), [](const LaboTest& t) { return t.NIVEAU; }},
+        {QStringLiteral("CONDENS"), [](const LaboTest& t) { return t.condtext; }},
+        {QStringLiteral("TRI"), [](const LaboTest& t) {
+             return t.tri_phases ? (*t.tri_phases ? QStringLiteral("True") : QStringLiteral("False")) : QString();
+         }},
+        {QStringLiteral("TENSION"), [](const LaboTest& t) { return t.voltage; }},
+        {QStringLiteral("FREQUENCE"), [](const LaboTest& t) { return t.freq; }},
+        {QStringLiteral("SPEED"), [](const LaboTest& t) { return cellText(t.speed); }},
+    };
+    for (int n = 0; n < 15; ++n)
+        for (size_t v = 0; v < kPointValues.size(); ++v)
+            c.push_back({QStringLiteral("C%1_%2").arg(n + 1).arg(kPointValues[v]),
+                         [n, v](const LaboTest& t) { return cellText(t.C[size_t(n)][v]); }});
+    using Get = std::optional<double> LaboTest::*;
+    auto num = [&](const char* title, Get m) {
+        c.push_back({QString::fromLatin1(title), [m](const LaboTest& t) { return cellText(t.*m); }});
+    };
+    if (!ac) {
+        num("PA_MIN", &LaboTest::pamin);
+        num("PA_MAX", &LaboTest::pamax);
+        c.push_back({QStringLiteral("BMG"), [](const LaboTest& t) { return t.acces; }});
+        num("AMIN", &LaboTest::AMIN);
+        num("AMOY", &LaboTest::AMOY);
+        num("AMAX", &LaboTest::AMAX);
+        num("WMIN", &LaboTest::WMIN);
+        num("WMOY", &LaboTest::WMOY);
+        num("WMAX", &LaboTest::WMAX);
+        num("T_MIN", &LaboTest::tmin1);
+        num("TMOY1", &LaboTest::TMOY1);
+        num("T_MAX", &LaboTest::tmax1);
+    } else {
+        num("PA_MIN", &LaboTest::pamin);
+        num("PA_MAX", &LaboTest::pamax);
+        num("T_MIN", &LaboTest::tmin1);
+        num("T_MAX", &LaboTest::tmax1);
+        c.push_back({QStringLiteral("BMG"), [](const LaboTest& t) { return t.acces; }});
+        c.push_back({QStringLiteral("MOTOR"), [](const LaboTest& t) { return t.MOTOR; }, 200});
+        num("AMIN", &LaboTest::AMIN);
+        num("AMAX", &LaboTest::AMAX);
+        num("WMIN", &LaboTest::WMIN);
+        num("WMAX", &LaboTest::WMAX);
+    }
+    return c;
+}
+
+// The fan grid of a table: every column editable; before the grid leaves an edited row the
+// table's row check runs (its warnings never stop the move), then the row is stored.
+LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
+{
+    auto* model = new LanguageGridModel(table, grid);
+    model->keyColumns = 0;
+    model->postPending = [&table] {
+        if (table.beforeScroll)
+            table.beforeScroll(table);
+        table.post();
+        return true;
+    };
+    model->onError = [owner](const QString& e) { ui::messageDlg(owner, e); };
+    grid->setModel(model);
+    model->reload();
+    return model;
+}
+
+} // namespace
+
+bool SetFanTableIndex(db::Table& fans, const QString& index)
+{
+    static const QStringList indexes = {QStringLiteral("CODEID"), QStringLiteral("LIBELLE"), QStringLiteral("TEST")};
+    for (const QString& i : indexes)
+        if (i.compare(index.trimmed(), Qt::CaseInsensitive) == 0) {
+            fans.setIndexName(i);
+            return true;
+        }
+    return false;
+}
+
+UpdateFanForm::UpdateFanForm(TDM1& dm, bool ac, QWidget* parent)
+    : ProgramForm(dm, ac ? QStringLiteral("Frm_UpdateFan_AC") : QStringLiteral("Frm_UpdateFan_ECM"), 1018, 742, parent),
+      m_ac(ac)
+{
+    setActivation(Activation::OnModalReturn);
+    setWindowTitle(ac ? QStringLiteral("RMTKPV Serie - AC") : QStringLiteral("RMTKPV Serie - ZEK"));
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(0, 0, 1018, 330);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QString::fromUtf8("Ajouter ventilateur sélectionné"), 8, 339, 231, 53);
+    QFont bold = BitBtn1->font();
+    bold.setBold(true);
+    BitBtn1->setFont(bold);
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("TRI"), 880, 358, 40);
+    Label1->setFont(bold);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("CODEID"), QStringLiteral("LIBELLE"), QStringLiteral("TEST")});
+    ComboBox1->setGeometry(930, 355, 75, 21);
+    DBGrid2 = new KvDBGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setGeometry(0, 402, 1018, 340);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // A choice from the list, or a typed text confirmed with Enter.
+    connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(); });
+}
+
+db::Table& UpdateFanForm::fans() { return m_ac ? *Rmtkpv(tdm1()).TblFAN_AC1 : *tdm1().TblFAN_ECM1; }
+
+void UpdateFanForm::FormActivate()
+{
+    if (!fanModel)
+        fanModel = editableGrid(DBGrid2, fans(), this);
+    if (m_queryOpen)
+        return; // an open list stays as it was read
+    WaitCursor wait;
+    m_queryOpen = true;
+    QString error;
+    m_tests = ReadLaboTests(MisFolder(tdm1()), error);
+    const std::vector<LaboColumn> cols = laboColumns(m_ac);
+    DBGrid1->setColumnCount(int(cols.size()));
+    DBGrid1->setRowCount(int(m_tests.size()));
+    for (int c = 0; c < int(cols.size()); ++c) {
+        DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(cols[size_t(c)].title));
+        DBGrid1->setColumnWidth(c, cols[size_t(c)].width);
+        for (int r = 0; r < int(m_tests.size()); ++r)
+            DBGrid1->setItem(r, c, new QTableWidgetItem(cols[size_t(c)].text(m_tests[size_t(r)])));
+    }
+    if (!m_tests.empty())
+        DBGrid1->selectRow(0);
+    if (!error.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        ui::messageDlg(this, error);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void UpdateFanForm::FormClose()
+{
+    m_queryOpen = false;
+    m_tests.clear();
+    DBGrid1->setRowCount(0);
+}
+
+void UpdateFanForm::done(int r)
+{
+    FormClose();
+    ProgramForm::done(r);
+}
+
+void UpdateFanForm::BitBtn1Click()
+{
+    TDM1& dm = tdm1();
+    const int row = DBGrid1->currentRow();
+    if (row < 0 || row >= int(m_tests.size())) {
+        ui::messageDlg(this, dm.Text(QStringLiteral("txt9923")));
+        return;
+    }
+    db::Table& t = fans();
+    if (t.state() != db::Table::State::Browse) {
+        // The grid's pending edit is stored first.
+        if (t.beforeScroll)
+            t.beforeScroll(t);
+        try {
+            t.post();
+        } catch (const std::exception& e) {
+            ui::messageDlg(this, QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    QStringList cut;
+    QString error;
+    if (!ImportLaboTest(t, m_tests[size_t(row)], m_ac, cut, error)) {
+        ui::messageDlg(this, error);
+        return;
+    }
+    if (!cut.isEmpty())
+        ui::messageDlg(this, dm.Text(QStringLiteral("txt9922")).arg(cut.join(QStringLiteral(", "))));
+    if (fanModel)
+        DBGrid2->selectRow(t.recNo());
+}
+
+void UpdateFanForm::ComboBox1Change()
+{
+    db::Table& t = fans();
+    if (!SetFanTableIndex(t, ComboBox1->currentText())) {
+        // Only the table's indexes are applied; another text never reaches the engine.
+        ui::messageDlg(this, tdm1().Text(QStringLiteral("txt9921")).arg(ComboBox1->currentText()));
+        return;
+    }
+    if (fanModel)
+        fanModel->reload();
+}
+
+TFrm_UpdateFan_AD::TFrm_UpdateFan_AD(TDM1& dm, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_UpdateFan_AD"), 1018, 742, parent)
+{
+    setWindowTitle(QStringLiteral("RMTKPV Serie - AD"));
+    const char* caps[6] = {"|<", "<", ">", ">|", "+", "-"};
+    for (int i = 0; i < 6; ++i)
+        DBNavigator1[size_t(i)] = button(QStringLiteral("DBNavigator1_%1").arg(i), QString::fromLatin1(caps[i]), 4 + 30 * i, 8, 28, 25);
+    DBGrid2 = new KvDBGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setGeometry(0, 40, 1018, 702);
+}
+
+void TFrm_UpdateFan_AD::FormActivate()
+{
+    QApplication::restoreOverrideCursor();
+    if (model)
+        return;
+    db::Table& t = *tdm1().TblAD1;
+    model = editableGrid(DBGrid2, t, this);
+    auto guarded = [this](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ui::messageDlg(this, QString::fromUtf8(e.what()));
+        }
+        model->reload();
+        if (tdm1().TblAD1->recNo() >= 0)
+            DBGrid2->selectRow(tdm1().TblAD1->recNo());
+    };
+    auto store = [&t] {
+        if (t.state() != db::Table::State::Browse)
+            t.post();
+    };
+    connect(DBNavigator1[0], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.first(); }); });
+    connect(DBNavigator1[1], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.prior(); }); });
+    connect(DBNavigator1[2], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.next(); }); });
+    connect(DBNavigator1[3], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.last(); }); });
+    connect(DBNavigator1[4], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.append(); }); });
+    connect(DBNavigator1[5], &QPushButton::clicked, this, [=, &t] {
+        if (t.isEmpty() || ui::messageDlg(this, tdm1().Text(QStringLiteral("txt9924")), ui::MsgDlgType::Confirmation,
+                                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+        guarded([&] {
+            if (t.state() != db::Table::State::Browse)
+                t.cancel();
+            t.remove();
+        });
+    });
+}
+
+} // namespace kv::rmtkpv

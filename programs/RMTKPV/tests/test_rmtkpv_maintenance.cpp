@@ -1,0 +1,340 @@
+// The RMTKPV fan-data maintenance: the laboratory tests of the sample tables (level "4",
+// with their points, by test number), the conversion table of the import, the rows the EC
+// and AC forms append, the sort list, the AD editor, and the road from the start form's
+// maintenance list through an import to the EC list in real modal loops.
+
+#include "RmtkpvFixture.h"
+
+#include "../RmtkpvLabo.h"
+#include "../Src_Choix_ECM.h"
+#include "../Src_Liste_Plan.h"
+#include "../Src_UpdateFan.h"
+
+#include <KvDbaseWrite.h>
+#include <KvNumber.h>
+#include <Src_Menu.h>
+
+#include <QDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace rmtkpvtest;
+using kv::rmtkpv::LaboTest;
+
+namespace {
+
+// The sample laboratory tables in the run tree's "MIS" folder.
+QString writeSampleMis(const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (const char* t : {"labo", "labodata"}) {
+        QString error;
+        EXPECT_TRUE(dbase::writeTableFromCsv(QStringLiteral(KV_DATA_DIR "/MIS/%1.csv").arg(t),
+                                             folder + QStringLiteral("/%1.dbf").arg(t), &error))
+            << error.toStdString();
+    }
+    return folder;
+}
+
+struct Maintenance {
+    Messages messages;
+    RmtkpvRun run;
+    QString mis;
+    Maintenance() : run() { mis = writeSampleMis(rmtkpv::MisFolder(*run.dm)); }
+    std::vector<LaboTest> tests()
+    {
+        QString error;
+        auto t = rmtkpv::ReadLaboTests(mis, error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return t;
+    }
+    const LaboTest& test(std::vector<LaboTest>& all, double n)
+    {
+        for (const LaboTest& t : all)
+            if (t.TNUMB == n)
+                return t;
+        ADD_FAILURE() << "no test " << n;
+        return all.front();
+    }
+    int rows(const QString& table, const QString& code)
+    {
+        return run.dm->KalvorGroupSession
+            .select(TDM1::SharedDatabase, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE CODEID = :c").arg(table),
+                    {{QStringLiteral("c"), code}})
+            .rows[0][0]
+            .toInt();
+    }
+    QVariant column(const QString& table, const QString& code, const QString& col)
+    {
+        const auto r = run.dm->KalvorGroupSession.select(
+            TDM1::SharedDatabase, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE CODEID = :c").arg(col, table),
+            {{QStringLiteral("c"), code}});
+        return r.rows.empty() ? QVariant() : r.rows.back()[0];
+    }
+};
+
+QString valueOf(const std::vector<rmtkpv::ImportValue>& v, const QString& column)
+{
+    for (const auto& i : v)
+        if (i.column == column)
+            return i.value.toString();
+    return QStringLiteral("<absent>");
+}
+
+} // namespace
+
+TEST(RmtkpvLabo, TheListedTestsOfLevelFourWithTheirPoints)
+{
+    Maintenance m;
+    std::vector<LaboTest> all = m.tests();
+    QList<double> numbers;
+    for (const LaboTest& t : all)
+        numbers << t.TNUMB;
+    // 9003 is of level "3", 9006 has no points.
+    EXPECT_EQ(numbers, QList<double>({9001, 9002, 9004, 9005}));
+    const LaboTest& a = m.test(all, 9005);
+    EXPECT_EQ(a.NAME, QString::fromUtf8("Ventilé spécial EC"));
+    EXPECT_EQ(a.MOTOR, QString::fromUtf8("Moteur EC à rotor extérieur"));
+    EXPECT_EQ(a.pamin, 12.5);
+    const LaboTest& b = m.test(all, 9004);
+    EXPECT_FALSE(b.pamin);
+    EXPECT_FALSE(b.tri_phases); // blank
+    EXPECT_EQ(b.C[14][0], 0.0); // the 0/0 point
+    EXPECT_EQ(b.C[14][1], 0.0);
+    EXPECT_EQ(b.C[0][1], 0.0); // the shut-off point
+    EXPECT_GT(*b.C[0][0], 0);
+    EXPECT_EQ(m.test(all, 9002).condtext, QString::fromUtf8("4 µF"));
+    EXPECT_EQ(m.test(all, 9002).tri_phases, false);
+    EXPECT_EQ(m.test(all, 9001).tri_phases, true);
+}
+
+TEST(RmtkpvLabo, AFolderOrTableThatCannotBeReadGivesTheReason)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_TRUE(rmtkpv::ReadLaboTests(dir.filePath("none"), error).empty());
+    EXPECT_TRUE(error.contains("none"));
+    error.clear();
+    EXPECT_TRUE(rmtkpv::ReadLaboTests(dir.path(), error).empty());
+    EXPECT_TRUE(error.contains("labo.dbf"));
+}
+
+TEST(RmtkpvLabo, ConversionTableOfTheImport)
+{
+    struct Case {
+        double v;
+        int decimals;
+        const char* text;
+    };
+    for (const Case& c : {Case{1.234, 2, "1,23"}, Case{1234.5, 0, "1235"}, Case{12.4, 0, "12"}, Case{0, 0, "0"},
+                          Case{999999.4, 0, "999999"}, Case{-2.5, 0, "-3"}})
+        EXPECT_EQ(rmtkpv::PointText(c.v, c.decimals), c.text) << c.v;
+    LaboTest t;
+    t.TNUMB = 77;
+    t.CODEID = "RL9";
+    t.pamin = 250;
+    t.pamax = 12.5;
+    for (int n = 0; n < 15; ++n)
+        t.C[size_t(n)] = {100.0 - n, 10.0 * n, 1, 1400, 1.234, 99.6};
+    t.C[3] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}; // a 0/0 point
+    t.C[0] = {300.0, 0.0, 0.0, 1450.0, 0.5, 50.0}; // shut-off: airflow 0, pressure 300
+    t.C[5][0] = 0.0;                                 // airflow 50, pressure 0
+    auto ec = rmtkpv::ImportValues(t, false);
+    EXPECT_EQ(valueOf(ec, "PAMIN"), "250");
+    EXPECT_EQ(valueOf(ec, "PAMAX"), "12,5");
+    EXPECT_EQ(valueOf(ec, "TMIN"), ""); // empty stays empty
+    EXPECT_EQ(valueOf(ec, "AMP_02"), "1,23");
+    EXPECT_EQ(valueOf(ec, "WATT_02"), "100");
+    EXPECT_EQ(valueOf(ec, "M3H_04"), "");
+    EXPECT_EQ(valueOf(ec, "AMP_04"), "");
+    EXPECT_EQ(valueOf(ec, "M3H_01"), "0");
+    EXPECT_EQ(valueOf(ec, "PSTAT_01"), "300");
+    EXPECT_EQ(valueOf(ec, "PSTAT_06"), "0");
+    EXPECT_EQ(valueOf(ec, "M3H_06"), "50");
+    EXPECT_EQ(valueOf(ec, "MOTOR"), "<absent>");
+    EXPECT_EQ(valueOf(ec, "TRI"), "<absent>");
+    EXPECT_EQ(ec.size(), 5u + 10u + 2u + 75u); // header, limits and means, points
+    auto ac = rmtkpv::ImportValues(t, true);
+    EXPECT_EQ(valueOf(ac, "TRI"), "false"); // empty: false
+    EXPECT_EQ(valueOf(ac, "SPEED"), "");
+    EXPECT_EQ(valueOf(ac, "TMOY"), "<absent>");
+    EXPECT_EQ(valueOf(ac, "AMOY"), "<absent>");
+    // The points follow one another: M3H, PSTAT, RPM, WATT, AMP of point 1, then point 2 ...
+    const size_t first = size_t(std::find_if(ec.begin(), ec.end(), [](const auto& v) { return v.column == "M3H_01"; }) - ec.begin());
+    EXPECT_EQ(ec[first + 4].column, "AMP_01");
+    EXPECT_EQ(ec[first + 5].column, "M3H_02");
+    // All points at zero: 75 empty columns.
+    LaboTest z;
+    for (auto& p : z.C)
+        p = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    int empty = 0;
+    for (const auto& v : rmtkpv::ImportValues(z, false))
+        empty += v.column.contains('_') && v.value.toString().isEmpty();
+    EXPECT_EQ(empty, 75);
+    // A point value that is empty (not zero) does not convert.
+    LaboTest e = t;
+    e.C[2][5].reset();
+    EXPECT_THROW(rmtkpv::ImportValues(e, false), ConvertError);
+}
+
+TEST(RmtkpvLabo, ImportsAppendOneRowPerClickAndAFailurePostsNothing)
+{
+    Maintenance m;
+    std::vector<LaboTest> all = m.tests();
+    db::Table& ec = *m.run.dm->TblFAN_ECM1;
+    db::Table& ac = *Rmtkpv(*m.run.dm).TblFAN_AC1;
+    ec.open();
+    ac.open();
+    QStringList cut;
+    QString error;
+    const LaboTest& t = m.test(all, 9001);
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ec, t, false, cut, error)) << error.toStdString();
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ec, t, false, cut, error));
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ac, t, true, cut, error));
+    EXPECT_EQ(m.rows("FAN_ECM", "RL0101"), 2);
+    EXPECT_EQ(m.rows("Fan_ac", "RL0101"), 1);
+    EXPECT_EQ(m.column("FAN_ECM", "RL0101", "LIBELLE").toString(), "DD 7/7 EC LAB");
+    EXPECT_EQ(m.column("FAN_ECM", "RL0101", "TEST").toDouble(), 9001);
+    EXPECT_EQ(m.column("FAN_ECM", "RL0101", "PAMIN").toString(), "120");
+    EXPECT_EQ(m.column("FAN_ECM", "RL0101", "AMOY").toString(), "0,9");
+    EXPECT_EQ(m.column("Fan_ac", "RL0101", "TRI").toBool(), true);
+    EXPECT_TRUE(cut.isEmpty());
+    // The motor text of 9005 is longer than nothing here, its name fits; the AC import of
+    // 9002 writes the capacitor text and the speed.
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ac, m.test(all, 9002), true, cut, error));
+    EXPECT_EQ(m.column("Fan_ac", "RL0201", "CONDENS").toString(), QString::fromUtf8("4 µF"));
+    EXPECT_EQ(m.column("Fan_ac", "RL0201", "SPEED").toString(), "1");
+    // The 0/0 point and the shut-off point of 9004.
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ec, m.test(all, 9004), false, cut, error));
+    EXPECT_EQ(m.column("FAN_ECM", "RL0401", "M3H_15").toString(), "");
+    EXPECT_EQ(m.column("FAN_ECM", "RL0401", "M3H_01").toString(), "0");
+    EXPECT_EQ(m.column("FAN_ECM", "RL0401", "PAMIN").toString(), "");
+    // A text longer than its column is cut and named.
+    LaboTest longName = m.test(all, 9005);
+    longName.CODEID = "RL0599X";
+    ASSERT_TRUE(rmtkpv::ImportLaboTest(ec, longName, false, cut, error));
+    EXPECT_EQ(cut, QStringList({"CODEID"}));
+    EXPECT_EQ(m.rows("FAN_ECM", "RL0599"), 1);
+    // A point that does not convert: nothing posted, no pending row.
+    LaboTest bad = t;
+    bad.CODEID = "RLBAD";
+    bad.C[7][1].reset();
+    const int before = ec.recordCount();
+    EXPECT_FALSE(rmtkpv::ImportLaboTest(ec, bad, false, cut, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ec.state(), db::Table::State::Browse);
+    EXPECT_EQ(ec.recordCount(), before);
+    EXPECT_EQ(m.rows("FAN_ECM", "RLBAD"), 0);
+    ec.close();
+    ac.close();
+}
+
+TEST(RmtkpvLabo, TheSortListTakesOnlyTheTableIndexes)
+{
+    Maintenance m;
+    db::Table& ec = *m.run.dm->TblFAN_ECM1;
+    ec.open();
+    EXPECT_TRUE(rmtkpv::SetFanTableIndex(ec, "LIBELLE"));
+    EXPECT_EQ(ec.indexName(), "LIBELLE");
+    QStringList names;
+    for (ec.first(); !ec.eof(); ec.next())
+        names << ec.asString("LIBELLE");
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+    EXPECT_FALSE(rmtkpv::SetFanTableIndex(ec, "LIBELLE; DROP TABLE FAN_ECM"));
+    EXPECT_FALSE(rmtkpv::SetFanTableIndex(ec, "MOTEUR"));
+    EXPECT_EQ(ec.indexName(), "LIBELLE");
+    ec.close();
+}
+
+TEST(RmtkpvRoad, MaintenanceImportThenTheFanInTheEcListInRealModalLoops)
+{
+    Maintenance m;
+    m.run.dm->settings().writeString("Commun\\User", "UpdateFan", "YES");
+    TFrm_Menu menu(*m.run.dm);
+    menu.show();
+    bool imported = false, listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<rmtkpv::TFrm_UpdateFan_ECM*>(QApplication::activeModalWidget());
+        if (!f) { // never left open on a failure
+            ADD_FAILURE() << "no import form";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
+        EXPECT_EQ(f->windowTitle(), "RMTKPV Serie - ZEK");
+        EXPECT_EQ(f->DBGrid1->rowCount(), 4);
+        EXPECT_EQ(f->DBGrid1->horizontalHeaderItem(0)->text(), "TEST");
+        f->DBGrid1->selectRow(0); // 9001
+        f->BitBtn1->click();
+        imported = true;
+        // Completed by hand: TYPEAD, motor and outlet through the fan grid.
+        LanguageGridModel* g = f->fanModel;
+        const int row = f->fans().recNo();
+        EXPECT_EQ(f->fans().asString("CODEID"), "RL0101");
+        const std::pair<const char*, const char*> values[] = {
+            {"TYPEAD", "AD-EC"}, {"MOTEUR", "M3G112"}, {"BLADES", "7"},       {"SECT_H", "200"}, {"SECT_L", "250"},
+            {"PLAGEMIN", "500"}, {"PLAGEMAX", "3000"}, {"GRAPHMIN", "300"}, {"GRAPHMAX", "3100"}};
+        for (const auto& [col, v] : values)
+            EXPECT_TRUE(g->setData(g->index(row, g->fieldColumn(col)), QString::fromLatin1(v))) << col;
+        f->fans().post();
+        f->accept();
+    });
+    menu.wwDBComboBox10Change(0);
+    EXPECT_TRUE(imported);
+    EXPECT_FALSE(m.run.dm->TblFAN_ECM1->active()); // closed with the form
+    EXPECT_EQ(m.column("FAN_ECM", "RL0101", "TYPEAD").toString(), "AD-EC");
+    // The new fan is offered by the EC list.
+    QTimer::singleShot(0, [&] {
+        auto* list = dynamic_cast<rmtkpv::TFrm_Choix_ECM*>(QApplication::activeModalWidget());
+        if (!list) {
+            ADD_FAILURE() << "no EC list";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
+        bool found = false;
+        for (const auto& r : m.run.sel().ECM_fans)
+            found = found || (r.id == "RL0101" && !r.badCatalogueText);
+        listed = found;
+        list->reject();
+    });
+    menu.configurationClick(1);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(RmtkpvMaintenance, TheAdEditorInsertsEditsAndDeletesRows)
+{
+    Maintenance m;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<rmtkpv::TFrm_UpdateFan_AD*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no AD editor";
+            if (auto* d = topDialog())
+                d->reject();
+            return;
+        }
+        ran = true;
+        EXPECT_EQ(f->windowTitle(), "RMTKPV Serie - AD");
+        db::Table& ad = *m.run.dm->TblAD1;
+        const int before = ad.recordCount();
+        f->DBNavigator1[4]->click(); // insert
+        EXPECT_EQ(ad.state(), db::Table::State::Insert);
+        ad.setValue("TYPEAD", "AD-NEW");
+        ad.setValue("RPM", 1500);
+        f->DBNavigator1[0]->click(); // first: the new row is stored
+        EXPECT_EQ(ad.recordCount(), before + 1);
+        EXPECT_TRUE(ad.locate("TYPEAD", "AD-NEW"));
+        f->DBNavigator1[5]->click(); // delete, confirmed
+        EXPECT_EQ(ad.recordCount(), before);
+        f->accept();
+    });
+    rmtkpv::OpenRmtkpvMaintenance(*m.run.dm, nullptr, 2);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(m.run.dm->TblAD1->active());
+    EXPECT_EQ(m.messages.seen.size(), 1); // the confirmation
+}
