@@ -41,8 +41,8 @@ int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTex
         ++n;
         PriceLine l;
         l.code = r.codeId;
-        const int described = t.heaterRules ? 4 : 3;
-        if (t.heaterRules && r.libelle.contains(QLatin1String("KW_OUT")))
+        const int described = t.heaterRules ? t.describedRows : 3;
+        if (t.heaterRules && r.libelle.contains(t.electricMarker))
             l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.electricItem + u')';
         else if (t.heaterRules && r.libelle.contains(QLatin1String("IBA")))
             l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.hotWaterItem + u')';

@@ -20,12 +20,17 @@ class Table;
 // The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
 
-// Texts after a row's LIBELLE: descriptions 1 to 4 (rows 1 to 4 of the drawing number), and
+// Texts after a row's LIBELLE: descriptions 1 to 4 (rows 1 to 4 of the drawing number; a range
+// may describe five), and
 // the post-heating caption with its items for the "IBA" and "KW_OUT" rows.
 struct LineTexts {
-    std::array<QString, 4> description;
+    std::array<QString, 5> description;
     QString postHeatingCaption, hotWaterItem, electricItem;
     bool heaterRules = true; // false: the coil section's grid (no IBA/KW_OUT rule, rows 1 to 3)
+    // Rows of a drawing number that take a description with the heater rules (later rows have
+    // no text), and the LIBELLE part that marks an electric heater row.
+    int describedRows = 4;
+    QString electricMarker = QStringLiteral("KW_OUT");
 };
 
 // Appends the rows of drawing number nodessin (-1, 80, 90, 100 and 110 append nothing);

@@ -84,6 +84,8 @@ struct CatalogueProfile {
     bool chartPointSelectsHR = true;
     // The HR selection the start form makes when it is created (empty: left as it is).
     QString startFanType, startFlux;
+    // The chart's read-out on the scale centres carries the unit after the number.
+    bool chartReadoutUnits = false;
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
     // Sizes whose size button hint names only the largest airflow of the first fan type.

@@ -37,6 +37,7 @@ CatalogueStartForm::CatalogueStartForm(TFrm_Menu& form, CatalogueData& cat) : m_
     };
     PanelModel->onOpen = [this] { PanelModelOnClick(); };
     PanelModel->onUnits = [this] { m_form.Menu5Click(); };
+    PanelModel->readoutUnits = cat.profile().chartReadoutUnits;
     const CatalogueProfile& c = cat.profile();
     if (c.sizeButtons) buildSizeButtons();
     m_cat.InitDLLHOVAL();

@@ -179,7 +179,11 @@ void ModelChart::PanelModelOnMouseMove(QWidget* sender, int x) {
     else if (sender == w.bar) value = chartBarReadout(x, w.bar->width(), w.left->width(), r.minimum, r.maximum, m_factor);
     if (value < 0) return;
     // The upper scale in the user's unit, the lower one in the other.
-    const QString m3 = whole(value), ls = wholeLs(value);
+    QString m3 = whole(value), ls = wholeLs(value);
+    if (readoutUnits) {
+        m3 += QStringLiteral(" m³/h");
+        ls += QStringLiteral(" l/s");
+    }
     PanelM0tC->setText(m_ls ? ls : m3);
     PanelM99tC->setText(m_ls ? m3 : ls);
 }

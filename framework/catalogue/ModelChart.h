@@ -34,6 +34,8 @@ public:
     std::function<void()> onOpen;
     // A click on a scale's centre: the airflow-unit dialog.
     std::function<void()> onUnits;
+    // The scale centres' read-out carries its unit (" m³/h", " l/s") after the number.
+    bool readoutUnits = false;
 
     // Lays the chart out for these sizes against the largest graphmax (scale end = 1.05 ×
     // that) in the user's unit, and starts unrolling.

@@ -1,0 +1,550 @@
+#include "KmVardForm.h"
+
+#include <CatalogueCoilPanel.h>
+#include <CataloguePrices.h>
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <MenuLayout.h>
+#include <OptionsForm.h>
+#include <Src_DM1.h>
+
+#include <QCloseEvent>
+
+namespace ventrakmvard {
+
+using namespace kv;
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+
+ui::KvRadioGroup* group(QWidget* parent, const char* name, const char* caption, const QStringList& items,
+                        const QRect& r) {
+    auto* g = new ui::KvRadioGroup(QString::fromLatin1(name), QString::fromUtf8(caption), items, 1, parent);
+    g->setGeometry(r);
+    return g;
+}
+
+QCheckBox* box(QWidget* parent, const char* name, const char* text, const QRect& r) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    return b;
+}
+
+int startAirflow(TDM1& dm) {
+    const UnitDuty d = dm.S.unitDuty();
+    return std::max(strToIntDef(d.Edit1, 0), strToIntDef(d.Edit4, 0));
+}
+} // namespace
+
+TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)) {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 1018 + 300, 742); // the fan-control group lies beyond x 1018
+    Panel1->setAutoFillBackground(true);
+    QWidget* page = Panel1;
+    auto menu = [page](const char* n) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(QString::fromLatin1(n));
+        b->setAutoRaise(true);
+        return b;
+    };
+    Menu1 = menu("Menu1");
+    Menu2 = menu("Menu2");
+    Menu3 = menu("Menu3");
+    Menu4 = menu("Menu4");
+    Menu5 = menu("Menu5");
+    Menu6 = menu("Menu6");
+    Menu7 = menu("Menu7");
+    Menu7->hide();
+    Label1 = new QLabel(page);
+    Label1->hide();
+    connect(Menu1, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+
+    wwRadioGroupRL = group(page, "wwRadioGroupRL", "Orientation", {"Right", "Left"}, QRect(20, 40, 150, 60));
+    wwRadioGroup1 = group(page, "wwRadioGroup1", "Antigel", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 105, 150, 60));
+    wwRadioGroupROTOR = group(page, "wwRadioGroupROTOR", "Echangeur", {"PREMIUM", "STANDARD"}, QRect(20, 170, 150, 60));
+    wwRadioGroupFAN = group(page, "wwRadioGroupFAN", "Ventilateurs", {"ZA", "KVG"}, QRect(20, 235, 150, 60));
+    wwRadioGroup8 = group(page, "wwRadioGroup8", "Post-Chauffage",
+                          {"Aucun", "Eau chaude", "Electrique (400V)", "Electrique (230V)"}, QRect(20, 300, 150, 95));
+    wwCheckBoxPrefiltre = box(page, "wwCheckBoxPrefiltre", "Pré-filtre", QRect(20, 400, 150, 20));
+    PanelKitMontage = new QWidget(page);
+    PanelKitMontage->setObjectName(QStringLiteral("PanelKitMontage"));
+    PanelKitMontage->setGeometry(20, 425, 150, 24);
+    wwCheckBoxKitMontage = box(PanelKitMontage, "wwCheckBoxKitMontage", "Démontage/Montage", QRect(0, 2, 150, 20));
+    wwCheckBox1 = box(page, "wwCheckBox1", "Echangeur externe", QRect(20, 455, 150, 20));
+    wwRadioGroupDUCT = group(page, "wwRadioGroupDUCT", "Duct connection", {"Standard", "Slip Clamps", "Metu frame"},
+                             QRect(180, 40, 150, 75));
+    wwRadioGroupSMO = group(page, "wwRadioGroupSMO", "Servo-motor", {"None", "SMO1", "SMO2"}, QRect(180, 120, 150, 75));
+    wwRadioGroupT2TB2 = group(page, "wwRadioGroupT2TB2", "Thermal insulation class", {"T3/TB2", "T2/TB2"},
+                              QRect(180, 200, 150, 60));
+    wwRadioGroupKitCA = group(page, "wwRadioGroupKitCA", "Contrôle ventilateur",
+                              {QStringLiteral("Couple constant"), QString::fromUtf8("Débit constant (Kit CA)")},
+                              QRect(1068, 20, 200, 60));
+    const char* names[4] = {"wwRadioGroup3", "wwRadioGroup4", "wwRadioGroup5", "wwRadioGroup6"};
+    const char* captions[4] = {"PAV", " AAF", "PAF", "AAV"};
+    const QRect rects[4] = {QRect(180, 420, 150, 100), QRect(180, 300, 150, 100), QRect(700, 300, 150, 100),
+                            QRect(700, 420, 150, 100)};
+    for (int g = 0; g < 4; ++g)
+        wwRadioGroupConn[size_t(g)] = group(page, names[g], captions[g], {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"}, rects[g]);
+
+    // Drawing area: the connection strip on top (both pictures of a side over each other),
+    // the unit drawing below.
+    PanelDessin = new QWidget(page);
+    PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
+    PanelDessin->setGeometry(341, 135, 336, 353);
+    PanelOptions = new QWidget(PanelDessin);
+    PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
+    PanelOptions->setGeometry(0, 0, 336, 60);
+    PanelOptionsL = new QWidget(PanelOptions);
+    PanelOptionsL->setObjectName(QStringLiteral("PanelOptionsL"));
+    PanelOptionsL->setGeometry(0, 0, 168, 60);
+    PanelOptionsR = new QWidget(PanelOptions);
+    PanelOptionsR->setObjectName(QStringLiteral("PanelOptionsR"));
+    PanelOptionsR->setGeometry(168, 0, 168, 60);
+    PanelHR = new QWidget(PanelDessin);
+    PanelHR->setObjectName(QStringLiteral("PanelHR"));
+    PanelHR->setGeometry(0, 60, 336, 293);
+    auto picture = [](const char* n, QWidget* parent) {
+        auto* i = new ui::Image(QString::fromLatin1(n), parent);
+        i->setGeometry(0, 0, parent->width(), parent->height());
+        i->setScaledContents(true);
+        return i;
+    };
+    Image[2] = picture("Image2", PanelOptionsL);
+    Image[1] = picture("Image1", PanelOptionsL);
+    Image[4] = picture("Image4", PanelOptionsR);
+    Image[5] = picture("Image5", PanelOptionsR);
+    Image[3] = picture("Image3", PanelHR);
+    for (int i = 1; i <= 5; ++i) {
+        EditZoneImage[size_t(i)] = new QLineEdit(QStringLiteral("0"), page);
+        EditZoneImage[size_t(i)]->setObjectName(QStringLiteral("EditZoneImage%1").arg(i));
+        EditZoneImage[size_t(i)]->hide();
+    }
+    Label2 = new QLabel(page);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
+    StringGridDetail->setGeometry(210, 525, 600, 212);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 820, 135, 190, 65, page);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 820, 210, 190, 65, page);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 285, 190, 65, page);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+
+    wwRadioGroupRL->OnClick = [this](QObject*) { wwRadioGroupRLClick(); };
+    wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup1); };
+    wwRadioGroup8->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup8); };
+    wwRadioGroupROTOR->OnChange = [this](QObject*) { CheckFANdispo(); };
+    wwRadioGroupROTOR->OnClick = [this](QObject*) { wwRadioGroupROTORClick(); };
+    wwRadioGroupFAN->OnChange = [this](QObject*) { CheckRECdispo(); };
+    wwRadioGroupFAN->OnClick = [this](QObject*) { wwRadioGroupFANClick(); };
+    wwRadioGroupDUCT->OnChange = [this](QObject*) { wwRadioGroupDUCTChange(); };
+    wwRadioGroupSMO->OnChange = [this](QObject*) { wwRadioGroupDUCTChange(); };
+    wwRadioGroupT2TB2->OnClick = [this](QObject*) { Prix(); };
+    wwRadioGroupKitCA->OnClick = [this](QObject*) { Prix(); };
+    for (int g = 0; g < 4; ++g) {
+        ui::KvRadioGroup* gr = wwRadioGroupConn[size_t(g)];
+        gr->OnClick = [this, g, gr](QObject*) { connectionClick(g, gr); };
+    }
+    connect(wwCheckBoxPrefiltre, &QCheckBox::toggled, this, [this] { wwRadioGroupCombiClick(wwCheckBoxPrefiltre); });
+    connect(wwCheckBoxKitMontage, &QCheckBox::toggled, this, [this] { Prix(); });
+    connect(wwCheckBox1, &QCheckBox::toggled, this, [this] { wwRadioGroupCombiClick(wwCheckBox1); });
+    FormCreate();
+}
+
+void TFrm_Main::FormCreate() {
+    Panel1->raise();
+    wwRadioGroupKitCA->show();
+    // The accessory lists: one entry per option row of this program and size.
+    auto& t = *m_dm.TblListeOPTIONS1;
+    const QString old = t.filter();
+    setCatalogueOptionFilter(t, m_cat.profile(), m_dm.S.ModeleHR);
+    t.open();
+    const int n = t.recordCount();
+    t.close();
+    t.setFilter(old);
+    t.setFilterParams({});
+    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    // A missing or unreadable preset shows the kit panel.
+    const bool kit = cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("PanelKitMontage.Visible"), true);
+    PanelKitMontage->setVisible(kit);
+    if (!kit) wwCheckBoxKitMontage->setChecked(false);
+}
+
+void TFrm_Main::FormActivate() {
+    m_zone.fill(0);
+    for (int i = 1; i <= 5; ++i) EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
+    Langue();
+    AfficherCacherSingularites();
+    CheckRECFANdispo();
+    const int d = defaultConnection(m_dm.S.ModeleHR);
+    // Missing or unreadable presets: frost protection 1, duct connection 1.
+    const int frost = cataloguePresetInt(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroup1.ItemIndex"), 1);
+    const int duct = cataloguePresetInt(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupDUCT.ItemIndex"), 1);
+    auto& c = m_cat.S.MemoConfig;
+    if (!m_dm.S.GardeChoix) {
+        c.fill(0);
+        c[29] = 1;
+        c[1] = quint8(std::clamp(frost, 0, 255));
+        c[17] = quint8(std::clamp(duct, 0, 255));
+    }
+    auto restore = [](ui::KvRadioGroup* g, int saved, int fallback) {
+        g->setItemIndex(g->isItemEnabled(saved) ? saved : fallback);
+    };
+    restore(wwRadioGroupRL, c[18], 0);
+    restore(wwRadioGroup1, c[1], frost);
+    for (int g = 0; g < 4; ++g) restore(wwRadioGroupConn[size_t(g)], c[size_t(3 + g)], d);
+    restore(wwRadioGroup8, c[8], 0);
+    restore(wwRadioGroupKitCA, c[9], 0);
+    if (wwCheckBoxKitMontage->isEnabled() && PanelKitMontage->isVisible()) wwCheckBoxKitMontage->setChecked(c[10] == 1);
+    if (wwCheckBox1->isEnabled()) wwCheckBox1->setChecked(c[11] == 1);
+    restore(wwRadioGroupDUCT, c[17], duct);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    wwRadioGroupROTOR->setItemIndex(wwRadioGroupROTOR->isItemEnabled(c[22]) ? c[22]
+                                    : wwRadioGroupROTOR->isItemEnabled(0)   ? 0
+                                                                            : 1);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    wwRadioGroupFAN->setItemIndex(wwRadioGroupFAN->isItemEnabled(c[23]) ? c[23] : wwRadioGroupFAN->isItemEnabled(0) ? 0 : 1);
+    if (wwCheckBoxPrefiltre->isEnabled()) wwCheckBoxPrefiltre->setChecked(c[24] == 1);
+    wwRadioGroupSMO->setItemEnabled(0, false);
+    restore(wwRadioGroupSMO, c[29], 1);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    wwRadioGroupROTORClick();
+    wwRadioGroupCombiClick(this);
+    for (int g = 0; g < 4; ++g) connectionClick(g, this);
+    wwRadioGroupFANClick();
+}
+
+void TFrm_Main::FormClose() {
+    if (m_closed) return;
+    m_closed = true;
+    InitNV();
+    m_cat.S.OptionsRemplies = false;
+    auto& c = m_cat.S.MemoConfig;
+    auto keep = [](int i) { return quint8(std::max(0, i)); };
+    c[1] = keep(wwRadioGroup1->itemIndex());
+    for (int g = 0; g < 4; ++g) c[size_t(3 + g)] = keep(wwRadioGroupConn[size_t(g)]->itemIndex());
+    c[8] = keep(wwRadioGroup8->itemIndex());
+    c[9] = keep(wwRadioGroupKitCA->itemIndex());
+    c[10] = wwCheckBoxKitMontage->isChecked() ? 1 : 0;
+    c[11] = wwCheckBox1->isChecked() ? 1 : 0;
+    c[17] = keep(wwRadioGroupDUCT->itemIndex());
+    c[18] = keep(wwRadioGroupRL->itemIndex());
+    c[22] = keep(wwRadioGroupROTOR->itemIndex());
+    c[23] = keep(wwRadioGroupFAN->itemIndex());
+    c[24] = wwCheckBoxPrefiltre->isChecked() ? 1 : 0;
+    c[29] = keep(wwRadioGroupSMO->itemIndex());
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* e) {
+    FormClose();
+    ProgramForm::closeEvent(e);
+}
+
+void TFrm_Main::Langue() {
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    setWindowTitle(tr_(m_cat.profile().titleKey, QString()) + QStringLiteral(" Catalog"));
+    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
+    cap(Menu1, "txt0468");
+    cap(Menu2, "txt0006");
+    cap(Menu3, "txt0004");
+    cap(Menu4, "txt0005");
+    cap(Menu5, "txt0719");
+    cap(Menu6, "txt0789");
+    cap(Menu7, "txt0897");
+    const bool right = wwRadioGroupRL->itemIndex() != 1;
+    const char* conn[4] = {right ? "txt0511" : "txt0510", right ? "txt0508" : "txt0509", right ? "txt0510" : "txt0511",
+                           right ? "txt0509" : "txt0508"};
+    for (int g = 0; g < 4; ++g)
+        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(QString::fromLatin1(conn[g]), QString()) + u' ');
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    auto grp = [this](ui::KvRadioGroup* g, const char* k, std::initializer_list<const char*> items) {
+        g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
+        int i = 0;
+        for (const char* it : items) {
+            g->setItemText(i, tr_(QString::fromLatin1(it), g->itemText(i)));
+            ++i;
+        }
+    };
+    grp(wwRadioGroup8, "txt0533", {"txt0519", "txt0619"});
+    wwRadioGroup8->setItemText(2, tr_(QStringLiteral("txt0620"), QString()) + QStringLiteral(" - 3x400V"));
+    wwRadioGroup8->setItemText(3, tr_(QStringLiteral("txt0620"), QString()) + QStringLiteral(" - 3x230V"));
+    grp(wwRadioGroup1, "txt0794", {"txt0810", "txt0793"});
+    grp(wwRadioGroupKitCA, "txt0709", {"txt0711", "txt0710"});
+    grp(wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
+    MAJMenu();
+    grp(wwRadioGroupT2TB2, "txt0875", {"txt0876", "txt0877"});
+    grp(wwRadioGroupSMO, "txt0917", {"txt0519"});
+    wwCheckBox1->setText(tr_(QStringLiteral("txt0667"), wwCheckBox1->text()));
+    wwCheckBoxKitMontage->setText(tr_(QStringLiteral("txt0788"), wwCheckBoxKitMontage->text()));
+    grp(wwRadioGroupDUCT, "txt0830", {"txt0831", "txt0791", "txt0832"});
+    wwCheckBoxPrefiltre->setText(tr_(QStringLiteral("txt0840"), wwCheckBoxPrefiltre->text()));
+    grp(wwRadioGroupROTOR, "txt0841", {"txt0842", "txt0843"});
+    grp(wwRadioGroupFAN, "txt0844", {"txt0845", "txt0846"});
+}
+
+void TFrm_Main::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6}); }
+
+void TFrm_Main::AfficherCacherSingularites() {
+    const int duct = wwRadioGroupDUCT->itemIndex();
+    const auto items = connectionItems(duct, tr_(QStringLiteral("txt0519"), QString()));
+    const Availability a = availability(m_dm.S.ModeleHR, duct);
+    for (ui::KvRadioGroup* g : wwRadioGroupConn)
+        for (int i = 0; i < 5; ++i) {
+            g->setItemText(i, items[size_t(i)]);
+            g->setItemEnabled(i, a.connection[size_t(i)]);
+        }
+}
+
+void TFrm_Main::wwRadioGroupRLClick() {
+    std::array<int, 4> before{};
+    for (int g = 0; g < 4; ++g) before[size_t(g)] = wwRadioGroupConn[size_t(g)]->itemIndex();
+    Langue();
+    AfficherCacherSingularites();
+    const std::array<int, 4> after = mirroredConnections(before);
+    for (int g = 0; g < 4; ++g) wwRadioGroupConn[size_t(g)]->setItemIndex(after[size_t(g)]);
+    wwRadioGroupCombiClick(wwRadioGroupRL);
+}
+
+void TFrm_Main::wwRadioGroupDUCTChange() {
+    AfficherCacherSingularites();
+    for (int g = 0; g < 4; ++g) connectionClick(g, wwRadioGroupDUCT);
+}
+
+KmVardChoices TFrm_Main::choices() const {
+    KmVardChoices c;
+    c.hand = wwRadioGroupRL->itemIndex();
+    c.antifreeze = wwRadioGroup1->itemIndex();
+    c.rotor = wwRadioGroupROTOR->itemIndex();
+    c.fan = wwRadioGroupFAN->itemIndex();
+    c.postHeating = wwRadioGroup8->itemIndex();
+    c.prefilter = wwCheckBoxPrefiltre->isChecked();
+    c.kitMontage = wwCheckBoxKitMontage->isChecked();
+    c.coilSection = wwCheckBox1->isChecked();
+    c.duct = wwRadioGroupDUCT->itemIndex();
+    c.smo = wwRadioGroupSMO->itemIndex();
+    c.insulation = wwRadioGroupT2TB2->itemIndex();
+    c.kitCA = wwRadioGroupKitCA->itemIndex();
+    for (int g = 0; g < 4; ++g) c.connection[size_t(g)] = wwRadioGroupConn[size_t(g)]->itemIndex();
+    return c;
+}
+
+void TFrm_Main::loadDrawing(int image, int nodessin) {
+    ui::Image* img = Image[size_t(image)];
+    const auto d = catalogueDrawing(m_dm, nodessin, m_zone[size_t(image)]);
+    if (!d) return; // a drawing without a row leaves the picture as it was
+    const QString file = catalogueDrawingFile(m_dm, d->dessin);
+    if (file.isEmpty()) return;
+    auto cached = m_pictures.find(file);
+    if (cached == m_pictures.end()) {
+        try {
+            cached = m_pictures.emplace(file, ui::loadPicture(file, img->size())).first;
+            ++pictureLoads;
+        } catch (const std::exception&) {
+            return; // a picture that cannot be read leaves the previous one
+        }
+    }
+    img->setPixmap(cached->second);
+    m_shown[size_t(image)] = d->dessin;
+    Label2->setText(d->dessin + QStringLiteral(".wmf"));
+}
+
+void TFrm_Main::connectionClick(int group, QObject* sender) {
+    if (sender == wwRadioGroupConn[size_t(group)]) InitAll();
+    static const int kImage[4] = {1, 2, 4, 5};
+    const int n = connectionNumber(choices(), group, sizeBase(m_dm.S.ModeleHR));
+    m_connectionNumber[size_t(group)] = n;
+    loadDrawing(kImage[group], n);
+    wwRadioGroupCombiClick(sender);
+}
+
+void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
+    m_unitNumber = unitNumber(choices(), sizeBase(m_dm.S.ModeleHR));
+    loadDrawing(3, m_unitNumber);
+    Prix();
+    bool zoneEdit = false;
+    for (int i = 1; i <= 5; ++i) zoneEdit = zoneEdit || sender == EditZoneImage[size_t(i)];
+    if (!zoneEdit) m_cat.S.OptionsRemplies = false;
+    if (sender == wwRadioGroup8) {
+        m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
+        InitAll();
+    }
+}
+
+void TFrm_Main::wwRadioGroupROTORClick() {
+    m_cat.S.ROTORtypeHR = wwRadioGroupROTOR->itemIndex() == 1 ? QStringLiteral("STANDARD") : QStringLiteral("PREMIUM");
+    wwRadioGroupCombiClick(wwRadioGroupROTOR);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+}
+
+void TFrm_Main::wwRadioGroupFANClick() {
+    m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 ? QStringLiteral("KVG") : QStringLiteral("ZA");
+    wwRadioGroupCombiClick(wwRadioGroupFAN);
+}
+
+bool TFrm_Main::fanAvailable(bool firstType, const QString& rotor) {
+    try {
+        return m_cat.rotaryAvailable(m_dm.S.ModeleHR, startAirflow(m_dm),
+                                     firstType ? CatalogueData::FirstFanType : CatalogueData::OtherFanTypes, rotor);
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TFrm_Main::CheckRECFANdispo() {
+    wwRadioGroupFAN->setItemEnabled(0, fanAvailable(true, {}));
+    wwRadioGroupFAN->setItemEnabled(1, fanAvailable(false, {}));
+    bool premium = false;
+    try {
+        premium = m_cat.rotaryAvailable(m_dm.S.ModeleHR, startAirflow(m_dm), CatalogueData::AnyFanType,
+                                        QStringLiteral("PREMIUM"));
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    wwRadioGroupROTOR->setItemEnabled(0, premium);
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+}
+
+void TFrm_Main::CheckRECdispo() {
+    const int fan = wwRadioGroupFAN->itemIndex();
+    wwRadioGroupROTOR->setItemEnabled(1, false);
+    if (fan != 0 && fan != 1) return;
+    wwRadioGroupROTOR->setItemEnabled(0, fanAvailable(fan == 0, QStringLiteral("PREMIUM")));
+}
+
+void TFrm_Main::CheckFANdispo() {
+    const int rotor = wwRadioGroupROTOR->itemIndex();
+    if (rotor != 0 && rotor != 1) return;
+    const QString r = rotor == 0 ? QStringLiteral("PREMIUM") : QStringLiteral("STANDARD");
+    wwRadioGroupFAN->setItemEnabled(0, fanAvailable(true, r));
+    wwRadioGroupFAN->setItemEnabled(1, fanAvailable(false, r));
+}
+
+void TFrm_Main::InitAll() {
+    for (MySING& s : m_cat.S.MySING) InitSingul(s);
+    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
+}
+
+void TFrm_Main::InitNV() {
+    for (Mybatterie& b : m_cat.S.Mybatterie) b = Mybatterie{};
+}
+
+PriceInputs TFrm_Main::priceInputs() {
+    PriceInputs in;
+    in.model = m_dm.S.ModeleHR;
+    in.settings = priceSettings(m_dm);
+    in.T = [this](const QString& k) { return tr_(k, QString()); };
+    for (int g = 0; g < 4; ++g) in.connectionCaptions[size_t(g)] = wwRadioGroupConn[size_t(g)]->title();
+    in.postHeatingCaption = wwRadioGroup8->title();
+    for (int i = 0; i < 4; ++i) in.postHeatingItems[size_t(i)] = wwRadioGroup8->itemText(i);
+    in.coilCaption = wwCheckBox1->text();
+    return in;
+}
+
+void TFrm_Main::Prix() {
+    if (!m_prixRows) {
+        try {
+            m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+            m_prixRows = QVector<PrixRow>{};
+        }
+    }
+    m_cat.S.StringGridDetail = kmvardPrix(*m_prixRows, choices(), priceInputs());
+    const auto cells = GridCells(m_cat.S.StringGridDetail, kUnitGridRows);
+    StringGridDetail->setRowCountKeep(int(cells.size()));
+    StringGridDetail->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
+    m_dm.S.CodeBarreQC = GetBarCode();
+}
+
+QString TFrm_Main::GetBarCode() {
+    BarCodeInputs in;
+    in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    in.firstArticle = m_cat.S.StringGridDetail.lines.isEmpty() ? QString() : m_cat.S.StringGridDetail.lines[0].code;
+    in.installManualId = m_dm.S.InstallManualId;
+    in.debitLS = m_dm.S.DebitLS;
+    return kmvardBarCode(choices(), in);
+}
+
+void TFrm_Main::BitBtnWithColor2Click() {
+    if (showOptions) {
+        showOptions(*this);
+        return;
+    }
+    OptionsProfile p;
+    p.programColumn = m_cat.profile().productKey;
+    const CatalogueProfile cp = m_cat.profile();
+    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
+    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
+                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
+    p.numField = false;
+    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
+    ui::ExecModal(f);
+    f.FormCloseWork();
+}
+
+void TFrm_Main::settings(SettingsForm form) {
+    if (openSettings) openSettings(*this, form);
+    else OpenSettingsForm(this, m_dm, form);
+}
+
+void TFrm_Main::Menu2Click() {
+    settings(SettingsForm::Currency);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+}
+
+void TFrm_Main::Menu6Click() {
+    settings(SettingsForm::MarkUp);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+}
+
+void TFrm_Main::BitBtnWithColor1Click() {
+    m_dm.S.CodeBarreQC = GetBarCode();
+    CalculAccessoires(m_dm);
+    if (!m_cat.S.OptionsRemplies) {
+        BitBtnWithColor2Click();
+        m_cat.S.OptionsRemplies = true;
+        CalculAccessoires(m_dm);
+    }
+    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    if (openQuotation) openQuotation(*this, total);
+}
+
+void TFrm_Main::BitBtnWithColor3Click() {
+    m_dm.S.GardeChoix = true;
+    InitNV();
+    close();
+}
+
+void openKmVardConfiguration(TDM1& dm, QWidget* startForm, const std::function<void(TFrm_Main&)>& setUp) {
+    TFrm_Main f(dm, startForm);
+    const DrawingArea a = drawingArea(dm.S.ModeleHR);
+    f.PanelDessin->setGeometry(a.left, a.top, a.width, a.height);
+    f.PanelHR->setGeometry(0, 60, a.width, a.panelHR);
+    f.PanelOptions->setGeometry(0, 0, a.width, 60);
+    f.PanelOptionsL->setGeometry(0, 0, a.optionsWidth, 60);
+    f.PanelOptionsR->setGeometry(a.optionsWidth, 0, a.optionsWidth, 60);
+    for (int i : {1, 2}) f.Image[size_t(i)]->setGeometry(0, 0, a.optionsWidth, 60);
+    for (int i : {4, 5}) f.Image[size_t(i)]->setGeometry(0, 0, a.optionsWidth, 60);
+    f.Image[3]->setGeometry(0, 0, a.width, a.panelHR);
+    if (setUp) setUp(f);
+    f.exec();
+}
+
+} // namespace ventrakmvard

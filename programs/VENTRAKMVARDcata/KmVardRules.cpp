@@ -1,0 +1,255 @@
+#include "KmVardRules.h"
+
+#include <CatalogueLines.h>
+
+namespace ventrakmvard {
+
+const std::vector<SizeRow>& sizeTable() {
+    static const std::vector<SizeRow> t = {
+        {QStringLiteral("VTKMt 05"), QStringLiteral("5"), 1000, true, true, true},
+        {QStringLiteral("VTKMt 08"), QStringLiteral("8"), 2000, true, true, true},
+        {QStringLiteral("VTKMt 10"), QStringLiteral("10"), 3000, false, true, false},
+        {QStringLiteral("VTKMt 12"), QStringLiteral("12"), 4000, false, false, false},
+        {QStringLiteral("VTKMt 13"), QStringLiteral("13"), 7000, true, false, false},
+        {QStringLiteral("VTKMt 14"), QStringLiteral("14"), 5000, false, false, false},
+        {QStringLiteral("VTKMt 16"), QStringLiteral("16"), 6000, true, false, false},
+    };
+    return t;
+}
+
+const SizeRow* sizeOf(const QString& model) {
+    for (const SizeRow& s : sizeTable())
+        if (s.model == model) return &s;
+    return nullptr;
+}
+
+int sizeBase(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    return s ? s->base : 0;
+}
+
+int coilBase(const QString& model) { return sizeBase(model) + 500; }
+
+DrawingArea drawingArea(const QString& model) {
+    const bool small = model == QLatin1String("VTKMt 05") || model == QLatin1String("VTKMt 08");
+    if (small) return {356, 150, 306, 323, 263, 153};
+    return {341, 135, 336, 353, 293, 168};
+}
+
+int unitNumber(const KmVardChoices& c, int base) {
+    static const int kCodes[2][2][4] = {{{6, 10, 8, 38}, {7, 11, 9, 39}}, {{0, 4, 2, 32}, {1, 5, 3, 33}}};
+    if (c.fan < 0 || c.fan > 1 || c.postHeating < 0 || c.postHeating > 3) return -1;
+    return base + (c.hand == 1 ? 12 : 0) + (c.rotor == 0 ? 100 : 0) + kCodes[c.fan][c.prefilter ? 1 : 0][c.postHeating];
+}
+
+int connectionCode(int group, int item) {
+    static const int kCodes[4][5] = {{70, 72, 73, 71, 79}, {60, 66, 61, 65, 69}, {80, 82, 81, 83, 89}, {90, 94, 91, 93, 99}};
+    if (group < 0 || group > 3 || item < 0 || item > 4) return -1;
+    return kCodes[group][item];
+}
+
+int connectionNumber(const KmVardChoices& c, int group, int base) {
+    const int item = group >= 0 && group < 4 ? c.connection[size_t(group)] : -1;
+    const int code = connectionCode(group, item);
+    if (code < 0) return -1;
+    const int duct = c.duct == 0 ? 100 : c.duct == 1 ? 200 : c.duct == 2 ? 300 : 0;
+    const int smo = (item == kCTSC || item == kCTMSSC) ? (c.smo == 1 ? 20000 : c.smo == 2 ? 40000 : 0) : 0;
+    return base + code + duct + smo;
+}
+
+int insulationKey(const KmVardChoices& c, int base) { return c.insulation == 1 ? 997 + base : -1; }
+int mountingKitKey(const KmVardChoices& c) { return c.kitMontage ? 10000 : -1; }
+
+int coilApplicationKey(int item, int cb) {
+    static const int kCodes[7] = {0, 1, 2, 3, 4, 2, 3};
+    if (item < 0 || item > 6) return -1;
+    return cb + kCodes[item];
+}
+
+int coilSideKey(int item, bool left, int cb) {
+    if (item < 0 || item > 4) return -1;
+    return cb + (left ? 50 : 60) + item;
+}
+
+int valveKitKey(const KmVardChoices& c, int cb) {
+    switch (c.valveKit) {
+    case 0: return 9999;
+    case 1: {
+        const int a = c.coilApplication;
+        const int extra = a == 0 ? 1 : a == 1 ? 4 : a == 2 ? 3 : a == 5 ? 2 : 0;
+        return cb + 10 + extra;
+    }
+    case 2: return 100001;
+    default: return -1;
+    }
+}
+
+std::array<QString, 5> connectionItems(int duct, const QString& none) {
+    switch (duct) {
+    case 0: return {none, QStringLiteral("MS"), QStringLiteral("CT"), QStringLiteral("CT/MS"), QStringLiteral("ER")};
+    case 2: return {none, QStringLiteral("MS30"), QStringLiteral("CT"), QStringLiteral("CT/MS30"), QStringLiteral("ER")};
+    default:
+        return {QStringLiteral("SC"), QStringLiteral("MS/SC"), QStringLiteral("CT/SC"), QStringLiteral("CT/MS/SC"),
+                QStringLiteral("ER")};
+    }
+}
+
+Availability availability(const QString& model, int duct) {
+    Availability a;
+    const SizeRow* s = sizeOf(model);
+    const bool small = s && s->smallConnections;
+    for (int i = 0; i < 4; ++i) a.connection[size_t(i)] = !small;
+    a.connection[4] = small;
+    if (s && s->erOnlyCoil) {
+        a.coilSide = {false, false, false, false, true};
+    } else if (duct == 0) {
+        a.coilSide = {true, true, false, false, false};
+    } else if (duct == 1) {
+        a.coilSide = {false, false, false, true, false};
+    } else {
+        a.coilSide = {true, false, true, false, false};
+    }
+    return a;
+}
+
+int defaultConnection(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    return s && s->smallConnections ? kER : kSC;
+}
+
+std::array<int, 4> mirroredConnections(const std::array<int, 4>& c) { return {c[2], c[3], c[0], c[1]}; }
+
+QString kmvardBarCode(const KmVardChoices& c, const kv::BarCodeInputs& in) {
+    if (in.barCodeQC != 1) return {};
+    QString s = in.firstArticle;
+    if (c.antifreeze == 0) s += u'A';
+    else if (c.antifreeze == 1) s += u'0';
+    else return {};
+    static const char* kPiece3[2][4] = {{"0", "2", "1", "1"}, {"3", "5", "4", "4"}};
+    if (c.kitCA < 0 || c.kitCA > 1 || c.postHeating < 0 || c.postHeating > 3) return {};
+    s += QLatin1String(kPiece3[c.kitCA][c.postHeating]);
+    const std::array<int, 4> order = c.hand == 1 ? std::array<int, 4>{kGroup6, kGroup4, kGroup5, kGroup3}
+                                                 : std::array<int, 4>{kGroup4, kGroup6, kGroup3, kGroup5};
+    for (int k = 0; k < 4; ++k) {
+        const int item = c.connection[size_t(order[size_t(k)])];
+        QString piece;
+        switch (item) {
+        case kSC: piece = kv::connectionPairCode(kv::ConnectionKind::SC, c.smo); break;
+        case kMSSC: piece = kv::connectionPairCode(kv::ConnectionKind::MSSC, c.smo); break;
+        case kCTSC: piece = kv::connectionPairCode(kv::ConnectionKind::CTSC, c.smo); break;
+        case kCTMSSC: piece = kv::connectionPairCode(kv::ConnectionKind::CTMSSC, c.smo); break;
+        case kER: piece = QLatin1String(k < 2 ? "02" : "01"); break;
+        default: return {};
+        }
+        if (piece.isEmpty()) return {};
+        s += piece;
+    }
+    s += u'0';
+    s += kv::installManualDigit(in.installManualId);
+    s += in.debitLS ? u'2' : u'1';
+    s += c.postHeating == 3 ? u'1' : u'0';
+    s += QLatin1String("000");
+    return s.size() == 23 ? s : QString();
+}
+
+std::array<QString, 5> kmvardDescription(Control control, int idx, const DescriptionInputs& in, const TextOf& T) {
+    std::array<QString, 5> d;
+    const QString suffix = in.duct == 1 ? QStringLiteral(" + ") + T(QStringLiteral("txt0791")) : QString();
+    const QString round = T(QStringLiteral("txt0347")) + QStringLiteral(" / ") + T(QStringLiteral("txt0348"));
+    const QString cap = QStringLiteral(" (") + in.caption + u')';
+    switch (control) {
+    case Control::Connection:
+        switch (idx) {
+        case kSC: d[0] = suffix.mid(2) + cap; break;
+        case kMSSC: d[0] = T(QStringLiteral("txt0650")) + suffix + cap; break;
+        case kCTSC: d[0] = T(QStringLiteral("txt0624")) + suffix + cap; break;
+        case kCTMSSC:
+            d[0] = T(QStringLiteral("txt0624")) + QStringLiteral(" + ") + T(QStringLiteral("txt0650")) + suffix + cap;
+            break;
+        case kER: d[0] = round + cap; break;
+        default: break;
+        }
+        break;
+    case Control::KitCA:
+        if (idx == 0) d[0] = T(QStringLiteral("txt0858"));
+        break;
+    case Control::KitMontage: d[0] = T(QStringLiteral("txt0788")); break;
+    case Control::CoilSide:
+        if (idx == 1 || idx == 2) d[0] = T(QStringLiteral("txt0650")) + suffix;
+        else if (idx == 3) d[0] = suffix.mid(2);
+        else if (idx == 4) d[0] = round;
+        break;
+    case Control::CoilApplication:
+        d[0] = T(QStringLiteral("txt0803"));
+        d[1] = in.coilCaption + QStringLiteral(" (") + in.coilItem + u')';
+        break;
+    case Control::CoilMounting:
+        if (idx == 1) d[0] = T(QStringLiteral("txt0353"));
+        break;
+    case Control::ValveKit:
+        if (idx == 1) d[0] = T(QStringLiteral("txt0802"));
+        break;
+    case Control::Other: break;
+    }
+    return d;
+}
+
+namespace {
+// The lines of one drawing number with the descriptions of the sending control (rows 1 to 5),
+// the hot-water ("IBA") and electric ("KW") rows with the post-heater's caption and item.
+void lines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d, const PriceInputs& in,
+           int postHeating, kv::PriceGrid& g) {
+    if (nodessin == 9999) return;
+    kv::LineTexts t;
+    t.description = d;
+    t.describedRows = 5;
+    t.electricMarker = QStringLiteral("KW");
+    t.postHeatingCaption = in.postHeatingCaption;
+    t.hotWaterItem = in.postHeatingItems[1];
+    if (postHeating >= 0 && postHeating < 4) t.electricItem = in.postHeatingItems[size_t(postHeating)];
+    kv::appendDrawingLines(rows, nodessin, t, in.settings, g);
+}
+} // namespace
+
+kv::PriceGrid kmvardPrix(const QVector<kv::PrixRow>& all, const KmVardChoices& c, const PriceInputs& in) {
+    const QVector<kv::PrixRow> rows = kv::FilterPrixRows(all, in.model, true);
+    const int base = sizeBase(in.model);
+    kv::PriceGrid g;
+    const std::array<QString, 5> none{};
+    lines(rows, unitNumber(c, base), none, in, c.postHeating, g);
+    // Top connections in the order 4, 3, 5, 6.
+    for (int group : {kGroup4, kGroup3, kGroup5, kGroup6}) {
+        DescriptionInputs di;
+        di.duct = c.duct;
+        di.caption = in.connectionCaptions[size_t(group)];
+        lines(rows, connectionNumber(c, group, base), kmvardDescription(Control::Connection, c.connection[size_t(group)], di, in.T),
+              in, c.postHeating, g);
+    }
+    DescriptionInputs di;
+    di.duct = c.duct;
+    lines(rows, -1, kmvardDescription(Control::KitCA, c.kitCA, di, in.T), in, c.postHeating, g);
+    lines(rows, insulationKey(c, base), none, in, c.postHeating, g);
+    lines(rows, mountingKitKey(c), kmvardDescription(Control::KitMontage, 1, di, in.T), in, c.postHeating, g);
+    kv::FinishGrid(g, in.settings);
+    return g;
+}
+
+kv::PriceGrid kmvardPrixBA(const QVector<kv::PrixRow>& all, const KmVardChoices& c, const PriceInputs& in) {
+    const QVector<kv::PrixRow> rows = kv::FilterPrixRows(all, in.model, true);
+    const int cb = coilBase(in.model);
+    kv::PriceGrid g;
+    DescriptionInputs di;
+    di.duct = c.duct;
+    di.coilCaption = in.coilCaption;
+    if (c.coilApplication >= 0 && c.coilApplication < 7) di.coilItem = in.coilItems[size_t(c.coilApplication)];
+    lines(rows, coilApplicationKey(c.coilApplication, cb),
+          kmvardDescription(Control::CoilApplication, c.coilApplication, di, in.T), in, -1, g);
+    lines(rows, coilSideKey(c.bal, true, cb), kmvardDescription(Control::CoilSide, c.bal, di, in.T), in, -1, g);
+    lines(rows, coilSideKey(c.bar, false, cb), kmvardDescription(Control::CoilSide, c.bar, di, in.T), in, -1, g);
+    lines(rows, -1, kmvardDescription(Control::CoilMounting, c.coilMounting, di, in.T), in, -1, g);
+    lines(rows, valveKitKey(c, cb), kmvardDescription(Control::ValveKit, c.valveKit, di, in.T), in, -1, g);
+    kv::FinishGrid(g, in.settings);
+    return g;
+}
+
+} // namespace ventrakmvard

@@ -1,0 +1,8 @@
+#include "VentraKmVardProfile.h"
+
+#include <ProgramBlock.h>
+
+int main(int argc, char** argv) {
+    kv::ProgramProfile profile = ventrakmvard::ventraKmVardProfile();
+    return kv::runProgram(profile, argc, argv, QStringLiteral(KV_PROGRAM_VERSION));
+}

@@ -1,0 +1,331 @@
+// VENTRA KM VARD on the sample catalogue (offscreen): the start form and its four-row chart,
+// the configuration form opened from the chart in a real modal loop, its first-opening
+// defaults, availability, hand change, drawings, price lines, QC code and the back button.
+#include "KvTestTree.h"
+
+#include <CatalogueData.h>
+#include <CatalogueLines.h>
+#include <CataloguePrices.h>
+#include <DmRecords.h>
+#include <KmVardForm.h>
+#include <KvNumber.h>
+#include <KvUi.h>
+#include <ModelChart.h>
+#include <ProgramBlock.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+#include <VentraKmVardProfile.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace ventrakmvard;
+
+namespace {
+const QString kFolder = QStringLiteral("VENTRA KM VARD Catalog");
+
+struct Dialogs {
+    QStringList seen;
+    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
+    ~Dialogs() { kv::ui::setDialogRunner({}); }
+};
+
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDir d(from);
+    for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
+}
+
+struct Program {
+    Dialogs dialogs;
+    kvtest::RunTree tree{true, kFolder, QStringLiteral("DatasVENTRAKMVARDcata")};
+    kv::ProgramProfile p;
+    kv::ProgramRun run;
+    explicit Program(const QByteArray& user = {}, const QByteArray& machine = {}, bool realOpening = false) {
+        tree.buildSampleDatabases();
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMVARDcata", tree.programDir + "Drawings");
+        if (!user.isEmpty()) {
+            QDir().mkpath(tree.configHome + "/Kalvor Group");
+            QFile f(tree.userSettingsFile());
+            f.open(QIODevice::WriteOnly);
+            f.write(user);
+        }
+        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
+        p = ventraKmVardProfile();
+        if (!realOpening) p.openConfiguration = [](kv::TDM1&, QWidget*) {};
+        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
+        start().show(); // loads the duty inputs
+    }
+    kv::TDM1& dm() { return *run.DM1; }
+    kv::CatalogueData& cat() { return kv::CatalogueData::of(dm()); }
+    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
+    kv::ModelChart& chart() { return *start().findChild<kv::ModelChart*>("PanelModel"); }
+    QString T(const char* k) { return dm().Text(QString::fromLatin1(k)); }
+    std::unique_ptr<TFrm_Main> open(const QString& model) {
+        dm().S.ModeleHR = model;
+        auto f = std::make_unique<TFrm_Main>(dm(), &start());
+        f->show();
+        return f;
+    }
+};
+
+QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
+int totalRow(TFrm_Main& f) { return f.StringGridDetail->rowCount() - 1; }
+
+void moveOver(QWidget* w, int x) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), w->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(VentraKmVardStart, IdentityChartOfFourSizesAndLimit) {
+    Program r("[VENTRA KM VARD Serie\\InitialValues]\ndebitpulsion=5000\n");
+    ASSERT_TRUE(r.dm().createdOk());
+    EXPECT_EQ(r.dm().profile().title, "VENTRA KM VARD Serie");
+    EXPECT_EQ(r.dm().profile().productColumn, "VENTRAKMVARD");
+    EXPECT_EQ(r.cat().S.FANtypeHR, "ZA");
+    EXPECT_EQ(r.cat().S.FLUXHR, "PULSION");
+    EXPECT_EQ(r.dm().settings().readString("VENTRA KM VARD Serie\\InitialValues", "HRextraction"), "40");
+    // A stored supply airflow above the range's limit is reset, reported and written back.
+    EXPECT_TRUE(r.dialogs.seen.contains(r.T("txt0326") + " 3290 m³/h")) << r.dialogs.seen.join("|").toStdString();
+    EXPECT_EQ(r.start().Edit1->text(), "3290");
+    EXPECT_EQ(r.dm().settings().readString("VENTRA KM VARD Serie\\InitialValues", "debitpulsion"), "3290");
+
+    auto& c = r.chart();
+    EXPECT_FLOAT_EQ(c.scaleEnd(), 3290.f * 1.05f);
+    EXPECT_EQ(c.panel("PanelM0tR")->text(), "3290 ");
+    EXPECT_EQ(c.panel("PanelM99tR")->text(), "914 ");
+    for (const char* n : {"05", "08", "13", "16"}) {
+        ASSERT_NE(c.panel(QString("PanelM") + n), nullptr) << n;
+        EXPECT_TRUE(c.panel(QString("PanelM") + n)->isVisibleTo(&c)) << n;
+    }
+    for (const char* n : {"10", "12", "14"}) {
+        ASSERT_NE(c.panel(QString("PanelM") + n), nullptr) << n; // built, queried, hidden
+        EXPECT_FALSE(c.panel(QString("PanelM") + n)->isVisibleTo(&c)) << n;
+    }
+    EXPECT_EQ(r.dm().S.ModeleHR, "VTKMt 16");
+    // The two pixels at each end of a bar read the size's Min and Max.
+    QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
+    QWidget* bar = c.panel("PanelM13tC");
+    moveOver(bar, 0);
+    EXPECT_EQ(c.panel("PanelM0tC")->text(), "450 m³/h");
+    moveOver(bar, bar->width() - 1);
+    EXPECT_EQ(c.panel("PanelM0tC")->text(), "2700 m³/h");
+    EXPECT_EQ(c.panel("PanelM99tC")->text(), "750 l/s");
+    EXPECT_EQ(r.dm().S.ModeleHR, "VTKMt 13");
+}
+
+TEST(VentraKmVardMain, ChartClickOpensTheFormModallyAndTheBackButtonKeepsTheChoices) {
+    Program r({}, {}, true);
+    auto& c = r.chart();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
+    QStringList seen;
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        seen << f->windowTitle() << QString::number(f->PanelDessin->width());
+        EXPECT_FALSE(r.start().isVisible());
+        f->wwRadioGroupRL->clickItem(1);
+        f->wwRadioGroup8->clickItem(2);
+        f->BitBtnWithColor3->click();
+    });
+    moveOver(c.panel("PanelM08tC"), 5);
+    QTest::mouseClick(c.panel("PanelM08tC"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], r.T("txt0839") + " Catalog");
+    EXPECT_EQ(seen[1], "306"); // sizes 05 and 08 take the small frame
+    EXPECT_TRUE(r.start().isVisible());
+    // Reopened (size 13 now): the hand and the post-heater come back.
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        seen << QString::number(f->wwRadioGroupRL->itemIndex()) << QString::number(f->wwRadioGroup8->itemIndex())
+             << QString::number(f->PanelDessin->width());
+        f->close(); // the close box: the choices are saved but not kept for the next opening
+    });
+    moveOver(c.panel("PanelM13tC"), 5);
+    QTest::mouseClick(c.panel("PanelM13tC"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen.mid(2), (QStringList{"1", "2", "336"}));
+    EXPECT_TRUE(r.dm().S.GardeChoix); // still set by the back button earlier in this run
+}
+
+TEST(VentraKmVardMain, FirstOpeningDefaultsOfTheSmallSizes) {
+    Program r;
+    auto f = r.open("VTKMt 05");
+    EXPECT_EQ(f->wwRadioGroupSMO->itemIndex(), 1);
+    EXPECT_FALSE(f->wwRadioGroupSMO->isItemEnabled(0));
+    EXPECT_EQ(f->wwRadioGroupROTOR->itemIndex(), 0);
+    EXPECT_FALSE(f->wwRadioGroupROTOR->isItemEnabled(1));
+    EXPECT_EQ(f->wwRadioGroup1->itemIndex(), 1); // no preset: frost protection 1
+    EXPECT_EQ(f->wwRadioGroupDUCT->itemIndex(), 1);
+    EXPECT_TRUE(f->PanelKitMontage->isVisibleTo(f.get()));
+    for (auto* g : f->wwRadioGroupConn) {
+        EXPECT_EQ(g->itemIndex(), kER) << g->objectName().toStdString();
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(g->isItemEnabled(i));
+        EXPECT_TRUE(g->isItemEnabled(kER));
+    }
+    EXPECT_EQ(f->unitDrawingNumber(), 1106);
+    EXPECT_EQ(f->pictureShown(3), "KMVU0_0");
+    EXPECT_EQ(f->connectionDrawingNumber(kGroup3), 1000 + 79 + 200);
+    EXPECT_EQ(cell(*f, 0, 0), "05" "0" "0" "0" "0"); // size, hand, wheel item, fan item, pre-filter
+    EXPECT_EQ(f->StringGridDetail->rowCount(), kUnitGridRows);
+    EXPECT_EQ(cell(*f, 1, totalRow(*f)), "Total");
+    // The code: the first article, frost "0", heater "0", the four ER pieces, unit m³/h.
+    EXPECT_EQ(r.dm().S.CodeBarreQC, QString("050000" "0" "0" "02" "02" "01" "01" "0") +
+                                        kv::installManualDigit(r.dm().S.InstallManualId) + "1" "0" "000");
+}
+
+TEST(VentraKmVardMain, PresetsOfTheMachine) {
+    Program r({}, "[Kalvor Group\\VENTRA KM VARD Serie\\Customize]\nwwRadioGroup1.ItemIndex=0\n"
+                  "wwRadioGroupDUCT.ItemIndex=2\nPanelKitMontage.Visible=false\n");
+    auto f = r.open("VTKMt 13");
+    EXPECT_EQ(f->wwRadioGroup1->itemIndex(), 0);
+    EXPECT_EQ(f->wwRadioGroupDUCT->itemIndex(), 2);
+    EXPECT_FALSE(f->PanelKitMontage->isVisibleTo(f.get()));
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup3]->itemText(1), "MS30");
+    EXPECT_TRUE(r.dm().S.CodeBarreQC.mid(6, 1) == "A");
+}
+
+TEST(VentraKmVardMain, SlipClampsOfSize12DropASavedEr) {
+    Program r;
+    {
+        auto f = r.open("VTKMt 05");
+        ASSERT_EQ(f->wwRadioGroupConn[kGroup5]->itemIndex(), kER);
+        f->BitBtnWithColor3Click();
+    }
+    auto g = r.open("VTKMt 12");
+    for (auto* grp : g->wwRadioGroupConn) {
+        EXPECT_EQ(grp->itemIndex(), kSC) << grp->objectName().toStdString();
+        EXPECT_EQ(grp->itemText(2), "CT/SC");
+        EXPECT_FALSE(grp->isItemEnabled(kER));
+    }
+}
+
+TEST(VentraKmVardMain, HandChangeMirrorsTheConnectionsAndTheirCaptions) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    const std::array<int, 4> items{2, 1, 3, 0};
+    for (int g = 0; g < 4; ++g) f->wwRadioGroupConn[size_t(g)]->clickItem(items[size_t(g)]);
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup3]->title().trimmed(), r.T("txt0511"));
+    f->wwRadioGroupRL->clickItem(1);
+    std::array<int, 4> now{};
+    for (int g = 0; g < 4; ++g) now[size_t(g)] = f->wwRadioGroupConn[size_t(g)]->itemIndex();
+    EXPECT_EQ(now, (std::array<int, 4>{3, 0, 2, 1}));
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup3]->title().trimmed(), r.T("txt0510"));
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup6]->title().trimmed(), r.T("txt0508"));
+    EXPECT_EQ(f->unitDrawingNumber(), 7000 + 12 + 100 + 6);
+}
+
+TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    f->wwRadioGroupConn[kGroup5]->clickItem(kCTSC);
+    EXPECT_EQ(f->connectionDrawingNumber(kGroup5), 27281);
+    EXPECT_EQ(f->pictureShown(4), "KMVCCTSCSMO1_0");
+    f->wwRadioGroupSMO->setItemIndex(2);
+    EXPECT_EQ(f->connectionDrawingNumber(kGroup5), 47281);
+    f->wwRadioGroupConn[kGroup5]->clickItem(kSC);
+    EXPECT_EQ(f->connectionDrawingNumber(kGroup5), 7280);
+    // The price lines: the unit (five lines on this drawing: the last one has no text), then
+    // the connections in the order 4, 3, 5, 6.
+    f->wwRadioGroupConn[kGroup6]->clickItem(kCTMSSC);
+    EXPECT_EQ(f->unitDrawingNumber(), 7106);
+    EXPECT_EQ(cell(*f, 0, 0), "13" "0" "0" "0" "0");
+    EXPECT_EQ(cell(*f, 1, 0), "VENTRA KM VARD 13 ");
+    EXPECT_EQ(cell(*f, 1, 4), "Part 5 ");
+    EXPECT_EQ(cell(*f, 0, 5), "54" "0" "13" "2");
+    EXPECT_EQ(cell(*f, 0, 6), "53" "0" "13" "2");
+    EXPECT_EQ(cell(*f, 0, 7), "55" "0" "13" "2");
+    EXPECT_EQ(cell(*f, 0, 8), "56" "3" "13" "2");
+    EXPECT_EQ(cell(*f, 1, 8), "CT/MS/SC " + r.T("txt0624") + " + " + r.T("txt0650") + " + " + r.T("txt0791") + " (" +
+                                  f->wwRadioGroupConn[kGroup6]->title() + ")");
+    // Insulation and dismantling kit add their lines; the total follows.
+    f->wwRadioGroupT2TB2->clickItem(1);
+    f->wwCheckBoxKitMontage->click();
+    EXPECT_EQ(cell(*f, 0, 9), "971300");
+    EXPECT_EQ(cell(*f, 0, 10), "100000");
+    EXPECT_EQ(cell(*f, 1, 10), "Kit " + r.T("txt0788"));
+    double sum = 0;
+    for (int row = 0; row < 11; ++row) sum += kv::strToFloatDef(cell(*f, 2, row), 0);
+    EXPECT_EQ(cell(*f, 2, totalRow(*f)), kv::floatToStrFixed(sum, 8, 2));
+    EXPECT_EQ(f->StringGridDetail->rowCount(), kUnitGridRows);
+    // Size 16, left hand, ZA fans, pre-filter, electric 230 V.
+    auto g = r.open("VTKMt 16");
+    g->wwRadioGroupRL->clickItem(1);
+    g->wwCheckBoxPrefiltre->click();
+    g->wwRadioGroup8->clickItem(3);
+    EXPECT_EQ(g->unitDrawingNumber(), 6151);
+    EXPECT_EQ(g->pictureShown(3), "KMVU1_0");
+    EXPECT_TRUE(cell(*g, 1, 1).startsWith("KW " + g->wwRadioGroup8->title() + "(")) << cell(*g, 1, 1).toStdString();
+    EXPECT_TRUE(cell(*g, 1, 1).endsWith(g->wwRadioGroup8->itemText(3) + ")"));
+    EXPECT_EQ(r.dm().S.CodeBarreQC.mid(19, 1), "1");
+}
+
+TEST(VentraKmVardMain, AnotherCurrencyReprices) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    const double eur = kv::strToFloatDef(cell(*f, 2, 0), 0);
+    f->openSettings = [&](TFrm_Main&, kv::SettingsForm) {
+        r.dm().S.Devise = "CHF";
+        r.dm().S.Taux = 1.5;
+    };
+    r.cat().S.OptionsRemplies = true;
+    f->Menu2Click();
+    EXPECT_FALSE(r.cat().S.OptionsRemplies);
+    EXPECT_EQ(cell(*f, 3, 0), "CHF");
+    EXPECT_EQ(cell(*f, 3, totalRow(*f)), "CHF");
+    EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, 0), 0), eur * 1.5, 0.01);
+}
+
+TEST(VentraKmVardMain, FanAvailabilityFollowsTheLargerDutyAirflow) {
+    struct Case {
+        const char* supply;
+        const char* extract;
+        bool za, kvg;
+    };
+    for (Case k : {Case{"1000", "1000", true, true}, Case{"900", "2600", true, false}, Case{"2800", "500", false, false}}) {
+        Program r;
+        r.start().Edit1->setText(k.supply);
+        r.start().Edit4->setText(k.extract);
+        auto f = r.open("VTKMt 13");
+        EXPECT_EQ(f->wwRadioGroupFAN->isItemEnabled(0), k.za) << k.supply << " " << k.extract;
+        EXPECT_EQ(f->wwRadioGroupFAN->isItemEnabled(1), k.kvg) << k.supply << " " << k.extract;
+    }
+}
+
+TEST(VentraKmVardMain, QuotationButtonShowsTheOptionsFormOnce) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    double total = -1;
+    f->openQuotation = [&](TFrm_Main&, double t) { total = t; };
+    int shown = 0;
+    QTimer::singleShot(200, [&] {
+        auto* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        ++shown;
+        dlg->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(shown, 1);
+    const double unit = kv::strToFloatDef(cell(*f, 2, totalRow(*f)), 0);
+    EXPECT_NEAR(total, unit + 95, 1e-6); // 372194 is a base option of quantity 1
+    // Options of size 13 and of every size: five rows.
+    EXPECT_EQ(kv::AccessoiresListe(r.dm().S).size(), 5);
+    total = -1;
+    f->BitBtnWithColor1Click(); // no options form this time
+    EXPECT_NEAR(total, unit + 95, 1e-6);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,248 @@
+"""VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
+
+RANGE = "VENTRA KM VARD"
+DATABASE = "DatasVENTRAKMVARDcata"
+PRODUCT_KEY = "VENTRAKMVARD"
+SHARED_FILE = "75_ventrakmvard_config.sql"
+
+# Sizes in chart order: model, options size, drawing base, graphmin, graphmax of the PREMIUM
+# wheel with ZA and with KVG fans (m³/h). The largest fan reaches the program's limit of 3290.
+SIZES = [
+    ("VTKMt 05", "5", 1000, 150, 1100, 1050), ("VTKMt 08", "8", 2000, 250, 1600, 1500),
+    ("VTKMt 10", "10", 3000, 300, 2000, 1900), ("VTKMt 12", "12", 4000, 400, 2400, 2300),
+    ("VTKMt 13", "13", 7000, 450, 2700, 2500), ("VTKMt 14", "14", 5000, 500, 3000, 2800),
+    ("VTKMt 16", "16", 6000, 600, 3290, 3100),
+]
+ROTORS = ("PREMIUM", "STANDARD")
+FAN_TYPES = ("ZA", "KVG")
+
+
+def fan_code(model, rotor, fantype):
+    return f"KV{model[-2:]}{rotor[0]}{fantype[0]}"
+
+
+def _fans():
+    out = []
+    for model, _, _, gmin, gza, gkvg in SIZES:
+        for rotor in ROTORS:
+            for fantype, top in (("ZA", gza), ("KVG", gkvg)):
+                top = top if rotor == "PREMIUM" else int(round(top * 0.9 / 10.0)) * 10
+                out.append((fan_code(model, rotor, fantype), gmin, top, int(round(top * 0.85 / 10.0)) * 10))
+    return out
+
+
+FANS = _fans()
+
+
+def cotes(i):
+    """CoteA to CoteK of the i-th size (mm, texts)."""
+    a = 1400 + 80 * i
+    return [str(v) for v in (a, 750 + 60 * i, 900 + 50 * i, 250 + 20 * i, 300 + 25 * i, 200 + 15 * i, a // 2,
+                              160 + 10 * i, 125 + 20 * i, 400 + 30 * i, 350 + 25 * i)]
+
+
+# Unit drawing codes by fan item, pre-filter and post-heater (none, hot water, 400 V, 230 V).
+UNIT_CODE = {(0, 0): (6, 10, 8, 38), (0, 1): (7, 11, 9, 39), (1, 0): (0, 4, 2, 32), (1, 1): (1, 5, 3, 33)}
+# Connection item codes (items SC, MS/SC, CT/SC, CT/MS/SC, ER) of the groups 3, 4, 5, 6.
+CONNECTION_CODES = {3: (70, 72, 73, 71, 79), 4: (60, 66, 61, 65, 69), 5: (80, 82, 81, 83, 89), 6: (90, 94, 91, 93, 99)}
+ITEM_TEXT = {100: ("-", "MS", "CT", "CT/MS", "ER"), 200: ("SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"),
+             300: ("-", "MS30", "CT", "CT/MS30", "ER")}
+SECTION_SIDES = ("-", "MS", "MS30", "SC", "ER")
+COIL_TEXT = ("Coil 2r", "Coil 4r", "Cooling", "DX", "DX rev.")
+
+
+def unit_numbers(base):
+    """(number, hand, rotor, fan, prefilter, post) of every unit combination of a size."""
+    out = []
+    for hand in (0, 1):
+        for rotor in (0, 1):
+            for fan in (0, 1):
+                for pre in (0, 1):
+                    for post, code in enumerate(UNIT_CODE[(fan, pre)]):
+                        out.append((base + 12 * hand + (100 if rotor == 0 else 0) + code, hand, rotor, fan, pre, post))
+    return out
+
+
+def connection_numbers(base):
+    """(number, group, item, duct base) of every connection choice of a size."""
+    out = []
+    for group, codes in CONNECTION_CODES.items():
+        for item, code in enumerate(codes):
+            for duct in (100, 200, 300):
+                for smo in ((0, 20000, 40000) if item in (2, 3) else (0,)):
+                    out.append((base + code + duct + smo, group, item, duct))
+    return out
+
+
+def _svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">' + body
+            + '</svg>\n')
+
+
+def _unit_svg(hand, zone):
+    parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
+             '<line x1="6" y1="140" x2="320" y2="140" stroke="#333" stroke-width="2"/>',
+             '<circle cx="163" cy="140" r="60" fill="#c8d6e0" stroke="#333" stroke-width="2"/>']
+    for z in range(1, 8):
+        x = 20 + (z - 1) * 42
+        fill = "#ffd54f" if z == zone else "#ffffff"
+        parts.append(f'<rect x="{x}" y="{30 if z % 2 else 190}" width="34" height="60" fill="{fill}" stroke="#555"/>')
+    parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
+                 f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
+    return _svg(326, 280, "".join(parts))
+
+
+def _connection_svg(text, zone):
+    fill = "#ffd54f" if zone == 1 else "#dde6ec"
+    return _svg(150, 60, f'<rect x="3" y="3" width="144" height="54" fill="{fill}" stroke="#333" stroke-width="2"/>'
+                f'<text x="75" y="36" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>')
+
+
+def _section_svg(text, w, h):
+    return _svg(w, h, f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" '
+                f'stroke-width="2"/><text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" '
+                f'text-anchor="middle">{text}</text>')
+
+
+def drawings():
+    """dessins rows: drawing number, zone, picture, width and the picture's SVG."""
+    out = []
+    made = set()
+
+    def add(n, zone, name, larg, make):
+        out.append((n, zone, name, larg, None if name in made else make()))
+        made.add(name)
+
+    for model, _, base, _, _, _ in SIZES:
+        for n, hand, _, _, _, _ in unit_numbers(base):
+            for zone in range(8):
+                add(n, zone, f"KMVU{hand}_{zone}", 0, lambda h=hand, z=zone: _unit_svg(h, z))
+        for n, group, item, duct in connection_numbers(base):
+            text = ITEM_TEXT[duct][item]
+            if item in (2, 3) and n > 20000:
+                text += " SMO" + ("1" if n < 40000 else "2")
+            for zone in (0, 1):
+                tag = text.replace("/", "").replace(" ", "").replace("-", "N")
+                add(n, zone, f"KMVC{tag}_{zone}", 0, lambda t=text, z=zone: _connection_svg(t, z))
+        # External coil section: application pictures and the two sides (LARG: the side's width).
+        cb = base + 500
+        for app in range(5):
+            add(cb + app, 0, f"KMVB{app}", 400, lambda a=app: _section_svg(COIL_TEXT[a], 400, 250))
+        for off in (50, 60):
+            for item in range(5):
+                add(cb + off + item, 0, f"KMVS{item}", 120, lambda i=item: _section_svg(SECTION_SIDES[i], 60, 250))
+    return out
+
+
+def prices():
+    """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, LONG, LARG, HAUT."""
+    rows = []
+    for i, (model, _, base, _, _, _) in enumerate(SIZES):
+        nn = model[-2:]
+        length, width, height = 1400 + 80 * i, 750 + 60 * i, 900 + 50 * i
+        for n, hand, rotor, fan, pre, post in unit_numbers(base):
+            code = f"{nn}{hand}{rotor}{fan}{pre}"
+            price = 5600.0 + 610 * i + 170 * (1 - fan) + 90 * pre - 260 * rotor
+            rows.append((model, n, code, f"VENTRA KM VARD {nn}", price, 320.0 + 35 * i + 6 * pre, "4", 1,
+                         float(length), float(width), float(height)))
+            if post == 1:
+                rows.append((model, n, f"87{nn}01", "IBA", 650.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
+            elif post in (2, 3):
+                rows.append((model, n, f"86{nn}0{post}", "KW", 530.0 + 55 * i, 9.0 + i, "6", 1, None, None, None))
+            if model == "VTKMt 13" and n == base + 106:
+                # The plain right-hand unit of size 13 has four more lines (five in all).
+                for k in range(4):
+                    rows.append((model, n, f"89{nn}{k}0", f"Part {k + 2}", 12.0 + k, 1.0, "4", 1, None, None, None))
+        for n, group, item, duct in connection_numbers(base):
+            free = item == 0
+            rows.append((model, n, f"5{group}{item}{nn}{duct // 100}", f"{ITEM_TEXT[duct][item]}",
+                         0.0 if free else 110.0 + 14 * i + 16 * item + (25 if n > 20000 else 0), 7.0 + i, "4", 1,
+                         210.0 + 10 * i, None, 280.0 + 12 * i))
+        rows.append((model, base + 997, f"97{nn}00", "T2/TB2", 420.0 + 28 * i, 6.0, "6", 1, None, None, None))
+        cb = base + 500
+        for app in range(5):
+            rows.append((model, cb + app, f"6{nn}0{app}0", COIL_TEXT[app], 1010.0 + 45 * i + 80 * app, 36.0 + i, "6", 0,
+                         420.0 + 10 * i, None, 560.0 + 20 * i))
+        for off, side in ((50, "BAL"), (60, "BAR")):
+            for item in range(5):
+                rows.append((model, cb + off + item, f"6{nn}{off // 10}{item}0", f"{side} {SECTION_SIDES[item]}",
+                             0.0 if item == 0 else 80.0 + 9 * item, 3.0, "4", 0, None, None, None))
+        for kit in (1, 2, 3, 4):
+            rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "Kit V3V+SMO+kit EBA", 340.0 + 11 * kit, 4.0, "6", 0,
+                         None, None, None))
+    rows.append(("ALL", 10000, "100000", "Kit", 360.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "100001", "Kit EBA control", 280.0, 2.0, "4", 0, None, None, None))
+    return rows
+
+
+def product_sql(g):
+    """Product database: HR, dessins, prix, options (empty), AlimKW."""
+    sql = g.header(f"Product database of {RANGE}", "VENTRAKMVARDcata")
+    cote_cols = [f"Cote{c}" for c in "ABCDEFGHIJK"]
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(16) COLLATE NOCASE, "DEBITMAX" VARCHAR(5), "DEBITMIN" VARCHAR(5), '
+            '"VENTILO" VARCHAR(6), "MAPPING" VARCHAR(6), "NV" VARCHAR(12), "ROTOR" VARCHAR(8), "ROTOR_CALC" INTEGER, '
+            '"ROTOR_DIA" INTEGER, "BAext" VARCHAR(18), "BAextNu" VARCHAR(18), '
+            + ", ".join(f'"{c}" VARCHAR(6)' for c in cote_cols)
+            + ', "ROTORtype" VARCHAR(10) COLLATE NOCASE, "FANtype" VARCHAR(3) COLLATE NOCASE, '
+            '"FLUX" VARCHAR(10) COLLATE NOCASE);\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
+    fans = {f[0]: f for f in FANS}
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        for rotor in ROTORS:
+            for fantype in FAN_TYPES:
+                code = fan_code(model, rotor, fantype)
+                _, gmin, gmax, _ = fans[code]
+                for flux in ("PULSION", "EXTRACTION"):
+                    rows.append([model, str(gmax), str(gmin), code, code, f"NV{model[-2:]}", f"R{model[-2:]}", 1,
+                                 600 + 50 * i, f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i) + [rotor, fantype, flux])
+    sql += g.inserts("HR", ["MODELE", "DEBITMAX", "DEBITMIN", "VENTILO", "MAPPING", "NV", "ROTOR", "ROTOR_CALC",
+                            "ROTOR_DIA", "BAext", "BAextNu"] + cote_cols + ["ROTORtype", "FANtype", "FLUX"], rows)
+
+    sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
+            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+    sql += g.inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in drawings()])
+
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
+            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
+            '"LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    sql += g.inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "LONG",
+                              "LARG", "HAUT"], prices())
+
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
+            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(3), '
+            '"NbreAlim" SMALLINT, ' + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot"))
+            + ');\n')
+    arows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        amps = f"{1.8 + i * 0.5:.1f}".replace(".", ",") + " A"
+        for fantype in FAN_TYPES:
+            arows.append((model, 0, fantype, 1, "230 V", amps, "C10", "", "", ""))
+            arows.append((model, 1, fantype, 2, "230 V", amps, "C10", "400 V", f"{6 + i} A", "C16"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
+                                "AlimA2", "AlimProt2"], arows)
+    return sql
+
+
+# Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
+# texts (en, fr, nl, de), address ({lang} replaced).
+OPTIONS = [
+    ("372194", "KMV-DOC", "95", False, "", 0,
+     ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
+      "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
+     "https://www.kalvorgroup.example/{lang}/ventrakmvard/kmv-doc"),
+    ("370005", "KMV-V3V", "150,5", False, "", 0,
+     ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
+      "Dreiwegeventilsatz für das Register"),
+     "https://www.kalvorgroup.example/{lang}/ventrakmvard/kmv-v3v"),
+    ("372210", "KMV-RC", "210", True, "", 0,
+     ("Remote control panel", "Commande à distance", "Afstandsbediening", "Fernbedienung"), ""),
+    ("372211", "KMV-SRV", "0", False, "", 0,
+     ("Commissioning visit", "Visite de mise en service", "Inbedrijfstellingsbezoek", "Inbetriebnahmebesuch"), ""),
+    ("372305", "KMV-FLT05", "84", False, "5", 0,
+     ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
+    ("372313", "KMV-FLT13", "132", False, "13", 0,
+     ("Spare filter set 13", "Jeu de filtres de rechange 13", "Reservefilterset 13", "Ersatzfiltersatz 13"), ""),
+]
