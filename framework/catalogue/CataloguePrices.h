@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -20,12 +22,22 @@ class Table;
 // The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
 
+// A marker of a price row's LIBELLE and the text that follows it ("KW_IN": the pre-heater);
+// a marker without a text makes the row a marker row that keeps no text of its own.
+struct LineMarker {
+    QString contains;
+    std::optional<QString> text;
+};
+
 // Texts after a row's LIBELLE: descriptions 1 to 4 (rows 1 to 4 of the drawing number), and
 // the post-heating caption with its items for the "IBA" and "KW_OUT" rows.
 struct LineTexts {
     std::array<QString, 4> description;
     QString postHeatingCaption, hotWaterItem, electricItem;
     bool heaterRules = true; // false: the coil section's grid (no IBA/KW_OUT rule, rows 1 to 3)
+    // A range's own marker rows in place of the IBA/KW_OUT rule: a row holding any marker
+    // reads LIBELLE + " " + the text of the last marker it holds that has one (none: empty).
+    std::vector<LineMarker> markers;
 };
 
 // Appends the rows of drawing number nodessin (-1, 80, 90, 100 and 110 append nothing);
