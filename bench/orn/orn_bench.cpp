@@ -1,5 +1,6 @@
 // The composer's add on a nine-module row: checks, the module, the price lines with their
 // markers' kinds, the plan's scale and layout.
+#include <ComposerDocuments.h>
 #include <ComposerPressure.h>
 #include <ComposerRules.h>
 #include <FanChart.h>
@@ -8,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 
@@ -186,6 +189,74 @@ static void BM_TwinFanEvaluationChartAndSound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwinFanEvaluationChartAndSound)->Unit(benchmark::kMillisecond);
+
+// A ten-module quotation as a PDF file: page 1 the header with the unit's schema (ten module
+// pictures), a description of thirty lines; page 2 the header, the production list, the price
+// detail and the price block.
+static void BM_TenModuleQuotationWithSchema(benchmark::State& state) {
+    ComposerState s;
+    const char* pics[] = {"450001", "450030", "450040", "450042", "450050", "450060", "450010", "450031", "450041",
+                          "450001"};
+    s.NbModules = 10;
+    s.NbLignes = 10;
+    s.DebitPulsion = "3000";
+    for (int k = 1; k <= 10; ++k) {
+        Mydessin& m = s.Modules[size_t(k)];
+        m.dessin = QStringLiteral(KV_DATA_DIR) + "/Drawings/ORN/" + pics[k - 1] + ".svg";
+        m.imagewidth = 60 + 10 * k;
+        m.imageheight = 160;
+        m.Bawidth = m.imagewidth;
+        m.Dim_Long = QString::number(200 + 50 * k);
+        m.Dim_haut = m.Dim_Larg = "630";
+        m.poids = m.poidsAvecPE = "42,5";
+        MyPrix& l = s.Lignes[size_t(k)];
+        l.codeid = QString::number(100300 + k);
+        l.libelle = QString("Module %1 of the unit").arg(k);
+        l.prix = "1250";
+        l.detail = QString("M%1").arg(k);
+    }
+    s.Toiture = s.Socle = true;
+    QStringList description;
+    for (int i = 0; i < 30; ++i) description << QString("Line %1 of the unit's description, as the memo wraps it.").arg(i);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        PdfKit kit;
+        kit.setFileName(dir.filePath("ten.pdf"));
+        kit.setWantShow(false);
+        if (!kit.beginDoc()) {
+            state.SkipWithError("no PDF");
+            break;
+        }
+        int pc = 10, pb = 10, np = 1;
+        eco::DocContext ctx;
+        ctx.kit = &kit;
+        ctx.posCourante = &pc;
+        ctx.posBloc = &pb;
+        ctx.noPage = &np;
+        ctx.text = [](const QString& k) { return k; };
+        ctx.descriptionLines = [&](const QString&) { return description; };
+        composer::ComposerPageValues v;
+        v.designation = composer::UnitDesignation(s, "ORN U3", "ORN", "ORN", false);
+        v.header.nbrePages = 2;
+        composer::PrintComposerHeader(ctx, s, v, "Quotation", 10);
+        doc::PrintDescriptionPDF(ctx, "ORN", pc);
+        kit.newPage();
+        ++np;
+        pc = pb = 10;
+        composer::PrintComposerHeader(ctx, s, v, "Quotation", 10);
+        composer::PrintProductionPDF(ctx, s, pc);
+        QVector<QStringList> grid;
+        for (int j = 1; j <= 10; ++j) grid.push_back({s.Lignes[size_t(j)].codeid, s.Lignes[size_t(j)].libelle, "1250", "EUR"});
+        grid.push_back({"", "", "12500", "EUR"});
+        doc::PriceView pv;
+        doc::PrintDetailPrixPDF(ctx, pv, grid, pc, 10);
+        doc::DocConditions c;
+        c.PB = "12500";
+        doc::PrintPrixPDF(ctx, pv, c, pc);
+        kit.endDoc();
+    }
+}
+BENCHMARK(BM_TenModuleQuotationWithSchema)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,8 +1,11 @@
 // VENTRA DV VARD: one repricing of the unit (the price lines with their total over the model's
 // prix rows, the QC code, the coil section's lines) as a choice on the configuration form runs
-// it (target: under 3 ms); and the reading of those rows, done once per opening.
+// it; both air paths recomputed from the sample rows with the repricing and the QC code, as a
+// click on the drawing runs them (target: under 3 ms); and the reading of the prix rows, done
+// once per opening.
 
 #include <CataloguePrices.h>
+#include <DvVardCalc.h>
 #include <DvVardRules.h>
 #include <VentraDvVardProfile.h>
 
@@ -58,6 +61,31 @@ void BM_PrixWithQcCodeAndCoilSection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrixWithQcCodeAndCoilSection)->Unit(benchmark::kMicrosecond);
+
+void BM_BothPathsWithPrixAndQcCode(benchmark::State& state) {
+    auto& s = setup();
+    kv::TDM1& dm = *s.run.DM1;
+    dm.S.ModeleHR = QStringLiteral("VOZId12");
+    ventradvvard::DvVardChoices c;
+    c.silencer = true;
+    c.prefilter = true;
+    c.antifreeze = ventradvvard::kAfPre400;
+    c.postHeating = ventradvvard::kPhElectric230;
+    c.connection = {ventradvvard::kCTMSSC, ventradvvard::kCTSC, ventradvvard::kER, ventradvvard::kMSSC};
+    const kv::TextOf T = [&](const QString& k) { return dm.Text(k); };
+    const ventradvvard::PriceInputs in{"VOZId12", kv::priceSettings(dm), T, ventradvvard::dvvardCaptions(0, T)};
+    const QVector<kv::PrixRow> rows = kv::readPrixRows(dm, in.model);
+    QStringList bad;
+    for (auto _ : state) {
+        const kv::CalcResult r = ventradvvard::recomputePaths(dm, c, bad);
+        if (!r.ok()) state.SkipWithError(r.message.toStdString().c_str());
+        const kv::PriceGrid g = ventradvvard::dvvardPrix(rows, c, in);
+        kv::BarCodeInputs b;
+        b.firstArticle = g.lines.isEmpty() ? QString() : g.lines[0].code;
+        benchmark::DoNotOptimize(ventradvvard::dvvardBarCode(c, b));
+    }
+}
+BENCHMARK(BM_BothPathsWithPrixAndQcCode)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPrixRows(benchmark::State& state) {
     kv::TDM1& dm = *setup().run.DM1;

@@ -195,3 +195,148 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Spare filter set M8',
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rechange M8', '' FROM listeoptions00 WHERE ID = '371208' AND CODE = 'ORN-FS-M8' AND ORN = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset M8', '' FROM listeoptions00 WHERE ID = '371208' AND CODE = 'ORN-FS-M8' AND ORN = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz M8', '' FROM listeoptions00 WHERE ID = '371208' AND CODE = 'ORN-FS-M8' AND ORN = 'X';
+
+-- The unit description of the documents (row ORN, more than thirty lines, one empty) and the
+-- heater-control description (row RKW), in the four sample languages.
+INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('ORN', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'x', '', '');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ORN', 'Modular air-handling unit ORN, composed module by module for the supply airflow.
+Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.
+Panels of 50 mm on request, with the same finish and a higher thermal class.
+Profiles of extruded aluminium with rounded corners and thermal breaks.
+Access doors with hinges and lockable handles on the service side.
+Every module on its own frame, joined to the next by clamps and seals.
+
+EC fans with backward-curved impellers and integrated speed control.
+Fans on anti-vibration mounts, flexible connection at the outlet.
+Filters in frames with seals, bag filters with a pressure switch.
+Coils of copper tubes and aluminium fins, casing of galvanised steel.
+Drain pans of stainless steel under every cooling coil.
+Electric heaters with two safety thermostats and a manual reset.
+Dampers of aluminium blades moving in opposite directions.
+Mixing boxes with two dampers for the outdoor and the return air.
+Silencers with baffles of mineral wool behind perforated sheet.
+Sections for measuring and servicing between the functional modules.
+Connections by flanges of 30 mm on every air opening.
+Weatherproof roof for outdoor installation on request.
+Base frame of galvanised steel profiles, 100 mm high, on request.
+The unit is delivered in modules ready for assembly on site.
+Lifting lugs on every module; lifting instructions supplied.
+Wiring of the fans to a terminal box on the casing.
+Controls and their cabinet on request, factory-wired and tested.
+Each unit is tested for air tightness before delivery.
+Leakage of the casing class L2, filter bypass class F9.
+Mechanical strength of the casing class D2.
+Thermal transmittance class T3, thermal bridging factor class TB3.
+Acoustic insulation of the casing according to the panel thickness.
+Documentation: quotation, technical sheet, plan and order form.
+Spare filters and maintenance kits are available as options.
+Warranty of two years on all parts from the date of delivery.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ORN', '(FR) Modular air-handling unit ORN, composed module by module for the supply airflow.
+(FR) Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.
+(FR) Panels of 50 mm on request, with the same finish and a higher thermal class.
+(FR) Profiles of extruded aluminium with rounded corners and thermal breaks.
+(FR) Access doors with hinges and lockable handles on the service side.
+(FR) Every module on its own frame, joined to the next by clamps and seals.
+
+(FR) EC fans with backward-curved impellers and integrated speed control.
+(FR) Fans on anti-vibration mounts, flexible connection at the outlet.
+(FR) Filters in frames with seals, bag filters with a pressure switch.
+(FR) Coils of copper tubes and aluminium fins, casing of galvanised steel.
+(FR) Drain pans of stainless steel under every cooling coil.
+(FR) Electric heaters with two safety thermostats and a manual reset.
+(FR) Dampers of aluminium blades moving in opposite directions.
+(FR) Mixing boxes with two dampers for the outdoor and the return air.
+(FR) Silencers with baffles of mineral wool behind perforated sheet.
+(FR) Sections for measuring and servicing between the functional modules.
+(FR) Connections by flanges of 30 mm on every air opening.
+(FR) Weatherproof roof for outdoor installation on request.
+(FR) Base frame of galvanised steel profiles, 100 mm high, on request.
+(FR) The unit is delivered in modules ready for assembly on site.
+(FR) Lifting lugs on every module; lifting instructions supplied.
+(FR) Wiring of the fans to a terminal box on the casing.
+(FR) Controls and their cabinet on request, factory-wired and tested.
+(FR) Each unit is tested for air tightness before delivery.
+(FR) Leakage of the casing class L2, filter bypass class F9.
+(FR) Mechanical strength of the casing class D2.
+(FR) Thermal transmittance class T3, thermal bridging factor class TB3.
+(FR) Acoustic insulation of the casing according to the panel thickness.
+(FR) Documentation: quotation, technical sheet, plan and order form.
+(FR) Spare filters and maintenance kits are available as options.
+(FR) Warranty of two years on all parts from the date of delivery.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ORN', '(NL) Modular air-handling unit ORN, composed module by module for the supply airflow.
+(NL) Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.
+(NL) Panels of 50 mm on request, with the same finish and a higher thermal class.
+(NL) Profiles of extruded aluminium with rounded corners and thermal breaks.
+(NL) Access doors with hinges and lockable handles on the service side.
+(NL) Every module on its own frame, joined to the next by clamps and seals.
+
+(NL) EC fans with backward-curved impellers and integrated speed control.
+(NL) Fans on anti-vibration mounts, flexible connection at the outlet.
+(NL) Filters in frames with seals, bag filters with a pressure switch.
+(NL) Coils of copper tubes and aluminium fins, casing of galvanised steel.
+(NL) Drain pans of stainless steel under every cooling coil.
+(NL) Electric heaters with two safety thermostats and a manual reset.
+(NL) Dampers of aluminium blades moving in opposite directions.
+(NL) Mixing boxes with two dampers for the outdoor and the return air.
+(NL) Silencers with baffles of mineral wool behind perforated sheet.
+(NL) Sections for measuring and servicing between the functional modules.
+(NL) Connections by flanges of 30 mm on every air opening.
+(NL) Weatherproof roof for outdoor installation on request.
+(NL) Base frame of galvanised steel profiles, 100 mm high, on request.
+(NL) The unit is delivered in modules ready for assembly on site.
+(NL) Lifting lugs on every module; lifting instructions supplied.
+(NL) Wiring of the fans to a terminal box on the casing.
+(NL) Controls and their cabinet on request, factory-wired and tested.
+(NL) Each unit is tested for air tightness before delivery.
+(NL) Leakage of the casing class L2, filter bypass class F9.
+(NL) Mechanical strength of the casing class D2.
+(NL) Thermal transmittance class T3, thermal bridging factor class TB3.
+(NL) Acoustic insulation of the casing according to the panel thickness.
+(NL) Documentation: quotation, technical sheet, plan and order form.
+(NL) Spare filters and maintenance kits are available as options.
+(NL) Warranty of two years on all parts from the date of delivery.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ORN', '(DE) Modular air-handling unit ORN, composed module by module for the supply airflow.
+(DE) Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.
+(DE) Panels of 50 mm on request, with the same finish and a higher thermal class.
+(DE) Profiles of extruded aluminium with rounded corners and thermal breaks.
+(DE) Access doors with hinges and lockable handles on the service side.
+(DE) Every module on its own frame, joined to the next by clamps and seals.
+
+(DE) EC fans with backward-curved impellers and integrated speed control.
+(DE) Fans on anti-vibration mounts, flexible connection at the outlet.
+(DE) Filters in frames with seals, bag filters with a pressure switch.
+(DE) Coils of copper tubes and aluminium fins, casing of galvanised steel.
+(DE) Drain pans of stainless steel under every cooling coil.
+(DE) Electric heaters with two safety thermostats and a manual reset.
+(DE) Dampers of aluminium blades moving in opposite directions.
+(DE) Mixing boxes with two dampers for the outdoor and the return air.
+(DE) Silencers with baffles of mineral wool behind perforated sheet.
+(DE) Sections for measuring and servicing between the functional modules.
+(DE) Connections by flanges of 30 mm on every air opening.
+(DE) Weatherproof roof for outdoor installation on request.
+(DE) Base frame of galvanised steel profiles, 100 mm high, on request.
+(DE) The unit is delivered in modules ready for assembly on site.
+(DE) Lifting lugs on every module; lifting instructions supplied.
+(DE) Wiring of the fans to a terminal box on the casing.
+(DE) Controls and their cabinet on request, factory-wired and tested.
+(DE) Each unit is tested for air tightness before delivery.
+(DE) Leakage of the casing class L2, filter bypass class F9.
+(DE) Mechanical strength of the casing class D2.
+(DE) Thermal transmittance class T3, thermal bridging factor class TB3.
+(DE) Acoustic insulation of the casing according to the panel thickness.
+(DE) Documentation: quotation, technical sheet, plan and order form.
+(DE) Spare filters and maintenance kits are available as options.
+(DE) Warranty of two years on all parts from the date of delivery.');
+INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('RKW', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'x', '', '');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('RKW', 'Heater control RKW: step controller for the electric heater of the unit.
+Supply air temperature sensor, limiter and flow switch included.
+Mounted in the control cabinet and wired to the heater''s terminals.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('RKW', '(FR) Heater control RKW: step controller for the electric heater of the unit.
+(FR) Supply air temperature sensor, limiter and flow switch included.
+(FR) Mounted in the control cabinet and wired to the heater''s terminals.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('RKW', '(NL) Heater control RKW: step controller for the electric heater of the unit.
+(NL) Supply air temperature sensor, limiter and flow switch included.
+(NL) Mounted in the control cabinet and wired to the heater''s terminals.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('RKW', '(DE) Heater control RKW: step controller for the electric heater of the unit.
+(DE) Supply air temperature sensor, limiter and flow switch included.
+(DE) Mounted in the control cabinet and wired to the heater''s terminals.');

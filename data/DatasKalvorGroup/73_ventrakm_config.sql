@@ -82,6 +82,230 @@ INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rec
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
 
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', '', 0, 'VENTRA_KM.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', 'VTKM12', 0, 'VTKM12.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', 'VTKM12', 2, 'VTKM12_fr.pdf');
+
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('VENTRAKM', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
+Point 2: casing, wheel, fans and controls as built for the size.
+Point 3: casing, wheel, fans and controls as built for the size.
+Point 4: casing, wheel, fans and controls as built for the size.
+Point 5: casing, wheel, fans and controls as built for the size.
+Point 6: casing, wheel, fans and controls as built for the size.
+Point 7: casing, wheel, fans and controls as built for the size.
+Point 8: casing, wheel, fans and controls as built for the size.
+Point 9: casing, wheel, fans and controls as built for the size.
+Point 10: casing, wheel, fans and controls as built for the size.
+Point 11: casing, wheel, fans and controls as built for the size.
+Point 12: casing, wheel, fans and controls as built for the size.
+Point 13: casing, wheel, fans and controls as built for the size.
+Point 14: casing, wheel, fans and controls as built for the size.
+Point 15: casing, wheel, fans and controls as built for the size.
+Point 16: casing, wheel, fans and controls as built for the size.
+Point 17: casing, wheel, fans and controls as built for the size.
+Point 18: casing, wheel, fans and controls as built for the size.
+Point 19: casing, wheel, fans and controls as built for the size.
+Point 20: casing, wheel, fans and controls as built for the size.
+Point 21: casing, wheel, fans and controls as built for the size.
+Point 22: casing, wheel, fans and controls as built for the size.
+Point 23: casing, wheel, fans and controls as built for the size.
+Point 24: casing, wheel, fans and controls as built for the size.
+Point 25: casing, wheel, fans and controls as built for the size.
+Point 26: casing, wheel, fans and controls as built for the size.
+Point 27: casing, wheel, fans and controls as built for the size.
+Point 28: casing, wheel, fans and controls as built for the size.
+Point 29: casing, wheel, fans and controls as built for the size.
+Point 30: casing, wheel, fans and controls as built for the size.
+Point 31: casing, wheel, fans and controls as built for the size.
+Point 32: casing, wheel, fans and controls as built for the size.
+Point 33: casing, wheel, fans and controls as built for the size.
+Point 34: casing, wheel, fans and controls as built for the size.
+Point 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
+Point 2: casing, wheel, fans and controls as built for the size.
+Point 3: casing, wheel, fans and controls as built for the size.
+Point 4: casing, wheel, fans and controls as built for the size.
+Point 5: casing, wheel, fans and controls as built for the size.
+Point 6: casing, wheel, fans and controls as built for the size.
+Point 7: casing, wheel, fans and controls as built for the size.
+Point 8: casing, wheel, fans and controls as built for the size.
+Point 9: casing, wheel, fans and controls as built for the size.
+Point 10: casing, wheel, fans and controls as built for the size.
+Point 11: casing, wheel, fans and controls as built for the size.
+Point 12: casing, wheel, fans and controls as built for the size.
+Point 13: casing, wheel, fans and controls as built for the size.
+Point 14: casing, wheel, fans and controls as built for the size.
+Point 15: casing, wheel, fans and controls as built for the size.
+Point 16: casing, wheel, fans and controls as built for the size.
+Point 17: casing, wheel, fans and controls as built for the size.
+Point 18: casing, wheel, fans and controls as built for the size.
+Point 19: casing, wheel, fans and controls as built for the size.
+Point 20: casing, wheel, fans and controls as built for the size.
+Point 21: casing, wheel, fans and controls as built for the size.
+Point 22: casing, wheel, fans and controls as built for the size.
+Point 23: casing, wheel, fans and controls as built for the size.
+Point 24: casing, wheel, fans and controls as built for the size.
+Point 25: casing, wheel, fans and controls as built for the size.
+Point 26: casing, wheel, fans and controls as built for the size.
+Point 27: casing, wheel, fans and controls as built for the size.
+Point 28: casing, wheel, fans and controls as built for the size.
+Point 29: casing, wheel, fans and controls as built for the size.
+Point 30: casing, wheel, fans and controls as built for the size.
+Point 31: casing, wheel, fans and controls as built for the size.
+Point 32: casing, wheel, fans and controls as built for the size.
+Point 33: casing, wheel, fans and controls as built for the size.
+Point 34: casing, wheel, fans and controls as built for the size.
+Point 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
+Point 2: casing, wheel, fans and controls as built for the size.
+Point 3: casing, wheel, fans and controls as built for the size.
+Point 4: casing, wheel, fans and controls as built for the size.
+Point 5: casing, wheel, fans and controls as built for the size.
+Point 6: casing, wheel, fans and controls as built for the size.
+Point 7: casing, wheel, fans and controls as built for the size.
+Point 8: casing, wheel, fans and controls as built for the size.
+Point 9: casing, wheel, fans and controls as built for the size.
+Point 10: casing, wheel, fans and controls as built for the size.
+Point 11: casing, wheel, fans and controls as built for the size.
+Point 12: casing, wheel, fans and controls as built for the size.
+Point 13: casing, wheel, fans and controls as built for the size.
+Point 14: casing, wheel, fans and controls as built for the size.
+Point 15: casing, wheel, fans and controls as built for the size.
+Point 16: casing, wheel, fans and controls as built for the size.
+Point 17: casing, wheel, fans and controls as built for the size.
+Point 18: casing, wheel, fans and controls as built for the size.
+Point 19: casing, wheel, fans and controls as built for the size.
+Point 20: casing, wheel, fans and controls as built for the size.
+Point 21: casing, wheel, fans and controls as built for the size.
+Point 22: casing, wheel, fans and controls as built for the size.
+Point 23: casing, wheel, fans and controls as built for the size.
+Point 24: casing, wheel, fans and controls as built for the size.
+Point 25: casing, wheel, fans and controls as built for the size.
+Point 26: casing, wheel, fans and controls as built for the size.
+Point 27: casing, wheel, fans and controls as built for the size.
+Point 28: casing, wheel, fans and controls as built for the size.
+Point 29: casing, wheel, fans and controls as built for the size.
+Point 30: casing, wheel, fans and controls as built for the size.
+Point 31: casing, wheel, fans and controls as built for the size.
+Point 32: casing, wheel, fans and controls as built for the size.
+Point 33: casing, wheel, fans and controls as built for the size.
+Point 34: casing, wheel, fans and controls as built for the size.
+Point 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
+Point 2: casing, wheel, fans and controls as built for the size.
+Point 3: casing, wheel, fans and controls as built for the size.
+Point 4: casing, wheel, fans and controls as built for the size.
+Point 5: casing, wheel, fans and controls as built for the size.
+Point 6: casing, wheel, fans and controls as built for the size.
+Point 7: casing, wheel, fans and controls as built for the size.
+Point 8: casing, wheel, fans and controls as built for the size.
+Point 9: casing, wheel, fans and controls as built for the size.
+Point 10: casing, wheel, fans and controls as built for the size.
+Point 11: casing, wheel, fans and controls as built for the size.
+Point 12: casing, wheel, fans and controls as built for the size.
+Point 13: casing, wheel, fans and controls as built for the size.
+Point 14: casing, wheel, fans and controls as built for the size.
+Point 15: casing, wheel, fans and controls as built for the size.
+Point 16: casing, wheel, fans and controls as built for the size.
+Point 17: casing, wheel, fans and controls as built for the size.
+Point 18: casing, wheel, fans and controls as built for the size.
+Point 19: casing, wheel, fans and controls as built for the size.
+Point 20: casing, wheel, fans and controls as built for the size.
+Point 21: casing, wheel, fans and controls as built for the size.
+Point 22: casing, wheel, fans and controls as built for the size.
+Point 23: casing, wheel, fans and controls as built for the size.
+Point 24: casing, wheel, fans and controls as built for the size.
+Point 25: casing, wheel, fans and controls as built for the size.
+Point 26: casing, wheel, fans and controls as built for the size.
+Point 27: casing, wheel, fans and controls as built for the size.
+Point 28: casing, wheel, fans and controls as built for the size.
+Point 29: casing, wheel, fans and controls as built for the size.
+Point 30: casing, wheel, fans and controls as built for the size.
+Point 31: casing, wheel, fans and controls as built for the size.
+Point 32: casing, wheel, fans and controls as built for the size.
+Point 33: casing, wheel, fans and controls as built for the size.
+Point 34: casing, wheel, fans and controls as built for the size.
+Point 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('CBHRd', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBHRd', 'Control box with constant-airflow control and touch panel.
+Modbus connection.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CBHRd', 'Coffret de régulation à débit constant et écran tactile.
+Connexion Modbus.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBHRd', 'Regelkast met constant-debietregeling en aanraakscherm.
+Modbus-aansluiting.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBHRd', 'Regelbox mit Konstantvolumenstromregelung und Touch-Bedienteil.
+Modbus-Anschluss.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('HR_ROTpremium', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_ROTpremium', 'Premium rotary heat exchanger, sorption coated, variable speed.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_ROTpremium', 'Roue de récupération premium, revêtement à sorption, vitesse variable.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_ROTpremium', 'Premium roterende warmtewisselaar, sorptiecoating, variabel toerental.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_ROTpremium', 'Premium-Rotationswärmetauscher, sorptionsbeschichtet, drehzahlgeregelt.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('ANTIFREEZEKMPremium', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMPremium', 'Frost protection of the premium wheel by speed modulation.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMPremium', 'Protection antigel de la roue premium par modulation de vitesse.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMPremium', 'Vorstbeveiliging van het premium wiel door toerentalmodulatie.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMPremium', 'Frostschutz des Premium-Rades durch Drehzahlmodulation.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('ANTIFREEZEKMDisabled', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMDisabled', 'No frost protection: for mild climates only.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMDisabled', 'Sans protection antigel : climats doux uniquement.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMDisabled', 'Geen vorstbeveiliging: alleen voor een mild klimaat.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZEKMDisabled', 'Kein Frostschutz: nur für mildes Klima.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('HR_NVr', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_NVr', 'Hot-water post-heating coil, copper tubes, aluminium fins.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_NVr', 'Batterie de post-chauffage à eau chaude, tubes cuivre, ailettes aluminium.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_NVr', 'Warmwater-naverwarmingsbatterij, koperen buizen, aluminium lamellen.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_NVr', 'Warmwasser-Nachheizregister, Kupferrohre, Aluminiumlamellen.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('VENTRA_preGF', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRA_preGF', 'Pre-filter ISO coarse 60 % on the supply.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRA_preGF', 'Préfiltre ISO coarse 60 % à la pulsion.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRA_preGF', 'Voorfilter ISO coarse 60 % op de toevoer.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRA_preGF', 'Vorfilter ISO coarse 60 % in der Zuluft.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('HRd_GF', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HRd_GF', 'Filters: ePM1 55 % supply.
+ePM10 50 % extract.
+
+Filter change without tools.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HRd_GF', 'Filtres : ePM1 55 % pulsion.
+ePM10 50 % extraction.
+
+Changement sans outil.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HRd_GF', 'Filters: ePM1 55 % toevoer.
+ePM10 50 % afvoer.
+
+Wisselen zonder gereedschap.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HRd_GF', 'Filter: ePM1 55 % Zuluft.
+ePM10 50 % Abluft.
+
+Wechsel ohne Werkzeug.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('CTsmo0_2', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CTsmo0_2', 'Shut-off dampers with servo-motor, class 2 tightness.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CTsmo0_2', 'Registres d''obturation motorisés, étanchéité classe 2.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CTsmo0_2', 'Afsluitkleppen met servomotor, dichtheidsklasse 2.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CTsmo0_2', 'Absperrklappen mit Stellmotor, Dichtheitsklasse 2.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('KitAssembly', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('KitAssembly', 'Dismantling and assembly kit: the unit is delivered in parts.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('KitAssembly', 'Kit de démontage et remontage : l''unité est livrée en pièces.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('KitAssembly', 'Demontage- en montageset: de unit wordt in delen geleverd.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KitAssembly', 'Demontage- und Montageset: das Gerät wird in Teilen geliefert.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('T2_TB2', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Casing of thermal class T2 and thermal bridging class TB2.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Caisson de classe thermique T2 et de pont thermique TB2.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Omkasting van thermische klasse T2 en koudebrugklasse TB2.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Gehäuse der Wärmedurchgangsklasse T2 und Wärmebrückenklasse TB2.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('HR_GFext', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'External filter section in the supply duct.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'Section de filtre externe dans la gaine de pulsion.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'Externe filtersectie in het toevoerkanaal.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'Externe Filtersektion im Zuluftkanal.');
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'HR_ROT';
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'ANTIFREEZEKMStandard';
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'HR_BAextZEK6';
+UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'KWout';
+
 -- Components of the VENTRA KM sizes.
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTtl', 'S0000', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTtl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTbl', 'S0001', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTbl', '', '', '', NULL);

@@ -40,6 +40,22 @@ struct CatalogueKitLine {
     QString brandIcon, code, text, monte;
 };
 
+// The description keys and titles the catalogue documents take from the range.
+struct CatalogueDocKeys {
+    QString unitDescription;                          // empty: the product key
+    QString controlBox = QStringLiteral("CBHRd");
+    QString filter = QStringLiteral("HRd_GF");
+    QString preFilter = QStringLiteral("VENTRA_preGF");
+    QString hotWaterCoil = QStringLiteral("HR_NVr");
+    QString heaterOut = QStringLiteral("KWout"), heaterIn = QStringLiteral("KWin");
+    QString slipClampSuffix = QStringLiteral(" - SC20");
+    QString antifreezeDisabled = QStringLiteral("ANTIFREEZEKMDisabled");
+    // Air-stream labels of the unit schema with hand Right: left top, left bottom, right top,
+    // right bottom (hand Left exchanges the two sides).
+    QString schemaLabels[4] = {QStringLiteral("txt0511"), QStringLiteral("txt0508"), QStringLiteral("txt0509"),
+                               QStringLiteral("txt0510")};
+};
+
 struct CatalogueProfile {
     QString programName;      // executable: "LUMERAKMVARDcata"
     QString applicationTitle; // application title and data folder: "LUMERA KM VARD Catalog"
@@ -72,6 +88,8 @@ struct CatalogueProfile {
     QString startFanType, startFlux;
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
+    // Sizes whose size button hint names only the largest airflow of the first fan type.
+    QStringList firstFanTypeHintModels;
     // Sizes whose size button, when pointed at, shows the discontinued notice (txt0926 and the date).
     QStringList discontinuedModels;
     QDate discontinuedDate;
@@ -82,6 +100,7 @@ struct CatalogueProfile {
     HoverHook hoverHook = HoverHook::Wheel;
     std::vector<CatalogueModel> models;
     CatalogueKitLine csvKitLine; // empty code: no kit line
+    CatalogueDocKeys docKeys;
     // Model codes whose coil section takes only the "ER" side option (item 4).
     QStringList erOnlySideModels;
 

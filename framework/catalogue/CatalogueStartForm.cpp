@@ -122,10 +122,13 @@ void CatalogueStartForm::SpeedButton05MouseEnter(QWidget* sender) {
         return QString::number(ls ? lsFromM3h(*v) : roundHalfEven(*v));
     };
     const QString u = ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
-    const QString first = figure(true), other = figure(false);
-    sender->setToolTip(dm.Text(QStringLiteral("txt0759")) + QStringLiteral(": ") + dm.Text(QStringLiteral("txt0844")) +
-                       u'\n' + dm.Text(QStringLiteral("txt0845")) + QStringLiteral(": ") + first + u +
-                       QStringLiteral(" - ") + dm.Text(QStringLiteral("txt0846")) + QStringLiteral(": ") + other + u);
+    const QString first = figure(true);
+    QString hint = dm.Text(QStringLiteral("txt0759")) + QStringLiteral(": ") + dm.Text(QStringLiteral("txt0844")) +
+                   u'\n' + dm.Text(QStringLiteral("txt0845")) + QStringLiteral(": ") + first + u;
+    // A size offered with the first fan type only shows that maximum.
+    if (!m_cat.profile().firstFanTypeHintModels.contains(dm.S.ModeleHR))
+        hint += QStringLiteral(" - ") + dm.Text(QStringLiteral("txt0846")) + QStringLiteral(": ") + figure(false) + u;
+    sender->setToolTip(hint);
 }
 
 void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {

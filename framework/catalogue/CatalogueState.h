@@ -67,6 +67,16 @@ struct CatalogueState {
     int ImageBACWidth = 0, ImageBALWidth = 22, ImageBARWidth = 22; // coil pictures, pixels
     QString PoidsUnite; // unit weight, kg, one decimal
     std::array<double, 56> RecutechOutput{}; // no wheel calculation: every value stays 0
+    // Plate units with top connections: the twenty component records of the two air paths
+    // (in the program's code order), the recovery input (20 values), the exchanger output
+    // (37 values; the empty hooks never compute it, so GSOutputCalculated stays false), the
+    // silencer's attenuation per octave band and the last airflow through the bypass.
+    std::array<::kv::MySING, 20> PlateSING{};
+    std::array<double, 20> RecutechInput{};
+    std::array<double, 37> GSOutput{};
+    bool GSOutputCalculated = false;
+    std::array<double, 8> SilencerAttenuation{};
+    int LastBypassAirflow = 0;
 };
 
 // Clears one component record; its largest heater power (kwMAX) stays.

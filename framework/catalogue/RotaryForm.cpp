@@ -356,6 +356,39 @@ RotaryChoices RotaryCatalogueForm::choices() const {
     return c;
 }
 
+CatalogueDocInputs RotaryCatalogueForm::documentInputs() const {
+    CatalogueDocInputs in;
+    in.choices = choices();
+    const CatalogueModel* m = model();
+    const int fan = wwRadioGroupFAN->itemIndex();
+    in.fanType = fan == 0 ? m_cat.profile().firstFanType : fan == 1 && m ? m->fanItem1Code : QString();
+    in.filterSection = wwCheckBoxGFext->isChecked();
+    in.coilMounting = wwRadioGroupBAVEX->itemIndex();
+    for (int p = 1; p <= 8; ++p) {
+        const ui::Image* img = Image[size_t(p)];
+        CatalogueDocPicture& d = in.image[size_t(p)];
+        const QString dessin = img->property("dessin").toString();
+        // A base picture under a section side counts only while it is shown.
+        const bool shown = (p != 7 && p != 8) || !img->isHidden();
+        if (dessin.isEmpty() || !shown) continue;
+        d.file = catalogueDrawingFile(m_dm, dessin);
+        if (d.file.isEmpty()) continue;
+        d.width = img->width();
+        d.height = img->height();
+    }
+    in.slotHeight = {PanelOptionLeftTop->height(), PanelOptionLeftBottom->height(), PanelOptionRightTop->height(),
+                     PanelOptionRightBottom->height()};
+    return in;
+}
+
+bool RotaryCatalogueForm::computeAirPaths() {
+    m_reported = false;
+    double pv = 0, pn = 0;
+    const bool vicie = CalculPDCAirVicie(pv);
+    const bool neuf = CalculPDCAirNeuf(pn);
+    return vicie && neuf;
+}
+
 void RotaryCatalogueForm::showPage(QWidget* page) {
     for (QWidget* p : {Panel1, PanelHRdBA, PanelKMGF}) p->lower();
     page->raise();
@@ -1425,8 +1458,9 @@ void RotaryCatalogueForm::BitBtnWithColor3Click() {
     close();
 }
 
-void openRotaryConfiguration(TDM1& dm, QWidget* startForm) {
+void openRotaryConfiguration(TDM1& dm, QWidget* startForm, const std::function<void(RotaryCatalogueForm&)>& setUp) {
     RotaryCatalogueForm f(dm, startForm);
+    if (setUp) setUp(f);
     // The drawing frame by the size's layout group.
     const CatalogueModel* m = CatalogueData::of(dm).profile().model(dm.S.ModeleHR);
     const bool a = m && m->layoutGroup == QLatin1String("A");

@@ -7,6 +7,7 @@
 // range's values come from its catalogue profile; the rules are RotaryRules.
 
 #include "CatalogueData.h"
+#include "CatalogueImpressions.h"
 #include "RotaryRules.h"
 
 #include <KvCheckBox.h>
@@ -111,6 +112,12 @@ public:
     void BitBtnWithColor3Click(); // back
 
     RotaryChoices choices() const;
+    // What the documents read of the form: the choices, the fan maker and the unit drawing's
+    // pictures with their sizes.
+    CatalogueDocInputs documentInputs() const;
+    // Both air paths from the current choices, as a side click computes them; a failing
+    // component is reported once and false is returned.
+    bool computeAirPaths();
     bool sectionPageInFront() const { return m_sectionPage; }
     const CatalogueModel* model() const;
 
@@ -194,6 +201,8 @@ private:
 
 // The start form's opening of the configuration form of the size in ModeleHR: the drawing
 // frame sized by the size's layout group, shown modally, released.
-void openRotaryConfiguration(TDM1& dm, QWidget* startForm);
+// `setUp` gives the range's seams to the form before it is shown.
+void openRotaryConfiguration(TDM1& dm, QWidget* startForm,
+                             const std::function<void(RotaryCatalogueForm&)>& setUp = {});
 
 } // namespace kv

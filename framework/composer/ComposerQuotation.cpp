@@ -55,10 +55,15 @@ quotation::QuotationProfile ComposerQuotationHost::quotationProfile() const {
     return p ? p->quotation : quotation::QuotationProfile{};
 }
 
+quotation::QuotationUi& ComposerQuotationUi() {
+    static quotation::QuotationUi ui;
+    return ui;
+}
+
 void OpenComposerQuotation(TDM1& dm, QWidget* owner, double prixTotal) {
     ComposerQuotationHost host(dm, prixTotal);
-    quotation::QuotationUi ui;
-    ui.translationEditor = [&dm](QWidget* o, int page) { openTranslationEditor(dm, o, page, true); };
+    quotation::QuotationUi ui = ComposerQuotationUi();
+    if (!ui.translationEditor) ui.translationEditor = [&dm](QWidget* o, int page) { openTranslationEditor(dm, o, page, true); };
     auto form = quotation::createQuotationForm(dm, host, ui, owner);
     form->exec();
 }

@@ -4,6 +4,7 @@
 // its price lines; the documents are the program's (its composer profile's calls).
 
 #include <QuotationHost.h>
+#include <QuotationUi.h>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ private:
     TDM1& m_dm;
     double m_total;
 };
+
+// The dialogs and desktop calls the quotation forms use (save dialog, printer dialog, opening
+// a finished PDF ...); empty members take the forms' own. Tests set them to drive the road.
+quotation::QuotationUi& ComposerQuotationUi();
 
 // The print button's last step: the quotation form (plain, or the CRM one when the CRM link
 // is set) with the total in its gross-price field, modal, released when it closes.

@@ -5,6 +5,19 @@
 #include <QRegularExpression>
 #include <cmath>
 
+namespace kv {
+namespace {
+// a / b rounded to the nearest whole number, halves to even (a >= 0, b > 0).
+long long divHalfEven(long long a, long long b) {
+    long long q = a / b, r = a % b;
+    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
+    return q;
+}
+} // namespace
+long long ComposerLsFromM3h(long long m3h) { return divHalfEven(m3h * 10, 36); }
+long long ComposerM3hFromLs(long long ls) { return divHalfEven(ls * 36, 10); }
+} // namespace kv
+
 namespace kv::composer {
 
 namespace {

@@ -16,6 +16,13 @@
 #include <QVector>
 #include <optional>
 
+namespace kv {
+// Airflow conversions of the start form, exact on whole numbers: m³/h ÷ 3.6 and l/s × 3.6,
+// rounded to the nearest whole number, halves to even.
+long long ComposerLsFromM3h(long long m3h);
+long long ComposerM3hFromLs(long long ls);
+} // namespace kv
+
 namespace kv::composer {
 
 // Pixels of a catalogue dimension (mm) on the plan at a scale in percent (halves to even).

@@ -16,13 +16,6 @@ namespace kv {
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
 
-// a / b rounded to the nearest whole number, halves to even (a >= 0, b > 0).
-long long divHalfEven(long long a, long long b) {
-    long long q = a / b, r = a % b;
-    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
-    return q;
-}
-
 class HoverFilter : public QObject {
 public:
     HoverFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
@@ -36,8 +29,6 @@ private:
 };
 } // namespace
 
-long long ComposerLsFromM3h(long long m3h) { return divHalfEven(m3h * 10, 36); }
-long long ComposerM3hFromLs(long long ls) { return divHalfEven(ls * 36, 10); }
 
 QString FaceVelocity(double m3h, double hMm, double lMm) {
     const double a = hMm / 1000.0 * lMm / 1000.0;

@@ -4,6 +4,7 @@
 // size check and the opening of the composer with the row carried over to the size.
 
 #include "ComposerProfile.h"
+#include "ComposerRules.h"
 
 #include <KvUi.h>
 #include <ProgramProfile.h>
@@ -21,10 +22,6 @@ namespace kv {
 class TDM1;
 class TFrm_Menu;
 
-// Airflow conversions of the start form, exact on whole numbers: m³/h ÷ 3.6 and l/s × 3.6,
-// rounded to the nearest whole number, halves to even.
-long long ComposerLsFromM3h(long long m3h);
-long long ComposerM3hFromLs(long long ls);
 // Coil-face velocity caption line of an airflow (m³/h) over a face of h × l mm: "2,35 m/s".
 QString FaceVelocity(double m3h, double hMm, double lMm);
 

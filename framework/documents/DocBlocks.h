@@ -42,6 +42,9 @@ struct HeaderValues {
     int nbrePages = 0;
     QString unitDescription; // StringGridDetail (1, 0)
     QString poidsUnite;      // kg
+    // A unit text of more than 90 characters is set in this size to stay inside its frame
+    // (0: the regular 8).
+    double longUnitTextSize = 0;
 
     // Layout (the defaults are the unit documents'; the KOIL sheet is narrower): right edge of
     // the logo, the title box, the label keys of the customer box, the frames' heights and
@@ -55,6 +58,7 @@ struct HeaderValues {
     int lineHeight = 14;                      // unit frame and the lines under it
     int lineTextDy = 4;                       // text below the top of those frames
     int frameGap = 4;                         // between those frames and after the last
+    double unitTextX = 100;                   // the unit line's text after its label
     QVector<QPair<QString, QString>> extraLines;
 };
 // The customer box values of Commun\LastOffre, the CRM link, the date and the user name.
@@ -89,8 +93,8 @@ void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile)
 // ---------------------------------------------------------------------------------------
 // Descriptions
 
-// The unit description of `key`: frame, the lines, PosCourante = start + 8 (n + 1) + 4.
-void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start);
+// The unit description of `key`: frame, the lines, PosCourante = start + 8 (n + 1) + endGap.
+void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start, int endGap = 4);
 // A titled description block (control box "txt0666", condensate pump "txt0874", casing ...):
 // frame to start + 8 n + 16, bold title, lines from start + 12; PosCourante = start + 8 n + 20.
 void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start);
@@ -106,6 +110,11 @@ struct PriceView {
     // frame's bottom with comment 1 or comment 2 and the gap to the next block.
     bool validityLeft = false;
     int comment1Bottom = 40, comment2Bottom = 48, endGap = 4;
+    int ficheEndGap = 4; // a technical sheet's gap after its comments' frame
+    // The detail and option lists: heading of the code column, the frame's height and the
+    // advance after the block beyond 8 units a row.
+    QString codeHeadingKey = QStringLiteral("txt0471");
+    int listFrame = 30, listAdvance = 34;
     bool showPrixAvecDetail = true;
     bool showPrixBrut = true;
     bool ficheTechnique = false;
@@ -137,12 +146,15 @@ struct SupplyRecord {
 };
 // `fanType` not empty: the row of that FANtype.
 SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType = {});
+// The same row also selected by fan maker and heater voltage (the catalogues' table).
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW);
 // The electric heaters of the configuration: how many (0..2) and which paths have one, and
 // the codes the supply texts give them (a partner brand's "EV" / "EN").
 struct HeaterCount {
     int nbreKW = 0;
     bool kwin = false;  // SingKWin.PDC > 0
     bool kwout = false; // SingKWout.PDC > 0
+    bool kwout2 = false; // a second heater after the unit (another outCode)
     QString inCode = QStringLiteral("KWin"), outCode = QStringLiteral("KWout");
 };
 // What the production sheets of the programs place differently: the x of the second

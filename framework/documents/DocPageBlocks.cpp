@@ -77,11 +77,11 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
     p.PosCourante() = p.PosBloc() = U;
     p.frame(30, U, 450, U + h.lineHeight);
     p.text(35, U + h.lineTextDy, WithColon(p.T(QStringLiteral("txt0018"))));
-    p.font(8, true);
-    p.text(100, U + h.lineTextDy,
-           unitText ? *unitText
-                    : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) + h.weightSeparator +
-                          h.poidsUnite + QStringLiteral(" kg)"));
+    const QString unit = unitText ? *unitText
+                                  : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) +
+                                        h.weightSeparator + h.poidsUnite + QStringLiteral(" kg)");
+    p.font(h.longUnitTextSize > 0 && unit.size() > 90 ? h.longUnitTextSize : 8, true);
+    p.text(h.unitTextX, U + h.lineTextDy, unit);
     p.font(8);
     for (const auto& [key, value] : h.extraLines) {
         U += h.lineHeight + h.frameGap;
@@ -132,7 +132,7 @@ void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile)
                     QStringLiteral("Version ") + v.version + QStringLiteral(") - ") + v.date);
 }
 
-void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
+void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start, int endGap)
 {
     DocPen p(ctx);
     const int S = start;
@@ -142,7 +142,7 @@ void PrintDescriptionPDF(DocContext& ctx, const QString& key, int start)
     const int n = int(lines.size());
     p.frame(30, S, 450, S + 8 * n + 8);
     for (int k = 1; k <= n; ++k) p.text(35, S + 8 * k - 4, lines[k - 1]);
-    p.PosCourante() = p.PosBloc() = S + 8 * n + 12;
+    p.PosCourante() = p.PosBloc() = S + 8 * n + 8 + endGap;
 }
 
 void PrintTitledDescriptionPDF(DocContext& ctx, const QString& titleKey, const QString& descriptionKey, int start)

@@ -19,11 +19,11 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
     const bool prices = v.pricesShown();
     const double f = v.coeffRemise;
     p.font(8);
-    p.frame(30, S, 450, S + 8 * nbre + 30);
+    p.frame(30, S, 450, S + 8 * nbre + v.listFrame);
     p.font(8, true);
     p.text(35, S + 3, p.T(prices ? QStringLiteral("txt0311") : QStringLiteral("txt0771")));
     p.font(8, false, true);
-    p.text(35, S + 12, p.T(QStringLiteral("txt0471")));
+    p.text(35, S + 12, p.T(v.codeHeadingKey));
     p.text(110, S + 12, p.T(QStringLiteral("txt0313")));
     if (prices) p.textRight(400, 445, S + 12, priceHead(p, v));
     p.font(8);
@@ -43,7 +43,7 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
                     FormatPrix(DocNum(Cell(g, last, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, last, 3));
     }
     p.dottedRows(S + 11, 2, nbre + 1);
-    p.PosCourante() = p.PosBloc() = S + 8 * nbre + 34;
+    p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;
 }
 
 void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccessories>& list, qsizetype length,
@@ -55,9 +55,9 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
     const bool prices = v.pricesShown();
     const double f = v.coeffRemise;
     p.font(8);
-    p.frame(30, S, 450, S + 8 * nbre + 30);
+    p.frame(30, S, 450, S + 8 * nbre + v.listFrame);
     p.font(8, false, true);
-    p.text(35, S + 12, p.T(QStringLiteral("txt0471")));
+    p.text(35, S + 12, p.T(v.codeHeadingKey));
     p.text(70, S + 12, p.T(QStringLiteral("txt0090")));
     p.text(110, S + 12, p.T(QStringLiteral("txt0313")));
     if (prices) p.textRight(400, 445, S + 12, priceHead(p, v));
@@ -91,7 +91,7 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
         p.textRight(345, 445, y, FormatPrix(sum, v.decimales) + QStringLiteral(" ") + v.devise);
     }
     p.dottedRows(S + 11, 2, nbre + 1);
-    p.PosCourante() = p.PosBloc() = S + 8 * nbre + 34;
+    p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;
 }
 
 void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start)
@@ -110,8 +110,8 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
         else { bottom = S + 30; }
         end = bottom + v.endGap;
     } else {
-        if (c2) { bottom = S + 24; end = S + 28; }
-        else if (c1) { bottom = S + 16; end = S + 20; }
+        if (c2) { bottom = S + 24; end = bottom + v.ficheEndGap; }
+        else if (c1) { bottom = S + 16; end = bottom + v.ficheEndGap; }
         else { framed = false; end = S; }
     }
     p.font(8);

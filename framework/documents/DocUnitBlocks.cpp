@@ -12,7 +12,9 @@ namespace kv::doc {
 // ---------------------------------------------------------------------------------------
 // Supplies and production
 
-SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType)
+namespace {
+// The AlimKW row of a model and heater count, and of the fan maker and heater voltage when given.
+SupplyRecord readAlim(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW)
 {
     SupplyRecord r;
     try {
@@ -21,6 +23,10 @@ SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QStr
         if (!fanType.isEmpty()) {
             sql += QStringLiteral(" AND FANtype=:f");
             params.insert(QStringLiteral("f"), fanType);
+        }
+        if (!voltageKW.isEmpty()) {
+            sql += QStringLiteral(" AND VoltageKW=:v");
+            params.insert(QStringLiteral("v"), voltageKW);
         }
         kv::db::Rows rows = dm.select(dm.databaseName(), sql, params);
         if (!rows.rows.empty()) {
@@ -36,6 +42,17 @@ SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QStr
     }
     return r;
 }
+} // namespace
+
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType)
+{
+    return readAlim(dm, modele, nbreKW, fanType, {});
+}
+
+SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType, const QString& voltageKW)
+{
+    return readAlim(dm, modele, nbreKW, fanType, voltageKW);
+}
 
 namespace {
 // The heater suffix of the supply texts: " KWin" / " KWout" by the heaters present.
@@ -44,6 +61,7 @@ QString heaterEnds(const HeaterCount& h)
     QString ends;
     if (h.kwin) ends += u' ' + h.inCode;
     if (h.kwout) ends += u' ' + h.outCode;
+    if (h.kwout2) ends += u' ' + h.outCode;
     return ends;
 }
 // Both heaters, joined by " + " (supply block) or "/" (production sheet).

@@ -10,7 +10,7 @@
 
 namespace kv::quotation {
 
-CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6Design)
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6Design, bool pebEveryLanguage)
 {
     CertificatePresets p;
     const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
@@ -27,7 +27,7 @@ CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6
         return design;
     };
     const int lang = dm.S.LangueID;
-    if (lang == 2 || lang == 3) {
+    if (pebEveryLanguage || lang == 2 || lang == 3) {
         p.pebVisible = true;
         p.pebChecked = preset("wwCheckBoxPEB.Checked", false);
     }

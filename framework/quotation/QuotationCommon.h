@@ -38,8 +38,10 @@ struct CertificatePresets {
 // "wwCheckBoxLOT6.Checked" and "RadioButtonAvecGraphLOT6.Enabled" under the machine key
 // "Kalvor Group\<title>\Customize". A missing preset keeps the design state; one that is not a boolean keeps it too
 // and adds a message (text of keys::PresetNotBoolean) to `messages`. `lot6Design`: the Ecodesign
-// box's design state.
-CertificatePresets certificatePresets(TDM1& dm, QStringList* messages = nullptr, bool lot6Design = true);
+// box's design state. `pebEveryLanguage`: the PEB box is shown for every language (else for
+// languages 2 and 3 only).
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages = nullptr, bool lot6Design = true,
+                                      bool pebEveryLanguage = false);
 
 // The 9 items of the documentation-language list: the languages 1 to 7, 9, and "2 / 3".
 QStringList documentationLanguages(TDM1& dm);

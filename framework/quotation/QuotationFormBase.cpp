@@ -224,7 +224,7 @@ void QuotationFormBase::FormCreate()
 {
     PanelGraphLOT6->setFrameShape(QFrame::NoFrame); // no outer bevel
     QStringList problems;
-    const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design);
+    const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design, profile_.pebEveryLanguage);
     wwCheckBoxPEB->setVisible(p.pebVisible);
     wwCheckBoxPEB->setChecked(p.pebChecked);
     wwCheckBoxLOT6->setChecked(p.lot6Checked);

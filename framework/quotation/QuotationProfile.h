@@ -32,6 +32,8 @@ struct QuotationProfile {
     // The energy-performance certificate box as the machine presets have it; false: hidden and
     // unticked whatever the presets say.
     bool pebBox = true;
+    // The PEB box shown for every user language (else only for languages 2 and 3).
+    bool pebEveryLanguage = false;
     // The with/without graph panel of the Ecodesign option; false: never shown.
     bool graphPanel = true;
     // The price-detail group "Détail"; false: hidden, the flag restored from the last offer is

@@ -270,6 +270,7 @@ void TFrm_KVGsql::FormActivate()
     restoreCommonEntries();
     openTermLookups();
     LabelDelaiMin->setText(host().delaiMinLabel());
+    if (profile().pebEveryLanguage) wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
     showGraphPanel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "OrnDetailForms.h"
 #include "OrnFan.h"
+#include "OrnImpressions.h"
 
 #include <ComposerPressure.h>
 #include <ComposerQuotation.h>
@@ -82,6 +83,8 @@ kv::ComposerProfile makeComposer() {
     q.graphPanel = false;
     q.lot6Box = false; // never ticked
     q.pdfWithoutArchiveCloses = true;
+    c.printDocument = &PrintOrnDocument;
+    c.exportCsv = &ExportOrnCsv;
     return c;
 }
 } // namespace

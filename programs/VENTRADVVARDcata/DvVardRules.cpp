@@ -136,21 +136,22 @@ std::map<QString, GroupTexts> dvvardCaptions(int hand, const TextOf& T) {
 }
 
 std::array<QString, 5> dvvardDescription(Control control, int idx, const DescriptionInputs& in, const TextOf& T) {
+    // Texts are looked up only for the case at hand (every lookup reads the language table).
     auto t = [&](const char* k) { return T(QString::fromLatin1(k)); };
     // The Slip Clamps suffix, and the same without its leading " +".
-    const QString suffix = in.duct == 1 ? QStringLiteral(" + ") + t("txt0791") : QString();
-    const QString bare = suffix.mid(2);
-    const QString er = t("txt0347") + QStringLiteral(" / ") + t("txt0348");
+    auto suffix = [&] { return in.duct == 1 ? QStringLiteral(" + ") + t("txt0791") : QString(); };
+    auto bare = [&] { return suffix().mid(2); };
+    auto er = [&] { return t("txt0347") + QStringLiteral(" / ") + t("txt0348"); };
     auto one = [](const QString& d) { return std::array<QString, 5>{d, {}, {}, {}, {}}; };
     const QString c = QStringLiteral(" (") + in.caption + u')';
     switch (control) {
     case Control::Connection:
         switch (idx) {
-        case kSC: return one(bare + c);
-        case kMSSC: return one(t("txt0650") + suffix + c);
-        case kCTSC: return one(t("txt0624") + suffix + c);
-        case kCTMSSC: return one(t("txt0624") + QStringLiteral(" + ") + t("txt0650") + suffix + c);
-        case kER: return one(er + c);
+        case kSC: return one(bare() + c);
+        case kMSSC: return one(t("txt0650") + suffix() + c);
+        case kCTSC: return one(t("txt0624") + suffix() + c);
+        case kCTMSSC: return one(t("txt0624") + QStringLiteral(" + ") + t("txt0650") + suffix() + c);
+        case kER: return one(er() + c);
         default: return {};
         }
     case Control::KitCA: return idx == 0 ? one(t("txt0858")) : std::array<QString, 5>{};
@@ -160,9 +161,9 @@ std::array<QString, 5> dvvardDescription(Control control, int idx, const Descrip
     case Control::Silencer: return one(t("txt0912"));
     case Control::SectionEnd:
         switch (idx) {
-        case 1: case 2: return one(t("txt0650") + suffix);
-        case 3: return one(bare);
-        case 4: return one(er);
+        case 1: case 2: return one(t("txt0650") + suffix());
+        case 3: return one(bare());
+        case 4: return one(er());
         default: return {};
         }
     case Control::CoilApplication:
@@ -279,6 +280,14 @@ double relativeHumidityAfterHeater(double T, double xGkg, double pHpa) {
     const double x = 0.001 * xGkg, P = pHpa * 100;
     const double ps = std::pow(10.0, 7.625 * T / (241.6 + T) + 2.7877);
     return (x * P / (0.622 + x)) / ps;
+}
+
+double relativeHumidityAfterKWin(double T, const std::array<double, 37>& gs) {
+    return relativeHumidityAfterHeater(T, gs[11], gs[1]);
+}
+
+void fillRecutechInWithHrIn(std::array<double, 20>& in, const std::array<double, 9>& hr) {
+    for (size_t i = 0; i < hr.size(); ++i) in[i] = hr[i];
 }
 
 void fillRecutechOutWithHrOut(std::array<double, 56>& out, const std::array<double, 37>& hr) {

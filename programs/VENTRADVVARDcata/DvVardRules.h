@@ -134,6 +134,13 @@ QString dvvardBarCode(const DvVardChoices& c, const kv::BarCodeInputs& in);
 // pressure `pHpa` (hPa): (x P / (0,622 + x)) / ps, ps = 10^(7,625 T / (241,6 + T) + 2,7877).
 double relativeHumidityAfterHeater(double T, double xGkg, double pHpa);
 
+// GetRelativeHumidityAfterKWin: the same for the humidity ratio (element 11, g/kg) and the
+// pressure (element 1, hPa) of the exchanger output record.
+double relativeHumidityAfterKWin(double T, const std::array<double, 37>& gsOutput);
+// The recovery input record (20 values) from an exchanger input record (9 values): the nine
+// values in elements 0 .. 8, the others as they were.
+void fillRecutechInWithHrIn(std::array<double, 20>& in, const std::array<double, 9>& hr);
+
 // The recovery output record (56 values) from an exchanger output record (37 values): the
 // state translated (-1, 0 → 0; 1 → 17; 2 → 6; 3 → 14; 4 → 10; 5 → 2; 6 → 1; 7 → 3;
 // 8 .. 15 → 19; another state leaves element 0 as it was), the pressure × 100, the mapped

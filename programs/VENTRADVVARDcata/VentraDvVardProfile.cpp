@@ -26,6 +26,7 @@ kv::CatalogueProfile ventraDvVardCatalogue() {
     c.startFanType = QStringLiteral("ZA");
     c.startFlux = QStringLiteral("PULSION");
     c.sizeButtons = true;
+    c.firstFanTypeHintModels = {QStringLiteral("RADOd18")};
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;

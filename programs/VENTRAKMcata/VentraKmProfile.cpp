@@ -1,5 +1,7 @@
 #include "VentraKmProfile.h"
 
+#include "VentraKmQuotation.h"
+
 #include <CatalogueStartForm.h>
 #include <RotaryForm.h>
 
@@ -67,6 +69,8 @@ kv::ProgramProfile ventraKmProfile() {
     return p;
 }
 
-void openConfiguration(kv::TDM1& dm, QWidget* startForm) { kv::openRotaryConfiguration(dm, startForm); }
+void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
+    kv::openRotaryConfiguration(dm, startForm, [](kv::RotaryCatalogueForm& f) { f.openQuotation = &openQuotation; });
+}
 
 } // namespace ventrakm

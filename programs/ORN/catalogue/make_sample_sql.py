@@ -288,18 +288,122 @@ def shared_sql():
     return sql
 
 
+DESCRIPTION = {
+    "ORN": [
+        "Modular air-handling unit ORN, composed module by module for the supply airflow.",
+        "Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.",
+        "Panels of 50 mm on request, with the same finish and a higher thermal class.",
+        "Profiles of extruded aluminium with rounded corners and thermal breaks.",
+        "Access doors with hinges and lockable handles on the service side.",
+        "Every module on its own frame, joined to the next by clamps and seals.",
+        "",
+        "EC fans with backward-curved impellers and integrated speed control.",
+        "Fans on anti-vibration mounts, flexible connection at the outlet.",
+        "Filters in frames with seals, bag filters with a pressure switch.",
+        "Coils of copper tubes and aluminium fins, casing of galvanised steel.",
+        "Drain pans of stainless steel under every cooling coil.",
+        "Electric heaters with two safety thermostats and a manual reset.",
+        "Dampers of aluminium blades moving in opposite directions.",
+        "Mixing boxes with two dampers for the outdoor and the return air.",
+        "Silencers with baffles of mineral wool behind perforated sheet.",
+        "Sections for measuring and servicing between the functional modules.",
+        "Connections by flanges of 30 mm on every air opening.",
+        "Weatherproof roof for outdoor installation on request.",
+        "Base frame of galvanised steel profiles, 100 mm high, on request.",
+        "The unit is delivered in modules ready for assembly on site.",
+        "Lifting lugs on every module; lifting instructions supplied.",
+        "Wiring of the fans to a terminal box on the casing.",
+        "Controls and their cabinet on request, factory-wired and tested.",
+        "Each unit is tested for air tightness before delivery.",
+        "Leakage of the casing class L2, filter bypass class F9.",
+        "Mechanical strength of the casing class D2.",
+        "Thermal transmittance class T3, thermal bridging factor class TB3.",
+        "Acoustic insulation of the casing according to the panel thickness.",
+        "Documentation: quotation, technical sheet, plan and order form.",
+        "Spare filters and maintenance kits are available as options.",
+        "Warranty of two years on all parts from the date of delivery.",
+    ],
+    "RKW": [
+        "Heater control RKW: step controller for the electric heater of the unit.",
+        "Supply air temperature sensor, limiter and flow switch included.",
+        "Mounted in the control cabinet and wired to the heater's terminals.",
+    ],
+}
+
+
+def description_sql():
+    cols = ("\"MODEL\", \"VENTRAHSGT\", \"KEV\", \"PARIODV\", \"TESSELUNITDV\", \"VENTRAKM\", \"VENTRAZDV\", "
+            "\"VENTRADVVARD\", \"VENTRAKMVARD\", \"VENTRAHS\", \"LUMERAKMVARD\", \"LUMERADVMODA\", \"LUMERADVVARD\", "
+            "\"KORDA\", \"RMTKPV\", \"ORN\", \"VENTRAORN\", \"KOIL\"")
+    sql = ("\n-- The unit description of the documents (row ORN, more than thirty lines, one empty) and the\n"
+           "-- heater-control description (row RKW), in the four sample languages.\n")
+    prefix = {1: "", 2: "(FR) ", 3: "(NL) ", 4: "(DE) "}
+    for model, lines in DESCRIPTION.items():
+        sql += (f"INSERT INTO \"description00\" ({cols}) VALUES ({q(model)}, '', '', '', '', '', '', '', '', '', '', "
+                "'', '', '', '', 'x', '', '');\n")
+        for lang in range(1, 5):
+            text = "\n".join((prefix[lang] + l) if l else "" for l in lines)
+            sql += f"INSERT INTO \"description{lang:02d}\" (\"MODEL\", \"LANGUE\") VALUES ({q(model)}, {q(text)});\n"
+    return sql
+
+
+LOT6_COLS = ["CODEID", "TYPEHR", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC", "RENDTHERM",
+             "DEBITnominal", "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion", "VITESSEextraction", "PRESSIONextNom",
+             "PDCintPulsion", "PDCintExtraction", "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON",
+             "PERFENERGIEFILTREpulsion", "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax",
+             "DEBITref", "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
+
+
+def lot6_sql():
+    """Ecodesign rows of the ORN models by TYPEHR; ORN P2 has none (the sheet then has no body)."""
+    sql = ("-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR).\n"
+           "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    sql += ("CREATE TABLE IF NOT EXISTS \"CertifLOT6\" (" + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS)
+            + ");\nCREATE INDEX IF NOT EXISTS \"CertifLOT6_TYPEHR\" ON \"CertifLOT6\" (TYPEHR ASC);\n")
+    rows = []
+    for model, typ, q_nom, watt, sfp in (("ORN U2", "txt0745", "0,75", "520", "610"), ("ORN U3", "txt0746", "1,05", "690", "640"),
+                                         ("ORN U4", "txt0747", "1,20", "780", "655"), ("ORN M8", "txt0748", "2,40", "1560", "660")):
+        r = {c: "" for c in LOT6_COLS}
+        r.update({"TYPEHR": model, "TYPOLOGIE": typ, "FABRICANT": "Kalvor Group", "MOTORISATION": "txt9080",
+                  "DEBITnominal": q_nom, "PUISSANCEelecABS": watt, "SFPINT": sfp, "VITESSEpulsion": "2,4",
+                  "PRESSIONextNom": "250", "PDCintPulsion": "180", "RENDstatVENTILO": "58,0", "FUITESext": "2,0",
+                  "dBACAISSON": "62", "DEBITmax": q_nom, "DEBITref": q_nom, "PRESSIONextRef": "50", "SPI": "0,40",
+                  "FACTEURctrl": "1"})
+        rows.append([r[c] for c in LOT6_COLS])
+    sql += inserts("CertifLOT6", LOT6_COLS, rows)
+    return sql
+
+
+def arrow(left):
+    pts = "4,20 40,4 40,14 76,14 76,26 40,26 40,36" if left else "76,20 40,4 40,14 4,14 4,26 40,26 40,36"
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40" viewBox="0 0 80 40">'
+            f'<polygon points="{pts}" fill="#333"/></svg>\n')
+
+
+def ms_picture(with_kbs):
+    box = '<rect x="40" y="60" width="60" height="40" fill="none" stroke="#000" stroke-width="1"/>' if with_kbs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="140" height="110" viewBox="0 0 140 110">'
+            f'<rect x="10" y="10" width="120" height="90" fill="none" stroke="#000" stroke-width="2"/>'
+            f'<line x1="10" y1="55" x2="130" y2="55" stroke="#000" stroke-width="1"/>{box}</svg>\n')
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--repo", default=os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     repo = os.path.abspath(ap.parse_args().repo)
     write(os.path.join(repo, "data", "DatasORN", "10_product.sql"), product_sql())
-    write(os.path.join(repo, "data", "DatasKalvorGroup", "73_orn_config.sql"), shared_sql())
+    write(os.path.join(repo, "data", "DatasKalvorGroup", "73_orn_config.sql"), shared_sql() + description_sql())
+    write(os.path.join(repo, "data", "DatasORN", "65_lot6.sql"), lot6_sql())
     pics = os.path.join(repo, "data", "Drawings", "ORN")
     for dessin, typ, _tri, length, _c, articles, _l in MODULES:
         label = articles[0][0] or dessin
         w, h = max(40, length // 4), 160
         write(os.path.join(pics, f"{dessin}.svg"), picture(dessin, label, w, h))
     write(os.path.join(pics, "450010b.svg"), picture("450010b", "MS/KB", 75, 160))
+    write(os.path.join(pics, "flechegauche.svg"), arrow(True))
+    write(os.path.join(pics, "flechedroite.svg"), arrow(False))
+    write(os.path.join(pics, "ms.svg"), ms_picture(False))
+    write(os.path.join(pics, "msb.svg"), ms_picture(True))
     # The fans' dimension drawings, by fan code; the last size has none (the viewer opens empty).
     for s in SIZES[:-1]:
         dp = "DP " if s[0] in ("M6", "M8") else ""

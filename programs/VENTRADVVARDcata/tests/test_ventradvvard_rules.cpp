@@ -294,6 +294,21 @@ TEST(DvVardRules, RelativeHumidityAfterTheHeater) {
     EXPECT_NEAR(relativeHumidityAfterHeater(10, xs, 1013), 1.0, 1e-9);
 }
 
+TEST(DvVardRules, RelativeHumidityFromTheExchangerOutputAndRecoveryInput) {
+    std::array<double, 37> gs{};
+    gs[1] = 1013;
+    gs[11] = 7.3;
+    EXPECT_NEAR(relativeHumidityAfterKWin(20, gs), 0.50, 0.005);
+    EXPECT_DOUBLE_EQ(relativeHumidityAfterKWin(20, gs), relativeHumidityAfterHeater(20, 7.3, 1013));
+    std::array<double, 20> in{};
+    in.fill(-1);
+    fillRecutechInWithHrIn(in, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(in[0], 1);
+    EXPECT_EQ(in[8], 9);
+    EXPECT_EQ(in[9], -1);
+    EXPECT_EQ(in[19], -1);
+}
+
 TEST(DvVardRules, RecoveryOutputFromTheExchangerOutput) {
     std::array<double, 37> hr{};
     for (size_t i = 0; i < hr.size(); ++i) hr[i] = 100 + double(i);

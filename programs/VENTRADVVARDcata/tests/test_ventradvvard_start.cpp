@@ -11,6 +11,8 @@
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
+#include <DvVardCalc.h>
+#include <KvNumber.h>
 #include <VentraDvVardProfile.h>
 
 #include <QApplication>
@@ -149,6 +151,23 @@ TEST(VentraDvVardStart, StartFormHidesItsDutyAndSizesAndBuildsSixRows) {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
     EXPECT_EQ(c.height(), 30 + 6 * 30 + 50);
+    // The missing intro logo is reported and the chart is built all the same.
+    EXPECT_EQ(r.dialogs.seen.filter("logoIntro").size(), 1) << r.dialogs.seen.join("|").toStdString();
+}
+
+// The sample catalogue's tables the later steps read: HR with the main dimensions, the
+// silencer rows, the energy-performance certificates of the unit article codes.
+TEST(VentraDvVardStart, SampleTablesOfTheRange) {
+    Program r;
+    auto rows = [&](const char* sql, const QString& v) {
+        return r.dm().KalvorGroupSession.select(kDb, QString::fromLatin1(sql), {{QStringLiteral("v"), v}});
+    };
+    const db::Rows hr = rows("SELECT * FROM HR WHERE MODELE = :v", "RORIr08");
+    ASSERT_EQ(hr.rows.size(), 2u); // ZA and KVG supply rows
+    EXPECT_EQ(hr.value(0, "FLUX").toString(), "PULSION");
+    EXPECT_FALSE(hr.value(0, "CoteI").toString().isEmpty());
+    EXPECT_EQ(rows("SELECT * FROM CertifPEB WHERE CODEID = :v", "120000").rows.size(), 1u);
+    EXPECT_EQ(rows("SELECT * FROM Silencieux WHERE TYPEHR = :v", "RADOd18").rows.size(), 1u);
 }
 
 // Read-outs on a bar: X 0 and 1 read the minimum, the last pixel the maximum; the limit line
@@ -294,6 +313,80 @@ TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
     EXPECT_EQ(priced[0].total, "301,00");
     EXPECT_EQ(AccessoiresBase(r.dm().S)[0].id, "373005");
     EXPECT_EQ(AccessoiresOption(r.dm().S)[0].id, "373418");
+}
+
+// Both air paths of the sample catalogue at the start form's duty: the records of the sample
+// rows, the pre-heater at its full power (the hooks compute nothing) and the hooks run; a duty
+// text that is not a number takes its default and is named.
+TEST(VentraDvVardStart, AirPathsOnTheSampleCatalogue) {
+    Program r;
+    r.form().show();
+    r.dm().S.ModeleHR = "VOVAz10";
+    ventradvvard::DvVardChoices c;
+    c.antifreeze = ventradvvard::kAfPre400;
+    c.postHeating = ventradvvard::kPhElectric230;
+    c.silencer = true;
+    c.connection = {ventradvvard::kCTSC, ventradvvard::kSC, ventradvvard::kER, ventradvvard::kMSSC};
+    QStringList bad;
+    const int runs = r.cat().gsRuns;
+    ASSERT_TRUE(ventradvvard::recomputePaths(r.dm(), c, bad).ok());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join("|").toStdString();
+    EXPECT_GT(r.cat().gsRuns, runs);
+    const auto& rec = r.cat().S.PlateSING;
+    auto at = [&](const char* code) -> const MySING& { return rec[size_t(ventradvvard::componentIndex(code))]; };
+    // Supply filter of VOVAz10: 580 × 700 mm, 70 Pa at 2,5 m/s to the power 1,5, at 1000 m³/h.
+    const double v = 1000 / (0.58 * 0.70 * 3600);
+    EXPECT_NEAR(at("FILTREpul").Vitesse, v, 1e-4);
+    EXPECT_NEAR(at("FILTREpul").PDC, 70 * std::pow(v / 2.5, 1.5), 1e-3);
+    EXPECT_EQ(at("FILTREpul").D, QString::number(std::lround(70 * std::pow(v / 2.5, 1.5) + 60)));
+    EXPECT_EQ(at("FILTREpul").txt3, "ePM1 55%");
+    EXPECT_EQ(at("FILTREext").txt3, "ePM10 50%");
+    // Right hand: supply on connections 2 (damper) and 4 (ER), extract on 3 (MS) and 1 (SC).
+    EXPECT_EQ(at("CT2").sing, "CT2");
+    EXPECT_GT(at("CT2").PDC, 0.0f);
+    EXPECT_EQ(at("ER4").DIA, "250");
+    EXPECT_EQ(at("MS3").sing, "MS3");
+    EXPECT_EQ(at("CT1").sing, "");
+    EXPECT_NEAR(at("KWin400").kw, 6.0, 1e-5); // 3 + 1,5 × 2 kW, nothing to optimise against
+    EXPECT_EQ(at("KWin400").Tin, -10.0f);
+    EXPECT_NEAR(r.cat().S.RecutechInput[10], at("KWin400").Tout, 1e-4);
+    EXPECT_NEAR(at("KWout230").Tout, 860.0 * 4 / (0.29 * 1000), 1e-3); // from the 0 °C exchanger outlet
+    EXPECT_EQ(at("GD").sing, "GD");
+    EXPECT_FALSE(r.cat().S.GSOutputCalculated);
+    // A duty text that is not a number: its default, named for the message.
+    r.form().Edit2->setText("froid");
+    bad.clear();
+    ASSERT_TRUE(ventradvvard::recomputePaths(r.dm(), c, bad).ok());
+    EXPECT_EQ(bad, QStringList{"froid"});
+    EXPECT_EQ(at("KWin400").Tin, -10.0f);
+}
+
+// The hidden size buttons' hover: the model in force and the hint of the fans' largest
+// airflows (RADOd18 names its ZA fans only); a click opens that size.
+TEST(VentraDvVardStart, SizeButtonsHoverHintAndClick) {
+    Program r;
+    r.form().show();
+    const QString head = r.T("txt0759") + ": " + r.T("txt0844") + "\n" + r.T("txt0845") + ": ";
+    auto* b12 = r.form().findChild<ui::SpeedButton*>("SpeedButton12");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(b12, &enter);
+    EXPECT_EQ(r.dm().S.ModeleHR, "VOZId12");
+    EXPECT_EQ(b12->toolTip(), head + "2650 m³/h - " + r.T("txt0846") + ": 2600 m³/h");
+    auto* b18 = r.form().findChild<ui::SpeedButton*>("SpeedButton18");
+    QApplication::sendEvent(b18, &enter);
+    EXPECT_EQ(b18->toolTip(), head + "3800 m³/h");
+    b18->click();
+    EXPECT_EQ(r.opened, QStringList{"RADOd18"});
+}
+
+TEST(VentraDvVardStart, SilencerAttenuationOfTheModel) {
+    Program r;
+    const auto a = ventradvvard::readSilencerAttenuation(r.dm(), "REZAz14");
+    EXPECT_DOUBLE_EQ(a[0], 5.0);  // 3 + 0,5 × 4
+    EXPECT_DOUBLE_EQ(a[4], 26.0); // 1000 Hz
+    EXPECT_EQ(r.cat().S.SilencerAttenuation, a);
+    const auto none = ventradvvard::readSilencerAttenuation(r.dm(), "RIRA12");
+    EXPECT_EQ(none, (std::array<double, 8>{}));
 }
 
 int main(int argc, char** argv) {

@@ -181,7 +181,28 @@ def product_sql(g):
     for i, (model, _, _, _, _, _) in enumerate(SIZES):
         srows.append((model,) + tuple(round(v + 0.5 * i, 1) for v in (3.0, 6.5, 11.0, 18.5, 24.0, 22.5, 17.0, 12.5)))
     sql += g.inserts("Silencieux", ["TYPEHR"] + bands, srows)
+
+    # Energy-performance certificates of two unit article codes.
+    sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
+            '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
+            '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
+            '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
+            'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
+    crows = [(code, model, "D", True, True, True, False, True, False, True, "2 x 170") + tuple(debits) + tuple(rends)
+             + (labo,) for code, model, labo, debits, rends in CERTIFICATES]
+    sql += g.inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
+                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
+                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
     return sql
+
+
+# CertifPEB rows: the unit's article code (right hand, ZA fans, no pre-heater, no pre-filter),
+# model, laboratory, four airflows and efficiencies.
+CERTIFICATES = [
+    ("050000", "ZURUv05", "LABOEXTERNE", ("250", "500", "750", "950"), ("90,2", "88,9", "86,5", "84,1")),
+    ("120000", "VOZId12", "kvg", ("600", "1200", "1900", "2500"), ("91,0", "89,4", "87,2", "85,0")),
+]
 
 
 def drawings():
@@ -207,3 +228,37 @@ OPTIONS = [
     ("373418", "DVV-FLT18", "198", False, "18", 0,
      ("Spare filter set 18", "Jeu de filtres de rechange 18", "Reservefilterset 18", "Ersatzfiltersatz 18"), ""),
 ]
+
+
+def _singularites():
+    """Component rows of the shared table singularites (PGM VENTRADVVARD, groupe = model):
+    dampers, connection pieces, filters (their class in txt3), heaters (kW) and the silencer."""
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        small = i < 3
+        h, l = 500 + 40 * i, 600 + 50 * i
+        cote = [str(250 + 25 * i), str(400 + 40 * i), "", "", "", "", "", ""]
+        for n in (1, 2, 3, 4):
+            rows.append((model, f"CT{n}", 12.0, 2.5, 2.0, 0.0, 250 + 25 * i, 400 + 40 * i, 120, 0, 1, "Damper", "", "", "",
+                         None, *cote))
+            rows.append((model, f"MS{n}", 0.0, 0.0, 0.0, 0.0, 250 + 25 * i, 400 + 40 * i, 150, 0, 1, "MS sleeve", "", "",
+                         "", None, *cote))
+            rows.append((model, f"ER{n}", 0.0, 0.0, 0.0, 0.0, 0, 0, 300, 250 if small else 315, 1, "ER", "", "", "",
+                         None, *cote))
+        rows.append((model, "preFILTREpul", 40.0, 2.5, 1.5, 0.0, h, l, 50, 0, 1, "", "Pre-filter", "ISO Coarse 60%", "",
+                     None, *cote))
+        rows.append((model, "FILTREpul", 70.0, 2.5, 1.5, 0.0, h, l, 96, 0, 1, "", "Filter", "ePM1 55%", "", None, *cote))
+        rows.append((model, "FILTREext", 60.0, 2.5, 1.5, 0.0, h, l, 96, 0, 1, "", "Filter", "ePM10 50%", "", None,
+                     *cote))
+        for code, kw in (("KWin400", 3.0 + 1.5 * i), ("KWin230", 2.0 + i), ("KWout400", 3.0 + 1.5 * i),
+                         ("KWout230", 2.0 + i)):
+            rows.append((model, code, 8.0, 2.5, 2.0, 0.0, h - 100, l - 100, 200, 0, 1, "Electric heater", "", "", "",
+                         kw, *cote))
+        rows.append((model, "GD", 25.0, 2.5, 2.0, 0.0, h + 100, l + 100, 900, 0, 2, "Silencer", "", "", "", None, *cote))
+    return rows
+
+
+def shared_extra(g):
+    cols = ["PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext",
+            "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"]
+    return "\n" + g.inserts("singularites", cols, [(PRODUCT_KEY,) + r for r in _singularites()])

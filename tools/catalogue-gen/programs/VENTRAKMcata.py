@@ -91,7 +91,17 @@ def product_sql(g):
     for i, (model, _, _, _) in enumerate(SIZES):
         amps = f"{2 + i * 0.6:.1f}".replace(".", ",") + " A"
         for ft in fan_types(model):
-            arows.append((model, 0, ft, 230, 1, "230 V", amps, "C10", "", "", ""))
+            # Fans alone: one supply; an electric post-heater: one supply on the small sizes,
+            # a second one of its own on the others; the 230 V heater on the sizes below 18.
+            arows.append((model, 0, ft, 400, 1, "230 V", amps, "C10", "", "", ""))
+            heater = f"{6 + i * 1.5:.1f}".replace(".", ",") + " A"
+            if model in SMALL:
+                arows.append((model, 1, ft, 400, 1, "3 x 400 V + N", heater, "C16", "", "", ""))
+            else:
+                arows.append((model, 1, ft, 400, 2, "230 V", amps, "C10", "3 x 400 V + N", heater, "C20"))
+            if int(model[-2:]) < 18:
+                arows.append((model, 1, ft, 230, 1, "230 V", f"{8 + i * 1.2:.1f}".replace(".", ",") + " A", "C20",
+                              "", "", ""))
     sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "VoltageKW", "NbreAlim", "AlimV1", "AlimA1",
                                 "AlimProt1", "AlimV2", "AlimA2", "AlimProt2"], arows)
 
@@ -351,3 +361,67 @@ OPTIONS = [
     ("372426", "KM-FLT26", "210", False, "26", 0,
      ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
 ]
+
+
+# Datasheets of the range (Documentation rows): model ('' every model), language (0 every
+# language), file in the program's "Cata" folder.
+DATASHEETS = [
+    ("", 0, "VENTRA_KM.pdf"),
+    ("VTKM12", 0, "VTKM12.pdf"),
+    ("VTKM12", 2, "VTKM12_fr.pdf"),
+]
+
+
+def _d(en, fr, nl, de):
+    return (en, fr, nl, de)
+
+
+# Descriptions of the documents (description rows of the program's column), English, French,
+# Dutch, German. "VENTRAKM" runs over 30 lines; "HRd_GF" has an empty line.
+_LONG = ["Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h."] + [
+    f"Point {i}: casing, wheel, fans and controls as built for the size." for i in range(2, 36)]
+DESCRIPTIONS = {
+    "VENTRAKM": ("\n".join(_LONG),) * 4,
+    "CBHRd": _d("Control box with constant-airflow control and touch panel.\nModbus connection.",
+                "Coffret de régulation à débit constant et écran tactile.\nConnexion Modbus.",
+                "Regelkast met constant-debietregeling en aanraakscherm.\nModbus-aansluiting.",
+                "Regelbox mit Konstantvolumenstromregelung und Touch-Bedienteil.\nModbus-Anschluss."),
+    "HR_ROTpremium": _d("Premium rotary heat exchanger, sorption coated, variable speed.",
+                        "Roue de récupération premium, revêtement à sorption, vitesse variable.",
+                        "Premium roterende warmtewisselaar, sorptiecoating, variabel toerental.",
+                        "Premium-Rotationswärmetauscher, sorptionsbeschichtet, drehzahlgeregelt."),
+    "ANTIFREEZEKMPremium": _d("Frost protection of the premium wheel by speed modulation.",
+                              "Protection antigel de la roue premium par modulation de vitesse.",
+                              "Vorstbeveiliging van het premium wiel door toerentalmodulatie.",
+                              "Frostschutz des Premium-Rades durch Drehzahlmodulation."),
+    "ANTIFREEZEKMDisabled": _d("No frost protection: for mild climates only.",
+                               "Sans protection antigel : climats doux uniquement.",
+                               "Geen vorstbeveiliging: alleen voor een mild klimaat.",
+                               "Kein Frostschutz: nur für mildes Klima."),
+    "HR_NVr": _d("Hot-water post-heating coil, copper tubes, aluminium fins.",
+                 "Batterie de post-chauffage à eau chaude, tubes cuivre, ailettes aluminium.",
+                 "Warmwater-naverwarmingsbatterij, koperen buizen, aluminium lamellen.",
+                 "Warmwasser-Nachheizregister, Kupferrohre, Aluminiumlamellen."),
+    "VENTRA_preGF": _d("Pre-filter ISO coarse 60 % on the supply.", "Préfiltre ISO coarse 60 % à la pulsion.",
+                       "Voorfilter ISO coarse 60 % op de toevoer.", "Vorfilter ISO coarse 60 % in der Zuluft."),
+    "HRd_GF": _d("Filters: ePM1 55 % supply.\nePM10 50 % extract.\n\nFilter change without tools.",
+                 "Filtres : ePM1 55 % pulsion.\nePM10 50 % extraction.\n\nChangement sans outil.",
+                 "Filters: ePM1 55 % toevoer.\nePM10 50 % afvoer.\n\nWisselen zonder gereedschap.",
+                 "Filter: ePM1 55 % Zuluft.\nePM10 50 % Abluft.\n\nWechsel ohne Werkzeug."),
+    "CTsmo0_2": _d("Shut-off dampers with servo-motor, class 2 tightness.",
+                   "Registres d'obturation motorisés, étanchéité classe 2.",
+                   "Afsluitkleppen met servomotor, dichtheidsklasse 2.",
+                   "Absperrklappen mit Stellmotor, Dichtheitsklasse 2."),
+    "KitAssembly": _d("Dismantling and assembly kit: the unit is delivered in parts.",
+                      "Kit de démontage et remontage : l'unité est livrée en pièces.",
+                      "Demontage- en montageset: de unit wordt in delen geleverd.",
+                      "Demontage- und Montageset: das Gerät wird in Teilen geliefert."),
+    "T2_TB2": _d("Casing of thermal class T2 and thermal bridging class TB2.",
+                 "Caisson de classe thermique T2 et de pont thermique TB2.",
+                 "Omkasting van thermische klasse T2 en koudebrugklasse TB2.",
+                 "Gehäuse der Wärmedurchgangsklasse T2 und Wärmebrückenklasse TB2."),
+    "HR_GFext": _d("External filter section in the supply duct.", "Section de filtre externe dans la gaine de pulsion.",
+                   "Externe filtersectie in het toevoerkanaal.", "Externe Filtersektion im Zuluftkanal."),
+}
+# Descriptions another program's rows already hold: only the program's column is set.
+SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "HR_ROT", "ANTIFREEZEKMStandard", "HR_BAextZEK6", "KWout"]

@@ -1,0 +1,636 @@
+#include "CatalogueImpressions.h"
+
+#include "LayeredPicture.h"
+#include "SideDetailForm.h"
+
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <KvSys.h>
+#include <PriceLines.h>
+#include <Src_DM1.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+constexpr int kDetailRows = 14, kCoilRows = 8;
+constexpr double kEchelleDessin = 2.55; // screen pixels per layout unit of the unit schema
+
+// Restores the cursor however the document ends.
+struct WaitCursor {
+    bool on = false;
+    WaitCursor() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            on = true;
+        }
+    }
+    ~WaitCursor() {
+        if (on) QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+int px(int pixels) { return int(std::trunc(pixels / kEchelleDessin)); }
+} // namespace
+
+CatalogueImpressions::CatalogueImpressions(TDM1& dm, CatalogueDocInputs in)
+    : inputs(std::move(in)), m_dm(dm), m_cat(CatalogueData::of(dm)), m_doc(dm, {QStringLiteral("docs/")}) {
+    EchelleX = float(m_doc.echelleX);
+    EchelleY = float(m_doc.echelleY);
+    FacteurDebit = dm.S.DebitLS ? 3.6f : 1.0f;
+    AllBox1.setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
+    AllBox1.setChannel(PdfKit::Channel::Pdf);
+    AllBox1.setWantShow(true);
+}
+
+CatalogueImpressions::~CatalogueImpressions() {
+    if (m_dm.TblDescription1 && m_dm.TblDescription1->active()) m_dm.TblDescription1->close();
+}
+
+int CatalogueImpressions::NbreKW() const {
+    const int post = inputs.choices.postHeating;
+    return post == 2 || post == 3 ? 1 : 0;
+}
+
+QString CatalogueImpressions::TensionKW() const {
+    return inputs.choices.postHeating == 3 ? QStringLiteral("230") : QStringLiteral("400");
+}
+
+bool CatalogueImpressions::ficheTechnique() const { return m_nochoix == kFicheTechnique; }
+
+// ---------------------------------------------------------------------------------------
+// Job
+
+void CatalogueImpressions::useKit(PdfKit* kit, bool counting) {
+    m_kit = kit;
+    m_doc.setKit(kit, counting);
+    if (kit) {
+        EchelleX = float(m_doc.echelleX);
+        EchelleY = float(m_doc.echelleY);
+    }
+}
+
+doc::DocContext CatalogueImpressions::ctx() { return m_doc.context(Ligne, PosY, NoPage); }
+
+void CatalogueImpressions::snapshot() {
+    const MyConditions& c = m_dm.S.MyConditions;
+    m_cond = {c.societe, c.PB, c.devise, c.remise, c.quantite, c.delai, c.paiement, c.commentaires1, c.commentaires2, c.validite};
+    m_detail = GridCells(m_cat.S.StringGridDetail, kDetailRows);
+    m_ba = GridCells(m_cat.S.StringGridBA, kCoilRows);
+}
+
+void CatalogueImpressions::fail(const QString& key, const QStringList& args) {
+    m_doc.onFailure = onFailure;
+    m_doc.fail(key, args);
+}
+
+bool CatalogueImpressions::runJob(const QString& choix, int nochoix, const std::function<void()>& layout) {
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    m_nochoix = nochoix;
+    snapshot();
+    m_doc.beginJob();
+    WaitCursor cursor;
+    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
+    const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
+    const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
+    auto setUp = [&](PdfKit& kit) {
+        kit.setOrientation(QPageLayout::Portrait);
+        kit.setJpegQuality(quality);
+        kit.setPictureResolution(dpi);
+        kit.setSmartStretch(false);
+        kit.setTitle(choix);
+    };
+    auto conversionFailed = [&](const std::exception& e) { fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())}); };
+
+    // Pass 1: the layout on a counting kit gives the real page total of the headers.
+    {
+        PdfKit counter(PdfKit::Mode::Count);
+        setUp(counter);
+        useKit(&counter, true);
+        try {
+            if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
+            layout();
+            counter.endDoc();
+        } catch (const std::exception& e) {
+            useKit(nullptr, false);
+            conversionFailed(e);
+            return false;
+        }
+        NbrePage = counter.pageCount();
+        useKit(nullptr, false);
+    }
+
+    // Pass 2: the document itself.
+    setUp(AllBox1);
+    useKit(&AllBox1, false);
+    const QString target = AllBox1.channel() == PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
+    if (!AllBox1.beginDoc()) {
+        useKit(nullptr, false);
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        return false;
+    }
+    try {
+        layout();
+    } catch (const std::exception& e) {
+        AllBox1.abort();
+        useKit(nullptr, false);
+        conversionFailed(e);
+        return false;
+    }
+    useKit(nullptr, false);
+    if (!AllBox1.endDoc()) {
+        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
+        return false;
+    }
+    return true;
+}
+
+void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix, const QString& key) {
+    const int n = int(m_doc.DescriptionLines(key).size());
+    if ((n + 1) * 8 + Ligne + 16 >= LigneMax) NouvellePagePDF(choix, nochoix);
+}
+
+void CatalogueImpressions::breakFor(const QString& choix, int nochoix, int height) {
+    if (Ligne + height >= LigneMax) NouvellePagePDF(choix, nochoix);
+}
+
+// ---------------------------------------------------------------------------------------
+// Page model
+
+doc::PriceView CatalogueImpressions::priceView() const {
+    doc::PriceView v;
+    v.showPrixAvecDetail = m_dm.S.ShowPrixAvecDetail;
+    v.showPrixBrut = m_dm.S.ShowPrixBrut;
+    v.ficheTechnique = ficheTechnique();
+    v.coeffRemise = m_dm.S.CoeffRemise;
+    v.decimales = m_dm.S.Decimales;
+    v.devise = m_dm.S.Devise;
+    return v;
+}
+
+doc::HeaderValues CatalogueImpressions::headerValues() {
+    doc::HeaderValues h;
+    doc::ReadHeaderSettings(m_doc, h);
+    h.logoFile = m_doc.logoPrintFile();
+    h.brandLogoFile = m_doc.DrawingFile(QStringLiteral("logoZEK.bmp"));
+    h.versionLine = m_doc.versionLine();
+    h.rangeKey = m_cat.profile().titleKey;
+    h.nbrePages = NbrePage;
+    h.unitDescription = doc::Cell(m_detail, 0, 1);
+    h.longUnitTextSize = 6;
+    return h;
+}
+
+void CatalogueImpressions::PrintEntetePDF(const QString& choix, int start) {
+    auto c = ctx();
+    const doc::HeaderValues h = headerValues();
+    // The unit line is the unit's description alone.
+    const QString unit = h.unitDescription;
+    doc::PrintEntetePDF(c, h, choix, start, &unit);
+}
+
+void CatalogueImpressions::NouvellePagePDF(const QString& choix, int /*nochoix*/) {
+    auto c = ctx();
+    doc::NouvellePagePDF(c, m_doc.companyLineText(), [&] { PrintEntetePDF(choix, 10); });
+}
+
+void CatalogueImpressions::PrintAddressLine() {
+    auto c = ctx();
+    doc::PrintCompanyLine(c, m_doc.companyLineText(), PosY);
+}
+
+void CatalogueImpressions::PrintNoticeLines() {
+    auto c = ctx();
+    doc::DocPen(c).font(6);
+    doc::PrintDisclaimerLines(c, std::round(30 * EchelleX));
+}
+
+// ---------------------------------------------------------------------------------------
+// Technical sheet
+
+void CatalogueImpressions::PrintTitledPDF(const QString& title, const QString& key, int start) {
+    auto c = ctx();
+    doc::PrintTitledDescriptionTextPDF(c, title, key, start);
+}
+
+void CatalogueImpressions::PrintDescriptionPDF(int start) {
+    auto c = ctx();
+    const QString key = keys().unitDescription.isEmpty() ? m_cat.profile().productKey : keys().unitDescription;
+    doc::PrintDescriptionPDF(c, key, start);
+}
+
+void CatalogueImpressions::PrintVentiloBWPDF(int start) {
+    const int fan = inputs.choices.fan;
+    if (fan != 0 && fan != 1) return;
+    PrintTitledPDF(T(QStringLiteral("txt0480")), fan == 0 ? QStringLiteral("ZEK_composite") : QStringLiteral("ZEK_alu"),
+                   start);
+}
+
+void CatalogueImpressions::PrintCB4PDF(int start, int /*nochoix*/) {
+    PrintTitledPDF(T(QStringLiteral("txt0666")) + QStringLiteral(" - ZEK"), keys().controlBox, start);
+}
+
+void CatalogueImpressions::PrintKWPDF(const QString& MonKW, int start) {
+    const bool partner = m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    QString key, title;
+    // "KWin" is looked at first, "KWout" after it: a code with both takes "KWout".
+    if (MonKW.contains(QLatin1String("KWin"))) {
+        key = keys().heaterIn;
+        title = T(QStringLiteral("txt0534")) + QStringLiteral(" (") + T(QStringLiteral("txt0532")) +
+                (partner ? QStringLiteral(") - EV") : QStringLiteral(") - KWin"));
+    }
+    if (MonKW.contains(QLatin1String("KWout"))) {
+        key = keys().heaterOut;
+        title = T(QStringLiteral("txt0533")) + QStringLiteral(" (") + T(QStringLiteral("txt0532")) +
+                (partner ? QStringLiteral(") - EN") : QStringLiteral(") - KWout"));
+    }
+    PrintTitledPDF(title, key, start);
+}
+
+void CatalogueImpressions::PrintBatteriePDF(int start) {
+    const bool partner = m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO");
+    kit().setFont(PdfFont{});
+    PrintTitledPDF(T(QStringLiteral("txt0533")) + QStringLiteral(" (") + T(QStringLiteral("txt0531")) +
+                       (partner ? QStringLiteral(") - WN") : QStringLiteral(") - IBA")),
+                   keys().hotWaterCoil, start);
+}
+
+void CatalogueImpressions::PrintPrefiltreVTKMPDF(int start) {
+    PrintTitledPDF(T(QStringLiteral("txt0840")), keys().preFilter, start);
+}
+
+void CatalogueImpressions::PrintfiltreVTKMPDF(int start) {
+    PrintTitledPDF(T(QStringLiteral("txt0484")), keys().filter, start);
+}
+
+void CatalogueImpressions::PrintClapetHRdPDF(int start) {
+    const MySING &tl = sing(iRSingCTtl), &tr = sing(iRSingCTtr), &bl = sing(iRSingCTbl), &br = sing(iRSingCTbr);
+    auto has = [](const MySING& s) { return !s.sing.isEmpty(); };
+    if (!has(tl) && !has(tr) && !has(br) && !has(bl)) return;
+    auto c = ctx();
+    doc::DocPen p(c);
+    const int y = start;
+    p.PosBloc() = y;
+    p.font(8);
+    const QStringList lines = m_doc.DescriptionLines(QStringLiteral("CTsmo0_2"));
+    const int n = int(lines.size());
+    const int e = y + 8 * (n + 2);
+    p.frame(30, y, 450, e + 30);
+    p.font(8, true);
+    p.text(35, y + 3, T(QStringLiteral("txt0298")));
+    p.font(8);
+    for (int i = 1; i <= n; ++i) p.text(35, y + 4 + 8 * i, lines[i - 1]);
+    p.text(35, e + 12, doc::WithColon(T(QStringLiteral("txt0274"))));
+    p.text(35, e + 20, doc::WithColon(T(QStringLiteral("txt0275"))));
+    // The connection size of one damper of each pair that has one, in the hand's order.
+    const MySING* top = has(tl) ? &tl : has(tr) ? &tr : nullptr;
+    const MySING* bottom = has(br) ? &br : has(bl) ? &bl : nullptr;
+    if (inputs.choices.hand == 1) {
+        top = has(tr) ? &tr : has(tl) ? &tl : nullptr;
+        bottom = has(bl) ? &bl : has(br) ? &br : nullptr;
+    }
+    auto size = [&](const MySING* s) {
+        if (!s) return;
+        p.text(130, e + 12, s->Dim_ext + QStringLiteral(" mm"));
+        p.text(130, e + 20, s->H + QStringLiteral(" x ") + s->L + QStringLiteral(" mm"));
+    };
+    if (inputs.choices.hand == 1) {
+        size(bottom);
+        size(top);
+    } else {
+        size(top);
+        size(bottom);
+    }
+    p.text(280, e + 12, doc::WithColon(T(QStringLiteral("txt0175"))));
+    p.text(280, e + 20, doc::WithColon(T(QStringLiteral("txt0707"))));
+    p.text(430, e + 12, QStringLiteral("m/s"));
+    p.text(430, e + 20, QStringLiteral("Pa"));
+    p.font(8, false, true);
+    p.textBox(340, e + 2, 380, e + 3, T(QStringLiteral("txt0358")), HAlign::Right, VAlign::Top);
+    p.textBox(380, e + 2, 420, e + 3, T(QStringLiteral("txt0359")), HAlign::Right, VAlign::Top);
+    p.font(8);
+    auto pair = [&](double x1, double x2, const MySING& first, const MySING& second) {
+        if (!has(first) && !has(second)) return;
+        const MySING& v = has(first) ? first : second;
+        p.textBox(x1, e + 12, x2, e + 13, floatToStrFixed(v.Vitesse, 6, 2), HAlign::Right, VAlign::Top);
+        p.textBox(x1, e + 20, x2, e + 21, floatToStrFixed(double(first.PDC) + double(second.PDC), 6, 0),
+                  HAlign::Right, VAlign::Top);
+    };
+    pair(340, 380, tl, tr);
+    pair(380, 420, br, bl);
+    p.PosCourante() = p.PosBloc() = e + 34;
+}
+
+void CatalogueImpressions::PrintERSRHRdPDF(int start) {
+    const bool any = sing(iRSingERtl).sing == QLatin1String("ERtl") || sing(iRSingERbl).sing == QLatin1String("ERbl") ||
+                     sing(iRSingERtr).sing == QLatin1String("ERtr") || sing(iRSingERbr).sing == QLatin1String("ERbr");
+    if (!any) return;
+    auto c = ctx();
+    doc::DocPen p(c);
+    p.PosBloc() = start;
+    p.frame(30, start, 450, start + 14);
+    p.font(8, true);
+    p.text(35, start + 4,
+           T(QStringLiteral("txt0347")) + QStringLiteral(" - ER ") + QChar(0x00F8) + u' ' + sing(iRSingERtl).DIA +
+               QStringLiteral(" mm"));
+    p.text(215, start + 4,
+           T(QStringLiteral("txt0348")) + QStringLiteral(" - SR ") + QChar(0x00F8) + u' ' + sing(iRSingERbl).DIA +
+               QStringLiteral(" mm"));
+    p.font(8);
+    p.PosCourante() = p.PosBloc() = start + 18;
+}
+
+namespace {
+void oneLine(doc::DocPen& p, int start, const QString& text) {
+    p.PosBloc() = start;
+    p.frame(30, start, 450, start + 14);
+    p.font(8, true);
+    p.text(35, start + 4, text);
+    p.font(8);
+    p.PosCourante() = p.PosBloc() = start + 18;
+}
+} // namespace
+
+void CatalogueImpressions::PrintSlipClampHRdPDF(int start) {
+    const RotaryChoices& ch = inputs.choices;
+    const bool sc = ch.duct == 1 && std::any_of(ch.side.begin(), ch.side.end(), [](int i) { return i >= 0 && i < 4; });
+    if (!sc) return;
+    auto c = ctx();
+    doc::DocPen p(c);
+    p.font(8);
+    oneLine(p, start, T(QStringLiteral("txt0791")) + keys().slipClampSuffix);
+}
+
+void CatalogueImpressions::PrintMSHRdPDF(int start) {
+    const bool ms = !sing(iRSingMStl).sing.isEmpty() || !sing(iRSingMStr).sing.isEmpty() ||
+                    !sing(iRSingMSbl).sing.isEmpty() || !sing(iRSingMSbr).sing.isEmpty();
+    if (!ms) return;
+    auto c = ctx();
+    doc::DocPen p(c);
+    p.font(8);
+    oneLine(p, start, T(QStringLiteral("txt0650")) + QStringLiteral(" - MS"));
+}
+
+void CatalogueImpressions::PrintVEXBAHRdPDF(int start) {
+    if (inputs.choices.mounting != 1) return;
+    auto c = ctx();
+    doc::DocPen p(c);
+    oneLine(p, start, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
+}
+
+void CatalogueImpressions::PrintKitMontagePDF(int start, int /*nochoix*/) {
+    PrintTitledPDF(T(QStringLiteral("txt0788")), QStringLiteral("KitAssembly"), start);
+}
+
+doc::HeaterCount CatalogueImpressions::heaters() const {
+    doc::HeaterCount h;
+    h.nbreKW = NbreKW();
+    h.kwout = m_cat.S.RotarySING[iRSingKWout230].PDC > 0;
+    h.kwout2 = m_cat.S.RotarySING[iRSingKWout400].PDC > 0;
+    return h;
+}
+
+doc::SupplyRecord CatalogueImpressions::supply() {
+    return doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, NbreKW(), inputs.fanType, TensionKW());
+}
+
+void CatalogueImpressions::PrintAlimentationPDF(int start) {
+    auto c = ctx();
+    doc::PrintAlimentationPDF(c, supply(), heaters(), start, QStringLiteral(" :"));
+}
+
+void CatalogueImpressions::PrintSchemaVTKMPDF(int start) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    const auto& im = inputs.image;
+    const RotaryChoices& ch = inputs.choices;
+    const bool left = ch.hand == 1;
+    PosY = start;
+    p.frame(30, Ligne, 450, start + 140);
+    const int w3 = px(im[3].width), h3 = px(im[3].height);
+    const int top = start + 15;
+    auto draw = [&](int picture, double x1, double y1, double x2, double y2) {
+        if (!im[size_t(picture)].file.isEmpty()) p.picture(im[size_t(picture)].file, x1, y1, x2, y2, false);
+    };
+    draw(3, 150, top, 150 + w3, top + h3);
+    // Slots in device units: the left edge and middle of the left ones, the right edge.
+    double xL, xR, m1, m2;
+    if (im[1].width > 0) {
+        draw(1, 150 - px(im[1].width), top, 150, top + px(im[1].height));
+        xL = p.X(150 - px(im[1].width));
+        m1 = p.Y(top) + std::trunc((p.Y(top + px(im[1].height)) - p.Y(top)) / 2);
+    } else {
+        xL = p.X(150);
+        m1 = p.Y(top) + std::trunc((p.Y(top + px(inputs.slotHeight[0])) - p.Y(top)) / 2);
+    }
+    if (im[5].width > 0) {
+        draw(5, 150 + w3, top, 150 + w3 + px(im[5].width), top + px(im[5].height));
+        xR = p.X(150 + w3 + px(im[5].width));
+    } else {
+        xR = p.X(150 + w3);
+    }
+    const bool ecacRight = ch.bar == 5 || ch.gfr == 5, ecacLeft = ch.bal == 5 || ch.gfl == 5;
+    if (im[2].width > 0) {
+        const int w2 = px(im[2].width), h2 = px(im[2].height);
+        if (left && ecacRight) draw(8, 150 - w2, top + 2 * h2, 150, top + h3);
+        draw(2, 150 - w2, top + h2, 150, top + 2 * h2);
+        xL = std::min(xL, double(p.X(150 - w2)));
+        m2 = p.Y(top + h2) + std::trunc((p.Y(top + 2 * h2) - p.Y(top + h2)) / 2);
+    } else {
+        const int t = top + px(inputs.slotHeight[0]);
+        m2 = p.Y(t) + std::trunc((p.Y(t + px(inputs.slotHeight[1])) - p.Y(t)) / 2);
+    }
+    if (im[4].width > 0) {
+        const int w4 = px(im[4].width), h4 = px(im[4].height);
+        if (!left && ecacLeft) draw(7, 150 + w3, top + 2 * h4, 150 + w3 + w4, top + h3);
+        draw(4, 150 + w3, top + h4, 150 + w3 + w4, top + 2 * h4);
+        xR = std::max(xR, double(p.X(150 + w3 + w4)));
+    }
+    // The air-stream labels; hand Left exchanges the two sides.
+    p.font(6);
+    const QString* k = keys().schemaLabels;
+    const QString lt = left ? k[2] : k[0], lb = left ? k[3] : k[1], rt = left ? k[0] : k[2], rb = left ? k[1] : k[3];
+    kit().textRect(xL - 225, m1, xL - 25, m1 + 10, T(lt), HAlign::Right, VAlign::Top);
+    kit().textRect(xL - 225, m2, xL - 25, m2 + 10, T(lb), HAlign::Right, VAlign::Top);
+    kit().textRect(xR + 25, m1, xR + 225, m1 + 10, T(rt), HAlign::Left, VAlign::Top);
+    kit().textRect(xR + 25, m2, xR + 225, m2 + 10, T(rb), HAlign::Left, VAlign::Top);
+    p.font(8);
+    if (ch.mounting == 1) {
+        kit().setPen(kit().penColor(), 2, Qt::SolidLine);
+        p.frame(145, start + 13, 155 + w3, start + 15);
+        kit().setPenWidth(1);
+    }
+    PrintCotesPoidsPDF(start);
+    Ligne = PosY = start + 144;
+}
+
+void CatalogueImpressions::PrintCotesPoidsPDF(int start) {
+    const RotaryChoices& ch = inputs.choices;
+    const auto& im = inputs.image;
+    const QString& m = m_dm.S.ModeleHR;
+    auto& dm = m_doc.dm();
+    const int pav = sideNumber(ch, kSideTL), aaf = sideNumber(ch, kSideBL), paf = sideNumber(ch, kSideBR),
+              aav = sideNumber(ch, kSideTR);
+    const int body = unitNumber(ch);
+    const int roof = ch.mounting == 1 ? ch.base + 999 : -1;
+    const double leftLong = doc::GetTaille(dm, m, pav, aaf), leftKg = doc::GetPoids(dm, m, pav, aaf, -1);
+    const double bodyLong = doc::GetTaille(dm, m, body, body), bodyKg = doc::GetPoids(dm, m, body, roof, -1);
+    const double rightLong = doc::GetTaille(dm, m, aav, paf), rightKg = doc::GetPoids(dm, m, aav, paf, -1);
+    auto c = ctx();
+    doc::DocPen p(c);
+    PdfFont f;
+    f.size = 7;
+    kit().setFont(f);
+    const int w3 = px(im[3].width);
+    const int sL = -(px(std::max(im[1].width, im[2].width)) / 2);
+    const int sB = w3 / 2;
+    const int sR = w3 + px(std::max(im[4].width, im[5].width)) / 2;
+    auto column = [&](int s, double kg, double mm, bool always) {
+        if (always || kg != 0)
+            p.textBox(130 + s, start + 3, 170 + s, start + 4, floatToStrFixed(kg, 6, 1) + QStringLiteral(" kg"),
+                      HAlign::Center, VAlign::Top);
+        if (always || mm != 0)
+            p.textBox(130 + s, start + 132, 170 + s, start + 133, floatToStrFixed(mm, 6, 0) + QStringLiteral(" mm"),
+                      HAlign::Center, VAlign::Top);
+    };
+    column(sL, leftKg, leftLong, false);
+    column(sB, bodyKg, bodyLong, true);
+    column(sR, rightKg, rightLong, false);
+}
+
+void CatalogueImpressions::PrintSchemaLateralVTKMPDF(int start) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    const int y = start;
+    PosY = y;
+    p.frame(30, y, 450, y + 185);
+    auto view = [&](const QString& gd, double x) {
+        const SideViewLayers l = sideViewLayers(inputs.choices, gd);
+        const QStringList files = layerFiles(m_dm, {l.names.begin(), l.names.end()});
+        if (files.value(0).isEmpty()) m_doc.picture(m_doc.DrawingFile(l.names[0] + QStringLiteral(".wmf")), 0, 0, 0, 0, false);
+        // Each layer at its own size from the side layer's origin, the whole by 1 / 3.5.
+        if (QPainter* painter = kit().painter())
+            drawLayers(*painter, files, QPointF(p.X(x), p.Y(y + 15)), double(EchelleX) / 3.5);
+    };
+    view(QStringLiteral("D"), 35);
+    view(QStringLiteral("G"), 235);
+    const std::array<QString, 12> d = sideDimensions(m_dm, m_dm.S.ModeleHR);
+    for (int k = 0; k < 12; ++k) {
+        const double r = y + 32 + 8 * k;
+        p.textBox(410, r, 425, r + 1, QString(QChar(u'A' + k)) + QStringLiteral(" ="), HAlign::Right,
+                  VAlign::Top);
+        p.textBox(428, r, 460, r + 1, d[size_t(k)], HAlign::Left, VAlign::Top);
+    }
+    if (m_dm.TblHR1) m_dm.TblHR1->close();
+    Ligne = PosY = y + 190;
+}
+
+// ---------------------------------------------------------------------------------------
+// Price part
+
+void CatalogueImpressions::PrintProductionPDF(int start) {
+    auto c = ctx();
+    doc::PrintProductionPDF(c, m_detail, supply(), heaters(), start);
+}
+
+void CatalogueImpressions::PrintBarCodeQCPDF(int start) {
+    auto c = ctx();
+    QString error;
+    if (!doc::PrintBarCodeQCPDF(c, m_dm.S.CodeBarreQC, start, &error)) fail(QStringLiteral("txt9304"), {m_dm.S.CodeBarreQC, error});
+}
+
+void CatalogueImpressions::PrintDetailPrixPDF(int start, int nbre) {
+    auto c = ctx();
+    doc::PrintDetailPrixPDF(c, priceView(), m_detail, start, nbre);
+}
+
+void CatalogueImpressions::PrintOptionsPDF(int start, int nbre, const QString& basestatus) {
+    auto c = ctx();
+    const bool base = basestatus == QLatin1String("base");
+    doc::PrintOptionsPDF(c, priceView(), base ? AccessoiresBase(m_dm.S) : AccessoiresOption(m_dm.S),
+                         AccessoiresListe(m_dm.S).size(), start, nbre, base);
+}
+
+void CatalogueImpressions::PrintPrixPDF(int start) {
+    auto c = ctx();
+    doc::PrintPrixPDF(c, priceView(), m_cond, start);
+}
+
+QVector<doc::IrsRow> CatalogueImpressions::irs() {
+    QVector<doc::IrsRow> out;
+    try {
+        for (const IrsRow& r : irsRows(m_dm, m_cat.profile(), m_dm.S.ModeleHR))
+            out << doc::IrsRow{r.IDSING, r.COTEA, r.COTEB, r.COTEC, r.COTED};
+    } catch (const std::exception&) {
+    }
+    return out;
+}
+
+bool CatalogueImpressions::CheckIRSinOption() {
+    return doc::CheckIRSinOption(irs(), AccessoiresBase(m_dm.S), AccessoiresOption(m_dm.S));
+}
+
+void CatalogueImpressions::PrintDetailIRS(int start) {
+    auto c = ctx();
+    doc::PrintDetailIRS(c, irs(), AccessoiresBase(m_dm.S), AccessoiresOption(m_dm.S),
+                        m_doc.DrawingFile(QStringLiteral("IRS.wmf")), start);
+}
+
+void CatalogueImpressions::PrintCertificatPEBPDF(int start) {
+    auto c = ctx();
+    doc::PebValues v;
+    // The certificate row of the unit's article code; none: empty texts and the "no" answers.
+    v.row = doc::ReadCertifPEB(m_doc.dm(), QStringLiteral("CODEID"), doc::Cell(m_detail, 0, 0));
+    v.logoFile = m_doc.logoPrintFile();
+    for (int i = 0; i < 4; ++i) v.address[i] = m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1));
+    v.unitDescription = doc::Cell(m_detail, 0, 1);
+    v.debitLS = m_dm.S.DebitLS;
+    v.langue = m_dm.S.LangueID;
+    v.date = Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    doc::PrintCertificatPEBPDF(c, v, start);
+}
+
+// ---------------------------------------------------------------------------------------
+// Lookups
+
+namespace {
+double prixColumn(TDM1& dm, const QString& model, int nodessin, const QString& column, bool greatest) {
+    double v = 0;
+    try {
+        const auto r = dm.KalvorGroupSession.select(
+            dm.profile().databaseName,
+            QStringLiteral("SELECT ") + column + QStringLiteral(" FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
+            {{QStringLiteral("m"), model}, {QStringLiteral("n"), nodessin}});
+        for (const auto& row : r.rows) {
+            if (row[0].isNull() || row[0].toString().isEmpty()) continue;
+            bool ok = false;
+            const double d = row[0].toDouble(&ok);
+            if (!ok || !std::isfinite(d)) continue;
+            v = greatest ? std::max(v, d) : v + d;
+        }
+    } catch (const std::exception&) {
+    }
+    return v;
+}
+} // namespace
+
+float CatalogueImpressions::GetTailleBA(int nodessin1, int nodessin2) {
+    const QString& m = m_dm.S.ModeleHR;
+    return float(std::max(prixColumn(m_dm, m, nodessin1, QStringLiteral("LONG"), true),
+                          prixColumn(m_dm, m, nodessin2, QStringLiteral("LONG"), true)));
+}
+
+float CatalogueImpressions::GetTailleHAUT(int nodessin) {
+    return float(prixColumn(m_dm, m_dm.S.ModeleHR, nodessin, QStringLiteral("HAUT"), false));
+}
+
+} // namespace kv

@@ -1,0 +1,156 @@
+#pragma once
+// The printing form shared by the rotary-wheel catalogues: the page model of one document job
+// (a counting pass whose page total every header prints, then the drawing on AllBox1), the
+// page header, page change, address and notice lines, and the blocks of the technical sheet
+// and the price part with the range's keys from its profile: descriptions, dampers, circular
+// side connections, slip clamps, MS sections, outdoor mounting, unit schema with its weights
+// and lengths, side-connection views with the dimensions A to L, supply and production, price
+// detail, options, price summary, bar code, IRS and the energy-performance certificate.
+//
+// A range's driver derives from it and orders the blocks:
+//   MyImpressions f(dm, inputs);
+//   f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf); f.AllBox1.setFileName(path);
+//   f.PrintOffreVTKMPDF(choix, nochoix, PEB, LOT6, GRAPHLOT6);
+// A failure (a figure that does not convert, a file that cannot be written) goes to
+// onFailure and the job returns false: the temporary PDF is dropped, an earlier file stays.
+// A missing picture gives one message per file and job and the document completes.
+
+#include "CatalogueData.h"
+#include "CatalogueOffer.h"
+#include "RotaryRules.h"
+
+#include <DocBlocks.h>
+#include <DocSession.h>
+#include <PdfKit.h>
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace kv {
+
+class TDM1;
+
+// One picture of the configuration form's unit drawing: its file and size in pixels (width 0:
+// no picture in that place).
+struct CatalogueDocPicture {
+    QString file;
+    int width = 0, height = 0;
+};
+
+// What the configuration form publishes for its documents at the quotation button.
+struct CatalogueDocInputs {
+    RotaryChoices choices;
+    QString fanType;            // FANType of the fan choice ("ZA", "KVG", "EBM")
+    bool filterSection = false; // wwCheckBoxGFext
+    int coilMounting = 0;       // wwRadioGroupBAVEX: 1 outdoor
+    std::array<CatalogueDocPicture, 9> image{}; // Image1 .. Image8 (index 0 unused)
+    // Heights of the four option places (left top, left bottom, right top, right bottom), pixels.
+    std::array<int, 4> slotHeight{127, 127, 127, 127};
+};
+
+class CatalogueImpressions {
+public:
+    CatalogueImpressions(TDM1& dm, CatalogueDocInputs in);
+    CatalogueImpressions(const CatalogueImpressions&) = delete;
+    CatalogueImpressions& operator=(const CatalogueImpressions&) = delete;
+    virtual ~CatalogueImpressions(); // the description table is closed
+
+    PdfKit AllBox1;
+    CatalogueDocInputs inputs;
+    std::function<void(const QString&)> onFailure;
+
+    static constexpr int kOffre = 0, kFicheTechnique = 1, kBonCommande = 2;
+    static constexpr int LigneMax = doc::kLigneMax;
+    static constexpr int NbreLigneMemo = doc::kNbreLignesMemo;
+
+    // --- page model (the library's PosCourante, PosBloc, NoPage) ---
+    int Ligne = 10, PosY = 10, NoPage = 0, NbrePage = 0;
+    float EchelleX = 1.0f, EchelleY = 1.0f;
+    float FacteurDebit = 1.0f; // 3.6 with airflows in l/s
+
+    void PrintEntetePDF(const QString& choix, int start);
+    void NouvellePagePDF(const QString& choix, int nochoix);
+    void PrintAddressLine();  // the company line below the last block
+    void PrintNoticeLines();  // "txt0437" + "txt0438", "txt0439" + "txt0440" at the foot
+
+    // --- technical sheet ---
+    void PrintDescriptionPDF(int start);
+    void PrintVentiloBWPDF(int start);
+    void PrintCB4PDF(int start, int nochoix);
+    void PrintKWPDF(const QString& MonKW, int start);
+    void PrintBatteriePDF(int start);
+    void PrintPrefiltreVTKMPDF(int start);
+    void PrintfiltreVTKMPDF(int start);
+    void PrintClapetHRdPDF(int start);
+    void PrintERSRHRdPDF(int start);
+    void PrintSlipClampHRdPDF(int start);
+    void PrintMSHRdPDF(int start);
+    void PrintVEXBAHRdPDF(int start);
+    void PrintAUVKHRdPDF(int /*start*/) {}
+    void PrintKitMontagePDF(int start, int nochoix);
+    void PrintAlimentationPDF(int start);
+    void PrintSchemaVTKMPDF(int start);
+    void PrintCotesPoidsPDF(int start);
+    void PrintSchemaLateralVTKMPDF(int start);
+    // A titled description block (frame, bold title, the key's kept lines).
+    void PrintTitledPDF(const QString& title, const QString& key, int start);
+
+    // --- price part ---
+    void PrintProductionPDF(int start);
+    void PrintBarCodeQCPDF(int start);
+    void PrintDetailPrixPDF(int start, int nbre);
+    void PrintOptionsPDF(int start, int nbre, const QString& basestatus);
+    void PrintPrixPDF(int start);
+    bool CheckIRSinOption();
+    void PrintDetailIRS(int start);
+    void PrintCertificatPEBPDF(int start);
+
+    // --- lookups ---
+    // The greatest LONG of the model's rows of either drawing number; 0 without rows.
+    float GetTailleBA(int nodessin1, int nodessin2);
+    // The sum of HAUT of the model's rows of one drawing number.
+    float GetTailleHAUT(int nodessin);
+    // Electric heaters of the configuration (0 or 1) and the supply voltage filter.
+    int NbreKW() const;
+    QString TensionKW() const;
+
+    doc::DocSession& session() { return m_doc; }
+
+protected:
+    // One job: the counting pass (the headers' real total), then the drawing on AllBox1.
+    bool runJob(const QString& choix, int nochoix, const std::function<void()>& layout);
+    // A new page first when the block of `key` (its kept lines) would reach LigneMax.
+    void breakForDescription(const QString& choix, int nochoix, const QString& key);
+    // A new page first when Ligne + height reaches LigneMax.
+    void breakFor(const QString& choix, int nochoix, int height);
+    bool ficheTechnique() const;
+    QString T(const QString& key) { return m_doc.T(key); }
+    doc::DocContext ctx();
+    PdfKit& kit() { return *m_kit; }
+    const CatalogueDocKeys& keys() const { return m_cat.profile().docKeys; }
+    const QVector<QStringList>& detail() const { return m_detail; }
+    const QVector<QStringList>& coilGrid() const { return m_ba; }
+    MySING& sing(int i) { return m_cat.S.RotarySING[size_t(i)]; }
+    void fail(const QString& key, const QStringList& args);
+
+    TDM1& m_dm;
+    CatalogueData& m_cat;
+    doc::DocSession m_doc;
+    int m_nochoix = kOffre;
+
+private:
+    void useKit(PdfKit* kit, bool counting);
+    void snapshot();
+    doc::PriceView priceView() const;
+    doc::HeaderValues headerValues();
+    doc::HeaterCount heaters() const;
+    doc::SupplyRecord supply();
+    QVector<doc::IrsRow> irs();
+
+    doc::DocConditions m_cond;
+    QVector<QStringList> m_detail, m_ba;
+    PdfKit* m_kit = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,417 @@
+// VENTRA KM's documents read back from the PDF (pdftotext, pdfinfo): the kinds and their real
+// page totals, the technical blocks by configuration, the options page, supply and production,
+// the estimate, the quotation forms' values and the road from the quotation button to the
+// saved PDF in real modal loops.
+#include "KvTestTree.h"
+
+#include <CatalogueData.h>
+#include <DmRecords.h>
+#include <KvUi.h>
+#include <ModelChart.h>
+#include <ProgramBlock.h>
+#include <QuotationOpen.h>
+#include <RotaryForm.h>
+#include <Src_DM1.h>
+#include <Src_Menu.h>
+#include <Src_Offert_a.h>
+#include <VentraKmImpressions.h>
+#include <VentraKmProfile.h>
+#include <VentraKmQuotation.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+void copyFolder(const QString& from, const QString& to, const QStringList& filter = {}) {
+    QDir().mkpath(to);
+    QDir d(from);
+    for (const QString& f : d.entryList(filter, QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
+}
+
+struct Dialogs {
+    QStringList seen;
+    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
+    ~Dialogs() { ui::setDialogRunner({}); }
+};
+
+struct Program {
+    Dialogs dialogs;
+    kvtest::RunTree tree{true, "VENTRA KM Catalog", "DatasVENTRAKMcata"};
+    ProgramProfile p;
+    ProgramRun run;
+    explicit Program(const QByteArray& machine = {}) {
+        tree.buildSampleDatabases();
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMcata", tree.programDir + "Drawings", {"*.svg"});
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/VENTRAKMcata", tree.programDir + "Cata");
+        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
+        p = ventrakm::ventraKmProfile();
+        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
+        start().show();
+        dialogs.seen.clear();
+    }
+    TDM1& dm() { return *run.DM1; }
+    CatalogueData& cat() { return CatalogueData::of(dm()); }
+    TFrm_Menu& start() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
+    std::unique_ptr<RotaryCatalogueForm> open(const QString& model) {
+        dm().S.ModeleHR = model;
+        auto f = std::make_unique<RotaryCatalogueForm>(dm(), &start());
+        f->show();
+        return f;
+    }
+};
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+int pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
+    return -1;
+}
+// The "x / N" fields of the page headers, in order.
+QStringList pageFields(const QString& text) {
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("Page :\\s+(\\d+)\\s*/\\s*(\\d+)"));
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out << m.captured(1) + "/" + m.captured(2);
+    }
+    return out;
+}
+QStringList pages(const QString& text) { return text.split(u'\f', Qt::SkipEmptyParts); }
+
+struct Docs {
+    Program pr;
+    std::unique_ptr<RotaryCatalogueForm> f;
+    QTemporaryDir dir;
+    QStringList failures;
+    int estimate = 0;
+    explicit Docs(const QString& model = "VTKM12") {
+        f = pr.open(model);
+        pr.dm().S.ShowPrixAvecDetail = true;
+        pr.dm().S.ShowPrixBrut = true;
+        pr.dm().S.CoeffRemise = 1.0;
+        auto& c = pr.dm().S.MyConditions;
+        c.PB = "8000,00";
+        c.remise = "25";
+        c.quantite = "1";
+        c.devise = "EUR";
+    }
+    QString print(int kind, bool peb = false, const QString& name = "doc.pdf") {
+        f->computeAirPaths();
+        ventrakm::TFrm_Impressions d(pr.dm(), f->documentInputs());
+        const QString file = dir.filePath(name);
+        d.AllBox1.setChannel(PdfKit::Channel::Pdf);
+        d.AllBox1.setFileName(file);
+        d.AllBox1.setWantShow(false);
+        d.onFailure = [this](const QString& t) { failures << t; };
+        const QString choix[] = {"Offre de prix", "Fiche technique", "Bon de commande KVG"};
+        EXPECT_TRUE(d.PrintOffreVTKMPDF(choix[kind], kind, peb, false, false)) << failures.join("\n").toStdString();
+        estimate = d.GetNbrePage(kind, peb, false);
+        return file;
+    }
+    QString T(const char* key) { return pr.dm().Text(QString::fromLatin1(key)); }
+};
+} // namespace
+
+TEST(VentraKmDocuments, KindsCarryTheRealPageTotalAndTheirParts) {
+    Docs d;
+    struct Case { int kind; bool technical; int notices; };
+    for (Case c : {Case{0, true, 1}, Case{1, true, 2}, Case{2, false, 1}}) {
+        const QString pdf = d.print(c.kind, false, QString("kind%1.pdf").arg(c.kind));
+        const QString t = pdfText(pdf);
+        const int n = pdfPages(pdf);
+        ASSERT_GT(n, 0) << c.kind;
+        const QStringList fields = pageFields(t);
+        ASSERT_EQ(fields.size(), n) << t.toStdString();
+        for (int i = 0; i < n; ++i) EXPECT_EQ(fields[i], QString("%1/%2").arg(i + 1).arg(n));
+        // The header: the title with the range and the unit's description line.
+        EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(1, 0)));
+        EXPECT_TRUE(t.contains(d.T("txt0716")));
+        // The technical part: the unit description's first line; the price part: production.
+        EXPECT_EQ(t.contains("Rotary-wheel air-handling unit for offices"), c.technical) << c.kind;
+        EXPECT_TRUE(t.contains(d.T("txt0354")));
+        EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(0, 0)));
+        if (c.kind == 2) EXPECT_TRUE(pages(t).value(0).contains(d.T("txt0354")));
+        else EXPECT_FALSE(pages(t).value(0).contains(d.T("txt0354")));
+        const QString notice = d.T("txt0437");
+        ASSERT_FALSE(notice.isEmpty());
+        EXPECT_EQ(int(t.count(notice)), c.notices) << c.kind;
+    }
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, DescriptionsKeepThirtyLinesAndDropEmptyOnes) {
+    Docs d;
+    const QString t = pdfText(d.print(1));
+    EXPECT_TRUE(t.contains("Point 30:"));
+    EXPECT_FALSE(t.contains("Point 31:"));
+    // The filter text with an empty line prints its three lines.
+    EXPECT_TRUE(t.contains("ePM10 50 % extract."));
+    EXPECT_TRUE(t.contains("Filter change without tools."));
+    ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
+    EXPECT_EQ(e.session().DescriptionLines("HRd_GF").size(), 3);
+    EXPECT_EQ(e.session().DescriptionLinesToFirstEmpty("HRd_GF"), 2);
+}
+
+TEST(VentraKmDocuments, RotorTitlesFrostBlocksAndThermalClass) {
+    Docs d;
+    const QString rotor = d.T("txt0698");
+    d.f->wwRadioGroupROTOR->clickItem(0);
+    QString t = pdfText(d.print(1, false, "premium.pdf"));
+    EXPECT_TRUE(t.contains(rotor + " KM+"));
+    EXPECT_TRUE(t.contains("Premium rotary heat exchanger"));
+    EXPECT_FALSE(t.contains(d.T("txt0875") + " " + d.T("txt0877")));
+    // The standard wheel: its title has no blank before "KM", the frost table prints "-"
+    // where no wheel calculation ran, and the supply airflow of the start form.
+    d.f->wwRadioGroupROTOR->setItemEnabled(1, true);
+    d.f->wwRadioGroupROTOR->clickItem(1);
+    d.pr.cat().S.ROTORtypeHR = "STANDARD";
+    d.f->wwRadioGroup1->clickItem(1);
+    d.f->wwRadioGroupT2TB2->clickItem(1);
+    t = pdfText(d.print(1, false, "standard.pdf"));
+    EXPECT_TRUE(t.contains(rotor + "KM")) << t.toStdString();
+    EXPECT_FALSE(t.contains(rotor + " KM+"));
+    EXPECT_TRUE(t.contains("Frost protection by wheel-speed modulation."));
+    static const QRegularExpression row(d.T("txt0472") + " :\\s+-\\s+-");
+    EXPECT_TRUE(row.match(t).hasMatch()) << t.toStdString();
+    EXPECT_FALSE(t.contains("0,0 "));
+    EXPECT_TRUE(t.contains(d.T("txt0875") + " " + d.T("txt0877")));
+    EXPECT_TRUE(t.contains("Casing of thermal class T2"));
+    // No frost protection: the disclaimer block.
+    d.f->wwRadioGroup1->clickItem(0);
+    t = pdfText(d.print(1, false, "none.pdf"));
+    EXPECT_TRUE(t.contains("No frost protection: for mild climates only."));
+    EXPECT_FALSE(t.contains("Frost protection by wheel-speed modulation."));
+}
+
+TEST(VentraKmDocuments, OptionsPageNetAndGrossPricesAndNoPricesOnTheTechnicalSheet) {
+    Docs d;
+    auto& s = d.pr.dm().S;
+    s.CoeffRemise = 0.75;
+    s.ShowPrixBrut = false;
+    auto& liste = AccessoiresListe(s);
+    ASSERT_GE(liste.size(), 2);
+    auto& base = AccessoiresBase(s);
+    auto& option = AccessoiresOption(s);
+    base = QVector<MyAccessories>(liste.size());
+    option = QVector<MyAccessories>(liste.size());
+    option[0].id = "372210";
+    option[0].quantite = "1";
+    option[0].libelle = "Remote control panel";
+    option[0].net = "1";
+    option[0].total = "120";
+    option[1].id = "372194";
+    option[1].quantite = "1";
+    option[1].libelle = "Documentation and commissioning set";
+    option[1].total = "120";
+    QString t = pdfText(d.print(0, false, "options.pdf"));
+    EXPECT_TRUE(t.contains("(" + d.T("txt0108") + ") 120,00 EUR")) << t.toStdString();
+    EXPECT_TRUE(t.contains("90,00 EUR"));
+    t = pdfText(d.print(1, false, "sheet.pdf"));
+    EXPECT_TRUE(t.contains("Remote control panel"));
+    EXPECT_FALSE(t.contains("120,00 EUR"));
+    EXPECT_FALSE(t.contains("90,00 EUR"));
+}
+
+TEST(VentraKmDocuments, SupplyAndProductionFollowTheHeaterVoltage) {
+    Docs d("VTKM08");
+    // Electric post-heating 230 V: NbreKW 1 and VoltageKW 230, the red note.
+    d.f->wwRadioGroup8->clickItem(3);
+    QString t = pdfText(d.print(0, false, "230.pdf"));
+    EXPECT_TRUE(t.contains("!! 1 KW = 1 extra IG"));
+    EXPECT_TRUE(t.contains("IG 1 : " + d.T("txt0664") + " + " + d.T("txt0620"))) << t.toStdString();
+    EXPECT_TRUE(t.contains("(230 V)"));
+    EXPECT_FALSE(t.contains("3 x 400 V"));
+    // 400 V on a large size: two supplies.
+    Docs big("VTKM20");
+    big.f->wwRadioGroup8->clickItem(2);
+    t = pdfText(big.print(0, false, "400.pdf"));
+    EXPECT_TRUE(t.contains("IG 2/(3) : " + big.T("txt0620")));
+    EXPECT_TRUE(t.contains("3 x 400 V + N"));
+    // Hot water: no heater, no note.
+    big.f->wwRadioGroup8->clickItem(1);
+    t = pdfText(big.print(0, false, "nv.pdf"));
+    EXPECT_FALSE(t.contains("extra IG"));
+    EXPECT_TRUE(t.contains("Hot-water post-heating coil"));
+}
+
+TEST(VentraKmDocuments, DamperSlipClampMsAndOutdoorBlocks) {
+    Docs d;
+    const QString damper = d.T("txt0298"), ms = d.T("txt0650") + " - MS", out = d.T("txt0353") + " - OUT";
+    const QString sc = d.T("txt0791") + " - SC20";
+    for (auto* g : d.f->wwRadioGroupSide) g->clickItem(0);
+    QString t = pdfText(d.print(1, false, "plain.pdf"));
+    EXPECT_FALSE(t.contains(damper));
+    EXPECT_FALSE(t.contains(ms));
+    EXPECT_FALSE(t.contains(out));
+    EXPECT_EQ(t.contains(sc), d.f->wwRadioGroupDUCT->itemIndex() == 1);
+    // A damper with its MS section at the top left.
+    d.f->wwRadioGroupSide[kSideTL]->clickItem(3);
+    t = pdfText(d.print(1, false, "damper.pdf"));
+    EXPECT_TRUE(t.contains(damper));
+    EXPECT_TRUE(t.contains("Shut-off dampers with servo-motor"));
+    EXPECT_TRUE(t.contains(ms)) << t.toStdString();
+    EXPECT_TRUE(t.contains(" m/s"));
+    EXPECT_FALSE(t.contains(out));
+    // Outdoors: the outdoor line (the outdoor presets put weather hoods with dampers on).
+    d.f->wwRadioGroupVEX->clickItem(1);
+    t = pdfText(d.print(1, false, "out.pdf"));
+    EXPECT_TRUE(t.contains(out));
+    EXPECT_TRUE(t.contains(damper));
+}
+
+TEST(VentraKmDocuments, SchemaPagesCarryLabelsWeightsAndTheSideDimensions) {
+    Docs d;
+    QString t = pdfText(d.print(1, false, "right.pdf"));
+    const QString first = pages(t).value(0);
+    // Right hand: left top "txt0511"; the twelve side dimensions; the body's weight.
+    EXPECT_TRUE(first.contains(d.T("txt0511")));
+    EXPECT_TRUE(first.contains("A =") && first.contains("L ="));
+    EXPECT_TRUE(first.contains(" kg"));
+    EXPECT_TRUE(first.contains(" mm"));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
+    Docs d;
+    ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
+    EXPECT_EQ(e.GetNbrePage(2, false, false), 1);
+    EXPECT_EQ(e.GetNbrePage(2, true, false), 2);
+    EXPECT_EQ(e.GetNbrePage(2, true, true), 3); // no Ecodesign row: one page more only
+    EXPECT_EQ(e.GetNbrePage(1, false, false), 3);
+    EXPECT_EQ(e.GetNbrePage(0, false, false), 3);
+}
+
+TEST(VentraKmDocuments, CertificatePageFollowsWithoutPageNumber) {
+    Docs d;
+    const QString pdf = d.print(2, true, "peb.pdf");
+    const QString t = pdfText(pdf);
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(pageFields(t), QStringList{"1/2"});
+    EXPECT_TRUE(pages(t).value(1).contains(d.T("txt0674").left(20))) << t.toStdString();
+}
+
+TEST(VentraKmDocuments, QuotationFormValues) {
+    Program pr("[Kalvor Group\\VENTRA KM Serie\\Customize]\nwwCheckBoxPEB.Checked=true\n");
+    auto f = pr.open("VTKM12");
+    ventrakm::VentraKmQuotationHost host(*f, 8000);
+    kv::quotation::QuotationUi ui;
+    auto q = kv::quotation::createPlainQuotationForm(pr.dm(), host, ui, f.get(), "8000,00");
+    q->show();
+    EXPECT_EQ(q->windowTitle(), pr.dm().Text("txt0716") + " Catalog");
+    EXPECT_TRUE(q->wwCheckBoxPEB->isVisibleTo(q.get())); // language 1 too
+    EXPECT_TRUE(q->wwCheckBoxPEB->isChecked());
+    EXPECT_EQ(q->wwCheckBoxPEB->text(), ui::NoHotkey(pr.dm().Text("txt0688")));
+    EXPECT_FALSE(q->wwCheckBoxLOT6->isVisibleTo(q.get()));
+    EXPECT_FALSE(q->BitBtn1->isVisibleTo(q.get()));
+    q->close();
+    // Under the BRAMSEL brand the box starts unticked whatever the preset.
+    pr.dm().S.BrandIcon = "bramsel.ico";
+    auto q2 = kv::quotation::createPlainQuotationForm(pr.dm(), host, ui, f.get(), "8000,00");
+    q2->show();
+    EXPECT_TRUE(q2->wwCheckBoxPEB->isVisibleTo(q2.get()));
+    EXPECT_FALSE(q2->wwCheckBoxPEB->isChecked());
+}
+
+namespace {
+// Records the finished PDFs the kit and the datasheet step hand to the desktop's viewer.
+class ViewerCalls : public QObject {
+    Q_OBJECT
+public:
+    ViewerCalls() { QDesktopServices::setUrlHandler("file", this, "show"); }
+    ~ViewerCalls() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+public slots:
+    void show(const QUrl& u) { urls << u; }
+};
+} // namespace
+
+// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
+// closes it if it is still open.
+template <class T>
+void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
+    QTimer::singleShot(5, [fn, name, tries] {
+        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (f && (name.isEmpty() || f->objectName() == name)) {
+            fn(f);
+            if (QApplication::activeModalWidget() == f) f->close();
+        } else if (tries > 0) {
+            whenTop<T>(fn, name, tries - 1);
+        }
+    });
+}
+
+TEST(VentraKmDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatasheet) {
+    ViewerCalls viewer;
+    Program pr;
+    pr.dm().settings().writeBool("Commun\\User", "Add_CSV_file", true);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("offer.pdf");
+    auto& chart = *pr.start().findChild<ModelChart*>("PanelModel");
+    QLabel* bar = chart.panel("PanelM18tC");
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 5), bar->mapToGlobal(QPointF(3, 5)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(bar, &e);
+    bool options = false, saved = false;
+    QString price;
+    whenTop<RotaryCatalogueForm>([&](RotaryCatalogueForm* f) {
+        whenTop<QDialog>([&](QDialog*) { options = true; }, "Frm_Options");
+        whenTop<kv::quotation::TFrm_Offert_a>([&](kv::quotation::TFrm_Offert_a* q) {
+            price = q->Edit5->text();
+            whenTop<QFileDialog>([&](QFileDialog* d) {
+                saved = true;
+                d->selectFile(pdf);
+                static_cast<QDialog*>(d)->accept();
+            });
+            QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->BitBtnWithColor1, Qt::LeftButton);
+        f->BitBtnWithColor3->click();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, 5));
+    EXPECT_TRUE(options);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(price.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(QFile::exists(pdf)) << pr.dialogs.seen.join("\n").toStdString();
+    const QString t = pdfText(pdf);
+    const int n = pdfPages(pdf);
+    EXPECT_EQ(pageFields(t).value(0), "1/" + QString::number(n));
+    ASSERT_FALSE(pr.cat().S.StringGridDetail.lines.isEmpty());
+    EXPECT_TRUE(t.contains(pr.cat().S.StringGridDetail.lines[0].code)); // the unit's first article
+    EXPECT_TRUE(QFile::exists(dir.filePath("offer_IdBase.csv")));
+    QFile sheet(dir.filePath("offer_Datasheet.pdf"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.readAll().contains("VENTRA_KM.pdf")); // the range's sheet: no row of this model
+    EXPECT_TRUE(viewer.urls.contains(QUrl::fromLocalFile(pdf)));
+    EXPECT_TRUE(pr.dialogs.seen.isEmpty()) << pr.dialogs.seen.join("\n").toStdString();
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "test_ventrakm_documents.moc"
