@@ -195,6 +195,10 @@ struct ProgramProfile {
     std::function<void(TDM1&, QWidget* startForm)> openTranslationEditor;
     // The unit picture of the start form, below the program folder (".wmf" served by .svg/.png).
     QString startPicture;
+    // The range of a single size: the unit picture is the preview target. Moving over it sets
+    // ModeleHR to this code and previews it, a click opens the configuration as a size button
+    // does. Empty: the picture takes no pointer.
+    QString unitPictureModel;
 };
 
 } // namespace kv

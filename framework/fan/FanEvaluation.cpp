@@ -249,6 +249,11 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
         d.watt_A = fmt(fansteps::PowerAtA(val(d.watt_C), nA, nCi, effC, effA), 5, 0);
         if (options.wattAAtLeastOne && val(d.watt_A) == 0.0)
             d.watt_A = QStringLiteral("1");
+        if (options.lowPowerCorrection) {
+            const double w = val(d.watt_A);
+            if (options.modele.contains(QLatin1String("1000")) && w <= 100.0)
+                d.watt_A = fmt(w + (7.0 - 0.06 * w), 5, 0);
+        }
     }
 
     // Step 20: motor efficiency at B.

@@ -116,6 +116,10 @@ struct FanEvaluationOptions {
     // The voltage shown "230" only for the supply "230 V", else "3 x 400", as the current is
     // computed (otherwise "3 x 400" only for "400 V").
     bool voltageAsCurrent = false;
+    // The low-power correction of the units whose model code `modele` contains "1000": a power
+    // at A of at most 100 W becomes 0.94 x W + 7 (with wattAAtLeastOne, a "0" counts 1 W).
+    bool lowPowerCorrection = false;
+    QString modele;
 };
 
 class FanEvaluation {

@@ -243,7 +243,7 @@ FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue
     }
     const FanDuty duty{form.label11, form.label44, pdcExt};
     FanFormEvaluation e = library ? EvaluateLibraryFan(*library, catalogue, duty, air, form.z)
-                                  : EvaluateCatalogueFan(catalogue, duty, form.z);
+                                  : EvaluateCatalogueFan(catalogue, duty, form.z, form.variant);
     if (e.feasible) {
         st.FanEnCours = e.eval.fanDetail;
         st.FanEnCours.PstatExtFan = pdcExt;

@@ -139,6 +139,7 @@ struct UnseenFanForm {
     QString label11; // airflow, m3/h
     QString label44; // internal pressure drop, Pa
     double z = 20.4;
+    CatalogueFanVariant variant; // the catalogue form's calculation
 };
 FanFormEvaluation RunFanFormUnseen(const UnseenFanForm& form, const FanCatalogue& catalogue,
                                    FanSelectionLibrary* library, const FanLibraryAir& air, FanHandOver& state);

@@ -161,6 +161,12 @@ void TFrm_Detail_ZEK::build()
         red.setColor(QPalette::WindowText, Qt::red);
         Label20->setPalette(red);
     }
+    if (m_host.soundPanelHidden) {
+        if (Panelson)
+            Panelson->hide();
+        BitBtnWithColor3->hide();
+        BitBtnWithColor4->hide();
+    }
 }
 
 void TFrm_Detail_ZEK::buildGrids()

@@ -58,6 +58,9 @@ struct FanFormHost {
     QString failedValue = QStringLiteral("0");    // the value labels' text without an operating point
     std::function<void()> stateChanged;           // after the form wrote the host's records
     FanFormVariant variant;                       // the catalogue form's calculation and captions
+    // The sound panel, the test-room and the noise-rating buttons stay hidden (the sound is
+    // still computed and handed back at the closing).
+    bool soundPanelHidden = false;
 };
 
 class TFrm_Detail_ZEK : public ProgramForm {

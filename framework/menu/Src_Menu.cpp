@@ -114,6 +114,13 @@ void TFrm_Menu::buildFrame() {
         picture->setCursor(Qt::PointingHandCursor);
         picture->OnClick = [this] { Image1Click(); };
         Image1 = picture;
+    } else if (!DM1.profile().unitPictureModel.isEmpty()) {
+        // The picture of the single size is its size button.
+        auto* picture = new ui::Image(QStringLiteral("Image1"), Panel1);
+        picture->setProperty("model", DM1.profile().unitPictureModel);
+        picture->OnMouseMove = [this, picture](int, int) { SpeedButton1000MouseMove(picture); };
+        picture->OnClick = [this, picture] { SpeedButton1000Click(picture); };
+        Image1 = picture;
     } else {
         Image1 = new QLabel(Panel1);
         Image1->setObjectName(QStringLiteral("Image1"));
@@ -866,7 +873,9 @@ void TFrm_Menu::ShowGoodImage(QObject* sender) {
 }
 
 void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
-    DM1.S.ModeleHR = sender->property("model").toString();
+    // A button without a model of its own previews the code already set.
+    const QString model = sender->property("model").toString();
+    if (!model.isEmpty()) DM1.S.ModeleHR = model;
     ShowGoodImage(sender);
     try {
         const QString patm = DM1.settings().readString(ini(), QStringLiteral("Patm"), QStringLiteral("1013"));

@@ -273,4 +273,13 @@ PathTotal AirPaths::CalculPDCAirNeuf(bool PourLOT6) { return path(true, PourLOT6
 
 PathTotal AirPaths::CalculPDCAirVicie(bool PourLOT6) { return path(false, PourLOT6); }
 
+QString PathFailureMessage(const CalcResult& r, const QString& componentText, const QString& exchangerText)
+{
+    if (r.ok())
+        return {};
+    if (r.status == CalcStatus::ExchangerRefused || r.component.isEmpty())
+        return exchangerText;
+    return componentText.arg(r.model, r.component);
+}
+
 } // namespace kv

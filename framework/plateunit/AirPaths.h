@@ -79,6 +79,10 @@ struct PathTotal {
     bool ok() const { return result.ok(); }
 };
 
+// The message of a path without a total: the component text (%1 model, %2 component) for a
+// component that could not be computed, else the exchanger's refusal; empty when ok.
+QString PathFailureMessage(const CalcResult& r, const QString& componentText, const QString& exchangerText);
+
 // A path total as the fan form receives it: fixed, 0 decimals; empty when there is no total.
 QString PathTotalText(const PathTotal& t);
 

@@ -82,6 +82,7 @@ QVector<PrixRow> ReadPrixRows(db::Table& t)
         const double wd = w.toDouble(&ok);
         if (!w.isNull() && ok)
             r.poids = wd;
+        r.poidsText = w.toString();
         rows.push_back(r);
     }
     if (!wasActive)

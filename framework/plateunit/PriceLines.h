@@ -29,6 +29,7 @@ struct PrixRow {
     double prix = 0.0;           // base price
     QString delaiMin, monte;     // delivery time, mounted flag
     std::optional<double> poids; // kg; empty when the column cannot be read as a number
+    QString poidsText;           // the column as stored
 };
 
 // One price line of a grid: the six columns.

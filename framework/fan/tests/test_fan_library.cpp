@@ -243,7 +243,7 @@ TEST(FanFormUnseen, TakesTheStoredPressureAndHandsBack)
 {
     FanHandOver st;
     st.pdcExt.PDCExtE = QStringLiteral("150");
-    const UnseenFanForm form{3, QStringLiteral("900"), QStringLiteral("180"), 20.4};
+    const UnseenFanForm form{3, QStringLiteral("900"), QStringLiteral("180"), 20.4, {}};
     const FanFormEvaluation e =
         RunFanFormUnseen(form, catalogue().catalogueOf(QStringLiteral("ZK100E")), nullptr, FanLibraryAir{}, st);
     ASSERT_TRUE(e.feasible);
@@ -258,7 +258,7 @@ TEST(FanFormUnseen, TakesTheStoredPressureAndHandsBack)
     FakeLibrary lib;
     lib.folderResult = 1;
     FanHandOver st2;
-    const UnseenFanForm supply{6, QStringLiteral("1000"), QStringLiteral("220"), 20.4};
+    const UnseenFanForm supply{6, QStringLiteral("1000"), QStringLiteral("220"), 20.4, {}};
     RunFanFormUnseen(supply, catalogue().catalogueOf(QStringLiteral("ZK100P")), &lib, air(), st2);
     EXPECT_FALSE(st2.VentiloPulsionChoisi);
     EXPECT_TRUE(st2.FanPulsion.KWFan.isEmpty());

@@ -47,13 +47,4 @@ const kv::PathRecipe& PathRecipe()
     return recipe;
 }
 
-QString PathFailureMessage(const kv::CalcResult& r, const QString& componentText, const QString& exchangerText)
-{
-    if (r.ok())
-        return {};
-    if (r.status == CalcStatus::ExchangerRefused || r.component.isEmpty())
-        return exchangerText;
-    return componentText.arg(r.model, r.component);
-}
-
 } // namespace pario

@@ -13,6 +13,6 @@ const kv::PathRecipe& PathRecipe();
 
 // The text naming the model and component of a failed computation, or the exchanger's refusal
 // (keys txt9420 and txt9421 of the caller's texts, given here already translated).
-QString PathFailureMessage(const kv::CalcResult& r, const QString& componentText, const QString& exchangerText);
+using kv::PathFailureMessage;
 
 } // namespace pario

@@ -9,6 +9,7 @@
 #include <ParioSeams.h>
 #include <ParioZones.h>
 #include <ParioState.h>
+#include <PlateUnitState.h>
 
 #include <QDir>
 
@@ -80,30 +81,9 @@ kv::FanFormHost makeHost(kv::TDM1& dm, kv::FanHandOver& state, kv::FanSelectionL
     return host;
 }
 
-// The program's records in and out of a form's hand-over.
-kv::FanHandOver handOverOf(kv::TDM1& dm)
-{
-    ParioState& ps = StateOf(dm);
-    kv::FanHandOver st;
-    st.FanPulsion = ps.FanPulsion;
-    st.FanExtraction = ps.FanExtraction;
-    st.FanEnCours = ps.FanCourant;
-    st.pdcExt = dm.S.MyPDCExt;
-    st.VentiloPulsionChoisi = ps.FanPulsionChoisi;
-    st.VentiloExtractionChoisi = ps.FanExtractionChoisi;
-    return st;
-}
+kv::FanHandOver handOverOf(kv::TDM1& dm) { return kv::FanHandOverOf(dm); }
 
-void storeHandOver(kv::TDM1& dm, const kv::FanHandOver& st)
-{
-    ParioState& ps = StateOf(dm);
-    ps.FanPulsion = st.FanPulsion;
-    ps.FanExtraction = st.FanExtraction;
-    ps.FanCourant = st.FanEnCours;
-    dm.S.MyPDCExt = st.pdcExt;
-    ps.FanPulsionChoisi = st.VentiloPulsionChoisi;
-    ps.FanExtractionChoisi = st.VentiloExtractionChoisi;
-}
+void storeHandOver(kv::TDM1& dm, const kv::FanHandOver& st) { kv::StoreFanHandOver(dm, st); }
 
 FanPathDuty dutyOfRequest(kv::TDM1& dm, const FanFormRequest& request)
 {
@@ -146,7 +126,7 @@ kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, con
 {
     kv::FanSelectionBinding library;
     const bool lib = UsesLibraryFanForm(model);
-    const kv::UnseenFanForm form{duty.tag, duty.airflowM3h, InternalDropText(model, duty), roomZ(dm)};
+    const kv::UnseenFanForm form{duty.tag, duty.airflowM3h, InternalDropText(model, duty), roomZ(dm), {}};
     return kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, lib ? &library : nullptr,
                                 lib ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, state);
 }
@@ -157,7 +137,7 @@ kv::FanFormEvaluation RunFanFormOfRequestUnseen(kv::TDM1& dm, const FanFormReque
     const FanPathDuty duty = dutyOfRequest(dm, request);
     kv::FanHandOver st = handOverOf(dm);
     kv::FanSelectionBinding library;
-    const kv::UnseenFanForm form{request.tag, request.airflow, request.internalPdc, roomZ(dm)};
+    const kv::UnseenFanForm form{request.tag, request.airflow, request.internalPdc, roomZ(dm), {}};
     const kv::FanFormEvaluation e =
         kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, request.libraryForm ? &library : nullptr,
                              request.libraryForm ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, st);

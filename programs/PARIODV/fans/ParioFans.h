@@ -5,6 +5,7 @@
 
 #include <FanLibrary.h>
 #include <ParioZones.h>
+#include <PlateUnitSeams.h>
 
 #include <QString>
 
@@ -40,12 +41,11 @@ bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QSt
 
 // FanFormRequestFor (ParioSeams.h): the request of a path as the configuration form and the
 // documents open its fan form.
-struct FanFormRequest;
 
 // The configuration form's seam: opens the fan form of a request (Label44 as the request
 // has it) on the program's records; the test room's closing clears both chosen flags. The
 // catalogue form's plan button shows the fan's plan, the help button the help form.
-void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& request);
+void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const kv::FanFormRequest& request);
 
 // The fan form's work without showing it (the documents' Ecodesign figures), into `state`.
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
@@ -55,6 +55,6 @@ kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, con
 // records (the path's fan, the work record FanCourant, the stored external pressure and the
 // chosen flag), as closing the shown form leaves them. The Ecodesign pass calls it for the
 // extract fan, then the supply fan, at its own duty and again at the working point.
-kv::FanFormEvaluation RunFanFormOfRequestUnseen(kv::TDM1& dm, const FanFormRequest& request);
+kv::FanFormEvaluation RunFanFormOfRequestUnseen(kv::TDM1& dm, const kv::FanFormRequest& request);
 
 } // namespace pario

@@ -1,18 +1,8 @@
 #pragma once
-// The PARIO DV configuration's state that outlives the configuration form. The records the
-// documents and other forms read are the data module's (kv::TDM1State: MySING, GSIn/GSOut,
-// MyFan, Mybatterie as NVBA, MyAccessories, CodeBarreQC, the print state); this object names
-// them and holds only the rest. It lives as a child object of the data module (StateOf).
+// The PARIO DV configuration's state: the plate-exchanger units' state object, and the slots of
+// its remembered choices.
 
-#include <PriceLines.h>
-#include <SingRecords.h>
-#include <Src_DM1.h>
-
-#include <QObject>
-#include <QPixmap>
-#include <QString>
-#include <array>
-#include <cstdint>
+#include <PlateUnitState.h>
 
 namespace pario {
 
@@ -31,44 +21,11 @@ enum Choix : int {
     ChoixHand = 18,
 };
 
-struct ParioState {
-    explicit ParioState(kv::TDM1State& records) : dm(records) {}
-    ParioState(const ParioState&) = delete;
-    ParioState& operator=(const ParioState&) = delete;
-
-    kv::TDM1State& dm;
-    kv::SingRecords sing{dm.MySING};
-    kv::MyFan& FanCourant = dm.MyFan[0];
-    kv::MyFan& FanPulsion = dm.MyFan[1];
-    kv::MyFan& FanExtraction = dm.MyFan[2];
-    kv::Mybatterie& NVBA = dm.Mybatterie[0];
-    QVector<kv::MyAccessories>& Accessoires = dm.MyAccessories[0];
-    QVector<kv::MyAccessories>& AccessoiresChoisis = dm.MyAccessories[1];
-    QVector<kv::MyAccessories>& AccessoiresBase = dm.MyAccessories[2];
-    QVector<kv::MyAccessories>& AccessoiresOption = dm.MyAccessories[3];
-
-    bool FanPulsionChoisi = false;
-    bool FanExtractionChoisi = false;
-    bool OptionsChoisies = false;
-    // The option choices kept between two openings of the configuration form; slot 0 unused
-    // (the keep flag is dm.GardeChoix).
-    std::array<std::int8_t, 31> ChoixMemorises{};
-    bool keep() const { return dm.GardeChoix; }
-
-    QString PoidsUnite;  // kg, fixed, precision 4, one decimal
-    double PrixOffre = 0.0;
-    float EchelleDessin = 1.0f;
-    int NumZone = 0;
-    kv::PriceGrid detailGrid; // StringGridDetail
-    kv::PriceGrid coilGrid;   // StringGridBA
-    // The coil-section pictures (left, centre, right) and their sizes.
-    std::array<QPixmap, 3> coilPictures;
-    std::array<QSize, 3> coilPictureSizes{};
-    double pdcAirNeuf = 0.0, pdcAirVicie = 0.0; // last path totals, Pa
-    bool pathsOk = false;
-};
+// The plate-exchanger units' configuration state (PARIO DV keeps its remembered choices in
+// ChoixMemorises).
+using ParioState = kv::PlateUnitState;
 
 // The state of the program's data module (created on first use, owned by the data module).
-ParioState& StateOf(kv::TDM1& dataModule);
+inline ParioState& StateOf(kv::TDM1& dataModule) { return kv::PlateUnitStateOf(dataModule); }
 
 } // namespace pario

@@ -7,15 +7,13 @@
 #include <KvUi.h>
 #include <MenuLayout.h>
 #include <ParioPaths.h>
+#include <PlateUnitForm.h>
 
 #include <QCloseEvent>
 #include <QTimer>
 #include <QFileInfo>
 #include <cmath>
 
-#if defined(KV_HAVE_GS_KVG)
-#include <GS_KVG.h>
-#endif
 
 namespace pario {
 
@@ -43,12 +41,6 @@ QWidget* panel(QWidget* parent, const char* name, QRect g)
 }
 } // namespace
 
-ParioSeams& Seams()
-{
-    static ParioSeams s;
-    return s;
-}
-
 FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& airflowM3h, double pathDrop,
                                  double interneDrop)
 {
@@ -62,11 +54,6 @@ FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& a
         r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
     r.internalPdc = kv::floatToStrFixed(r.libraryForm ? pathDrop - interneDrop : pathDrop, 6, 0);
     return r;
-}
-
-ParioState& StateOf(kv::TDM1& dataModule)
-{
-    return kv::OwnedByDataModule<ParioState>(dataModule, "ParioState", dataModule.S);
 }
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
@@ -654,34 +641,12 @@ kv::SingRow TFrm_Main::singRow(const QString& modele, const QString& sing)
 kv::PathInputs TFrm_Main::pathInputs(bool& ok)
 {
     kv::PathInputs in;
-    ok = true;
-    in.modeleHR = Modele();
     QString err;
-    if (!kv::DutyFromTexts(duty(1), duty(2), duty(3), duty(4), duty(5), duty(6), in.duty, &err)) {
+    ok = kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1,
+                          wwRadioGroup8->itemIndex() == 1,
+                          [this](const QString& m, const QString& s) { return singRow(m, s); }, in, err);
+    if (!ok)
         report(err);
-        ok = false;
-        return in;
-    }
-    in.preheatElectric = wwRadioGroup1->itemIndex() == 1;
-    in.postheatElectric = wwRadioGroup8->itemIndex() == 1;
-    if (!kv::FrostLimitFromSetting(
-            m_dm.settings().readString(PathRecipe().frostLimitSection, QStringLiteral("TAntifreeze")), in.frostLimit))
-        in.frostLimit = 1.0f;
-    if (!kv::PatmFromSetting(
-            m_dm.settings().readString(m_dm.profile().iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013")),
-            in.patmHPa))
-        in.patmHPa = 1013.0;
-    in.rows = [this](const QString& m, const QString& s) { return singRow(m, s); };
-    in.port = m_dm.exchangerPort(in.modeleHR);
-#if defined(KV_HAVE_GS_KVG)
-    in.port.humidityRatio = [](double t, double rh, double p) { return GS_HUMIDITY_RATIO(t, rh, p); };
-    in.port.relativeHumidity = [](double t, double x, double p) { return GS_RELATIVE_HUMIDITY(t, x, p); };
-#endif
-    if (auto hr = m_dm.hrPlate(in.modeleHR))
-        in.hr = *hr;
-    const kv::ExchangerPort port = in.port;
-    const double patm = in.patmHPa;
-    in.rate = [this, port, patm](const kv::DutyValues& d) { m_dm.CalculGS(d, patm, port); };
     return in;
 }
 
@@ -728,28 +693,9 @@ const QVector<kv::PrixRow>& TFrm_Main::prixRows()
     return *m_prix;
 }
 
-kv::PriceSettings TFrm_Main::priceSettings()
-{
-    m_dm.readUserPriceSettings();
-    kv::PriceSettings s;
-    s.devise = m_dm.S.Devise;
-    s.taux = m_dm.S.Taux;
-    s.coeff = m_dm.S.Coeff;
-    s.coeffNet = m_dm.S.CoeffNet;
-    s.markup = m_dm.S.Markup;
-    s.decimales = m_dm.S.Decimales;
-    return s;
-}
+kv::PriceSettings TFrm_Main::priceSettings() { return kv::UserPriceSettings(m_dm); }
 
-void TFrm_Main::showGrid(KvStringGrid* g, const kv::PriceGrid& grid)
-{
-    const QVector<QStringList> cells = kv::GridCells(grid, kGridMinimumRows);
-    g->clearCells();
-    g->setRowCountKeep(int(cells.size()));
-    for (int r = 0; r < cells.size(); ++r)
-        for (int c = 0; c < 6; ++c)
-            g->setCell(c, r, cells[r][c]);
-}
+void TFrm_Main::showGrid(KvStringGrid* g, const kv::PriceGrid& grid) { kv::ShowPriceGrid(g, grid, kGridMinimumRows); }
 
 QString TFrm_Main::GetBarCode()
 {
@@ -797,23 +743,9 @@ void TFrm_Main::PrixBA()
 
 void TFrm_Main::CalculAccessoires()
 {
-    QVector<kv::CatalogueLabel> cat;
-    try {
-        kv::db::Table& c = *m_dm.TblListeOPTIONS1;
-        c.open();
-        for (c.first(); !c.eof(); c.next())
-            cat.push_back({c.value(QStringLiteral("NUM")).toInt(), c.asString(QStringLiteral("CODE")),
-                           c.asString(QStringLiteral("LANGUE"))});
-        c.close();
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
-    const kv::AccessoryLists l = kv::CalculAccessoires(m_st.Accessoires, cat, priceSettings());
-    m_st.AccessoiresChoisis = l.choisis;
-    m_st.AccessoiresBase = l.base;
-    m_st.AccessoiresOption = l.horsBase;
-    if (!l.ok)
-        report(l.message);
+    QString err;
+    if (!kv::CalculAccessoiresOf(m_dm, m_st, err))
+        report(err);
 }
 
 // ---------------------------------------------------------------------------------------------

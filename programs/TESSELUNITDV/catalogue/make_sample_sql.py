@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Writes the TESSEL UNIT DV sample catalogue:
+- data/DatasTESSELUNITDV/10_product.sql: HR (the six versions), dessins (the unit drawings of
+  both colours with their zone pictures, the coil-section pictures), prix, options, AlimKW;
+- data/DatasKalvorGroup/72_tessel_config.sql: the air-path components of the six codes in
+  singularites (PGM 'PARIODV': the PARIO DV routine reads them), the option list rows with the
+  TESSELUNITDV column, the unit's EC fan (Fan_ecm), its motor (NstatRPMZEK) and the coil rows;
+- data/Drawings/TESSELUNITDV/*.svg: the start picture, the unit drawings per zone, the coil
+  sections and the plans of the article codes.
+Usage: make_sample_sql.py <repo>"""
+import os
+import sys
+
+VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
+    ("1000", 10, 3650.0, 118.0, None),
+    ("1000 VDI", 30, 3890.0, 121.0, None),
+    ("VARD 1000", 20, 3980.0, 124.0, "950"),
+    ("VARD 1000 VDI", 40, 4210.0, 127.0, "950"),
+    ("IFP 1000", 50, 4120.0, 130.0, None),
+    ("IFP 1000 VDI", 60, 4360.0, 133.0, "950"),
+]
+ZONES = [0, 3, 4, 5, 6, 7, 8, 9]
+FAN = "TU1000"   # Fan_ecm CODEID (HR MAPPING)
+MOTOR = "TM1000"  # NstatRPMZEK MOTEUR
+COIL_BASE = "BAT1000"
+# The zone rectangles (drawing units) of the plain and the IFP drawings, as the form tests them.
+PLAIN = {5: (340, 510, 330, 410), 4: (436, 496, 423, 435), 3: (63, 129, 390, 413), 8: (355, 600, 200, 320),
+         6: (511, 587, 420, 435), 7: (87, 167, 370, 399), 9: (92, 239, 170, 368)}
+IFP = {5: (310, 480, 386, 407), 4: (336, 396, 423, 435), 3: (63, 129, 390, 413), 8: (400, 635, 280, 385),
+       6: (460, 540, 420, 435), 7: (87, 167, 370, 399), 9: (59, 123, 230, 370)}
+
+
+def q(v):
+    if v is None:
+        return "NULL"
+    if isinstance(v, bool):
+        return "1" if v else "0"
+    if isinstance(v, (int, float)):
+        return repr(v)
+    return "'" + str(v).replace("'", "''") + "'"
+
+
+def comma(x, decimals=None):
+    s = f"{x:.{decimals}f}" if decimals is not None else (str(int(x)) if float(x).is_integer() else repr(float(x)))
+    return s.replace(".", ",")
+
+
+def inserts(table, cols, rows):
+    c = ", ".join(f'"{x}"' for x in cols)
+    return "".join(f'INSERT INTO "{table}" ({c}) VALUES ({", ".join(q(v) for v in r)});\n' for r in rows)
+
+
+def drawing_name(code, nodessin, zone):
+    return f"TU{nodessin}_{zone}"
+
+
+def product_sql():
+    sql = ("-- Product database of TESSEL UNIT DV\n"
+           "-- Written by programs/TESSELUNITDV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
+            '"DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), "MAPPING" VARCHAR(6), '
+            '"BAext" VARCHAR(12), "DEBITMAXByPass" VARCHAR(5), "AlimV" VARCHAR(30), "AlimA" VARCHAR(30), '
+            '"AlimProt" VARCHAR(30));\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
+    # DEBITMAX 1100: the start form's limit (292 l/s = 1051 m3/h) still previews.
+    rows = [(code, "62", "1100", "200", "500", "R3G250", FAN, COIL_BASE, bypass, "230 V", "6,8 A", "C10")
+            for code, nd, price, weight, bypass in VERSIONS]
+    sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext",
+                          "DEBITMAXByPass", "AlimV", "AlimA", "AlimProt"], rows)
+
+    sql += ('\nCREATE TABLE "dessins" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "NODESSIN" INTEGER, "ZONE" SMALLINT, '
+            '"DESSIN" VARCHAR(32), "LARG" SMALLINT);\nCREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+    drows = []
+    for code, nd, *_ in VERSIONS:
+        for colour in (0, 1):
+            for zone in ZONES:
+                drows.append((code, nd + colour, zone, drawing_name(code, nd + colour, zone), 720))
+        drows.append((code, 2000, 0, "TU_BA_2000", 515))
+        drows.append((code, 3000, 0, "TU_BA_3000", 515))
+    sql += inserts("dessins", ["TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG"], drows)
+
+    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "CODEID" VARCHAR(12), "LIBELLE" VARCHAR(80), '
+            '"CONSEIL" VARCHAR(80), "PRIX" FLOAT, "LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT, "POIDS" FLOAT, '
+            '"DELAImin" VARCHAR(6), "NODESSIN" INTEGER, "Monte" SMALLINT);\n'
+            'CREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    prows = []
+    for k, (code, nd, price, weight, bypass) in enumerate(VERSIONS):
+        for colour in (0, 1):
+            prows.append((code, f"71{k}{colour}00", f"TESSEL UNIT DV {code} RAL {'7016' if colour else '9002'}", "",
+                          price + 180.0 * colour, 1250.0, 1100.0, 560.0, weight, "4", nd + colour, 1))
+            # the mounted electric post-heater, listed with the unit
+            prows.append((code, f"71{k}{colour}10", "Electric post-heater 1,5 kW", "", 310.0, None, None, None,
+                          weight + 4.0, "4", nd + colour, 1))
+        prows.append((code, f"72{k}000", "CO2 fan control kit", "", 265.0, None, None, None, 1.2, "2", 100 + nd, 1))
+        # the coil section's lines and its parts
+        prows.append((code, f"73{k}200", "Hot/chilled-water duct coil", "", 690.0, 400.0, 700.0, 400.0, 24.0, "4", 2000, 0))
+        prows.append((code, f"73{k}300", "Direct-expansion duct coil", "", 760.0, 400.0, 700.0, 400.0, 26.0, "4", 3000, 0))
+    for nd, label, price in ((700, "Coil section casing", 240.0), (3200, "Mixing box", 380.0), (3300, "Duct connection", 95.0)):
+        prows.append(("ALL", f"74{nd:04d}"[-6:], label, "", price, 400.0, 700.0, 400.0, 12.0, "3", nd, 0))
+    sql += inserts("prix", ["TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS",
+                            "DELAImin", "NODESSIN", "Monte"], prows)
+
+    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(81), '
+            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), "NUM" INTEGER, '
+            '"MONTE" SMALLINT);\n')
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
+            + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
+    return sql
+
+
+SING_COLS = ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2",
+             "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC", "COTED"]
+
+
+def components(code):
+    H, L = 450, 700
+    depth = 1250
+    rows = [
+        ("INTERNE", 22.0, 2.0, 2.0, None, H, L, depth, None, 1, "Casing", None, None, f"{depth} x 1100 x 560",
+         None, str(depth), "1100", "560", "250"),
+        ("FILTREpul", 55.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM1 55%", "F7",
+         f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
+        ("FILTREext", 38.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM10 50%", "M5",
+         f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
+        ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "3 kW", "230 V 1~", None, f"{L} x {H} x 300", 3.0,
+         None, None, None, None),
+        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", None, f"{L} x {H} x 300", 1.5,
+         None, None, None, None),
+        ("ER", None, None, None, None, None, None, None, 250, None, "Duct connection", None, None, None, None,
+         None, None, None, None),
+        ("SR", None, None, None, None, None, None, None, 250, None, "Duct connection", None, None, None, None,
+         None, None, None, None),
+    ]
+    return [("PARIODV", code, r[0], f"TU{k:02d}") + r[1:] for k, r in enumerate(rows)]
+
+
+def fan_curve():
+    """The ten full-speed points: airflow, static pressure, speed, absorbed power. The curve is the
+    fan laws' image of p = p0 (1 - (q/qmax)^2) with an efficiency rising with airflow; at low
+    airflow the fan draws well under 100 W."""
+    qmax, p0, speed = 1750.0, 820.0, 3200
+    pts = []
+    for i in range(1, 11):
+        qv = qmax * (i - 1) / 9
+        p = p0 * (1 - (qv / qmax) ** 2)
+        w = max(18.0, qv / 3600 * p / 0.48 + 15)
+        pts.append((round(qv), round(p), round(speed - 250 * (i - 1) / 9), round(w)))
+    return pts
+
+
+def shared_sql(fan_columns):
+    sql = ("-- TESSEL UNIT DV rows of the shared database: air-path components, option list, EC fan, motor, coils.\n"
+           "-- Written by programs/TESSELUNITDV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    for code, *_ in VERSIONS:
+        for r in components(code):
+            sql += (f"INSERT INTO singularites ({', '.join(SING_COLS)}) VALUES (" + ", ".join(q(v) for v in r) + ");\n")
+    sql += "\n"
+    options = [("510095", "TU-DOC", "0", "", "Technical documentation set", "Dossier technique",
+                "Technische documentatie", "Technische Dokumentation"),
+               ("372146", "TU-REM", "145", "", "Remote control panel", "Commande à distance", "Bediening op afstand",
+                "Fernbedienung"),
+               ("372147", "TU-SIPH", "55", "10", "Condensate siphon", "Siphon de condensats", "Condensaatsifon",
+                "Kondensatsiphon"),
+               ("372148", "TU-FILT", "88", "10", "Spare filter set", "Jeu de filtres de rechange",
+                "Set reservefilters", "Ersatzfiltersatz"),
+               ("372149", "TU-ROOF", "310", "12", "Roof cap 250", "Chapeau de toiture 250", "Dakkap 250",
+                "Dachhaube 250")]
+    for k, (oid, code, prix, taille, en, fr, nl, de) in enumerate(options):
+        sql += ("INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, "
+                f"TESSELUNITDV, MONTE) VALUES ({q(oid)}, {q(code)}, {q(prix)}, 0, '', '', '', NULL, '', '', "
+                f"{q(taille)}, '', 'X', 0);\n")
+        for n, text in enumerate((en, fr, nl, de), start=1):
+            sql += (f"INSERT INTO listeoptions0{n} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, NULL FROM listeoptions00 "
+                    f"WHERE CODE = {q(code)} AND TESSELUNITDV = 'X';\n")
+    sql += "\n"
+    r = {n: "" for n in fan_columns}
+    r.update(CODEID=FAN, LIBELLE=f"EC fan {FAN}", MOTEUR=MOTOR, TENSION="230 V", SECT_H="250", SECT_L="300", BMG="A",
+             PLAGEMIN="220", PLAGEMAX="1150", GRAPHMIN="220", GRAPHMAX="1150", FREQUENCE="50", TEST=2101.0,
+             TYPEAD="AD-PD", BLADES="7", PAMIN="0", TMIN="-25", PAMAX="820", TMAX="60", MOTOR="FSM-250-T1",
+             IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="4", debitlim="1200")
+    for i, (qv, p, n, w) in enumerate(fan_curve(), start=1):
+        r[f"M3H_{i:02d}"] = comma(qv)
+        r[f"PSTAT_{i:02d}"] = comma(p)
+        r[f"RPM_{i:02d}"] = comma(n)
+        r[f"WATT_{i:02d}"] = comma(w)
+        r[f"AMP_{i:02d}"] = comma(w / 230, 2)
+    sql += inserts("Fan_ecm", fan_columns, [[r[n] for n in fan_columns]])
+    sql += inserts("NstatRPMZEK", ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)],
+                   [[MOTOR] + [str(400 * i) for i in range(1, 11)]
+                    + [comma(round(60 + 26 * (1 - 2.718281828 ** (-i / 3)), 1), 1) for i in range(1, 11)]])
+    brows = []
+    for k, (rows_, suffix) in enumerate((("4", "-4"), ("4DX", "-4DX"))):
+        brows.append([f"{COIL_BASE}{suffix}", "", 0, f"81100{k}", rows_, 1, 1, 6, 1, 1, 1, 0, 700.0, 400.0, None,
+                      None, 8, "", "", None, ""])
+    sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING",
+                                "FINMAT", "HEADER_MAT", "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "KOIL_L", "KOIL_H",
+                                "CIRCUITS", "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], brows)
+    return sql
+
+
+def svg(w, h, body, title):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'  <rect x="0" y="0" width="{w}" height="{h}" fill="#ffffff"/>\n{body}'
+            f'  <text x="{w // 2}" y="{h - 14}" font-family="Liberation Sans" font-size="16" text-anchor="middle">{title}</text>\n'
+            '</svg>\n')
+
+
+def unit_drawing(code, nodessin, zone):
+    zones = IFP if "IFP" in code else PLAIN
+    colour = "#5b5f63" if nodessin % 2 else "#e8e4d8"
+    body = f'  <rect x="50" y="150" width="620" height="300" fill="{colour}" stroke="#222" stroke-width="3"/>\n'
+    for z, (x0, x1, y0, y1) in zones.items():
+        fill = "#ffcc00" if z == zone else "none"
+        body += (f'  <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#0050a0" '
+                 f'stroke-width="1.5"/>\n')
+    return svg(720, 580, body, f"TESSEL UNIT DV {code} - {nodessin}")
+
+
+def drawings():
+    out = {"TESSELUNITDV_0": svg(420, 179, '  <rect x="20" y="20" width="380" height="120" fill="#e8e4d8" '
+                                 'stroke="#222" stroke-width="3"/>\n', "TESSEL UNIT DV")}
+    for code, nd, *_ in VERSIONS:
+        for colour in (0, 1):
+            for zone in ZONES:
+                out[drawing_name(code, nd + colour, zone)] = unit_drawing(code, nd + colour, zone)
+    for nd in (2000, 3000):
+        out[f"TU_BA_{nd}"] = svg(515, 182, '  <rect x="150" y="30" width="215" height="110" fill="none" stroke="#333" '
+                                 'stroke-width="3"/>\n', f"Coil section {nd}")
+    for k, (code, *_rest) in enumerate(VERSIONS):
+        for colour in (0, 1):
+            out[f"71{k}{colour}00"] = svg(800, 560, '  <rect x="80" y="80" width="640" height="360" fill="none" '
+                                          'stroke="#222" stroke-width="3"/>\n', f"TESSEL UNIT DV {code}")
+    return out
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+    with open(os.path.join(repo, "data", "DatasKalvorGroup", "60_catalogue.sql"), encoding="utf-8") as f:
+        line = next(l for l in f if l.startswith('CREATE TABLE "Fan_ecm"'))
+    fan_columns = [part.split('"')[1] for part in line[line.index("(") + 1:].split(", ")]
+    os.makedirs(os.path.join(repo, "data", "DatasTESSELUNITDV"), exist_ok=True)
+    for rel, text in ((os.path.join("data", "DatasTESSELUNITDV", "10_product.sql"), product_sql()),
+                      (os.path.join("data", "DatasKalvorGroup", "72_tessel_config.sql"), shared_sql(fan_columns))):
+        with open(os.path.join(repo, rel), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    folder = os.path.join(repo, "data", "Drawings", "TESSELUNITDV")
+    os.makedirs(folder, exist_ok=True)
+    for name, text in drawings().items():
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

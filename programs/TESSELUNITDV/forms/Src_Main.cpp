@@ -1,0 +1,777 @@
+#include "Src_Main.h"
+
+#include <CatalogueRows.h>
+#include <DetailForms.h>
+#include <ExchangerForm.h>
+#include <KvHideWhile.h>
+#include <KvNumber.h>
+#include <MenuLayout.h>
+#include <PlateUnitForm.h>
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTimer>
+#include <cmath>
+
+namespace tessel {
+
+using kv::ui::ExecModal;
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+
+QToolButton* menuButton(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QString::fromUtf8(text));
+    b->setAutoRaise(true);
+    return b;
+}
+
+QWidget* panel(QWidget* parent, const char* name, QRect g)
+{
+    auto* p = new QWidget(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setGeometry(g);
+    return p;
+}
+
+kv::PlateUnitSeams& Seams() { return kv::PlateUnitSeamsOf(); }
+} // namespace
+
+TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
+    : kv::ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_dm(dm), m_st(kv::PlateUnitStateOf(dm))
+{
+    buildControls();
+    FormCreate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void TFrm_Main::buildControls()
+{
+    Menu1 = menuButton(this, "Menu1", "Nouveau");
+    Menu2 = menuButton(this, "Menu2", "Devise");
+    Menu3 = menuButton(this, "Menu3", "Société");
+    Menu4 = menuButton(this, "Menu4", "A propos de");
+    Menu5 = menuButton(this, "Menu5", "Unités");
+    Menu6 = menuButton(this, "Menu6", "Mark-up");
+    connect(Menu1, &QToolButton::clicked, this, [this] { Menu1Click(); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { Menu3Click(); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { Menu4Click(); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { Menu5Click(); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    Label0 = label(QStringLiteral("Label0"), QString(), 0, 0, 10);
+    Label0->hide();
+    wwDBLookupCombo1 = new kv::ui::DBLookupCombo(this);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    if (m_dm.TblTraductions)
+        wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+
+    Panel1 = panel(this, "Panel1", QRect(0, 0, 1018, 740));
+    PanelDessin = panel(Panel1, "PanelDessin", QRect(149, 30, 720, 580));
+    Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
+    Image0->setGeometry(0, 0, 720, 580);
+    Image0->setScaledContents(true);
+    Image0->OnMouseMove = [this](int x, int y) { Image0MouseMove(x, y); };
+    Image0->OnClick = [this] { Image0Click(); };
+    Label1 = label(QStringLiteral("Label1"), QString(), 0, 0, 200, 16, Panel1);
+    Label1->hide();
+    // The hidden zone edit: a changed zone text loads that zone's drawing.
+    m_hover = new kv::zones::ZoneHover(Panel1, Image0, this);
+    EditZoneImage0 = m_hover->edit();
+    m_hover->OnZoneChanged = [this] {
+        m_st.NumZone = EditZoneImage0->text().toInt();
+        EditZoneImage0Change();
+    };
+
+    wwRadioGroupVARD = new RadioGroup(QStringLiteral("wwRadioGroupVARD"), QStringLiteral("Version"), VersionItems(), 1, Panel1);
+    wwRadioGroupVARD->setGeometry(808, 60, 200, 185);
+    wwRadioGroupColor = new RadioGroup(QStringLiteral("wwRadioGroupColor"), QStringLiteral("Color"),
+                                       {QStringLiteral("RAL 9002"), QStringLiteral("RAL 7016")}, 2, Panel1);
+    wwRadioGroupColor->setGeometry(808, 251, 200, 45);
+    wwRadioGroupKitCO2 = new RadioGroup(QStringLiteral("wwRadioGroupKitCO2"), QStringLiteral("Contrôle ventilateur"),
+                                        {QStringLiteral("Débit constant"), QStringLiteral("CO2")}, 1, Panel1);
+    wwRadioGroupKitCO2->setGeometry(10, 60, 200, 65);
+    // The heater choices are fixed: no pre-heater, an electric post-heater.
+    wwRadioGroup1 = new RadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral("Pré-chauffage"),
+                                   {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
+    wwRadioGroup1->setGeometry(10, 135, 200, 65);
+    wwRadioGroup1->hide();
+    wwRadioGroup8 = new RadioGroup(QStringLiteral("wwRadioGroup8"), QStringLiteral("Post-chauffage"),
+                                   {QStringLiteral("Aucun"), QStringLiteral("Electrique")}, 1, Panel1);
+    wwRadioGroup8->setGeometry(10, 210, 200, 65);
+    wwRadioGroup8->hide();
+    SpeedButtonBA = new kv::ui::SpeedButton(Panel1);
+    SpeedButtonBA->setObjectName(QStringLiteral("SpeedButtonBA"));
+    SpeedButtonBA->setCheckable(true);
+    SpeedButtonBA->setGeometry(10, 290, 200, 30);
+    SpeedButtonBA->hide(); // the coil section is not offered: nothing shows the button
+    connect(SpeedButtonBA, &QToolButton::clicked, this, [this] { SpeedButtonBAClick(); });
+
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 840, 660, 150, 70, Panel1);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 568, 660, 150, 70, Panel1);
+    BitBtnWithColor4 = button(QStringLiteral("BitBtnWithColor4"), QStringLiteral("Plan"), 299, 660, 150, 70, Panel1);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Nouveau"), 30, 660, 150, 70, Panel1);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+    StringGridDetail = new KvStringGrid(QStringLiteral("StringGridDetail"), 6, kDetailGridRows, Panel1);
+    StringGridDetail->setGeometry(209, 560, 600, 77);
+
+    // The coil-section page, behind the main panel.
+    PanelHRyBA = panel(this, "PanelHRyBA", QRect(0, 30, 1018, 710));
+    PanelHRyBA->setAutoFillBackground(true);
+    wwRadioGroupBAC = new RadioGroup(
+        QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
+        {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"), QStringLiteral("Condenseur"),
+         QStringLiteral("Evaporateur")},
+        4, PanelHRyBA);
+    wwRadioGroupBAC->setGeometry(252, 10, 515, 45);
+    wwRadioGroupBAL = new RadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
+                                     {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1, PanelHRyBA);
+    wwRadioGroupBAL->setGeometry(20, 80, 120, 80);
+    wwRadioGroupBAR = new RadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
+                                     {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1, PanelHRyBA);
+    wwRadioGroupBAR->setGeometry(878, 80, 120, 80);
+    wwRadioGroupBAVEX = new RadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
+                                       {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, PanelHRyBA);
+    wwRadioGroupBAVEX->setGeometry(517, 400, 250, 80);
+    PanelDessinHRyBA = panel(PanelHRyBA, "PanelDessinHRyBA", QRect(252, 80, 515, 159));
+    ImageBAL = new QLabel(PanelDessinHRyBA);
+    ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
+    ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRyBA);
+    ImageBAC->setScaledContents(true);
+    ImageBAC->setGeometry(0, 0, 515, 159);
+    ImageBAR = new QLabel(PanelDessinHRyBA);
+    ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
+    StringGridBA = new KvStringGrid(QStringLiteral("StringGridBA"), 6, kCoilGridRows, PanelHRyBA);
+    StringGridBA->setGeometry(209, 500, 600, 130);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Retour"), 838, 640, 170, 50, PanelHRyBA);
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+    ImageBAC->OnClick = [this] {
+        if (Seams().openCoilForm)
+            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
+    };
+
+    for (RadioGroup* g : {wwRadioGroupVARD, wwRadioGroupColor, wwRadioGroupKitCO2, wwRadioGroup1, wwRadioGroupBAC,
+                          wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAVEX})
+        g->setItemIndex(0);
+    wwRadioGroup8->setItemIndex(1);
+
+    wwRadioGroupVARD->OnClick = [this](QObject* s) { wwRadioGroupVARDClick(s); };
+    wwRadioGroupColor->OnClick = [this](QObject* s) { wwRadioGroupVARDClick(s); };
+    wwRadioGroupKitCO2->OnClick = [this](QObject* s) { wwRadioGroupVARDClick(s); };
+    wwRadioGroup1->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwRadioGroup8->OnClick = [this](QObject* s) { wwRadioGroup1Click(s); };
+    wwRadioGroupBAC->OnClick = [this](QObject* s) { wwRadioGroupBACClick(s); };
+    wwRadioGroupBAL->OnClick = [this](QObject* s) { wwRadioGroupBALClick(s); };
+    wwRadioGroupBAR->OnClick = [this](QObject* s) { wwRadioGroupBARClick(s); };
+    wwRadioGroupBAVEX->OnClick = [this](QObject* s) { wwRadioGroupBAVEXClick(s); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up, translation, activation, closing
+
+void TFrm_Main::FormCreate()
+{
+    showCoilPage(false);
+    // The option list of the size: its length sizes the four accessory lists.
+    try {
+        kv::db::Table& o = *m_dm.TblListeOPTIONS1;
+        o.setFilter(kv::CatalogueFilterText(QStringLiteral("TESSELUNITDV"), SizeCode(Modele())));
+        o.setFiltered(true);
+        o.open();
+        const int n = o.recordCount();
+        o.close();
+        o.setFiltered(false);
+        o.setFilter(QString());
+        for (QVector<kv::MyAccessories>* a :
+             {&m_st.Accessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresBase, &m_st.AccessoiresOption})
+            a->resize(n);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    if (Modele().contains(QLatin1String("1000"))) {
+        m_st.EchelleDessin = 1.0f;
+        const int w = int(std::lround(720 * m_st.EchelleDessin)), h = int(std::lround(580 * m_st.EchelleDessin));
+        PanelDessin->setGeometry((Panel1->width() - w) / 2, 30, w, h);
+        Image0->setGeometry(0, 0, w, h);
+    }
+    // Versions 1, 3, 4 and 5 as the machine presets them; a missing value leaves them enabled.
+    for (int v : {1, 3, 4, 5})
+        wwRadioGroupVARD->setItemEnabled(
+            v, m_dm.customizePreset(QStringLiteral("TRadioButton(wwRadioGroupVARD.Controls[%1]).Enabled").arg(v), true));
+}
+
+void TFrm_Main::Langue()
+{
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
+    auto tb = [this](QToolButton* b, const char* key) {
+        if (auto t = m_dm.findText(QLatin1String(key)))
+            b->setText(*t);
+    };
+    tb(Menu1, "txt0468");
+    tb(Menu2, "txt0006");
+    tb(Menu3, "txt0004");
+    tb(Menu4, "txt0005");
+    tb(Menu5, "txt0719");
+    tb(Menu6, "txt0789");
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    caption(BitBtnWithColor4, QStringLiteral("txt0027"));
+    auto group = [this](RadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
+        if (cap)
+            if (auto t = m_dm.findText(QLatin1String(cap)))
+                g->setTitle(blanks ? QStringLiteral(" ") + *t + QStringLiteral(" ") : *t);
+        int i = 0;
+        for (const char* k : items) {
+            if (k)
+                if (auto t = m_dm.findText(QLatin1String(k)))
+                    g->setItemText(i, *t);
+            ++i;
+        }
+    };
+    group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
+    group(wwRadioGroup8, "txt0533", {"txt0519", "txt0532"});
+    MAJMenu();
+    group(wwRadioGroupKitCO2, "txt0709", {"txt0711", "txt0871"}, false);
+    group(wwRadioGroupColor, "txt0923", {}, false);
+    group(wwRadioGroupVARD, "txt0924", {}, false);
+    if (auto t = m_dm.findText(QStringLiteral("txt0667")))
+        SpeedButtonBA->setText(*t);
+    group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
+    group(wwRadioGroupBAL, nullptr, {"txt0519"});
+    group(wwRadioGroupBAR, nullptr, {"txt0519"});
+    group(wwRadioGroupBAC, "txt0148", {"txt0149", "txt0150", "txt0151", "txt0152"}, false);
+    caption(BitBtnWithColor5, QStringLiteral("txt0029"));
+}
+
+void TFrm_Main::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+
+void TFrm_Main::FormActivate()
+{
+    m_st.NumZone = 0;
+    Langue();
+    try {
+        if (m_dm.TblTraductions && !m_dm.TblTraductions->active())
+            m_dm.TblTraductions->open();
+        wwDBLookupCombo1->showCurrent();
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    EditZoneImage0Change();
+    Prix();
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+}
+
+void TFrm_Main::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_dm.S.Mybatterie[0] = kv::Mybatterie{};
+    m_dm.S.Mybatterie[1] = kv::Mybatterie{};
+    m_st.OptionsChoisies = false;
+    m_st.FanPulsionChoisi = false;
+    m_st.FanExtractionChoisi = false;
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* e)
+{
+    if (!m_borderIcons && e->spontaneous()) {
+        // the coil-section page is in front: the window's close box is not offered there
+        e->ignore();
+        return;
+    }
+    FormClose();
+    kv::ProgramForm::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Versions and drawing
+
+void TFrm_Main::InitAll()
+{
+    kv::ResetRecords(m_st.sing, PathRecipe().supplyReset);
+    kv::ResetRecords(m_st.sing, PathRecipe().extractReset);
+    m_st.FanPulsion = kv::MyFan{};
+    m_st.FanExtraction = kv::MyFan{};
+    m_st.FanPulsionChoisi = false;
+    m_st.FanExtractionChoisi = false;
+}
+
+void TFrm_Main::loadDrawing(int nodessin, int zone)
+{
+    if (nodessin < 0)
+        return; // a code outside the six versions has no drawing
+    QString name;
+    try {
+        name = kv::ReadDessin(*m_dm.TblDessin1, Modele(), nodessin, zone);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (name.isEmpty())
+        return;
+    const QString file =
+        kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".jpg"));
+    if (!QFileInfo::exists(file))
+        return; // the previous picture stays
+    try {
+        Image0->setPixmap(kv::ui::loadPicture(file, Image0->size()));
+        m_drawingFile = file;
+    } catch (const std::exception&) {
+        // an unreadable picture leaves the one shown
+    }
+}
+
+void TFrm_Main::wwRadioGroupVARDClick(QObject*)
+{
+    InitAll();
+    m_st.OptionsChoisies = false;
+    Modele() = ModeleOfVersion(wwRadioGroupVARD->itemIndex());
+    loadDrawing(DrawingNumber(Modele(), wwRadioGroupColor->itemIndex()), m_st.NumZone);
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+    wwRadioGroup1Click(wwRadioGroupVARD);
+    Prix();
+}
+
+void TFrm_Main::EditZoneImage0Change() { loadDrawing(DrawingNumber(Modele(), wwRadioGroupColor->itemIndex()), m_st.NumZone); }
+
+void TFrm_Main::Image0MouseMove(int x, int y)
+{
+    HintTexts t;
+    auto tx = [this](const char* k) { return m_dm.Text(QLatin1String(k)); };
+    m_st.NumZone = m_hover->move(ZoneTableOf(Modele()), x, y, m_st.EchelleDessin, [&](int zone) {
+        if (zone < 3)
+            return QString();
+        t.txt0355 = tx("txt0355");
+        t.txt0296 = tx("txt0296");
+        t.txt0568 = tx("txt0568");
+        t.txt0466 = tx("txt0466");
+        t.txt0508 = tx("txt0508");
+        t.txt0509 = tx("txt0509");
+        t.txt0510 = tx("txt0510");
+        t.txt0511 = tx("txt0511");
+        t.supplyFilter = m_st.sing.SingFILTREpul.txt2;
+        t.extractFilter = m_st.sing.SingFILTREext.txt2;
+        return ZoneHint(zone, t);
+    });
+    Label1->setText(QStringLiteral("X=%1 - Y=%2").arg(x).arg(y));
+}
+
+void TFrm_Main::Image0Click()
+{
+    m_lastOpened.clear();
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+    // The heater handler's rating and totals; the confirmed fans and options stay (a click on
+    // the drawing changes nothing of the configuration).
+    rateAndPrice();
+    switch (m_st.NumZone) {
+    case 3:
+    case 6:
+        m_lastOpened = QStringLiteral("fan");
+        openFanForm(m_st.NumZone);
+        break;
+    case 4:
+    case 7: {
+        m_lastOpened = QStringLiteral("filter");
+        kv::TFrm_detail_filtre f(m_dm, this);
+        f.Tag = m_st.NumZone;
+        ExecModal(f);
+        break;
+    }
+    case 5: {
+        m_lastOpened = QStringLiteral("exchanger");
+        kv::TFrm_detail_HR f(m_dm, this);
+        ExecModal(f);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFrm_Main::wwRadioGroup1Click(QObject*)
+{
+    InitAll();
+    m_st.OptionsChoisies = false;
+    rateAndPrice();
+}
+
+void TFrm_Main::rateAndPrice()
+{
+    if (wwRadioGroup1->itemIndex() == 0 && m_dm.S.Duty) {
+        try {
+            m_dm.CalculGS(duty(1), duty(2), duty(3), duty(4), duty(5), duty(6));
+        } catch (const std::exception& e) {
+            report(QString::fromUtf8(e.what()));
+        }
+    }
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
+    Prix();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Air paths
+
+QString TFrm_Main::duty(int i) const { return m_dm.S.Duty ? m_dm.S.Duty->dutyText(i) : QString(); }
+
+kv::SingRow TFrm_Main::singRow(const QString& modele, const QString& sing)
+{
+    const QString key = modele + QChar(0x1f) + sing;
+    auto it = m_sing.constFind(key);
+    if (it != m_sing.constEnd())
+        return *it;
+    kv::SingRow row;
+    try {
+        row = kv::ReadSingRowOf(m_dm, PathRecipe().productKey, modele, sing);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+        row.found = false;
+    }
+    m_sing.insert(key, row);
+    return row;
+}
+
+kv::PathTotal TFrm_Main::path(bool supply, bool PourLOT6)
+{
+    kv::PathInputs in;
+    QString err;
+    kv::PathTotal t;
+    if (!kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1, wwRadioGroup8->itemIndex() == 1,
+                          [this](const QString& m, const QString& s) { return singRow(m, s); }, in, err)) {
+        report(err);
+        t.result.status = kv::CalcStatus::InvalidOperation;
+    } else {
+        kv::ExchangerRecords rec = m_dm.exchangerRecords();
+        kv::AirPaths paths(PathRecipe(), std::move(in), m_st.sing, rec);
+        t = supply ? paths.CalculPDCAirNeuf(PourLOT6) : paths.CalculPDCAirVicie(PourLOT6);
+        if (!t.ok())
+            report(kv::PathFailureMessage(t.result, m_dm.Text(QLatin1String(TxtComponentFailed)),
+                                          m_dm.Text(QLatin1String(TxtExchangerRefused))));
+    }
+    if (!PourLOT6) {
+        (supply ? m_st.pdcAirNeuf : m_st.pdcAirVicie) = t.ok() ? t.pdc : 0.0;
+        (supply ? m_supplyOk : m_extractOk) = t.ok();
+        m_st.pathsOk = m_supplyOk && m_extractOk;
+    }
+    return t;
+}
+
+double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)
+{
+    const kv::PathTotal t = path(true, PourLOT6);
+    return t.ok() ? t.pdc : 0.0;
+}
+
+double TFrm_Main::CalculPDCAirVicie(bool PourLOT6)
+{
+    const kv::PathTotal t = path(false, PourLOT6);
+    return t.ok() ? t.pdc : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prices
+
+const QVector<kv::PrixRow>& TFrm_Main::prixRows()
+{
+    if (!m_prix) {
+        try {
+            m_prix = kv::ReadPrixRows(*m_dm.TblPrix1);
+        } catch (const std::exception& e) {
+            report(QString::fromUtf8(e.what()));
+            m_prix = QVector<kv::PrixRow>{};
+        }
+    }
+    return *m_prix;
+}
+
+QString TFrm_Main::GetBarCode()
+{
+    BarCodeInputs b;
+    b.barCodeQCSetting = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    b.firstArticleCode = StringGridDetail->cell(0, 0);
+    b.postheatItem = wwRadioGroup8->itemIndex();
+    b.langueID = m_dm.S.LangueID;
+    b.debitLS = m_dm.S.DebitLS;
+    b.fanControlItem = wwRadioGroupKitCO2->itemIndex();
+    return tessel::GetBarCode(b);
+}
+
+void TFrm_Main::Prix()
+{
+    const UnitPrice u = tessel::Prix(prixRows(), Modele(), wwRadioGroupColor->itemIndex(),
+                                     wwRadioGroupKitCO2->itemIndex(), kv::UserPriceSettings(m_dm));
+    m_st.detailGrid = u.grid;
+    m_st.PoidsUnite = u.poidsUnite;
+    kv::ShowPriceGrid(StringGridDetail, u.grid, kDetailGridRows);
+    m_dm.S.CodeBarreQC = GetBarCode();
+}
+
+void TFrm_Main::PrixBA()
+{
+    m_st.coilGrid = tessel::PrixBA(prixRows(), Modele(), wwRadioGroupBAC->itemIndex(), kv::UserPriceSettings(m_dm));
+    kv::ShowPriceGrid(StringGridBA, m_st.coilGrid, kCoilGridRows);
+}
+
+void TFrm_Main::CalculAccessoires()
+{
+    QString err;
+    if (!kv::CalculAccessoiresOf(m_dm, m_st, err))
+        report(err);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coil-section page
+
+void TFrm_Main::showCoilPage(bool front)
+{
+    m_coilFront = front;
+    PanelHRyBA->setVisible(front);
+    if (front)
+        PanelHRyBA->raise();
+    // The window flags of a shown form are left alone (changing them hides the window and
+    // ends its modal showing); the close box is refused while the page is in front.
+    m_borderIcons = !front;
+}
+
+void TFrm_Main::SpeedButtonBAClick()
+{
+    if (!SpeedButtonBA->isChecked()) {
+        m_st.NVBA = kv::Mybatterie{};
+        return;
+    }
+    showCoilPage(true);
+    wwRadioGroupBALClick(wwRadioGroupBAL);
+    wwRadioGroupBACClick(wwRadioGroupBAC);
+    wwRadioGroupBARClick(wwRadioGroupBAR);
+}
+
+void TFrm_Main::SpeedButtonBAMouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    if (SpeedButtonBA->isChecked())
+        SpeedButtonBAClick();
+    else
+        showCoilPage(false);
+}
+
+void TFrm_Main::wwRadioGroupBACClick(QObject*)
+{
+    const int h = 182; // every code of the range contains "1000"
+    const int nd = CoilDrawingNumber(wwRadioGroupBAC->itemIndex());
+    QString name;
+    try {
+        name = kv::ReadDessin(*m_dm.TblDessin1, Modele(), nd, 0);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    PrixBA();
+    if (!name.isEmpty()) {
+        const QString file =
+            kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".wmf"));
+        if (QFileInfo::exists(file)) {
+            try {
+                PanelDessinHRyBA->resize(PanelDessinHRyBA->width(), h);
+                ImageBAC->resize(ImageBAC->width(), h);
+                ImageBAC->setPixmap(kv::ui::loadPicture(file, ImageBAC->size()));
+                m_coilFile = file;
+                m_st.coilPictures[1] = ImageBAC->pixmap();
+                m_st.coilPictureSizes[1] = ImageBAC->size();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::wwRadioGroupBALClick(QObject* sender)
+{
+    RadioGroup* own = sender == wwRadioGroupBAR ? wwRadioGroupBAR : wwRadioGroupBAL;
+    QLabel* pic = own == wwRadioGroupBAR ? ImageBAR : ImageBAL;
+    own->setItemIndexChangeOnly(0);
+    own->hide();
+    pic->clear();
+    const size_t i = own == wwRadioGroupBAR ? 2 : 0;
+    m_st.coilPictures[i] = QPixmap();
+    m_st.coilPictureSizes[i] = QSize(0, pic->height());
+    PrixBA();
+    wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::wwRadioGroupBARClick(QObject* sender) { wwRadioGroupBALClick(sender); }
+
+void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { PrixBA(); }
+
+void TFrm_Main::BitBtnWithColor5Click()
+{
+    if (m_st.NVBA.NVapplication.isEmpty()) {
+        if (Seams().openCoilForm)
+            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
+        if (m_st.NVBA.NVapplication.isEmpty())
+            SpeedButtonBA->setChecked(false);
+    }
+    showCoilPage(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and menus
+
+void TFrm_Main::openFanForm(int tag)
+{
+    const bool supply = tag == 6;
+    const kv::PathTotal t = path(supply, false);
+    if (!t.ok() || !Seams().openFanForm)
+        return; // no path total: no fan form
+    kv::FanFormRequest r;
+    r.tag = tag;
+    r.captionKey = supply ? QStringLiteral("txt0466") : QStringLiteral("txt0355");
+    r.airflow = duty(supply ? 1 : 4);
+    double v = 0;
+    if (kv::tryStrToFloat(r.airflow, v))
+        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
+    r.internalPdc = kv::floatToStrFixed(t.pdc, 6, 0);
+    kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
+}
+
+void TFrm_Main::BitBtnWithColor1Click()
+{
+    m_dm.S.CodeBarreQC = GetBarCode();
+    // A fan form that found no operating point has said so: no quotation without the fan.
+    if (!m_st.FanPulsionChoisi) {
+        openFanForm(6);
+        if (!m_st.FanPulsionChoisi)
+            return;
+    }
+    if (!m_st.FanExtractionChoisi) {
+        openFanForm(3);
+        if (!m_st.FanExtractionChoisi)
+            return;
+    }
+    CalculAccessoires();
+    if (!m_st.OptionsChoisies) {
+        if (Seams().openOptions)
+            Seams().openOptions(this, m_dm);
+        m_st.OptionsChoisies = true;
+        CalculAccessoires();
+    }
+    kv::PriceGrid g = m_st.detailGrid;
+    g.totalText = StringGridDetail->cell(2, StringGridDetail->rowCount() - 1);
+    const int n = int(m_st.Accessoires.size());
+    double total = 0.0;
+    if (!kv::PrixTotalOffre(g, m_st.AccessoiresBase.mid(0, n), total)) {
+        report(QStringLiteral("'%1' is not a valid floating point value").arg(g.totalText));
+        return;
+    }
+    m_st.PrixOffre = total;
+    const bool crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
+    const int dec = m_dm.settings().readInteger(kUser, QStringLiteral("decimales"), 2);
+    if (Seams().openQuotation)
+        Seams().openQuotation(this, m_dm, kv::OfferTotalText(total, dec), crm);
+}
+
+void TFrm_Main::BitBtnWithColor2Click()
+{
+    CalculAccessoires();
+    if (Seams().openOptions)
+        Seams().openOptions(this, m_dm);
+    m_st.OptionsChoisies = true;
+    CalculAccessoires();
+}
+
+void TFrm_Main::BitBtnWithColor3Click()
+{
+    m_dm.S.Mybatterie[0] = kv::Mybatterie{};
+    m_dm.S.Mybatterie[1] = kv::Mybatterie{};
+    close();
+}
+
+void TFrm_Main::BitBtnWithColor4Click()
+{
+    const QString tag = StringGridDetail->cell(0, 0).trimmed();
+    if (tag.isEmpty()) {
+        report(m_dm.Text(QLatin1String(TxtPlanNoArticle)));
+        return;
+    }
+    if (Seams().openPlan)
+        Seams().openPlan(this, m_dm, tag);
+}
+
+void TFrm_Main::wwDBLookupCombo1Change()
+{
+    if (!m_dm.TblTraductions)
+        return;
+    const int id = m_dm.TblTraductions->value(QStringLiteral("langueid")).toInt();
+    m_dm.setLangueID(id);
+    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
+    Langue();
+}
+
+void TFrm_Main::openSettings(kv::SettingsForm form)
+{
+    if (Seams().openSettingsForm)
+        Seams().openSettingsForm(this, m_dm, form);
+    else
+        kv::OpenSettingsForm(this, m_dm, form);
+}
+
+void TFrm_Main::Menu1Click() { close(); }
+
+void TFrm_Main::Menu2Click()
+{
+    openSettings(kv::SettingsForm::Currency);
+    m_st.OptionsChoisies = false;
+    Prix();
+}
+
+void TFrm_Main::Menu3Click() { openSettings(kv::SettingsForm::Company); }
+void TFrm_Main::Menu4Click() { openSettings(kv::SettingsForm::About); }
+void TFrm_Main::Menu5Click() { openSettings(kv::SettingsForm::Units); }
+
+void TFrm_Main::Menu6Click()
+{
+    openSettings(kv::SettingsForm::MarkUp);
+    m_st.OptionsChoisies = false;
+    Prix();
+}
+
+void TFrm_Main::report(const QString& message)
+{
+    // One handler can meet the same failure in several computations: each text is shown once,
+    // when the handler is done.
+    if (message.isEmpty() || m_batch.contains(message))
+        return;
+    messages << message;
+    m_batch << message;
+    if (m_batch.size() == 1)
+        QTimer::singleShot(0, this, [this] {
+            const QStringList batch = m_batch;
+            for (const QString& m : batch)
+                kv::ui::ShowMessage(this, m);
+            m_batch.clear();
+        });
+}
+
+void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)
+{
+    TFrm_Main f(dm, startForm);
+    ExecModal(f);
+}
+
+} // namespace tessel

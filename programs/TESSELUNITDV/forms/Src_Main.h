@@ -1,0 +1,130 @@
+#pragma once
+// TFrm_Main: the TESSEL UNIT DV configuration form: the version, colour and fan-control
+// choices, the unit drawing with its zones, the two air paths, the price lines, the offer,
+// options, plan and new buttons, and the coil-section page (never shown: its button stays
+// hidden).
+
+#include <AirPaths.h>
+#include <KvControls.h>
+#include <KvUi.h>
+#include <PlateUnitSeams.h>
+#include <PlateUnitState.h>
+#include <ProgramForm.h>
+#include <TesselRules.h>
+#include <ZoneHover.h>
+
+#include <QHash>
+#include <QLineEdit>
+#include <QToolButton>
+#include <optional>
+
+namespace tessel {
+
+using kv::ui::RadioGroup;
+using KvStringGrid = kv::ui::StringGrid;
+using KvImage = kv::ui::Image;
+
+class TFrm_Main : public kv::ProgramForm {
+public:
+    explicit TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormActivate() override;
+    void FormClose();
+    void Langue();
+    void MAJMenu();
+    void wwRadioGroupVARDClick(QObject* sender); // also colour and fan control
+    void EditZoneImage0Change();
+    void Image0MouseMove(int x, int y);
+    void Image0Click();
+    void wwRadioGroup1Click(QObject* sender); // pre- and post-heating
+    double CalculPDCAirNeuf(bool PourLOT6);
+    double CalculPDCAirVicie(bool PourLOT6);
+    void InitAll();
+    void Prix();
+    void PrixBA();
+    QString GetBarCode();
+    void CalculAccessoires();
+    void BitBtnWithColor1Click(); // offer
+    void BitBtnWithColor2Click(); // options
+    void BitBtnWithColor3Click(); // new
+    void BitBtnWithColor4Click(); // plan
+    void BitBtnWithColor5Click(); // back from the coil-section page
+    void SpeedButtonBAClick();
+    void SpeedButtonBAMouseDown(Qt::MouseButton button);
+    void wwRadioGroupBACClick(QObject* sender);
+    void wwRadioGroupBALClick(QObject* sender);
+    void wwRadioGroupBARClick(QObject* sender);
+    void wwRadioGroupBAVEXClick(QObject* sender);
+    void wwDBLookupCombo1Change();
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu5Click();
+    void Menu6Click();
+
+    kv::PlateUnitState& state() { return m_st; }
+    bool pathOk(bool supply) const { return supply ? m_supplyOk : m_extractOk; }
+    bool coilPageInFront() const { return m_coilFront; }
+    bool borderIcons() const { return m_borderIcons; }
+    QString drawingFile() const { return m_drawingFile; } // the unit drawing shown
+    QString coilPictureFile() const { return m_coilFile; }
+    QString lastOpened() const { return m_lastOpened; }   // the detail form of the last click
+    QStringList messages;                                 // messages shown by the form, in order
+
+    QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6;
+    QLabel *Label0, *Label1;
+    kv::ui::DBLookupCombo* wwDBLookupCombo1;
+    QWidget *Panel1, *PanelDessin;
+    KvImage* Image0;
+    QLineEdit* EditZoneImage0;
+    RadioGroup *wwRadioGroupVARD, *wwRadioGroupColor, *wwRadioGroupKitCO2, *wwRadioGroup1, *wwRadioGroup8;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
+    kv::ui::SpeedButton* SpeedButtonBA;
+    KvStringGrid* StringGridDetail;
+    QWidget *PanelHRyBA, *PanelDessinHRyBA;
+    RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAVEX;
+    QLabel *ImageBAL, *ImageBAR;
+    KvImage* ImageBAC;
+    KvStringGrid* StringGridBA;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void showCoilPage(bool front);
+    void rateAndPrice(); // the heater handler without clearing the confirmations
+    void loadDrawing(int nodessin, int zone);
+    kv::PathTotal path(bool supply, bool PourLOT6);
+    void openFanForm(int tag);
+    void openSettings(kv::SettingsForm form);
+    void report(const QString& message);
+    const QVector<kv::PrixRow>& prixRows();
+    kv::SingRow singRow(const QString& modele, const QString& sing);
+    QString duty(int i) const;
+    QString& Modele() { return m_dm.S.ModeleHR; }
+
+    kv::TDM1& m_dm;
+    kv::PlateUnitState& m_st;
+    kv::zones::ZoneHover* m_hover = nullptr;
+    bool m_coilFront = false;
+    bool m_borderIcons = true;
+    bool m_closed = false;
+    bool m_supplyOk = false, m_extractOk = false;
+    QString m_drawingFile, m_coilFile, m_lastOpened;
+    QStringList m_batch; // messages of the running handler, shown once when it is done
+    QHash<QString, kv::SingRow> m_sing;
+    std::optional<QVector<kv::PrixRow>> m_prix;
+};
+
+// The start form's click: the configuration form of the unit, modally, then released.
+void OpenConfiguration(kv::TDM1& dm, QWidget* startForm);
+
+// Text keys of the form's own messages.
+inline constexpr const char* TxtComponentFailed = "txt9420"; // %1 model, %2 component
+inline constexpr const char* TxtExchangerRefused = "txt9421";
+inline constexpr const char* TxtPlanNoArticle = "txt9120";
+
+} // namespace tessel

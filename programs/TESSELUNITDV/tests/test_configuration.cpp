@@ -1,0 +1,298 @@
+// The TESSEL UNIT DV configuration form on the sample catalogue with a stand-in exchanger: the
+// versions, colours and fan control with their drawings and price lines, the path totals, the
+// machine presets of the versions, the zones, the offer chain and the coil-section page.
+
+#include <Src_Main.h>
+#include <TesselProfile.h>
+
+#include <KvTestTree.h>
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tessel;
+
+namespace {
+
+const QString kData = QStringLiteral(KV_DATA_DIR);
+
+class FixedDuty : public kv::DutyInputs {
+public:
+    QStringList texts{"1000", "-10", "90", "1000", "22", "50"};
+    QString dutyText(int index) const override { return texts.value(index - 1); }
+};
+
+// 80 % recovery; pressure drops 90 (supply) / 85 Pa (extract); state 0 with results.
+void fakeExchanger(double* in, double* out)
+{
+    for (int k = 0; k < 37; ++k)
+        out[k] = k;
+    out[0] = 0;
+    for (int k = 0; k < 9; ++k)
+        out[k + 1] = in[k];
+    out[13] = in[2] + 0.8 * (in[5] - in[2]);
+    out[26] = in[5] - 0.8 * (in[5] - in[2]);
+    out[22] = 90;
+    out[35] = 85;
+}
+
+struct World {
+    kvtest::RunTree tree{true, QStringLiteral("TESSEL UNIT DV Serie"), QStringLiteral("DatasTESSELUNITDV")};
+    std::unique_ptr<kv::TDM1> dm;
+    FixedDuty duty;
+    QStringList shown;
+    int options = 0, quotations = 0, plans = 0, coilForms = 0;
+    QList<int> fanTags;
+    QString gross;
+    bool confirmFans = true;
+
+    explicit World(const QByteArray& machine = {})
+    {
+        tree.buildSampleDatabases();
+        if (!machine.isEmpty())
+            tree.writeMachineSettings(machine);
+        QDir().mkpath(tree.programDir + "Drawings");
+        QDir src(kData + "/Drawings/TESSELUNITDV");
+        for (const QString& f : src.entryList({"*.svg"}, QDir::Files))
+            QFile::copy(src.filePath(f), tree.programDir + "Drawings/" + f);
+        dm = std::make_unique<kv::TDM1>(kv::tesselUnitDvProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
+        dm->DataModuleCreate();
+        dm->GS_CALCULATION = fakeExchanger;
+        dm->S.Duty = &duty;
+        dm->onMessage = [this](const QString& m) { shown << m; };
+        kv::ui::messageHook() = [this](QWidget*, const QString& m) { shown << m; };
+        kv::PlateUnitSeams& s = kv::PlateUnitSeamsOf();
+        s = kv::PlateUnitSeams{};
+        s.openFanForm = [this](QWidget*, kv::TDM1&, const kv::FanFormRequest& r) {
+            fanTags << r.tag;
+            if (confirmFans)
+                (r.tag == 6 ? st().FanPulsionChoisi : st().FanExtractionChoisi) = true;
+        };
+        s.openOptions = [this](QWidget*, kv::TDM1&) { ++options; };
+        s.openQuotation = [this](QWidget*, kv::TDM1&, const QString& g, bool) {
+            ++quotations;
+            gross = g;
+        };
+        s.openPlan = [this](QWidget*, kv::TDM1&, const QString&) { ++plans; };
+        s.openCoilForm = [this](QWidget*, kv::TDM1&, int) { ++coilForms; };
+        s.openSettingsForm = [](QWidget*, kv::TDM1&, kv::SettingsForm) {};
+    }
+    ~World()
+    {
+        kv::ui::messageHook() = {};
+        kv::PlateUnitSeamsOf() = kv::PlateUnitSeams{};
+    }
+    // The configuration form as the start form opens it: "1000", after the preview's rating.
+    std::unique_ptr<TFrm_Main> open()
+    {
+        dm->S.ModeleHR = QStringLiteral("1000");
+        dm->CalculGS(duty.texts[0], duty.texts[1], duty.texts[2], duty.texts[3], duty.texts[4], duty.texts[5]);
+        auto f = std::make_unique<TFrm_Main>(*dm);
+        f->FormActivate();
+        return f;
+    }
+    kv::PlateUnitState& st() { return kv::PlateUnitStateOf(*dm); }
+};
+
+QStringList gridCodes(KvStringGrid* g)
+{
+    QStringList codes;
+    for (int r = 0; r < g->rowCount() - 1; ++r)
+        if (!g->cell(0, r).isEmpty())
+            codes << g->cell(0, r);
+    return codes;
+}
+
+} // namespace
+
+TEST(TesselConfiguration, VersionColourAndFanControlSetCodeDrawingAndPrices)
+{
+    World w;
+    auto f = w.open();
+    EXPECT_EQ(f->wwRadioGroupVARD->itemIndex(), 0);
+    EXPECT_TRUE(f->drawingFile().endsWith("TU10_0.svg")) << f->drawingFile().toStdString();
+    EXPECT_EQ(gridCodes(f->StringGridDetail), QStringList({"710000", "710010"}));
+    EXPECT_EQ(f->StringGridDetail->rowCount(), 5);
+    EXPECT_EQ(f->StringGridDetail->cell(1, 4), "Total");
+
+    f->wwRadioGroupVARD->clickItem(3);
+    f->wwRadioGroupColor->clickItem(1);
+    f->wwRadioGroupKitCO2->clickItem(1);
+    EXPECT_EQ(w.dm->S.ModeleHR, "VARD 1000 VDI");
+    EXPECT_TRUE(f->drawingFile().endsWith("TU41_0.svg")) << f->drawingFile().toStdString();
+    // The unit in RAL 7016 with its post-heater, then the CO2 kit of drawing 140.
+    EXPECT_EQ(gridCodes(f->StringGridDetail), QStringList({"713100", "713110", "723000"}));
+    const int last = f->StringGridDetail->rowCount() - 1;
+    EXPECT_EQ(f->StringGridDetail->cell(2, last), "4965,00"); // 4210 + 180 + 310 + 265
+    EXPECT_EQ(f->StringGridDetail->cell(3, last), "EUR");
+    EXPECT_EQ(w.st().PoidsUnite, "131,0"); // the post-heater row, listed last
+    EXPECT_EQ(w.dm->S.CodeBarreQC, "713100" "4104000000" "0" "1" "1" "2" "000");
+    // "VARD 1000" in RAL 7016 with CO2 lists the rows of drawings 21 and 120.
+    f->wwRadioGroupVARD->clickItem(2);
+    EXPECT_EQ(gridCodes(f->StringGridDetail), QStringList({"712100", "712110", "722000"}));
+    EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
+}
+
+TEST(TesselConfiguration, PathTotalsFollowTheRecipeWithTheFakeExchanger)
+{
+    World w;
+    auto f = w.open();
+    const double supply = f->CalculPDCAirNeuf(false);
+    const double extract = f->CalculPDCAirVicie(false);
+    ASSERT_TRUE(f->pathOk(true));
+    ASSERT_TRUE(f->pathOk(false));
+    const kv::SingRecords& s = w.st().sing;
+    EXPECT_GT(s.SingAirNeufINTERNE.PDC, 0.0f);
+    EXPECT_GT(s.SingFILTREpul.PDC, 0.0f);
+    EXPECT_GT(s.SingKWout.PDC, 0.0f); // the post-heater is always there
+    EXPECT_EQ(s.SingKWin.sing, "");    // and never a pre-heater
+    EXPECT_EQ(s.SingAirNeufSR.sing, "");
+    EXPECT_EQ(s.SingAirVicieER.sing, "");
+    EXPECT_EQ(s.SingAirVicieSR.sing, "SR");
+    EXPECT_NEAR(supply, s.SingAirNeufINTERNE.PDC + s.SingFILTREpul.PDC + s.SingKWout.PDC + s.SingAirNeufER.PDC + 90.0, 1e-3);
+    EXPECT_NEAR(extract, s.SingAirVicieINTERNE.PDC + s.SingFILTREext.PDC + s.SingAirVicieSR.PDC + 85.0, 1e-3);
+    // The certificate restriction: filter, exchanger and casing only.
+    EXPECT_NEAR(f->CalculPDCAirNeuf(true), s.SingFILTREpul.PDC + 90.0 + s.SingAirNeufINTERNE.PDC, 1e-3);
+    EXPECT_NEAR(f->CalculPDCAirVicie(true), s.SingFILTREext.PDC + 85.0 + s.SingAirVicieINTERNE.PDC, 1e-3);
+    // A rating that was not made gives no total.
+    w.dm->GS_CALCULATION = [](double*, double* out) {
+        for (int k = 0; k < 37; ++k)
+            out[k] = 0;
+        out[0] = 3;
+    };
+    f->wwRadioGroupVARD->clickItem(1);
+    EXPECT_FALSE(f->pathOk(true));
+    EXPECT_EQ(w.st().pdcAirNeuf, 0.0);
+}
+
+TEST(TesselConfiguration, MachinePresetsOfTheVersions)
+{
+    {
+        World w("[Kalvor Group\\TESSEL UNIT DV Serie\\Customize]\n"
+                "TRadioButton(wwRadioGroupVARD.Controls[4]).Enabled=False\n"
+                "TRadioButton(wwRadioGroupVARD.Controls[1]).Enabled=True\n");
+        auto f = w.open();
+        EXPECT_FALSE(f->wwRadioGroupVARD->isItemEnabled(4));
+        for (int v : {0, 1, 2, 3, 5})
+            EXPECT_TRUE(f->wwRadioGroupVARD->isItemEnabled(v)) << v;
+        f->wwRadioGroupVARD->clickItem(4);
+        EXPECT_EQ(w.dm->S.ModeleHR, "1000");
+    }
+    World none;
+    auto f = none.open();
+    for (int v = 0; v < 6; ++v)
+        EXPECT_TRUE(f->wwRadioGroupVARD->isItemEnabled(v)) << v;
+}
+
+TEST(TesselConfiguration, ZonesOpenTheirFormsAndHints)
+{
+    World w;
+    auto f = w.open();
+    f->Image0MouseMove(550, 430);
+    EXPECT_EQ(w.st().NumZone, 6);
+    EXPECT_EQ(f->EditZoneImage0->text(), "6");
+    EXPECT_TRUE(f->drawingFile().endsWith("TU10_6.svg")) << f->drawingFile().toStdString();
+    EXPECT_EQ(f->Label1->text(), "X=550 - Y=430");
+    f->Image0Click();
+    EXPECT_EQ(f->lastOpened(), "fan");
+    EXPECT_EQ(w.fanTags, QList<int>({6}));
+    EXPECT_TRUE(w.st().FanPulsionChoisi);
+    f->Image0MouseMove(100, 395); // zones 3 and 7 meet: 7
+    EXPECT_EQ(w.st().NumZone, 7);
+    EXPECT_TRUE(f->Image0->toolTip().contains("ePM10 50%")) << f->Image0->toolTip().toStdString();
+    f->Image0MouseMove(10, 10);
+    EXPECT_EQ(w.st().NumZone, 0);
+    EXPECT_TRUE(f->drawingFile().endsWith("TU10_0.svg"));
+    f->Image0Click();
+    EXPECT_EQ(f->lastOpened(), "");
+}
+
+TEST(TesselConfiguration, OfferConfirmsFansAndOptionsOnceThenOpensTheQuotation)
+{
+    World w;
+    auto f = w.open();
+    f->wwRadioGroupVARD->clickItem(3);
+    f->wwRadioGroupColor->clickItem(1);
+    f->wwRadioGroupKitCO2->clickItem(1);
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(w.fanTags, QList<int>({6, 3}));
+    EXPECT_EQ(w.options, 1);
+    EXPECT_EQ(w.quotations, 1);
+    EXPECT_EQ(w.gross, "4965,00");
+    EXPECT_DOUBLE_EQ(w.st().PrixOffre, 4965.0);
+    // A second offer opens neither the fan forms nor the options form.
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(w.fanTags.size(), 2);
+    EXPECT_EQ(w.options, 1);
+    EXPECT_EQ(w.quotations, 2);
+    // A change of the version clears the confirmations.
+    f->wwRadioGroupVARD->clickItem(0);
+    EXPECT_FALSE(w.st().FanPulsionChoisi);
+    EXPECT_FALSE(w.st().OptionsChoisies);
+    // A fan form that confirms nothing stops the offer.
+    w.confirmFans = false;
+    f->BitBtnWithColor1Click();
+    EXPECT_EQ(w.fanTags.size(), 3);
+    EXPECT_EQ(w.quotations, 2);
+}
+
+TEST(TesselConfiguration, ClosingForgetsTheConfiguration)
+{
+    World w;
+    {
+        auto f = w.open();
+        f->wwRadioGroupVARD->clickItem(5);
+        f->BitBtnWithColor1Click();
+        w.st().NVBA.NVapplication = "HEATING";
+        f->close();
+    }
+    EXPECT_FALSE(w.st().FanPulsionChoisi);
+    EXPECT_FALSE(w.st().FanExtractionChoisi);
+    EXPECT_FALSE(w.st().OptionsChoisies);
+    EXPECT_EQ(w.st().NVBA.NVapplication, "");
+    auto g = w.open();
+    EXPECT_EQ(g->wwRadioGroupVARD->itemIndex(), 0);
+    EXPECT_EQ(w.dm->S.ModeleHR, "1000");
+}
+
+TEST(TesselConfiguration, CoilSectionPageStaysHiddenAndWorksByDirectCalls)
+{
+    World w;
+    auto f = w.open();
+    EXPECT_FALSE(f->SpeedButtonBA->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->coilPageInFront());
+    f->SpeedButtonBA->setChecked(true);
+    f->SpeedButtonBAClick();
+    EXPECT_TRUE(f->coilPageInFront());
+    EXPECT_FALSE(f->borderIcons());
+    EXPECT_FALSE(f->wwRadioGroupBAL->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->coilPictureFile().endsWith("TU_BA_2000.svg")) << f->coilPictureFile().toStdString();
+    EXPECT_EQ(f->PanelDessinHRyBA->height(), 182);
+    EXPECT_EQ(gridCodes(f->StringGridBA), QStringList({"730200"}));
+    EXPECT_EQ(f->StringGridBA->rowCount(), 7);
+    f->wwRadioGroupBAC->clickItem(2);
+    EXPECT_TRUE(f->coilPictureFile().endsWith("TU_BA_3000.svg"));
+    EXPECT_EQ(gridCodes(f->StringGridBA), QStringList({"730300"}));
+    // Back without a coil: the coil form opens; still none, the button is released.
+    f->BitBtnWithColor5Click();
+    EXPECT_EQ(w.coilForms, 1);
+    EXPECT_FALSE(f->SpeedButtonBA->isChecked());
+    EXPECT_FALSE(f->coilPageInFront());
+    EXPECT_TRUE(f->borderIcons());
+    // Released, the button clears the coil.
+    w.st().NVBA.NVapplication = "COOLING";
+    f->SpeedButtonBAClick();
+    EXPECT_EQ(w.st().NVBA.NVapplication, "");
+    // The right button brings the page back only while the button is down.
+    f->SpeedButtonBA->setChecked(true);
+    f->SpeedButtonBAMouseDown(Qt::RightButton);
+    EXPECT_TRUE(f->coilPageInFront());
+    f->SpeedButtonBA->setChecked(false);
+    f->SpeedButtonBAMouseDown(Qt::RightButton);
+    EXPECT_FALSE(f->coilPageInFront());
+}
