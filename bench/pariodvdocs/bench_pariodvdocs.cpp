@@ -1,6 +1,7 @@
 // PARIO DV's documents. Goals: a quotation with technical, price and plan pages (counting pass
-// included) under 0.5 s; with every section (PEB, Ecodesign with its working-point page and
-// graph, sound detail) under 0.7 s; the Ecodesign figures of one configuration under 20 ms.
+// included) under 0.5 s; with every section (external coil, PEB, Ecodesign with its
+// working-point page and graph, sound detail) under 0.7 s; the Ecodesign figures of one
+// configuration under 20 ms.
 
 #include <DocWorld.h>
 #include <KvFonts.h>
@@ -16,6 +17,7 @@ void BM_Quotation(benchmark::State& state)
     pariodoc::DocWorld w;
     w.configure(QStringLiteral("450 GT R"));
     const bool all = state.range(0) != 0;
+    if (all) w.addCoil();
     for (auto _ : state) {
         bool ok = false;
         w.print(0, all, all, all, all, QStringLiteral("bench.pdf"), &ok);

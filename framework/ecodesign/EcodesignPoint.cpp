@@ -109,12 +109,12 @@ std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array
     // conditions with the electric pre-heater).
     const PathTotal e = paths.CalculPDCAirVicie(true);
     if (e.ok()) {
-        kw[1] = cfg.fanPower(3, extract, e, sing, cfg.pdcExtE);
+        kw[1] = cfg.fanPower(3, extract, e, sing, exchanger, cfg.pdcExtE);
         if (pdcIntLot6) (*pdcIntLot6)[1] = Figure::of(e.pdc);
     }
     const PathTotal s = paths.CalculPDCAirNeuf(true);
     if (s.ok()) {
-        kw[2] = cfg.fanPower(6, supply, s, sing, cfg.pdcExtP);
+        kw[2] = cfg.fanPower(6, supply, s, sing, exchanger, cfg.pdcExtP);
         if (pdcIntLot6) (*pdcIntLot6)[2] = Figure::of(s.pdc);
     }
     return kw;

@@ -45,10 +45,11 @@ struct EcodesignConfig {
     QString pstatExtPulsion, pstatExtExtraction; // PstatExtFan, Pa
     QString pdcExtP, pdcExtE;                    // PDCExtP, PDCExtE
     // The fan's input power in W for a path (tag 6 supply, 3 extract) at the airflow, with the
-    // path's Ecodesign total, the records it was summed from and the stored external pressure;
-    // none when the fan cannot be evaluated there.
+    // path's Ecodesign total, the records it was summed from, the exchanger rating of the pass
+    // (20 °C / 30 %, or the pre-heated one on the supply path: its outlet air is the fan's) and
+    // the stored external pressure; none when the fan cannot be evaluated there.
     std::function<Figure(int tag, const QString& debit, const PathTotal& path, const SingRecords& sing,
-                         const QString& pdcExt)>
+                         const ExchangerRecords& exchanger, const QString& pdcExt)>
         fanPower;
 };
 

@@ -52,6 +52,7 @@ struct PlateUnitState {
     // The coil-section pictures (left, centre, right) and their sizes.
     std::array<QPixmap, 3> coilPictures;
     std::array<QSize, 3> coilPictureSizes{};
+    QString coilPictureFile; // the centre picture's file, as the documents draw it
     double pdcAirNeuf = 0.0, pdcAirVicie = 0.0; // last path totals, Pa
     bool pathsOk = false;
 };

@@ -56,6 +56,9 @@ struct QuotationProfile {
     // The sound-detail box wwCheckBoxNS (the job's NS): unticked whenever the form is created,
     // never preset nor stored. The plain form captions it with the text of "txt0833".
     bool soundDetailBox = false;
+    // The plain form's certificate box takes the text of "txt0688" as stored, its hot-key
+    // marker kept; false: the marker is removed.
+    bool pebCaptionKeepsMarker = false;
     // CRM form, PDF button with "Achiver en PDF" unticked: true keeps the conditions and closes
     // the form writing nothing; false saves the PDF where the user chooses instead.
     bool pdfWithoutArchiveCloses = false;

@@ -91,7 +91,8 @@ void TFrm_Offert_a::FormActivate()
     wwCheckBoxCSV->setText(caption("txt0851", wwCheckBoxCSV->text()));
     wwCheckBoxCSV->setChecked(s.readBool(kUser, QStringLiteral("Add_CSV_file"), false));
     openTermLookups();
-    wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
+    const QString peb = caption("txt0688", wwCheckBoxPEB->text());
+    wwCheckBoxPEB->setText(profile().pebCaptionKeepsMarker ? peb : stripMarks(peb));
     if (profile().soundDetailBox) wwCheckBoxNS->setText(stripMarks(caption("txt0833", wwCheckBoxNS->text())));
     showGraphPanel();
 }

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -372,7 +373,13 @@ void PdfKit::abort()
         d->printer->abort();
     if (d->painter && d->painter->isActive())
         d->painter->end();
+    // A job printed into a file leaves no part of itself, as a cancelled print job prints nothing.
+    const QString printedFile = d->printer && d->printer->outputFormat() == QPrinter::PdfFormat
+                                    ? d->printer->outputFileName()
+                                    : QString();
     d->release();
+    if (!printedFile.isEmpty())
+        QFile::remove(printedFile);
 }
 
 bool PdfKit::isOpen() const { return d->open; }

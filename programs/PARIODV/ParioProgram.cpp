@@ -28,14 +28,7 @@ void installProgramSeams(kv::ProgramProfile& profile)
         // The documents read the configuration form's choices as it shows them.
         QPointer<TFrm_Main> form = dynamic_cast<TFrm_Main*>(owner);
         auto choices = [form, &st] {
-            if (!form) return DocChoicesOf(st);
-            DocChoices c;
-            c.preheat = form->wwRadioGroup1->itemIndex();
-            c.postheat = form->wwRadioGroup8->itemIndex();
-            c.mounting = form->wwRadioGroupVEX->itemIndex();
-            c.coil = form->wwCheckBox1->isChecked();
-            c.casing = form->wwCheckBoxHabillage->isChecked();
-            return c;
+            return form ? DocChoicesOf(*form) : DocChoicesOf(st);
         };
         auto host = MakeParioQuotationHost(dm, st, kv::strToFloatDef(grossPrice, st.PrixOffre), choices);
         kv::quotation::QuotationUi ui;

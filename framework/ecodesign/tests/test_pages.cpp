@@ -286,3 +286,23 @@ TEST(EcodesignPages, CountingKitGivesTheSamePages)
     EXPECT_EQ(drawn.first, 2);
     EXPECT_EQ(counted, drawn);
 }
+
+TEST(EcodesignCompliancePage, PositionsFromStartTen)
+{
+    // A graph twice as wide as high: drawn 390 × 195 units from line 330.
+    QTemporaryDir dir;
+    const QString png = graphPicture(dir, 800, 400);
+    Page pg;
+    ASSERT_TRUE(pg.begin());
+    PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(pg.ctx, data(), figures(true), {true, true}, 10, true, png);
+    ASSERT_TRUE(pg.end());
+    // Title band 70..90, unit line from 103, then the seven rows of 20 units from 130 to 270,
+    // each label centred in its row (Arial 11: its glyphs about 10 units high).
+    EXPECT_NEAR(wordTop(pg.file, "T0778"), 103, 3);
+    const char* labels[7] = {"T0779", "T0780", "T0781", "T0782", "T0783", "T0784", "T0856"};
+    for (int r = 0; r < 7; ++r) EXPECT_NEAR(wordTop(pg.file, labels[r]), 130 + 20 * r + 5, 2) << labels[r];
+    // The graph's title centred in 310..330, the axis title under the picture, in
+    // 330 + 195 .. 330 + 215.
+    EXPECT_NEAR(wordTop(pg.file, "T0786"), 310 + 4, 2);
+    EXPECT_NEAR(wordTop(pg.file, "T0020"), 330 + 195 + 6, 2);
+}

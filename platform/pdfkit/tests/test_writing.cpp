@@ -174,3 +174,25 @@ TEST(Writing, ASecondBeginDocIsRefused)
     EXPECT_TRUE(kit.endDoc());
     EXPECT_EQ(pdftest::pageCount(kit.fileName()), 1);
 }
+
+// An aborted job on the printer prints nothing: printed into a file, no file is left.
+TEST(Writing, AbortedPrinterJobLeavesNoPrintedFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    PdfKit kit;
+    kit.setChannel(PdfKit::Channel::Printer);
+    kit.setPrinterOutputFile(file);
+    ASSERT_TRUE(kit.beginDoc()) << kit.lastError().toStdString();
+    kit.textOut(300, 300, QStringLiteral("Half a job"));
+    kit.newPage();
+    kit.abort();
+    EXPECT_FALSE(kit.isOpen());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+    // The same job ended is printed.
+    ASSERT_TRUE(kit.beginDoc());
+    kit.textOut(300, 300, QStringLiteral("Whole job"));
+    ASSERT_TRUE(kit.endDoc());
+    EXPECT_TRUE(QFile::exists(file));
+}

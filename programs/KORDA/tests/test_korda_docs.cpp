@@ -413,7 +413,8 @@ TEST(KordaSheets, PrinterOutputOfTheQuotationForm)
 }
 
 // A job that fails (a price that is not a number) writes no file and leaves an earlier one
-// as it was, restores the cursor, names the reason after txt9201 and shows the form again.
+// as it was, or prints nothing, restores the cursor, names the reason after txt9201 and shows
+// the form again.
 TEST(KordaSheets, FailingJobWritesNothingAndShowsTheFormAgain)
 {
     Korda k;
@@ -455,6 +456,21 @@ TEST(KordaSheets, FailingJobWritesNothingAndShowsTheFormAgain)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before);
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"offer.pdf"});
+        // The same job on the printer prints nothing.
+        told.clear();
+        const QString printed = out.filePath("printed.pdf");
+        fanunit::AllBox1(*k.dm).setPrinterOutputFile(printed);
+        quotation::QuotationUi pui = ui;
+        pui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("KORDA printer")); };
+        auto pform = quotation::createQuotationForm(*k.dm, host, pui);
+        pform->show();
+        pform->Edit5->setText("mille");
+        QTest::mouseClick(pform->BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(k.dm->Text("txt9201"))) << told[0].toStdString();
+        EXPECT_FALSE(QFile::exists(printed));
+        EXPECT_TRUE(pform->isVisible());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     });
 }
 

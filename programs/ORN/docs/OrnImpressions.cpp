@@ -1,5 +1,7 @@
 #include "OrnImpressions.h"
 
+#include "OrnModuleBlocks.h"
+
 #include <ComposerDocuments.h>
 #include <ComposerRules.h>
 #include <DmRecords.h>
@@ -266,7 +268,7 @@ void TFrm_Impressions::firstPage(const QString& choix, int /*nochoix*/) {
         kv::doc::PrintDescriptionPDF(c, QStringLiteral("ORN"), PosCourante);
         kv::eco::DocPen(c).font(8);
     }
-    const ModuleBlockHooks& hooks = moduleBlockHooks();
+    const ModuleBlockHooks hooks = moduleBlockHooks().draw ? moduleBlockHooks() : OrnModuleBlockHooks(m_dm);
     for (const ModuleBlock& b : DispatchBlocks(S, S.Toiture, S.Socle)) {
         if (b.kind == BlockKind::HeaterControl) {
             const int n = int(m_doc.DescriptionLines(QStringLiteral("RKW")).size());

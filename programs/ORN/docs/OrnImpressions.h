@@ -44,8 +44,8 @@ struct ModuleBlock {
 // blocks; once ER/SR (a module's advice), GA/GR and AU/VK (labels), roof or base, and MS.
 QVector<ModuleBlock> DispatchBlocks(const kv::ComposerState& s, bool roof, bool base);
 
-// The module pages' drawing of a block (the fan page and the module pages). Unset: the block
-// draws nothing and takes no room.
+// The drawing of the module blocks in place of ORN's fan page and module pages (tests). Unset:
+// ORN's blocks.
 struct ModuleBlockHooks {
     std::function<int(const kv::ComposerState&, const ModuleBlock&)> height;
     std::function<void(kv::eco::DocContext&, kv::ComposerState&, const ModuleBlock&, const kv::TZEK_fans* fan,

@@ -234,9 +234,14 @@ TEST(OrnDocuments, TheFourKindsReadBack) {
 
     const Printed q = print(pr, dir.path(), "offer.pdf", 0);
     ASSERT_TRUE(q.ok) << q.messages.join("|").toStdString();
-    EXPECT_EQ(q.pages, 2);
-    EXPECT_TRUE(hasPage(q.text, 1, 2));
-    EXPECT_TRUE(hasPage(q.text, 2, 2));
+    // The description and eight module blocks pass the conditions lines: the silencer's block
+    // and those after it go on to a second page, the prices on the third.
+    EXPECT_EQ(q.pages, 3);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(hasPage(q.text, n, 3)) << n;
+    EXPECT_TRUE(q.text.contains(dm.Text("txt0378") + " (" + dm.Text("txt0358") + ")"));
+    EXPECT_TRUE(q.text.contains(dm.Text("txt0378") + " (" + dm.Text("txt0359") + ")"));
+    for (const char* key : {"txt0296", "txt0362", "txt0298", "txt0334", "txt0340", "txt0300"})
+        EXPECT_TRUE(q.text.contains(dm.Text(key))) << key;
     EXPECT_TRUE(q.text.contains(dm.Text("txt0077") + " " + range));
     EXPECT_TRUE(q.text.contains("Acme Buildings"));
     EXPECT_TRUE(q.text.contains("Modular air-handling unit ORN"));
@@ -252,7 +257,7 @@ TEST(OrnDocuments, TheFourKindsReadBack) {
 
     const Printed t = print(pr, dir.path(), "sheet.pdf", 1);
     ASSERT_TRUE(t.ok);
-    EXPECT_EQ(t.pages, 2);
+    EXPECT_EQ(t.pages, 3);
     EXPECT_TRUE(t.text.contains(dm.Text("txt0771")));
     EXPECT_FALSE(t.text.contains(dm.Text("txt0311")));
     EXPECT_FALSE(t.text.contains(dm.Text("txt0314") + " :"));
@@ -435,6 +440,8 @@ TEST(OrnQuotationRoad, PrintButtonQuotationFormPdfAndLists) {
     const QString pdf = dir.path() + "/road.pdf";
     kv::ComposerQuotationUi().savePdfFile = [&](QWidget*) { return pdf; };
     kv::ComposerQuotationUi().openUrl = [](const QUrl&) {};
+    QStringList told;
+    kv::ComposerQuotationUi().message = [&](QWidget*, const QString& t) { told << t; };
     bool seen = false;
     whenModal([&](QWidget* w) {
         auto* q = dynamic_cast<kv::quotation::QuotationFormBase*>(w);
@@ -446,11 +453,11 @@ TEST(OrnQuotationRoad, PrintButtonQuotationFormPdfAndLists) {
     f.BitBtn6Click();
     kv::ComposerQuotationUi() = {};
     ASSERT_TRUE(seen);
-    ASSERT_TRUE(QFile::exists(pdf)) << pr.dialogs.seen.join("|").toStdString();
+    ASSERT_TRUE(QFile::exists(pdf)) << told.join("|").toStdString();
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(pr.dm().Text("txt0077") + " " + pr.dm().Text("txt0925")));
     EXPECT_TRUE(text.contains("Acme Buildings"));
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(pdfPages(pdf), 3);
     const QStringList base = csvLines(dir.path() + "/road_IdBase.csv");
     ASSERT_GE(base.size(), 9); // header and the eight modules' coded lines at least
     EXPECT_TRUE(base.join("\n").contains(S.Lignes[1].codeid));

@@ -80,6 +80,7 @@ kv::quotation::QuotationProfile ParioQuotationProfile()
     kv::quotation::QuotationProfile p;
     p.languageList = false;
     p.soundDetailBox = true;
+    p.pebCaptionKeepsMarker = true;
     p.pdfWithoutArchiveCloses = true;
     p.hideDuringJob = true;
     return p;

@@ -62,7 +62,7 @@ kv::eco::EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const ParioState& st, c
     // The model's fan form run unseen on a hand-over of its own: the program's fans stay as
     // they are.
     e.fanPower = [pdm, model](int tag, const QString& debit, const kv::PathTotal& path, const kv::SingRecords& sing,
-                              const QString& pdcExt) {
+                              const kv::ExchangerRecords& exchanger, const QString& pdcExt) {
         FanPathDuty d;
         d.tag = tag;
         d.airflowM3h = debit;
@@ -70,7 +70,8 @@ kv::eco::EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const ParioState& st, c
         d.interneDrop = (tag == 6 ? sing.SingAirNeufINTERNE : sing.SingAirVicieINTERNE).PDC;
         kv::FanHandOver state;
         (tag == 6 ? state.pdcExt.PDCExtP : state.pdcExt.PDCExtE) = pdcExt;
-        const kv::FanFormEvaluation r = RunFanFormUnseen(*pdm, state, model, d);
+        // The library form's air is the pass's exchanger outlet, not the working point's.
+        const kv::FanFormEvaluation r = RunFanFormUnseen(*pdm, state, model, d, &exchanger.output);
         if (!r.feasible) return kv::eco::Figure::none();
         double w = 0;
         if (!kv::tryStrToFloat(r.eval.display.watt, w) || !(w > 0.0)) return kv::eco::Figure::none();

@@ -52,6 +52,25 @@ DocChoices DocChoicesOf(const ParioState& st)
     c.postheat = st.ChoixMemorises[ChoixPostheat];
     c.mounting = st.ChoixMemorises[ChoixMounting];
     c.coil = st.ChoixMemorises[ChoixCoil] != 0;
+    c.coilApplication = st.ChoixMemorises[ChoixApplication];
+    c.coilLeft = st.ChoixMemorises[ChoixLeftSide];
+    c.coilRight = st.ChoixMemorises[ChoixRightSide];
+    c.coilMounting = st.ChoixMemorises[ChoixCoilMounting];
+    return c;
+}
+
+DocChoices DocChoicesOf(const TFrm_Main& form)
+{
+    DocChoices c;
+    c.preheat = form.wwRadioGroup1->itemIndex();
+    c.postheat = form.wwRadioGroup8->itemIndex();
+    c.mounting = form.wwRadioGroupVEX->itemIndex();
+    c.coil = form.wwCheckBox1->isChecked();
+    c.casing = form.wwCheckBoxHabillage->isChecked();
+    c.coilApplication = form.wwRadioGroupBAC->itemIndex();
+    c.coilLeft = form.wwRadioGroupBAL->itemIndex();
+    c.coilRight = form.wwRadioGroupBAR->itemIndex();
+    c.coilMounting = form.wwRadioGroupBAVEX->itemIndex();
     return c;
 }
 
@@ -198,6 +217,7 @@ bool TFrm_Impressions::PrintOffreHRkPDF(const QString& choix, int nochoix, bool 
 {
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     m_nochoix = nochoix;
+    m_choix = choix;
     snapshot();
     m_doc.beginJob();
     WaitCursor cursor;

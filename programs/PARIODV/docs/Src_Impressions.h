@@ -17,9 +17,11 @@
 // with PARIO DV's values.
 
 #include <DocBlocks.h>
+#include <DocCoilSection.h>
 #include <DocSession.h>
 #include <EcodesignSheet.h>
 #include <ParioState.h>
+#include <Src_Main.h>
 #include <PdfKit.h>
 
 #include <QString>
@@ -37,9 +39,14 @@ struct DocChoices {
     int mounting = 0;    // wwRadioGroupVEX: 1 outdoor, with the extension section
     bool coil = false;   // wwCheckBox1: external coil section
     bool casing = false; // wwCheckBoxHabillage: metal casing
+    // The external coil section's panel: wwRadioGroupBAC (application), wwRadioGroupBAL and
+    // wwRadioGroupBAR (0 none, 1 mixing box, 2 duct connection), wwRadioGroupBAVEX (1 outdoor).
+    int coilApplication = 0, coilLeft = 0, coilRight = 0, coilMounting = 0;
 };
 // The choices the configuration form kept when it last closed (no casing: it is not kept).
 DocChoices DocChoicesOf(const ParioState& st);
+// The choices as the open configuration form shows them.
+DocChoices DocChoicesOf(const TFrm_Main& form);
 
 class TFrm_Impressions {
 public:
@@ -94,8 +101,23 @@ public:
     void PrintCertificatPEBPDF(int start);
     void PrintCertificatLOT6PDF(int start);
     void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(int start, bool GRAPHLOT6);
-    // The external coil section (its own page).
+    // The external coil section (its own page): the framework's section with PARIO DV's values.
     void PrintSectionBAPDF(const QString& choix, int nochoix);
+    void PrintHRkBAEntetePDF(const QString& choix, int start);
+    void PrintHRkBASchemaPDF(int start);
+    void PrintHRkBACotesPoidsPDF(int start);
+    void PrintHRkBAProductionPDF(int start);
+    void PrintHRkBADescriptionPDF(int start);
+    void PrintHRkBABatteriePDF(int start);
+    void PrintHRkBAERSRHRkPDF(int start);
+    void PrintHRkBAVEXPDF(int start);
+    void PrintHRkBATKPDF(int start); // the condensate kit: nothing
+    void PrintHRkBAMSPDF(int start);
+    void PrintHRkBADetailPrixPDF(int start, int nbre);
+    void PrintHRkBAPrixPDF(int start);
+    // Length and weight of the model's prix rows of drawing numbers (0: none).
+    float GetTaille(int nodessin1, int nodessin2);
+    float GetPoids(int nodessin1, int nodessin2, int nodessin3);
 
     // --- PARIO DV's values ---
     QString UnitDescriptionKey() const;  // "Quelto" and the model's key
@@ -121,6 +143,8 @@ private:
     QString T(const QString& key) { return m_doc.T(key); }
     void fail(const QString& key, const QStringList& args);
     kv::eco::CertificateData certificateData();
+    kv::doc::CoilSectionInputs coilInputs();
+    void coilBlock(const std::function<void(kv::doc::CoilSection&)>& block);
 
     kv::TDM1& m_dm;
     ParioState& m_st;
@@ -130,6 +154,7 @@ private:
     kv::PdfKit* m_kit = nullptr;
     bool m_counting = false;
     int m_nochoix = kOffre;
+    QString m_choix;
 };
 
 } // namespace pario

@@ -36,12 +36,14 @@ QString programFolder(kv::TDM1& dm)
 
 } // namespace
 
-kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty)
+kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty,
+                             const kv::TGS_OUTPUT* exchangerOut)
 {
+    const kv::TGS_OUTPUT& out = exchangerOut ? *exchangerOut : dm.S.GSOut;
     kv::FanLibraryAir a;
     a.motor = kv::ReadUnitFanRows(dm, model).motorDesignation;
-    a.patmHpa = dm.S.GSOut[1];
-    a.temperature = duty.tag == 6 ? dm.S.GSOut[13] : dm.S.GSOut[26];
+    a.patmHpa = out[1];
+    a.temperature = duty.tag == 6 ? out[13] : out[26];
     a.interneDrop = duty.interneDrop;
     a.folder = programFolder(dm);
     return a;
@@ -122,13 +124,13 @@ void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const FanFormRequest& re
 }
 
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
-                                       const FanPathDuty& duty)
+                                       const FanPathDuty& duty, const kv::TGS_OUTPUT* exchangerOut)
 {
     kv::FanSelectionBinding library;
     const bool lib = UsesLibraryFanForm(model);
     const kv::UnseenFanForm form{duty.tag, duty.airflowM3h, InternalDropText(model, duty), roomZ(dm), {}};
     return kv::RunFanFormUnseen(form, kv::ReadUnitFanRows(dm, model).catalogue, lib ? &library : nullptr,
-                                lib ? LibraryAir(dm, model, duty) : kv::FanLibraryAir{}, state);
+                                lib ? LibraryAir(dm, model, duty, exchangerOut) : kv::FanLibraryAir{}, state);
 }
 
 kv::FanFormEvaluation RunFanFormOfRequestUnseen(kv::TDM1& dm, const FanFormRequest& request)

@@ -28,8 +28,10 @@ struct FanPathDuty {
 };
 
 // What the library form passes beyond the catalogue form: the air leaving the exchanger
-// (values 1, 13 and 26 of the data module's exchanger output) and the program folder.
-kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty);
+// (values 1, 13 and 26 of the exchanger output: the data module's, or `exchangerOut` when
+// given) and the program folder.
+kv::FanLibraryAir LibraryAir(kv::TDM1& dm, const QString& model, const FanPathDuty& duty,
+                             const kv::TGS_OUTPUT* exchangerOut = nullptr);
 
 // Label44 as the opener sets it: the path's internal drop, without the "INTERNE" component's
 // drop for the library form (the library receives it back in its input).
@@ -48,8 +50,10 @@ bool OpenFanForm(kv::TDM1& dm, kv::FanHandOver& state, QWidget* owner, const QSt
 void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const kv::FanFormRequest& request);
 
 // The fan form's work without showing it (the documents' Ecodesign figures), into `state`.
+// `exchangerOut`: the exchanger rating the duty was computed with (the library form's air),
+// when it is not the data module's.
 kv::FanFormEvaluation RunFanFormUnseen(kv::TDM1& dm, kv::FanHandOver& state, const QString& model,
-                                       const FanPathDuty& duty);
+                                       const FanPathDuty& duty, const kv::TGS_OUTPUT* exchangerOut = nullptr);
 
 // The documents' pass: the fan form of a request run without showing it on the program's
 // records (the path's fan, the work record FanCourant, the stored external pressure and the

@@ -573,6 +573,7 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
         ImageBAC->resize(ImageBAC->width(), h);
         m_st.coilPictures[1] = ImageBAC->pixmap();
         m_st.coilPictureSizes[1] = ImageBAC->size();
+        m_st.coilPictureFile = m_coilFile;
     }
     const ValveKitState v = ValveKitForApplication(item);
     if (v.item1Enabled)

@@ -13,11 +13,21 @@
 #include <Src_Company.h>
 #include <Src_Menu.h>
 #include <Src_MarkUp.h>
+#include <Src_Main.h>
+#include <Src_Offert_a.h>
+#include <ParioState.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -600,6 +610,182 @@ TEST(ParioSettingsForms, AboutAndMarkUpFromTheStartFormsMenus) {
     EXPECT_DOUBLE_EQ(p.dm().S.Markup, 1.35);
     EXPECT_EQ(p.dm().settings().readString("Commun\\User", "MarkupKalvorGroup"), "1,35");
     EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The main road, in the forms' real modal loops
+
+namespace {
+
+// Steps of a user's session: when the modal form a step names is newly on top, its action runs
+// from that form's own loop (posted, so that forms it opens run their own loops). A session
+// stuck on a form is unwound after 60 s: every modal form is cancelled.
+struct Step {
+    std::function<bool(QWidget*)> is;
+    std::function<void(QWidget*)> act;
+};
+
+class Session {
+public:
+    explicit Session(std::vector<Step> steps) : m_steps(std::move(steps)) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_poll.start(10);
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+            failure = QStringLiteral("stuck before step %1").arg(m_next);
+        });
+        m_deadline.start(60000);
+    }
+    bool finished() const { return m_next == m_steps.size(); }
+    QStringList seen;
+    QString failure;
+
+private:
+    void poll() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!failure.isEmpty()) {
+            // Unwinding: every modal form is cancelled until the session's caller returns.
+            if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
+            return;
+        }
+        if (top != m_top || m_last.isNull()) {
+            if (top != m_top && top) seen << (top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className()) : top->objectName());
+            m_top = top;
+            m_changed = true;
+        }
+        if (!top || !m_changed || m_busy || finished() || !m_steps[m_next].is(top)) return;
+        m_changed = false;
+        m_last = top;
+        m_busy = true;
+        QTimer::singleShot(0, top, [this, top, act = m_steps[m_next++].act] {
+            m_busy = false;
+            act(top);
+        });
+    }
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    QTimer m_poll, m_deadline;
+    QPointer<QWidget> m_top, m_last;
+    bool m_changed = true, m_busy = false;
+};
+
+std::function<bool(QWidget*)> named(const char* name) {
+    return [name](QWidget* w) { return w->objectName() == QLatin1String(name); };
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+TEST(ParioMainRoad, FromTheStartFormThroughTheConfigurationToTheQuotationPdf) {
+    Tree t;
+    // The documents' logos and pictures beside the program's drawings.
+    for (const char* sub : {"PARIODV", "docs"}) {
+        const QString to = t.programDir + (QLatin1String(sub) == QLatin1String("docs") ? "Drawings/docs/" : "Drawings/");
+        QDir().mkpath(to);
+        QDir src(kData + "/Drawings/" + sub);
+        for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), to + f);
+    }
+    Dialogs dialogs;
+    Started p(t);
+    auto& start = *p.form;
+    start.Edit1->setText("900");
+    start.Edit4->setText("900");
+    QWidget* b800 = start.sizeButton("SpeedButton800");
+    start.SpeedButton1000MouseMove(b800);
+    ASSERT_TRUE(start.LabelRend1->isVisible());
+    const QString pdf = t.root + QStringLiteral("/offers/Offer 800.pdf");
+    QDir().mkpath(t.root + QStringLiteral("/offers"));
+
+    pario::TFrm_Main* form = nullptr;
+    bool startHidden = false, backOnMain = false;
+    QString modelOnMain;
+    auto chooseFan = [](QWidget* w) {
+        auto* ok = w->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"));
+        ASSERT_TRUE(ok);
+        ok->click();
+    };
+    Session s({
+        {named("Frm_Main"),
+         [&](QWidget* w) {
+             form = dynamic_cast<pario::TFrm_Main*>(w);
+             ASSERT_TRUE(form);
+             startHidden = !start.isVisible();
+             modelOnMain = p.dm().S.ModeleHR;
+             form->BitBtnWithColor1->click(); // the offer: both fans are still to choose
+         }},
+        {named("Frm_Detail_ZEK"), chooseFan},
+        {named("Frm_Detail_ZEK"), chooseFan},
+        {named("Frm_Options"), [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor1"))->click(); }},
+        {named("Frm_Offert_a"),
+         [&](QWidget* w) {
+             auto* q = dynamic_cast<kv::quotation::TFrm_Offert_a*>(w);
+             ASSERT_TRUE(q);
+             q->wwRadioGroup1->setItemIndex(0);
+             q->wwCheckBoxLOT6->setChecked(false);
+             q->wwCheckBoxNS->setChecked(true);
+             q->Edit6->setText("10");
+             QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+         }},
+        {[](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+         [&](QWidget* w) {
+             auto* d = qobject_cast<QFileDialog*>(w);
+             // The name typed without its extension (the dialog adds ".pdf"), then Save.
+             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+             ASSERT_TRUE(name && buttons);
+             name->setText(QFileInfo(pdf).absoluteFilePath().chopped(4));
+             QPushButton* save = buttons->button(QDialogButtonBox::Save);
+             ASSERT_TRUE(save);
+             save->click();
+         }},
+        {named("Frm_Main"),
+         [&](QWidget*) {
+             backOnMain = form->isVisible() && QApplication::activeModalWidget() == form;
+             form->close();
+         }},
+    });
+    start.SpeedButton1000Click(b800);
+    EXPECT_TRUE(s.failure.isEmpty()) << s.failure.toStdString() << " after " << s.seen.join(", ").toStdString();
+    EXPECT_TRUE(s.finished()) << s.seen.join(", ").toStdString();
+    EXPECT_TRUE(startHidden);
+    EXPECT_EQ(modelOnMain, "800 GT R");
+    EXPECT_TRUE(backOnMain);
+    EXPECT_TRUE(start.isVisible());
+    // The quotation as the forms left it: technical pages, the price page and the plan page,
+    // then the sound detail; every header's page total is the document's page count.
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << s.seen.join(", ").toStdString();
+    const int pages = pdfPages(pdf);
+    EXPECT_GE(pages, 4);
+    const QString text = pdfText(pdf);
+    const QStringList page = text.split(u'\f');
+    ASSERT_GE(page.size(), pages);
+    EXPECT_NE(text.indexOf(QStringLiteral("PARIO DV 800 GT R")), -1);
+    for (int i = 0; i < pages - 2; ++i)
+        EXPECT_NE(QString(page[i]).remove(u' ').indexOf(QStringLiteral("%1/%2").arg(i + 1).arg(pages)), -1) << i;
+    // The duty typed on the start form, rated on the exchanger block.
+    EXPECT_NE(text.indexOf(QRegularExpression(QStringLiteral("Airflow :\\s+900\\s+900"))), -1);
+    // The price page with the discount typed on the quotation form, the plan page, the sound page.
+    EXPECT_NE(page[pages - 3].indexOf(QStringLiteral("10 %")), -1) << page[pages - 3].toStdString();
+    EXPECT_EQ(p.dm().settings().readString("Commun\\LastOffre", "remise"), "10");
+    EXPECT_NE(page[pages - 2].indexOf(QStringLiteral("Printed by")), -1);
+    EXPECT_NE(page[pages - 1].indexOf(p.dm().Text(QStringLiteral("txt0833")).remove(u'&')), -1);
+    EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
+    EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 // draws in layout units and leaves PosCourante = PosBloc on the start of the next block; a block
 // that draws nothing leaves PosCourante unchanged.
 
+#include <DocCoilSection.h>
 #include <DocLayout.h>
 #include <Records.h>
 
@@ -20,48 +21,26 @@
 
 namespace hsgt {
 
-// The coil panel of the configuration form as the documents read it: the chosen items and the
-// pixel sizes of its three pictures as the form shows them (HsgtState::coilPictures; as
-// designed 50 x 210, 315 x 210, 50 x 210, the height following the model once a coil picture
-// is loaded).
-struct CoilPanelChoices {
-    int application = 0; // wwRadioGroupBAC, items 0..4 (-1: none chosen)
-    int left = 0;        // wwRadioGroupBAL: 0 "Aucun", 1 "MS", 2 "ER" (-1: none)
-    int right = 0;       // wwRadioGroupBAR, the same items
-    int orientation = 1; // wwRadioGroupRL: 0 "Right", 1 "Left" (-1: none)
-    int mounting = 0;    // wwRadioGroupBAVEX: 0 "Intérieure", 1 "Extérieure"
-    bool pump = false;   // wwCheckBoxBAPompe (the sections take HsgtPrintJob::pump)
-    int widthBAL = 50, heightBAL = 210;
-    int widthBAC = 315, heightBAC = 210;
-    int widthBAR = 50, heightBAR = 210;
-    QString coilPicture; // the coil part's picture file (empty: nothing drawn)
-};
+// The coil panel of the configuration form as the documents read it (the framework's): the
+// chosen items and the pixel sizes of its three pictures as the form shows them
+// (HsgtState::coilPictures; as designed 50 x 210, 315 x 210, 50 x 210, the height following
+// the model once a coil picture is loaded). The pump is HsgtPrintJob::pump.
+using CoilPanelChoices = kv::doc::CoilPanel;
 
 // The panel's choices from the configuration form's saved choices (MemoChoix: 11 application,
 // 12 left side, 13 right side, 15 mounting, 17 orientation), design picture sizes. The pump is
 // the printing job's (HsgtPrintJob::pump), not taken from here.
 CoilPanelChoices CoilPanelFromMemo(const std::array<std::uint8_t, 23>& memoChoix);
 
-// What the coil page prints, read where the configuration keeps it.
-struct CoilSectionInputs {
-    QString modele;                 // model code
-    kv::Mybatterie coil;            // BatterieExterne: the coil result
-    QVector<QStringList> gridBA;    // StringGridBA cells, the total row last
-    CoilPanelChoices panel;
-    // Print choices of the quotation form and the user's settings.
-    bool ficheTechnique = false;    // the technical sheet is printed (no prices, no summary)
-    bool showPrixAvecDetail = true; // prices per line
-    bool showPrixBrut = true;       // gross prices with the discount line
-    double coeffRemise = 1.0;       // factor of printed prices
-    int decimales = 2;
-    bool debitLS = false;           // airflows in l/s
-    kv::MyConditions conditions;
-    // Length and weight of the model's prix rows of a drawing number (GetTaille, GetPoids).
-    std::function<float(int, int)> taille;
-    std::function<float(int, int, int)> poids;
-    // The condensate pump block of the unit pages (PrintPompeCondensatPDF).
+// What the coil page prints, read where the configuration keeps it, and the condensate pump
+// block of the unit pages (PrintPompeCondensatPDF).
+struct CoilSectionInputs : kv::doc::CoilSectionInputs {
     std::function<void(int start)> pompeCondensat;
 };
+
+// VENTRA HS GT's values of the framework's coil section: " - VEX", the drawing numbers by
+// orientation, the cross-section texts and the connection diameter by model, no mixing boxes.
+const kv::doc::CoilSectionValues& HsgtCoilValues();
 
 // Drawing numbers of the coil section's parts; 0 when the radio group has no item chosen.
 int SideDrawingNumber(int item);                       // 0, 1, 2 → 7, 32, 33
@@ -101,13 +80,10 @@ public:
     QString HeaderUnitText() const;
 
 private:
-    QString cell(int row, int col) const;
-    QString prix(const QString& text) const; // a grid price × the factor, as printed
-    bool pricesShown() const { return m_in.showPrixAvecDetail && !m_in.ficheTechnique; }
-
     kv::eco::DocContext& m_ctx;
     kv::eco::DocPen m_p;
     const CoilSectionInputs& m_in;
+    kv::doc::CoilSection m_s;
 };
 
 } // namespace hsgt

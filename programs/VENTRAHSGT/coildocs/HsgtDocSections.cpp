@@ -206,7 +206,8 @@ EcodesignConfig baseConfig(kv::TDM1& dm, int preChauffage)
     // The fan's input power as the catalogue fan form computes it; none when the operating
     // point cannot be reached or the power is not positive.
     e.fanPower = [cat = FanCatalogueOf(dm, e.modele)](int, const QString& debit, const kv::PathTotal& path,
-                                                      const kv::SingRecords&, const QString& pdcExt) {
+                                                      const kv::SingRecords&, const kv::ExchangerRecords&,
+                                                      const QString& pdcExt) {
         const kv::FanEvaluationResult r = kv::FanEvaluation::RemplirDatas(
             cat, {debit, PathTotalText(path), pdcExt.isEmpty() ? QStringLiteral("0") : pdcExt});
         double w = 0.0;

@@ -62,6 +62,8 @@ DocWorld::DocWorld()
     tree.buildSampleDatabases();
     copyDir(kData + "/Drawings/PARIODV", tree.programDir + "Drawings/");
     copyDir(kData + "/Drawings/docs", tree.programDir + "Drawings/docs/");
+    // The fan selection library's data, for the library fan form of twelve models.
+    QFile::copy(kData + "/FanSelection/FanSelectionData.xml", tree.programDir + "FanSelectionData.xml");
     dm = std::make_unique<kv::TDM1>(kv::parioDvProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     dm->DataModuleCreate();
     dm->GS_CALCULATION = fakeExchanger;
@@ -126,18 +128,14 @@ void DocWorld::setFans()
 
 pario::DocChoices DocWorld::choices() const
 {
-    pario::DocChoices c;
-    c.preheat = form->wwRadioGroup1->itemIndex();
-    c.postheat = form->wwRadioGroup8->itemIndex();
-    c.mounting = form->wwRadioGroupVEX->itemIndex();
-    c.coil = form->wwCheckBox1->isChecked();
-    c.casing = form->wwCheckBoxHabillage->isChecked();
-    return c;
+    return pario::DocChoicesOf(*form);
 }
 
 QString DocWorld::print(int nochoix, bool PEB, bool NS, bool LOT6, bool graph, const QString& name, bool* ok)
 {
-    pario::TFrm_Impressions f(*dm, st(), choices());
+    pario::DocChoices c = choices();
+    if (adjustChoices) adjustChoices(c);
+    pario::TFrm_Impressions f(*dm, st(), c);
     const QString path = out + name;
     f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
     f.AllBox1.setFileName(path);
@@ -146,6 +144,45 @@ QString DocWorld::print(int nochoix, bool PEB, bool NS, bool LOT6, bool graph, c
     const bool done = f.PrintOffreHRkPDF(QString::fromLatin1(kinds[std::min(nochoix, 3)]), nochoix, PEB, NS, LOT6, graph);
     if (ok) *ok = done;
     return path;
+}
+
+void DocWorld::addCoil(const QString& application)
+{
+    kv::Mybatterie& b = st().NVBA;
+    b = kv::Mybatterie{};
+    b.NVapplication = application;
+    b.NVmodele = QStringLiteral("CW-450-4R");
+    b.NVrangs = QStringLiteral("4");
+    b.NVcircuits = QStringLiteral("8");
+    b.NVPuissanceTotal = QStringLiteral("6,20");
+    b.NVPuissanceSensible = QStringLiteral("4,80");
+    b.NVTAirIn = QStringLiteral("28,0");
+    b.NVTAirOut = QStringLiteral("16,0");
+    b.NVHRIn = QStringLiteral("50,0");
+    b.NVHROut = QStringLiteral("85,0");
+    b.NVAirDebit = QStringLiteral("3600");
+    b.NVVitesseAir = QStringLiteral("2,10");
+    b.NVPDCAir = QStringLiteral("48");
+    b.NVRaccordement = QStringLiteral("3/4\"");
+    b.NVfluide = QStringLiteral("Water");
+    b.NVGlycol = QStringLiteral("0");
+    b.NVEauTIn = QStringLiteral("7,0");
+    b.NVEauTOut = QStringLiteral("12,0");
+    b.NVEauDebit = QStringLiteral("1066");
+    b.NVPDCEau = QStringLiteral("12,40");
+    kv::PriceGrid& g = st().coilGrid;
+    g = kv::PriceGrid{};
+    g.lines = {kv::PriceLine{QStringLiteral("120010"), QStringLiteral("Chilled-water coil"), QStringLiteral("900,00"),
+                             QStringLiteral("EUR"), QStringLiteral("4"), QStringLiteral("0")},
+               kv::PriceLine{QStringLiteral("220010"), QStringLiteral("Duct section with drain tray"),
+                             QStringLiteral("140,00"), QStringLiteral("EUR"), QStringLiteral("4"), QStringLiteral("0")}};
+    g.total = 1040;
+    g.totalText = QStringLiteral("1040,00");
+    g.currency = QStringLiteral("EUR");
+    adjustChoices = [](pario::DocChoices& c) {
+        c.coil = true;
+        c.coilApplication = 2;
+    };
 }
 
 QString pdfText(const QString& pdf)

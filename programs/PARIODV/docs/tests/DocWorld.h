@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace pariodoc {
@@ -26,6 +27,8 @@ struct DocWorld {
     QStringList messages;
     QString out; // folder for the documents
     std::unique_ptr<pario::TFrm_Main> form;
+    // Changes print() makes to the form's choices (the coil panel's items ...).
+    std::function<void(pario::DocChoices&)> adjustChoices;
 
     DocWorld();
     ~DocWorld();
@@ -36,6 +39,9 @@ struct DocWorld {
     // Both fans as the fan forms leave them (an option change resets them).
     void setFans();
     pario::DocChoices choices() const;
+    // An external coil result and its price lines, as the coil form and the configuration
+    // form leave them.
+    void addCoil(const QString& application = QStringLiteral("COOLING"));
     // Writes a document; its path.
     QString print(int nochoix, bool PEB = false, bool NS = false, bool LOT6 = false, bool graph = false,
                   const QString& name = QStringLiteral("doc.pdf"), bool* ok = nullptr);

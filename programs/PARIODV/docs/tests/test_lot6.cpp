@@ -6,9 +6,12 @@
 #include "DocWorld.h"
 
 #include <ParioEcodesign.h>
+#include <ParioFans.h>
 
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace pariodoc;
@@ -84,4 +87,144 @@ TEST(ParioLot6, AMissingGraphEndsThePageSilently)
     EXPECT_EQ(pdfPages(pdf), 3);
     EXPECT_EQ(pdfText(pdf).indexOf(w.dm->Text(QStringLiteral("txt0786"))), -1);
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+}
+
+TEST(ParioLot6, LibraryFansOfTheEcodesignPassTakeThePassExchangerAir)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("450 BE R")); // a model of the library fan form
+    // The library form's input carries the temperature of the exchanger output it is given,
+    // the working point's (15,6 °C at the supply outlet) when none is given.
+    auto temperatureOf = [&](const kv::TGS_OUTPUT* out) {
+        kv::FanHandOver st;
+        const kv::FanFormEvaluation e = pario::RunFanFormUnseen(*w.dm, st, QStringLiteral("450 BE R"),
+                                                                pario::FanPathDuty{6, QStringLiteral("1000"), 150, 37}, out);
+        EXPECT_TRUE(e.library.ok);
+        return e.library.input.split(u';').value(5);
+    };
+    kv::TGS_OUTPUT pass = w.dm->S.GSOut;
+    pass[13] = 20.0;
+    EXPECT_EQ(temperatureOf(&pass), QStringLiteral("20,00"));
+    EXPECT_EQ(temperatureOf(nullptr), QStringLiteral("15,60"));
+
+    kv::eco::EcodesignConfig c = pario::EcodesignConfigOf(*w.dm, w.st(), w.choices());
+    // Air the library refuses at the working point: a pass that read it would find no fan.
+    w.dm->S.GSOut[1] = 0;
+    w.dm->S.GSOut[13] = w.dm->S.GSOut[26] = -400;
+    const auto inner = c.fanPower;
+    std::map<int, kv::TGS_INPUT> inputs;
+    c.fanPower = [&](int tag, const QString& debit, const kv::PathTotal& path, const kv::SingRecords& sing,
+                     const kv::ExchangerRecords& ex, const QString& pdcExt) {
+        inputs[tag] = ex.input;
+        return inner(tag, debit, path, sing, ex, pdcExt);
+    };
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(c);
+    ASSERT_EQ(inputs.size(), 2u);
+    EXPECT_TRUE(kw[1].ok);
+    EXPECT_TRUE(kw[2].ok);
+    // Both fans see the exchanger rated at 20 °C / 30 % on both sides, not the working point
+    // (-10 °C outdoor, 22 °C extract).
+    for (int tag : {3, 6}) {
+        EXPECT_DOUBLE_EQ(inputs[tag][2], 20.0) << tag;
+        EXPECT_DOUBLE_EQ(inputs[tag][3], 30.0) << tag;
+        EXPECT_DOUBLE_EQ(inputs[tag][5], 20.0) << tag;
+    }
+
+    // With the electric pre-heater the supply fan sees the exchanger rated at the pre-heated
+    // outdoor air of the design duty; the extract fan still sees the 20 °C rating.
+    c.preChauffage = 1;
+    inputs.clear();
+    const std::array<kv::eco::Figure, 3> heated = kv::eco::CalculKWSFP_intLot6(c);
+    ASSERT_TRUE(heated[2].ok);
+    EXPECT_GT(inputs[6][2], -10.0);
+    EXPECT_LT(inputs[6][2], 20.0);
+    EXPECT_DOUBLE_EQ(inputs[3][2], 20.0);
+}
+
+namespace {
+// Exchanger stand-ins that record the inputs they were called with; the K plate reports other
+// results than the standard plate.
+std::vector<std::array<double, 9>> gCalls;
+void recordInputs(double* in)
+{
+    std::array<double, 9> a{};
+    for (int k = 0; k < 9; ++k) a[size_t(k)] = in[k];
+    gCalls.push_back(a);
+}
+void standardPlate(double* in, double* out)
+{
+    recordInputs(in);
+    for (int k = 0; k < 37; ++k) out[k] = k;
+    out[0] = 0;
+    for (int k = 0; k < 9; ++k) out[k + 1] = in[k];
+    out[13] = in[2] + 0.8 * (in[5] - in[2]);
+    out[26] = in[5] - 0.8 * (in[5] - in[2]);
+    out[16] = 81;
+    out[22] = 90;
+    out[35] = 85;
+}
+void kPlate(double* in, double* out)
+{
+    standardPlate(in, out);
+    out[16] = 88;
+    out[22] = 70;
+    out[35] = 65;
+}
+} // namespace
+
+TEST(ParioLot6, ExchangerCallPerModelAtTheFixedConditions)
+{
+    struct Case {
+        const char* model;
+        const char* eta;
+        const char* dpSupply;
+        const char* dpExtract;
+    };
+    // The K plate of the 300T and 400T; every other model the standard plate (and "450 L" its
+    // fans through the library form).
+    const Case cases[] = {{"300T L", "88", "70", "65"}, {"450 L", "81", "90", "85"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.model);
+        DocWorld w;
+        w.dm->GS_CALCULATION = standardPlate;
+        w.dm->GS_K_CALCULATION = kPlate;
+        // An empty Patm setting rates at 1013 hPa.
+        w.dm->settings().writeString(w.dm->profile().iniInitialValues(), QStringLiteral("Patm"), QString());
+        w.configure(QString::fromLatin1(k.model));
+        w.dm->S.ModeleHR = QString::fromLatin1(k.model); // the left-hand unit, as the hand choice sets it
+        kv::eco::EcodesignConfig c = pario::EcodesignConfigOf(*w.dm, w.st(), w.choices());
+        ASSERT_EQ(c.modele, QString::fromLatin1(k.model));
+        gCalls.clear();
+        const kv::eco::EcodesignFigures f = kv::eco::CalculEcodesignAuPtFct(c);
+        EXPECT_EQ(kv::eco::WholeText(f.etaT), QString::fromLatin1(k.eta));
+        EXPECT_EQ(kv::eco::WholeText(f.dpSupply), QString::fromLatin1(k.dpSupply));
+        EXPECT_EQ(kv::eco::WholeText(f.dpExtract), QString::fromLatin1(k.dpExtract));
+        EXPECT_TRUE(f.KWSFPLot6[1].ok);
+        EXPECT_TRUE(f.KWSFPLot6[2].ok);
+        EXPECT_TRUE(f.sfpInt.ok);
+        // The first call is the efficiency at 5 °C / 27 % and 25 °C / 27 %, the second the
+        // pressure drops at 20 °C / 30 % and 20,1 °C / 30 %, both at 1013 hPa.
+        ASSERT_GE(gCalls.size(), 2u);
+        const std::array<double, 9> eta = gCalls[0], dp = gCalls[1];
+        EXPECT_DOUBLE_EQ(eta[0], 1013.0);
+        EXPECT_DOUBLE_EQ(eta[2], 5.0);
+        EXPECT_DOUBLE_EQ(eta[3], 27.0);
+        EXPECT_DOUBLE_EQ(eta[5], 25.0);
+        EXPECT_DOUBLE_EQ(eta[6], 27.0);
+        EXPECT_DOUBLE_EQ(dp[2], 20.0);
+        EXPECT_DOUBLE_EQ(dp[3], 30.0);
+        EXPECT_DOUBLE_EQ(dp[5], 20.1);
+        EXPECT_DOUBLE_EQ(dp[6], 30.0);
+        // Both bounds of the model's range (150 .. 1000 m³/h) are rated, nothing outside them.
+        for (const char* q : {"150", "1000"}) EXPECT_TRUE(kv::eco::Get_GS_RendThSec_auPtFct(c, q, q).ok) << q;
+        for (const char* q : {"149", "1001"}) {
+            EXPECT_FALSE(kv::eco::Get_GS_RendThSec_auPtFct(c, q, q).ok) << q;
+            EXPECT_FALSE(kv::eco::Get_GS_dPa_auPtFct(c, q, q, QStringLiteral("Pulsion")).ok) << q;
+        }
+        EXPECT_FALSE(kv::eco::Get_GS_dPa_auPtFct(c, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("pulsion")).ok);
+        // A fan power of 0 gives no SFPint ("-"), never 0.
+        const std::array<kv::eco::Figure, 3> zero{kv::eco::Figure::none(), kv::eco::Figure::of(0), kv::eco::Figure::of(0)};
+        EXPECT_FALSE(kv::eco::Get_SFPint_auPtFct(c, QStringLiteral("1000"), QStringLiteral("1000"), zero).ok);
+        EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+    }
 }

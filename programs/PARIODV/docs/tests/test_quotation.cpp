@@ -54,6 +54,10 @@ TEST(ParioQuotation, SoundDetailBoxAndNoLanguageList)
     QString caption = q.w.dm->Text(QStringLiteral("txt0833"));
     caption.remove(u'&');
     EXPECT_EQ(f->wwCheckBoxNS->text(), caption);
+    // The certificate box keeps the stored text's hot-key marker on this form.
+    const QString peb = q.w.dm->Text(QStringLiteral("txt0688"));
+    ASSERT_TRUE(peb.contains(u'&'));
+    EXPECT_EQ(f->wwCheckBoxPEB->text(), peb);
     EXPECT_FALSE(f->ComboBox1->isVisible());
     EXPECT_FALSE(f->LabelLangue->isVisible());
     EXPECT_EQ(f->wwRadioGroup1->count(), 3);

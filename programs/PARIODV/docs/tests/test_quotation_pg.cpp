@@ -90,6 +90,9 @@ TEST_F(ParioCrm, ArchiveRowsWithTheModelOfThePriceDetail)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->wwCheckBoxNS->isVisible());
         EXPECT_FALSE(f->wwCheckBoxNS->isChecked());
+        // The CRM form keeps the design captions of its sound and certificate boxes.
+        EXPECT_EQ(f->wwCheckBoxNS->text(), QStringLiteral("Imprimer détail des pression sonores"));
+        EXPECT_EQ(f->wwCheckBoxPEB->text(), QStringLiteral("Joindre un certificat PEB"));
         EXPECT_FALSE(f->ComboBox1->isVisible());
         f->wwRadioGroup1->setItemIndex(j.kind);
         f->Edit5->setText("1000");

@@ -229,6 +229,9 @@ TEST(ParioConfiguration, CoilSectionApplicationValveKitAndPrices)
     EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 2);
     EXPECT_FALSE(f->wwRadioGroupBAV3V->isItemEnabled(1));
     EXPECT_TRUE(f->coilPictureFile().endsWith("PARIO_BA_103.svg")) << f->coilPictureFile().toStdString();
+    // The documents draw the centre picture from the state, with the size the form shows.
+    EXPECT_EQ(w.st().coilPictureFile, f->coilPictureFile());
+    EXPECT_EQ(w.st().coilPictureSizes[1], f->ImageBAC->size());
     EXPECT_EQ(cellText(f->StringGridBA, 0, 2), "990001");
 
     // Clearing the box empties the coil result; a right click then sends the page back.
