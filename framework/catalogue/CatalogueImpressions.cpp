@@ -46,7 +46,7 @@ CatalogueImpressions::CatalogueImpressions(TDM1& dm, CatalogueDocInputs in)
     : inputs(std::move(in)), m_dm(dm), m_cat(CatalogueData::of(dm)), m_doc(dm, {QStringLiteral("docs/")}) {
     EchelleX = float(m_doc.echelleX);
     EchelleY = float(m_doc.echelleY);
-    FacteurDebit = dm.S.DebitLS ? 3.6f : 1.0f;
+    FacteurDebit = dm.S.DebitLS ? 3.6 : 1.0;
     AllBox1.setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
     AllBox1.setChannel(PdfKit::Channel::Pdf);
     AllBox1.setWantShow(true);
@@ -86,6 +86,7 @@ void CatalogueImpressions::snapshot() {
     m_cond = {c.societe, c.PB, c.devise, c.remise, c.quantite, c.delai, c.paiement, c.commentaires1, c.commentaires2, c.validite};
     m_detail = GridCells(m_cat.S.StringGridDetail, kDetailRows);
     m_ba = GridCells(m_cat.S.StringGridBA, kCoilRows);
+    m_gf = GridCells(m_cat.S.StringGridGF, kCoilRows);
 }
 
 void CatalogueImpressions::fail(const QString& key, const QStringList& args) {
@@ -597,6 +598,326 @@ void CatalogueImpressions::PrintCertificatPEBPDF(int start) {
     v.langue = m_dm.S.LangueID;
     v.date = Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
     doc::PrintCertificatPEBPDF(c, v, start);
+}
+
+// ---------------------------------------------------------------------------------------
+// External coil and filter sections
+
+int CatalogueImpressions::sectionOffset() const { return inputs.choices.base + 500; }
+
+void CatalogueImpressions::sectionHeader(const QString& choix, int start, bool filter) {
+    const QVector<QStringList>& g = filter ? m_gf : m_ba;
+    // The section's first two price lines, or the first alone past 90 characters.
+    const QString first = doc::Cell(g, 0, 1);
+    QString unit = first + QStringLiteral(" / ") + doc::Cell(g, 1, 1);
+    if (unit.size() > 90) unit = first;
+    auto c = ctx();
+    doc::HeaderValues h = headerValues();
+    h.longUnitTextSize = 0;
+    doc::PrintEntetePDF(c, h, choix, start, &unit);
+}
+
+void CatalogueImpressions::sectionSchema(int start, bool filter) {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    auto c = ctx();
+    doc::DocPen p(c);
+    PosY = start;
+    p.frame(30, Ligne, 450, start + 140);
+    const CatalogueDocPicture &pc = sec.picture[0], &pl = sec.picture[1], &pr = sec.picture[2];
+    const int wC = px(pc.width), hC = px(pc.height);
+    if (!pc.file.isEmpty()) p.picture(pc.file, 150, start + 20, 150 + wC, start + 20 + hC, false);
+    if (pl.width > 0 && !pl.file.isEmpty())
+        p.picture(pl.file, 150 - px(pl.width), start + 20, 150, start + 20 + px(pl.height), false);
+    if (pr.width > 0 && !pr.file.isEmpty())
+        p.picture(pr.file, 150 + wC, start + 20, 150 + wC + px(pr.width), start + 20 + px(pr.height), false);
+    if (sec.mounting == 1) {
+        kit().setPen(kit().penColor(), 2, Qt::SolidLine);
+        p.frame(145, start + 18, 155 + wC, start + 20);
+        kit().setPenWidth(1);
+    }
+    sectionCotesPoids(start, filter);
+    Ligne = PosY = start + 144;
+}
+
+void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    const QString& m = m_dm.S.ModeleHR;
+    auto& dm = m_doc.dm();
+    const int O = sectionOffset();
+    const int left = O + 50 + sec.left, right = O + 60 + sec.right;
+    const int body = filter ? O + 100 : coilCentreNumber(inputs.choices.base, sec.centre);
+    const int roof = sec.mounting == 1 ? O + 498 : -1;
+    const double leftLong = GetTailleBA(left, -1), leftKg = doc::GetPoids(dm, m, left, -1, -1);
+    const double bodyLong = GetTailleBA(body, -1),
+                 bodyKg = double(doc::GetPoids(dm, m, body, -1, -1)) + doc::GetPoids(dm, m, roof, -1, -1);
+    const double rightLong = GetTailleBA(right, -1), rightKg = doc::GetPoids(dm, m, right, -1, -1);
+    auto c = ctx();
+    doc::DocPen p(c);
+    PdfFont f;
+    f.size = 7;
+    kit().setFont(f);
+    const int wC = px(sec.picture[0].width);
+    const int sL = -(px(sec.picture[1].width) / 2), sB = wC / 2, sR = wC + px(sec.picture[2].width) / 2;
+    auto column = [&](int s, double kg, double mm, bool always) {
+        if (always || kg != 0)
+            p.textBox(130 + s, start + 3, 170 + s, start + 4, floatToStrFixed(kg, 6, 1) + QStringLiteral(" kg"),
+                      HAlign::Center, VAlign::Top);
+        if (always || mm != 0)
+            p.textBox(130 + s, start + 132, 170 + s, start + 133, floatToStrFixed(mm, 6, 0) + QStringLiteral(" mm"),
+                      HAlign::Center, VAlign::Top);
+    };
+    column(sL, leftKg, leftLong, false);
+    column(sB, bodyKg, bodyLong, true);
+    column(sR, rightKg, rightLong, false);
+    // The section's outline: height and width of its first outline row.
+    double haut = 0, larg = 0;
+    try {
+        const auto r = m_dm.KalvorGroupSession.select(
+            m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
+            {{QStringLiteral("m"), m}, {QStringLiteral("n"), O + 9}});
+        if (!r.rows.empty()) {
+            haut = r.rows[0][0].toDouble();
+            larg = r.rows[0][1].toDouble();
+        }
+    } catch (const std::exception&) {
+    }
+    const int s2 = sR;
+    p.textBox(180 + s2, start + 56, 220 + s2, start + 57, floatToStrFixed(haut, 6, 0) + QStringLiteral(" mm (H)"),
+              HAlign::Center, VAlign::Top);
+    p.textBox(180 + s2, start + 63, 220 + s2, start + 64, QStringLiteral(" x "), HAlign::Center, VAlign::Top);
+    p.textBox(180 + s2, start + 70, 220 + s2, start + 77, floatToStrFixed(larg, 6, 0) + QStringLiteral(" mm (B)"),
+              HAlign::Center, VAlign::Top);
+}
+
+void CatalogueImpressions::sectionProduction(int start, bool filter) {
+    const QVector<QStringList>& g = filter ? m_gf : m_ba;
+    auto c = ctx();
+    doc::DocPen p(c);
+    const int S = start;
+    p.font(8);
+    p.PosBloc() = S;
+    const int m = doc::CountCodes(g);
+    const int r = std::clamp((m + 2) / 3, 1, 4);
+    p.frame(30, S, 450, S + 14 + 8 * r);
+    p.font(8, true);
+    p.text(35, S + 3, T(QStringLiteral("txt0354")));
+    p.font(8);
+    const double xs[] = {35, 175, 310};
+    for (int i = 1; i <= r; ++i)
+        for (int col = 0; col < 3; ++col) {
+            const int row = i - 1 + col * r;
+            if (!doc::Cell(g, row, 1).isEmpty()) p.text(xs[col], S + 4 + 8 * i, doc::Cell(g, row, 0));
+        }
+    p.PosCourante() = p.PosBloc() = S + 14 + 8 * r + 4;
+}
+
+void CatalogueImpressions::PrintBAextDescriptionPDF(int start) {
+    auto c = ctx();
+    doc::PrintDescriptionPDF(c, QStringLiteral("HR_BAextZEK6"), start);
+}
+
+void CatalogueImpressions::PrintGFextDescriptionPDF(int start) {
+    auto c = ctx();
+    doc::PrintDescriptionPDF(c, QStringLiteral("HR_GFext"), start);
+}
+
+void CatalogueImpressions::sectionERSR(int start, bool filter) {
+    const CatalogueModel* m = m_cat.profile().model(m_dm.S.ModeleHR);
+    const int dia = m ? m->sectionErDiameter : 0;
+    if (dia <= 0) return;
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    PosY = start;
+    if (sec.left != 4 && sec.right != 4) {
+        PosY = Ligne;
+        return;
+    }
+    auto c = ctx();
+    doc::DocPen p(c);
+    p.frame(30, start, 450, PosY + 14);
+    p.font(8, true);
+    const QString text = T(QStringLiteral("txt0347")) + QStringLiteral(" - ER ") + QChar(0x00D8) + u' ' +
+                         QString::number(dia) + QStringLiteral(" mm");
+    if (sec.left == 4) p.text(35, PosY + 4, text);
+    if (sec.right == 4) p.text(sec.left == 4 ? 215 : 35, PosY + 4, text);
+    p.font(8);
+    Ligne = PosY = PosY + 18;
+}
+
+void CatalogueImpressions::sectionVEX(int start, bool filter) {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    PosY = start;
+    if (sec.mounting == 1) {
+        auto c = ctx();
+        doc::DocPen p(c);
+        p.frame(30, start, 450, PosY + 14);
+        p.font(8, true);
+        p.text(35, PosY + 4, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
+        p.font(8);
+        Ligne = PosY + 18;
+    }
+    PosY = Ligne;
+}
+
+void CatalogueImpressions::sectionMS(int start, bool filter) {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    auto isMs = [](int item) { return item == 1 || item == 2; };
+    PosY = start;
+    if (!isMs(sec.left) && !isMs(sec.right)) {
+        PosY = Ligne;
+        return;
+    }
+    // Each side reads its own row (MS: base + 551, MS30: base + 552) and prints its own length.
+    auto row = [&](int item) {
+        std::pair<QString, QString> hl;
+        try {
+            const auto r = m_dm.KalvorGroupSession.select(
+                m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
+                {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), inputs.choices.base + (item == 1 ? 551 : 552)}});
+            if (!r.rows.empty())
+                hl = {floatToStrFixed(r.rows[0][0].toDouble(), 6, 0), floatToStrFixed(r.rows[0][1].toDouble(), 6, 0)};
+        } catch (const std::exception&) {
+        }
+        return hl;
+    };
+    auto c = ctx();
+    doc::DocPen p(c);
+    const bool ms20 = sec.left == 1 || sec.right == 1;
+    p.frame(30, Ligne, 450, PosY + 76);
+    p.font(8, true);
+    p.text(35, PosY + 4, T(QStringLiteral("txt0650")) + (ms20 ? QStringLiteral(" - MS") : QStringLiteral(" - MS30")));
+    p.font(8);
+    Ligne = PosY + 80;
+    // The picture is loaded only when the block is drawn.
+    const QString picture = m_doc.DrawingFile(QStringLiteral("mskm.wmf"));
+    double x0 = 35;
+    auto right = [&](double x, double y, const QString& text) {
+        const double r = std::trunc(x * EchelleX);
+        kit().textRect(r - 80, p.Y(y), r, p.Y(y + 1), text, HAlign::Right, VAlign::Top);
+    };
+    for (int item : {sec.left, sec.right}) {
+        if (!isMs(item)) continue;
+        const auto [haut, larg] = row(item);
+        p.picture(picture, x0 + 15, PosY + 18, x0 + 107, PosY + 73, false);
+        p.text(x0 + 38, PosY + 14, larg);
+        right(x0 + 17, PosY + 42, haut);
+        right(x0 + 75, PosY + 30, QStringLiteral("="));
+        right(x0 + 57, PosY + 38, item == 1 ? QStringLiteral("20") : QStringLiteral("30"));
+        right(x0 + 75, PosY + 54, QStringLiteral("="));
+        x0 = 220;
+    }
+    PosY = Ligne;
+}
+
+void CatalogueImpressions::sectionDetailPrix(int start, int nbre, bool filter) {
+    auto c = ctx();
+    doc::PrintDetailPrixPDF(c, priceView(), filter ? m_gf : m_ba, start, nbre);
+}
+
+void CatalogueImpressions::sectionPrix(int start, bool filter) {
+    auto c = ctx();
+    doc::PrintHRzBAPrixPDF(c, priceView(), m_cond, filter ? m_gf : m_ba, start);
+}
+
+void CatalogueImpressions::PrintGFextFiltrePDF(int start) {
+    const MySING& f = sing(iRSingextFILTREpul);
+    auto c = ctx();
+    doc::DocPen p(c);
+    const QStringList lines = m_doc.DescriptionLines(QStringLiteral("HR_GFext"));
+    const int n = int(lines.size());
+    const int top = Ligne;
+    PosY = top + 8 * (n + 2);
+    p.frame(30, start, 450, PosY + 38);
+    p.font(8, true);
+    p.text(35, top + 3, T(QStringLiteral("txt0887")));
+    p.font(8);
+    for (int k = 1; k <= n; ++k) p.text(35, top + 4 + 8 * k, lines[k - 1]);
+    p.text(35, PosY + 12, doc::WithColon(T(QStringLiteral("txt0262"))));
+    p.text(140, PosY + 12, doc::WithColon(T(QStringLiteral("txt0055"))));
+    p.text(140, PosY + 20, doc::WithColon(T(QStringLiteral("txt0090"))));
+    p.text(320, PosY + 12, doc::WithColon(T(QStringLiteral("txt0175"))));
+    p.text(320, PosY + 20, doc::WithColon(T(QStringLiteral("txt0297"))));
+    p.text(320, PosY + 28, doc::WithColon(T(QStringLiteral("txt0890"))));
+    p.font(8, false, true);
+    p.textBox(380, PosY + 2, 420, PosY + 3, T(QStringLiteral("txt0358")), HAlign::Right, VAlign::Top);
+    p.font(8);
+    p.text(75, PosY + 12, f.txt2 + u' ' + f.txt1);
+    p.text(190, PosY + 12, f.Dim_ext);
+    p.text(190, PosY + 20, f.Qty);
+    p.textBox(380, PosY + 12, 420, PosY + 13, floatToStrFixed(f.Vitesse, 6, 2), HAlign::Right, VAlign::Top);
+    p.text(430, PosY + 12, QStringLiteral("m/s"));
+    p.textBox(380, PosY + 20, 420, PosY + 21, floatToStrFixed(f.PDC, 6, 0), HAlign::Right, VAlign::Top);
+    p.text(430, PosY + 20, QStringLiteral("Pa"));
+    p.textBox(380, PosY + 28, 420, PosY + 29, f.D, HAlign::Right, VAlign::Top);
+    p.text(430, PosY + 28, QStringLiteral("Pa"));
+    Ligne = PosY = PosY + 42;
+}
+
+void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    PosY = start;
+    p.frame(30, start, 450, start + 54);
+    const QString& mode = b.NVapplication;
+    struct Mode {
+        const char *name, *key, *keyWithSection, *suffix;
+    };
+    static const Mode modes[] = {{"HEATING", "txt0286", "txt0883", " - BAext+"},
+                                 {"COOLING", "txt0292", "txt0884", " - BAext-"},
+                                 {"CONDENSING", "txt0295", "txt0885", " - BAextDX"},
+                                 {"EVAPORATING", "txt0328", "txt0886", " - BAextDX"}};
+    const Mode* md = nullptr;
+    for (const Mode& x : modes)
+        if (mode == QLatin1String(x.name)) md = &x;
+    if (md) {
+        const bool withSection = !m_cat.S.Mybatterie[iBatterieExterne2].NVapplication.isEmpty(); // BatterieBA
+        p.font(8, true);
+        p.text(35, PosY + 3, T(QString::fromLatin1(withSection ? md->keyWithSection : md->key)) + QString::fromLatin1(md->suffix));
+        p.font(8);
+        const bool cold = mode == QLatin1String("COOLING") || mode == QLatin1String("EVAPORATING");
+        const bool water = mode == QLatin1String("HEATING") || mode == QLatin1String("COOLING");
+        auto row = [&](double lx, double vx1, double vx2, double ux, int dy, const char* key, const QString& value,
+                       const QString& unit) {
+            const double y = PosY + dy;
+            p.text(lx, y, doc::WithColon(T(QString::fromLatin1(key))));
+            p.textBox(vx1, y, vx2, y + 1, value, HAlign::Right, VAlign::Top);
+            if (!unit.isEmpty()) p.text(ux, y, unit);
+        };
+        auto A = [&](int dy, const char* key, const QString& v, const QString& u = {}) { row(35, 110, 150, 155, dy, key, v, u); };
+        auto B = [&](int dy, const char* key, const QString& v, const QString& u) { row(190, 240, 280, 285, dy, key, v, u); };
+        auto C = [&](int dy, const char* key, const QString& v, const QString& u = {}) { row(330, 385, 425, 430, dy, key, v, u); };
+        row(35, 80, 150, 155, 12, "txt0287", b.NVmodele, {});
+        A(20, "txt0164", b.NVrangs);
+        A(28, "txt0165", b.NVcircuits);
+        A(36, "txt0170", b.NVPuissanceTotal, QStringLiteral("kW"));
+        if (cold) A(44, "txt0171", b.NVPuissanceSensible, QStringLiteral("kW"));
+        if (cold) {
+            B(12, "txt0293", b.NVTAirIn + QStringLiteral(" / ") + b.NVHRIn, QStringLiteral("°C / %"));
+            B(20, "txt0294", b.NVTAirOut + QStringLiteral(" / ") + b.NVHROut, QStringLiteral("°C / %"));
+        } else {
+            B(12, "txt0155", b.NVTAirIn, QStringLiteral("°C"));
+            B(20, "txt0288", b.NVTAirOut, QStringLiteral("°C"));
+        }
+        // A whole number of m³/h; anything else ends the document (ConvertError).
+        const int q = doc::DocInt(b.NVAirDebit);
+        B(28, "txt0110", QString::number(roundHalfEven(q / FacteurDebit)),
+          m_dm.S.DebitLS ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+        B(36, "txt0175", b.NVVitesseAir, QStringLiteral("m/s"));
+        B(44, "txt0289", b.NVPDCAir, QStringLiteral("Pa"));
+        C(4, "txt0319", b.NVRaccordement);
+        C(12, "txt0266", b.NVfluide);
+        if (water) {
+            C(20, "txt0290", b.NVGlycol, QStringLiteral("%"));
+            C(28, "txt0291", b.NVEauTIn + QStringLiteral(" / ") + b.NVEauTOut, QStringLiteral("°C"));
+            C(36, "txt0178", b.NVEauDebit, QStringLiteral("l/h"));
+            C(44, "txt0377", b.NVPDCEau, QStringLiteral("kPa"));
+        } else {
+            C(20, "txt0193", b.NVLiquideVolume, QStringLiteral("dm³"));
+            C(28, mode == QLatin1String("CONDENSING") ? "txt0160" : "txt0159", b.NVEvapCondTemp, QStringLiteral("°C"));
+            C(36, "txt0178", b.NVEauDebit, QStringLiteral("kg/h"));
+            C(44, "txt0176", b.NVPDCEau, QStringLiteral("kPa"));
+        }
+    }
+    Ligne = PosY = start + 58;
 }
 
 // ---------------------------------------------------------------------------------------

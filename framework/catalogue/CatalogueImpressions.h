@@ -38,12 +38,19 @@ struct CatalogueDocPicture {
     int width = 0, height = 0;
 };
 
+// An external section as its page shows it: application (centre), side options (0 None, 1 MS,
+// 2 MS30, 3 SC, 4 ER, 5 ECAc), mounting (1 outdoor) and the centre, left and right pictures.
+struct CatalogueDocSection {
+    int centre = 0, left = 0, right = 0, mounting = 0;
+    std::array<CatalogueDocPicture, 3> picture{};
+};
+
 // What the configuration form publishes for its documents at the quotation button.
 struct CatalogueDocInputs {
     RotaryChoices choices;
     QString fanType;            // FANType of the fan choice ("ZA", "KVG", "EBM")
     bool filterSection = false; // wwCheckBoxGFext
-    int coilMounting = 0;       // wwRadioGroupBAVEX: 1 outdoor
+    CatalogueDocSection coil, filter; // the external coil and filter sections
     std::array<CatalogueDocPicture, 9> image{}; // Image1 .. Image8 (index 0 unused)
     // Heights of the four option places (left top, left bottom, right top, right bottom), pixels.
     std::array<int, 4> slotHeight{127, 127, 127, 127};
@@ -67,7 +74,7 @@ public:
     // --- page model (the library's PosCourante, PosBloc, NoPage) ---
     int Ligne = 10, PosY = 10, NoPage = 0, NbrePage = 0;
     float EchelleX = 1.0f, EchelleY = 1.0f;
-    float FacteurDebit = 1.0f; // 3.6 with airflows in l/s
+    double FacteurDebit = 1.0; // 3.6 with airflows in l/s (a double: 9 m³/h is 2.5 l/s, even 2)
 
     void PrintEntetePDF(const QString& choix, int start);
     void NouvellePagePDF(const QString& choix, int nochoix);
@@ -106,6 +113,33 @@ public:
     void PrintDetailIRS(int start);
     void PrintCertificatPEBPDF(int start);
 
+    // --- external coil and filter section pages ---
+    void PrintBAextEntetePDF(const QString& choix, int start) { sectionHeader(choix, start, false); }
+    void PrintBAextSchemaPDF(int start) { sectionSchema(start, false); }
+    void PrintBAextCotesPoidsPDF(int start) { sectionCotesPoids(start, false); }
+    void PrintBAextProductionPDF(int start) { sectionProduction(start, false); }
+    void PrintBAextDescriptionPDF(int start);
+    void PrintBAextERSRPDF(int start) { sectionERSR(start, false); }
+    void PrintBAextVEXPDF(int start) { sectionVEX(start, false); }
+    void PrintBAextMSPDF(int start) { sectionMS(start, false); }
+    void PrintBAextDetailPrixPDF(int start, int nbre) { sectionDetailPrix(start, nbre, false); }
+    void PrintBAextPrixPDF(int start) { sectionPrix(start, false); }
+    void PrintBAextTKPDF(int /*start*/) {}
+    // The rating of a coil record in its mode ("HEATING", "COOLING", "CONDENSING",
+    // "EVAPORATING"; another text: the frame only); 58 units high.
+    void PrintBAextBatteriePDF(const Mybatterie& MyPrintBA, int start);
+    void PrintGFextEntetePDF(const QString& choix, int start) { sectionHeader(choix, start, true); }
+    void PrintGFextSchemaPDF(int start) { sectionSchema(start, true); }
+    void PrintGFextCotesPoidsPDF(int start) { sectionCotesPoids(start, true); }
+    void PrintGFextProductionPDF(int start) { sectionProduction(start, true); }
+    void PrintGFextDescriptionPDF(int start);
+    void PrintGFextFiltrePDF(int start);
+    void PrintGFextERSRPDF(int start) { sectionERSR(start, true); }
+    void PrintGFextVEXPDF(int start) { sectionVEX(start, true); }
+    void PrintGFextMSPDF(int start) { sectionMS(start, true); }
+    void PrintGFextDetailPrixPDF(int start, int nbre) { sectionDetailPrix(start, nbre, true); }
+    void PrintGFextPrixPDF(int start) { sectionPrix(start, true); }
+
     // --- lookups ---
     // The greatest LONG of the model's rows of either drawing number; 0 without rows.
     float GetTailleBA(int nodessin1, int nodessin2);
@@ -131,6 +165,7 @@ protected:
     const CatalogueDocKeys& keys() const { return m_cat.profile().docKeys; }
     const QVector<QStringList>& detail() const { return m_detail; }
     const QVector<QStringList>& coilGrid() const { return m_ba; }
+    const QVector<QStringList>& filterGrid() const { return m_gf; }
     MySING& sing(int i) { return m_cat.S.RotarySING[size_t(i)]; }
     void fail(const QString& key, const QStringList& args);
 
@@ -140,6 +175,16 @@ protected:
     int m_nochoix = kOffre;
 
 private:
+    void sectionHeader(const QString& choix, int start, bool filter);
+    void sectionSchema(int start, bool filter);
+    void sectionCotesPoids(int start, bool filter);
+    void sectionProduction(int start, bool filter);
+    void sectionERSR(int start, bool filter);
+    void sectionVEX(int start, bool filter);
+    void sectionMS(int start, bool filter);
+    void sectionDetailPrix(int start, int nbre, bool filter);
+    void sectionPrix(int start, bool filter);
+    int sectionOffset() const; // the model's drawing base + 500
     void useKit(PdfKit* kit, bool counting);
     void snapshot();
     doc::PriceView priceView() const;
@@ -149,7 +194,7 @@ private:
     QVector<doc::IrsRow> irs();
 
     doc::DocConditions m_cond;
-    QVector<QStringList> m_detail, m_ba;
+    QVector<QStringList> m_detail, m_ba, m_gf;
     PdfKit* m_kit = nullptr;
 };
 

@@ -29,6 +29,7 @@ struct CatalogueModel {
     bool heater230 = true;   // the 230 V electric post-heater is offered
     QString fanItem1Code;   // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
     bool twoRowCoil = true; // an external post-heating coil may have 2 rows (application item 0)
+    int sectionErDiameter = 0; // Ø of an external section's ER side, mm (0: no ER line on its page)
     // Screen pixels of the coil-section pictures per page unit of the documents' coil
     // drawing; 0: no scale (the drawing block prints its frame only).
     double coilScale = 0;

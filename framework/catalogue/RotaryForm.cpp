@@ -363,19 +363,25 @@ CatalogueDocInputs RotaryCatalogueForm::documentInputs() const {
     const int fan = wwRadioGroupFAN->itemIndex();
     in.fanType = fan == 0 ? m_cat.profile().firstFanType : fan == 1 && m ? m->fanItem1Code : QString();
     in.filterSection = wwCheckBoxGFext->isChecked();
-    in.coilMounting = wwRadioGroupBAVEX->itemIndex();
-    for (int p = 1; p <= 8; ++p) {
-        const ui::Image* img = Image[size_t(p)];
-        CatalogueDocPicture& d = in.image[size_t(p)];
+    auto picture = [this](const ui::Image* img, bool shown) {
+        CatalogueDocPicture d;
         const QString dessin = img->property("dessin").toString();
-        // A base picture under a section side counts only while it is shown.
-        const bool shown = (p != 7 && p != 8) || !img->isHidden();
-        if (dessin.isEmpty() || !shown) continue;
+        if (dessin.isEmpty() || !shown) return d;
         d.file = catalogueDrawingFile(m_dm, dessin);
-        if (d.file.isEmpty()) continue;
+        if (d.file.isEmpty()) return d;
         d.width = img->width();
         d.height = img->height();
-    }
+        return d;
+    };
+    // A base picture under a section side counts only while it is shown.
+    for (int p = 1; p <= 8; ++p)
+        in.image[size_t(p)] = picture(Image[size_t(p)], (p != 7 && p != 8) || !Image[size_t(p)]->isHidden());
+    in.coil = {wwRadioGroupBAC->itemIndex(), wwRadioGroupBAL->itemIndex(), wwRadioGroupBAR->itemIndex(),
+               wwRadioGroupBAVEX->itemIndex(),
+               {picture(ImageBAC, true), picture(ImageBAL, true), picture(ImageBAR, true)}};
+    in.filter = {wwRadioGroupGFC->itemIndex(), wwRadioGroupGFL->itemIndex(), wwRadioGroupGFR->itemIndex(),
+                 wwRadioGroupGFVEX->itemIndex(),
+                 {picture(ImageGFC, true), picture(ImageGFL, true), picture(ImageGFR, true)}};
     in.slotHeight = {PanelOptionLeftTop->height(), PanelOptionLeftBottom->height(), PanelOptionRightTop->height(),
                      PanelOptionRightBottom->height()};
     return in;
@@ -489,6 +495,16 @@ void RotaryCatalogueForm::FormActivate() {
     wwRadioGroupCombiClick(this);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     wwRadioGroupFANClick();
+    if (wwCheckBox1->isChecked()) {
+        // A restored coil section: its pictures and price lines as its page would show them,
+        // the restored valve kit kept.
+        const RotaryChoices c = choices();
+        placeSectionDrawing(coilPage);
+        loadDrawing(ImageBAC, coilCentreNumber(c.base, wwRadioGroupBAC->itemIndex()), 0);
+        wwRadioGroupBAV3V->setItemEnabled(1, !coilEbaOnly(wwRadioGroupBAC->itemIndex()));
+        sectionSideClick(false, true);
+        sectionSideClick(false, false);
+    }
 }
 
 void RotaryCatalogueForm::FormClose() {

@@ -46,6 +46,8 @@ kv::CatalogueProfile ventraKmCatalogue() {
         const int number = x.caption.toInt();
         x.heater230 = number < 18;
         x.fanItem1Code = number < 18 ? QStringLiteral("KVG") : QStringLiteral("EBM");
+        // The ER side of an external section on the small sizes.
+        x.sectionErDiameter = !small ? 0 : number == 10 ? 400 : 315;
         return x;
     };
     c.models = {

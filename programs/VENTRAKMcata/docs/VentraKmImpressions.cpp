@@ -35,6 +35,7 @@ void TFrm_Impressions::layout(const QString& choix, int nochoix, bool PEB) {
         pricePart(choix, nochoix);
     }
     if (inputs.choices.coilSection) coilSectionPart(choix, nochoix);
+    if (inputs.filterSection) filterSectionPart(choix, nochoix);
     if (PEB) {
         kit().setOrientation(QPageLayout::Portrait);
         kit().newPage();
@@ -151,28 +152,35 @@ void TFrm_Impressions::coilSectionPart(const QString& choix, int nochoix) {
     kit().newPage();
     NoPage += 1;
     Ligne = PosY = 10;
-    // The coil section's page: its header line, description, outdoor line, price lines.
-    PrintEntetePDF(choix, Ligne);
-    auto c = ctx();
-    kv::doc::PrintDescriptionPDF(c, QStringLiteral("HR_BAextZEK6"), Ligne);
-    if (inputs.coilMounting == 1) {
-        kv::doc::DocPen p(c);
-        p.frame(30, Ligne, 450, Ligne + 14);
-        p.font(8, true);
-        p.text(35, Ligne + 4, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
-        p.font(8);
-        Ligne = PosY = Ligne + 18;
-    }
-    kv::doc::PrintDetailPrixPDF(c, [&] {
-        kv::doc::PriceView v;
-        v.showPrixAvecDetail = m_dm.S.ShowPrixAvecDetail;
-        v.showPrixBrut = m_dm.S.ShowPrixBrut;
-        v.ficheTechnique = nochoix == kFicheTechnique;
-        v.coeffRemise = m_dm.S.CoeffRemise;
-        v.decimales = m_dm.S.Decimales;
-        v.devise = m_dm.S.Devise;
-        return v;
-    }(), coilGrid(), Ligne, kv::doc::CountCodes(coilGrid()));
+    PrintBAextEntetePDF(choix, Ligne);
+    PrintBAextSchemaPDF(Ligne);
+    PrintBAextProductionPDF(Ligne);
+    PrintBAextDescriptionPDF(Ligne);
+    PrintBAextERSRPDF(Ligne);
+    PrintBAextVEXPDF(Ligne);
+    PrintBAextMSPDF(Ligne);
+    PrintBAextDetailPrixPDF(Ligne, kv::doc::CountCodes(coilGrid()));
+    if (nochoix != kFicheTechnique) PrintBAextPrixPDF(Ligne);
+    PrintAddressLine();
+}
+
+// The filter section's page (its box is never ticked in this range): the coil page's order
+// with the filter block after the description.
+void TFrm_Impressions::filterSectionPart(const QString& choix, int nochoix) {
+    kit().setOrientation(QPageLayout::Portrait);
+    kit().newPage();
+    NoPage += 1;
+    Ligne = PosY = 10;
+    PrintGFextEntetePDF(choix, Ligne);
+    PrintGFextSchemaPDF(Ligne);
+    PrintGFextProductionPDF(Ligne);
+    PrintGFextDescriptionPDF(Ligne);
+    PrintGFextFiltrePDF(Ligne);
+    PrintGFextERSRPDF(Ligne);
+    PrintGFextVEXPDF(Ligne);
+    PrintGFextMSPDF(Ligne);
+    PrintGFextDetailPrixPDF(Ligne, kv::doc::CountCodes(filterGrid()));
+    if (nochoix != kFicheTechnique) PrintGFextPrixPDF(Ligne);
     PrintAddressLine();
 }
 
@@ -221,7 +229,7 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
         p2 = pagesOf(h);
     }
     int result = p1 + p2;
-    if (!m_cat.S.Mybatterie[kv::iBatterieExterne2].NVapplication.isEmpty()) result += 1;
+    if (!m_cat.S.Mybatterie[kv::iBatterieExterne1].NVapplication.isEmpty()) result += 1; // BatterieNV2
     if (inputs.filterSection) result += 1;
     if (PEB) result += 1;
     if (LOT6) {
@@ -289,7 +297,7 @@ void TFrm_Impressions::PrintAntigelStandardPDF(int /*start*/, int MethodeAntigel
         auto flow = [this](const QString& text) {
             bool ok = false;
             const int q = text.trimmed().toInt(&ok);
-            return ok ? QString::number(kv::roundHalfEven(q / double(FacteurDebit))) : QStringLiteral("-");
+            return ok ? QString::number(kv::roundHalfEven(q / FacteurDebit)) : QStringLiteral("-");
         };
         p.textBox(125, P + 20, 165, P + 21, flow(d.Edit1), kv::HAlign::Right, kv::VAlign::Top);
         p.textBox(165, P + 20, 205, P + 21, flow(d.Edit4), kv::HAlign::Right, kv::VAlign::Top);

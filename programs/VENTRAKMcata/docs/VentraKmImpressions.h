@@ -35,6 +35,7 @@ private:
     void technicalPart(const QString& choix, int nochoix);
     void pricePart(const QString& choix, int nochoix);
     void coilSectionPart(const QString& choix, int nochoix);
+    void filterSectionPart(const QString& choix, int nochoix);
 };
 
 } // namespace ventrakm

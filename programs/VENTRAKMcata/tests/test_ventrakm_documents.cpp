@@ -335,6 +335,179 @@ TEST(VentraKmDocuments, QuotationFormValues) {
 }
 
 namespace {
+// The printing form with its blocks callable one by one on a document of its own.
+struct BlockPrinter : ventrakm::TFrm_Impressions {
+    using ventrakm::TFrm_Impressions::TFrm_Impressions;
+    bool draw(const QString& file, const std::function<void()>& blocks) {
+        AllBox1.setChannel(PdfKit::Channel::Pdf);
+        AllBox1.setFileName(file);
+        AllBox1.setWantShow(false);
+        return runJob("Offre de prix", kOffre, [&] {
+            NoPage = 1;
+            Ligne = PosY = 10;
+            blocks();
+        });
+    }
+};
+} // namespace
+
+TEST(VentraKmDocuments, CoilSectionPageWithErLinesOutlineAndPriceSummary) {
+    Docs d("VTKM10");
+    d.f->wwCheckBox1->click(); // small size: ER on both sides
+    d.f->BitBtnBA->click();
+    ASSERT_EQ(d.f->wwRadioGroupBAL->itemIndex(), 4);
+    const QString er = d.T("txt0347") + " - ER " + QChar(0x00D8) + " 400 mm";
+    for (int kind : {0, 1}) {
+        const QString pdf = d.print(kind, false, QString("coil%1.pdf").arg(kind));
+        const QString t = pdfText(pdf);
+        const QString last = pages(t).last();
+        const int n = pdfPages(pdf);
+        EXPECT_EQ(pageFields(t).last(), QString("%1/%1").arg(n)); // the section's page is counted
+        EXPECT_EQ(int(last.count(er)), 2) << last.toStdString();
+        EXPECT_TRUE(last.contains(" / ")); // the section's first two price lines in the header
+        EXPECT_TRUE(last.contains(d.pr.cat().S.StringGridBA.lines[0].text));
+        EXPECT_TRUE(last.contains("mm (H)") && last.contains("mm (B)"));
+        EXPECT_TRUE(last.contains("External coil section in the supply duct."));
+        EXPECT_TRUE(last.contains(d.T("txt0354")));
+        // The price summary is left out of the technical sheet.
+        EXPECT_EQ(last.contains(d.T("txt0124")), kind == 0) << kind;
+    }
+    // A large size has no ER line even with ER sides.
+    Docs big("VTKM12");
+    big.f->wwCheckBox1->click();
+    big.f->wwRadioGroupBAL->setItemEnabled(4, true);
+    big.f->wwRadioGroupBAL->clickItem(4);
+    big.f->BitBtnBA->click();
+    const QString t = pdfText(big.print(0));
+    EXPECT_FALSE(t.contains(big.T("txt0347") + " - ER"));
+    EXPECT_TRUE(big.failures.isEmpty()) << big.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, SectionMsBlockReadsEachSidesOwnRow) {
+    Docs d("VTKM12");
+    d.f->wwCheckBox1->click();
+    for (auto* g : {d.f->wwRadioGroupBAL, d.f->wwRadioGroupBAR})
+        for (int i : {1, 2}) g->setItemEnabled(i, true);
+    d.f->wwRadioGroupBAL->clickItem(1); // MS: row 4551, 630 x 395
+    d.f->wwRadioGroupBAR->clickItem(2); // MS30: row 4552, 640 x 400
+    d.f->BitBtnBA->click();
+    QString last = pages(pdfText(d.print(0, false, "ms.pdf"))).last();
+    const QString title = d.T("txt0650");
+    EXPECT_TRUE(last.contains(title + " - MS")) << last.toStdString();
+    EXPECT_FALSE(last.contains(title + " - MS30"));
+    for (const char* v : {"630", "395", "640", "400"}) EXPECT_TRUE(last.contains(v)) << v;
+    // Only the right side MS30: its own title and row.
+    d.f->wwCheckBox1->click();
+    d.f->wwCheckBox1->click();
+    d.f->wwRadioGroupBAL->clickItem(0);
+    d.f->wwRadioGroupBAR->setItemEnabled(2, true);
+    d.f->wwRadioGroupBAR->clickItem(2);
+    d.f->BitBtnBA->click();
+    last = pages(pdfText(d.print(0, false, "ms30.pdf"))).last();
+    EXPECT_TRUE(last.contains(title + " - MS30"));
+    EXPECT_FALSE(last.contains("630"));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, CoilRatingBlockInItsFourModes) {
+    Docs d;
+    d.pr.dm().S.DebitLS = true;
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs());
+    ASSERT_DOUBLE_EQ(b.FacteurDebit, 3.6);
+    auto record = [](const char* mode, const char* flow) {
+        Mybatterie r;
+        r.NVapplication = mode;
+        r.NVmodele = "BA-12-4R";
+        r.NVrangs = "4";
+        r.NVcircuits = "6";
+        r.NVPuissanceTotal = "12,5";
+        r.NVPuissanceSensible = "9,1";
+        r.NVAirDebit = flow;
+        r.NVEvapCondTemp = "7,0";
+        r.NVfluide = "R32";
+        return r;
+    };
+    int heights = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("rating.pdf"), [&] {
+        const int y = b.Ligne;
+        b.PrintBAextBatteriePDF(record("HEATING", "3600"), b.Ligne);
+        heights = b.Ligne - y;
+        b.PrintBAextBatteriePDF(record("COOLING", "9"), b.Ligne);
+        b.PrintBAextBatteriePDF(record("CONDENSING", "1000"), b.Ligne);
+        b.PrintBAextBatteriePDF(record("EVAPORATING", "1000"), b.Ligne);
+        b.PrintBAextBatteriePDF(record("DRYING", "1000"), b.Ligne);
+    }));
+    EXPECT_EQ(heights, 58);
+    const QString t = pdfText(d.dir.filePath("rating.pdf"));
+    EXPECT_TRUE(t.contains(d.T("txt0286") + " - BAext+"));
+    EXPECT_TRUE(t.contains(d.T("txt0292") + " - BAext-"));
+    EXPECT_TRUE(t.contains(d.T("txt0295") + " - BAextDX"));
+    EXPECT_TRUE(t.contains(d.T("txt0328") + " - BAextDX"));
+    static const QRegularExpression flow1000("\\b1000\\s+l/s"), flow2("\\b2\\s+l/s"), flow278("\\b278\\s+l/s");
+    EXPECT_TRUE(flow1000.match(t).hasMatch()) << t.toStdString();
+    EXPECT_TRUE(flow2.match(t).hasMatch()); // 9 / 3.6 = 2.5 rounds to the even 2
+    EXPECT_TRUE(flow278.match(t).hasMatch());
+    EXPECT_EQ(int(t.count(d.T("txt0171"))), 2); // sensible capacity: cooling and evaporating
+    EXPECT_EQ(int(t.count("kg/h")), 2);
+    // An airflow that is no whole number ends the document with a message; no file.
+    QStringList failures;
+    b.onFailure = [&](const QString& m) { failures << m; };
+    EXPECT_FALSE(b.draw(d.dir.filePath("bad.pdf"), [&] { b.PrintBAextBatteriePDF(record("HEATING", "12,5"), b.Ligne); }));
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_FALSE(QFile::exists(d.dir.filePath("bad.pdf")));
+}
+
+TEST(VentraKmDocuments, FilterSectionBlockLayout) {
+    Docs d;
+    auto& f = d.pr.cat().S.RotarySING[iRSingextFILTREpul];
+    f.txt1 = "F9";
+    f.txt2 = "ePM1 80 %";
+    f.Dim_ext = "592 x 592";
+    f.Qty = "2";
+    f.Vitesse = 2.345f;
+    f.PDC = 87.6f;
+    f.D = "250";
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs());
+    int top = 0, after = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("filter.pdf"), [&] {
+        top = b.Ligne;
+        b.PrintGFextFiltrePDF(b.Ligne);
+        after = b.Ligne;
+    }));
+    // One description line: values 8 x 3 below the top, the block 42 further.
+    EXPECT_EQ(after - top, 8 * 3 + 42);
+    const QString t = pdfText(d.dir.filePath("filter.pdf"));
+    EXPECT_TRUE(t.contains(d.T("txt0887")));
+    EXPECT_TRUE(t.contains("External filter section in the supply duct."));
+    EXPECT_TRUE(t.contains("ePM1 80 % F9"));
+    EXPECT_TRUE(t.contains("592 x 592"));
+    EXPECT_TRUE(t.contains("2,35")) << t.toStdString();
+    EXPECT_TRUE(t.contains("88"));
+    EXPECT_TRUE(t.contains("250"));
+}
+
+TEST(VentraKmDocuments, RestoredCoilSectionIsPricedWithoutOpeningItsPage) {
+    Program pr;
+    {
+        auto f = pr.open("VTKM12");
+        f->wwCheckBox1->click();
+        f->wwRadioGroupBAV3V->clickItem(0); // no valve kit
+        f->BitBtnBA->click();
+        ASSERT_EQ(pr.cat().S.StringGridBA.lines.size(), 3);
+        f->BitBtnWithColor3Click();
+    }
+    pr.cat().S.StringGridBA = {};
+    auto f = pr.open("VTKM12");
+    EXPECT_TRUE(f->wwCheckBox1->isChecked());
+    EXPECT_FALSE(f->sectionPageInFront());
+    EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 0);
+    EXPECT_EQ(pr.cat().S.StringGridBA.lines.size(), 3);
+    EXPECT_FALSE(f->ImageBAC->pixmap().isNull());
+    const CatalogueDocInputs in = f->documentInputs();
+    EXPECT_FALSE(in.coil.picture[0].file.isEmpty());
+}
+
+namespace {
 // Records the finished PDFs the kit and the datasheet step hand to the desktop's viewer.
 class ViewerCalls : public QObject {
     Q_OBJECT

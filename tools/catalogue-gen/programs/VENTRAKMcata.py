@@ -260,8 +260,14 @@ def prices():
                                  + [(60 + k, f"Side {SECTION_SIDES[k]}", 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
                                  + [(10 + k, "Kit V3V+SMO+kit EBA", 410.0 + 10 * k) for k in range(5)]
                                  + [(100, "Filter section F9", 720.0), (498, "Roof", 260.0)]):
+            # The side rows carry their opening (LARG x HAUT, the MS blocks' figures).
+            side = 50 <= off < 66
             rows.append((model, sb + off, f"6{i + 1:02d}{off:03d}"[:6], text, price + 25 * i, 20.0 + i, "6", 0,
-                         400.0 if off < 100 else None, None, None))
+                         400.0 if off < 100 else None, 500.0 + 40 * i + 10 * (off % 10) if side else None,
+                         300.0 + 30 * i + 5 * (off % 10) if side else None))
+        # The section's outline (height and width), drawn on its page only.
+        rows.append((model, sb + 9, f"6{i + 1:02d}009", "Outline", 0.0, 0.0, "6", 0, None, 800.0 + 60 * i,
+                     900.0 + 50 * i))
         rows.append((model, base + 997, f"97{i + 1:02d}00", "T2/TB2", 410.0 + 30 * i, 6.0, "6", 1, None, None, None))
         rows.append((model, base + 999, f"99{i + 1:02d}00", "Roof", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
     rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
@@ -336,7 +342,14 @@ def side_layers():
 
 
 # Pictures of the program folder's Drawings beside the dessins rows: name, SVG.
-PICTURES = {"VENTRAKM_unit": _unit_picture(), **side_layers()}
+def _ms_picture():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="184" height="110" viewBox="0 0 184 110">'
+            '<rect x="10" y="10" width="164" height="90" fill="#eef2f5" stroke="#333" stroke-width="2"/>'
+            '<line x1="10" y1="55" x2="174" y2="55" stroke="#333" stroke-dasharray="4 3"/>'
+            '<text x="92" y="60" font-family="Arial" font-size="14" text-anchor="middle">MS</text></svg>\n')
+
+
+PICTURES = {"VENTRAKM_unit": _unit_picture(), "mskm": _ms_picture(), **side_layers()}
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).
