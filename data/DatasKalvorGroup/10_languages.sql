@@ -666,6 +666,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9660', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9661', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9880', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9840', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1389,6 +1390,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9700', 'The documents 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9660', 'The machine setting %1 ("%2") cannot be read; the form''s own setting is used.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9661', 'The datasheet could not be copied to %1: %2. The PDF is saved.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9880', 'The price of option %1 cannot be read; the option is listed as price on request.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9840', 'The unit has no article code: there is no plan to show.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
@@ -2112,6 +2114,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Les documents 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Le paramètre machine %1 (« %2 ») est illisible ; le réglage du formulaire est utilisé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La fiche technique n''a pas pu être copiée vers %1 : %2. Le PDF est enregistré.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Le prix de l''option %1 est illisible ; l''option est affichée sur demande de prix.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9840', 'L''unité n''a pas de code article : aucun plan à afficher.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
@@ -2835,6 +2838,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9700', 'De documenten 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9660', 'De machine-instelling %1 ("%2") is onleesbaar; de instelling van het formulier wordt gebruikt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Het gegevensblad kon niet naar %1 worden gekopieerd: %2. De PDF is opgeslagen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9880', 'De prijs van optie %1 is onleesbaar; de optie staat vermeld als prijs op aanvraag.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9840', 'De unit heeft geen artikelcode: er is geen plan om te tonen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
@@ -3558,6 +3562,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Die Dokumente 
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9660', 'Die Maschineneinstellung %1 („%2“) ist nicht lesbar; die Einstellung des Formulars wird verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Das Datenblatt konnte nicht nach %1 kopiert werden: %2. Das PDF ist gespeichert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Der Preis der Option %1 ist nicht lesbar; die Option wird als Preis auf Anfrage geführt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9840', 'Das Gerät hat keinen Artikelcode: es gibt keinen Plan anzuzeigen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
@@ -4281,6 +4286,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9700', 'Los documentos
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9660', 'El parámetro de máquina %1 («%2») no se puede leer; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La ficha técnica no se pudo copiar a %1: %2. El PDF está guardado.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9880', 'El precio de la opción %1 no se puede leer; la opción figura como precio a consultar.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9840', 'La unidad no tiene código de artículo: no hay plano que mostrar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');

@@ -133,8 +133,12 @@ void CatalogueCoilPanel::showForExternalCoil(int item) {
     std::vector<int> on;
     int select = 0;
     const bool pump = item != 1;
-    if (item == 1) on = {0, 1, 3};
-    else if (item == 2) on = {2, 4}, select = 2;
+    const CatalogueModel* size = m_cat.profile().model(m_dm.S.ModeleHR);
+    const bool twoRows = !size || size->twoRowCoil;
+    if (item == 1) {
+        on = twoRows ? std::vector<int>{0, 1, 3} : std::vector<int>{1, 3};
+        select = twoRows ? 0 : 1;
+    } else if (item == 2) on = {2, 4}, select = 2;
     else on = {5, 6}, select = 5;
     for (int i = 0; i < wwRadioGroupBAC->count(); ++i)
         wwRadioGroupBAC->setItemEnabled(i, std::find(on.begin(), on.end(), i) != on.end());
@@ -181,6 +185,14 @@ void CatalogueCoilPanel::wwRadioGroupBACClick() {
     const int i = wwRadioGroupBAC->itemIndex();
     static const int offsets[] = {201, 202, 203, 204, 205, 203, 204};
     const int number = i >= 0 && i < 7 ? coilNumber(offsets[i]) : -1;
+    if (drawingArea) {
+        const QRect r = drawingArea(m_dm.S.ModeleHR);
+        PanelDessinLPBA->setGeometry(r);
+        ImageBAC->setGeometry(100, 0, r.width() - 200, r.height() - 22);
+        ImageDessinBAVEX->setGeometry(100, r.height() - 22, r.width() - 200, 22);
+        ImageBAL->resize(ImageBAL->width(), r.height());
+        ImageBAR->setGeometry(r.width() - ImageBAR->width(), 0, ImageBAR->width(), r.height());
+    }
     PrixBA();
     loadPicture(ImageBAC, number, pictureBAC, nullptr);
     const bool ebaOnly = i == 3 || i == 4 || i == 6;
@@ -220,9 +232,8 @@ void CatalogueCoilPanel::BitBtnWithColor4Click() {
     const int app = wwRadioGroupBAC->itemIndex();
     if (postHeating && (app == 5 || app == 6)) {
         const bool second = !m_cat.S.Mybatterie[iBatterieExterne2].NVapplication.isEmpty();
-        postHeating->setItemEnabled(1, !second);
-        postHeating->setItemEnabled(2, !second);
-        if (second) postHeating->setItemIndex(0);
+        for (int i = 1; i < postHeating->count(); ++i) postHeating->setItemEnabled(i, !second);
+        if (second && postHeating->itemIndex() > 0) postHeating->setItemIndex(0);
     }
     lower();
     m_front = false;
@@ -264,6 +275,13 @@ void CatalogueCoilPanel::PrixBA() {
         LineTexts side = none;
         if (group->itemIndex() == 0) side.description[0] = text("txt0791");
         appendDrawingLines(rows, group->itemIndex() >= 0 ? coilNumber(offset + group->itemIndex()) : -1, side, s, g);
+    }
+    // Valve kit.
+    if (valveKitNumber) {
+        LineTexts kit = none;
+        const int k = wwRadioGroupBAV3V->itemIndex();
+        if (k == 1) kit.description[0] = text("txt0802");
+        appendDrawingLines(rows, k >= 0 ? valveKitNumber(app, k) : -1, kit, s, g);
     }
     // Coil pump.
     LineTexts pump = none;

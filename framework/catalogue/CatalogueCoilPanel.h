@@ -42,6 +42,12 @@ public:
     ui::KvRadioGroup* postHeating = nullptr;
     // Runs when the panel comes to the front (true) and goes back (false).
     std::function<void(bool front)> onFront;
+    // The drawing number of the valve kit's price lines for the application and kit items
+    // (-1: none); not set: the section has no valve-kit lines.
+    std::function<int(int application, int kit)> valveKitNumber;
+    // The coil drawing's frame by model (the application click places it; side pictures at
+    // its edges, the coil between them, 100 pixels in from each side); not set: fixed.
+    std::function<QRect(const QString& model)> drawingArea;
 
     ui::KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
     QCheckBox* wwCheckBoxBAPompe;
@@ -55,8 +61,9 @@ public:
     // to 3 with item 4 off.
     void AfficherCacherSingularites();
     // The external coil item chosen (1 post-heating, 2 post-cooling, 3 reversible): side
-    // options, application items, coil pump, the panel to the front, then the left option,
-    // application and right option handlers.
+    // options, application items (post-heating: 0, 1, 3, without 0 on a size whose coil has
+    // no 2-row version, which then starts on 1), coil pump, the panel to the front, then the
+    // left option, application and right option handlers.
     void showForExternalCoil(int item);
     bool inFront() const { return m_front; }
 

@@ -43,6 +43,7 @@ CatalogueData& CatalogueData::attach(TDM1& dm, const CatalogueProfile& profile) 
     dm.TblTraductions->setFiltered(true);
     dm.QuerySing1->setParam(QStringLiteral("pgm"), profile.singularityProgram.isEmpty() ? profile.productKey
                                                                                        : profile.singularityProgram);
+    if (profile.hrFilterOrientation) c.S.ORIENTATIONHR = QStringLiteral("L");
     return c;
 }
 
@@ -57,6 +58,11 @@ void CatalogueData::TblHR1BeforeOpen(db::Table& t) {
         t.setFilterParams({{QStringLiteral("rotortypehr"), S.ROTORtypeHR},
                            {QStringLiteral("fantypehr"), S.FANtypeHR},
                            {QStringLiteral("fluxhr"), S.FLUXHR}});
+    } else if (m_profile.hrFilterOrientation) {
+        t.setFilter(QStringLiteral("(FANtype=:fantypehr) and (FLUX=:fluxhr) and (ORIENTATION=:orientationhr)"));
+        t.setFilterParams({{QStringLiteral("fantypehr"), S.FANtypeHR},
+                           {QStringLiteral("fluxhr"), S.FLUXHR},
+                           {QStringLiteral("orientationhr"), S.ORIENTATIONHR}});
     } else {
         t.setFilter(QStringLiteral("(FANtype=:fantypehr) and (FLUX=:fluxhr)"));
         t.setFilterParams({{QStringLiteral("fantypehr"), S.FANtypeHR}, {QStringLiteral("fluxhr"), S.FLUXHR}});
@@ -172,15 +178,20 @@ bool CatalogueData::rotaryAvailable(const QString& model, int airflow, FanCondit
 }
 
 bool CatalogueData::firstFanTypeAvailable(const QString& model, int airflow) {
+    return fanTypeAvailable(model, airflow, m_profile.firstFanType, false);
+}
+
+bool CatalogueData::fanTypeAvailable(const QString& model, int airflow, const QString& fanType, bool others) {
     auto& q = *QryRECFANdispo;
+    q.close();
     q.setSql(QStringList{QStringLiteral("SELECT t2.graphmax"), fanJoin(),
                          QStringLiteral("WHERE (t1.FLUX=:flux) and (t1.modele=:modele) and "),
-                         QStringLiteral("(t1.FANType=:fantype) and "),
+                         others ? QStringLiteral("(t1.FANType<>:fantype) and ") : QStringLiteral("(t1.FANType=:fantype) and "),
                          QStringLiteral("(cast(t2.graphmax as integer) >= :debit)")});
     q.params().clear();
     q.setParam(QStringLiteral("flux"), m_profile.supplyFlow);
     q.setParam(QStringLiteral("modele"), model);
-    q.setParam(QStringLiteral("fantype"), m_profile.firstFanType);
+    q.setParam(QStringLiteral("fantype"), fanType);
     q.setParam(QStringLiteral("debit"), airflow);
     q.open();
     const bool found = !q.eof();

@@ -43,6 +43,8 @@ public:
     // True when the model has a supply row of the first fan type whose fan reaches the
     // airflow (graphmax as a whole number >= airflow).
     bool firstFanTypeAvailable(const QString& model, int airflow);
+    // The same for the fan type given, or (others) for every fan type but that one.
+    bool fanTypeAvailable(const QString& model, int airflow, const QString& fanType, bool others);
 
     // True when a supply row of the model, of the fan condition and of the wheel type (empty:
     // any) has a fan whose graphmax as a whole number reaches the airflow (values bound).

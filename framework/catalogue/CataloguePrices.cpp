@@ -42,7 +42,18 @@ int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTex
         PriceLine l;
         l.code = r.codeId;
         const int described = t.heaterRules ? t.describedRows : 3;
-        if (t.heaterRules && r.libelle.contains(t.electricMarker))
+        bool marked = false;
+        std::optional<QString> marker;
+        for (const LineMarker& m : t.markers) {
+            if (!r.libelle.contains(m.contains)) continue;
+            marked = true;
+            if (m.text) marker = m.text;
+        }
+        if (marked) {
+            if (marker) l.text = r.libelle + u' ' + *marker;
+        } else if (!t.markers.empty()) {
+            if (n <= described) l.text = r.libelle + u' ' + t.description[size_t(n - 1)];
+        } else if (t.heaterRules && r.libelle.contains(t.electricMarker))
             l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.electricItem + u')';
         else if (t.heaterRules && r.libelle.contains(QLatin1String("IBA")))
             l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.hotWaterItem + u')';

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -20,6 +22,13 @@ class Table;
 // The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
 
+// A marker of a price row's LIBELLE and the text that follows it ("KW_IN": the pre-heater);
+// a marker without a text makes the row a marker row that keeps no text of its own.
+struct LineMarker {
+    QString contains;
+    std::optional<QString> text;
+};
+
 // Texts after a row's LIBELLE: descriptions 1 to 4 (rows 1 to 4 of the drawing number; a range
 // may describe five), and
 // the post-heating caption with its items for the "IBA" and "KW_OUT" rows.
@@ -31,6 +40,9 @@ struct LineTexts {
     // no text), and the LIBELLE part that marks an electric heater row.
     int describedRows = 4;
     QString electricMarker = QStringLiteral("KW_OUT");
+    // A range's own marker rows in place of the IBA/KW_OUT rule: a row holding any marker
+    // reads LIBELLE + " " + the text of the last marker it holds that has one (none: empty).
+    std::vector<LineMarker> markers;
 };
 
 // Appends the rows of drawing number nodessin (-1, 80, 90, 100 and 110 append nothing);

@@ -28,6 +28,7 @@ struct CatalogueModel {
     double widthDivisor = 0; // divisor of the side pictures' widths (LARG / divisor); 0: none
     bool heater230 = true;   // the 230 V electric post-heater is offered
     QString fanItem1Code;   // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
+    bool twoRowCoil = true; // an external post-heating coil may have 2 rows (application item 0)
     int sectionErDiameter = 0; // Ø of an external section's ER side, mm (0: no ER line on its page)
     // Screen pixels of the coil-section pictures per page unit of the documents' coil
     // drawing; 0: no scale (the drawing block prints its frame only).
@@ -80,6 +81,8 @@ struct CatalogueProfile {
     bool initialValuesInDutyOrder = false;
     // HR rows are also selected by wheel type (ROTORtypeHR).
     bool hrFilterRotorType = false;
+    // HR rows are also selected by hand (ORIENTATIONHR, "L" at start).
+    bool hrFilterOrientation = false;
     // Pointing at a chart row selects the HR rows of the first fan type and the supply stream.
     bool chartPointSelectsHR = true;
     // The HR selection the start form makes when it is created (empty: left as it is).

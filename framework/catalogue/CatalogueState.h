@@ -58,10 +58,11 @@ struct CatalogueState {
     // The four accessory lists are the data module's (TDM1State::MyAccessories), which the
     // framework's options form fills.
     bool OptionsRemplies = false;   // the options of the current configuration were chosen
-    std::array<quint8, 23> MyChoix{}; // remembered choices of the configuration form
+    std::array<quint8, 24> MyChoix{}; // remembered choices of the configuration form
     QString FANtypeHR;  // FANtype of the HR rows in use
     QString FLUXHR;     // FLUX of the HR rows in use
     QString ROTORtypeHR; // ROTORtype of the HR rows in use (ranges that select by wheel type)
+    QString ORIENTATIONHR; // ORIENTATION of the HR rows in use (ranges that select by hand)
     PriceGrid StringGridDetail, StringGridBA, StringGridGF; // the price lists as the documents read them
     int ImageBACWidth = 0, ImageBALWidth = 22, ImageBARWidth = 22; // coil pictures, pixels
     QString PoidsUnite; // unit weight, kg, one decimal

@@ -141,6 +141,8 @@ struct ProgramProfile {
     // The duty inputs exist, load, check and store their values, but their group boxes
     // stay hidden (programs without size buttons that read the duty, as the catalogues).
     bool hiddenDutyInputs = false;
+    // The duty inputs are shown without size buttons (a catalogue whose user types the duty).
+    bool dutyInputs = false;
     // Menu buttons of the start form laid out side by side from the left, in this order;
     // the others are hidden. Empty: Menu2, Menu1, Menu3, Menu5, Menu6, Menu4.
     QStringList menuOrder;

@@ -48,7 +48,7 @@ TFrm_Menu::TFrm_Menu(TDM1& dm, QWidget* parent) : QWidget(parent), DM1(dm) {
     setObjectName(QStringLiteral("Frm_Menu"));
     ui::styleForm(this);
     buildFrame();
-    if (!DM1.profile().sizeButtons.empty() || DM1.profile().hiddenDutyInputs) buildDuty();
+    if (!DM1.profile().sizeButtons.empty() || DM1.profile().hiddenDutyInputs || DM1.profile().dutyInputs) buildDuty();
     if (fanUnit()) buildFanUnitDuty();
     ui::setDialogStyler([this](ui::MsgDlgType t, QMessageBox& dlg) { UpdateFdlg(t, dlg); });
     DM1.S.Duty = this;

@@ -2,6 +2,7 @@
 
 #include "LumeraQuotation.h"
 
+#include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
@@ -23,41 +24,6 @@ using namespace kv;
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
 
-ui::KvRadioGroup* group(QWidget* parent, const char* name, const QStringList& items, const QRect& r) {
-    auto* g = new ui::KvRadioGroup(QString::fromLatin1(name), QString(), items, 1, parent);
-    g->setGeometry(r);
-    return g;
-}
-
-// The configuration page's own pointer moves (not those its pictures pass on).
-class PageMoves : public QObject {
-public:
-    PageMoves(QWidget* page, std::function<void()> f) : QObject(page), m_page(page), m_f(std::move(f)) {
-        page->setMouseTracking(true);
-        page->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == m_page && e->type() == QEvent::MouseMove) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            if (!m_page->childAt(m->position().toPoint())) m_f();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_page;
-    std::function<void()> m_f;
-};
-
-// Radio buttons pressed while already checked run `f` (a click on the selected item).
-void onPressChecked(ui::KvRadioGroup* g, QObject* ctx, std::function<void()> f) {
-    for (int i = 0; i < g->count(); ++i) {
-        QRadioButton* b = g->button(i);
-        QObject::connect(b, &QRadioButton::pressed, ctx, [b, f] {
-            if (b->isChecked()) f();
-        });
-    }
-}
 } // namespace
 
 TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
@@ -90,19 +56,19 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
     connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
     connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
-    wwRadioGroupRL = group(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 145, 200, 70));
-    wwRadioGroup1 = group(page, "wwRadioGroup1", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 225, 200, 70));
-    wwRadioGroup8 = group(page, "wwRadioGroup8", {"Aucun", "Eau chaude", "Electrique"}, QRect(20, 305, 200, 90));
+    wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 145, 200, 70));
+    wwRadioGroup1 = catalogueGroup(page, "wwRadioGroup1", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 225, 200, 70));
+    wwRadioGroup8 = catalogueGroup(page, "wwRadioGroup8", {"Aucun", "Eau chaude", "Electrique"}, QRect(20, 305, 200, 90));
     // Off the client area: they hold values the routines read.
-    wwRadioGroupHV = group(page, "wwRadioGroupHV", {"Horizontal", "Vertical"}, QRect(1068, 20, 150, 60));
-    wwRadioGroupKitCA = group(page, "wwRadioGroupKitCA",
+    wwRadioGroupHV = catalogueGroup(page, "wwRadioGroupHV", {"Horizontal", "Vertical"}, QRect(1068, 20, 150, 60));
+    wwRadioGroupKitCA = catalogueGroup(page, "wwRadioGroupKitCA",
                               {QStringLiteral("Débit constant (Kit CA)"), QStringLiteral("Couple constant")},
                               QRect(1068, 90, 150, 60));
-    wwRadioGroup9 = group(page, "wwRadioGroup9", {"None", "Post-heating", "Post-cooling", "Reversible"},
+    wwRadioGroup9 = catalogueGroup(page, "wwRadioGroup9", {"None", "Post-heating", "Post-cooling", "Reversible"},
                           QRect(1068, 160, 150, 90));
-    wwRadioGroupFAN = group(page, "wwRadioGroupFAN", {"A", "B"}, QRect(1068, 260, 150, 60));
+    wwRadioGroupFAN = catalogueGroup(page, "wwRadioGroupFAN", {"A", "B"}, QRect(1068, 260, 150, 60));
     wwRadioGroupFAN->setItemIndex(0); // design state: the first fan type (never restored)
-    wwRadioGroupClimate = group(page, "wwRadioGroupClimate", {"Mild climate", "Cold climate"}, QRect(1068, 330, 150, 60));
+    wwRadioGroupClimate = catalogueGroup(page, "wwRadioGroupClimate", {"Mild climate", "Cold climate"}, QRect(1068, 330, 150, 60));
     wwCheckBoxPompe = new QCheckBox(page);
     wwCheckBoxPompe->setObjectName(QStringLiteral("wwCheckBoxPompe"));
     wwCheckBoxPompe->setGeometry(1068, 400, 150, 17);

@@ -1,0 +1,61 @@
+// VENTRA HS: one combination change on the configuration form (the dessins lookup and the
+// picture, Prix with its price lines, weight and QC code), alternating the hand (target:
+// under 10 ms).
+
+#include <Src_Main.h>
+#include <VentraHsProfile.h>
+
+#include <KvTestTree.h>
+#include <KvUi.h>
+#include <ProgramBlock.h>
+#include <Src_DM1.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Setup {
+    kvtest::RunTree tree{true, QStringLiteral("VENTRA HS Catalog"), QStringLiteral("DatasVENTRAHScata")};
+    kv::ProgramRun run;
+    Setup() {
+        kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
+        tree.buildSampleDatabases();
+        const QString from = QStringLiteral(KV_DATA_DIR) + QStringLiteral("/Drawings/VENTRAHScata");
+        QDir().mkpath(tree.programDir + QStringLiteral("Drawings"));
+        for (const QString& f : QDir(from).entryList(QDir::Files))
+            QFile::copy(from + u'/' + f, tree.programDir + QStringLiteral("Drawings/") + f);
+        run = kv::startProgram(ventrahs::ventraHsProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
+    }
+};
+
+void BM_CombinationChange(benchmark::State& state) {
+    static Setup s;
+    kv::TDM1& dm = *s.run.DM1;
+    dm.S.ModeleHR = QStringLiteral("VTHS10");
+    ventrahs::TFrm_Main f(dm);
+    f.show();
+    f.wwRadioGroup1->setItemIndex(1);
+    f.wwRadioGroup8->setItemIndex(3);
+    int hand = 0;
+    for (auto _ : state) {
+        f.wwRadioGroupRL->setItemIndexChangeOnly(hand);
+        f.wwRadioGroupCombiClick(f.wwRadioGroupRL);
+        hand = 1 - hand;
+        benchmark::DoNotOptimize(dm.S.CodeBarreQC);
+    }
+}
+BENCHMARK(BM_CombinationChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
