@@ -525,8 +525,8 @@ TEST(VentraKmDocuments, IrsBlockEndsThePricePartWhenItsPieceIsChosen) {
     ASSERT_TRUE(t.contains(title)) << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression("372231\\s+450\\s+300\\s+550\\s+250"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression("372230\\s+400\\s+300\\s+500\\s+250")));
-    // The base piece's line comes first.
-    EXPECT_LT(t.indexOf(QRegularExpression("372231\\s+450")), t.indexOf(QRegularExpression("372230\\s+400")));
+    // The lines follow the pieces' rows of the size, whichever list holds them.
+    EXPECT_LT(t.indexOf(QRegularExpression("372230\\s+400")), t.indexOf(QRegularExpression("372231\\s+450")));
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 
