@@ -140,7 +140,7 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     auto now = [&] { return ctx.clock ? ctx.clock() : QDateTime::currentDateTime(); };
 
     FileRow row;
-    row.documentType = documentTypeText(in.documentKind);
+    row.documentType = in.documentType.isEmpty() ? documentTypeText(in.documentKind) : in.documentType;
     if (row.documentType.isEmpty()) {
         res.failure = fail(keys::UnknownDocumentKind, QString::number(in.documentKind));
         return res;

@@ -51,6 +51,7 @@ Result<ReservedFile> reserveArchiveFile(const QString& folder, const QDateTime& 
 // What the quotation form holds when it archives.
 struct ArchiveInput {
     int documentKind = 0;          // 0 offer, 1 technical sheet, 2 order form
+    QString documentType;          // the program's DocumentType of the kind; empty: documentTypeText
     std::optional<int> custNo;     // the chosen customer's CustNo
     std::optional<int> contactNo;  // the chosen contact's ContactNo
     QString concern, reference, city;      // subject, reference and city fields

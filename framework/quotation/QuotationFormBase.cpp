@@ -375,12 +375,12 @@ void QuotationFormBase::restoreCommonEntries()
     Labeldevise->setText(s.readString(kUser, QStringLiteral("Devise"), QStringLiteral("EUR")));
 }
 
-void QuotationFormBase::openTermLookups()
+void QuotationFormBase::openTermLookups(int paymentDefault)
 {
     auto& s = dm_.settings();
     try {
         wwDBLookupCombo2->open(dm_.TblLIVRAISON1.get(), s.readInteger(kLastOffre, QStringLiteral("delai"), 1));
-        wwDBLookupCombo1->open(dm_.TblPAYEMENT1.get(), s.readInteger(kLastOffre, QStringLiteral("paiement"), 2));
+        wwDBLookupCombo1->open(dm_.TblPAYEMENT1.get(), s.readInteger(kLastOffre, QStringLiteral("paiement"), paymentDefault));
     } catch (const std::exception& e) {
         message(QString::fromUtf8(e.what()));
     }

@@ -86,7 +86,8 @@ protected:
     void readLanguageAndFillList();
     void translateCommonCaptions();
     void restoreCommonEntries();
-    void openTermLookups();
+    // The delivery and payment lists on the last offer's ids; `paymentDefault` without one.
+    void openTermLookups(int paymentDefault = 2);
     void showGraphPanel();
     // Storing the entries (both buttons): the common Commun\LastOffre values, the two flags and
     // CoeffRemise.

@@ -13,6 +13,7 @@ namespace kv::quotation {
 struct DocumentKind {
     QString key;
     QString design;
+    QString archive; // the CRM archive's DocumentType; empty: the framework's text of the kind
 };
 
 struct QuotationProfile {
@@ -26,6 +27,8 @@ struct QuotationProfile {
     // The document kinds in their order (0 quotation, 1 technical sheet, 2 order form); empty:
     // the three kinds with the form's own design captions.
     QVector<DocumentKind> documentKinds;
+    // The CRM form's payment term without a stored last offer (the plain form's is 2).
+    int crmPaymentDefault = 2;
     // The documentation-language label and list; without them the chosen documentation
     // language (InstallManualId) is left as it is.
     bool languageList = true;

@@ -268,7 +268,7 @@ void TFrm_KVGsql::FormActivate()
     }
     Edit1->setText(s.readString(kLastOffre, QStringLiteral("localite")));
     restoreCommonEntries();
-    openTermLookups();
+    openTermLookups(profile().crmPaymentDefault);
     LabelDelaiMin->setText(host().delaiMinLabel());
     if (profile().pebEveryLanguage) wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
     showGraphPanel();
@@ -440,6 +440,8 @@ crm::ArchiveResult TFrm_KVGsql::ArchiverEnPDF(QObject* Sender)
 
     crm::ArchiveInput in;
     in.documentKind = wwRadioGroup1->ItemIndex() < 0 ? 0 : wwRadioGroup1->ItemIndex();
+    if (in.documentKind < profile().documentKinds.size())
+        in.documentType = profile().documentKinds[in.documentKind].archive;
     if (const crm::Customer* c = chosenCustomer()) in.custNo = c->custNo;
     if (const crm::Contact* c = chosenContact()) in.contactNo = c->contactNo;
     in.concern = Edit3->text();

@@ -74,10 +74,11 @@ kv::ComposerProfile makeComposer() {
     kv::quotation::QuotationProfile& q = c.quotation;
     q.captionSuffix = QStringLiteral(" Serie");
     q.companyKey = QStringLiteral("txt0067");
-    q.documentKinds = {{QStringLiteral("txt0077"), QStringLiteral("Offre de prix")},
-                       {QStringLiteral("txt0078"), QStringLiteral("Fiche technique")},
-                       {QStringLiteral("txt0277"), QStringLiteral("Bon de commande KVG")},
-                       {QStringLiteral("txt0027"), QStringLiteral("Plan")}};
+    q.documentKinds = {{QStringLiteral("txt0077"), QStringLiteral("Offre de prix"), QStringLiteral("Offre de prix")},
+                       {QStringLiteral("txt0078"), QStringLiteral("Fiche technique"), QStringLiteral("Fiche technique")},
+                       {QStringLiteral("txt0277"), QStringLiteral("Bon de commande KVG"), QStringLiteral("Bon de commande")},
+                       {QStringLiteral("txt0027"), QStringLiteral("Plan"), QStringLiteral("Plan")}};
+    q.crmPaymentDefault = 1;
     q.languageList = false;
     q.pebBox = false;
     q.graphPanel = false;
