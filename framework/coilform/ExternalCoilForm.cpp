@@ -31,7 +31,10 @@ public:
 
 class ExternalCoilVariant : public CoilFormVariant {
 public:
-    ExternalCoilVariant(TDM1& dm, int applicationItem) : m_dm(dm), m_panelItem(applicationItem) {}
+    ExternalCoilVariant(TDM1& dm, int applicationItem, const ExternalCoilPanel& panel)
+        : m_dm(dm), m_panelItem(applicationItem), m_panel(panel)
+    {
+    }
 
     bool specialMode(TFrm_HRzBA_batteries&) override
     {
@@ -91,14 +94,11 @@ public:
         f.RefreshUniteDebit();
 
         // 2. the applications that the coil panel allows
-        static const int enabledFirst[] = {0, 0, 1, 2, 2};
-        static const int enabledLast[] = {0, 0, 1, 2, 3};
-        static const int selected[] = {0, 0, 1, 2, 3};
-        static const char* const suffix[] = {"-2", "-4", "-4", "-4DX", "-4DX"};
-        const int pi = m_panelItem >= 0 && m_panelItem <= 4 ? m_panelItem : 0;
+        const int pi = m_panelItem >= 0 && m_panelItem < m_panel.items.size() ? m_panelItem : 0;
+        const ExternalCoilPanel::Item& item = m_panel.items[pi];
         for (int i = 0; i < 4; ++i)
-            f.wwRadioGroup1->setItemEnabled(i, i >= enabledFirst[pi] && i <= enabledLast[pi]);
-        int app = selected[pi];
+            f.wwRadioGroup1->setItemEnabled(i, i >= item.first && i <= item.last);
+        int app = item.selected;
         const Mybatterie& stored = m_dm.state().Mybatterie[0];
         static const QStringList appNames{"HEATING", "COOLING", "CONDENSING", "EVAPORATING"};
         const int storedApp = appNames.indexOf(stored.NVapplication);
@@ -112,7 +112,7 @@ public:
         QString designation;
         if (auto hr = m_dm.hrRow(m_dm.state().ModeleHR))
             designation = hr->BAext;
-        designation += QString::fromLatin1(suffix[pi]);
+        designation += QString::fromLatin1(item.suffix);
         db::Table& t = f.table();
         t.setFilter(QStringLiteral("BA_TYPE=") + kv::db::quotedStr(designation));
         t.setFiltered(true);
@@ -176,23 +176,47 @@ public:
             f.PanelResultat->hide();
         }
         f.ShowHideBtnCalcul();
+        if (!stored.NVapplication.isEmpty() && m_panel.recalculateStored && f.BitBtn2->isEnabled()) {
+            // the stored coil calculated again, its results on show
+            f.CalculerBatterie();
+            f.PanelResultat->show();
+        }
     }
 
 private:
     TDM1& m_dm;
     int m_panelItem;
+    const ExternalCoilPanel& m_panel;
 };
 
 } // namespace
 
-std::unique_ptr<CoilFormVariant> MakeExternalCoilVariant(TDM1& dm, int applicationItem)
+const ExternalCoilPanel& FiveItemCoilPanel()
 {
-    return std::make_unique<ExternalCoilVariant>(dm, applicationItem);
+    static const ExternalCoilPanel p{{{0, 0, 0, "-2"}, {0, 0, 0, "-4"}, {1, 1, 1, "-4"}, {2, 2, 2, "-4DX"}, {2, 3, 3, "-4DX"}},
+                                     false};
+    return p;
+}
+
+const ExternalCoilPanel& FourItemCoilPanel()
+{
+    static const ExternalCoilPanel p{{{0, 0, 0, "-4"}, {1, 1, 1, "-4"}, {2, 2, 2, "-4DX"}, {3, 3, 3, "-4DX"}}, true};
+    return p;
+}
+
+std::unique_ptr<CoilFormVariant> MakeExternalCoilVariant(TDM1& dm, int applicationItem, const ExternalCoilPanel& panel)
+{
+    return std::make_unique<ExternalCoilVariant>(dm, applicationItem, panel);
 }
 
 void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem)
 {
-    TFrm_HRzBA_batteries f(dm, MakeExternalCoilVariant(dm, applicationItem), owner);
+    OpenExternalCoilForm(owner, dm, applicationItem, FiveItemCoilPanel());
+}
+
+void OpenExternalCoilForm(QWidget* owner, TDM1& dm, int applicationItem, const ExternalCoilPanel& panel)
+{
+    TFrm_HRzBA_batteries f(dm, MakeExternalCoilVariant(dm, applicationItem, panel), owner);
     kv::ui::centreOnOwner(&f, owner);
     kv::ui::ExecModal(f);
     f.FormClose();

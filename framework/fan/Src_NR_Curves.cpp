@@ -32,6 +32,14 @@ TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QString& rangeKey, SpectrumSource
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
 }
 
+void TFrm_NR_Curves::setWindowSize(int width, int height)
+{
+    setFixedSize(width, height);
+    Image1->setGeometry(0, 0, width, height - BarHeight);
+    BitBtn1->move(10, height - BarHeight + 6);
+    BitBtnWithColor2->move(width - 180, height - BarHeight + 6);
+}
+
 bool TFrm_NR_Curves::event(QEvent* e)
 {
     // The chart is the form's activation: it is drawn again whenever the form becomes

@@ -31,6 +31,8 @@ public:
                    QWidget* parent = nullptr);
 
     void FormActivate() override { BitBtn1Click(); }
+    // The window's size as its opener sets it (the chart takes it less the button bar).
+    void setWindowSize(int width, int height);
     // Draws the whole chart.
     void BitBtn1Click();
     void BitBtnWithColor2Click() { close(); }

@@ -578,7 +578,7 @@ void TFrm_Detail_ZEK::BitBtnWithColor4Click()
             return s;
         },
         &Spline, this);
-    f.resize(800, 600);
+    f.setWindowSize(800, 600);
     ui::ExecModal(f);
 }
 

@@ -78,7 +78,7 @@ bool CalculAccessoiresOf(TDM1& dm, PlateUnitState& st, QString& error)
         c.open();
         for (c.first(); !c.eof(); c.next())
             cat.push_back({c.value(QStringLiteral("NUM")).toInt(), c.asString(QStringLiteral("CODE")),
-                           c.asString(QStringLiteral("LANGUE"))});
+                           c.asString(QStringLiteral("LANGUE")), QString()});
         c.close();
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());

@@ -8,7 +8,7 @@
 #include <QuotationOpen.h>
 #include <SettingsForms.h>
 #include <Src_DM1.h>
-#include <Src_HRzBA_batteries.h>
+#include <ExternalCoilForm.h>
 #include <Src_Language.h>
 #include <Src_Main.h>
 #include <Src_Plan.h>
@@ -61,7 +61,9 @@ void installProgramSeams(kv::ProgramProfile& profile)
         kv::TFrm_Plan f(dm, o, owner);
         kv::ui::ExecModal(f);
     };
-    s.openCoilForm = [](QWidget* owner, kv::TDM1& dm, int item) { kv::OpenExternalCoilForm(owner, dm, item); };
+    s.openCoilForm = [](QWidget* owner, kv::TDM1& dm, int item) {
+        kv::OpenExternalCoilForm(owner, dm, item, kv::FourItemCoilPanel());
+    };
     s.openQuotation = [](QWidget* owner, kv::TDM1& dm, const QString& grossPrice, bool) {
         kv::PlateUnitState& st = kv::PlateUnitStateOf(dm);
         TesselQuotationHost host(dm, st, kv::strToFloatDef(grossPrice, st.PrixOffre));

@@ -23,15 +23,6 @@ namespace {
 const QString kUser = QStringLiteral("Commun\\User");
 const QString kAirNeuf = QStringLiteral("Air neuf");
 
-QToolButton* menuButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    b->setAutoRaise(true);
-    return b;
-}
-
 QWidget* panel(QWidget* parent, const char* name, QRect g)
 {
     auto* p = new QWidget(parent);
@@ -57,7 +48,7 @@ FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& a
 }
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
-    : kv::ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_dm(dm), m_st(StateOf(dm))
+    : kv::PlateUnitMainForm(dm, parent)
 {
     buildControls();
     FormCreate();
@@ -68,28 +59,6 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
 
 void TFrm_Main::buildControls()
 {
-    Menu1 = menuButton(this, "Menu1", "Nouveau");
-    Menu2 = menuButton(this, "Menu2", "Devise");
-    Menu3 = menuButton(this, "Menu3", "Société");
-    Menu4 = menuButton(this, "Menu4", "A propos de");
-    Menu5 = menuButton(this, "Menu5", "Unités");
-    Menu6 = menuButton(this, "Menu6", "Mark-up");
-    connect(Menu1, &QToolButton::clicked, this, [this] { Menu1Click(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { Menu3Click(); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { Menu4Click(); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { Menu5Click(); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
-    Label0 = label(QStringLiteral("Label0"), QString(), 0, 0, 10);
-    Label0->hide();
-    wwDBLookupCombo1 = new kv::ui::DBLookupCombo(this);
-    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
-    if (m_dm.TblTraductions)
-        wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
-    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
-
     Panel1 = panel(this, "Panel1", QRect(0, 24, 1018, 716));
     PanelDessin = panel(Panel1, "PanelDessin", QRect(185, 30, 720, 570));
     Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
@@ -286,18 +255,8 @@ void TFrm_Main::FormCreate()
 
 void TFrm_Main::Langue()
 {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    translateMenus();
     captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
-    auto tb = [this](QToolButton* b, const char* key) {
-        if (auto t = m_dm.findText(QLatin1String(key)))
-            b->setText(*t);
-    };
-    tb(Menu1, "txt0468");
-    tb(Menu2, "txt0006");
-    tb(Menu3, "txt0004");
-    tb(Menu4, "txt0005");
-    tb(Menu5, "txt0719");
-    tb(Menu6, "txt0789");
     caption(BitBtnWithColor1, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
@@ -339,22 +298,11 @@ void TFrm_Main::Langue()
         wwCheckBoxPassiveHouse->setText(*t);
 }
 
-void TFrm_Main::MAJMenu()
-{
-    kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4});
-}
-
 void TFrm_Main::FormActivate()
 {
     m_st.NumZone = 0;
     Langue();
-    try {
-        if (m_dm.TblTraductions && !m_dm.TblTraductions->active())
-            m_dm.TblTraductions->open();
-        wwDBLookupCombo1->showCurrent();
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
+    showLanguage();
     auto& c = m_st.ChoixMemorises;
     if (!m_st.keep())
         std::fill(c.begin() + 1, c.end(), std::int8_t(0));
@@ -607,37 +555,8 @@ void TFrm_Main::wwRadioGroupBAV3VClick(QObject*) { PrixBA(); }
 
 void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { PrixBA(); }
 
-void TFrm_Main::wwDBLookupCombo1Change()
-{
-    if (!m_dm.TblTraductions)
-        return;
-    const int id = m_dm.TblTraductions->value(QStringLiteral("langueid")).toInt();
-    m_dm.setLangueID(id);
-    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
-    Langue();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Air paths
-
-QString TFrm_Main::duty(int i) const { return m_dm.S.Duty ? m_dm.S.Duty->dutyText(i) : QString(); }
-
-kv::SingRow TFrm_Main::singRow(const QString& modele, const QString& sing)
-{
-    const QString key = modele + QChar(0x1f) + sing;
-    auto it = m_sing.constFind(key);
-    if (it != m_sing.constEnd())
-        return *it;
-    kv::SingRow row;
-    try {
-        row = kv::ReadSingRow(*m_dm.QuerySing1, modele, sing);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-        row.found = false;
-    }
-    m_sing.insert(key, row);
-    return row;
-}
 
 kv::PathInputs TFrm_Main::pathInputs(bool& ok)
 {
@@ -645,7 +564,7 @@ kv::PathInputs TFrm_Main::pathInputs(bool& ok)
     QString err;
     ok = kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1,
                           wwRadioGroup8->itemIndex() == 1,
-                          [this](const QString& m, const QString& s) { return singRow(m, s); }, in, err);
+                          [this](const QString& m, const QString& s) { return singRow(PathRecipe().productKey, m, s); }, in, err);
     if (!ok)
         report(err);
     return in;
@@ -680,19 +599,6 @@ kv::PathTotal TFrm_Main::CalculPDCAirVicie(bool PourLOT6) { return path(false, P
 
 // ---------------------------------------------------------------------------------------------
 // Prices
-
-const QVector<kv::PrixRow>& TFrm_Main::prixRows()
-{
-    if (!m_prix) {
-        try {
-            m_prix = kv::ReadPrixRows(*m_dm.TblPrix1);
-        } catch (const std::exception& e) {
-            report(QString::fromUtf8(e.what()));
-            m_prix = QVector<kv::PrixRow>{};
-        }
-    }
-    return *m_prix;
-}
 
 kv::PriceSettings TFrm_Main::priceSettings() { return kv::UserPriceSettings(m_dm); }
 
@@ -824,53 +730,6 @@ void TFrm_Main::BitBtnWithColor4Click()
     }
     if (Seams().openPlan)
         Seams().openPlan(this, m_dm, tag);
-}
-
-void TFrm_Main::openSettings(kv::SettingsForm form)
-{
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, form);
-    else
-        kv::OpenSettingsForm(this, m_dm, form);
-}
-
-void TFrm_Main::Menu1Click() { close(); }
-
-void TFrm_Main::Menu2Click()
-{
-    openSettings(kv::SettingsForm::Currency);
-    m_st.OptionsChoisies = false;
-    Prix();
-    PrixBA();
-}
-
-void TFrm_Main::Menu3Click() { openSettings(kv::SettingsForm::Company); }
-void TFrm_Main::Menu4Click() { openSettings(kv::SettingsForm::About); }
-void TFrm_Main::Menu5Click() { openSettings(kv::SettingsForm::Units); }
-
-void TFrm_Main::Menu6Click()
-{
-    openSettings(kv::SettingsForm::MarkUp);
-    m_st.OptionsChoisies = false;
-    Prix();
-    PrixBA();
-}
-
-void TFrm_Main::report(const QString& message)
-{
-    // One handler can meet the same failure in several computations: each text is shown once,
-    // when the handler is done.
-    if (message.isEmpty() || m_batch.contains(message))
-        return;
-    messages << message;
-    m_batch << message;
-    if (m_batch.size() == 1)
-        QTimer::singleShot(0, this, [this] {
-            const QStringList batch = m_batch;
-            for (const QString& m : batch)
-                kv::ui::ShowMessage(this, m);
-            m_batch.clear();
-        });
 }
 
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)

@@ -12,7 +12,7 @@
 #include <KvControls.h>
 #include <KvUi.h>
 #include <ParioPrice.h>
-#include <ProgramForm.h>
+#include <PlateUnitMainForm.h>
 
 #include <QHash>
 #include <QLineEdit>
@@ -25,14 +25,13 @@ using kv::ui::RadioGroup;
 using KvStringGrid = kv::ui::StringGrid;
 using KvImage = kv::ui::Image;
 
-class TFrm_Main : public kv::ProgramForm {
+class TFrm_Main : public kv::PlateUnitMainForm {
 public:
     explicit TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
 
     void FormCreate();
     void FormActivate() override;
     void Langue();
-    void MAJMenu();
     void FormClose();
     void EditZoneImage0Change(QObject* sender);
 
@@ -47,18 +46,11 @@ public:
     void wwRadioGroupBARClick(QObject* sender);
     void wwRadioGroupBAV3VClick(QObject* sender);
     void wwRadioGroupBAVEXClick(QObject* sender);
-    void wwDBLookupCombo1Change();
     void BitBtnWithColor1Click(); // offer
     void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back
     void BitBtnWithColor4Click(); // plan
     void BitBtnWithColor5Click(); // return from the coil-section page
-    void Menu1Click();
-    void Menu2Click();
-    void Menu3Click();
-    void Menu4Click();
-    void Menu5Click();
-    void Menu6Click();
 
     // Prices, paths, accessories.
     void Prix();
@@ -69,16 +61,12 @@ public:
     kv::PathTotal CalculPDCAirVicie(bool PourLOT6);
     void InitAll();
 
-    ParioState& state() { return m_st; }
     bool coilPageInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
     QString drawingFile() const { return m_drawingFile; }  // the unit drawing shown
     QString coilPictureFile() const { return m_coilFile; } // the coil-section picture shown
-    QStringList messages; // messages shown by the form, in order
 
-    QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6;
-    QLabel *Label0, *Label2;
-    kv::ui::DBLookupCombo* wwDBLookupCombo1;
+    QLabel* Label2;
     QWidget *Panel1, *PanelDessin, *PanelLateral;
     KvImage* Image1;                 // the end view on PanelLateral
     ParioDrawing* m_drawing = nullptr; // hover, hints and clicks of Image0
@@ -97,6 +85,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void translate() override { Langue(); }
+    void pricesChanged() override
+    {
+        Prix();
+        PrixBA();
+    }
 
 private:
     void buildControls();
@@ -109,23 +103,13 @@ private:
     void rateExchanger(); // wwRadioGroup1Click step 5
     // Whether a fan form was shown.
     bool openFanForm(int tag);
-    void openSettings(kv::SettingsForm form);
-    void report(const QString& message);
-    const QVector<kv::PrixRow>& prixRows();
-    kv::SingRow singRow(const QString& modele, const QString& sing);
     kv::PriceSettings priceSettings();
-    QString duty(int i) const;
     QString& Modele() { return m_dm.S.ModeleHR; }
 
-    kv::TDM1& m_dm;
-    ParioState& m_st;
     bool m_coilFront = false;
     bool m_borderIcons = true;
     bool m_closed = false;
     QString m_drawingFile, m_coilFile;
-    QStringList m_batch; // messages of the running handler, shown once when it is done
-    QHash<QString, kv::SingRow> m_sing;
-    std::optional<QVector<kv::PrixRow>> m_prix;
 };
 
 // The start form's size click: the configuration form of ModeleHR, modally, then released.

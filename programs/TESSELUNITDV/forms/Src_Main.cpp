@@ -5,12 +5,10 @@
 #include <ExchangerForm.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
-#include <MenuLayout.h>
 #include <PlateUnitForm.h>
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QTimer>
 #include <cmath>
 
 namespace tessel {
@@ -19,15 +17,6 @@ using kv::ui::ExecModal;
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
-
-QToolButton* menuButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    b->setAutoRaise(true);
-    return b;
-}
 
 QWidget* panel(QWidget* parent, const char* name, QRect g)
 {
@@ -41,7 +30,7 @@ kv::PlateUnitSeams& Seams() { return kv::PlateUnitSeamsOf(); }
 } // namespace
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
-    : kv::ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 740, parent), m_dm(dm), m_st(kv::PlateUnitStateOf(dm))
+    : kv::PlateUnitMainForm(dm, parent)
 {
     buildControls();
     FormCreate();
@@ -52,28 +41,6 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
 
 void TFrm_Main::buildControls()
 {
-    Menu1 = menuButton(this, "Menu1", "Nouveau");
-    Menu2 = menuButton(this, "Menu2", "Devise");
-    Menu3 = menuButton(this, "Menu3", "Société");
-    Menu4 = menuButton(this, "Menu4", "A propos de");
-    Menu5 = menuButton(this, "Menu5", "Unités");
-    Menu6 = menuButton(this, "Menu6", "Mark-up");
-    connect(Menu1, &QToolButton::clicked, this, [this] { Menu1Click(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { Menu3Click(); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { Menu4Click(); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { Menu5Click(); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
-    Label0 = label(QStringLiteral("Label0"), QString(), 0, 0, 10);
-    Label0->hide();
-    wwDBLookupCombo1 = new kv::ui::DBLookupCombo(this);
-    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
-    if (m_dm.TblTraductions)
-        wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
-    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
-
     Panel1 = panel(this, "Panel1", QRect(0, 0, 1018, 740));
     PanelDessin = panel(Panel1, "PanelDessin", QRect(149, 30, 720, 580));
     Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
@@ -213,18 +180,8 @@ void TFrm_Main::FormCreate()
 
 void TFrm_Main::Langue()
 {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    translateMenus();
     captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
-    auto tb = [this](QToolButton* b, const char* key) {
-        if (auto t = m_dm.findText(QLatin1String(key)))
-            b->setText(*t);
-    };
-    tb(Menu1, "txt0468");
-    tb(Menu2, "txt0006");
-    tb(Menu3, "txt0004");
-    tb(Menu4, "txt0005");
-    tb(Menu5, "txt0719");
-    tb(Menu6, "txt0789");
     caption(BitBtnWithColor1, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
@@ -256,19 +213,11 @@ void TFrm_Main::Langue()
     caption(BitBtnWithColor5, QStringLiteral("txt0029"));
 }
 
-void TFrm_Main::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
-
 void TFrm_Main::FormActivate()
 {
     m_st.NumZone = 0;
     Langue();
-    try {
-        if (m_dm.TblTraductions && !m_dm.TblTraductions->active())
-            m_dm.TblTraductions->open();
-        wwDBLookupCombo1->showCurrent();
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
+    showLanguage();
     EditZoneImage0Change();
     Prix();
     CalculPDCAirNeuf(false);
@@ -429,32 +378,13 @@ void TFrm_Main::rateAndPrice()
 // ---------------------------------------------------------------------------------------------
 // Air paths
 
-QString TFrm_Main::duty(int i) const { return m_dm.S.Duty ? m_dm.S.Duty->dutyText(i) : QString(); }
-
-kv::SingRow TFrm_Main::singRow(const QString& modele, const QString& sing)
-{
-    const QString key = modele + QChar(0x1f) + sing;
-    auto it = m_sing.constFind(key);
-    if (it != m_sing.constEnd())
-        return *it;
-    kv::SingRow row;
-    try {
-        row = kv::ReadSingRowOf(m_dm, PathRecipe().productKey, modele, sing);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-        row.found = false;
-    }
-    m_sing.insert(key, row);
-    return row;
-}
-
 kv::PathTotal TFrm_Main::path(bool supply, bool PourLOT6)
 {
     kv::PathInputs in;
     QString err;
     kv::PathTotal t;
     if (!kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1, wwRadioGroup8->itemIndex() == 1,
-                          [this](const QString& m, const QString& s) { return singRow(m, s); }, in, err)) {
+                          [this](const QString& m, const QString& s) { return singRow(PathRecipe().productKey, m, s); }, in, err)) {
         report(err);
         t.result.status = kv::CalcStatus::InvalidOperation;
     } else {
@@ -487,19 +417,6 @@ double TFrm_Main::CalculPDCAirVicie(bool PourLOT6)
 
 // ---------------------------------------------------------------------------------------------
 // Prices
-
-const QVector<kv::PrixRow>& TFrm_Main::prixRows()
-{
-    if (!m_prix) {
-        try {
-            m_prix = kv::ReadPrixRows(*m_dm.TblPrix1);
-        } catch (const std::exception& e) {
-            report(QString::fromUtf8(e.what()));
-            m_prix = QVector<kv::PrixRow>{};
-        }
-    }
-    return *m_prix;
-}
 
 QString TFrm_Main::GetBarCode()
 {
@@ -711,61 +628,6 @@ void TFrm_Main::BitBtnWithColor4Click()
     }
     if (Seams().openPlan)
         Seams().openPlan(this, m_dm, tag);
-}
-
-void TFrm_Main::wwDBLookupCombo1Change()
-{
-    if (!m_dm.TblTraductions)
-        return;
-    const int id = m_dm.TblTraductions->value(QStringLiteral("langueid")).toInt();
-    m_dm.setLangueID(id);
-    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
-    Langue();
-}
-
-void TFrm_Main::openSettings(kv::SettingsForm form)
-{
-    if (Seams().openSettingsForm)
-        Seams().openSettingsForm(this, m_dm, form);
-    else
-        kv::OpenSettingsForm(this, m_dm, form);
-}
-
-void TFrm_Main::Menu1Click() { close(); }
-
-void TFrm_Main::Menu2Click()
-{
-    openSettings(kv::SettingsForm::Currency);
-    m_st.OptionsChoisies = false;
-    Prix();
-}
-
-void TFrm_Main::Menu3Click() { openSettings(kv::SettingsForm::Company); }
-void TFrm_Main::Menu4Click() { openSettings(kv::SettingsForm::About); }
-void TFrm_Main::Menu5Click() { openSettings(kv::SettingsForm::Units); }
-
-void TFrm_Main::Menu6Click()
-{
-    openSettings(kv::SettingsForm::MarkUp);
-    m_st.OptionsChoisies = false;
-    Prix();
-}
-
-void TFrm_Main::report(const QString& message)
-{
-    // One handler can meet the same failure in several computations: each text is shown once,
-    // when the handler is done.
-    if (message.isEmpty() || m_batch.contains(message))
-        return;
-    messages << message;
-    m_batch << message;
-    if (m_batch.size() == 1)
-        QTimer::singleShot(0, this, [this] {
-            const QStringList batch = m_batch;
-            for (const QString& m : batch)
-                kv::ui::ShowMessage(this, m);
-            m_batch.clear();
-        });
 }
 
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)

@@ -9,7 +9,7 @@
 #include <KvUi.h>
 #include <PlateUnitSeams.h>
 #include <PlateUnitState.h>
-#include <ProgramForm.h>
+#include <PlateUnitMainForm.h>
 #include <TesselRules.h>
 #include <ZoneHover.h>
 
@@ -24,7 +24,7 @@ using kv::ui::RadioGroup;
 using KvStringGrid = kv::ui::StringGrid;
 using KvImage = kv::ui::Image;
 
-class TFrm_Main : public kv::ProgramForm {
+class TFrm_Main : public kv::PlateUnitMainForm {
 public:
     explicit TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
 
@@ -32,7 +32,6 @@ public:
     void FormActivate() override;
     void FormClose();
     void Langue();
-    void MAJMenu();
     void wwRadioGroupVARDClick(QObject* sender); // also colour and fan control
     void EditZoneImage0Change();
     void Image0MouseMove(int x, int y);
@@ -56,26 +55,15 @@ public:
     void wwRadioGroupBALClick(QObject* sender);
     void wwRadioGroupBARClick(QObject* sender);
     void wwRadioGroupBAVEXClick(QObject* sender);
-    void wwDBLookupCombo1Change();
-    void Menu1Click();
-    void Menu2Click();
-    void Menu3Click();
-    void Menu4Click();
-    void Menu5Click();
-    void Menu6Click();
 
-    kv::PlateUnitState& state() { return m_st; }
     bool pathOk(bool supply) const { return supply ? m_supplyOk : m_extractOk; }
     bool coilPageInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
     QString drawingFile() const { return m_drawingFile; } // the unit drawing shown
     QString coilPictureFile() const { return m_coilFile; }
     QString lastOpened() const { return m_lastOpened; }   // the detail form of the last click
-    QStringList messages;                                 // messages shown by the form, in order
 
-    QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6;
-    QLabel *Label0, *Label1;
-    kv::ui::DBLookupCombo* wwDBLookupCombo1;
+    QLabel* Label1;
     QWidget *Panel1, *PanelDessin;
     KvImage* Image0;
     QLineEdit* EditZoneImage0;
@@ -91,6 +79,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void translate() override { Langue(); }
+    void pricesChanged() override { Prix(); }
 
 private:
     void buildControls();
@@ -99,24 +89,14 @@ private:
     void loadDrawing(int nodessin, int zone);
     kv::PathTotal path(bool supply, bool PourLOT6);
     void openFanForm(int tag);
-    void openSettings(kv::SettingsForm form);
-    void report(const QString& message);
-    const QVector<kv::PrixRow>& prixRows();
-    kv::SingRow singRow(const QString& modele, const QString& sing);
-    QString duty(int i) const;
     QString& Modele() { return m_dm.S.ModeleHR; }
 
-    kv::TDM1& m_dm;
-    kv::PlateUnitState& m_st;
     kv::zones::ZoneHover* m_hover = nullptr;
     bool m_coilFront = false;
     bool m_borderIcons = true;
     bool m_closed = false;
     bool m_supplyOk = false, m_extractOk = false;
     QString m_drawingFile, m_coilFile, m_lastOpened;
-    QStringList m_batch; // messages of the running handler, shown once when it is done
-    QHash<QString, kv::SingRow> m_sing;
-    std::optional<QVector<kv::PrixRow>> m_prix;
 };
 
 // The start form's click: the configuration form of the unit, modally, then released.

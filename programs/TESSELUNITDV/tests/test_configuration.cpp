@@ -4,6 +4,8 @@
 
 #include <Src_Main.h>
 #include <TesselProfile.h>
+#include <ExternalCoilForm.h>
+#include <OptionsForm.h>
 
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -295,4 +297,111 @@ TEST(TesselConfiguration, CoilSectionPageStaysHiddenAndWorksByDirectCalls)
     f->SpeedButtonBA->setChecked(false);
     f->SpeedButtonBAMouseDown(Qt::RightButton);
     EXPECT_FALSE(f->coilPageInFront());
+}
+
+namespace {
+// Runs the coil form of the panel's application item in a real modal loop; `look` sees it shown.
+void runCoilForm(kv::TDM1& dm, int item, const std::function<void(kv::TFrm_HRzBA_batteries&)>& look)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<kv::TFrm_HRzBA_batteries*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        seen = true;
+        look(*f);
+        f->close();
+    });
+    kv::OpenExternalCoilForm(nullptr, dm, item, kv::FourItemCoilPanel());
+    EXPECT_TRUE(seen);
+}
+} // namespace
+
+TEST(TesselCoilForm, FourApplicationsOneToOneWithTheRangesCoils)
+{
+    World w;
+    w.open();
+    struct Case { int item; const char* coil; int fluid; const char* in; const char* out; };
+    for (Case c : {Case{0, "BAT1000-4", 0, "80", "60"}, Case{1, "BAT1000-4", 0, "7", "12"},
+                   Case{2, "BAT1000-4DX", 7, "40", ""}, Case{3, "BAT1000-4DX", 7, "5", ""}}) {
+        runCoilForm(*w.dm, c.item, [&](kv::TFrm_HRzBA_batteries& f) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(f.wwRadioGroup1->isItemEnabled(i), i == c.item) << c.item << " " << i;
+            EXPECT_EQ(f.wwRadioGroup1->itemIndex(), c.item);
+            EXPECT_EQ(f.lookupValue(), c.coil) << c.item;
+            EXPECT_EQ(f.ComboBox2->currentIndex(), c.fluid);
+            EXPECT_EQ(f.Edit6->text(), c.in) << c.item;
+            EXPECT_EQ(f.Edit7->text(), c.out) << c.item;
+            EXPECT_EQ(f.Edit32->text(), "1000");
+            EXPECT_EQ(f.Edit4->text(), "15,6"); // the supply air leaving the exchanger
+        });
+    }
+    // A model without an HR row has no coil to choose.
+    w.dm->S.ModeleHR = QStringLiteral("ORN 3");
+    runCoilForm(*w.dm, 0, [](kv::TFrm_HRzBA_batteries& f) { EXPECT_EQ(f.lookupValue(), ""); });
+}
+
+TEST(TesselCoilForm, AnAcceptedCoilIsRestoredAndCalculatedAgain)
+{
+    World w;
+    w.open();
+    runCoilForm(*w.dm, 0, [](kv::TFrm_HRzBA_batteries& f) {
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        f.CalculerBatterie();
+        EXPECT_TRUE(f.PanelResultat->isVisible());
+    });
+    ASSERT_EQ(w.st().NVBA.NVapplication, "HEATING");
+    const kv::Mybatterie first = w.st().NVBA;
+    w.dm->S.GSOut[13] = 3.0; // another exchanger result does not replace the stored inlet
+    runCoilForm(*w.dm, 0, [&](kv::TFrm_HRzBA_batteries& f) {
+        EXPECT_EQ(f.Edit4->text(), first.NVTAirIn.trimmed());
+        EXPECT_EQ(f.Edit6->text(), first.NVEauTIn.trimmed());
+        EXPECT_EQ(f.Edit7->text(), first.NVEauTOut.trimmed());
+        EXPECT_EQ(f.lookupValue(), first.NVmodele);
+        EXPECT_TRUE(f.PanelResultat->isVisible()); // calculated again at once
+    });
+    EXPECT_EQ(w.st().NVBA.NVPuissanceTotal, first.NVPuissanceTotal);
+}
+
+namespace {
+// The options form of the unit as the options button shows it: its rows.
+QVector<kv::OptionRow> optionRows(World& w)
+{
+    QVector<kv::OptionRow> rows;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<kv::TFrm_Options*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        rows = f->tableRows();
+        f->close();
+    });
+    kv::TFrm_Options f(*w.dm, OptionsProfileOf(), w.st().OptionsChoisies);
+    kv::ui::ExecModal(f);
+    f.FormCloseWork();
+    return rows;
+}
+const kv::OptionRow* rowOf(const QVector<kv::OptionRow>& rows, const char* id)
+{
+    for (const kv::OptionRow& r : rows)
+        if (r.id == QLatin1String(id))
+            return &r;
+    return nullptr;
+}
+} // namespace
+
+TEST(TesselOptions, TheRangesOptionsWithTheirPreselections)
+{
+    for (bool brand : {false, true}) {
+        World w(brand ? QByteArray("[Kalvor Group\\Commun]\nIconName=dazodedirov.ico\n") : QByteArray());
+        w.open();
+        const QVector<kv::OptionRow> rows = optionRows(w);
+        ASSERT_NE(rowOf(rows, "510095"), nullptr);
+        EXPECT_EQ(rowOf(rows, "510095")->qty, 1);
+        EXPECT_FALSE(rowOf(rows, "510095")->base);
+        EXPECT_EQ(rowOf(rows, "372146")->qty, 1);
+        ASSERT_NE(rowOf(rows, "372147"), nullptr); // size "10"
+        EXPECT_EQ(rowOf(rows, "372147")->qty, brand ? std::optional<int>(1) : std::nullopt) << brand;
+        EXPECT_EQ(rowOf(rows, "372148")->qty, std::nullopt);
+        EXPECT_EQ(rowOf(rows, "372149"), nullptr); // another size
+        EXPECT_EQ(rowOf(rows, "372146")->langue.left(7), "TU-REM ");
+        EXPECT_EQ(rowOf(rows, "372146")->prixdev, "145,00");
+    }
 }
