@@ -76,11 +76,25 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Spare filter set 08 (
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rechange 08 (ancien code)', '' FROM listeoptions00 WHERE ID = '372409' AND CODE = 'KM-FLT08B' AND VENTRAKM = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 08 (oude code)', '' FROM listeoptions00 WHERE ID = '372409' AND CODE = 'KM-FLT08B' AND VENTRAKM = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 08 (alter Code)', '' FROM listeoptions00 WHERE ID = '372409' AND CODE = 'KM-FLT08B' AND VENTRAKM = 'X';
+INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAKM, MONTE) VALUES ('372230', 'KM-IRS1', '180', 0, '', '', '', NULL, '', '', '', '', 'X', 0);
+INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'IRS sound attenuator, supply', '' FROM listeoptions00 WHERE ID = '372230' AND CODE = 'KM-IRS1' AND VENTRAKM = 'X';
+INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS, pulsion', '' FROM listeoptions00 WHERE ID = '372230' AND CODE = 'KM-IRS1' AND VENTRAKM = 'X';
+INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'IRS-geluiddemper, toevoer', '' FROM listeoptions00 WHERE ID = '372230' AND CODE = 'KM-IRS1' AND VENTRAKM = 'X';
+INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'IRS-Schalldämpfer, Zuluft', '' FROM listeoptions00 WHERE ID = '372230' AND CODE = 'KM-IRS1' AND VENTRAKM = 'X';
+INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAKM, MONTE) VALUES ('372231', 'KM-IRS2', '180', 0, '', '', '', NULL, '', '', '', '', 'X', 0);
+INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'IRS sound attenuator, extract', '' FROM listeoptions00 WHERE ID = '372231' AND CODE = 'KM-IRS2' AND VENTRAKM = 'X';
+INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Silencieux IRS, extraction', '' FROM listeoptions00 WHERE ID = '372231' AND CODE = 'KM-IRS2' AND VENTRAKM = 'X';
+INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'IRS-geluiddemper, afvoer', '' FROM listeoptions00 WHERE ID = '372231' AND CODE = 'KM-IRS2' AND VENTRAKM = 'X';
+INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'IRS-Schalldämpfer, Abluft', '' FROM listeoptions00 WHERE ID = '372231' AND CODE = 'KM-IRS2' AND VENTRAKM = 'X';
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAKM, MONTE) VALUES ('372426', 'KM-FLT26', '210', 0, '', '', '', NULL, '', '', '26', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Spare filter set 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rechange 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 26', '' FROM listeoptions00 WHERE ID = '372426' AND CODE = 'KM-FLT26' AND VENTRAKM = 'X';
+
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM08', 'IRS', '372230', '300', '250', '400', '200');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM12', 'IRS', '372230', '400', '300', '500', '250');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM12', 'IRS', '372231', '450', '300', '550', '250');
 
 CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', '', 0, 'VENTRA_KM.pdf');

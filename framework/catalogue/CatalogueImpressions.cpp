@@ -597,7 +597,74 @@ void CatalogueImpressions::PrintCertificatPEBPDF(int start) {
     v.debitLS = m_dm.S.DebitLS;
     v.langue = m_dm.S.LangueID;
     v.date = Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    v.measuredFlowNote = true;
+    v.dateTop = 120;
+    v.dateBottom = 140;
     doc::PrintCertificatPEBPDF(c, v, start);
+}
+
+void CatalogueImpressions::PrintSoundLevelPDF(int start) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    const int S = start, T0 = S + 12;
+    Ligne = PosY = S;
+    p.frame(30, S, 450, S + 100);
+    kit().setFontBold(true);
+    p.text(35, S + 3, this->T(QStringLiteral("txt0833")));
+    kit().setFontBold(false);
+    auto band = [&](double y) {
+        kit().setBrush(QColor(0xC0, 0xC0, 0xC0), true);
+        kit().rectangle(p.X(35), p.Y(y), p.X(445), p.Y(y + 10));
+        kit().setBrush(Qt::white, true);
+    };
+    band(T0);
+    for (int k = 2; k <= 5; ++k) kit().line(p.X(35), p.Y(T0 + 10 * k), p.X(445), p.Y(T0 + 10 * k));
+    p.text(40, T0 + 2, this->T(QStringLiteral("txt0892")) + QStringLiteral(" Lw"));
+    const QString suffix = QStringLiteral(" (") + this->T(QStringLiteral("txt0898")) + QStringLiteral(")");
+    const char* rows[4] = {"txt0508", "txt0510", "txt0509", "txt0511"};
+    for (int k = 0; k < 4; ++k) p.text(45, T0 + 12 + 10 * k, this->T(QString::fromLatin1(rows[k])) + suffix);
+    p.text(45, T0 + 52, this->T(QStringLiteral("txt0894")));
+    band(T0 + 60);
+    p.text(40, T0 + 62, this->T(QStringLiteral("txt0893")) + QStringLiteral(" Lp"));
+    p.textBox(45, T0 + 72, 420, T0 + 82,
+              this->T(QStringLiteral("txt0500")) + u' ' + this->T(QStringLiteral("txt0285")) + u' ' +
+                  m_dm.TextSoundTestRoom().toLower(),
+              HAlign::Left, VAlign::Top);
+    const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
+    auto& set = m_dm.settings();
+    PdfFont small;
+    small.size = 5;
+    kit().setFont(small);
+    p.text(45, T0 + 80,
+           QStringLiteral("(RF=") + set.readString(room, QStringLiteral("R"), QString()) + QStringLiteral("/DF=") +
+               set.readString(room, QStringLiteral("Config"), QString()) + QStringLiteral("/ZF=") +
+               set.readString(room, QStringLiteral("Z"), QString()) + QStringLiteral(")-(dB re. 20 µPa)"));
+    p.font(8);
+    static const char* const octaves[11] = {"63Hz", "125Hz", "250Hz", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz", "", "Tot", ""};
+    for (int i = 0; i <= 10; ++i) {
+        kit().line(p.X(170 + 25 * i), p.Y(T0), p.X(170 + 25 * i), p.Y(T0 + 60));
+        p.textBox(170 + 25 * i, T0 + 2, 195 + 25 * i, T0 + 10, QString::fromLatin1(octaves[i]), HAlign::Center, VAlign::Top);
+    }
+    kit().setFontColor(QColor(0xC0, 0xC0, 0xC0));
+    for (int k = 1; k <= 5; ++k) {
+        p.textBox(370, T0 + 2 + 10 * k, 395, T0 + 12 + 10 * k, QStringLiteral("dB"), HAlign::Center, VAlign::Top);
+        p.textBox(420, T0 + 2 + 10 * k, 445, T0 + 12 + 10 * k, QStringLiteral("dBA"), HAlign::Center, VAlign::Top);
+    }
+    p.textBox(420, T0 + 72, 445, T0 + 82, QStringLiteral("dBA"), HAlign::Center, VAlign::Top);
+    kit().setFontColor(Qt::black);
+    for (int k = 1; k <= 5; ++k) {
+        const auto& lw = SoundLw[size_t(k - 1)];
+        const bool any = std::any_of(lw.begin(), lw.begin() + 8, [](float v) { return v != 0; });
+        const bool numbers = k == 5 || any;
+        const double y = T0 + 2 + 10 * k;
+        for (int j = 0; j < 8; ++j)
+            p.textBox(170 + 25 * j, y, 195 + 25 * j, y + 8, numbers ? floatToStrFixed(lw[size_t(j)], 4, 1) : QStringLiteral("-"),
+                      HAlign::Center, VAlign::Top);
+        p.textBox(395, y, 420, y + 8, numbers ? floatToStrFixed(SoundLwA[size_t(k - 1)][8], 4, 1) : QStringLiteral("-"),
+                  HAlign::Center, VAlign::Top);
+    }
+    p.textBox(395, T0 + 72, 420, T0 + 80, floatToStrFixed(SoundLpA[8], 4, 1), HAlign::Center, VAlign::Top);
+    Ligne = PosY = S + 104;
 }
 
 // ---------------------------------------------------------------------------------------

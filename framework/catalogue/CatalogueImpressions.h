@@ -112,6 +112,13 @@ public:
     bool CheckIRSinOption();
     void PrintDetailIRS(int start);
     void PrintCertificatPEBPDF(int start);
+    // The sound-level table (104 units): five power rows by octave band, the pressure row and
+    // the test-room settings.
+    void PrintSoundLevelPDF(int start);
+    // Its levels: power per octave band (elements 0 .. 7) of five rows, their A-weighted
+    // totals and the pressure total (element 8); nothing fills them in these ranges.
+    std::array<std::array<float, 9>, 5> SoundLw{}, SoundLwA{};
+    std::array<float, 9> SoundLpA{};
 
     // --- external coil and filter section pages ---
     void PrintBAextEntetePDF(const QString& choix, int start) { sectionHeader(choix, start, false); }

@@ -507,6 +507,60 @@ TEST(VentraKmDocuments, RestoredCoilSectionIsPricedWithoutOpeningItsPage) {
     EXPECT_FALSE(in.coil.picture[0].file.isEmpty());
 }
 
+TEST(VentraKmDocuments, IrsBlockEndsThePricePartWhenItsPieceIsChosen) {
+    Docs d;
+    auto& s = d.pr.dm().S;
+    auto& liste = AccessoiresListe(s);
+    AccessoiresBase(s) = QVector<MyAccessories>(liste.size());
+    AccessoiresOption(s) = QVector<MyAccessories>(liste.size());
+    const QString title = d.T("txt0055") + " - IRS";
+    QString t = pdfText(d.print(0, false, "noirs.pdf"));
+    EXPECT_FALSE(t.contains(title));
+    // Both pieces of the size: the base one first, then the one delivered apart.
+    AccessoiresBase(s)[0].id = "372231";
+    AccessoiresBase(s)[0].quantite = "1";
+    AccessoiresOption(s)[0].id = "372230";
+    AccessoiresOption(s)[0].quantite = "1";
+    t = pages(pdfText(d.print(0, false, "irs.pdf"))).last();
+    ASSERT_TRUE(t.contains(title)) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("372231\\s+450\\s+300\\s+550\\s+250"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("372230\\s+400\\s+300\\s+500\\s+250")));
+    // The lines follow the pieces' rows of the size, whichever list holds them.
+    EXPECT_LT(t.indexOf(QRegularExpression("372230\\s+400")), t.indexOf(QRegularExpression("372231\\s+450")));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, CertificateOfTheArticleCodeWithTheMeasuredAirflowNote) {
+    Docs d;
+    d.pr.dm().S.DebitLS = true;
+    ASSERT_EQ(d.pr.cat().S.StringGridDetail.lines.value(0).code, "040000");
+    const QString page = pages(pdfText(d.print(2, true, "peb.pdf"))).value(1);
+    EXPECT_TRUE(page.contains(d.T("txt0825").left(30))) << page.toStdString();
+    EXPECT_TRUE(page.contains("(**)"));
+    EXPECT_TRUE(page.contains(d.T("txt0685").left(30))); // the outside laboratory's note
+    EXPECT_TRUE(page.contains("1000")); // 3600 m³/h in l/s
+    EXPECT_TRUE(page.contains(" (l/s)"));
+}
+
+TEST(VentraKmDocuments, SoundLevelTableWithNoLevels) {
+    Docs d;
+    d.pr.dm().settings().writeString("VENTRA KM Serie\\SoundTestRoom", "R", "600000000");
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs());
+    int height = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("sound.pdf"), [&] {
+        const int y = b.Ligne;
+        b.PrintSoundLevelPDF(b.Ligne);
+        height = b.Ligne - y;
+    }));
+    EXPECT_EQ(height, 104);
+    const QString t = pdfText(d.dir.filePath("sound.pdf"));
+    EXPECT_TRUE(t.contains(ui::NoHotkey(d.T("txt0833"))));
+    EXPECT_TRUE(t.contains("63Hz") && t.contains("8kHz") && t.contains("Tot"));
+    EXPECT_EQ(int(t.count("0,0")), 10) << t.toStdString(); // row 5 nine times, the pressure once
+    EXPECT_GE(int(t.count(" - ")) + int(t.count("-  ")), 4);
+    EXPECT_TRUE(t.contains("(RF=600000000/DF=")) << t.toStdString();
+}
+
 namespace {
 // Records the finished PDFs the kit and the datasheet step hand to the desktop's viewer.
 class ViewerCalls : public QObject {

@@ -110,8 +110,23 @@ def product_sql(g):
     sql += ('\nCREATE TABLE "CertifLOT6" ("CODEID" VARCHAR(6) COLLATE NOCASE, "TYPOLOGIE" VARCHAR(30), '
             '"DEBITnominal" VARCHAR(10), "DEBITmax" VARCHAR(10), "DEBITref" VARCHAR(10), "FABRICANT" VARCHAR(40), '
             '"FOURNISSEUR" VARCHAR(40), "RENDTHERM" VARCHAR(10), "SFPINT" VARCHAR(10));\n')
-    sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "DEBIT1" VARCHAR(10), '
-            '"REND1" VARCHAR(10), "WmaxFANS" VARCHAR(10));\n')
+    sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
+            '"ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, "MES_DEBIT_OUT" BOOLEAN, '
+            '"BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, "WmaxFANS" VARCHAR(20), '
+            + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n')
+    # Article codes of VTKM12 and VTKM08 units: an outside laboratory, the maker's own in lower
+    # case, one airflow that is no whole number, both current types; other codes have no row.
+    sql += g.inserts("CertifPEB", ["codeid", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
+                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
+                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], [
+        ("040000", "D", True, True, True, False, False, False, True, "2 x 340",
+         "3600", "2700", "1800", "900", "84", "85", "87", "89", "LABOEXTERNE"),
+        ("040001", "D", True, True, False, False, False, False, False, "2 x 340",
+         "3600", "1250,5", "1800", "900", "84", "85", "87", "89", "kvg"),
+        ("020000", "D", True, True, True, True, False, False, True, "2 x 170",
+         "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
+    ])
     return sql
 
 
@@ -349,6 +364,12 @@ OPTIONS = [
     ("372409", "KM-FLT08B", "99", False, "08", 0,
      ("Spare filter set 08 (old code)", "Jeu de filtres de rechange 08 (ancien code)",
       "Reservefilterset 08 (oude code)", "Ersatzfiltersatz 08 (alter Code)"), ""),
+    ("372230", "KM-IRS1", "180", False, "", 0,
+     ("IRS sound attenuator, supply", "Silencieux IRS, pulsion", "IRS-geluiddemper, toevoer", "IRS-Schalldämpfer, Zuluft"),
+     ""),
+    ("372231", "KM-IRS2", "180", False, "", 0,
+     ("IRS sound attenuator, extract", "Silencieux IRS, extraction", "IRS-geluiddemper, afvoer",
+      "IRS-Schalldämpfer, Abluft"), ""),
     ("372426", "KM-FLT26", "210", False, "26", 0,
      ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
 ]
@@ -416,3 +437,10 @@ DESCRIPTIONS = {
 }
 # Descriptions another program's rows already hold: only the program's column is set.
 SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "HR_ROT", "ANTIFREEZEKMStandard", "HR_BAextZEK6", "KWout"]
+
+# IRS rows of the shared component table: model, article (an option's id), dimensions A to D.
+IRS = [
+    ("VTKM08", "372230", "300", "250", "400", "200"),
+    ("VTKM12", "372230", "400", "300", "500", "250"),
+    ("VTKM12", "372231", "450", "300", "550", "250"),
+]
