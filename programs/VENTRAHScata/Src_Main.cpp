@@ -1,5 +1,6 @@
 #include "Src_Main.h"
 
+#include <algorithm>
 #include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
 #include <DmRecords.h>
@@ -486,7 +487,8 @@ void TFrm_Main::Prix() {
         in.idx = idx;
         in.choices = c;
         LineTexts l;
-        l.description = GetDescription(in, t);
+        const std::array<QString, 4> d = GetDescription(in, t);
+        std::copy(d.begin(), d.end(), l.description.begin());
         // The heater rows of the unit: pre-heater, post-heaters by kind; "IBA" alone no text.
         const QString post = wwRadioGroup8->title();
         l.markers = {{QStringLiteral("KW_IN"), wwRadioGroup1->itemText(1)},
