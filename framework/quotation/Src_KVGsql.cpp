@@ -462,7 +462,9 @@ crm::ArchiveResult TFrm_KVGsql::ArchiverEnPDF(QObject* Sender)
     in.comment2 = Edit10->text();
     in.validity = Edit7->text();
     in.modele = host().productText();
-    in.documentType = profile().archiveDocumentTypes.value(in.documentKind);
+    // A program's own archive text of the kind, by either of the profile's two ways.
+    if (in.documentKind < profile().archiveDocumentTypes.size())
+        in.documentType = profile().archiveDocumentTypes.value(in.documentKind);
     in.withPrices = profile().conditionFields;
     if (!in.withPrices) {
         in.paymentTerms.clear();
