@@ -88,10 +88,10 @@ inline bool writeTableFromCsv(const QString& csv, const QString& dbf, QString* e
         return fail(QStringLiteral("cannot be read"));
     const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
     std::vector<WriteColumn> cols;
-    for (const QString& spec : lines.value(0).trimmed().split(u';')) {
-        const QStringList p = spec.split(u':');
+    for (const QString& field : lines.value(0).trimmed().split(u';')) {
+        const QStringList p = field.split(u':');
         if (p.size() < 3 || p[1].size() != 1)
-            return fail(QStringLiteral("bad field ") + spec);
+            return fail(QStringLiteral("bad field ") + field);
         cols.push_back({p[0], p[1][0].toLatin1(), p[2].toInt(), p.size() > 3 ? p[3].toInt() : 0});
     }
     std::vector<QStringList> rows;
