@@ -30,6 +30,9 @@ public:
     // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use.
     QString ROTORType() const;
 
+protected:
+    QString ecodesignRotorType() const override { return ROTORType(); }
+
 private:
     void layout(const QString& choix, int nochoix, bool PEB);
     void technicalPart(const QString& choix, int nochoix);
