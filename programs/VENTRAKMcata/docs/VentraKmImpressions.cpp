@@ -187,47 +187,51 @@ void TFrm_Impressions::filterSectionPart(const QString& choix, int nochoix) {
 // ---------------------------------------------------------------------------------------
 // Page estimate
 
-int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
+int TFrm_Impressions::EstimateTechnicalHeight() {
     const kv::RotaryChoices& c = inputs.choices;
     auto block = [this](const QString& key) { return (m_doc.DescriptionLinesToFirstEmpty(key) + 1) * 8 + 12; };
+    int h = 48;
+    h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
+    h += block(keys().controlBox);
+    h += block(c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) h += block(QStringLiteral("ANTIFREEZEKMStandard"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) h += block(QStringLiteral("ANTIFREEZEKMPremium"));
+    if (c.antifreeze == 0) h += block(keys().antifreezeDisabled);
+    if (c.postHeating == 2 || c.postHeating == 3) h += block(keys().heaterOut);
+    if (c.postHeating == 1) h += block(keys().hotWaterCoil);
+    if (c.prefilter) h += block(keys().preFilter);
+    h += block(keys().filter);
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; }))
+        h += block(QStringLiteral("CTsmo0_2"));
+    if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
+    if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
+    if (c.small) h += 18;
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
+    if (c.mounting == 1) h += 18;
+    return h;
+}
+
+int TFrm_Impressions::EstimatePriceHeight() {
+    const auto cells = kv::GridCells(m_cat.S.StringGridDetail, 14);
+    const int r = kv::doc::CountCodes(cells);
+    int h = 144 + (r + 2) / 3 * 8 + 14;
+    if (!m_dm.S.CodeBarreQC.isEmpty()) h += 38;
+    h += r * 8 + 24;
+    const qsizetype len = kv::AccessoiresListe(m_dm.S).size();
+    const int b = kv::doc::CountWithQuantity(kv::AccessoiresBase(m_dm.S), len);
+    if (b > 0) h += b * 8 + 24;
+    h += 52;
+    const int o = kv::doc::CountWithQuantity(kv::AccessoiresOption(m_dm.S), len);
+    if (o > 0) h += o * 8 + 24;
+    if (CheckIRSinOption()) h += 114;
+    return h;
+}
+
+int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
     int p1 = 0, p2 = 0;
-    if (nochoix == kOffre || nochoix == kFicheTechnique) {
-        int h = 48;
-        h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
-        h += block(keys().controlBox);
-        h += block(c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
-        if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) h += block(QStringLiteral("ANTIFREEZEKMStandard"));
-        if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) h += block(QStringLiteral("ANTIFREEZEKMPremium"));
-        if (c.antifreeze == 0) h += block(keys().antifreezeDisabled);
-        if (c.postHeating == 2 || c.postHeating == 3) h += block(keys().heaterOut);
-        if (c.postHeating == 1) h += block(keys().hotWaterCoil);
-        if (c.prefilter) h += block(keys().preFilter);
-        h += block(keys().filter);
-        if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; }))
-            h += block(QStringLiteral("CTsmo0_2"));
-        if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
-        if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
-        if (c.small) h += 18;
-        if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
-        if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
-        if (c.mounting == 1) h += 18;
-        p1 = pagesOf(h) + 1;
-    }
-    if (nochoix == kOffre || nochoix == kFicheTechnique || nochoix == kBonCommande) {
-        const auto cells = kv::GridCells(m_cat.S.StringGridDetail, 14);
-        const int r = kv::doc::CountCodes(cells);
-        int h = 144 + (r + 2) / 3 * 8 + 14;
-        if (!m_dm.S.CodeBarreQC.isEmpty()) h += 38;
-        h += r * 8 + 24;
-        const qsizetype len = kv::AccessoiresListe(m_dm.S).size();
-        const int b = kv::doc::CountWithQuantity(kv::AccessoiresBase(m_dm.S), len);
-        if (b > 0) h += b * 8 + 24;
-        h += 52;
-        const int o = kv::doc::CountWithQuantity(kv::AccessoiresOption(m_dm.S), len);
-        if (o > 0) h += o * 8 + 24;
-        if (CheckIRSinOption()) h += 114;
-        p2 = pagesOf(h);
-    }
+    if (nochoix == kOffre || nochoix == kFicheTechnique) p1 = pagesOf(EstimateTechnicalHeight()) + 1;
+    if (nochoix == kOffre || nochoix == kFicheTechnique || nochoix == kBonCommande) p2 = pagesOf(EstimatePriceHeight());
     int result = p1 + p2;
     if (!m_cat.S.Mybatterie[kv::iBatterieExterne1].NVapplication.isEmpty()) result += 1; // BatterieNV2
     if (inputs.filterSection) result += 1;

@@ -20,6 +20,9 @@ public:
     // The page estimate of the blocks' heights (560 units a page); the headers print the
     // counting pass's real total.
     int GetNbrePage(int nochoix, bool PEB, bool LOT6);
+    // Its two heights in layout units, block by block: the technical part and the price part.
+    int EstimateTechnicalHeight();
+    int EstimatePriceHeight();
 
     void PrintHRROT2PDF(int start);
     void PrintAntigelPremiumPDF(int start);
