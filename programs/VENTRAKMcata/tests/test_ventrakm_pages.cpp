@@ -1,8 +1,12 @@
 // VENTRA KM's page estimate block by block, the production and damper blocks drawn alone and
-// read back, the schema page's labels by hand and the CSV article lists byte for byte.
+// read back, the schema page's labels by hand, the CSV article lists byte for byte, the data
+// sheet by model and language and the quotation form's in-use test.
 #include "VentraKmDocFixture.h"
 
+#include <CatalogueOffer.h>
 #include <KvSys.h>
+
+#include <QThread>
 
 #include <QDateTime>
 
@@ -348,6 +352,62 @@ TEST(VentraKmPages, CsvListsByteForByteAroundTheDateOfTheCodeRule) {
     EXPECT_FALSE(host.exportCsv(stem, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(stem + "_IdBase.csv"));
+}
+
+TEST(VentraKmPages, DataSheetOfTheModelInTheUsersLanguage) {
+    Docs d;
+    struct Case {
+        const char* model;
+        int langue;
+        const char* file;
+    };
+    const Case cases[] = {{"VTKM12", 1, "VTKM12.pdf"},   {"VTKM12", 2, "VTKM12_fr.pdf"}, {"VTKM12", 3, "VTKM12.pdf"},
+                          {"VTKM08", 2, "VENTRA_KM.pdf"}, {"VTKM26", 1, "VENTRA_KM.pdf"}};
+    ventrakm::VentraKmQuotationHost host(*d.f, 8000);
+    for (const Case& c : cases) {
+        d.pr.dm().S.ModeleHR = c.model;
+        d.pr.dm().setLangueID(c.langue);
+        const QString pdf = d.dir.filePath(QString("%1_%2.pdf").arg(c.model).arg(c.langue));
+        QStringList opened;
+        QString error;
+        ASSERT_TRUE(host.afterPdf(pdf, [&](const QUrl& u) { opened << u.toLocalFile(); }, error)) << error.toStdString();
+        const QString copy = datasheetTarget(pdf);
+        EXPECT_EQ(opened, QStringList{copy}) << c.model << " " << c.langue;
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.model;
+        QFile source(d.pr.tree.programDir + "Cata/" + c.file);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), source.readAll()) << c.model << " " << c.langue << " " << c.file;
+    }
+    d.pr.dm().setLangueID(1);
+}
+
+TEST(VentraKmPages, PdfInUseOrItsDataSheetInUseWritesNothing) {
+    for (const char* held : {"offer.pdf", "offer_Datasheet.pdf"}) {
+        Docs d;
+        const QString pdf = d.dir.filePath("offer.pdf");
+        const QString busy = d.dir.filePath(held);
+        QFile(busy).open(QIODevice::WriteOnly);
+        QProcess holder;
+        holder.start("bash", {"-c", "exec 3>>\"$0\"; sleep 20", busy});
+        ASSERT_TRUE(holder.waitForStarted());
+        for (int i = 0; i < 100 && !isFileInUse(busy); ++i) QThread::msleep(20);
+        ASSERT_TRUE(isFileInUse(busy));
+        ventrakm::VentraKmQuotationHost host(*d.f, 8000);
+        kv::quotation::QuotationUi ui;
+        QStringList messages;
+        ui.message = [&](QWidget*, const QString& t) { messages << t; };
+        ui.savePdfFile = [&](QWidget*) { return pdf; };
+        ui.openUrl = [](const QUrl&) {};
+        auto q = kv::quotation::createPlainQuotationForm(d.pr.dm(), host, ui, d.f.get(), "8000,00");
+        q->show();
+        QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+        holder.kill();
+        holder.waitForFinished();
+        EXPECT_EQ(messages, QStringList{d.T("txt0852")}) << held;
+        EXPECT_EQ(QFileInfo(pdf).size(), 0) << held; // the document was not written
+        EXPECT_TRUE(q->isVisible()) << held;
+    }
 }
 
 int main(int argc, char** argv) {
