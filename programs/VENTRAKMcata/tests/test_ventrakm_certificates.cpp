@@ -326,6 +326,62 @@ TEST(VentraKmCertificates, AssessmentSheetHasItsFixedContentForEveryUnit) {
     EXPECT_TRUE(d.pr.dialogs.seen[0].contains("mylogo.png"));
 }
 
+TEST(VentraKmCertificates, IrsBlockKeepsItsHeightWhateverItLists) {
+    Docs d;
+    struct Case {
+        int base, option; // entries of the size's two IRS pieces in the two lists
+        int lines;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{11, 0, 11}, Case{10, 3, 13}}) {
+        auto& s = d.pr.dm().S;
+        AccessoiresBase(s) = QVector<MyAccessories>(16);
+        AccessoiresOption(s) = QVector<MyAccessories>(16);
+        for (int i = 0; i < c.base; ++i) AccessoiresBase(s)[i].id = "372231";
+        for (int i = 0; i < c.option; ++i) AccessoiresOption(s)[i].id = "372230";
+        AccessoiresBase(s)[15].id = "999999"; // not an IRS piece
+        BlockPrinter b(d.pr.dm(), d.f->documentInputs());
+        int height = 0;
+        const QString file = d.dir.filePath(QString("irs%1_%2.pdf").arg(c.base).arg(c.option));
+        ASSERT_TRUE(b.draw(file, [&] {
+            const int y = b.Ligne;
+            b.PrintDetailIRS(b.Ligne);
+            height = b.Ligne - y;
+        }));
+        EXPECT_EQ(height, 110) << c.base; // the frame's fixed height: lines past ten lie below it
+        const QString t = pdfText(file);
+        EXPECT_TRUE(t.contains(d.T("txt0055") + " - IRS"));
+        EXPECT_TRUE(t.contains("IDcode"));
+        EXPECT_EQ(int(t.count(QRegularExpression("372231\\s+450\\s+300\\s+550\\s+250"))), c.base) << c.base;
+        EXPECT_EQ(int(t.count(QRegularExpression("372230\\s+400\\s+300\\s+500\\s+250"))), c.option) << c.option;
+        EXPECT_FALSE(t.contains("999999"));
+    }
+    EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString(); // IRS drawing found
+}
+
+TEST(VentraKmCertificates, IrsBlockWithoutItsDrawingSaysSoOnceAndCompletes) {
+    Docs d;
+    QFile::remove(d.pr.tree.programDir + "Drawings/IRS.svg");
+    auto& s = d.pr.dm().S;
+    AccessoiresBase(s) = QVector<MyAccessories>(4);
+    AccessoiresOption(s) = QVector<MyAccessories>(4);
+    AccessoiresBase(s)[0].id = "372231";
+    const QString t = sheet(d, "irs_nodrawing.pdf", [](BlockPrinter& b) {
+        b.PrintDetailIRS(b.Ligne);
+        b.PrintDetailIRS(b.Ligne);
+    });
+    EXPECT_EQ(int(t.count("372231")), 2);
+    ASSERT_EQ(d.pr.dialogs.seen.size(), 1);
+    EXPECT_TRUE(d.pr.dialogs.seen[0].contains("IRS")) << d.pr.dialogs.seen[0].toStdString();
+}
+
+TEST(VentraKmCertificates, SoundTableSettingsLineWithoutTestRoomValues) {
+    Docs d;
+    for (const char* v : {"R", "Config", "Z"}) d.pr.dm().settings().writeString("VENTRA KM Serie\\SoundTestRoom", v, "");
+    const QString t = sheet(d, "sound_empty.pdf", [](BlockPrinter& b) { b.PrintSoundLevelPDF(b.Ligne); });
+    EXPECT_TRUE(t.contains("(RF=/DF=/ZF=)-(dB re. 20")) << t.toStdString();
+    EXPECT_EQ(int(t.count("0,0")), 10);
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #include "VentraKmDocFixture.h"
 
 #include <CatalogueOffer.h>
+#include <KvNumber.h>
 #include <KvSys.h>
 
 #include <QThread>
@@ -286,6 +287,32 @@ TEST(VentraKmPages, SchemaLabelsFollowTheHand) {
         EXPECT_TRUE(order(c.leftTop, c.rightTop)) << c.hand;
         EXPECT_TRUE(order(c.leftBottom, c.rightBottom)) << c.hand;
     }
+}
+
+TEST(VentraKmPages, OutdoorMountingAddsTheRoofToTheBodyWeight) {
+    Docs d;
+    // The weights of the schema page, in the order drawn (left sides, body, right sides).
+    auto weights = [&](int mounting) {
+        CatalogueDocInputs in = d.f->documentInputs();
+        in.choices.mounting = mounting;
+        BlockPrinter b(d.pr.dm(), in);
+        const QString file = d.dir.filePath(QString("roof%1.pdf").arg(mounting));
+        EXPECT_TRUE(b.draw(file, [&] { b.PrintSchemaVTKMPDF(b.Ligne); }));
+        QList<double> out;
+        static const QRegularExpression kg("(\\d+,\\d) kg");
+        for (auto it = kg.globalMatch(pdfRaw(file)); it.hasNext();) out << strToFloat(it.next().captured(1));
+        return out;
+    };
+    const QList<double> indoor = weights(0), outdoor = weights(1);
+    ASSERT_EQ(indoor.size(), outdoor.size());
+    ASSERT_FALSE(indoor.isEmpty());
+    int changed = 0;
+    for (qsizetype i = 0; i < indoor.size(); ++i)
+        if (indoor[i] != outdoor[i]) {
+            ++changed;
+            EXPECT_DOUBLE_EQ(outdoor[i] - indoor[i], 25.0); // VTKM12's roof row, drawing number base + 999
+        }
+    EXPECT_EQ(changed, 1);
 }
 
 TEST(VentraKmPages, CsvListsByteForByteAroundTheDateOfTheCodeRule) {
