@@ -358,9 +358,30 @@ TEST(VentraKmCertificates, IrsBlockKeepsItsHeightWhateverItLists) {
     EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString(); // IRS drawing found
 }
 
+TEST(VentraKmCertificates, QuotationWithAnIrsPieceAndThePebBoxEndsWithTheCertificate) {
+    Docs d;
+    auto& s = d.pr.dm().S;
+    const qsizetype n = AccessoiresListe(s).size();
+    AccessoiresBase(s) = QVector<MyAccessories>(n);
+    AccessoiresOption(s) = QVector<MyAccessories>(n);
+    AccessoiresOption(s)[0].id = "372230";
+    AccessoiresOption(s)[0].quantite = "1";
+    const QString pdf = d.print(0, true, "irs_peb.pdf");
+    const QStringList p = pages(pdfText(pdf));
+    ASSERT_GE(p.size(), 3);
+    EXPECT_TRUE(p.last().contains(d.T("txt0673"))) << p.last().toStdString();
+    EXPECT_TRUE(p.last().contains(d.f->StringGridDetail->cell(1, 0)));
+    EXPECT_FALSE(p.last().contains(d.T("txt0055") + " - IRS"));
+    EXPECT_TRUE(p[p.size() - 2].contains(d.T("txt0055") + " - IRS"));
+    EXPECT_TRUE(p[p.size() - 2].contains(QRegularExpression("372230\\s+400\\s+300\\s+500\\s+250")));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 TEST(VentraKmCertificates, IrsBlockWithoutItsDrawingSaysSoOnceAndCompletes) {
     Docs d;
-    QFile::remove(d.pr.tree.programDir + "Drawings/IRS.svg");
+    for (const char* folder : {"Drawings/", "Drawings/docs/"})
+        for (const char* ext : {"svg", "png", "wmf"})
+            QFile::remove(d.pr.tree.programDir + folder + "IRS." + ext);
     auto& s = d.pr.dm().S;
     AccessoiresBase(s) = QVector<MyAccessories>(4);
     AccessoiresOption(s) = QVector<MyAccessories>(4);
