@@ -20,15 +20,13 @@ public:
     // The page estimate of the blocks' heights (560 units a page); the headers print the
     // counting pass's real total.
     int GetNbrePage(int nochoix, bool PEB, bool LOT6);
-    // Its two heights in layout units, block by block: the technical part and the price part.
+    // The technical part's height in layout units, block by block (the price part's is the
+    // catalogue form's PricePartHeight).
     int EstimateTechnicalHeight();
-    int EstimatePriceHeight();
 
     void PrintHRROT2PDF(int start);
     void PrintAntigelPremiumPDF(int start);
     void PrintAntigelStandardPDF(int start, int MethodeAntigel);
-    void PrintAntigelDisclaimerPDF(int start);
-    void PrintT2TB2PDF(int start, int nochoix);
 
     // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use.
     QString ROTORType() const;
@@ -39,9 +37,6 @@ protected:
 private:
     void layout(const QString& choix, int nochoix, bool PEB);
     void technicalPart(const QString& choix, int nochoix);
-    void pricePart(const QString& choix, int nochoix);
-    void coilSectionPart(const QString& choix, int nochoix);
-    void filterSectionPart(const QString& choix, int nochoix);
 };
 
 } // namespace ventrakm

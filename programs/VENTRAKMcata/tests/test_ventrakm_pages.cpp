@@ -113,7 +113,7 @@ TEST(VentraKmPages, EstimateOfThePricePartAndItsPages) {
     s.CodeBarreQC.clear();
     auto price = [&] {
         ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
-        return e.EstimatePriceHeight();
+        return e.PricePartHeight();
     };
     // 7 codes: 144 + 3 × 8 + 14, 7 × 8 + 24, the summary's 52.
     EXPECT_EQ(price(), 314);
@@ -138,7 +138,7 @@ TEST(VentraKmPages, EstimateOfThePricePartAndItsPages) {
     grid.lines.clear();
     for (int i = 1; i <= 12; ++i) grid.lines << line(QString("0400%1").arg(i, 2, 10, QChar('0')), "Line");
     ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
-    const int h = e.EstimatePriceHeight();
+    const int h = e.PricePartHeight();
     EXPECT_EQ(h, 144 + 4 * 8 + 14 + 38 + 12 * 8 + 24 + 40 + 52 + 40 + 114);
     EXPECT_EQ(e.GetNbrePage(2, false, false), 2);
 }
