@@ -213,6 +213,10 @@ void CatalogueImpressions::PrintPricePart(const QString& choix, int nochoix) {
 
 int CatalogueImpressions::PricePartPages(int nochoix) {
     if (nochoix != kOffre && nochoix != kFicheTechnique && nochoix != kBonCommande) return 0;
+    return (PricePartHeight() + 559) / 560;
+}
+
+int CatalogueImpressions::PricePartHeight() {
     const int r = doc::CountCodes(GridCells(m_cat.S.StringGridDetail, kDetailRows));
     int h = 144 + (r + 2) / 3 * 8 + 14;
     if (!m_dm.S.CodeBarreQC.isEmpty()) h += 38;
@@ -224,7 +228,7 @@ int CatalogueImpressions::PricePartPages(int nochoix) {
     const int o = doc::CountWithQuantity(AccessoiresOption(m_dm.S), len);
     if (o > 0) h += o * 8 + 24;
     if (CheckIRSinOption()) h += 114;
-    return (h + 559) / 560;
+    return h;
 }
 
 void CatalogueImpressions::PrintCoilSectionPart(const QString& choix, int nochoix) {

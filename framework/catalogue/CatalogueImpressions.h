@@ -21,6 +21,8 @@
 
 #include <DocBlocks.h>
 #include <DocSession.h>
+#include <EcodesignFigures.h>
+#include <EcodesignSheet.h>
 #include <PdfKit.h>
 #include <QuotationHost.h>
 
@@ -135,6 +137,34 @@ public:
     std::array<std::array<float, 9>, 5> SoundLw{}, SoundLwA{};
     std::array<float, 9> SoundLpA{};
 
+    // --- Ecodesign sheets and compliance (page routines; the drivers do not place them) ---
+    // The information sheet of the unit's CertifLOT6 row (article code, bound): heading, the
+    // table of its typology (txt0745 / txt0746 non-residential, txt0747 / txt0748
+    // residential, exact), footnote txt0753. Moves PosY, leaves Ligne.
+    void PrintCertificatLOT6PDF(int start);
+    void PrintCertificatLOT6_UVNR_UVDF_PDF(int start);
+    void PrintCertificatLOT6_UVR_UVDF_PDF(int start);
+    // The sheet at the working point: the seven rows (limit and verdict as the machine presets
+    // of "<title>\Customize" allow), with GRAPHLOT6 the area graph when its file exists.
+    void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(int start, bool GRAPHLOT6);
+    // The unit meets the SFPint limit and the minimum efficiency; false when a figure is
+    // missing (the catalogues have no exchanger calculation, so it is false there).
+    bool CheckLOT6Compliance();
+    // Dry thermal efficiency (%) and exchanger drop (Pa, "Pulsion" or "Extraction") at the
+    // airflows (m³/h); the catalogues have no exchanger calculation: empty texts.
+    virtual QString Get_GS_RendThSec_auPtFct(const QString& DebitExt, const QString& DebitInt);
+    virtual QString Get_GS_dPa_auPtFct(const QString& DebitExt, const QString& DebitInt, const QString& PulsionExtraction);
+    // SFPint in W/(m³/s) at the airflows, a whole number; "0" on any failure.
+    QString Get_SFPint_auPtFct(const QString& DebitExt, const QString& DebitInt);
+    // The figures of the working-point sheet (a figure that cannot be computed: "-").
+    eco::ComplianceFigures LOT6Figures();
+    // The area graph: Drawings\EcodesignArea + model + wheel type + fan maker + " 2018.png".
+    QString EcodesignAreaFile();
+    // Fan input powers at the working point, W (nothing sets them in the catalogues).
+    double PuissanceVentiloPulsion = 0.0, PuissanceVentiloExtraction = 0.0;
+    // The building-product assessment sheet (fixed content, logoSundaHus).
+    void PrintCertificatSundaHusPDF(int start);
+
     // --- external coil and filter section pages ---
     void PrintBAextEntetePDF(const QString& choix, int start) { sectionHeader(choix, start, false); }
     void PrintBAextSchemaPDF(int start) { sectionSchema(start, false); }
@@ -172,6 +202,8 @@ public:
     virtual QString TensionKW() const;
 
     doc::DocSession& session() { return m_doc; }
+    // The price part's height of the estimate in layout units, block by block.
+    int PricePartHeight();
 
 protected:
     // The parts every range's document shares, in the range driver's order:
@@ -210,6 +242,12 @@ protected:
     void breakFor(const QString& choix, int nochoix, int height);
     bool ficheTechnique() const;
     QString T(const QString& key) { return m_doc.T(key); }
+    // The wheel type of the area graph's name (empty in ranges without one).
+    virtual QString ecodesignRotorType() const { return m_cat.S.ROTORtypeHR; }
+    eco::CertificateData certificateData();
+    eco::CertifLOT6Row certifLOT6Row();
+    eco::SfpIntInputs sfpIntInputs(const QString& DebitExt, const QString& DebitInt, bool* ok);
+    eco::Figure sfpIntAt(const QString& DebitExt, const QString& DebitInt);
     doc::DocContext ctx();
     PdfKit& kit() { return *m_kit; }
     const CatalogueDocKeys& keys() const { return m_cat.profile().docKeys; }

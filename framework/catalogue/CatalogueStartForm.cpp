@@ -1,5 +1,7 @@
 #include "CatalogueStartForm.h"
 
+#include "CatalogueImpressions.h"
+
 #include <EcodesignFigures.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
@@ -180,10 +182,10 @@ void CatalogueStartForm::backgroundMoved() {
 }
 
 QString CatalogueStartForm::CalculLOT6Compliance() {
-    // No working-point figures: the check gives no verdict, which reads as not compliant.
-    const eco::ComplianceFigures f = eco::Compliance(eco::ComplianceInputs{});
+    // The printing form's check; without working-point figures it reads as not compliant.
     TDM1& dm = m_cat.dm();
-    return dm.Text(f.compliant.value_or(false) ? QStringLiteral("txt0086") : QStringLiteral("txt0087"));
+    CatalogueImpressions printing(dm, CatalogueDocInputs{});
+    return dm.Text(printing.CheckLOT6Compliance() ? QStringLiteral("txt0086") : QStringLiteral("txt0087"));
 }
 
 void CatalogueStartForm::PanelModelOnClick() {

@@ -73,7 +73,7 @@ ComplianceFigures Compliance(const ComplianceInputs& in)
 {
     ComplianceFigures out;
     out.etaMin = intToStr(kMinThermalEfficiency);
-    out.etaT = WholeText(in.etaT);
+    out.etaT = !in.etaT.ok ? kNotAvailable : in.etaTText.isEmpty() ? WholeText(in.etaT) : in.etaTText;
     std::optional<double> eta, bonus;
     if (in.etaT.ok) eta = back(out.etaT);
     if (eta) {

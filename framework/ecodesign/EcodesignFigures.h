@@ -62,6 +62,9 @@ Figure SfpInt(const SfpIntInputs& in);
 // Inputs of the compliance page.
 struct ComplianceInputs {
     Figure etaT;    // dry thermal efficiency of the exchanger, %
+    // ηt as the program's routine gave it, printed and read back as it stands (a program whose
+    // routine returns a text); empty: ηt prints as its whole number.
+    QString etaTText;
     Figure sfpInt;  // W/(m³/s)
     Figure airflow; // supply airflow q, m³/h
     QString filterSupply, filterExtract; // filter classes ("F7", "M5", "G4", ...)

@@ -107,9 +107,15 @@ std::vector<Group> nonResidentialHead(DocPen& p, const CertifLOT6Row& row)
     return g;
 }
 
-Group soundRow(DocPen& p, const CertifLOT6Row& row, const QColor& fill)
+// The casing's sound power of the column given (none: an empty value).
+QString sound(const CertifLOT6Row& row, const QString& column)
 {
-    return one(p.T(QStringLiteral("txt0742")) + QStringLiteral(" (dBA)"), true, fill, row.value(QStringLiteral("dBACAISSON")),
+    return column.isEmpty() ? QString() : row.value(column);
+}
+
+Group soundRow(DocPen& p, const CertifLOT6Row& row, const QColor& fill, const QString& column)
+{
+    return one(p.T(QStringLiteral("txt0742")) + QStringLiteral(" (dBA)"), true, fill, sound(row, column),
                QStringLiteral("@ ") + p.T(QStringLiteral("txt0736")));
 }
 
@@ -150,32 +156,34 @@ void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int 
     p.font(8);
 }
 
-void PrintCertificatLOT6_UVNR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start)
+void PrintCertificatLOT6_UVNR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start,
+                                       const QString& soundColumn)
 {
     DocPen p(ctx);
     p.PosBloc() = start + 30;
     std::vector<Group> g = nonResidentialHead(p, row);
     g.push_back(one(p.T(QStringLiteral("txt0741")) + QStringLiteral(" (%)"), true, face(), row.value(QStringLiteral("FUITESint")),
                     QStringLiteral("@ 250 Pa")));
-    g.push_back(soundRow(p, row, silver()));
+    g.push_back(soundRow(p, row, silver(), soundColumn));
     g.push_back(filterRows(p, row, face()));
     g.push_back(one(p.T(QStringLiteral("txt0744")), false, silver(), web));
     drawTable(p, g, p.PosBloc());
 }
 
 void PrintCertificatLOT6_UVNR_UVDF_Sans_EATR_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web,
-                                                 int start)
+                                                 int start, const QString& soundColumn)
 {
     DocPen p(ctx);
     p.PosBloc() = start + 30;
     std::vector<Group> g = nonResidentialHead(p, row);
-    g.push_back(soundRow(p, row, face()));
+    g.push_back(soundRow(p, row, face(), soundColumn));
     g.push_back(filterRows(p, row, silver()));
     g.push_back(one(p.T(QStringLiteral("txt0744")), false, face(), web));
     drawTable(p, g, p.PosBloc());
 }
 
-void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start)
+void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start,
+                                      const QString& soundColumn)
 {
     DocPen p(ctx);
     p.PosBloc() = start + 30;
@@ -205,7 +213,7 @@ void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row,
     g.push_back(one(t("txt0767"), true, face(), v("CLASSEenergetique")));
     g.push_back(one(t("txt0740"), true, silver(), v("FUITESext"), QStringLiteral("EN 13141-7")));
     g.push_back(one(t("txt0741"), true, face(), v("FUITESint"), QStringLiteral("EN 13141-7")));
-    g.push_back(one(t("txt0742") + QStringLiteral(" (dBA)"), false, silver(), v("dBACAISSON")));
+    g.push_back(one(t("txt0742") + QStringLiteral(" (dBA)"), false, silver(), sound(row, soundColumn)));
     g.push_back(one(t("txt0744"), false, face(), web));
     drawTable(p, g, p.PosBloc());
 }
@@ -216,9 +224,9 @@ void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const 
     PrintCertificatEntetePDF(ctx, data, start, QStringLiteral("txt0857"));
     const QString typologie = row.value(QStringLiteral("TYPOLOGIE"));
     if (!typologie.isEmpty() && data.nonResidential.contains(typologie))
-        PrintCertificatLOT6_UVNR_UVDF_PDF(ctx, row, data.web, p.PosBloc());
+        PrintCertificatLOT6_UVNR_UVDF_PDF(ctx, row, data.web, p.PosBloc(), data.soundColumn);
     else if (!typologie.isEmpty() && data.residential.contains(typologie))
-        PrintCertificatLOT6_UVR_UVDF_PDF(ctx, row, data.web, p.PosBloc());
+        PrintCertificatLOT6_UVR_UVDF_PDF(ctx, row, data.web, p.PosBloc(), data.soundColumn);
     p.font(9);
     const int b = p.PosBloc();
     p.textBox(55, b + 446, 425, b + 456, p.T(QStringLiteral("txt0753")), HAlign::Left, VAlign::Top);
@@ -279,7 +287,7 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const Certificate
     }
     p.picture(graphFile, x1, y, x2, y + h, true);
     p.font(8);
-    p.textBox(x1, y + h, x2, y + 20 + h, p.T(QStringLiteral("txt0020")) + QStringLiteral(" (m³/h)"), HAlign::Center,
+    p.textBox(x1, y + h, x2, y + 20 + h, p.T(QStringLiteral("txt0020")) + data.graphAirflowUnit, HAlign::Center,
               VAlign::Middle);
     ctx.kit->setFontAngle(90);
     p.text(x1 - 15, y + h * 280.0 / 390.0, p.T(QStringLiteral("txt0580")) + QStringLiteral(" (Pa)"));

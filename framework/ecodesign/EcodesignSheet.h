@@ -21,6 +21,11 @@ namespace kv::eco {
 inline const QString kTypologieNonResidential = QStringLiteral("txt0745");
 inline const QString kTypologieResidential = QStringLiteral("txt0747");
 
+// The sound power columns of the certificate rows: thermal class T3/TB2 (and the ranges with
+// one class) and T2/TB2.
+inline const QString kSoundColumn = QStringLiteral("dBACAISSON");
+inline const QString kSoundColumnT2TB2 = QStringLiteral("dBACAISSONt2tb2");
+
 // One CertifLOT6 row: columns read by name (any letter case) as the database returns them;
 // a missing row or column reads as an empty text.
 class CertifLOT6Row {
@@ -44,6 +49,11 @@ struct CertificateData {
     // table of the information sheet.
     QStringList nonResidential{kTypologieNonResidential};
     QStringList residential{kTypologieResidential};
+    // The column of the casing's sound power row (a range with two thermal classes names the
+    // column of the configured class; empty: the row has no value).
+    QString soundColumn = kSoundColumn;
+    // The airflow axis label of the area graph, after the airflow text.
+    QString graphAirflowUnit = QStringLiteral(" (m³/h)");
 };
 
 // The two machine presets of the compliance page. Missing or not a boolean: false, so the rows
@@ -62,15 +72,19 @@ void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int 
 // the footnote txt0753.
 void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const CertifLOT6Row& row, int start);
 
-// The three tables, top at start + 30; they leave PosBloc = start + 30.
-void PrintCertificatLOT6_UVNR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start);
-void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start);
+// The three tables, top at start + 30; they leave PosBloc = start + 30. The sound row prints
+// the row's `soundColumn`.
+void PrintCertificatLOT6_UVNR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start,
+                                       const QString& soundColumn = kSoundColumn);
+void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web, int start,
+                                      const QString& soundColumn = kSoundColumn);
 void PrintCertificatLOT6_UVNR_UVDF_Sans_EATR_PDF(DocContext& ctx, const CertifLOT6Row& row, const QString& web,
-                                                 int start);
+                                                 int start, const QString& soundColumn = kSoundColumn);
 
 // The compliance page at the operating point: header (txt0778), the seven rows (the limit and
 // the verdict only as the presets allow) and, when `graph` is true and `graphFile` names an
-// existing picture, the Ecodesign area graph with its axis labels. A picture too tall for the
+// existing picture, the Ecodesign area graph with its axis labels (the airflow axis: txt0020 and
+// the data's graphAirflowUnit). A picture too tall for the
 // page is drawn smaller so that it and its label end on the page.
 void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const CertificateData& data,
                                               const ComplianceFigures& figures, const CompliancePresets& presets,

@@ -1,5 +1,7 @@
 #include "LumeraImpressions.h"
 
+#include <CatalogueCertificates.h>
+
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -329,9 +331,9 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         m_kit->setOrientation(QPageLayout::Portrait);
         m_kit->newPage();
         Ligne = 10;
-        // The building-product sheet of the other languages is its own program's.
+        // The other languages get the building-product assessment sheet.
         if (m_dm.S.LangueID >= 1 && m_dm.S.LangueID <= 4) PrintCertificatPEBPDF(10);
-        else if (PrintCertificatSundaHusPDF) PrintCertificatSundaHusPDF(*this, 10);
+        else PrintCertificatSundaHusPDF(10);
     }
 }
 
@@ -562,6 +564,11 @@ float TFrm_Impressions::GetTailleBA(int nodessin1, int nodessin2) {
 void TFrm_Impressions::PrintVTHSBAPrixPDF(int start) {
     auto c = ctx();
     kv::doc::PrintHRzBAPrixPDF(c, priceView(), m_cond, m_ba, start);
+}
+
+void TFrm_Impressions::PrintCertificatSundaHusPDF(int start) {
+    auto c = ctx();
+    kv::PrintCertificatSundaHusPDF(c, kv::SundaHusValuesOf(m_doc), start);
 }
 
 void TFrm_Impressions::PrintCertificatPEBPDF(int start) {

@@ -100,9 +100,9 @@ public:
     void PrintPompeCondensatPDF(int start);
     void PrintVTHSBAVEXPDF(int start);
     void PrintVTHSBADetailPrixPDF(int start, int nbre);
-    // The building-product sheet of the languages outside 1 to 4: drawn by its own program;
-    // nothing here.
-    std::function<void(TFrm_Impressions&, int start)> PrintCertificatSundaHusPDF;
+    // The building-product assessment sheet of the languages outside 1 to 4 (the catalogues'
+    // shared sheet).
+    void PrintCertificatSundaHusPDF(int start);
 
     // Electric heaters of the configuration: antifreeze item 1 and electric post-heating.
     int NbreKW() const;

@@ -254,3 +254,25 @@ TEST(EcodesignCompliance, LimitWithThe2018CorrectionAroundTwoCubicMetresPerSecon
     in.filterSupply = in.filterExtract = QStringLiteral("M5");
     EXPECT_EQ(Compliance(in).limit, "975");
 }
+
+TEST(EcodesignCompliance, EfficiencyTextOfTheProgramIsPrintedAndReadAsItStands)
+{
+    // A routine that gives ηt as a text: 72,9 is below the minimum (E = −3), not the 73 of its
+    // whole number.
+    ComplianceInputs in = pageInputs(72.9, 500, 3600);
+    in.etaTText = QStringLiteral("72,9");
+    ComplianceFigures f = Compliance(in);
+    EXPECT_EQ(f.etaT, "72,9");
+    EXPECT_EQ(f.bonus, "-3");
+    EXPECT_EQ(f.limit, "947");
+    EXPECT_EQ(f.compliant, std::optional<bool>(false));
+    in.etaTText.clear();
+    f = Compliance(in);
+    EXPECT_EQ(f.etaT, "73");
+    EXPECT_EQ(f.bonus, "0");
+    EXPECT_EQ(f.compliant, std::optional<bool>(true));
+    // Unavailable: "-" whatever the text.
+    in.etaT = Figure::none();
+    in.etaTText = QStringLiteral("abc");
+    EXPECT_EQ(Compliance(in).etaT, "-");
+}

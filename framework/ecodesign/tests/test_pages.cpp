@@ -306,3 +306,48 @@ TEST(EcodesignCompliancePage, PositionsFromStartTen)
     EXPECT_NEAR(wordTop(pg.file, "T0786"), 310 + 4, 2);
     EXPECT_NEAR(wordTop(pg.file, "T0020"), 330 + 195 + 6, 2);
 }
+
+TEST(EcodesignSheet, SoundRowPrintsTheColumnOfTheThermalClassAndTheTypologiesOfTheProgram)
+{
+    struct Case {
+        const char* typology;
+        QString column;
+        const char* value; // the sound row's value ("" none)
+    };
+    const Case cases[] = {
+        {"txt0745", kSoundColumn, "50"},    {"txt0745", kSoundColumnT2TB2, "48"}, {"txt0746", kSoundColumnT2TB2, "48"},
+        {"txt0747", kSoundColumn, "50"},    {"txt0748", kSoundColumnT2TB2, "48"}, {"txt0745", QString(), ""},
+    };
+    for (const Case& c : cases) {
+        const bool res = QString(c.typology) == "txt0747" || QString(c.typology) == "txt0748";
+        CertifLOT6Row row = res ? residential() : nonResidential();
+        row.set("TYPOLOGIE", c.typology);
+        row.set("dBACAISSON", "50");
+        row.set("dBACAISSONt2tb2", "48");
+        CertificateData d = data();
+        d.nonResidential = {"txt0745", "txt0746"};
+        d.residential = {"txt0747", "txt0748"};
+        d.soundColumn = c.column;
+        Page pg;
+        ASSERT_TRUE(pg.begin());
+        PrintCertificatLOT6PDF(pg.ctx, d, row, 10);
+        ASSERT_TRUE(pg.end());
+        const QString line = lineWith(pdfText(pg.file), "T0742");
+        const QString head = res ? QStringLiteral("T0742 (dBA)") : QStringLiteral("T0742 (dBA) @ T0736");
+        EXPECT_EQ(line, (head + " " + c.value).trimmed()) << c.typology << " " << c.column.toStdString();
+        EXPECT_EQ(lineWith(pdfText(pg.file), res ? "T0754" : "T0726").isEmpty(), false) << c.typology;
+    }
+}
+
+TEST(EcodesignCompliancePage, GraphAirflowLabelOfTheProgram)
+{
+    QTemporaryDir dir;
+    const QString png = graphPicture(dir, 900, 600);
+    Page pg;
+    ASSERT_TRUE(pg.begin());
+    CertificateData d = data();
+    d.graphAirflowUnit = QStringLiteral(" (m³/h) - (l/s)");
+    PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(pg.ctx, d, figures(true), {}, 10, true, png);
+    ASSERT_TRUE(pg.end());
+    EXPECT_TRUE(pdfText(pg.file).contains("T0020 (m³/h) - (l/s)"));
+}

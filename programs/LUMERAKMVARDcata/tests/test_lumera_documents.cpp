@@ -219,6 +219,19 @@ TEST(LumeraDocuments, EnergyPerformanceCertificatePage) {
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 
+TEST(LumeraDocuments, LanguagesOutsideTheFourGetTheAssessmentSheet) {
+    Docs d;
+    d.pr.dm().settings().writeInteger("Commun\\User", "Languageid", 5);
+    const QString pdf = d.print(0, "sunda.pdf", true);
+    d.pr.dm().settings().writeInteger("Commun\\User", "Languageid", 1);
+    const QString page = pages(pdfText(pdf)).last();
+    EXPECT_TRUE(page.contains("2017-11-17")) << page.toStdString();
+    EXPECT_TRUE(page.contains("BSAB-Kod"));
+    EXPECT_TRUE(page.contains("Kalvor AB"));
+    EXPECT_FALSE(page.contains(d.pr.dm().Text("txt0673")));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 TEST(LumeraDocuments, CertificateLaboratoryNotesByLaboInAnyCase) {
     // LMKMt04 with the prefilter is "101011" (Labo "kvg"), LMKMt05's "201011" another laboratory.
     struct Case { const char* model; const char* note; bool firstNote; };

@@ -111,32 +111,34 @@ void TFrm_Impressions::technicalPart(const QString& choix, int nochoix) {
 // ---------------------------------------------------------------------------------------
 // Page estimate
 
-int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
+int TFrm_Impressions::EstimateTechnicalHeight() {
     const kv::RotaryChoices& c = inputs.choices;
     auto block = [this](const QString& key) { return (m_doc.DescriptionLinesToFirstEmpty(key) + 1) * 8 + 12; };
+    int h = 48;
+    h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
+    h += block(keys().controlBox);
+    h += block(c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) h += block(QStringLiteral("ANTIFREEZEKMStandard"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) h += block(QStringLiteral("ANTIFREEZEKMPremium"));
+    if (c.antifreeze == 0) h += block(keys().antifreezeDisabled);
+    if (c.postHeating == 2 || c.postHeating == 3) h += block(keys().heaterOut);
+    if (c.postHeating == 1) h += block(keys().hotWaterCoil);
+    if (c.prefilter) h += block(keys().preFilter);
+    h += block(keys().filter);
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; }))
+        h += block(QStringLiteral("CTsmo0_2"));
+    if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
+    if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
+    if (c.small) h += 18;
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
+    if (c.mounting == 1) h += 18;
+    return h;
+}
+
+int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
     int p1 = 0;
-    if (nochoix == kOffre || nochoix == kFicheTechnique) {
-        int h = 48;
-        h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
-        h += block(keys().controlBox);
-        h += block(c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
-        if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) h += block(QStringLiteral("ANTIFREEZEKMStandard"));
-        if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) h += block(QStringLiteral("ANTIFREEZEKMPremium"));
-        if (c.antifreeze == 0) h += block(keys().antifreezeDisabled);
-        if (c.postHeating == 2 || c.postHeating == 3) h += block(keys().heaterOut);
-        if (c.postHeating == 1) h += block(keys().hotWaterCoil);
-        if (c.prefilter) h += block(keys().preFilter);
-        h += block(keys().filter);
-        if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; }))
-            h += block(QStringLiteral("CTsmo0_2"));
-        if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
-        if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
-        if (c.small) h += 18;
-        if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
-        if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
-        if (c.mounting == 1) h += 18;
-        p1 = pagesOf(h) + 1;
-    }
+    if (nochoix == kOffre || nochoix == kFicheTechnique) p1 = pagesOf(EstimateTechnicalHeight()) + 1;
     int result = p1 + PricePartPages(nochoix);
     if (!m_cat.S.Mybatterie[kv::iBatterieExterne1].NVapplication.isEmpty()) result += 1; // BatterieNV2
     if (inputs.filterSection) result += 1;

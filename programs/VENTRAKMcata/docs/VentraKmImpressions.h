@@ -20,6 +20,9 @@ public:
     // The page estimate of the blocks' heights (560 units a page); the headers print the
     // counting pass's real total.
     int GetNbrePage(int nochoix, bool PEB, bool LOT6);
+    // The technical part's height in layout units, block by block (the price part's is the
+    // catalogue form's PricePartHeight).
+    int EstimateTechnicalHeight();
 
     void PrintHRROT2PDF(int start);
     void PrintAntigelPremiumPDF(int start);
@@ -27,6 +30,9 @@ public:
 
     // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use.
     QString ROTORType() const;
+
+protected:
+    QString ecodesignRotorType() const override { return ROTORType(); }
 
 private:
     void layout(const QString& choix, int nochoix, bool PEB);

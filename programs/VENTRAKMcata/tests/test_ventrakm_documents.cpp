@@ -2,137 +2,11 @@
 // page totals, the technical blocks by configuration, the options page, supply and production,
 // the estimate, the quotation forms' values and the road from the quotation button to the
 // saved PDF in real modal loops.
-#include "KvTestTree.h"
-
-#include <CatalogueData.h>
-#include <DmRecords.h>
-#include <KvUi.h>
-#include <ModelChart.h>
-#include <ProgramBlock.h>
-#include <QuotationOpen.h>
-#include <RotaryForm.h>
-#include <Src_DM1.h>
-#include <Src_Menu.h>
-#include <Src_Offert_a.h>
-#include <VentraKmImpressions.h>
-#include <VentraKmProfile.h>
-#include <VentraKmQuotation.h>
-
-#include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest/QTest>
-#include <gtest/gtest.h>
+#include "VentraKmDocFixture.h"
 
 using namespace kv;
+using namespace vkmtest;
 
-namespace {
-void copyFolder(const QString& from, const QString& to, const QStringList& filter = {}) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(filter, QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "VENTRA KM Catalog", "DatasVENTRAKMcata"};
-    ProgramProfile p;
-    ProgramRun run;
-    explicit Program(const QByteArray& machine = {}) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMcata", tree.programDir + "Drawings", {"*.svg"});
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/VENTRAKMcata", tree.programDir + "Cata");
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
-        p = ventrakm::ventraKmProfile();
-        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
-        start().show();
-        dialogs.seen.clear();
-    }
-    TDM1& dm() { return *run.DM1; }
-    CatalogueData& cat() { return CatalogueData::of(dm()); }
-    TFrm_Menu& start() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
-    std::unique_ptr<RotaryCatalogueForm> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<RotaryCatalogueForm>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-int pdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
-    return -1;
-}
-// The "x / N" fields of the page headers, in order.
-QStringList pageFields(const QString& text) {
-    QStringList out;
-    static const QRegularExpression re(QStringLiteral("Page :\\s+(\\d+)\\s*/\\s*(\\d+)"));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out << m.captured(1) + "/" + m.captured(2);
-    }
-    return out;
-}
-QStringList pages(const QString& text) { return text.split(u'\f', Qt::SkipEmptyParts); }
-
-struct Docs {
-    Program pr;
-    std::unique_ptr<RotaryCatalogueForm> f;
-    QTemporaryDir dir;
-    QStringList failures;
-    int estimate = 0;
-    explicit Docs(const QString& model = "VTKM12") {
-        f = pr.open(model);
-        pr.dm().S.ShowPrixAvecDetail = true;
-        pr.dm().S.ShowPrixBrut = true;
-        pr.dm().S.CoeffRemise = 1.0;
-        auto& c = pr.dm().S.MyConditions;
-        c.PB = "8000,00";
-        c.remise = "25";
-        c.quantite = "1";
-        c.devise = "EUR";
-    }
-    QString print(int kind, bool peb = false, const QString& name = "doc.pdf") {
-        f->computeAirPaths();
-        ventrakm::TFrm_Impressions d(pr.dm(), f->documentInputs());
-        const QString file = dir.filePath(name);
-        d.AllBox1.setChannel(PdfKit::Channel::Pdf);
-        d.AllBox1.setFileName(file);
-        d.AllBox1.setWantShow(false);
-        d.onFailure = [this](const QString& t) { failures << t; };
-        const QString choix[] = {"Offre de prix", "Fiche technique", "Bon de commande KVG"};
-        EXPECT_TRUE(d.PrintOffreVTKMPDF(choix[kind], kind, peb, false, false)) << failures.join("\n").toStdString();
-        estimate = d.GetNbrePage(kind, peb, false);
-        return file;
-    }
-    QString T(const char* key) { return pr.dm().Text(QString::fromLatin1(key)); }
-};
-} // namespace
 
 TEST(VentraKmDocuments, KindsCarryTheRealPageTotalAndTheirParts) {
     Docs d;
@@ -298,7 +172,14 @@ TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
     ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
     EXPECT_EQ(e.GetNbrePage(2, false, false), 1);
     EXPECT_EQ(e.GetNbrePage(2, true, false), 2);
-    EXPECT_EQ(e.GetNbrePage(2, true, true), 3); // no Ecodesign row: one page more only
+    // The Ecodesign pages: one more, and a second one for a non-residential row (txt0745 only).
+    struct Case { const char* code; int pages; };
+    for (Case c : {Case{"040000", 4}, Case{"040001", 3}, Case{"020000", 3}, Case{"050000", 3}}) {
+        d.articleCode(c.code);
+        ventrakm::TFrm_Impressions l(d.pr.dm(), d.f->documentInputs());
+        EXPECT_EQ(l.GetNbrePage(2, true, true), c.pages) << c.code;
+        EXPECT_EQ(l.GetNbrePage(2, false, true), c.pages - 1) << c.code;
+    }
     EXPECT_EQ(e.GetNbrePage(1, false, false), 3);
     EXPECT_EQ(e.GetNbrePage(0, false, false), 3);
 }
@@ -334,22 +215,6 @@ TEST(VentraKmDocuments, QuotationFormValues) {
     EXPECT_FALSE(q2->wwCheckBoxPEB->isChecked());
 }
 
-namespace {
-// The printing form with its blocks callable one by one on a document of its own.
-struct BlockPrinter : ventrakm::TFrm_Impressions {
-    using ventrakm::TFrm_Impressions::TFrm_Impressions;
-    bool draw(const QString& file, const std::function<void()>& blocks) {
-        AllBox1.setChannel(PdfKit::Channel::Pdf);
-        AllBox1.setFileName(file);
-        AllBox1.setWantShow(false);
-        return runJob("Offre de prix", kOffre, [&] {
-            NoPage = 1;
-            Ligne = PosY = 10;
-            blocks();
-        });
-    }
-};
-} // namespace
 
 TEST(VentraKmDocuments, CoilSectionPageWithErLinesOutlineAndPriceSummary) {
     Docs d("VTKM10");

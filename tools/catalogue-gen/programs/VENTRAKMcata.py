@@ -107,9 +107,40 @@ def product_sql(g):
     sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "VoltageKW", "NbreAlim", "AlimV1", "AlimA1",
                                 "AlimProt1", "AlimV2", "AlimA2", "AlimProt2"], arows)
 
-    sql += ('\nCREATE TABLE "CertifLOT6" ("CODEID" VARCHAR(6) COLLATE NOCASE, "TYPOLOGIE" VARCHAR(30), '
-            '"DEBITnominal" VARCHAR(10), "DEBITmax" VARCHAR(10), "DEBITref" VARCHAR(10), "FABRICANT" VARCHAR(40), '
-            '"FOURNISSEUR" VARCHAR(40), "RENDTHERM" VARCHAR(10), "SFPINT" VARCHAR(10));\n')
+    lot6 = ["CODEID", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC", "RENDTHERM", "DEBITnominal",
+            "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion", "VITESSEextraction", "PRESSIONextNom", "PDCintPulsion",
+            "PDCintExtraction", "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON", "dBACAISSONt2tb2",
+            "PERFENERGIEFILTREpulsion", "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax",
+            "DEBITref", "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
+    sql += ('\nCREATE TABLE "CertifLOT6" ("CODEID" VARCHAR(6) COLLATE NOCASE, '
+            + ", ".join(f'"{c}" VARCHAR(40)' for c in lot6[1:]) + ');\n'
+            'CREATE INDEX "CertifLOT6_CODEID" ON "CertifLOT6" (CODEID ASC);\n')
+
+    def lot6_row(code, typ, rend, sound, sound_t2):
+        residential = typ in ("txt0747", "txt0748")
+        v = {c: "" for c in lot6}
+        v.update(CODEID=code, TYPOLOGIE=typ, MOTORISATION="txt9080", TYPESRC="txt9723", RENDTHERM=rend,
+                 PUISSANCEelecABS="412", FUITESext="1,8", FUITESint="3,5", dBACAISSON=sound,
+                 dBACAISSONt2tb2=sound_t2)
+        if residential:
+            v.update(FOURNISSEUR="Kalvor Group", TYPEctrl="txt9083", FACTEURctrl="0,65", DEBITmax="1400",
+                     DEBITref="0,27", PRESSIONextRef="50", SPI="0,29", SECfr="-78,4", SECmoy="-40,2",
+                     SECch="-16,8", CLASSEenergetique="A")
+        else:
+            v.update(FABRICANT="Kalvor Group", DEBITnominal="0,64", SFPINT="815", VITESSEpulsion="1,92",
+                     VITESSEextraction="1,88", PRESSIONextNom="250", PDCintPulsion="142", PDCintExtraction="131",
+                     RENDstatVENTILO="61,5", PERFENERGIEFILTREpulsion="ePM1 55% (F7)",
+                     PERFENERGIEFILTREextraction="ePM10 50% (M5)")
+        return [v[c] for c in lot6]
+
+    # Article codes of the four typologies (VTKM12 hand 0 and 1, VTKM08, VTKM10), each with its
+    # casing sound power for both thermal classes; other codes have no row.
+    sql += g.inserts("CertifLOT6", lot6, [
+        lot6_row("040000", "txt0745", "81", "52", "50"),
+        lot6_row("040001", "txt0746", "80", "53", "51"),
+        lot6_row("020000", "txt0747", "84", "46", "44"),
+        lot6_row("030000", "txt0748", "83", "48", "47"),
+    ])
     sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
             '"ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, "MES_DEBIT_OUT" BOOLEAN, '
             '"BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, "WmaxFANS" VARCHAR(20), '
