@@ -1,0 +1,277 @@
+#include "CatalogueUnitForm.h"
+
+#include "CataloguePrices.h"
+
+#include <DmRecords.h>
+#include <MenuLayout.h>
+#include <OptionsForm.h>
+#include <Src_DM1.h>
+#include <Src_Plan.h>
+#include <ZoneHover.h>
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+} // namespace
+
+CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)),
+      m_bytes(bytes) {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 1018 + 300, 742); // groups off the client area lie on it beyond x 1018
+    Panel1->setAutoFillBackground(true);
+    QWidget* page = Panel1;
+    auto menu = [page](const QString& n) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(n);
+        b->setAutoRaise(true);
+        return b;
+    };
+    Menu1 = menu(QStringLiteral("Menu1"));
+    Menu3 = menu(QStringLiteral("Menu3"));
+    Menu2 = menu(QStringLiteral("Menu2"));
+    Menu5 = menu(QStringLiteral("Menu5"));
+    Menu6 = menu(QStringLiteral("Menu6"));
+    Menu4 = menu(QStringLiteral("Menu4"));
+    Menu7 = menu(QStringLiteral("Menu7"));
+    Menu7->hide();
+    Label1 = new QLabel(page);
+    Label1->hide();
+    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+
+    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
+    PanelDessin = new QWidget(page);
+    PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
+    Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
+    Image0->setMouseTracking(true);
+    hover = new zones::ZoneHover(page, Image0, this);
+    EditZoneImage0 = hover->edit();
+    EditZoneImage0->setText(QStringLiteral("0"));
+    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 700, 180, 30, page);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 630, 700, 180, 30, page);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 20, 700, 180, 30, page);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Plan"), 440, 700, 180, 30, page);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+
+    coilPanel = new CatalogueCoilPanel(m_cat, this);
+}
+
+QString CatalogueUnitForm::text(const QString& key) { return m_dm.findText(key).value_or(QString()); }
+
+void CatalogueUnitForm::setSilently(ui::RadioGroup* g, int item) {
+    auto click = std::move(g->OnClick);
+    g->OnClick = nullptr;
+    g->setItemIndex(item);
+    g->OnClick = std::move(click);
+}
+
+void CatalogueUnitForm::sizeAccessoryLists() {
+    auto& t = *m_dm.TblListeOPTIONS1;
+    const QString old = t.filter();
+    const db::Params oldParams = t.filterParams();
+    const bool oldFiltered = t.filtered();
+    t.close();
+    setCatalogueOptionFilter(t, m_cat.profile(), m_dm.S.ModeleHR);
+    int n = 0;
+    try {
+        t.open();
+        n = t.recordCount();
+        t.close();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    t.setFilter(old);
+    t.setFilterParams(oldParams);
+    t.setFiltered(oldFiltered);
+    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+}
+
+void CatalogueUnitForm::FormClose() {
+    if (m_closed) return;
+    m_closed = true;
+    InitNV();
+    m_cat.S.OptionsRemplies = false;
+    auto& c = m_cat.S.MyChoix;
+    const UnitChoiceBytes& b = m_bytes;
+    auto keep = [&c](int byte, int item) { c[size_t(byte)] = quint8(std::clamp(item, 0, 255)); };
+    keep(b.frost, wwRadioGroup1->itemIndex());
+    keep(b.mounting, wwRadioGroupHV->itemIndex());
+    keep(b.postHeating, wwRadioGroup8->itemIndex());
+    keep(b.fanControl, wwRadioGroupKitCA->itemIndex());
+    keep(b.externalCoil, wwRadioGroup9->itemIndex());
+    keep(b.coilApplication, coilPanel->wwRadioGroupBAC->itemIndex());
+    keep(b.coilLeft, coilPanel->wwRadioGroupBAL->itemIndex());
+    keep(b.coilRight, coilPanel->wwRadioGroupBAR->itemIndex());
+    keep(b.coilValves, coilPanel->wwRadioGroupBAV3V->itemIndex());
+    keep(b.coilMounting, coilPanel->wwRadioGroupBAVEX->itemIndex());
+    keep(b.hand, wwRadioGroupRL->itemIndex());
+    keep(b.climate, wwRadioGroupClimate->itemIndex());
+    keep(b.fan, wwRadioGroupFAN->itemIndex());
+    keep(b.pump, wwCheckBoxPompe->isChecked() ? 1 : 0);
+    keep(b.coilPump, coilPanel->wwCheckBoxBAPompe->isChecked() ? 1 : 0);
+}
+
+void CatalogueUnitForm::closeEvent(QCloseEvent* e) {
+    // While the coil page is in front the window offers no way out but the page's back button.
+    if (coilPanel->inFront()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    ProgramForm::closeEvent(e);
+}
+
+void CatalogueUnitForm::LangueFrame() {
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    QString title = tr_(m_cat.profile().titleKey, QString());
+    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
+        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
+    else
+        title += QStringLiteral(" Catalog");
+    setWindowTitle(title);
+    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
+    cap(Menu1, "txt0468");
+    cap(Menu2, "txt0006");
+    cap(Menu3, "txt0004");
+    cap(Menu4, "txt0005");
+    cap(Menu5, "txt0719");
+    cap(Menu6, "txt0789");
+    cap(Menu7, "txt0897");
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
+    MAJMenu();
+}
+
+void CatalogueUnitForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+
+void CatalogueUnitForm::InitAll() {
+    for (MySING& s : m_cat.S.MySING) InitSingul(s);
+    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
+}
+
+void CatalogueUnitForm::InitNV() {
+    for (Mybatterie& b : m_cat.S.Mybatterie) b = Mybatterie{};
+}
+
+void CatalogueUnitForm::showDrawing(int nodessin, int zone) {
+    const auto d = catalogueDrawing(m_dm, nodessin, zone);
+    if (!d) return;
+    const QString file = catalogueDrawingFile(m_dm, d->dessin);
+    auto cached = m_pictures.find(file);
+    if (cached == m_pictures.end() && !file.isEmpty()) {
+        try {
+            cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
+        } catch (const std::exception&) {
+            // a picture that cannot be read leaves the previous one
+        }
+    }
+    if (cached != m_pictures.end()) {
+        Image0->setPixmap(cached->second);
+        pictureShown = d->dessin;
+    }
+}
+
+void CatalogueUnitForm::fillGrid() {
+    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
+    StringGridDetail->setRowCountKeep(int(cells.size()));
+    StringGridDetail->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
+}
+
+void CatalogueUnitForm::optionsForm() {
+    if (showOptions) {
+        showOptions(*this);
+        return;
+    }
+    OptionsProfile p;
+    p.programColumn = m_cat.profile().productKey;
+    const CatalogueProfile cp = m_cat.profile();
+    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
+    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
+                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
+    p.numField = false;
+    // Under the ZOLVAK.ICO brand an option's label is its text alone.
+    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
+    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
+    ui::ExecModal(f);
+    f.FormCloseWork();
+}
+
+void CatalogueUnitForm::BitBtnWithColor2Click() { optionsForm(); }
+
+void CatalogueUnitForm::BitBtnWithColor5Click() {
+    const auto& lines = m_cat.S.StringGridDetail.lines;
+    showPlan(lines.isEmpty() ? QString() : lines[0].code);
+}
+
+void CatalogueUnitForm::showPlan(const QString& code) {
+    if (openPlan) {
+        openPlan(*this, code);
+        return;
+    }
+    PlanOptions o;
+    o.captionKey = m_cat.profile().titleKey;
+    o.captionSuffix = QStringLiteral(" Catalog");
+    o.rangeKey = m_cat.profile().titleKey;
+    o.rangeSuffix = QStringLiteral(" Serie");
+    o.planCode = [code](int) { return code; };
+    TFrm_Plan f(m_dm, o, this);
+    ui::ExecModal(f);
+}
+
+void CatalogueUnitForm::settings(SettingsForm form) {
+    if (openSettings) openSettings(*this, form);
+    else OpenSettingsForm(this, m_dm, form);
+}
+
+void CatalogueUnitForm::Menu2Click() {
+    settings(SettingsForm::Currency);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+    PrixBA();
+}
+
+void CatalogueUnitForm::Menu6Click() {
+    settings(SettingsForm::MarkUp);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+    PrixBA();
+}
+
+void CatalogueUnitForm::BitBtnWithColor1Click() {
+    m_dm.S.CodeBarreQC = GetBarCode();
+    CalculAccessoires(m_dm);
+    if (!m_cat.S.OptionsRemplies) {
+        BitBtnWithColor2Click();
+        m_cat.S.OptionsRemplies = true;
+        CalculAccessoires(m_dm);
+    }
+    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    if (openQuotation) openQuotation(*this, total);
+}
+
+void CatalogueUnitForm::BitBtnWithColor3Click() {
+    m_dm.S.GardeChoix = true;
+    InitNV();
+    close();
+}
+
+} // namespace kv
