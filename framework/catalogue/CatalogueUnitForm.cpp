@@ -1,5 +1,6 @@
 #include "CatalogueUnitForm.h"
 
+#include "CatalogueMixing.h"
 #include "CataloguePrices.h"
 
 #include <DmRecords.h>
@@ -272,6 +273,67 @@ void CatalogueUnitForm::BitBtnWithColor3Click() {
     m_dm.S.GardeChoix = true;
     InitNV();
     close();
+}
+
+std::optional<float> CatalogueUnitForm::CalculMelangeAirByPassModulant() {
+    QString gsType;
+    if (auto& hr = m_dm.TblHR1) {
+        hr->close();
+        hr->open();
+        if (hr->findKey({m_dm.S.ModeleHR})) gsType = hr->asString(QStringLiteral("GStype"));
+        hr->close();
+    }
+    const UnitDuty d = m_dm.S.unitDuty();
+    const MixingDuty duty{d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6};
+    return kv::CalculMelangeAirByPassModulant(
+        wwRadioGroupClimate->itemIndex(), duty, [&](const QStringList& texts) { m_cat.runExchanger(gsType, texts); },
+        m_cat.S.RecutechOutput);
+}
+
+CatalogueUnitDocInputs CatalogueUnitForm::documentInputs() {
+    CatalogueUnitDocInputs c;
+    c.fan = wwRadioGroupFAN->itemIndex();
+    c.frost = wwRadioGroup1->itemIndex();
+    c.climate = wwRadioGroupClimate->itemIndex();
+    c.postHeating = wwRadioGroup8->itemIndex();
+    c.externalCoil = wwRadioGroup9->itemIndex();
+    c.pump = wwCheckBoxPompe->isChecked();
+    const CatalogueCoilPanel& p = *coilPanel;
+    c.coilPump = p.wwCheckBoxBAPompe->isChecked();
+    c.coilMounting = p.wwRadioGroupBAVEX->itemIndex();
+    c.coilApplication = p.wwRadioGroupBAC->itemIndex();
+    c.coilLeft = p.wwRadioGroupBAL->itemIndex();
+    c.coilRight = p.wwRadioGroupBAR->itemIndex();
+    auto picture = [this](const ui::Image* image, const QString& dessin) {
+        return CoilPicture{dessin.isEmpty() ? QString() : catalogueDrawingFile(m_dm, dessin), image->width(),
+                           image->height()};
+    };
+    c.coilPicture = picture(p.ImageBAC, p.pictureBAC);
+    c.leftPicture = picture(p.ImageBAL, p.pictureBAL);
+    c.rightPicture = picture(p.ImageBAR, p.pictureBAR);
+    c.byPassMixture = [this] { return CalculMelangeAirByPassModulant(); };
+    return c;
+}
+
+CatalogueUnitQuotationHost::CatalogueUnitQuotationHost(CatalogueUnitForm& form, double total)
+    : CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
+    externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
+}
+
+bool CatalogueUnitQuotationHost::printDocument(const quotation::DocumentJob& job, QString& error) {
+    // The driver refreshes the quality code before it draws the bar code.
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    const std::unique_ptr<CatalogueUnitImpressions> f = impressions();
+    if (job.channel == quotation::DocumentJob::Channel::Printer) {
+        f->AllBox1.setChannel(PdfKit::Channel::Printer);
+        f->AllBox1.setPrinterName(job.printerName);
+    } else {
+        f->AllBox1.setChannel(PdfKit::Channel::Pdf);
+        f->AllBox1.setFileName(job.fileName);
+        f->AllBox1.setWantShow(job.wantShow);
+    }
+    f->onFailure = [&error](const QString& text) { error = text; };
+    return f->PrintOffreVTHSPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
 }
 
 } // namespace kv

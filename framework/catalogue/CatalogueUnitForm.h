@@ -9,6 +9,8 @@
 
 #include "CatalogueCoilPanel.h"
 #include "CatalogueData.h"
+#include "CatalogueQuotation.h"
+#include "CatalogueUnitImpressions.h"
 
 #include <KvControls.h>
 #include <KvUi.h>
@@ -22,6 +24,7 @@
 #include <QToolButton>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace kv {
 
@@ -56,6 +59,14 @@ public:
     void BitBtnWithColor3Click(); // back, keeping the choices
     void Menu2Click();            // currency
     void Menu6Click();            // mark-up
+
+    // The supply temperature behind the modulating by-pass for the design case of the chosen
+    // climate: the model's exchanger (GStype "RECUTECH" or the other hook) at half the supply
+    // airflow; no value without a mixture (the shipped hooks give no air pressure). A start
+    // form airflow that is not a whole number throws kv::ConvertError.
+    std::optional<float> CalculMelangeAirByPassModulant();
+    // What the documents read of the form: its choices and the coil page's pictures.
+    CatalogueUnitDocInputs documentInputs();
 
     QString pictureShown; // DESSIN of the picture in Image0
     int zone() const { return m_zone; }
@@ -111,6 +122,20 @@ protected:
 private:
     std::map<QString, QPixmap> m_pictures; // unit drawings by file, loaded once per form
     bool m_closed = false;
+};
+
+// The quotation forms' host of such a form: the coil section's lines join the base CSV list
+// when an external coil is chosen; the document is the range's printing form for the form's
+// choices, on the job's channel, with the quality code refreshed first.
+class CatalogueUnitQuotationHost : public CatalogueQuotationHost {
+public:
+    CatalogueUnitQuotationHost(CatalogueUnitForm& form, double total);
+    bool printDocument(const quotation::DocumentJob& job, QString& error) override;
+    // The range's printing form of the form's choices.
+    virtual std::unique_ptr<CatalogueUnitImpressions> impressions() = 0;
+
+protected:
+    CatalogueUnitForm& m_form;
 };
 
 } // namespace kv

@@ -38,9 +38,6 @@ struct QuotationProfile {
     bool pebBox = true;
     // The PEB box shown for every user language (else only for languages 2 and 3).
     bool pebEveryLanguage = false;
-    // CRM form with the PEB box for every language: the key of its caption for user languages
-    // outside 1 to 4 (empty: "txt0688" for all).
-    QString pebOtherLanguagesKey;
     // The with/without graph panel of the Ecodesign option; false: never shown.
     bool graphPanel = true;
     // The price-detail group "Détail"; false: hidden, the flag restored from the last offer is
@@ -81,6 +78,9 @@ struct QuotationProfile {
     // CRM form, PDF button, archive box ticked but no archive folder to write to: the plain
     // form's save dialog instead (true); false: the failure is said and nothing is written.
     bool pdfFallbackToSaveDialog = true;
+    // CRM form with the PEB box for every language: the key of its caption for user languages
+    // outside 1 to 4 (empty: "txt0688" for all).
+    QString pebOtherLanguagesKey;
 };
 
 } // namespace kv::quotation

@@ -8,9 +8,7 @@
 namespace ventrahs {
 
 VentraHsQuotationHost::VentraHsQuotationHost(TFrm_Main& form, double total)
-    : kv::CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
-    externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
-}
+    : kv::CatalogueUnitQuotationHost(form, total) {}
 
 kv::quotation::QuotationProfile VentraHsQuotationHost::quotationProfile() const {
     kv::quotation::QuotationProfile p = kv::catalogueQuotationProfile();
@@ -18,6 +16,10 @@ kv::quotation::QuotationProfile VentraHsQuotationHost::quotationProfile() const 
     p.pebEveryLanguage = true;
     p.pebOtherLanguagesKey = QStringLiteral("txt0859");
     return p;
+}
+
+std::unique_ptr<kv::CatalogueUnitImpressions> VentraHsQuotationHost::impressions() {
+    return std::make_unique<kv::CatalogueUnitImpressions>(m_cat.dm(), m_form.documentInputs());
 }
 
 void openQuotation(TFrm_Main& form, double total) {

@@ -1,20 +1,19 @@
 #pragma once
-// The quotation forms' view of a VENTRA HS configuration: the catalogue host with the range's
-// form values (the certificate box shown, its CRM caption by language) and its document.
+// The quotation forms' view of a VENTRA HS configuration: the catalogue unit host with the
+// range's form values (the certificate box shown, its CRM caption by language) and its
+// document (the catalogue unit documents with the VENTRA HS keys).
 
-#include <CatalogueQuotation.h>
+#include <CatalogueUnitForm.h>
 
 namespace ventrahs {
 
 class TFrm_Main;
 
-class VentraHsQuotationHost : public kv::CatalogueQuotationHost {
+class VentraHsQuotationHost : public kv::CatalogueUnitQuotationHost {
 public:
     VentraHsQuotationHost(TFrm_Main& form, double total);
     kv::quotation::QuotationProfile quotationProfile() const override;
-
-protected:
-    TFrm_Main& m_form;
+    std::unique_ptr<kv::CatalogueUnitImpressions> impressions() override;
 };
 
 // The quotation button's opening: the framework's quotation form (or the CRM-linked one)

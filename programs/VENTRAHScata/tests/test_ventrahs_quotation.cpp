@@ -112,6 +112,27 @@ TEST(VentraHsQuotation, PdfJobTakesTheFormsChoicesAndTheDiscountFactor) {
     }
 }
 
+TEST(VentraHsQuotation, DatasheetOfTheModelAndLanguageBesideEveryKind) {
+    struct Case {
+        int kind, langue;
+        const char* sheet; // the first line of the copied datasheet's text
+    };
+    for (const Case c : {Case{0, 1, "Model: every model"}, Case{1, 2, "Model: VTHS12"}, Case{2, 3, "Model: every model"}}) {
+        Quotation q;
+        q.pr.dm().settings().writeInteger("Commun\\User", "Languageid", c.langue);
+        q.pr.dm().settings().writeBool("Commun\\User", "Add_CSV_file", false);
+        q.savePath = q.dir.filePath("offer.pdf");
+        auto f = q.form();
+        f->wwRadioGroup1->setItemIndex(c.kind);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(q.host->jobs.size(), 1u) << q.messages.join("\n").toStdString();
+        EXPECT_FALSE(QFile::exists(q.dir.filePath("offer_IdBase.csv")));
+        QFile sheet(q.dir.filePath("offer_Datasheet.pdf"));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << c.kind;
+        EXPECT_TRUE(sheet.readAll().contains(c.sheet)) << c.kind << " " << c.langue;
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
