@@ -358,6 +358,58 @@ TEST(VentraHsDocuments, QuotationHostWritesTheDocumentWithTheQualityCode) {
     EXPECT_FALSE(QFile::exists(job.fileName));
 }
 
+TEST(VentraHsDocuments, IrsBlockWhenItsOptionIsChosen) {
+    Docs d;
+    QString t = pdfText(d.print(0, "noirs.pdf"));
+    EXPECT_FALSE(t.contains(d.T("txt0055") + " - IRS"));
+    auto& base = kv::AccessoiresBase(d.pr.dm().S);
+    ASSERT_FALSE(base.isEmpty());
+    base[0].id = "372312";
+    base[0].quantite = "1";
+    base[0].libelle = "Roof outlet IRS 12";
+    base[0].prix = "210";
+    base[0].total = "210,00";
+    t = pdfText(d.print(0, "irs.pdf"));
+    EXPECT_TRUE(t.contains(d.T("txt0055") + " - IRS")) << t.toStdString();
+    const QString line = t.split(u'\n').filter(QRegularExpression("372312\\s+400\\s+250\\s+460\\s+200")).value(0);
+    EXPECT_FALSE(line.isEmpty()) << t.toStdString();
+}
+
+TEST(VentraHsDocuments, MissingPlanDrawingGivesOneMessageAndTheFooterOnly) {
+    Docs d;
+    d.pr.cat().S.StringGridDetail.lines[0].code = "099990";
+    d.pr.dialogs.seen.clear();
+    const QString pdf = d.print(0, "noplan.pdf");
+    const QStringList p = pages(pdfText(pdf));
+    const QStringList plan = p.filter("Printed by " + d.T("txt0643") + " selection program");
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_TRUE(plan[0].trimmed().startsWith("Printed by")) << plan[0].toStdString(); // the footer alone
+    EXPECT_EQ(d.pr.dialogs.seen.filter("099990").size(), 1) << d.pr.dialogs.seen.join("\n").toStdString();
+    EXPECT_TRUE(d.failures.isEmpty());
+}
+
+TEST(VentraHsDocuments, AFailedJobKeepsTheEarlierFileAndRestoresTheCursor) {
+    Docs d("VTHS12", "abc");
+    d.f->wwRadioGroup1->setItemIndex(3); // the by-pass lines read the supply airflow
+    const QString file = d.dir.filePath("keep.pdf");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    CatalogueUnitImpressions e(d.pr.dm(), d.inputs());
+    e.AllBox1.setFileName(file);
+    e.AllBox1.setWantShow(false);
+    QString failure;
+    e.onFailure = [&failure](const QString& t) { failure = t; };
+    EXPECT_FALSE(e.PrintOffreVTHSPDF("Offre de prix", 0, false, false, false));
+    EXPECT_FALSE(failure.isEmpty());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "earlier");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
