@@ -1,7 +1,7 @@
 // LUMERA KM VARD's documents read back from the PDF (pdftotext, pdfinfo): the page sequence
 // of each kind, the real "x / N" total, the description blocks and the estimate.
 #include "LumeraTestProgram.h"
-#include "KvTestPdf.h"
+#include "KvPdfRead.h"
 
 #include <DmRecords.h>
 #include <LumeraImpressions.h>
@@ -22,7 +22,7 @@ namespace {
 using kvtest::pageFields;
 using kvtest::pdfPages;
 using kvtest::pdfText;
-QStringList pages(const QString& text) { return kvtest::textPages(text); }
+QStringList pages(const QString& text) { return kvtest::pdfPagesText(text); }
 
 struct Docs {
     lumeratest::Program pr;

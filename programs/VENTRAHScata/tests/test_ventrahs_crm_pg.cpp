@@ -2,7 +2,7 @@
 // the form's captions (the certificate box by language), the archive copy of the range's
 // document with its rows, and the delay label.
 #include "VentraHsTestProgram.h"
-#include "KvTestPdf.h"
+#include "KvPdfRead.h"
 #include "PgTestDb.h"
 
 #include <KvOdbc.h>

@@ -2,7 +2,7 @@
 // the real "x / N" total, the unit blocks with the antifreeze by-pass lines, the supply and
 // production blocks, the coil-section page, the certificate and the estimate.
 #include "VentraHsTestProgram.h"
-#include "KvTestPdf.h"
+#include "KvPdfRead.h"
 
 #include <CatalogueMixing.h>
 #include <CatalogueUnitImpressions.h>
@@ -24,7 +24,7 @@ namespace {
 using kvtest::pageFields;
 using kvtest::pdfPages;
 using kvtest::pdfText;
-QStringList pages(const QString& text) { return kvtest::textPages(text); }
+QStringList pages(const QString& text) { return kvtest::pdfPagesText(text); }
 
 struct Docs {
     ventrahstest::Program pr;

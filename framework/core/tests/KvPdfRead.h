@@ -1,6 +1,7 @@
 #pragma once
-// Reading a written PDF back in tests: its text (pdftotext -layout, pages separated by form
-// feeds), its page count (pdfinfo) and the "Page : x / N" fields of the page headers.
+// Reading a written PDF back in tests: its text as pdftotext lays it out (pages split by form
+// feeds), its page count from pdfinfo and the "Page : x / N" fields of its headers.
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -24,7 +25,7 @@ inline int pdfPages(const QString& pdf) {
     return -1;
 }
 
-// The "x/N" fields of the page headers, in order.
+// The "x / N" fields of the page headers, in order, as "x/N".
 inline QStringList pageFields(const QString& text) {
     QStringList out;
     static const QRegularExpression re(QStringLiteral("Page :\\s+(\\d+)\\s*/\\s*(\\d+)"));
@@ -35,7 +36,6 @@ inline QStringList pageFields(const QString& text) {
     return out;
 }
 
-// The pages of a text of pdfText.
-inline QStringList textPages(const QString& text) { return text.split(u'\f', Qt::SkipEmptyParts); }
+inline QStringList pdfPagesText(const QString& text) { return text.split(u'\f', Qt::SkipEmptyParts); }
 
 } // namespace kvtest
