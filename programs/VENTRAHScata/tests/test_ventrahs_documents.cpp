@@ -154,7 +154,7 @@ TEST(VentraHsDocuments, ByPassPowerAndMixedTemperatureLines) {
     QString t = pdfText(d.print(0, "mix.pdf", false, [](kv::CatalogueUnitDocInputs& in) {
         in.byPassMixture = [] { return std::optional<float>(5.0f); };
     }));
-    EXPECT_TRUE(t.contains("Frost protection by a modulating by-pass of the plate exchanger."));
+    EXPECT_TRUE(t.contains("Frost protection by modulation through the bypass."));
     EXPECT_TRUE(t.contains(d.T("txt0901")));
     EXPECT_TRUE(t.contains(d.T("txt0902") + " : 5,0°C")) << t.toStdString();
     EXPECT_TRUE(t.contains(d.T("txt0916") + " : 5,7 kW ( 22°C )"));
@@ -165,7 +165,7 @@ TEST(VentraHsDocuments, ByPassPowerAndMixedTemperatureLines) {
     // A post-heater: the description alone.
     d.f->wwRadioGroup8->setItemIndex(1);
     t = pdfText(d.print(0, "post.pdf"));
-    EXPECT_TRUE(t.contains("Frost protection by a modulating by-pass of the plate exchanger."));
+    EXPECT_TRUE(t.contains("Frost protection by modulation through the bypass."));
     EXPECT_FALSE(t.contains(d.T("txt0902")));
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }

@@ -3,7 +3,8 @@
 RANGE = "VENTRA HS"
 DATABASE = "DatasVENTRAHScata"
 PRODUCT_KEY = "VENTRAHS"
-SHARED_FILE = "74_ventrahs_config.sql"
+# After the other catalogues' files: the descriptions they hold are shared by their rows.
+SHARED_FILE = "79_ventrahs_config.sql"
 
 # Sizes: model, drawing base, option size, drawing group, index in the article codes, fans as
 # (graphmin, graphmax) in m³/h by fan type. VTHS11 has a KVG fan reaching further than its ZA
@@ -355,14 +356,6 @@ DESCRIPTIONS = {
                    "Coffret de régulation à débit constant avec commande murale.\nConnexion Modbus.",
                    "Regelkast met constant-debietregeling en wandbediening.\nModbus-aansluiting.",
                    "Regelbox mit Konstantvolumenstromregelung und Wandbedienteil.\nModbus-Anschluss."),
-    "ANTIFREEZECFAirflow": ("Frost protection by reducing the supply airflow.",
-                            "Protection antigel par réduction du débit de pulsion.",
-                            "Vorstbeveiliging door verlaging van het toevoerdebiet.",
-                            "Frostschutz durch Verringerung des Zuluftvolumenstroms."),
-    "ANTIFREEZECFBypass": ("Frost protection by a modulating by-pass of the plate exchanger.",
-                           "Protection antigel par by-pass modulant de l'échangeur à plaques.",
-                           "Vorstbeveiliging door een modulerende bypass van de platenwisselaar.",
-                           "Frostschutz durch einen modulierenden Bypass des Plattenwärmetauschers."),
     "VTHS_GF": ("Filters: ePM1 55 % supply.\nePM10 50 % extract.\n\nFilter change from below.",
                 "Filtres : ePM1 55 % pulsion.\nePM10 50 % extraction.\n\nChangement par le dessous.",
                 "Filters: ePM1 55 % toevoer.\nePM10 50 % afvoer.\n\nWisselen langs onder.",
@@ -370,4 +363,5 @@ DESCRIPTIONS = {
 }
 # Descriptions other programs' rows already hold: only the program's column is set.
 SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "KWin", "HR", "PompeCondensat", "ANTIFREEZECFKWin",
-                       "ANTIFREEZECFDisabled", "COLDCLIMATE", "KWout", "HR_NVr", "HR_BAextZEK6"]
+                       "ANTIFREEZECFDisabled", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "COLDCLIMATE", "KWout",
+                       "HR_NVr", "HR_BAextZEK6"]

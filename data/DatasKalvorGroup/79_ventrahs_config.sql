@@ -246,16 +246,6 @@ INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Regelkast
 Modbus-aansluiting.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Regelbox mit Konstantvolumenstromregelung und Wandbedienteil.
 Modbus-Anschluss.');
-INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('ANTIFREEZECFAirflow', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Frost protection by reducing the supply airflow.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Protection antigel par réduction du débit de pulsion.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Vorstbeveiliging door verlaging van het toevoerdebiet.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Frostschutz durch Verringerung des Zuluftvolumenstroms.');
-INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('ANTIFREEZECFBypass', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Frost protection by a modulating by-pass of the plate exchanger.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Protection antigel par by-pass modulant de l''échangeur à plaques.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Vorstbeveiliging door een modulerende bypass van de platenwisselaar.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Frostschutz durch einen modulierenden Bypass des Plattenwärmetauschers.');
 INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('VTHS_GF', 'x');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VTHS_GF', 'Filters: ePM1 55 % supply.
 ePM10 50 % extract.
@@ -280,6 +270,8 @@ UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'HR';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'PompeCondensat';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFBypass';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'COLDCLIMATE';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'KWout';
 UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'HR_NVr';
