@@ -9,7 +9,7 @@
 namespace lumera {
 
 LumeraQuotationHost::LumeraQuotationHost(TFrm_Main& form, double total)
-    : kv::CatalogueUnitQuotationHost(form, total), m_main(form) {}
+    : kv::CatalogueDrawingQuotationHost(form, total), m_main(form) {}
 
 DocChoices documentChoices(TFrm_Main& f) { return f.documentInputs(); }
 

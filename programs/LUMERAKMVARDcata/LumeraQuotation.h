@@ -4,7 +4,7 @@
 
 #include "LumeraImpressions.h"
 
-#include <CatalogueUnitForm.h>
+#include <CatalogueDrawingForm.h>
 
 namespace lumera {
 
@@ -13,7 +13,7 @@ class TFrm_Main;
 // The configuration form's choices as the documents read them.
 DocChoices documentChoices(TFrm_Main& form);
 
-class LumeraQuotationHost : public kv::CatalogueUnitQuotationHost {
+class LumeraQuotationHost : public kv::CatalogueDrawingQuotationHost {
 public:
     LumeraQuotationHost(TFrm_Main& form, double total);
     std::unique_ptr<kv::CatalogueUnitImpressions> impressions() override;

@@ -23,7 +23,7 @@ const QString kUser = QStringLiteral("Commun\\User");
 constexpr UnitChoiceBytes kChoiceBytes{0, 1, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 22};
 } // namespace
 
-TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueUnitForm(dm, kChoiceBytes, parent) {
+TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoiceBytes, parent) {
     QWidget* page = Panel1;
     Menu7->setText(QStringLiteral("Paramètres sonores"));
     wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 145, 200, 70));
@@ -75,7 +75,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueUnitForm(dm, kChoiceB
     connect(wwCheckBoxPompe, &QCheckBox::toggled, this, [this] { Prix(); });
     connect(wwCheckBoxPrefiltre, &QCheckBox::toggled, this, [this] { Prix(); });
     hover->OnZoneChanged = [this] { wwRadioGroupCombiClick(EditZoneImage0); };
-    openQuotation = [](CatalogueUnitForm& f, double total) { lumera::openQuotation(static_cast<TFrm_Main&>(f), total); };
+    openQuotation = [](CatalogueDrawingForm& f, double total) { lumera::openQuotation(static_cast<TFrm_Main&>(f), total); };
     FormCreate();
 }
 

@@ -6,11 +6,11 @@
 
 #include "LumeraRules.h"
 
-#include <CatalogueUnitForm.h>
+#include <CatalogueDrawingForm.h>
 
 namespace lumera {
 
-class TFrm_Main : public kv::CatalogueUnitForm {
+class TFrm_Main : public kv::CatalogueDrawingForm {
 public:
     TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
 

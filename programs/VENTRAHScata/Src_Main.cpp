@@ -20,7 +20,7 @@ const QString kUser = QStringLiteral("Commun\\User");
 constexpr UnitChoiceBytes kChoiceBytes{1, 2, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 22, 23};
 } // namespace
 
-TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueUnitForm(dm, kChoiceBytes, parent) {
+TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoiceBytes, parent) {
     QWidget* page = Panel1;
     wwRadioGroupFAN = catalogueGroup(page, "wwRadioGroupFAN", {"ZA", "KVG"}, QRect(20, 40, 220, 60));
     wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 105, 220, 60));
@@ -85,7 +85,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueUnitForm(dm, kChoiceB
         m_zone = EditZoneImage0->text().toInt();
         wwRadioGroupCombiClick(EditZoneImage0);
     };
-    openQuotation = [](CatalogueUnitForm& f, double total) { ventrahs::openQuotation(static_cast<TFrm_Main&>(f), total); };
+    openQuotation = [](CatalogueDrawingForm& f, double total) { ventrahs::openQuotation(static_cast<TFrm_Main&>(f), total); };
     FormCreate();
 }
 

@@ -6,11 +6,11 @@
 
 #include "VentraHsRules.h"
 
-#include <CatalogueUnitForm.h>
+#include <CatalogueDrawingForm.h>
 
 namespace ventrahs {
 
-class TFrm_Main : public kv::CatalogueUnitForm {
+class TFrm_Main : public kv::CatalogueDrawingForm {
 public:
     TFrm_Main(kv::TDM1& dm, QWidget* parent = nullptr);
 

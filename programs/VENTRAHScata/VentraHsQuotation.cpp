@@ -8,7 +8,7 @@
 namespace ventrahs {
 
 VentraHsQuotationHost::VentraHsQuotationHost(TFrm_Main& form, double total)
-    : kv::CatalogueUnitQuotationHost(form, total) {}
+    : kv::CatalogueDrawingQuotationHost(form, total) {}
 
 kv::quotation::QuotationProfile VentraHsQuotationHost::quotationProfile() const {
     kv::quotation::QuotationProfile p = kv::catalogueQuotationProfile();

@@ -3,13 +3,13 @@
 // range's form values (the certificate box shown, its CRM caption by language) and its
 // document (the catalogue unit documents with the VENTRA HS keys).
 
-#include <CatalogueUnitForm.h>
+#include <CatalogueDrawingForm.h>
 
 namespace ventrahs {
 
 class TFrm_Main;
 
-class VentraHsQuotationHost : public kv::CatalogueUnitQuotationHost {
+class VentraHsQuotationHost : public kv::CatalogueDrawingQuotationHost {
 public:
     VentraHsQuotationHost(TFrm_Main& form, double total);
     kv::quotation::QuotationProfile quotationProfile() const override;

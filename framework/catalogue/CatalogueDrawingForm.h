@@ -39,9 +39,9 @@ struct UnitChoiceBytes {
     int hand, climate, fan, pump, coilPump;
 };
 
-class CatalogueUnitForm : public ProgramForm {
+class CatalogueDrawingForm : public ProgramForm {
 public:
-    CatalogueUnitForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent = nullptr);
+    CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent = nullptr);
 
     virtual void Langue() = 0;
     virtual void Prix() = 0;
@@ -89,10 +89,10 @@ public:
 
     // Seams; defaults: the quotation form opens nothing, the framework's options, settings and
     // plan forms, modal.
-    std::function<void(CatalogueUnitForm&, double total)> openQuotation;
-    std::function<void(CatalogueUnitForm&)> showOptions;
-    std::function<void(CatalogueUnitForm&, SettingsForm)> openSettings;
-    std::function<void(CatalogueUnitForm&, const QString& code)> openPlan;
+    std::function<void(CatalogueDrawingForm&, double total)> openQuotation;
+    std::function<void(CatalogueDrawingForm&)> showOptions;
+    std::function<void(CatalogueDrawingForm&, SettingsForm)> openSettings;
+    std::function<void(CatalogueDrawingForm&, const QString& code)> openPlan;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -127,15 +127,15 @@ private:
 // The quotation forms' host of such a form: the coil section's lines join the base CSV list
 // when an external coil is chosen; the document is the range's printing form for the form's
 // choices, on the job's channel, with the quality code refreshed first.
-class CatalogueUnitQuotationHost : public CatalogueQuotationHost {
+class CatalogueDrawingQuotationHost : public CatalogueQuotationHost {
 public:
-    CatalogueUnitQuotationHost(CatalogueUnitForm& form, double total);
+    CatalogueDrawingQuotationHost(CatalogueDrawingForm& form, double total);
     bool printDocument(const quotation::DocumentJob& job, QString& error) override;
     // The range's printing form of the form's choices.
     virtual std::unique_ptr<CatalogueUnitImpressions> impressions() = 0;
 
 protected:
-    CatalogueUnitForm& m_form;
+    CatalogueDrawingForm& m_form;
 };
 
 } // namespace kv

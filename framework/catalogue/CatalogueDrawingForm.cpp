@@ -1,4 +1,4 @@
-#include "CatalogueUnitForm.h"
+#include "CatalogueDrawingForm.h"
 
 #include "CatalogueFormParts.h"
 #include "CatalogueMixing.h"
@@ -20,7 +20,7 @@ namespace {
 const QString kUser = QStringLiteral("Commun\\User");
 } // namespace
 
-CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent)
+CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)),
       m_bytes(bytes) {
     Panel1 = new QWidget(this);
@@ -72,16 +72,16 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const UnitChoiceBytes& bytes, QWi
     coilPanel = new CatalogueCoilPanel(m_cat, this);
 }
 
-QString CatalogueUnitForm::text(const QString& key) { return m_dm.findText(key).value_or(QString()); }
+QString CatalogueDrawingForm::text(const QString& key) { return m_dm.findText(key).value_or(QString()); }
 
-void CatalogueUnitForm::setSilently(ui::RadioGroup* g, int item) {
+void CatalogueDrawingForm::setSilently(ui::RadioGroup* g, int item) {
     auto click = std::move(g->OnClick);
     g->OnClick = nullptr;
     g->setItemIndex(item);
     g->OnClick = std::move(click);
 }
 
-void CatalogueUnitForm::sizeAccessoryLists() {
+void CatalogueDrawingForm::sizeAccessoryLists() {
     auto& t = *m_dm.TblListeOPTIONS1;
     const QString old = t.filter();
     const db::Params oldParams = t.filterParams();
@@ -103,7 +103,7 @@ void CatalogueUnitForm::sizeAccessoryLists() {
     m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
 }
 
-void CatalogueUnitForm::FormClose() {
+void CatalogueDrawingForm::FormClose() {
     if (m_closed) return;
     m_closed = true;
     InitNV();
@@ -128,7 +128,7 @@ void CatalogueUnitForm::FormClose() {
     keep(b.coilPump, coilPanel->wwCheckBoxBAPompe->isChecked() ? 1 : 0);
 }
 
-void CatalogueUnitForm::closeEvent(QCloseEvent* e) {
+void CatalogueDrawingForm::closeEvent(QCloseEvent* e) {
     // While the coil page is in front the window offers no way out but the page's back button.
     if (coilPanel->inFront()) {
         e->ignore();
@@ -138,7 +138,7 @@ void CatalogueUnitForm::closeEvent(QCloseEvent* e) {
     ProgramForm::closeEvent(e);
 }
 
-void CatalogueUnitForm::LangueFrame() {
+void CatalogueDrawingForm::LangueFrame() {
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     QString title = tr_(m_cat.profile().titleKey, QString());
     if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
@@ -161,18 +161,18 @@ void CatalogueUnitForm::LangueFrame() {
     MAJMenu();
 }
 
-void CatalogueUnitForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+void CatalogueDrawingForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
 
-void CatalogueUnitForm::InitAll() {
+void CatalogueDrawingForm::InitAll() {
     for (MySING& s : m_cat.S.MySING) InitSingul(s);
     for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
 }
 
-void CatalogueUnitForm::InitNV() {
+void CatalogueDrawingForm::InitNV() {
     for (Mybatterie& b : m_cat.S.Mybatterie) b = Mybatterie{};
 }
 
-void CatalogueUnitForm::showDrawing(int nodessin, int zone) {
+void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
     const auto d = catalogueDrawing(m_dm, nodessin, zone);
     if (!d) return;
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
@@ -190,7 +190,7 @@ void CatalogueUnitForm::showDrawing(int nodessin, int zone) {
     }
 }
 
-void CatalogueUnitForm::fillGrid() {
+void CatalogueDrawingForm::fillGrid() {
     const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
     StringGridDetail->setRowCountKeep(int(cells.size()));
     StringGridDetail->clearCells();
@@ -198,7 +198,7 @@ void CatalogueUnitForm::fillGrid() {
         for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
 }
 
-void CatalogueUnitForm::optionsForm() {
+void CatalogueDrawingForm::optionsForm() {
     if (showOptions) {
         showOptions(*this);
         return;
@@ -211,14 +211,14 @@ void CatalogueUnitForm::optionsForm() {
     f.FormCloseWork();
 }
 
-void CatalogueUnitForm::BitBtnWithColor2Click() { optionsForm(); }
+void CatalogueDrawingForm::BitBtnWithColor2Click() { optionsForm(); }
 
-void CatalogueUnitForm::BitBtnWithColor5Click() {
+void CatalogueDrawingForm::BitBtnWithColor5Click() {
     const auto& lines = m_cat.S.StringGridDetail.lines;
     showPlan(lines.isEmpty() ? QString() : lines[0].code);
 }
 
-void CatalogueUnitForm::showPlan(const QString& code) {
+void CatalogueDrawingForm::showPlan(const QString& code) {
     if (openPlan) {
         openPlan(*this, code);
         return;
@@ -233,26 +233,26 @@ void CatalogueUnitForm::showPlan(const QString& code) {
     ui::ExecModal(f);
 }
 
-void CatalogueUnitForm::settings(SettingsForm form) {
+void CatalogueDrawingForm::settings(SettingsForm form) {
     if (openSettings) openSettings(*this, form);
     else OpenSettingsForm(this, m_dm, form);
 }
 
-void CatalogueUnitForm::Menu2Click() {
+void CatalogueDrawingForm::Menu2Click() {
     settings(SettingsForm::Currency);
     m_cat.S.OptionsRemplies = false;
     Prix();
     PrixBA();
 }
 
-void CatalogueUnitForm::Menu6Click() {
+void CatalogueDrawingForm::Menu6Click() {
     settings(SettingsForm::MarkUp);
     m_cat.S.OptionsRemplies = false;
     Prix();
     PrixBA();
 }
 
-void CatalogueUnitForm::BitBtnWithColor1Click() {
+void CatalogueDrawingForm::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
     CalculAccessoires(m_dm);
     if (!m_cat.S.OptionsRemplies) {
@@ -264,13 +264,13 @@ void CatalogueUnitForm::BitBtnWithColor1Click() {
     if (openQuotation) openQuotation(*this, total);
 }
 
-void CatalogueUnitForm::BitBtnWithColor3Click() {
+void CatalogueDrawingForm::BitBtnWithColor3Click() {
     m_dm.S.GardeChoix = true;
     InitNV();
     close();
 }
 
-std::optional<float> CatalogueUnitForm::CalculMelangeAirByPassModulant() {
+std::optional<float> CatalogueDrawingForm::CalculMelangeAirByPassModulant() {
     QString gsType;
     if (auto& hr = m_dm.TblHR1) {
         hr->close();
@@ -285,7 +285,7 @@ std::optional<float> CatalogueUnitForm::CalculMelangeAirByPassModulant() {
         m_cat.S.RecutechOutput);
 }
 
-CatalogueUnitDocInputs CatalogueUnitForm::documentInputs() {
+CatalogueUnitDocInputs CatalogueDrawingForm::documentInputs() {
     CatalogueUnitDocInputs c;
     c.fan = wwRadioGroupFAN->itemIndex();
     c.frost = wwRadioGroup1->itemIndex();
@@ -310,12 +310,12 @@ CatalogueUnitDocInputs CatalogueUnitForm::documentInputs() {
     return c;
 }
 
-CatalogueUnitQuotationHost::CatalogueUnitQuotationHost(CatalogueUnitForm& form, double total)
+CatalogueDrawingQuotationHost::CatalogueDrawingQuotationHost(CatalogueDrawingForm& form, double total)
     : CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
     externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
 }
 
-bool CatalogueUnitQuotationHost::printDocument(const quotation::DocumentJob& job, QString& error) {
+bool CatalogueDrawingQuotationHost::printDocument(const quotation::DocumentJob& job, QString& error) {
     // The driver refreshes the quality code before it draws the bar code.
     m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
     const std::unique_ptr<CatalogueUnitImpressions> f = impressions();
