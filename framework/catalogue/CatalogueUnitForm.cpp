@@ -20,7 +20,7 @@ const QString kUser = QStringLiteral("Commun\\User");
 } // namespace
 
 CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWidget* parent)
-    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)), m_postKeys(l.postHeatingKeys) {
+    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)), m_layout(l) {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 1018 + 300, 742); // the off-page controls lie on it beyond x 1018
@@ -211,14 +211,17 @@ void CatalogueUnitForm::FormActivate() {
     restore(PanelLPBA->wwRadioGroupBAR, c[kMemoRight], 0);
     restore(PanelLPBA->wwRadioGroupBAV3V, c[kMemoValveKit], 0);
     restore(PanelLPBA->wwRadioGroupBAVEX, c[kMemoCoilMounting], 0);
-    restore(wwRadioGroupRL, c[kMemoHand], 1);
-    // The fan maker "KVG" goes with the left hand only.
-    wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
-    const int fan = c[kMemoFan];
-    wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
-                                            : wwRadioGroupFAN->isItemEnabled(0) ? 0
-                                                                                : 1);
-    m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 ? QStringLiteral("B") : m_cat.profile().firstFanType;
+    restore(wwRadioGroupRL, c[kMemoHand], m_layout.handFallback);
+    if (m_layout.fanMakerByHand) {
+        // The fan maker "KVG" goes with the left hand only.
+        wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
+        const int fan = c[kMemoFan];
+        wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
+                                                : wwRadioGroupFAN->isItemEnabled(0) ? 0
+                                                                                    : 1);
+    }
+    m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 && m_layout.fanMakerByHand ? QStringLiteral("B")
+                                                                                    : m_cat.profile().firstFanType;
     {
         const QSignalBlocker b1(wwCheckBoxPompe), b2(PanelLPBA->wwCheckBoxBAPompe);
         wwCheckBoxPompe->setChecked(wwCheckBoxPompe->isEnabled() && c[kMemoPump] == 1);
@@ -305,7 +308,7 @@ void CatalogueUnitForm::Langue() {
         wwRadioGroup1->setItemText(1, *pre + QStringLiteral(" (") + text(QStringLiteral("txt0532")) + u')');
     grp(wwRadioGroupHV, "txt0535", {QStringLiteral("txt0540"), QStringLiteral("txt0539")});
     QStringList post{QStringLiteral("txt0519")};
-    post += m_postKeys;
+    post += m_layout.postHeatingKeys;
     grp(wwRadioGroup8, "txt0533", post);
     grp(wwRadioGroupKitCA, "txt0709", {QStringLiteral("txt0711"), QStringLiteral("txt0710")});
     grp(wwRadioGroupRL, "txt0799", {QStringLiteral("txt0800"), QStringLiteral("txt0801")});
@@ -409,7 +412,8 @@ void CatalogueUnitForm::wwRadioGroupKitCAClick() {
 }
 
 void CatalogueUnitForm::wwRadioGroupFANClick() {
-    m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 ? QStringLiteral("B") : m_cat.profile().firstFanType;
+    m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 && m_layout.fanMakerByHand ? QStringLiteral("B")
+                                                                                   : m_cat.profile().firstFanType;
     wwRadioGroupCombiClick(wwRadioGroupFAN);
 }
 
@@ -427,6 +431,7 @@ void CatalogueUnitForm::wwRadioGroupRLClick() {
 }
 
 void CatalogueUnitForm::handFanRule() {
+    if (!m_layout.fanMakerByHand) return;
     const bool left = wwRadioGroupRL->itemIndex() == 1;
     wwRadioGroupFAN->setItemEnabled(1, left);
     if (!left && wwRadioGroupFAN->itemIndex() == 1) wwRadioGroupFAN->setItemIndex(0);
@@ -474,7 +479,7 @@ void CatalogueUnitForm::Prix() {
     LineTexts unit;
     unit.markers = unitMarkers();
     PriceGrid g;
-    const int n = unitNumber(c);
+    const int n = priceNumber(c);
     appendDrawingLines(rows, n, unit, s, g);
     m_cat.S.PoidsUnite = floatToStrFixed(drawingWeight(rows, n), 4, 1);
     LineTexts climate = unit;

@@ -59,6 +59,10 @@ struct CatalogueUnitLayout {
     // Design captions of the post-heating items and the keys that translate items 1 … n.
     QStringList postHeatingItems{QStringLiteral("Aucun"), QStringLiteral("Electrique")};
     QStringList postHeatingKeys{QStringLiteral("txt0620")};
+    // Fan maker: "KVG" (fan type B) is offered with the left hand only and the remembered item
+    // is restored; otherwise the fan type stays the first one and the item its design state.
+    bool fanMakerByHand = true;
+    int handFallback = 1; // the hand a disabled remembered item falls back to
 };
 
 class CatalogueUnitForm : public ProgramForm {
@@ -121,13 +125,15 @@ public:
 protected:
     // The range's numbers.
     virtual int unitNumber(const CatalogueUnitChoices& c) const = 0;
+    // The number of the unit's price lines; default: the drawing's.
+    virtual int priceNumber(const CatalogueUnitChoices& c) const { return unitNumber(c); }
     // Text keys of Label3, Label5, Label4 and Label6 for the choices.
     virtual std::array<QString, 4> airPathKeys(const CatalogueUnitChoices& c) const = 0;
     // The marker rows of the unit grid ("KW_IN", "KW_OUT", …) and their texts.
     virtual std::vector<LineMarker> unitMarkers() const = 0;
     virtual QString qualityCode(const CatalogueUnitChoices& c, const QString& firstArticle) const = 0;
-    // After a hand change (the captions, side options and drawing are done): the range's fan
-    // maker rule. Default: "KVG" only with the left hand, a chosen "KVG" falls back to "ZA".
+    // After a hand change (the captions, side options and drawing are done): with
+    // fanMakerByHand "KVG" only with the left hand, a chosen "KVG" falls back to "ZA".
     virtual void handFanRule();
 
     void closeEvent(QCloseEvent* e) override;
@@ -135,11 +141,11 @@ protected:
     void setSilently(ui::RadioGroup* g, int item);
     TDM1& m_dm;
     CatalogueData& m_cat;
+    const CatalogueUnitLayout m_layout;
 
 private:
     void fillGrid();
     void settings(SettingsForm f);
-    QStringList m_postKeys; // keys of the post-heating items 1 … n
     int m_zone = 0;
     std::map<QString, QPixmap> m_pictures; // unit drawings by file, loaded once per form
     bool m_closed = false;

@@ -17,11 +17,6 @@ kv::CatalogueProfile lumeraDvModaCatalogue() {
     // Under the partner brand the base CSV list carries its mounting kit.
     c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883730"), QStringLiteral("Kit perso ZOLVAK (HS)"),
                     QStringLiteral("1")};
-    c.firstLanguage = 1;
-    c.lastLanguage = 4;
-    c.airflowLimit = 3720;
-    c.airflowLimitLS = 1033;
-    c.datasheetCompanion = true;
     c.sizeButtons = true;
     c.sizeButtonPrefix = QStringLiteral("SpeedButtonDVf");
     c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
