@@ -1,7 +1,9 @@
 // VENTRA HS: one combination change on the configuration form (the dessins lookup and the
 // picture, Prix with its price lines, weight and QC code), alternating the hand (target:
-// under 10 ms).
+// under 10 ms); one quotation PDF with every section: unit pages, price pages, plan,
+// coil-section page and certificate (target: under 0,5 s).
 
+#include <CatalogueUnitImpressions.h>
 #include <Src_Main.h>
 #include <VentraHsProfile.h>
 
@@ -23,10 +25,13 @@ struct Setup {
     Setup() {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
-        const QString from = QStringLiteral(KV_DATA_DIR) + QStringLiteral("/Drawings/VENTRAHScata");
-        QDir().mkpath(tree.programDir + QStringLiteral("Drawings"));
-        for (const QString& f : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + f, tree.programDir + QStringLiteral("Drawings/") + f);
+        for (const char* sub : {"VENTRAHScata", "docs"}) {
+            const QString from = QStringLiteral(KV_DATA_DIR) + QStringLiteral("/Drawings/") + QString::fromLatin1(sub);
+            const QString to = tree.programDir + QStringLiteral("Drawings/") +
+                               (QString::fromLatin1(sub) == QLatin1String("docs") ? QStringLiteral("docs/") : QString());
+            QDir().mkpath(to);
+            for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + f);
+        }
         run = kv::startProgram(ventrahs::ventraHsProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     }
 };
@@ -48,6 +53,26 @@ void BM_CombinationChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CombinationChange)->Unit(benchmark::kMicrosecond);
+
+void BM_QuotationWithEverySection(benchmark::State& state) {
+    static Setup s;
+    kv::TDM1& dm = *s.run.DM1;
+    dm.S.ModeleHR = QStringLiteral("VTHS12");
+    ventrahs::TFrm_Main f(dm);
+    f.show();
+    f.wwRadioGroup1->setItemIndex(3);
+    f.wwCheckBoxPompe->setChecked(true);
+    f.wwRadioGroup9->setItemIndex(2);
+    f.PanelHSBA->BitBtnWithColor4Click();
+    const QString file = QDir(s.tree.appData).filePath(QStringLiteral("bench.pdf"));
+    for (auto _ : state) {
+        kv::CatalogueUnitImpressions d(dm, f.documentInputs());
+        d.AllBox1.setFileName(file);
+        d.AllBox1.setWantShow(false);
+        benchmark::DoNotOptimize(d.PrintOffreVTHSPDF(QStringLiteral("Offre de prix"), 0, true, false, false));
+    }
+}
+BENCHMARK(BM_QuotationWithEverySection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,7 +13,8 @@ const QVector<CoilSchemaScale>& ventraHsCoilScales() {
         {QStringLiteral("VTHS02"), 2.15, 1000},  {QStringLiteral("VTHS02e"), 2.15, 21000},
         {QStringLiteral("VTHS04"), 2.15, 2000},  {QStringLiteral("VTHS06"), 2.55, 3000},
         {QStringLiteral("VTHS08"), 2.55, 4000},  {QStringLiteral("VTHS10"), 2.55, 5000},
-        {QStringLiteral("VTHS12"), 2.55, 6000},  {QStringLiteral("VTHS13"), 2.55, 7000},
+        {QStringLiteral("VTHS11"), 2.95, 22000}, {QStringLiteral("VTHS12"), 2.55, 6000},
+        {QStringLiteral("VTHS13"), 2.55, 7000},
         {QStringLiteral("VTHS14"), 2.95, 8000},  {QStringLiteral("VTHS16"), 3.25, 9000},
         {QStringLiteral("VTHS18"), 3.25, 10000},
     };

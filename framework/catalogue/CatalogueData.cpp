@@ -254,4 +254,10 @@ bool cataloguePresetBool(TDM1& dm, const CatalogueProfile& p, const QString& nam
     return def;
 }
 
+void CatalogueData::runExchanger(const QString& gsType, const QStringList& texts) {
+    if (gsType == QLatin1String("RECUTECH")) CalculRECUTECH();
+    else CalculGS();
+    if (exchanger) exchanger(gsType, texts, S.RecutechOutput);
+}
+
 } // namespace kv

@@ -9,6 +9,10 @@
 
 #include <KvDb.h>
 
+#include <QStringList>
+
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +70,11 @@ public:
     void CalculGS() { ++gsRuns; }
     void CalculRECUTECH() { ++recutechRuns; }
     int gsRuns = 0, recutechRuns = 0; // how often each hook ran (nothing else happens)
+    // One exchanger call with the six duty texts: CalculRECUTECH for the exchanger type
+    // "RECUTECH", else CalculGS; a bound `exchanger` fills RecutechOutput (none is: it keeps
+    // its zeros).
+    void runExchanger(const QString& gsType, const QStringList& texts);
+    std::function<void(const QString& gsType, const QStringList& texts, std::array<double, 56>& out)> exchanger;
     // The wheel hooks: nothing is bound unless a program sets Rotor. CalculROTOR hands the
     // seven texts to it and says whether ROTORout was calculated; without one ROTORout
     // keeps its zeros.

@@ -162,6 +162,10 @@ struct HeaterCount {
 struct ProductionLayout {
     double secondSupplyX = 230;
     bool extraSupplyNote = true;
+    // The first supply line starts as "IG 1 : " + the unit's supply and keeps it when the
+    // table has no line for the heater count and supplies (empty with no heater and other
+    // than one supply), as the VENTRA HS catalogue prints it.
+    bool firstSupplyKept = false;
 };
 // The supply block (40 high). `labelSuffix` follows the voltage, current and protection
 // labels (" :" in PARIO DV).

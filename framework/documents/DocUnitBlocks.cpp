@@ -130,6 +130,7 @@ void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& g, const Su
     const QString ig1 = QStringLiteral("IG 1 : "), ig2 = QStringLiteral("IG 2/(3) : ");
     const QString t664 = p.T(QStringLiteral("txt0664")), t620 = p.T(QStringLiteral("txt0620"));
     QString a, b;
+    if (layout.firstSupplyKept && h.nbreKW != 0) a = ig1 + t664;
     if (r.nbreAlim == 1) {
         if (h.nbreKW == 0) a = ig1 + t664;
         else if (h.nbreKW == 1) a = ig1 + t664 + QStringLiteral(" + ") + t620 + heaterEnds(h);

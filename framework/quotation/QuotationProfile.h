@@ -80,6 +80,9 @@ struct QuotationProfile {
     // CRM form, PDF button, archive box ticked but no archive folder to write to: the plain
     // form's save dialog instead (true); false: the failure is said and nothing is written.
     bool pdfFallbackToSaveDialog = true;
+    // CRM form with the PEB box for every language: the key of its caption for user languages
+    // outside 1 to 4 (empty: "txt0688" for all).
+    QString pebOtherLanguagesKey;
 };
 
 } // namespace kv::quotation

@@ -270,7 +270,12 @@ void TFrm_KVGsql::FormActivate()
     restoreCommonEntries();
     openTermLookups(profile().crmPaymentDefault);
     LabelDelaiMin->setText(host().delaiMinLabel());
-    if (profile().pebEveryLanguage) wwCheckBoxPEB->setText(stripMarks(caption("txt0688", wwCheckBoxPEB->text())));
+    if (profile().pebEveryLanguage) {
+        const int lang = dm().S.LangueID;
+        const bool other = !profile().pebOtherLanguagesKey.isEmpty() && (lang < 1 || lang > 4);
+        const QByteArray key = other ? profile().pebOtherLanguagesKey.toLatin1() : QByteArray("txt0688");
+        wwCheckBoxPEB->setText(stripMarks(caption(key.constData(), wwCheckBoxPEB->text())));
+    }
     showGraphPanel();
     enableDocumentKinds();
     applyConditionFields();

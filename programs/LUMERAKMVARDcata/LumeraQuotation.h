@@ -2,23 +2,24 @@
 // The quotation forms' view of a LUMERA KM VARD configuration: the catalogue host with the
 // range's document.
 
-#include <CatalogueQuotation.h>
+#include "LumeraImpressions.h"
+
+#include <CatalogueDrawingForm.h>
 
 namespace lumera {
 
 class TFrm_Main;
-struct DocChoices;
 
 // The configuration form's choices as the documents read them.
 DocChoices documentChoices(TFrm_Main& form);
 
-class LumeraQuotationHost : public kv::CatalogueQuotationHost {
+class LumeraQuotationHost : public kv::CatalogueDrawingQuotationHost {
 public:
     LumeraQuotationHost(TFrm_Main& form, double total);
-    bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override;
+    std::unique_ptr<kv::CatalogueUnitImpressions> impressions() override;
 
 private:
-    TFrm_Main& m_form;
+    TFrm_Main& m_main;
 };
 
 // The quotation button's opening: the framework's quotation form (or the CRM-linked one)

@@ -6,13 +6,9 @@
 #include <CataloguePrices.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
-#include <MenuLayout.h>
-#include <OptionsForm.h>
 #include <Src_DM1.h>
-#include <Src_Plan.h>
 #include <ZoneHover.h>
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -23,39 +19,13 @@ using namespace kv;
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
-
+// The bytes of MyChoix (from 0): hand 17, pumps 21 and 22.
+constexpr UnitChoiceBytes kChoiceBytes{0, 1, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 22};
 } // namespace
 
-TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
-    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)) {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1018 + 300, 742); // the off-page groups lie on it beyond x 1018
-    Panel1->setAutoFillBackground(true);
+TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoiceBytes, parent) {
     QWidget* page = Panel1;
-    auto menu = [page](const QString& n) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(n);
-        b->setAutoRaise(true);
-        return b;
-    };
-    Menu1 = menu(QStringLiteral("Menu1"));
-    Menu3 = menu(QStringLiteral("Menu3"));
-    Menu2 = menu(QStringLiteral("Menu2"));
-    Menu5 = menu(QStringLiteral("Menu5"));
-    Menu6 = menu(QStringLiteral("Menu6"));
-    Menu4 = menu(QStringLiteral("Menu4"));
-    Menu7 = menu(QStringLiteral("Menu7"));
     Menu7->setText(QStringLiteral("Paramètres sonores"));
-    Menu7->hide();
-    Label1 = new QLabel(page);
-    Label1->hide();
-    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
     wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 145, 200, 70));
     wwRadioGroup1 = catalogueGroup(page, "wwRadioGroup1", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 225, 200, 70));
     wwRadioGroup8 = catalogueGroup(page, "wwRadioGroup8", {"Aucun", "Eau chaude", "Electrique"}, QRect(20, 305, 200, 90));
@@ -76,35 +46,19 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     wwCheckBoxPrefiltre->setObjectName(QStringLiteral("wwCheckBoxPrefiltre"));
     wwCheckBoxPrefiltre->setGeometry(1068, 420, 150, 17);
     wwCheckBoxPrefiltre->hide();
-    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
     Label3->setGeometry(240, 125, 120, 17);
     Label4->setGeometry(660, 125, 120, 17);
     Label5->setGeometry(240, 480, 120, 17);
     Label6->setGeometry(660, 480, 120, 17);
-    PanelDessin = new QWidget(page);
-    PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
     PanelDessin->setGeometry(240, 145, 539, 330);
-    Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
     Image0->setGeometry(0, 0, 539, 330);
     Image0->setScaledContents(true);
-    // The zone edit and the hint timer of the drawing; every point of these drawings is zone 0.
-    hover = new zones::ZoneHover(page, Image0, this);
-    EditZoneImage0 = hover->edit();
-    EditZoneImage0->setText(QStringLiteral("0"));
+    // Every point of these drawings is zone 0.
     Image0->OnMouseMove = [this](int, int) { Image0MouseMove(); };
     new PageMoves(page, [this] { Panel1MouseMove(); });
-    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
     StringGridDetail->setGeometry(20, 500, 980, 190);
-    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 700, 180, 30, page);
-    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 630, 700, 180, 30, page);
-    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 20, 700, 180, 30, page);
-    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Plan"), 440, 700, 180, 30, page);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
-    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
-    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
 
-    PanelLPBA = new CatalogueCoilPanel(m_cat, this);
+    PanelLPBA = coilPanel;
     PanelLPBA->externalCoil = wwRadioGroup9;
     PanelLPBA->postHeating = wwRadioGroup8;
 
@@ -121,26 +75,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     connect(wwCheckBoxPompe, &QCheckBox::toggled, this, [this] { Prix(); });
     connect(wwCheckBoxPrefiltre, &QCheckBox::toggled, this, [this] { Prix(); });
     hover->OnZoneChanged = [this] { wwRadioGroupCombiClick(EditZoneImage0); };
-    openQuotation = &lumera::openQuotation;
+    openQuotation = [](CatalogueDrawingForm& f, double total) { lumera::openQuotation(static_cast<TFrm_Main&>(f), total); };
     FormCreate();
 }
 
 void TFrm_Main::FormCreate() {
     PanelLPBA->lower();
     wwRadioGroupKitCA->show();
-    // The accessory lists: one entry per option row of this program and size.
-    const QString size = m_cat.profile().sizeCode(m_dm.S.ModeleHR);
-    auto& t = *m_dm.TblListeOPTIONS1;
-    const QString old = t.filter();
-    t.setFilter(QStringLiteral("(%1 is not null) and (%1<>'') and ((Taille=:taille) or (Taille=''))").arg(m_cat.profile().productKey));
-    t.setFilterParams({{QStringLiteral("taille"), size}});
-    t.open();
-    const int n = t.recordCount();
-    t.close();
-    t.setFilter(old);
-    t.setFilterParams({});
-    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
-    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+    sizeAccessoryLists();
     wwRadioGroupClimate->setVisible(cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupClimate.Visible"), false));
 }
 
@@ -158,95 +100,44 @@ void TFrm_Main::FormActivate() {
     const int frost = presetIndex(QStringLiteral("wwRadioGroup1.ItemIndex"), 1);
     const int climate = presetIndex(QStringLiteral("wwRadioGroupClimate.ItemIndex"), 0);
     auto& c = m_cat.S.MyChoix;
+    const UnitChoiceBytes& b = m_bytes;
     if (!m_dm.S.GardeChoix) {
         c.fill(0);
-        c[0] = quint8(frost);
-        c[18] = quint8(climate);
-        c[17] = 1;
+        c[b.frost] = quint8(frost);
+        c[b.climate] = quint8(climate);
+        c[b.hand] = 1;
         c[20] = 255;
-        c[21] = 1;
-        c[22] = 1;
+        c[b.pump] = 1;
+        c[b.coilPump] = 1;
     }
     auto restore = [](ui::KvRadioGroup* g, int remembered, int fallback) {
         g->setItemIndex(g->isItemEnabled(remembered) ? remembered : fallback);
     };
-    restore(wwRadioGroup1, c[0], frost);
-    restore(wwRadioGroupHV, c[1], 0);
-    restore(wwRadioGroupClimate, c[18], climate);
-    restore(wwRadioGroup8, c[7], 0);
-    restore(wwRadioGroupKitCA, c[8], 0);
-    restore(wwRadioGroup9, c[10], 0);
-    restore(PanelLPBA->wwRadioGroupBAC, c[11], 0);
-    restore(PanelLPBA->wwRadioGroupBAL, c[12], 0);
-    restore(PanelLPBA->wwRadioGroupBAR, c[13], 0);
-    restore(PanelLPBA->wwRadioGroupBAV3V, c[14], 0);
-    restore(PanelLPBA->wwRadioGroupBAVEX, c[15], 0);
-    restore(wwRadioGroupRL, c[17], 0);
-    wwCheckBoxPompe->setChecked(wwCheckBoxPompe->isEnabled() && c[21] == 1);
-    PanelLPBA->wwCheckBoxBAPompe->setChecked(PanelLPBA->wwCheckBoxBAPompe->isEnabled() && c[22] == 1);
+    restore(wwRadioGroup1, c[b.frost], frost);
+    restore(wwRadioGroupHV, c[b.mounting], 0);
+    restore(wwRadioGroupClimate, c[b.climate], climate);
+    restore(wwRadioGroup8, c[b.postHeating], 0);
+    restore(wwRadioGroupKitCA, c[b.fanControl], 0);
+    restore(wwRadioGroup9, c[b.externalCoil], 0);
+    restore(PanelLPBA->wwRadioGroupBAC, c[b.coilApplication], 0);
+    restore(PanelLPBA->wwRadioGroupBAL, c[b.coilLeft], 0);
+    restore(PanelLPBA->wwRadioGroupBAR, c[b.coilRight], 0);
+    restore(PanelLPBA->wwRadioGroupBAV3V, c[b.coilValves], 0);
+    restore(PanelLPBA->wwRadioGroupBAVEX, c[b.coilMounting], 0);
+    restore(wwRadioGroupRL, c[b.hand], 0);
+    wwCheckBoxPompe->setChecked(wwCheckBoxPompe->isEnabled() && c[b.pump] == 1);
+    PanelLPBA->wwCheckBoxBAPompe->setChecked(PanelLPBA->wwCheckBoxBAPompe->isEnabled() && c[b.coilPump] == 1);
     wwRadioGroupCombiClick(this);
 }
 
-void TFrm_Main::FormClose() {
-    if (m_closed) return;
-    m_closed = true;
-    InitNV();
-    m_cat.S.OptionsRemplies = false;
-    auto& c = m_cat.S.MyChoix;
-    auto keep = [](int i) { return quint8(std::max(0, i)); };
-    c[0] = keep(wwRadioGroup1->itemIndex());
-    c[1] = keep(wwRadioGroupHV->itemIndex());
-    c[7] = keep(wwRadioGroup8->itemIndex());
-    c[8] = keep(wwRadioGroupKitCA->itemIndex());
-    c[10] = keep(wwRadioGroup9->itemIndex());
-    c[11] = keep(PanelLPBA->wwRadioGroupBAC->itemIndex());
-    c[12] = keep(PanelLPBA->wwRadioGroupBAL->itemIndex());
-    c[13] = keep(PanelLPBA->wwRadioGroupBAR->itemIndex());
-    c[14] = keep(PanelLPBA->wwRadioGroupBAV3V->itemIndex());
-    c[15] = keep(PanelLPBA->wwRadioGroupBAVEX->itemIndex());
-    c[17] = keep(wwRadioGroupRL->itemIndex());
-    c[18] = keep(wwRadioGroupClimate->itemIndex());
-    c[19] = keep(wwRadioGroupFAN->itemIndex());
-    c[21] = wwCheckBoxPompe->isChecked() ? 1 : 0;
-    c[22] = PanelLPBA->wwCheckBoxBAPompe->isChecked() ? 1 : 0;
-}
-
-void TFrm_Main::closeEvent(QCloseEvent* e) {
-    // While the coil panel is in front the form offers no way out but the panel's close button.
-    if (PanelLPBA->inFront()) {
-        e->ignore();
-        return;
-    }
-    FormClose();
-    ProgramForm::closeEvent(e);
-}
-
 void TFrm_Main::Langue() {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    QString title = tr_(m_cat.profile().titleKey, QString());
-    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
-        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
-    else
-        title += QStringLiteral(" Catalog");
-    setWindowTitle(title);
-    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
-    cap(Menu1, "txt0468");
-    cap(Menu2, "txt0006");
-    cap(Menu3, "txt0004");
-    cap(Menu4, "txt0005");
-    cap(Menu5, "txt0719");
-    cap(Menu6, "txt0789");
-    cap(Menu7, "txt0897");
+    LangueFrame();
     const bool right = wwRadioGroupRL->itemIndex() == 0;
     auto lab = [this](QLabel* l, const char* k) { l->setText(u' ' + tr_(QString::fromLatin1(k), QString()) + u' '); };
     lab(Label6, right ? "txt0508" : "txt0510");
     lab(Label5, right ? "txt0511" : "txt0509");
     lab(Label3, right ? "txt0509" : "txt0511");
     lab(Label4, right ? "txt0510" : "txt0508");
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
     auto grp = [this](ui::KvRadioGroup* g, const char* k, std::initializer_list<const char*> items) {
         g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
         int i = 0;
@@ -266,10 +157,7 @@ void TFrm_Main::Langue() {
     PanelLPBA->Langue();
     wwCheckBoxPrefiltre->setText(tr_(QStringLiteral("txt0840"), QString()));
     wwCheckBoxPompe->setText(tr_(QStringLiteral("txt0878"), QString()));
-    MAJMenu();
 }
-
-void TFrm_Main::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
 
 Choices TFrm_Main::choices() const {
     Choices c;
@@ -290,36 +178,17 @@ int TFrm_Main::drawingNumber() const {
     return unitDrawingNumber(m ? m->drawingBase : 0, choices());
 }
 
-void TFrm_Main::InitAll() {
-    for (MySING& s : m_cat.S.MySING) InitSingul(s);
-    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
-}
-
-void TFrm_Main::InitNV() {
-    for (Mybatterie& b : m_cat.S.Mybatterie) b = Mybatterie{};
-}
-
 void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     if (sender == wwRadioGroup8) {
         const bool none = wwRadioGroup8->itemIndex() == 0;
         for (int i : {1, 3}) wwRadioGroup9->setItemEnabled(i, none);
-        if (!none && (wwRadioGroup9->itemIndex() == 1 || wwRadioGroup9->itemIndex() == 3)) {
-            auto click = wwRadioGroup9->OnClick;
-            wwRadioGroup9->OnClick = nullptr;
-            wwRadioGroup9->setItemIndex(0);
-            wwRadioGroup9->OnClick = click;
-        }
+        if (!none && (wwRadioGroup9->itemIndex() == 1 || wwRadioGroup9->itemIndex() == 3)) setSilently(wwRadioGroup9, 0);
     }
     if (sender == wwRadioGroup9) {
         const int i = wwRadioGroup9->itemIndex();
         const bool free = i == 0 || i == 2;
         for (int k : {1, 2}) wwRadioGroup8->setItemEnabled(k, free);
-        if (!free && wwRadioGroup8->itemIndex() != 0) {
-            auto click = wwRadioGroup8->OnClick;
-            wwRadioGroup8->OnClick = nullptr;
-            wwRadioGroup8->setItemIndex(0);
-            wwRadioGroup8->OnClick = click;
-        }
+        if (!free && wwRadioGroup8->itemIndex() != 0) setSilently(wwRadioGroup8, 0);
     }
     if (sender != EditZoneImage0) {
         InitAll();
@@ -327,21 +196,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
         if (sender == wwRadioGroup9) m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
     }
     // The unit drawing of the combination.
-    if (const auto d = catalogueDrawing(m_dm, drawingNumber(), m_zone)) {
-        const QString real = catalogueDrawingFile(m_dm, d->dessin);
-        auto cached = m_pictures.find(real);
-        if (cached == m_pictures.end() && !real.isEmpty()) {
-            try {
-                cached = m_pictures.emplace(real, ui::loadPicture(real, Image0->size())).first;
-            } catch (const std::exception&) {
-                // a picture that cannot be read leaves the previous one
-            }
-        }
-        if (cached != m_pictures.end()) {
-            Image0->setPixmap(cached->second);
-            pictureShown = d->dessin;
-        }
-    }
+    showDrawing(drawingNumber(), m_zone);
     Prix();
     if (sender != EditZoneImage0) m_cat.S.OptionsRemplies = false;
     // An external coil brings its panel to the front.
@@ -357,12 +212,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
 
 void TFrm_Main::wwRadioGroupClimateClick() {
     const bool cold = wwRadioGroupClimate->itemIndex() == 1;
-    if (cold) {
-        auto click = wwRadioGroupKitCA->OnClick;
-        wwRadioGroupKitCA->OnClick = nullptr;
-        wwRadioGroupKitCA->setItemIndex(0);
-        wwRadioGroupKitCA->OnClick = click;
-    }
+    if (cold) setSilently(wwRadioGroupKitCA, 0);
     wwRadioGroupKitCA->setItemEnabled(1, !cold);
     Prix();
     InitNV();
@@ -373,12 +223,7 @@ void TFrm_Main::wwRadioGroupClimateClick() {
 
 void TFrm_Main::wwRadioGroupKitCAClick() {
     const bool torque = wwRadioGroupKitCA->itemIndex() == 1;
-    if (torque) {
-        auto click = wwRadioGroupClimate->OnClick;
-        wwRadioGroupClimate->OnClick = nullptr;
-        wwRadioGroupClimate->setItemIndex(0);
-        wwRadioGroupClimate->OnClick = click;
-    }
+    if (torque) setSilently(wwRadioGroupClimate, 0);
     wwRadioGroupClimate->setItemEnabled(1, !torque);
     Prix();
 }
@@ -456,14 +301,6 @@ void TFrm_Main::Prix() {
     m_dm.S.CodeBarreQC = GetBarCode();
 }
 
-void TFrm_Main::fillGrid() {
-    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
-    StringGridDetail->setRowCountKeep(int(cells.size()));
-    StringGridDetail->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
-}
-
 QString TFrm_Main::GetBarCode() {
     BarCodeInputs in;
     in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
@@ -472,72 +309,6 @@ QString TFrm_Main::GetBarCode() {
     in.langueMI = m_dm.S.InstallManualId;
     in.debitLS = m_dm.S.DebitLS;
     return qualityCode(choices(), in);
-}
-
-void TFrm_Main::BitBtnWithColor2Click() {
-    if (showOptions) {
-        showOptions(*this);
-        return;
-    }
-    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
-    // Under the ZOLVAK.ICO brand an option's label is its text alone.
-    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
-    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
-    ui::ExecModal(f);
-    f.FormCloseWork();
-}
-
-void TFrm_Main::settings(SettingsForm form) {
-    if (openSettings) openSettings(*this, form);
-    else OpenSettingsForm(this, m_dm, form);
-}
-
-void TFrm_Main::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
-}
-
-void TFrm_Main::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
-}
-
-void TFrm_Main::BitBtnWithColor5Click() {
-    const QString code = m_cat.S.StringGridDetail.lines.isEmpty() ? QString() : m_cat.S.StringGridDetail.lines[0].code;
-    if (openPlan) {
-        openPlan(*this, code);
-        return;
-    }
-    PlanOptions o;
-    o.captionKey = m_cat.profile().titleKey;
-    o.captionSuffix = QStringLiteral(" Catalog");
-    o.rangeKey = m_cat.profile().titleKey;
-    o.rangeSuffix = QStringLiteral(" Serie");
-    o.planCode = [code](int) { return code; };
-    TFrm_Plan f(m_dm, o, this);
-    ui::ExecModal(f);
-}
-
-void TFrm_Main::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) {
-        BitBtnWithColor2Click();
-        m_cat.S.OptionsRemplies = true;
-        CalculAccessoires(m_dm);
-    }
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
-    if (openQuotation) openQuotation(*this, total);
-}
-
-void TFrm_Main::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
 }
 
 void openConfiguration(TDM1& dm, QWidget* startForm) {

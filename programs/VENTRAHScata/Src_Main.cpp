@@ -1,17 +1,14 @@
 #include "Src_Main.h"
 
+#include "VentraHsQuotation.h"
+
 #include <algorithm>
 #include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
-#include <MenuLayout.h>
-#include <OptionsForm.h>
 #include <Src_DM1.h>
-#include <Src_Plan.h>
 #include <ZoneHover.h>
-
-#include <QCloseEvent>
 
 namespace ventrahs {
 
@@ -19,38 +16,12 @@ using namespace kv;
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
+// The bytes of MyChoix: hand 18, pumps 22 and 23.
+constexpr UnitChoiceBytes kChoiceBytes{1, 2, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 22, 23};
 } // namespace
 
-TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
-    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)) {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1018 + 300, 742); // the fan-control group lies on it beyond x 1018
-    Panel1->setAutoFillBackground(true);
+TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoiceBytes, parent) {
     QWidget* page = Panel1;
-    auto menu = [page](const QString& n) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(n);
-        b->setAutoRaise(true);
-        return b;
-    };
-    Menu1 = menu(QStringLiteral("Menu1"));
-    Menu3 = menu(QStringLiteral("Menu3"));
-    Menu2 = menu(QStringLiteral("Menu2"));
-    Menu5 = menu(QStringLiteral("Menu5"));
-    Menu6 = menu(QStringLiteral("Menu6"));
-    Menu4 = menu(QStringLiteral("Menu4"));
-    Menu7 = menu(QStringLiteral("Menu7"));
-    Menu7->hide();
-    Label1 = new QLabel(page);
-    Label1->hide();
-    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
-
     wwRadioGroupFAN = catalogueGroup(page, "wwRadioGroupFAN", {"ZA", "KVG"}, QRect(20, 40, 220, 60));
     wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, QRect(20, 105, 220, 60));
     wwRadioGroupHV = catalogueGroup(page, "wwRadioGroupHV", {"Horizontal", "Vertical"}, QRect(20, 170, 220, 60));
@@ -78,37 +49,20 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     wwCheckBoxPrefiltre->setGeometry(0, 0, 220, 17);
     PanelPrefiltre->hide(); // hidden at design: the pre-filter stays unticked
 
-    PanelDessin = new QWidget(page);
-    PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
     PanelDessin->setGeometry(drawingPanel(m_dm.S.ModeleHR));
     const QRect d = PanelDessin->geometry();
-    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
     Label3->setGeometry(d.left(), d.top() - 20, 160, 17);
     Label5->setGeometry(d.right() - 160, d.top() - 20, 160, 17);
     Label4->setGeometry(d.left(), d.bottom() + 4, 160, 17);
     Label6->setGeometry(d.right() - 160, d.bottom() + 4, 160, 17);
     Label5->setAlignment(Qt::AlignRight);
     Label6->setAlignment(Qt::AlignRight);
-    Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
     Image0->setGeometry(0, 0, d.width(), d.height());
-    Image0->setMouseTracking(true);
-    hover = new zones::ZoneHover(page, Image0, this);
-    EditZoneImage0 = hover->edit();
-    EditZoneImage0->setText(QStringLiteral("0"));
     Image0->OnMouseMove = [this](int x, int y) { Image0MouseMove(x, y); };
     new PageMoves(page, [this] { Panel1MouseMove(); });
-    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
     StringGridDetail->setGeometry(20, 530, 980, 160);
-    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 700, 180, 30, page);
-    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 630, 700, 180, 30, page);
-    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 20, 700, 180, 30, page);
-    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Plan"), 440, 700, 180, 30, page);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
-    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
-    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
 
-    PanelHSBA = new CatalogueCoilPanel(m_cat, this);
+    PanelHSBA = coilPanel;
     PanelHSBA->setObjectName(QStringLiteral("PanelHSBA"));
     PanelHSBA->externalCoil = wwRadioGroup9;
     PanelHSBA->postHeating = wwRadioGroup8;
@@ -131,38 +85,16 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
         m_zone = EditZoneImage0->text().toInt();
         wwRadioGroupCombiClick(EditZoneImage0);
     };
+    openQuotation = [](CatalogueDrawingForm& f, double total) { ventrahs::openQuotation(static_cast<TFrm_Main&>(f), total); };
     FormCreate();
-}
-
-QString TFrm_Main::text(const QString& key) { return m_dm.findText(key).value_or(QString()); }
-
-void TFrm_Main::setSilently(ui::RadioGroup* g, int item) {
-    auto click = std::move(g->OnClick);
-    g->OnClick = nullptr;
-    g->setItemIndex(item);
-    g->OnClick = std::move(click);
 }
 
 void TFrm_Main::FormCreate() {
     PanelHSBA->lower();
     wwRadioGroupKitCA->show();
-    // The accessory lists: one entry per option row of this program and size.
-    auto& t = *m_dm.TblListeOPTIONS1;
-    const QString old = t.filter();
-    const db::Params oldParams = t.filterParams();
-    const bool oldFiltered = t.filtered();
-    t.close();
-    setCatalogueOptionFilter(t, m_cat.profile(), m_dm.S.ModeleHR);
-    t.open();
-    const int n = t.recordCount();
-    t.close();
-    t.setFilter(old);
-    t.setFilterParams(oldParams);
-    t.setFiltered(oldFiltered);
-    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
+    sizeAccessoryLists();
     onPressChecked(wwRadioGroup8, this, [this] { wwRadioGroupCombiClick(wwRadioGroup8); });
     onPressChecked(wwRadioGroup9, this, [this] { wwRadioGroupCombiClick(wwRadioGroup9); });
-    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
     // Missing or unreadable: the design state (shown).
     wwRadioGroupClimate->setVisible(
         cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupClimate.Visible"), true));
@@ -180,13 +112,14 @@ void TFrm_Main::FormActivate() {
     const int frost = cataloguePresetInt(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroup1.ItemIndex"), 0);
     const int climate = cataloguePresetInt(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupClimate.ItemIndex"), 0);
     auto& c = m_cat.S.MyChoix;
+    const UnitChoiceBytes& b = m_bytes;
     if (!m_dm.S.GardeChoix) {
         c.fill(0);
-        c[1] = quint8(std::clamp(frost, 0, 255));
-        c[19] = quint8(std::clamp(climate, 0, 255));
-        c[18] = 1;
-        c[22] = 1;
-        c[23] = 1;
+        c[b.frost] = quint8(std::clamp(frost, 0, 255));
+        c[b.climate] = quint8(std::clamp(climate, 0, 255));
+        c[b.hand] = 1;
+        c[b.pump] = 1;
+        c[b.coilPump] = 1;
     }
     // The hand and fan items the size offers, before those two groups are restored.
     const SizeItems items = sizeItems(m_dm.S.ModeleHR);
@@ -201,23 +134,23 @@ void TFrm_Main::FormActivate() {
     auto restore = [](ui::RadioGroup* g, int remembered, int fallback) {
         g->setItemIndexChangeOnly(g->isItemEnabled(remembered) ? remembered : fallback);
     };
-    restore(wwRadioGroup1, c[1], frost);
-    restore(wwRadioGroupHV, c[2], 0);
-    restore(wwRadioGroup8, c[8], 0);
-    restore(wwRadioGroupKitCA, c[9], 0);
-    restore(wwRadioGroup9, c[11], 0);
-    restore(PanelHSBA->wwRadioGroupBAC, c[12], 0);
-    restore(PanelHSBA->wwRadioGroupBAL, c[13], 0);
-    restore(PanelHSBA->wwRadioGroupBAR, c[14], 0);
-    restore(PanelHSBA->wwRadioGroupBAV3V, c[15], 0);
-    restore(PanelHSBA->wwRadioGroupBAVEX, c[16], 0);
-    restore(wwRadioGroupRL, c[18], 1);
-    restore(wwRadioGroupClimate, c[19], climate);
-    restore(wwRadioGroupFAN, c[20], 0);
+    restore(wwRadioGroup1, c[b.frost], frost);
+    restore(wwRadioGroupHV, c[b.mounting], 0);
+    restore(wwRadioGroup8, c[b.postHeating], 0);
+    restore(wwRadioGroupKitCA, c[b.fanControl], 0);
+    restore(wwRadioGroup9, c[b.externalCoil], 0);
+    restore(PanelHSBA->wwRadioGroupBAC, c[b.coilApplication], 0);
+    restore(PanelHSBA->wwRadioGroupBAL, c[b.coilLeft], 0);
+    restore(PanelHSBA->wwRadioGroupBAR, c[b.coilRight], 0);
+    restore(PanelHSBA->wwRadioGroupBAV3V, c[b.coilValves], 0);
+    restore(PanelHSBA->wwRadioGroupBAVEX, c[b.coilMounting], 0);
+    restore(wwRadioGroupRL, c[b.hand], 1);
+    restore(wwRadioGroupClimate, c[b.climate], climate);
+    restore(wwRadioGroupFAN, c[b.fan], 0);
     {
         const QSignalBlocker b1(wwCheckBoxPompe), b2(PanelHSBA->wwCheckBoxBAPompe);
-        wwCheckBoxPompe->setChecked(wwCheckBoxPompe->isEnabled() && c[22] == 1);
-        PanelHSBA->wwCheckBoxBAPompe->setChecked(PanelHSBA->wwCheckBoxBAPompe->isEnabled() && c[23] == 1);
+        wwCheckBoxPompe->setChecked(wwCheckBoxPompe->isEnabled() && c[b.pump] == 1);
+        PanelHSBA->wwCheckBoxBAPompe->setChecked(PanelHSBA->wwCheckBoxBAPompe->isEnabled() && c[b.coilPump] == 1);
     }
     m_cat.S.ORIENTATIONHR = wwRadioGroupRL->itemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("R");
     // The interlocks of the restored choices.
@@ -234,56 +167,8 @@ void TFrm_Main::FormActivate() {
     wwRadioGroupFANClick();
 }
 
-void TFrm_Main::FormClose() {
-    if (m_closed) return;
-    m_closed = true;
-    InitNV();
-    m_cat.S.OptionsRemplies = false;
-    auto& c = m_cat.S.MyChoix;
-    auto keep = [](int i) { return quint8(std::max(0, i)); };
-    c[1] = keep(wwRadioGroup1->itemIndex());
-    c[2] = keep(wwRadioGroupHV->itemIndex());
-    c[8] = keep(wwRadioGroup8->itemIndex());
-    c[9] = keep(wwRadioGroupKitCA->itemIndex());
-    c[11] = keep(wwRadioGroup9->itemIndex());
-    c[12] = keep(PanelHSBA->wwRadioGroupBAC->itemIndex());
-    c[13] = keep(PanelHSBA->wwRadioGroupBAL->itemIndex());
-    c[14] = keep(PanelHSBA->wwRadioGroupBAR->itemIndex());
-    c[15] = keep(PanelHSBA->wwRadioGroupBAV3V->itemIndex());
-    c[16] = keep(PanelHSBA->wwRadioGroupBAVEX->itemIndex());
-    c[18] = keep(wwRadioGroupRL->itemIndex());
-    c[19] = keep(wwRadioGroupClimate->itemIndex());
-    c[20] = keep(wwRadioGroupFAN->itemIndex());
-    c[22] = wwCheckBoxPompe->isChecked() ? 1 : 0;
-    c[23] = PanelHSBA->wwCheckBoxBAPompe->isChecked() ? 1 : 0;
-}
-
-void TFrm_Main::closeEvent(QCloseEvent* e) {
-    // While the coil page is in front the window offers no way out but the page's back button.
-    if (PanelHSBA->inFront()) {
-        e->ignore();
-        return;
-    }
-    FormClose();
-    ProgramForm::closeEvent(e);
-}
-
 void TFrm_Main::Langue() {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    QString title = tr_(m_cat.profile().titleKey, QString());
-    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
-        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
-    else
-        title += QStringLiteral(" Catalog");
-    setWindowTitle(title);
-    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
-    cap(Menu1, "txt0468");
-    cap(Menu2, "txt0006");
-    cap(Menu3, "txt0004");
-    cap(Menu4, "txt0005");
-    cap(Menu5, "txt0719");
-    cap(Menu6, "txt0789");
-    cap(Menu7, "txt0897");
+    LangueFrame();
     // The air-stream labels follow the hand.
     const bool left = wwRadioGroupRL->itemIndex() == 1;
     auto lab = [this](QLabel* l, const char* k) { l->setText(u' ' + tr_(QString::fromLatin1(k), QString()) + u' '); };
@@ -291,10 +176,6 @@ void TFrm_Main::Langue() {
     lab(left ? Label3 : Label5, "txt0509");
     lab(left ? Label4 : Label6, "txt0510");
     lab(left ? Label6 : Label4, "txt0511");
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
     auto grp = [this](ui::RadioGroup* g, const char* k, const QStringList& items) {
         g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
         for (int i = 0; i < items.size(); ++i) g->setItemText(i, items[i]);
@@ -310,7 +191,6 @@ void TFrm_Main::Langue() {
          text(QStringLiteral("txt0620"))});
     grp(wwRadioGroupKitCA, "txt0709", {text(QStringLiteral("txt0711")), text(QStringLiteral("txt0710"))});
     grp(wwRadioGroupRL, "txt0799", {text(QStringLiteral("txt0800")), text(QStringLiteral("txt0801"))});
-    MAJMenu();
     grp(wwRadioGroup9, "txt0667",
         {text(QStringLiteral("txt0519")), text(QStringLiteral("txt0812")), text(QStringLiteral("txt0813")),
          text(QStringLiteral("txt0910"))});
@@ -320,8 +200,6 @@ void TFrm_Main::Langue() {
     wwCheckBoxPrefiltre->setText(text(QStringLiteral("txt0840")));
     wwCheckBoxPompe->setText(text(QStringLiteral("txt0878")));
 }
-
-void TFrm_Main::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
 
 Choices TFrm_Main::choices() const {
     Choices c;
@@ -339,11 +217,6 @@ Choices TFrm_Main::choices() const {
 }
 
 int TFrm_Main::drawingNumber() const { return unitNumber(drawingBase(m_dm.S.ModeleHR), choices()); }
-
-void TFrm_Main::InitAll() {
-    for (MySING& s : m_cat.S.MySING) InitSingul(s);
-    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
-}
 
 void TFrm_Main::InitNV() {
     for (Mybatterie& b : m_cat.S.Mybatterie) {
@@ -384,21 +257,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
             m_cat.S.Mybatterie[i].NVPDCAir = QStringLiteral("0");
         }
     // The unit drawing of the combination, with the zone under the pointer.
-    if (const auto d = catalogueDrawing(m_dm, drawingNumber(), m_zone)) {
-        const QString file = catalogueDrawingFile(m_dm, d->dessin);
-        auto cached = m_pictures.find(file);
-        if (cached == m_pictures.end() && !file.isEmpty()) {
-            try {
-                cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
-            } catch (const std::exception&) {
-                // a picture that cannot be read leaves the previous one
-            }
-        }
-        if (cached != m_pictures.end()) {
-            Image0->setPixmap(cached->second);
-            pictureShown = d->dessin;
-        }
-    }
+    showDrawing(drawingNumber(), m_zone);
     Prix();
     if (sender != EditZoneImage0) m_cat.S.OptionsRemplies = false;
     if (sender == wwRadioGroup9) {
@@ -511,14 +370,6 @@ void TFrm_Main::Prix() {
     m_dm.S.CodeBarreQC = GetBarCode();
 }
 
-void TFrm_Main::fillGrid() {
-    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
-    StringGridDetail->setRowCountKeep(int(cells.size()));
-    StringGridDetail->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
-}
-
 QString TFrm_Main::GetBarCode() {
     BarCodeInputs in;
     in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
@@ -531,39 +382,9 @@ QString TFrm_Main::GetBarCode() {
 
 void TFrm_Main::BitBtnWithColor2Click() {
     CalculAccessoires(m_dm);
-    OptionsProfile p;
-    p.programColumn = m_cat.profile().productKey;
-    const CatalogueProfile cp = m_cat.profile();
-    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
-    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
-                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
-    p.numField = false;
-    // Under the ZOLVAK.ICO brand an option's label is its text alone.
-    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
-    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
-    ui::ExecModal(f);
-    f.FormCloseWork();
+    optionsForm();
     m_cat.S.OptionsRemplies = true;
     CalculAccessoires(m_dm);
-}
-
-void TFrm_Main::settings(SettingsForm form) {
-    if (openSettings) openSettings(*this, form);
-    else OpenSettingsForm(this, m_dm, form);
-}
-
-void TFrm_Main::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
-}
-
-void TFrm_Main::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
 }
 
 void TFrm_Main::BitBtnWithColor5Click() {
@@ -573,28 +394,7 @@ void TFrm_Main::BitBtnWithColor5Click() {
         m_dm.showTextMessage(QStringLiteral("txt9840"), {});
         return;
     }
-    PlanOptions o;
-    o.captionKey = m_cat.profile().titleKey;
-    o.captionSuffix = QStringLiteral(" Catalog");
-    o.rangeKey = m_cat.profile().titleKey;
-    o.rangeSuffix = QStringLiteral(" Serie");
-    o.planCode = [code](int) { return code; };
-    TFrm_Plan f(m_dm, o, this);
-    ui::ExecModal(f);
-}
-
-void TFrm_Main::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
-    if (openQuotation) openQuotation(*this, total);
-}
-
-void TFrm_Main::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
+    showPlan(code);
 }
 
 void openConfiguration(TDM1& dm, QWidget* startForm) {

@@ -1,6 +1,7 @@
 // LUMERA KM VARD's documents read back from the PDF (pdftotext, pdfinfo): the page sequence
 // of each kind, the real "x / N" total, the description blocks and the estimate.
 #include "LumeraTestProgram.h"
+#include "KvPdfRead.h"
 
 #include <DmRecords.h>
 #include <LumeraImpressions.h>
@@ -18,32 +19,10 @@
 using namespace lumera;
 
 namespace {
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-int pdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
-    return -1;
-}
-// The "x / N" fields of the page headers, in order.
-QStringList pageFields(const QString& text) {
-    QStringList out;
-    static const QRegularExpression re(QStringLiteral("Page :\\s+(\\d+)\\s*/\\s*(\\d+)"));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out << m.captured(1) + "/" + m.captured(2);
-    }
-    return out;
-}
-// Pages of the text (pdftotext separates them with form feeds).
-QStringList pages(const QString& text) { return text.split(u'\f', Qt::SkipEmptyParts); }
+using kvtest::pageFields;
+using kvtest::pdfPages;
+using kvtest::pdfText;
+QStringList pages(const QString& text) { return kvtest::pdfPagesText(text); }
 
 struct Docs {
     lumeratest::Program pr;

@@ -157,7 +157,7 @@ TEST(LumeraMain, QuotationButtonShowsTheOptionsOnceAndTotalsUnitAndBase) {
     Program pr;
     auto f = pr.open("LMKMt05");
     double total = -1;
-    f->openQuotation = [&](TFrm_Main&, double t) { total = t; };
+    f->openQuotation = [&](kv::CatalogueDrawingForm&, double t) { total = t; };
     int shown = 0;
     // The real options form in a real modal loop, closed with its close button.
     QTimer::singleShot(200, [&] {
@@ -337,7 +337,7 @@ TEST(LumeraMain, MenuBarCurrencyAndMarkUpReprice) {
     EXPECT_EQ(f->Menu3->x(), f->Menu1->x() + f->Menu1->width());
     EXPECT_EQ(f->Menu4->x(), f->Menu6->x() + f->Menu6->width());
     QList<kv::SettingsForm> shown;
-    f->openSettings = [&](TFrm_Main&, kv::SettingsForm s) {
+    f->openSettings = [&](kv::CatalogueDrawingForm&, kv::SettingsForm s) {
         shown << s;
         pr.dm().S.Taux = 2; // the user's choice in the dialog
     };
@@ -355,7 +355,7 @@ TEST(LumeraMain, MenuBarCurrencyAndMarkUpReprice) {
     EXPECT_EQ(shown, (QList<kv::SettingsForm>{kv::SettingsForm::Currency, kv::SettingsForm::MarkUp, kv::SettingsForm::Company,
                                               kv::SettingsForm::Units, kv::SettingsForm::About}));
     QString plan;
-    f->openPlan = [&](TFrm_Main&, const QString& code) { plan = code; };
+    f->openPlan = [&](kv::CatalogueDrawingForm&, const QString& code) { plan = code; };
     QTest::mouseClick(f->BitBtnWithColor5, Qt::LeftButton);
     EXPECT_EQ(plan, cell(*f, 0, 0));
 }

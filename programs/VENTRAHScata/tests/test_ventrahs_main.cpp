@@ -1,5 +1,5 @@
 // VENTRA HS's start form and configuration form on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "VentraHsTestProgram.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -32,44 +32,7 @@ using namespace ventrahs;
 
 namespace {
 
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { kv::ui::setDialogRunner({}); }
-};
-
-// The program on a fresh run tree with the sample catalogue and its drawings.
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "VENTRA HS Catalog", "DatasVENTRAHScata"};
-    kv::ProgramProfile p;
-    kv::ProgramRun run;
-    explicit Program(const QByteArray& machine = {}, const QString& supply = {}, const QString& extract = {}) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAHScata", tree.programDir + "Drawings");
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
-        p = ventrahs::ventraHsProfile();
-        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
-        start().show(); // loads the duty inputs
-        if (!supply.isEmpty()) start().Edit1->setText(supply);
-        if (!extract.isEmpty()) start().Edit4->setText(extract);
-    }
-    kv::TDM1& dm() { return *run.DM1; }
-    kv::CatalogueData& cat() { return *dm().Catalogue; }
-    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
-    std::unique_ptr<TFrm_Main> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<TFrm_Main>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
+using ventrahstest::Program;
 
 QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
 QStringList codes(TFrm_Main& f) {

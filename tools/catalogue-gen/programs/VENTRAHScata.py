@@ -3,7 +3,8 @@
 RANGE = "VENTRA HS"
 DATABASE = "DatasVENTRAHScata"
 PRODUCT_KEY = "VENTRAHS"
-SHARED_FILE = "74_ventrahs_config.sql"
+# After the other catalogues' files: the descriptions they hold are shared by their rows.
+SHARED_FILE = "79_ventrahs_config.sql"
 
 # Sizes: model, drawing base, option size, drawing group, index in the article codes, fans as
 # (graphmin, graphmax) in m³/h by fan type. VTHS11 has a KVG fan reaching further than its ZA
@@ -234,7 +235,54 @@ def product_sql(g):
     sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
             '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+
+    # Electrical supplies per model, heater count and fan family.
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(3), '
+            '"NbreAlim" SMALLINT, ' + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot"))
+            + ');\n')
+    arows = []
+    for model, _, _, _, k, fans in SIZES:
+        for fantype in fans:
+            for nkw, nalim in ALIMKW.get(model, DEFAULT_ALIMKW):
+                amps = f"{1.2 + 0.3 * k:.1f}".replace(".", ",") + " A"
+                if nalim == 1:
+                    arows.append((model, nkw, fantype, 1, "230 V" if nkw == 0 else "400 V",
+                                  amps if nkw == 0 else f"{6 * nkw + 2} A", "C10" if nkw == 0 else "C16", "", "", ""))
+                else:
+                    arows.append((model, nkw, fantype, 2, "230 V", amps, "C10", "400 V", f"{6 * nkw + 2} A", "C16"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
+                                "AlimA2", "AlimProt2"], arows)
+
+    # Energy-performance certificates by the unit's article code.
+    sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
+            '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
+            '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
+            '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
+            'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
+    crows = []
+    for model, _, _, _, k, fans in SIZES:
+        gmax = fans["ZA"][1]
+        for fan in (0, 1):
+            for left in (0, 1):
+                debits = tuple(str(int(gmax * f)) for f in (0.25, 0.5, 0.75, 1.0))
+                rends = tuple(f"{90.5 - 0.2 * k - i * 1.5:.1f}".replace(".", ",") for i in range(4))
+                crows.append((unit_code(k, fan, left), model, "D", True, True, True, False, True, False, True,
+                              f"2 x {60 + 15 * k}") + debits + rends + ("LABOEXTERNE" if fan == 0 else "KVG",))
+    sql += g.inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
+                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
+                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
     return sql
+
+
+# Electric heaters per supply row: (NbreKW, NbreAlim) by size; VTHS13 has two supplies even
+# without a heater.
+DEFAULT_ALIMKW = [(0, 1), (1, 1), (2, 2)]
+ALIMKW = {
+    "VTHS02": [(0, 1), (1, 1), (2, 1)],
+    "VTHS12": [(0, 1), (1, 2), (2, 2)],
+    "VTHS13": [(0, 2), (1, 2), (2, 2)],
+}
 
 
 def plans():
@@ -280,3 +328,40 @@ OPTIONS = [
     ("372520", "HS-ROOF", "640", False, "", 1,
      ("Weather hood, mounted", "Auvent pare-pluie, monté", "Regenkap, gemonteerd", "Wetterschutzhaube, montiert"), ""),
 ]
+
+
+# IRS rows of the shared component table: model, article, dimensions A to D (an option row of
+# the same id below).
+IRS = [
+    ("VTHS12", "372312", "400", "250", "460", "200"),
+]
+OPTIONS.append(("372312", "HS-IRS12", "210", False, "12", 0,
+                ("Roof outlet IRS 12", "Sortie de toiture IRS 12", "Dakdoorvoer IRS 12", "Dachdurchführung IRS 12"), ""))
+
+# Datasheets of the range (Documentation rows): model ('' every model), language (0 every
+# language), file in the program's "Cata" folder.
+DATASHEETS = [
+    ("", 0, "VENTRA_HS.pdf"),
+    ("VTHS12", 2, "VTHS12_fr.pdf"),
+    ("VTHS04", 0, "VTHS04.pdf"),
+]
+
+# Descriptions of the documents (the program's column), English, French, Dutch, German.
+# "VENTRAHS" runs over 30 lines; "VTHS_GF" has an empty third line.
+_LONG = ["Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h."] + [
+    f"Feature {i}: casing, exchanger, fans and controls as built for the size." for i in range(2, 36)]
+DESCRIPTIONS = {
+    "VENTRAHS": ("\n".join(_LONG),) * 4,
+    "CBVENTRAHS": ("Control box with constant-airflow control and a wall panel.\nModbus connection.",
+                   "Coffret de régulation à débit constant avec commande murale.\nConnexion Modbus.",
+                   "Regelkast met constant-debietregeling en wandbediening.\nModbus-aansluiting.",
+                   "Regelbox mit Konstantvolumenstromregelung und Wandbedienteil.\nModbus-Anschluss."),
+    "VTHS_GF": ("Filters: ePM1 55 % supply.\nePM10 50 % extract.\n\nFilter change from below.",
+                "Filtres : ePM1 55 % pulsion.\nePM10 50 % extraction.\n\nChangement par le dessous.",
+                "Filters: ePM1 55 % toevoer.\nePM10 50 % afvoer.\n\nWisselen langs onder.",
+                "Filter: ePM1 55 % Zuluft.\nePM10 50 % Abluft.\n\nWechsel von unten."),
+}
+# Descriptions other programs' rows already hold: only the program's column is set.
+SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "KWin", "HR", "PompeCondensat", "ANTIFREEZECFKWin",
+                       "ANTIFREEZECFDisabled", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "COLDCLIMATE", "KWout",
+                       "HR_NVr", "HR_BAextZEK6"]

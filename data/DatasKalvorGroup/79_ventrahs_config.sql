@@ -83,3 +83,196 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Weather hood, mounted
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Auvent pare-pluie, monté', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'HS-ROOF' AND VENTRAHS = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Regenkap, gemonteerd', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'HS-ROOF' AND VENTRAHS = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Wetterschutzhaube, montiert', '' FROM listeoptions00 WHERE ID = '372520' AND CODE = 'HS-ROOF' AND VENTRAHS = 'X';
+INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHS, MONTE) VALUES ('372312', 'HS-IRS12', '210', 0, '', '', '', NULL, '', '', '12', '', 'X', 0);
+INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Roof outlet IRS 12', '' FROM listeoptions00 WHERE ID = '372312' AND CODE = 'HS-IRS12' AND VENTRAHS = 'X';
+INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Sortie de toiture IRS 12', '' FROM listeoptions00 WHERE ID = '372312' AND CODE = 'HS-IRS12' AND VENTRAHS = 'X';
+INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Dakdoorvoer IRS 12', '' FROM listeoptions00 WHERE ID = '372312' AND CODE = 'HS-IRS12' AND VENTRAHS = 'X';
+INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Dachdurchführung IRS 12', '' FROM listeoptions00 WHERE ID = '372312' AND CODE = 'HS-IRS12' AND VENTRAHS = 'X';
+
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAHS', 'VTHS12', 'IRS', '372312', '400', '250', '460', '200');
+
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAHS', '', 0, 'VENTRA_HS.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAHS', 'VTHS12', 2, 'VTHS12_fr.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAHS', 'VTHS04', 0, 'VTHS04.pdf');
+
+INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('VENTRAHS', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAHS', 'Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h.
+Feature 2: casing, exchanger, fans and controls as built for the size.
+Feature 3: casing, exchanger, fans and controls as built for the size.
+Feature 4: casing, exchanger, fans and controls as built for the size.
+Feature 5: casing, exchanger, fans and controls as built for the size.
+Feature 6: casing, exchanger, fans and controls as built for the size.
+Feature 7: casing, exchanger, fans and controls as built for the size.
+Feature 8: casing, exchanger, fans and controls as built for the size.
+Feature 9: casing, exchanger, fans and controls as built for the size.
+Feature 10: casing, exchanger, fans and controls as built for the size.
+Feature 11: casing, exchanger, fans and controls as built for the size.
+Feature 12: casing, exchanger, fans and controls as built for the size.
+Feature 13: casing, exchanger, fans and controls as built for the size.
+Feature 14: casing, exchanger, fans and controls as built for the size.
+Feature 15: casing, exchanger, fans and controls as built for the size.
+Feature 16: casing, exchanger, fans and controls as built for the size.
+Feature 17: casing, exchanger, fans and controls as built for the size.
+Feature 18: casing, exchanger, fans and controls as built for the size.
+Feature 19: casing, exchanger, fans and controls as built for the size.
+Feature 20: casing, exchanger, fans and controls as built for the size.
+Feature 21: casing, exchanger, fans and controls as built for the size.
+Feature 22: casing, exchanger, fans and controls as built for the size.
+Feature 23: casing, exchanger, fans and controls as built for the size.
+Feature 24: casing, exchanger, fans and controls as built for the size.
+Feature 25: casing, exchanger, fans and controls as built for the size.
+Feature 26: casing, exchanger, fans and controls as built for the size.
+Feature 27: casing, exchanger, fans and controls as built for the size.
+Feature 28: casing, exchanger, fans and controls as built for the size.
+Feature 29: casing, exchanger, fans and controls as built for the size.
+Feature 30: casing, exchanger, fans and controls as built for the size.
+Feature 31: casing, exchanger, fans and controls as built for the size.
+Feature 32: casing, exchanger, fans and controls as built for the size.
+Feature 33: casing, exchanger, fans and controls as built for the size.
+Feature 34: casing, exchanger, fans and controls as built for the size.
+Feature 35: casing, exchanger, fans and controls as built for the size.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAHS', 'Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h.
+Feature 2: casing, exchanger, fans and controls as built for the size.
+Feature 3: casing, exchanger, fans and controls as built for the size.
+Feature 4: casing, exchanger, fans and controls as built for the size.
+Feature 5: casing, exchanger, fans and controls as built for the size.
+Feature 6: casing, exchanger, fans and controls as built for the size.
+Feature 7: casing, exchanger, fans and controls as built for the size.
+Feature 8: casing, exchanger, fans and controls as built for the size.
+Feature 9: casing, exchanger, fans and controls as built for the size.
+Feature 10: casing, exchanger, fans and controls as built for the size.
+Feature 11: casing, exchanger, fans and controls as built for the size.
+Feature 12: casing, exchanger, fans and controls as built for the size.
+Feature 13: casing, exchanger, fans and controls as built for the size.
+Feature 14: casing, exchanger, fans and controls as built for the size.
+Feature 15: casing, exchanger, fans and controls as built for the size.
+Feature 16: casing, exchanger, fans and controls as built for the size.
+Feature 17: casing, exchanger, fans and controls as built for the size.
+Feature 18: casing, exchanger, fans and controls as built for the size.
+Feature 19: casing, exchanger, fans and controls as built for the size.
+Feature 20: casing, exchanger, fans and controls as built for the size.
+Feature 21: casing, exchanger, fans and controls as built for the size.
+Feature 22: casing, exchanger, fans and controls as built for the size.
+Feature 23: casing, exchanger, fans and controls as built for the size.
+Feature 24: casing, exchanger, fans and controls as built for the size.
+Feature 25: casing, exchanger, fans and controls as built for the size.
+Feature 26: casing, exchanger, fans and controls as built for the size.
+Feature 27: casing, exchanger, fans and controls as built for the size.
+Feature 28: casing, exchanger, fans and controls as built for the size.
+Feature 29: casing, exchanger, fans and controls as built for the size.
+Feature 30: casing, exchanger, fans and controls as built for the size.
+Feature 31: casing, exchanger, fans and controls as built for the size.
+Feature 32: casing, exchanger, fans and controls as built for the size.
+Feature 33: casing, exchanger, fans and controls as built for the size.
+Feature 34: casing, exchanger, fans and controls as built for the size.
+Feature 35: casing, exchanger, fans and controls as built for the size.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAHS', 'Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h.
+Feature 2: casing, exchanger, fans and controls as built for the size.
+Feature 3: casing, exchanger, fans and controls as built for the size.
+Feature 4: casing, exchanger, fans and controls as built for the size.
+Feature 5: casing, exchanger, fans and controls as built for the size.
+Feature 6: casing, exchanger, fans and controls as built for the size.
+Feature 7: casing, exchanger, fans and controls as built for the size.
+Feature 8: casing, exchanger, fans and controls as built for the size.
+Feature 9: casing, exchanger, fans and controls as built for the size.
+Feature 10: casing, exchanger, fans and controls as built for the size.
+Feature 11: casing, exchanger, fans and controls as built for the size.
+Feature 12: casing, exchanger, fans and controls as built for the size.
+Feature 13: casing, exchanger, fans and controls as built for the size.
+Feature 14: casing, exchanger, fans and controls as built for the size.
+Feature 15: casing, exchanger, fans and controls as built for the size.
+Feature 16: casing, exchanger, fans and controls as built for the size.
+Feature 17: casing, exchanger, fans and controls as built for the size.
+Feature 18: casing, exchanger, fans and controls as built for the size.
+Feature 19: casing, exchanger, fans and controls as built for the size.
+Feature 20: casing, exchanger, fans and controls as built for the size.
+Feature 21: casing, exchanger, fans and controls as built for the size.
+Feature 22: casing, exchanger, fans and controls as built for the size.
+Feature 23: casing, exchanger, fans and controls as built for the size.
+Feature 24: casing, exchanger, fans and controls as built for the size.
+Feature 25: casing, exchanger, fans and controls as built for the size.
+Feature 26: casing, exchanger, fans and controls as built for the size.
+Feature 27: casing, exchanger, fans and controls as built for the size.
+Feature 28: casing, exchanger, fans and controls as built for the size.
+Feature 29: casing, exchanger, fans and controls as built for the size.
+Feature 30: casing, exchanger, fans and controls as built for the size.
+Feature 31: casing, exchanger, fans and controls as built for the size.
+Feature 32: casing, exchanger, fans and controls as built for the size.
+Feature 33: casing, exchanger, fans and controls as built for the size.
+Feature 34: casing, exchanger, fans and controls as built for the size.
+Feature 35: casing, exchanger, fans and controls as built for the size.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAHS', 'Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h.
+Feature 2: casing, exchanger, fans and controls as built for the size.
+Feature 3: casing, exchanger, fans and controls as built for the size.
+Feature 4: casing, exchanger, fans and controls as built for the size.
+Feature 5: casing, exchanger, fans and controls as built for the size.
+Feature 6: casing, exchanger, fans and controls as built for the size.
+Feature 7: casing, exchanger, fans and controls as built for the size.
+Feature 8: casing, exchanger, fans and controls as built for the size.
+Feature 9: casing, exchanger, fans and controls as built for the size.
+Feature 10: casing, exchanger, fans and controls as built for the size.
+Feature 11: casing, exchanger, fans and controls as built for the size.
+Feature 12: casing, exchanger, fans and controls as built for the size.
+Feature 13: casing, exchanger, fans and controls as built for the size.
+Feature 14: casing, exchanger, fans and controls as built for the size.
+Feature 15: casing, exchanger, fans and controls as built for the size.
+Feature 16: casing, exchanger, fans and controls as built for the size.
+Feature 17: casing, exchanger, fans and controls as built for the size.
+Feature 18: casing, exchanger, fans and controls as built for the size.
+Feature 19: casing, exchanger, fans and controls as built for the size.
+Feature 20: casing, exchanger, fans and controls as built for the size.
+Feature 21: casing, exchanger, fans and controls as built for the size.
+Feature 22: casing, exchanger, fans and controls as built for the size.
+Feature 23: casing, exchanger, fans and controls as built for the size.
+Feature 24: casing, exchanger, fans and controls as built for the size.
+Feature 25: casing, exchanger, fans and controls as built for the size.
+Feature 26: casing, exchanger, fans and controls as built for the size.
+Feature 27: casing, exchanger, fans and controls as built for the size.
+Feature 28: casing, exchanger, fans and controls as built for the size.
+Feature 29: casing, exchanger, fans and controls as built for the size.
+Feature 30: casing, exchanger, fans and controls as built for the size.
+Feature 31: casing, exchanger, fans and controls as built for the size.
+Feature 32: casing, exchanger, fans and controls as built for the size.
+Feature 33: casing, exchanger, fans and controls as built for the size.
+Feature 34: casing, exchanger, fans and controls as built for the size.
+Feature 35: casing, exchanger, fans and controls as built for the size.');
+INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('CBVENTRAHS', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Control box with constant-airflow control and a wall panel.
+Modbus connection.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Coffret de régulation à débit constant avec commande murale.
+Connexion Modbus.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Regelkast met constant-debietregeling en wandbediening.
+Modbus-aansluiting.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBVENTRAHS', 'Regelbox mit Konstantvolumenstromregelung und Wandbedienteil.
+Modbus-Anschluss.');
+INSERT INTO "description00" ("MODEL", "VENTRAHS") VALUES ('VTHS_GF', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VTHS_GF', 'Filters: ePM1 55 % supply.
+ePM10 50 % extract.
+
+Filter change from below.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VTHS_GF', 'Filtres : ePM1 55 % pulsion.
+ePM10 50 % extraction.
+
+Changement par le dessous.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VTHS_GF', 'Filters: ePM1 55 % toevoer.
+ePM10 50 % afvoer.
+
+Wisselen langs onder.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VTHS_GF', 'Filter: ePM1 55 % Zuluft.
+ePM10 50 % Abluft.
+
+Wechsel von unten.');
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'KWin';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'HR';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'PompeCondensat';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'ANTIFREEZECFBypass';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'COLDCLIMATE';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'KWout';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'HR_NVr';
+UPDATE "description00" SET "VENTRAHS" = 'x' WHERE MODEL = 'HR_BAextZEK6';

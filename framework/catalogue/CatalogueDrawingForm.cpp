@@ -1,0 +1,334 @@
+#include "CatalogueDrawingForm.h"
+
+#include "CatalogueFormParts.h"
+#include "CatalogueMixing.h"
+#include "CataloguePrices.h"
+
+#include <DmRecords.h>
+#include <MenuLayout.h>
+#include <OptionsForm.h>
+#include <Src_DM1.h>
+#include <Src_Plan.h>
+#include <ZoneHover.h>
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+const QString kUser = QStringLiteral("Commun\\User");
+} // namespace
+
+CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent)
+    : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)),
+      m_bytes(bytes) {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 1018 + 300, 742); // groups off the client area lie on it beyond x 1018
+    Panel1->setAutoFillBackground(true);
+    QWidget* page = Panel1;
+    auto menu = [page](const QString& n) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(n);
+        b->setAutoRaise(true);
+        return b;
+    };
+    Menu1 = menu(QStringLiteral("Menu1"));
+    Menu3 = menu(QStringLiteral("Menu3"));
+    Menu2 = menu(QStringLiteral("Menu2"));
+    Menu5 = menu(QStringLiteral("Menu5"));
+    Menu6 = menu(QStringLiteral("Menu6"));
+    Menu4 = menu(QStringLiteral("Menu4"));
+    Menu7 = menu(QStringLiteral("Menu7"));
+    Menu7->hide();
+    Label1 = new QLabel(page);
+    Label1->hide();
+    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
+    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
+    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
+    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
+    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
+    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+
+    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
+    PanelDessin = new QWidget(page);
+    PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
+    Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
+    Image0->setMouseTracking(true);
+    hover = new zones::ZoneHover(page, Image0, this);
+    EditZoneImage0 = hover->edit();
+    EditZoneImage0->setText(QStringLiteral("0"));
+    StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 700, 180, 30, page);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 630, 700, 180, 30, page);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 20, 700, 180, 30, page);
+    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Plan"), 440, 700, 180, 30, page);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+
+    coilPanel = new CatalogueCoilPanel(m_cat, this);
+}
+
+QString CatalogueDrawingForm::text(const QString& key) { return m_dm.findText(key).value_or(QString()); }
+
+void CatalogueDrawingForm::setSilently(ui::RadioGroup* g, int item) {
+    auto click = std::move(g->OnClick);
+    g->OnClick = nullptr;
+    g->setItemIndex(item);
+    g->OnClick = std::move(click);
+}
+
+void CatalogueDrawingForm::sizeAccessoryLists() {
+    auto& t = *m_dm.TblListeOPTIONS1;
+    const QString old = t.filter();
+    const db::Params oldParams = t.filterParams();
+    const bool oldFiltered = t.filtered();
+    t.close();
+    setCatalogueOptionFilter(t, m_cat.profile(), m_dm.S.ModeleHR);
+    int n = 0;
+    try {
+        t.open();
+        n = t.recordCount();
+        t.close();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    t.setFilter(old);
+    t.setFilterParams(oldParams);
+    t.setFiltered(oldFiltered);
+    for (auto& l : m_dm.S.MyAccessories) l.resize(n);
+    m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));
+}
+
+void CatalogueDrawingForm::FormClose() {
+    if (m_closed) return;
+    m_closed = true;
+    InitNV();
+    m_cat.S.OptionsRemplies = false;
+    auto& c = m_cat.S.MyChoix;
+    const UnitChoiceBytes& b = m_bytes;
+    auto keep = [&c](int byte, int item) { c[size_t(byte)] = quint8(std::clamp(item, 0, 255)); };
+    keep(b.frost, wwRadioGroup1->itemIndex());
+    keep(b.mounting, wwRadioGroupHV->itemIndex());
+    keep(b.postHeating, wwRadioGroup8->itemIndex());
+    keep(b.fanControl, wwRadioGroupKitCA->itemIndex());
+    keep(b.externalCoil, wwRadioGroup9->itemIndex());
+    keep(b.coilApplication, coilPanel->wwRadioGroupBAC->itemIndex());
+    keep(b.coilLeft, coilPanel->wwRadioGroupBAL->itemIndex());
+    keep(b.coilRight, coilPanel->wwRadioGroupBAR->itemIndex());
+    keep(b.coilValves, coilPanel->wwRadioGroupBAV3V->itemIndex());
+    keep(b.coilMounting, coilPanel->wwRadioGroupBAVEX->itemIndex());
+    keep(b.hand, wwRadioGroupRL->itemIndex());
+    keep(b.climate, wwRadioGroupClimate->itemIndex());
+    keep(b.fan, wwRadioGroupFAN->itemIndex());
+    keep(b.pump, wwCheckBoxPompe->isChecked() ? 1 : 0);
+    keep(b.coilPump, coilPanel->wwCheckBoxBAPompe->isChecked() ? 1 : 0);
+}
+
+void CatalogueDrawingForm::closeEvent(QCloseEvent* e) {
+    // While the coil page is in front the window offers no way out but the page's back button.
+    if (coilPanel->inFront()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    ProgramForm::closeEvent(e);
+}
+
+void CatalogueDrawingForm::LangueFrame() {
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
+    QString title = tr_(m_cat.profile().titleKey, QString());
+    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
+        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
+    else
+        title += QStringLiteral(" Catalog");
+    setWindowTitle(title);
+    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
+    cap(Menu1, "txt0468");
+    cap(Menu2, "txt0006");
+    cap(Menu3, "txt0004");
+    cap(Menu4, "txt0005");
+    cap(Menu5, "txt0719");
+    cap(Menu6, "txt0789");
+    cap(Menu7, "txt0897");
+    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
+    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
+    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
+    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
+    MAJMenu();
+}
+
+void CatalogueDrawingForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+
+void CatalogueDrawingForm::InitAll() {
+    for (MySING& s : m_cat.S.MySING) InitSingul(s);
+    for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
+}
+
+void CatalogueDrawingForm::InitNV() {
+    for (Mybatterie& b : m_cat.S.Mybatterie) b = Mybatterie{};
+}
+
+void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
+    const auto d = catalogueDrawing(m_dm, nodessin, zone);
+    if (!d) return;
+    const QString file = catalogueDrawingFile(m_dm, d->dessin);
+    auto cached = m_pictures.find(file);
+    if (cached == m_pictures.end() && !file.isEmpty()) {
+        try {
+            cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
+        } catch (const std::exception&) {
+            // a picture that cannot be read leaves the previous one
+        }
+    }
+    if (cached != m_pictures.end()) {
+        Image0->setPixmap(cached->second);
+        pictureShown = d->dessin;
+    }
+}
+
+void CatalogueDrawingForm::fillGrid() {
+    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
+    StringGridDetail->setRowCountKeep(int(cells.size()));
+    StringGridDetail->clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
+}
+
+void CatalogueDrawingForm::optionsForm() {
+    if (showOptions) {
+        showOptions(*this);
+        return;
+    }
+    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
+    // Under the ZOLVAK.ICO brand an option's label is its text alone.
+    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
+    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
+    ui::ExecModal(f);
+    f.FormCloseWork();
+}
+
+void CatalogueDrawingForm::BitBtnWithColor2Click() { optionsForm(); }
+
+void CatalogueDrawingForm::BitBtnWithColor5Click() {
+    const auto& lines = m_cat.S.StringGridDetail.lines;
+    showPlan(lines.isEmpty() ? QString() : lines[0].code);
+}
+
+void CatalogueDrawingForm::showPlan(const QString& code) {
+    if (openPlan) {
+        openPlan(*this, code);
+        return;
+    }
+    PlanOptions o;
+    o.captionKey = m_cat.profile().titleKey;
+    o.captionSuffix = QStringLiteral(" Catalog");
+    o.rangeKey = m_cat.profile().titleKey;
+    o.rangeSuffix = QStringLiteral(" Serie");
+    o.planCode = [code](int) { return code; };
+    TFrm_Plan f(m_dm, o, this);
+    ui::ExecModal(f);
+}
+
+void CatalogueDrawingForm::settings(SettingsForm form) {
+    if (openSettings) openSettings(*this, form);
+    else OpenSettingsForm(this, m_dm, form);
+}
+
+void CatalogueDrawingForm::Menu2Click() {
+    settings(SettingsForm::Currency);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+    PrixBA();
+}
+
+void CatalogueDrawingForm::Menu6Click() {
+    settings(SettingsForm::MarkUp);
+    m_cat.S.OptionsRemplies = false;
+    Prix();
+    PrixBA();
+}
+
+void CatalogueDrawingForm::BitBtnWithColor1Click() {
+    m_dm.S.CodeBarreQC = GetBarCode();
+    CalculAccessoires(m_dm);
+    if (!m_cat.S.OptionsRemplies) {
+        BitBtnWithColor2Click();
+        m_cat.S.OptionsRemplies = true;
+        CalculAccessoires(m_dm);
+    }
+    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    if (openQuotation) openQuotation(*this, total);
+}
+
+void CatalogueDrawingForm::BitBtnWithColor3Click() {
+    m_dm.S.GardeChoix = true;
+    InitNV();
+    close();
+}
+
+std::optional<float> CatalogueDrawingForm::CalculMelangeAirByPassModulant() {
+    QString gsType;
+    if (auto& hr = m_dm.TblHR1) {
+        hr->close();
+        hr->open();
+        if (hr->findKey({m_dm.S.ModeleHR})) gsType = hr->asString(QStringLiteral("GStype"));
+        hr->close();
+    }
+    const UnitDuty d = m_dm.S.unitDuty();
+    const MixingDuty duty{d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6};
+    return kv::CalculMelangeAirByPassModulant(
+        wwRadioGroupClimate->itemIndex(), duty, [&](const QStringList& texts) { m_cat.runExchanger(gsType, texts); },
+        m_cat.S.RecutechOutput);
+}
+
+CatalogueUnitDocInputs CatalogueDrawingForm::documentInputs() {
+    CatalogueUnitDocInputs c;
+    c.fan = wwRadioGroupFAN->itemIndex();
+    c.frost = wwRadioGroup1->itemIndex();
+    c.climate = wwRadioGroupClimate->itemIndex();
+    c.postHeating = wwRadioGroup8->itemIndex();
+    c.externalCoil = wwRadioGroup9->itemIndex();
+    c.pump = wwCheckBoxPompe->isChecked();
+    const CatalogueCoilPanel& p = *coilPanel;
+    c.coilPump = p.wwCheckBoxBAPompe->isChecked();
+    c.coilMounting = p.wwRadioGroupBAVEX->itemIndex();
+    c.coilApplication = p.wwRadioGroupBAC->itemIndex();
+    c.coilLeft = p.wwRadioGroupBAL->itemIndex();
+    c.coilRight = p.wwRadioGroupBAR->itemIndex();
+    auto picture = [this](const ui::Image* image, const QString& dessin) {
+        return CoilPicture{dessin.isEmpty() ? QString() : catalogueDrawingFile(m_dm, dessin), image->width(),
+                           image->height()};
+    };
+    c.coilPicture = picture(p.ImageBAC, p.pictureBAC);
+    c.leftPicture = picture(p.ImageBAL, p.pictureBAL);
+    c.rightPicture = picture(p.ImageBAR, p.pictureBAR);
+    c.byPassMixture = [this] { return CalculMelangeAirByPassModulant(); };
+    return c;
+}
+
+CatalogueDrawingQuotationHost::CatalogueDrawingQuotationHost(CatalogueDrawingForm& form, double total)
+    : CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
+    externalCoil = [this] { return m_form.wwRadioGroup9->itemIndex() > 0; };
+}
+
+bool CatalogueDrawingQuotationHost::printDocument(const quotation::DocumentJob& job, QString& error) {
+    // The driver refreshes the quality code before it draws the bar code.
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    const std::unique_ptr<CatalogueUnitImpressions> f = impressions();
+    if (job.channel == quotation::DocumentJob::Channel::Printer) {
+        f->AllBox1.setChannel(PdfKit::Channel::Printer);
+        f->AllBox1.setPrinterName(job.printerName);
+    } else {
+        f->AllBox1.setChannel(PdfKit::Channel::Pdf);
+        f->AllBox1.setFileName(job.fileName);
+        f->AllBox1.setWantShow(job.wantShow);
+    }
+    f->onFailure = [&error](const QString& text) { error = text; };
+    return f->PrintOffreVTHSPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
+}
+
+} // namespace kv
