@@ -39,6 +39,12 @@ DrawingArea drawingArea(const QString& model) {
     return {341, 135, 336, 353, 293, 168};
 }
 
+QRect coilDrawingArea(const QString& model) {
+    if (model == QLatin1String("VTKMt 05") || model == QLatin1String("VTKMt 08")) return {259, 197, 500, 212};
+    if (model == QLatin1String("VTKMt 14") || model == QLatin1String("VTKMt 16")) return {209, 172, 600, 262};
+    return {209, 197, 600, 212};
+}
+
 int unitNumber(const KmVardChoices& c, int base) {
     static const int kCodes[2][2][4] = {{{6, 10, 8, 38}, {7, 11, 9, 39}}, {{0, 4, 2, 32}, {1, 5, 3, 33}}};
     if (c.fan < 0 || c.fan > 1 || c.postHeating < 0 || c.postHeating > 3) return -1;

@@ -9,6 +9,7 @@
 #include <RotaryRules.h>
 #include <RotorModel.h>
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -39,6 +40,9 @@ struct DrawingArea {
     int optionsWidth = 0;                         // PanelOptionsL / PanelOptionsR width
 };
 DrawingArea drawingArea(const QString& model);
+// The coil page's drawing frame (PanelDessinHRdBA) by size: 500 × 212 for 05 and 08, 600 × 212
+// for 10, 12 and 13, 600 × 262 for 14 and 16.
+QRect coilDrawingArea(const QString& model);
 
 // The four top-connection groups wwRadioGroup3 .. wwRadioGroup6.
 enum Group : int { kGroup3 = 0, kGroup4 = 1, kGroup5 = 2, kGroup6 = 3 };
