@@ -298,6 +298,28 @@ QString coilSideHint(int item, int duct, const TextOf& T) {
 }
 
 // ---------------------------------------------------------------------------
+// Top-connection view
+
+TopViewParts kmvardTopView(const QString& model, int hand, int duct, const std::array<int, 4>& items) {
+    TopViewParts t;
+    const SizeRow* size = sizeOf(model);
+    const bool right = hand != 1;
+    t.openingKeys = right ? std::array<QString, 4>{"txt0508", "txt0511", "txt0510", "txt0509"}
+                          : std::array<QString, 4>{"txt0509", "txt0510", "txt0511", "txt0508"};
+    if (!size) return t;
+    const QString base = (right ? QStringLiteral("TOPR") : QStringLiteral("TOPL")) +
+                         (size->smallConnections ? QStringLiteral("1200") : QStringLiteral("2000"));
+    t.frame = base + QStringLiteral("CADRE");
+    static const char* tags[4] = {"BL", "TL", "TR", "BR"};
+    for (int g = 0; g < 4; ++g) {
+        const int item = items[size_t(g)];
+        if (item < kSC || item > kER || duct < 0 || duct > 2) continue;
+        t.corner[size_t(g)] = base + QLatin1String(tags[g]) + kv::sideOptionCode(item, duct, false);
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------------------
 // Air paths
 
 int kmvardSingIndex(const QString& code, const QString& air) {
