@@ -1,5 +1,7 @@
 #include "KmVardForm.h"
 
+#include "KmVardQuotation.h"
+
 #include <CatalogueCoilPanel.h>
 #include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
@@ -731,6 +733,7 @@ void TFrm_Main::BitBtnWithColor1Click() {
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);
+    else ventrakmvard::openQuotation(*this, total);
 }
 
 // ---------------------------------------------------------------------------

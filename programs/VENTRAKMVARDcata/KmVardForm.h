@@ -115,8 +115,8 @@ public:
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
 
-    // Seams: the quotation form (the quotation forms come with the documents), the options
-    // form and the settings forms; defaults: nothing, the framework's forms.
+    // Seams: the quotation form, the options form and the settings forms; defaults: the
+    // catalogue's quotation forms, the framework's forms.
     std::function<void(TFrm_Main&, double total)> openQuotation;
     std::function<void(TFrm_Main&)> showOptions;
     std::function<void(TFrm_Main&, kv::SettingsForm)> openSettings;

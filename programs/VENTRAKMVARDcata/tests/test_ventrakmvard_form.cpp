@@ -18,7 +18,9 @@
 #include <VentraKmVardProfile.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -620,6 +622,52 @@ TEST(VentraKmVardCoil, CloseRefusedInTheModalLoopUntilThePageIsLeft) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(r.cat().S.MemoConfig[11], 1);
     EXPECT_EQ(r.cat().S.MemoConfig[13], 3);
+}
+
+TEST(VentraKmVardMain, FromTheChartThroughTheCoilPageAndTheOptionsToTheQuotationForm) {
+    Program r({}, {}, true);
+    auto& c = r.chart();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
+    QString price, total, caption;
+    bool coilModal = false, peb = false;
+    int forms = 0;
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        // The coil page inside the real modal loop: the loop goes on.
+        f->wwCheckBox1->click();
+        QCoreApplication::processEvents();
+        coilModal = QApplication::activeModalWidget() == f && f->PanelHRdBA->inFront();
+        f->BitBtnBA->click();
+        total = cell(*f, 2, totalRow(*f));
+        QTimer::singleShot(200, [&] { // the options form first
+            auto* o = dynamic_cast<kv::TFrm_Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            ++forms;
+            o->BitBtnWithColor1->click();
+        });
+        QTimer::singleShot(700, [&] { // then the quotation form
+            QWidget* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr);
+            ++forms;
+            caption = dlg->windowTitle();
+            if (auto* ed = dlg->findChild<QLineEdit*>("Edit5")) price = ed->text();
+            if (auto* b = dlg->findChild<QCheckBox*>("wwCheckBoxPEB")) peb = b->isVisibleTo(dlg);
+            dlg->close();
+        });
+        f->BitBtnWithColor1->click();
+        f->BitBtnWithColor3->click();
+    });
+    moveOver(c.panel("PanelM13tC"), 5);
+    QTest::mouseClick(c.panel("PanelM13tC"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(coilModal);
+    EXPECT_EQ(forms, 2);
+    EXPECT_TRUE(caption.endsWith(" Catalog")) << caption.toStdString();
+    EXPECT_TRUE(peb);
+    // 372194 (95) goes with the unit; 370005 is no base option without a coil result.
+    EXPECT_EQ(price, kv::floatToStrFixed(kv::strToFloatDef(total, 0) + 95, 8, 2));
+    EXPECT_TRUE(r.start().isVisible());
+    EXPECT_EQ(r.cat().S.MemoConfig[11], 1);
 }
 
 int main(int argc, char** argv) {

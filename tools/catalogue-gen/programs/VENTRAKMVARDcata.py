@@ -269,3 +269,12 @@ def shared_extra(g):
     sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
                                       "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
     return sql
+
+
+# Datasheets of the Documentation table (model "" for the whole range, language 0 for every
+# language) with small PDFs of our own in "Cata/".
+DATASHEETS = [
+    ("", 0, "VENTRA_KM_VARD.pdf"),
+    ("VTKMt 13", 0, "VTKMt13.pdf"),
+    ("VTKMt 13", 2, "VTKMt13_fr.pdf"),
+]
