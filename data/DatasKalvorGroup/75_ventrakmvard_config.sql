@@ -61,6 +61,11 @@ INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rec
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 13', '' FROM listeoptions00 WHERE ID = '372313' AND CODE = 'KMV-FLT13' AND VENTRAKMVARD = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 13', '' FROM listeoptions00 WHERE ID = '372313' AND CODE = 'KMV-FLT13' AND VENTRAKMVARD = 'X';
 
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', '', 0, 'VENTRA_KM_VARD.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', 'VTKMt 13', 0, 'VTKMt13.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', 'VTKMt 13', 2, 'VTKMt13_fr.pdf');
+
 -- Components of the VENTRA KM VARD sizes.
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtl', 'KV000', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtr', 'KV001', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtr', '', '', '', NULL);

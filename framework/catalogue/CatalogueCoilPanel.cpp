@@ -145,12 +145,22 @@ void CatalogueCoilPanel::showForExternalCoil(int item) {
     wwRadioGroupBAC->setItemIndex(select);
     wwCheckBoxBAPompe->setEnabled(pump);
     wwCheckBoxBAPompe->setChecked(pump);
+    bringToFront();
+}
+
+void CatalogueCoilPanel::bringToFront() {
     raise();
     m_front = true;
     if (onFront) onFront(true);
     wwRadioGroupBALClick();
     wwRadioGroupBACClick();
     wwRadioGroupBARClick();
+}
+
+void CatalogueCoilPanel::sendBack() {
+    lower();
+    m_front = false;
+    if (onFront) onFront(false);
 }
 
 int CatalogueCoilPanel::coilNumber(int offset) const {
@@ -181,39 +191,61 @@ void CatalogueCoilPanel::loadPicture(ui::Image* image, int nodessin, QString& sh
     }
 }
 
+void CatalogueCoilPanel::placeSides() {
+    const int w = PanelDessinLPBA->width(), h = PanelDessinLPBA->height();
+    const int strip = rules.stripHeight;
+    const int top = rules.stripOnTop ? strip : 0;
+    const int c = rules.sideColumn;
+    if (c > 0) {
+        // Sides against the coil inside their columns, the strip over the whole width.
+        ImageBAL->setGeometry(c - ImageBAL->width(), top, ImageBAL->width(), h - strip);
+        ImageBAR->setGeometry(w - c, top, ImageBAR->width(), h - strip);
+    } else {
+        ImageBAL->setGeometry(0, 0, ImageBAL->width(), h);
+        ImageBAR->setGeometry(w - ImageBAR->width(), 0, ImageBAR->width(), h);
+    }
+}
+
 void CatalogueCoilPanel::wwRadioGroupBACClick() {
     const int i = wwRadioGroupBAC->itemIndex();
-    static const int offsets[] = {201, 202, 203, 204, 205, 203, 204};
-    const int number = i >= 0 && i < 7 ? coilNumber(offsets[i]) : -1;
+    const int number = i >= 0 && i < 7 ? coilNumber(rules.applicationOffsets[size_t(i)]) : -1;
     if (drawingArea) {
         const QRect r = drawingArea(m_dm.S.ModeleHR);
         PanelDessinLPBA->setGeometry(r);
-        ImageBAC->setGeometry(100, 0, r.width() - 200, r.height() - 22);
-        ImageDessinBAVEX->setGeometry(100, r.height() - 22, r.width() - 200, 22);
-        ImageBAL->resize(ImageBAL->width(), r.height());
-        ImageBAR->setGeometry(r.width() - ImageBAR->width(), 0, ImageBAR->width(), r.height());
+        const int strip = rules.stripHeight;
+        if (rules.stripOnTop) {
+            ImageDessinBAVEX->setGeometry(0, 0, r.width(), strip);
+            ImageBAC->setGeometry(100, strip, r.width() - 200, r.height() - strip);
+        } else {
+            ImageBAC->setGeometry(100, 0, r.width() - 200, r.height() - strip);
+            ImageDessinBAVEX->setGeometry(100, r.height() - strip, r.width() - 200, strip);
+        }
+        placeSides();
     }
     PrixBA();
     loadPicture(ImageBAC, number, pictureBAC, nullptr);
     const bool ebaOnly = i == 3 || i == 4 || i == 6;
     wwRadioGroupBAV3V->setItemEnabled(1, !ebaOnly);
     wwRadioGroupBAV3V->setItemIndex(ebaOnly ? 2 : 1);
-    const bool pump = i > 1;
-    wwCheckBoxBAPompe->setEnabled(pump);
-    wwCheckBoxBAPompe->setChecked(pump);
+    if (rules.pumpOffset >= 0) {
+        const bool pump = i > 1;
+        wwCheckBoxBAPompe->setEnabled(pump);
+        wwCheckBoxBAPompe->setChecked(pump);
+    }
     wwRadioGroupBAVEXClick();
 }
 
 void CatalogueCoilPanel::wwRadioGroupBALClick() {
     const int i = wwRadioGroupBAL->itemIndex();
-    loadPicture(ImageBAL, i >= 0 ? coilNumber(220 + i) : -1, pictureBAL, &m_cat.S.ImageBALWidth);
+    loadPicture(ImageBAL, i >= 0 ? coilNumber(rules.leftOffset + i) : -1, pictureBAL, &m_cat.S.ImageBALWidth);
+    placeSides();
     wwRadioGroupBAVEXClick();
 }
 
 void CatalogueCoilPanel::wwRadioGroupBARClick() {
     const int i = wwRadioGroupBAR->itemIndex();
-    loadPicture(ImageBAR, i >= 0 ? coilNumber(230 + i) : -1, pictureBAR, &m_cat.S.ImageBARWidth);
-    ImageBAR->move(PanelDessinLPBA->width() - ImageBAR->width(), 0);
+    loadPicture(ImageBAR, i >= 0 ? coilNumber(rules.rightOffset + i) : -1, pictureBAR, &m_cat.S.ImageBARWidth);
+    placeSides();
     wwRadioGroupBAVEXClick();
 }
 
@@ -230,19 +262,20 @@ void CatalogueCoilPanel::wwRadioGroupBAVEXClick() {
 
 void CatalogueCoilPanel::BitBtnWithColor4Click() {
     const int app = wwRadioGroupBAC->itemIndex();
-    if (postHeating && (app == 5 || app == 6)) {
+    if (rules.back) {
+        rules.back(app);
+    } else if (postHeating && (app == 5 || app == 6)) {
         const bool second = !m_cat.S.Mybatterie[iBatterieExterne2].NVapplication.isEmpty();
         for (int i = 1; i < postHeating->count(); ++i) postHeating->setItemEnabled(i, !second);
         if (second && postHeating->itemIndex() > 0) postHeating->setItemIndex(0);
     }
-    lower();
-    m_front = false;
-    if (onFront) onFront(false);
+    sendBack();
 }
 
 QString CatalogueCoilPanel::hintBAC() const { return wwRadioGroupBAC->itemText(wwRadioGroupBAC->itemIndex()); }
 
 QString CatalogueCoilPanel::hintSide(const ui::KvRadioGroup* side) const {
+    if (rules.sideHint) return rules.sideHint(side->itemIndex());
     return side->itemIndex() == 0 ? m_dm.findText(QStringLiteral("txt0791")).value_or(QString()) : QString();
 }
 
@@ -251,6 +284,11 @@ QString CatalogueCoilPanel::hintBAVEX() const {
 }
 
 void CatalogueCoilPanel::PrixBA() {
+    if (rules.prices) {
+        m_cat.S.StringGridBA = rules.prices();
+        fillGrid();
+        return;
+    }
     QVector<PrixRow> rows;
     try {
         rows = readPrixRows(m_dm, m_dm.S.ModeleHR);
@@ -264,14 +302,13 @@ void CatalogueCoilPanel::PrixBA() {
     none.heaterRules = false;
     // Application block.
     const int app = wwRadioGroupBAC->itemIndex();
-    static const int appOffsets[] = {201, 202, 203, 204, 205, 203, 204};
     LineTexts a = none;
     a.description[0] = text("txt0803");
     a.description[1] = (externalCoil ? externalCoil->title().trimmed() : QString()) + QStringLiteral(" (") +
                        wwRadioGroupBAC->itemText(app) + u')';
-    appendDrawingLines(rows, app >= 0 && app < 7 ? coilNumber(appOffsets[app]) : -1, a, s, g);
+    appendDrawingLines(rows, app >= 0 && app < 7 ? coilNumber(rules.applicationOffsets[size_t(app)]) : -1, a, s, g);
     // Side options.
-    for (auto [group, offset] : {std::pair{wwRadioGroupBAL, 220}, std::pair{wwRadioGroupBAR, 230}}) {
+    for (auto [group, offset] : {std::pair{wwRadioGroupBAL, rules.leftOffset}, std::pair{wwRadioGroupBAR, rules.rightOffset}}) {
         LineTexts side = none;
         if (group->itemIndex() == 0) side.description[0] = text("txt0791");
         appendDrawingLines(rows, group->itemIndex() >= 0 ? coilNumber(offset + group->itemIndex()) : -1, side, s, g);
@@ -286,7 +323,8 @@ void CatalogueCoilPanel::PrixBA() {
     // Coil pump.
     LineTexts pump = none;
     pump.description[0] = text("txt0878");
-    appendDrawingLines(rows, wwCheckBoxBAPompe->isChecked() ? coilNumber(311) : -1, pump, s, g);
+    appendDrawingLines(rows, wwCheckBoxBAPompe->isChecked() && rules.pumpOffset >= 0 ? coilNumber(rules.pumpOffset) : -1,
+                       pump, s, g);
     FinishGrid(g, s);
     m_cat.S.StringGridBA = g;
     fillGrid();

@@ -2,15 +2,18 @@
 // The external-coil panel of a catalogue configuration form: coil application, left and
 // right side options, valve kit, coil mounting and coil pump, the coil drawing and the coil
 // section's price list. It lies under the configuration page and comes to the front when an
-// external coil is chosen; its close button sends it back.
+// external coil is chosen; its close button sends it back. A range gives its drawing numbers,
+// drawing frame, prices, side hints and return rule as data (CoilPageRules).
 
 #include "CatalogueData.h"
+#include <PriceLines.h>
 
 #include <KvControls.h>
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -31,6 +34,27 @@ std::optional<CatalogueDrawing> catalogueDrawing(TDM1& dm, int nodessin, int zon
 // drawing that stands for it); empty when no such file exists.
 QString catalogueDrawingFile(TDM1& dm, const QString& dessin);
 
+// What a range's coil page differs by. The defaults are the newer catalogues' page.
+struct CoilPageRules {
+    // Drawing-number offsets from the model's coil base: the application items 0 .. 6, the
+    // left and right side items (+ item), the coil pump (-1: no pump, its box hidden).
+    std::array<int, 7> applicationOffsets{201, 202, 203, 204, 205, 203, 204};
+    int leftOffset = 220, rightOffset = 230;
+    int pumpOffset = 311;
+    // With a drawing frame: the side pictures stand against the coil inside columns of this
+    // width (0: at the frame's outer edges), under (true) or over the mounting strip.
+    int sideColumn = 0;
+    bool stripOnTop = false;
+    int stripHeight = 22;
+    // The section's price grid; not set: the application, side, valve-kit and pump lines.
+    std::function<PriceGrid()> prices;
+    // The hint of a side picture by its item; not set: "txt0791" on item 0.
+    std::function<QString(int item)> sideHint;
+    // The return button's rule before the panel goes back (the application chosen); not
+    // set: applications 5 and 6 with a second coil record take the post-heating off.
+    std::function<void(int application)> back;
+};
+
 class CatalogueCoilPanel : public QWidget {
 public:
     // A full-size panel on `form`, sent to the back.
@@ -48,6 +72,7 @@ public:
     // The coil drawing's frame by model (the application click places it; side pictures at
     // its edges, the coil between them, 100 pixels in from each side); not set: fixed.
     std::function<QRect(const QString& model)> drawingArea;
+    CoilPageRules rules;
 
     ui::KvRadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
     QCheckBox* wwCheckBoxBAPompe;
@@ -66,6 +91,10 @@ public:
     // left option, application and right option handlers.
     void showForExternalCoil(int item);
     bool inFront() const { return m_front; }
+    // The panel to the front (onFront(true)), then the left side, application and right side
+    // handlers; and back (onFront(false)).
+    void bringToFront();
+    void sendBack();
 
     void wwRadioGroupBACClick();
     void wwRadioGroupBALClick();
@@ -86,6 +115,7 @@ public:
 
 private:
     void loadPicture(ui::Image* image, int nodessin, QString& shown, int* width);
+    void placeSides();
     void fillGrid();
     CatalogueData& m_cat;
     TDM1& m_dm;

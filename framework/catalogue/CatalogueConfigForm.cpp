@@ -716,23 +716,7 @@ void CatalogueConfigForm::ShowHintSurRadioGroup() {
 void CatalogueConfigForm::readSizes() {
     if (m_sizesRead) return;
     m_sizesRead = true;
-    try {
-        const auto rows = m_dm.KalvorGroupSession.select(
-            m_dm.profile().databaseName, QStringLiteral("SELECT NODESSIN, LONG, HAUT FROM prix WHERE TYPEHR=:m"),
-            {{QStringLiteral("m"), m_dm.S.ModeleHR}});
-        for (const auto& r : rows.rows) {
-            auto& sum = m_sizes[r[0].toInt()];
-            // An empty column adds nothing.
-            for (int k : {1, 2}) {
-                bool ok = false;
-                const double v = r[size_t(k)].toDouble(&ok);
-                if (!r[size_t(k)].isNull() && !r[size_t(k)].toString().isEmpty() && ok && std::isfinite(v))
-                    (k == 1 ? sum.first : sum.second) += v;
-            }
-        }
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
+    m_sizes = readDrawingSizes(m_dm, m_dm.S.ModeleHR);
 }
 
 double CatalogueConfigForm::GetTailleLONG(int nodessin) {

@@ -6,7 +6,29 @@
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
+#include <cmath>
+
 namespace kv {
+
+std::map<int, std::pair<double, double>> readDrawingSizes(TDM1& dm, const QString& model) {
+    std::map<int, std::pair<double, double>> sizes;
+    try {
+        const auto rows = dm.KalvorGroupSession.select(dm.profile().databaseName,
+            QStringLiteral("SELECT NODESSIN, LONG, HAUT FROM prix WHERE TYPEHR=:m"), {{QStringLiteral("m"), model}});
+        for (const auto& r : rows.rows) {
+            auto& sum = sizes[r[0].toInt()];
+            for (int k : {1, 2}) {
+                bool ok = false;
+                const double v = r[size_t(k)].toDouble(&ok);
+                if (!r[size_t(k)].isNull() && !r[size_t(k)].toString().isEmpty() && ok && std::isfinite(v))
+                    (k == 1 ? sum.first : sum.second) += v;
+            }
+        }
+    } catch (const std::exception& e) {
+        dm.reportError(QString::fromUtf8(e.what()));
+    }
+    return sizes;
+}
 
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model) {
     QVector<PrixRow> out;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Table;
 
 // The prix rows of a model (TYPEHR the model or "ALL"), in the table's NODESSIN order.
 QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model);
+// The model's LONG and HAUT sums (mm) by drawing number over its prix rows (an empty or
+// unreadable column adds nothing); a failing query is reported and gives what was read.
+std::map<int, std::pair<double, double>> readDrawingSizes(TDM1& dm, const QString& model);
 
 // A marker of a price row's LIBELLE and the text that follows it ("KW_IN": the pre-heater);
 // a marker without a text makes the row a marker row that keeps no text of its own.

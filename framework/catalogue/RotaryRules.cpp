@@ -252,8 +252,8 @@ QString unitZoneHint(int zone, int postHeating, const QString& filterPul, const 
 
 QString millimetres(double v) { return floatToStrFixed(v, 6, 0) + QStringLiteral(" mm"); }
 
-QString optionHeightsCaption(bool small, double h1, double h2, double h4, double h5) {
-    if (small) return millimetres(70);
+QString optionHeightsCaption(bool small, double h1, double h2, double h4, double h5, double smallHeight) {
+    if (small) return millimetres(smallHeight);
     const double left = h1 > h2 ? h1 : h2;
     const double right = h4 > h5 ? h4 : h5;
     if (left == 0 && right == 0) return {};

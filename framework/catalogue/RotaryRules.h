@@ -139,10 +139,11 @@ QString servoHint(int item, const TextOf& T);
 QString unitZoneHint(int zone, int postHeating, const QString& filterPul, const QString& preFilterPul,
                      const QString& filterExt, const TextOf& T);
 
-// Dimension captions: the unit's length and height, and the option heights ("70 mm" on the
-// small sizes; empty when both sides are 0; else "left / right mm").
+// Dimension captions: the unit's length and height, and the option heights (the fixed
+// smallHeight on the small sizes, 70 mm unless the range says; empty when both sides are 0;
+// else "left / right mm").
 QString millimetres(double v);
-QString optionHeightsCaption(bool small, double h1, double h2, double h4, double h5);
+QString optionHeightsCaption(bool small, double h1, double h2, double h4, double h5, double smallHeight = 70);
 
 // One component of a rotary unit's air paths on airflow Q: the velocity and drop for the
 // dampers, filters and post-heaters (qty openings of H × L), a record for every code of the

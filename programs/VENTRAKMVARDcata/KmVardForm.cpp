@@ -1,5 +1,7 @@
 #include "KmVardForm.h"
 
+#include "KmVardQuotation.h"
+
 #include <CatalogueCoilPanel.h>
 #include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -80,7 +83,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     PanelKitMontage->setObjectName(QStringLiteral("PanelKitMontage"));
     PanelKitMontage->setGeometry(20, 425, 150, 24);
     wwCheckBoxKitMontage = box(PanelKitMontage, "wwCheckBoxKitMontage", "Démontage/Montage", QRect(0, 2, 150, 20));
-    wwCheckBox1 = box(page, "wwCheckBox1", "Echangeur externe", QRect(20, 455, 150, 20));
+    wwCheckBox1 = new ui::KvCheckBox(QStringLiteral("wwCheckBox1"), QStringLiteral("Echangeur externe"), page);
+    wwCheckBox1->setGeometry(20, 455, 150, 20);
     wwRadioGroupDUCT = group(page, "wwRadioGroupDUCT", "Duct connection", {"Standard", "Slip Clamps", "Metu frame"},
                              QRect(180, 40, 150, 75));
     wwRadioGroupSMO = group(page, "wwRadioGroupSMO", "Servo-motor", {"None", "SMO1", "SMO2"}, QRect(180, 120, 150, 75));
@@ -156,6 +160,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Label2 = new QLabel(page);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
+    LabelGroupW = label(QStringLiteral("LabelGroupW"), QString(), 341, 490, 336, 14, page);
+    LabelGroupW->setAlignment(Qt::AlignHCenter);
+    LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 682, 330, 90, 14, page);
+    LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 682, 182, 110, 14, page);
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
     StringGridDetail->setGeometry(210, 525, 600, 212);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 820, 135, 190, 65, page);
@@ -165,6 +173,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
 
+    // The design state of the groups (before any handler is bound).
+    for (auto [g, i] : {std::pair{wwRadioGroupRL, 0}, {wwRadioGroup1, 1}, {wwRadioGroupROTOR, 0}, {wwRadioGroupFAN, 0},
+                        {wwRadioGroup8, 0}, {wwRadioGroupDUCT, 1}, {wwRadioGroupSMO, 1}, {wwRadioGroupT2TB2, 0},
+                        {wwRadioGroupKitCA, 0}})
+        g->setItemIndex(i);
+    for (ui::KvRadioGroup* g : wwRadioGroupConn) g->setItemIndex(0);
     wwRadioGroupRL->OnClick = [this](QObject*) { wwRadioGroupRLClick(); };
     wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup1); };
     wwRadioGroup8->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup8); };
@@ -183,11 +197,45 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     connect(wwCheckBoxPrefiltre, &QCheckBox::toggled, this, [this] { wwRadioGroupCombiClick(wwCheckBoxPrefiltre); });
     connect(wwCheckBoxKitMontage, &QCheckBox::toggled, this, [this] { Prix(); });
     connect(wwCheckBox1, &QCheckBox::toggled, this, [this] { wwRadioGroupCombiClick(wwCheckBox1); });
+    wwCheckBox1->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBox1MouseDown(b); };
+
+    // The coil page: applications (four columns), sides, valve kit, the section drawing with the
+    // mounting strip on top and the sides against the coil, the coil price grid.
+    PanelHRdBA = new CatalogueCoilPanel(m_cat, this);
+    PanelHRdBA->setObjectName(QStringLiteral("PanelHRdBA"));
+    PanelHRdBA->PanelDessinLPBA->setObjectName(QStringLiteral("PanelDessinHRdBA"));
+    PanelHRdBA->postHeating = wwRadioGroup8;
+    PanelHRdBA->drawingArea = &coilDrawingArea;
+    BitBtnBA = PanelHRdBA->BitBtnWithColor4;
+    BitBtnBA->setObjectName(QStringLiteral("BitBtnBA"));
+    BitBtnBA->setGeometry(820, 640, 150, 35);
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    QStringList apps;
+    for (int i = 0; i < bac->count(); ++i) apps << bac->itemText(i);
+    bac->setItems(apps, 4);
+    bac->setGeometry(45, 20, 925, 80);
+    PanelHRdBA->wwRadioGroupBAV3V->setGeometry(45, 110, 200, 95);
+    PanelHRdBA->wwRadioGroupBAL->setGeometry(45, 260, 150, 130);
+    PanelHRdBA->wwRadioGroupBAR->setGeometry(820, 260, 150, 130);
+    PanelHRdBA->wwCheckBoxBAPompe->hide();
+    PanelHRdBA->StringGridBA->setGeometry(209, 500, 600, 122);
+    CoilPageRules& rules = PanelHRdBA->rules;
+    rules.applicationOffsets = {0, 1, 2, 3, 4, 2, 3};
+    rules.leftOffset = 50;
+    rules.rightOffset = 60;
+    rules.pumpOffset = -1;
+    rules.sideColumn = 100;
+    rules.stripOnTop = true;
+    rules.stripHeight = 12;
+    rules.prices = [this] { return kmvardPrixBA(prixRows(), choices(), priceInputs()); };
+    rules.sideHint = [this](int item) { return coilSideHint(item, wwRadioGroupDUCT->itemIndex(), textOf()); };
+    rules.back = [this](int application) { coilBackRule(application); };
     FormCreate();
 }
 
 void TFrm_Main::FormCreate() {
     Panel1->raise();
+    PanelHRdBA->lower();
     wwRadioGroupKitCA->show();
     // The accessory lists: one entry per option row of this program and size.
     auto& t = *m_dm.TblListeOPTIONS1;
@@ -236,6 +284,11 @@ void TFrm_Main::FormActivate() {
     restore(wwRadioGroupKitCA, c[9], 0);
     if (wwCheckBoxKitMontage->isEnabled() && PanelKitMontage->isVisible()) wwCheckBoxKitMontage->setChecked(c[10] == 1);
     if (wwCheckBox1->isEnabled()) wwCheckBox1->setChecked(c[11] == 1);
+    restore(PanelHRdBA->wwRadioGroupBAC, c[12], 0);
+    restore(PanelHRdBA->wwRadioGroupBAL, c[13], 0);
+    restore(PanelHRdBA->wwRadioGroupBAR, c[14], 0);
+    restore(PanelHRdBA->wwRadioGroupBAV3V, c[15], 0);
+    restore(PanelHRdBA->wwRadioGroupBAVEX, c[16], 0);
     restore(wwRadioGroupDUCT, c[17], duct);
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTOR->setItemIndex(wwRadioGroupROTOR->isItemEnabled(c[22]) ? c[22]
@@ -266,6 +319,11 @@ void TFrm_Main::FormClose() {
     c[9] = keep(wwRadioGroupKitCA->itemIndex());
     c[10] = wwCheckBoxKitMontage->isChecked() ? 1 : 0;
     c[11] = wwCheckBox1->isChecked() ? 1 : 0;
+    c[12] = keep(PanelHRdBA->wwRadioGroupBAC->itemIndex());
+    c[13] = keep(PanelHRdBA->wwRadioGroupBAL->itemIndex());
+    c[14] = keep(PanelHRdBA->wwRadioGroupBAR->itemIndex());
+    c[15] = keep(PanelHRdBA->wwRadioGroupBAV3V->itemIndex());
+    c[16] = keep(PanelHRdBA->wwRadioGroupBAVEX->itemIndex());
     c[17] = keep(wwRadioGroupDUCT->itemIndex());
     c[18] = keep(wwRadioGroupRL->itemIndex());
     c[22] = keep(wwRadioGroupROTOR->itemIndex());
@@ -275,6 +333,11 @@ void TFrm_Main::FormClose() {
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e) {
+    // While the coil page is in front the form offers no way out but the page's OK button.
+    if (PanelHRdBA->inFront()) {
+        e->ignore();
+        return;
+    }
     FormClose();
     ProgramForm::closeEvent(e);
 }
@@ -313,9 +376,13 @@ void TFrm_Main::Langue() {
     grp(wwRadioGroupKitCA, "txt0709", {"txt0711", "txt0710"});
     grp(wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
     MAJMenu();
+    ShowHintSurRadioGroup();
     grp(wwRadioGroupT2TB2, "txt0875", {"txt0876", "txt0877"});
     grp(wwRadioGroupSMO, "txt0917", {"txt0519"});
     wwCheckBox1->setText(tr_(QStringLiteral("txt0667"), wwCheckBox1->text()));
+    PanelHRdBA->Langue();
+    PanelHRdBA->wwRadioGroupBAV3V->setTitle(tr_(QStringLiteral("txt0723"), PanelHRdBA->wwRadioGroupBAV3V->title()));
+    for (ui::KvRadioGroup* g : {PanelHRdBA->wwRadioGroupBAL, PanelHRdBA->wwRadioGroupBAR}) g->setTitle(QStringLiteral(" "));
     wwCheckBoxKitMontage->setText(tr_(QStringLiteral("txt0788"), wwCheckBoxKitMontage->text()));
     grp(wwRadioGroupDUCT, "txt0830", {"txt0831", "txt0791", "txt0832"});
     wwCheckBoxPrefiltre->setText(tr_(QStringLiteral("txt0840"), wwCheckBoxPrefiltre->text()));
@@ -334,6 +401,8 @@ void TFrm_Main::AfficherCacherSingularites() {
             g->setItemText(i, items[size_t(i)]);
             g->setItemEnabled(i, a.connection[size_t(i)]);
         }
+    for (ui::KvRadioGroup* g : {PanelHRdBA->wwRadioGroupBAL, PanelHRdBA->wwRadioGroupBAR})
+        for (int i = 0; i < 5; ++i) g->setItemEnabled(i, a.coilSide[size_t(i)]);
 }
 
 void TFrm_Main::wwRadioGroupRLClick() {
@@ -349,6 +418,7 @@ void TFrm_Main::wwRadioGroupRLClick() {
 void TFrm_Main::wwRadioGroupDUCTChange() {
     AfficherCacherSingularites();
     for (int g = 0; g < 4; ++g) connectionClick(g, wwRadioGroupDUCT);
+    ShowHintSurRadioGroup();
 }
 
 KmVardChoices TFrm_Main::choices() const {
@@ -366,6 +436,11 @@ KmVardChoices TFrm_Main::choices() const {
     c.insulation = wwRadioGroupT2TB2->itemIndex();
     c.kitCA = wwRadioGroupKitCA->itemIndex();
     for (int g = 0; g < 4; ++g) c.connection[size_t(g)] = wwRadioGroupConn[size_t(g)]->itemIndex();
+    c.coilApplication = PanelHRdBA->wwRadioGroupBAC->itemIndex();
+    c.bal = PanelHRdBA->wwRadioGroupBAL->itemIndex();
+    c.bar = PanelHRdBA->wwRadioGroupBAR->itemIndex();
+    c.coilMounting = PanelHRdBA->wwRadioGroupBAVEX->itemIndex();
+    c.valveKit = PanelHRdBA->wwRadioGroupBAV3V->itemIndex();
     return c;
 }
 
@@ -410,7 +485,97 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
         m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
         InitAll();
     }
+    ShowGroupDimensionOnScreen();
+    if (sender == wwCheckBox1) coilSwitch();
 }
+
+double TFrm_Main::haut(int nodessin) {
+    if (!m_sizes) m_sizes = readDrawingSizes(m_dm, m_dm.S.ModeleHR);
+    const auto it = m_sizes->find(nodessin);
+    return it == m_sizes->end() ? 0.0 : double(float(it->second.second));
+}
+
+void TFrm_Main::ShowGroupDimensionOnScreen() {
+    haut(-1);
+    const auto it = m_sizes->find(m_unitNumber);
+    const double length = it == m_sizes->end() ? 0.0 : double(float(it->second.first));
+    LabelGroupW->setText(millimetres(length));
+    LabelGroupH->setText(millimetres(haut(m_unitNumber)));
+    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
+    const bool small = size && size->smallConnections;
+    LabelOptionsH->move(LabelOptionsH->x(), small ? 197 : 182);
+    const auto& n = m_connectionNumber;
+    LabelOptionsH->setText(optionHeightsCaption(small, haut(n[kGroup3]), haut(n[kGroup4]), haut(n[kGroup5]),
+                                                haut(n[kGroup6]), 45));
+}
+
+void TFrm_Main::ShowHintSurRadioGroup() {
+    const int duct = wwRadioGroupDUCT->itemIndex();
+    for (ui::KvRadioGroup* g : wwRadioGroupConn)
+        for (int i = 0; i < g->count(); ++i) g->button(i)->setToolTip(connectionHint(i, duct, textOf()));
+    for (int i = 0; i < wwRadioGroupSMO->count(); ++i) wwRadioGroupSMO->button(i)->setToolTip(servoHint(i, textOf()));
+}
+
+// ---------------------------------------------------------------------------
+// External coil
+
+void TFrm_Main::coilApplicationsByPostHeating() {
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    if (wwRadioGroup8->itemIndex() == 0) {
+        for (int i = 1; i <= 6; ++i) bac->setItemEnabled(i, true);
+        if (bac->itemIndex() == 0) bac->setItemIndex(1);
+        return;
+    }
+    for (int i = 1; i <= 6; ++i) bac->setItemEnabled(i, i == 2 || i == 4);
+    if (bac->itemIndex() != 2 && bac->itemIndex() != 4) bac->setItemIndex(2);
+}
+
+void TFrm_Main::coilSwitch() {
+    if (!wwCheckBox1->isChecked()) {
+        // The section is dropped: its coil records cleared, the post-heater free again.
+        m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
+        m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+        AfficherCacherSingularites();
+        for (int i = 1; i <= 3; ++i) wwRadioGroup8->setItemEnabled(i, true);
+        return;
+    }
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    const bool large = m_dm.S.ModeleHR == QLatin1String("VTKMt 14") || m_dm.S.ModeleHR == QLatin1String("VTKMt 16");
+    bac->setItemEnabled(0, !large);
+    bac->setItemIndex(large ? 1 : 0);
+    coilApplicationsByPostHeating();
+    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
+    const int side = size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
+    PanelHRdBA->wwRadioGroupBAL->setItemIndex(side);
+    PanelHRdBA->wwRadioGroupBAR->setItemIndex(side);
+    PanelHRdBA->bringToFront();
+}
+
+void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    if (wwCheckBox1->isChecked()) {
+        coilApplicationsByPostHeating();
+        PanelHRdBA->bringToFront();
+    } else {
+        PanelHRdBA->sendBack();
+    }
+}
+
+void TFrm_Main::coilBackRule(int application) {
+    // Applications that heat with the unit's own post-heater leave it free; the others take
+    // it off (items 5 and 6 only with a second coil result, which this range never has).
+    bool free = application == 2 || application == 4;
+    if (application == 5 || application == 6)
+        free = m_cat.S.Mybatterie[iBatterieExterne2].NVapplication.isEmpty();
+    for (int i = 1; i <= 3; ++i) wwRadioGroup8->setItemEnabled(i, free);
+    if (!free && wwRadioGroup8->itemIndex() != 0) wwRadioGroup8->setItemIndex(0);
+    PanelHRdBA->lower();
+    AfficherCacherSingularites();
+    wwRadioGroupCombiClick(BitBtnBA);
+}
+
+void TFrm_Main::BitBtnBAClick() { BitBtnBA->click(); }
+
 
 void TFrm_Main::wwRadioGroupROTORClick() {
     m_cat.S.ROTORtypeHR = wwRadioGroupROTOR->itemIndex() == 1 ? QStringLiteral("STANDARD") : QStringLiteral("PREMIUM");
@@ -447,10 +612,11 @@ PriceInputs TFrm_Main::priceInputs() {
     in.postHeatingCaption = wwRadioGroup8->title();
     for (int i = 0; i < 4; ++i) in.postHeatingItems[size_t(i)] = wwRadioGroup8->itemText(i);
     in.coilCaption = wwCheckBox1->text();
+    for (int i = 0; i < 7; ++i) in.coilItems[size_t(i)] = PanelHRdBA->wwRadioGroupBAC->itemText(i);
     return in;
 }
 
-void TFrm_Main::Prix() {
+const QVector<PrixRow>& TFrm_Main::prixRows() {
     if (!m_prixRows) {
         try {
             m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
@@ -459,7 +625,13 @@ void TFrm_Main::Prix() {
             m_prixRows = QVector<PrixRow>{};
         }
     }
-    m_cat.S.StringGridDetail = kmvardPrix(*m_prixRows, choices(), priceInputs());
+    return *m_prixRows;
+}
+
+void TFrm_Main::PrixBA() { PanelHRdBA->PrixBA(); }
+
+void TFrm_Main::Prix() {
+    m_cat.S.StringGridDetail = kmvardPrix(prixRows(), choices(), priceInputs());
     const auto cells = GridCells(m_cat.S.StringGridDetail, kUnitGridRows);
     StringGridDetail->setRowCountKeep(int(cells.size()));
     StringGridDetail->clearCells();
@@ -545,12 +717,14 @@ void TFrm_Main::Menu2Click() {
     settings(SettingsForm::Currency);
     m_cat.S.OptionsRemplies = false;
     Prix();
+    PrixBA();
 }
 
 void TFrm_Main::Menu6Click() {
     settings(SettingsForm::MarkUp);
     m_cat.S.OptionsRemplies = false;
     Prix();
+    PrixBA();
 }
 
 void TFrm_Main::BitBtnWithColor1Click() {
@@ -559,6 +733,7 @@ void TFrm_Main::BitBtnWithColor1Click() {
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);
+    else ventrakmvard::openQuotation(*this, total);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "KmVardRules.h"
 
+#include <CatalogueCoilPanel.h>
 #include <CatalogueData.h>
 #include <KvCheckBox.h>
 #include <KvControls.h>
@@ -47,6 +48,19 @@ public:
     void CheckRECFANdispo();
     void CheckRECdispo();
     void CheckFANdispo();
+    // External coil: the box's switch (wwRadioGroupCombiClick with the box as sender), the
+    // applications allowed with the post-heater, the right button on the box, the page's
+    // return rule and its prices.
+    void coilSwitch();
+    void coilApplicationsByPostHeating();
+    void wwCheckBox1MouseDown(Qt::MouseButton button);
+    void BitBtnBAClick();
+    void PrixBA();
+    // The unit's length and height and the top connections' height under and beside the
+    // drawing (the prix rows' LONG and HAUT sums of the drawings shown).
+    void ShowGroupDimensionOnScreen();
+    // Hints of the connection groups' and the servo-motor's items.
+    void ShowHintSurRadioGroup();
     void InitAll();
     void InitNV();
     void Prix();
@@ -88,17 +102,21 @@ public:
     kv::ui::KvRadioGroup *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroupROTOR, *wwRadioGroupFAN, *wwRadioGroup8,
         *wwRadioGroupDUCT, *wwRadioGroupSMO, *wwRadioGroupT2TB2, *wwRadioGroupKitCA;
     std::array<kv::ui::KvRadioGroup*, 4> wwRadioGroupConn{}; // wwRadioGroup3 .. wwRadioGroup6
-    QCheckBox *wwCheckBoxPrefiltre, *wwCheckBoxKitMontage, *wwCheckBox1;
+    QCheckBox *wwCheckBoxPrefiltre, *wwCheckBoxKitMontage;
+    kv::ui::KvCheckBox* wwCheckBox1;
+    // The external-coil page (the catalogues' coil panel with this range's numbers and rules).
+    kv::CatalogueCoilPanel* PanelHRdBA;
+    QPushButton* BitBtnBA;
     QWidget *PanelKitMontage, *PanelDessin, *PanelOptions, *PanelOptionsL, *PanelOptionsR, *PanelHR;
     std::array<kv::ui::Image*, 6> Image{}; // Image1 .. Image5 (index 0 unused)
     std::array<QLineEdit*, 6> EditZoneImage{};
     kv::ui::StringGrid* StringGridDetail;
-    QLabel *Label1, *Label2;
+    QLabel *Label1, *Label2, *LabelGroupW, *LabelGroupH, *LabelOptionsH;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
 
-    // Seams: the quotation form (the quotation forms come with the documents), the options
-    // form and the settings forms; defaults: nothing, the framework's forms.
+    // Seams: the quotation form, the options form and the settings forms; defaults: the
+    // catalogue's quotation forms, the framework's forms.
     std::function<void(TFrm_Main&, double total)> openQuotation;
     std::function<void(TFrm_Main&)> showOptions;
     std::function<void(TFrm_Main&, kv::SettingsForm)> openSettings;
@@ -121,7 +139,11 @@ private:
     std::array<QString, 6> m_shown;
     std::map<QString, QPixmap> m_pictures;
     std::optional<QVector<kv::PrixRow>> m_prixRows; // the size's price rows, read once per form
+    const QVector<kv::PrixRow>& prixRows();
+    void coilBackRule(int application);
     void loadDrawing(int image, int nodessin);
+    std::optional<std::map<int, std::pair<double, double>>> m_sizes; // LONG, HAUT by drawing number
+    double haut(int nodessin);
     void setZones(const std::array<int, 6>& zones); // writes the zone edits (a changed one redraws)
     kv::TextOf textOf();
     void settings(kv::SettingsForm f);

@@ -39,6 +39,12 @@ DrawingArea drawingArea(const QString& model) {
     return {341, 135, 336, 353, 293, 168};
 }
 
+QRect coilDrawingArea(const QString& model) {
+    if (model == QLatin1String("VTKMt 05") || model == QLatin1String("VTKMt 08")) return {259, 197, 500, 212};
+    if (model == QLatin1String("VTKMt 14") || model == QLatin1String("VTKMt 16")) return {209, 172, 600, 262};
+    return {209, 197, 600, 212};
+}
+
 int unitNumber(const KmVardChoices& c, int base) {
     static const int kCodes[2][2][4] = {{{6, 10, 8, 38}, {7, 11, 9, 39}}, {{0, 4, 2, 32}, {1, 5, 3, 33}}};
     if (c.fan < 0 || c.fan > 1 || c.postHeating < 0 || c.postHeating > 3) return -1;
@@ -289,6 +295,28 @@ QString connectionHint(int item, int duct, const TextOf& T) {
 
 QString coilSideHint(int item, int duct, const TextOf& T) {
     return item >= 0 && item <= 4 ? kv::sectionSideHint(duct, item, T) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Top-connection view
+
+TopViewParts kmvardTopView(const QString& model, int hand, int duct, const std::array<int, 4>& items) {
+    TopViewParts t;
+    const SizeRow* size = sizeOf(model);
+    const bool right = hand != 1;
+    t.openingKeys = right ? std::array<QString, 4>{"txt0508", "txt0511", "txt0510", "txt0509"}
+                          : std::array<QString, 4>{"txt0509", "txt0510", "txt0511", "txt0508"};
+    if (!size) return t;
+    const QString base = (right ? QStringLiteral("TOPR") : QStringLiteral("TOPL")) +
+                         (size->smallConnections ? QStringLiteral("1200") : QStringLiteral("2000"));
+    t.frame = base + QStringLiteral("CADRE");
+    static const char* tags[4] = {"BL", "TL", "TR", "BR"};
+    for (int g = 0; g < 4; ++g) {
+        const int item = items[size_t(g)];
+        if (item < kSC || item > kER || duct < 0 || duct > 2) continue;
+        t.corner[size_t(g)] = base + QLatin1String(tags[g]) + kv::sideOptionCode(item, duct, false);
+    }
+    return t;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <RotaryRules.h>
 #include <RotorModel.h>
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -39,6 +40,9 @@ struct DrawingArea {
     int optionsWidth = 0;                         // PanelOptionsL / PanelOptionsR width
 };
 DrawingArea drawingArea(const QString& model);
+// The coil page's drawing frame (PanelDessinHRdBA) by size: 500 × 212 for 05 and 08, 600 × 212
+// for 10, 12 and 13, 600 × 262 for 14 and 16.
+QRect coilDrawingArea(const QString& model);
 
 // The four top-connection groups wwRadioGroup3 .. wwRadioGroup6.
 enum Group : int { kGroup3 = 0, kGroup4 = 1, kGroup5 = 2, kGroup6 = 3 };
@@ -142,6 +146,19 @@ int kmvardUnitZone(int x, int y, const QString& model, int hand, bool prefilter,
 // duct connection's slip-clamp suffix on every item but the coil side's ER).
 QString connectionHint(int item, int duct, const TextOf& T);
 QString coilSideHint(int item, int duct, const TextOf& T);
+
+// The top-connection view's parts ("Drawings/" files without extension): the frame "TOPR" or
+// "TOPL" + "1200" (sizes 05, 08, 10) or "2000" + "CADRE", and the corner parts of the groups 3,
+// 4, 5, 6 (tags "BL", "TL", "TR", "BR") + the item's code by duct connection ("NONE", "SC",
+// "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC", "CTMS30", "ER"); the text keys of the
+// air openings at the top left, bottom left, top right and bottom right. A size outside the
+// table or an item without a code gives an empty name (an empty layer).
+struct TopViewParts {
+    QString frame;
+    std::array<QString, 4> corner; // by group 3, 4, 5, 6
+    std::array<QString, 4> openingKeys; // top left, bottom left, top right, bottom right
+};
+TopViewParts kmvardTopView(const QString& model, int hand, int duct, const std::array<int, 4>& items);
 
 // The sixteen component records of the two air paths (the state's TopSING, in this order):
 // nine of the supply path, six of the extract path and the round connection both share.

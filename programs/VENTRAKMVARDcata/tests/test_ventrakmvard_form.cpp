@@ -18,7 +18,9 @@
 #include <VentraKmVardProfile.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -471,6 +473,201 @@ TEST(VentraKmVardMain, OptionsListRefreshedUntilAChoiceChanges) {
         EXPECT_EQ(o.tableRows()[2].id, third);
         EXPECT_FALSE(o.tableRows()[2].qty.has_value());
     });
+}
+
+TEST(VentraKmVardMain, DimensionLabelsAndGroupHints) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    EXPECT_EQ(f->LabelGroupW->text(), "1720 mm");
+    EXPECT_EQ(f->LabelGroupH->text(), "1100 mm");
+    EXPECT_EQ(f->LabelOptionsH->text(), "328 / 328 mm");
+    EXPECT_EQ(f->LabelOptionsH->y(), 182);
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup4]->button(kCTSC)->toolTip(), r.T("txt0624") + " + " + r.T("txt0791"));
+    EXPECT_EQ(f->wwRadioGroupSMO->button(2)->toolTip(), r.T("txt0919"));
+    f->wwRadioGroupDUCT->setItemIndex(0);
+    EXPECT_EQ(f->wwRadioGroupConn[kGroup4]->button(kCTSC)->toolTip(), r.T("txt0624"));
+    // The three smallest sizes show the fixed connection height.
+    auto g = r.open("VTKMt 05");
+    EXPECT_EQ(g->LabelOptionsH->text(), "45 mm");
+    EXPECT_EQ(g->LabelOptionsH->y(), 197);
+    EXPECT_EQ(g->LabelGroupW->text(), "1400 mm");
+}
+
+namespace {
+QString coilCell(TFrm_Main& f, int col, int row) { return f.PanelHRdBA->StringGridBA->cell(col, row); }
+} // namespace
+
+TEST(VentraKmVardCoil, HotWaterOnSize16OpensOnApplication2AndTheCloseIsRefused) {
+    Program r;
+    auto f = r.open("VTKMt 16");
+    f->wwRadioGroup8->clickItem(1);
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->PanelHRdBA->inFront());
+    auto* bac = f->PanelHRdBA->wwRadioGroupBAC;
+    EXPECT_EQ(bac->itemIndex(), 2);
+    for (int i : {0, 1, 3, 5, 6}) EXPECT_FALSE(bac->isItemEnabled(i)) << i;
+    for (int i : {2, 4}) EXPECT_TRUE(bac->isItemEnabled(i)) << i;
+    EXPECT_EQ(f->PanelHRdBA->pictureBAC, "KMVB2");
+    EXPECT_EQ(f->PanelHRdBA->PanelDessinLPBA->geometry(), QRect(209, 172, 600, 262));
+    // The close box does nothing while the page is in front.
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    // The valve kit: V3V with servo-motor and EBA kit on application 2, priced from the coil base.
+    EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAV3V->itemIndex(), 1);
+    const auto& g = r.cat().S.StringGridBA;
+    ASSERT_GE(g.lines.size(), 4);
+    EXPECT_EQ(g.lines[0].code, "616020");
+    EXPECT_TRUE(g.lines[0].text.startsWith("Cooling " + r.T("txt0803"))) << g.lines[0].text.toStdString();
+    EXPECT_EQ(g.lines.back().code, "616130"); // coil base + 10 + 3 for application 2
+    EXPECT_EQ(coilCell(*f, 1, f->PanelHRdBA->StringGridBA->rowCount() - 1), "Total");
+    // Application 4 keeps the post-heater; the EBA control kit only.
+    bac->clickItem(4);
+    EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAV3V->itemIndex(), 2);
+    EXPECT_FALSE(f->PanelHRdBA->wwRadioGroupBAV3V->isItemEnabled(1));
+    EXPECT_EQ(r.cat().S.StringGridBA.lines.back().code, "100001");
+    f->BitBtnBA->click();
+    EXPECT_FALSE(f->PanelHRdBA->inFront());
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 1);
+    EXPECT_TRUE(f->wwRadioGroup8->isItemEnabled(2));
+}
+
+TEST(VentraKmVardCoil, SidesByDuctAndSizeWithTheirDrawingsAndWidths) {
+    Program r;
+    {
+        auto f = r.open("VTKMt 08");
+        f->wwCheckBox1->click();
+        EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAL->itemIndex(), 4);
+        EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAR->itemIndex(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(f->PanelHRdBA->wwRadioGroupBAL->isItemEnabled(i)) << i;
+        EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAC->itemIndex(), 1); // no post-heater: application 1
+        EXPECT_EQ(f->PanelHRdBA->PanelDessinLPBA->geometry(), QRect(259, 197, 500, 212));
+        // ER on a coil side: the round-connection text without the slip-clamp suffix.
+        EXPECT_EQ(f->PanelHRdBA->hintSide(f->PanelHRdBA->wwRadioGroupBAL), r.T("txt0347") + " / " + r.T("txt0348"));
+        f->BitBtnBA->click();
+    }
+    auto f = r.open("VTKMt 12");
+    f->wwCheckBox1->click();
+    auto* p = f->PanelHRdBA;
+    EXPECT_EQ(p->wwRadioGroupBAL->itemIndex(), 3);
+    EXPECT_EQ(p->wwRadioGroupBAR->itemIndex(), 3);
+    EXPECT_EQ(p->pictureBAL, "KMVS3");
+    EXPECT_EQ(p->pictureBAR, "KMVS3");
+    // Drawing numbers 4553 and 4563 price the two sides; the pictures are LARG / 2 wide
+    // against the coil, under the 12-pixel mounting strip.
+    QStringList codes;
+    for (const auto& l : r.cat().S.StringGridBA.lines) codes << l.code;
+    EXPECT_TRUE(codes.contains("612530")) << codes.join(",").toStdString();
+    EXPECT_TRUE(codes.contains("612630"));
+    EXPECT_EQ(p->ImageBAL->geometry(), QRect(100 - 60, 12, 60, 200));
+    EXPECT_EQ(p->ImageBAR->geometry(), QRect(500, 12, 60, 200));
+    EXPECT_EQ(r.cat().S.ImageBALWidth, 60);
+    EXPECT_EQ(p->ImageDessinBAVEX->geometry(), QRect(0, 0, 600, 12));
+    EXPECT_EQ(p->ImageBAC->geometry(), QRect(100, 12, 400, 200));
+    EXPECT_EQ(p->hintSide(p->wwRadioGroupBAL), " " + r.T("txt0791"));
+    // Applications 5 and 6 draw the centres of 2 and 3; 3 takes the post-heater away on return.
+    p->wwRadioGroupBAC->clickItem(5);
+    EXPECT_EQ(p->pictureBAC, "KMVB2");
+    p->wwRadioGroupBAC->clickItem(6);
+    EXPECT_EQ(p->pictureBAC, "KMVB3");
+    p->wwRadioGroupBAC->clickItem(3);
+    EXPECT_EQ(p->pictureBAC, "KMVB3");
+    f->BitBtnBA->click();
+    EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f->wwRadioGroup8->isItemEnabled(i)) << i;
+    // Unticking the box frees the post-heater again.
+    f->wwCheckBox1->click();
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(f->wwRadioGroup8->isItemEnabled(i)) << i;
+}
+
+TEST(VentraKmVardCoil, RightButtonReopensThePageAndTheBackButtonRestoresIt) {
+    Program r;
+    {
+        auto f = r.open("VTKMt 13");
+        f->wwCheckBox1->click();
+        f->PanelHRdBA->wwRadioGroupBAC->clickItem(2);
+        f->BitBtnBA->click();
+        ASSERT_FALSE(f->PanelHRdBA->inFront());
+        // A right click on the ticked box brings the page back with its choices.
+        QTest::mouseClick(f->wwCheckBox1, Qt::RightButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(f->PanelHRdBA->inFront());
+        EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAC->itemIndex(), 2);
+        EXPECT_TRUE(f->wwCheckBox1->isChecked());
+        f->BitBtnBA->click();
+        f->BitBtnWithColor3Click();
+    }
+    // Reopened: the ticked box opens the page again on the remembered application.
+    auto f = r.open("VTKMt 13");
+    EXPECT_TRUE(f->wwCheckBox1->isChecked());
+    EXPECT_TRUE(f->PanelHRdBA->inFront());
+    EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAC->itemIndex(), 2);
+    EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAL->itemIndex(), 3);
+}
+
+TEST(VentraKmVardCoil, CloseRefusedInTheModalLoopUntilThePageIsLeft) {
+    Program r({}, {}, true);
+    r.dm().S.ModeleHR = "VTKMt 13";
+    bool refused = false, closed = false;
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->wwCheckBox1->click();
+        f->close();
+        refused = f->isVisible();
+        f->BitBtnBA->click();
+        f->close();
+        closed = !f->isVisible();
+    });
+    r.p.openConfiguration(r.dm(), &r.start());
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(r.cat().S.MemoConfig[11], 1);
+    EXPECT_EQ(r.cat().S.MemoConfig[13], 3);
+}
+
+TEST(VentraKmVardMain, FromTheChartThroughTheCoilPageAndTheOptionsToTheQuotationForm) {
+    Program r({}, {}, true);
+    auto& c = r.chart();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
+    QString price, total, caption;
+    bool coilModal = false, peb = false;
+    int forms = 0;
+    QTimer::singleShot(300, [&] {
+        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        // The coil page inside the real modal loop: the loop goes on.
+        f->wwCheckBox1->click();
+        QCoreApplication::processEvents();
+        coilModal = QApplication::activeModalWidget() == f && f->PanelHRdBA->inFront();
+        f->BitBtnBA->click();
+        total = cell(*f, 2, totalRow(*f));
+        QTimer::singleShot(200, [&] { // the options form first
+            auto* o = dynamic_cast<kv::TFrm_Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            ++forms;
+            o->BitBtnWithColor1->click();
+        });
+        QTimer::singleShot(700, [&] { // then the quotation form
+            QWidget* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr);
+            ++forms;
+            caption = dlg->windowTitle();
+            if (auto* ed = dlg->findChild<QLineEdit*>("Edit5")) price = ed->text();
+            if (auto* b = dlg->findChild<QCheckBox*>("wwCheckBoxPEB")) peb = b->isVisibleTo(dlg);
+            dlg->close();
+        });
+        f->BitBtnWithColor1->click();
+        f->BitBtnWithColor3->click();
+    });
+    moveOver(c.panel("PanelM13tC"), 5);
+    QTest::mouseClick(c.panel("PanelM13tC"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(coilModal);
+    EXPECT_EQ(forms, 2);
+    EXPECT_TRUE(caption.endsWith(" Catalog")) << caption.toStdString();
+    EXPECT_TRUE(peb);
+    // 372194 (95) goes with the unit; 370005 is no base option without a coil result.
+    EXPECT_EQ(price, kv::floatToStrFixed(kv::strToFloatDef(total, 0) + 95, 8, 2));
+    EXPECT_TRUE(r.start().isVisible());
+    EXPECT_EQ(r.cat().S.MemoConfig[11], 1);
 }
 
 int main(int argc, char** argv) {

@@ -299,3 +299,22 @@ TEST(KmVardRules, CoilGrid) {
     g = kmvardPrixBA(rows, c, inputs());
     EXPECT_EQ(g.lines.size(), 3); // no valve kit: 9999 adds nothing
 }
+
+TEST(KmVardRules, TopViewPartsAndOpenings) {
+    // Size 12, left hand, Slip Clamps, top right CT/SC.
+    TopViewParts t = kmvardTopView("VTKMt 12", 1, 1, {kSC, kMSSC, kCTSC, kER});
+    EXPECT_EQ(t.frame, "TOPL2000CADRE");
+    EXPECT_EQ(t.corner, (std::array<QString, 4>{"TOPL2000BLSC", "TOPL2000TLMSSC", "TOPL2000TRCTSC", "TOPL2000BRER"}));
+    EXPECT_EQ(t.openingKeys, (std::array<QString, 4>{"txt0509", "txt0510", "txt0511", "txt0508"}));
+    // Size 05 (and 10), right hand, Standard ducts.
+    t = kmvardTopView("VTKMt 05", 0, 0, {kSC, kCTMSSC, kCTSC, kMSSC});
+    EXPECT_EQ(t.frame, "TOPR1200CADRE");
+    EXPECT_EQ(t.corner, (std::array<QString, 4>{"TOPR1200BLNONE", "TOPR1200TLCTMS", "TOPR1200TRCT", "TOPR1200BRMS"}));
+    EXPECT_EQ(t.openingKeys, (std::array<QString, 4>{"txt0508", "txt0511", "txt0510", "txt0509"}));
+    EXPECT_EQ(kmvardTopView("VTKMt 10", 0, 2, {kCTMSSC, kMSSC, kER, -1}).corner,
+              (std::array<QString, 4>{"TOPR1200BLCTMS30", "TOPR1200TLMS30", "TOPR1200TRER", ""}));
+    // A size outside the table: no parts, the captions still by hand.
+    t = kmvardTopView("VTKM 99", 0, 1, {kSC, kSC, kSC, kSC});
+    EXPECT_TRUE(t.frame.isEmpty());
+    EXPECT_TRUE(t.corner[0].isEmpty());
+}

@@ -269,3 +269,39 @@ def shared_extra(g):
     sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
                                       "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
     return sql
+
+
+# Datasheets of the Documentation table (model "" for the whole range, language 0 for every
+# language) with small PDFs of our own in "Cata/".
+DATASHEETS = [
+    ("", 0, "VENTRA_KM_VARD.pdf"),
+    ("VTKMt 13", 0, "VTKMt13.pdf"),
+    ("VTKMt 13", 2, "VTKMt13_fr.pdf"),
+]
+
+
+# Top-connection view: per hand and casing size ("1200" sizes 05, 08, 10; "2000" the others) a
+# frame of 840 x 360 px and one transparent part per corner and component code, of the same
+# size, its drawing in its corner.
+TOP_CODES = ["NONE", "SC", "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC", "CTMS30", "ER"]
+TOP_CORNERS = {"TL": (40, 30), "TR": (620, 30), "BL": (40, 230), "BR": (620, 230)}
+
+
+def top_layers():
+    out = {}
+    for hand in ("R", "L"):
+        for casing in ("1200", "2000"):
+            base = f"TOP{hand}{casing}"
+            out[base + "CADRE"] = _svg(840, 360, '<rect x="20" y="20" width="800" height="320" fill="#eef2f5" '
+                                       'stroke="#333" stroke-width="3"/><text x="420" y="185" font-family="Arial" '
+                                       f'font-size="16" text-anchor="middle">VENTRA KM VARD {casing} {hand}</text>')
+            for corner, (x, y) in TOP_CORNERS.items():
+                for code in TOP_CODES:
+                    out[base + corner + code] = _svg(840, 360, f'<rect x="{x}" y="{y}" width="180" height="100" '
+                                                     'fill="#dde6ec" stroke="#333" stroke-width="2"/><text '
+                                                     f'x="{x + 90}" y="{y + 55}" font-family="Arial" font-size="14" '
+                                                     f'text-anchor="middle">{corner} {code}</text>')
+    return out
+
+
+PICTURES = top_layers()
