@@ -78,6 +78,9 @@ struct QuotationProfile {
     // CRM form, PDF button, archive box ticked but no archive folder to write to: the plain
     // form's save dialog instead (true); false: the failure is said and nothing is written.
     bool pdfFallbackToSaveDialog = true;
+    // CRM form: the archive box "Achiver en PDF" on show; false: kept ticked and hidden, so
+    // every document is archived.
+    bool archiveBoxVisible = true;
 };
 
 } // namespace kv::quotation
