@@ -2,6 +2,7 @@
 
 #include "CataloguePrices.h"
 #include "CatalogueCoilPanel.h"
+#include "CatalogueFormParts.h"
 #include "CatalogueQuotation.h"
 #include "SideDetailForm.h"
 
@@ -1009,23 +1010,7 @@ QString CatalogueConfigForm::sectionPictureHint(ui::Image* picture) {
 // ---------------------------------------------------------------------------
 // Buttons
 
-OptionsProfile CatalogueConfigForm::optionsProfile() {
-    OptionsProfile p;
-    p.programColumn = m_cat.profile().productKey;
-    const CatalogueProfile cp = m_cat.profile();
-    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
-    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
-                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
-    p.numField = false;
-    p.zeroPriceKey = QStringLiteral("txt0715");
-    CatalogueState& st = m_cat.S;
-    p.coilApplications = [&st] {
-        QStringList a;
-        for (const Mybatterie& b : st.Mybatterie) a << b.NVapplication;
-        return a;
-    };
-    return p;
-}
+OptionsProfile CatalogueConfigForm::optionsProfile() { return catalogueCoilOptionsProfile(m_cat); }
 
 void CatalogueConfigForm::BitBtnWithColor2Click() {
     CalculAccessoires();

@@ -1,5 +1,9 @@
 #include "CatalogueFormParts.h"
 
+#include <DmRecords.h>
+#include <KvNumber.h>
+#include <Src_DM1.h>
+
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -31,6 +35,74 @@ void onPressChecked(ui::RadioGroup* g, QObject* ctx, std::function<void()> f) {
             if (b->isChecked()) f();
         });
     }
+}
+
+int catalogueStartAirflow(TDM1& dm) {
+    const UnitDuty d = dm.S.unitDuty();
+    return std::max(strToIntDef(d.Edit1, 0), strToIntDef(d.Edit4, 0));
+}
+
+namespace {
+// Enables item i of g by `available` (a failing query is reported, the item left as it was).
+void enableBy(CatalogueData& cat, ui::KvRadioGroup* g, int i, const std::function<bool()>& available) {
+    try {
+        g->setItemEnabled(i, available());
+    } catch (const std::exception& e) {
+        cat.dm().reportError(QString::fromUtf8(e.what()));
+    }
+}
+} // namespace
+
+void checkRotaryFanAndWheel(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel) {
+    const QString model = cat.dm().S.ModeleHR;
+    const int q = catalogueStartAirflow(cat.dm());
+    enableBy(cat, fan, 0, [&] { return cat.rotaryAvailable(model, q, CatalogueData::FirstFanType, {}); });
+    enableBy(cat, fan, 1, [&] { return cat.rotaryAvailable(model, q, CatalogueData::OtherFanTypes, {}); });
+    enableBy(cat, wheel, 0,
+             [&] { return cat.rotaryAvailable(model, q, CatalogueData::AnyFanType, QStringLiteral("PREMIUM")); });
+    wheel->setItemEnabled(1, false);
+}
+
+void checkRotaryWheel(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel) {
+    const int f = fan->itemIndex();
+    wheel->setItemEnabled(1, false);
+    if (f != 0 && f != 1) return;
+    const QString model = cat.dm().S.ModeleHR;
+    const int q = catalogueStartAirflow(cat.dm());
+    const auto type = f == 0 ? CatalogueData::FirstFanType : CatalogueData::OtherFanTypes;
+    enableBy(cat, wheel, 0, [&] { return cat.rotaryAvailable(model, q, type, QStringLiteral("PREMIUM")); });
+}
+
+void checkRotaryFans(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel) {
+    const int w = wheel->itemIndex();
+    if (w != 0 && w != 1) return;
+    const QString model = cat.dm().S.ModeleHR;
+    const int q = catalogueStartAirflow(cat.dm());
+    const QString r = w == 0 ? QStringLiteral("PREMIUM") : QStringLiteral("STANDARD");
+    enableBy(cat, fan, 0, [&] { return cat.rotaryAvailable(model, q, CatalogueData::FirstFanType, r); });
+    enableBy(cat, fan, 1, [&] { return cat.rotaryAvailable(model, q, CatalogueData::OtherFanTypes, r); });
+}
+
+OptionsProfile catalogueOptionsProfile(const CatalogueProfile& cp) {
+    OptionsProfile p;
+    p.programColumn = cp.productKey;
+    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
+    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
+                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
+    p.numField = false;
+    return p;
+}
+
+OptionsProfile catalogueCoilOptionsProfile(CatalogueData& cat) {
+    OptionsProfile p = catalogueOptionsProfile(cat.profile());
+    p.zeroPriceKey = QStringLiteral("txt0715");
+    CatalogueState& st = cat.S;
+    p.coilApplications = [&st] {
+        QStringList a;
+        for (const Mybatterie& b : st.Mybatterie) a << b.NVapplication;
+        return a;
+    };
+    return p;
 }
 
 } // namespace kv

@@ -1,9 +1,14 @@
 #pragma once
 // Small pieces of the catalogue configuration forms: a radio group placed on its page, the
-// page's own pointer moves (not those its pictures pass on) and the press on an item that is
-// already chosen.
+// page's own pointer moves (not those its pictures pass on), the press on an item that is
+// already chosen, the wheel and fan availability of the rotary units and the options form's
+// values.
 
+#include "CatalogueData.h"
+
+#include <KvControls.h>
 #include <KvUi.h>
+#include <OptionRules.h>
 
 #include <QObject>
 #include <QRect>
@@ -28,5 +33,26 @@ private:
 
 // Radio buttons of `g` pressed while already checked run `f` (a click on the chosen item).
 void onPressChecked(ui::RadioGroup* g, QObject* ctx, std::function<void()> f);
+
+// The larger of the start form's supply and extract airflows, m³/h (a text that is not a whole
+// number counts 0).
+int catalogueStartAirflow(TDM1& dm);
+// Wheel and fan availability of the rotary units at that airflow (a failing query is reported
+// and leaves the item as it was). CheckRECFANdispo: fan item 0 by the first fan type, item 1
+// by the others, wheel item 0 by the PREMIUM wheel with any fan, wheel item 1 off.
+void checkRotaryFanAndWheel(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel);
+// CheckRECdispo: wheel item 1 off, wheel item 0 by the chosen fan type with the PREMIUM wheel
+// (nothing else without a fan choice).
+void checkRotaryWheel(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel);
+// CheckFANdispo: both fan items by the chosen wheel (PREMIUM, STANDARD; nothing without one).
+void checkRotaryFans(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel);
+
+// The options form's values of a catalogue: the program's column and size code, no NUM field,
+// "372194" with quantity 1 and the base tick, "370005" with quantity 1 and the base tick when a
+// coil heats or condenses.
+OptionsProfile catalogueOptionsProfile(const CatalogueProfile& p);
+// The same with the catalogue's coil records as the coil applications and the "txt0715" word
+// for an option without a price.
+OptionsProfile catalogueCoilOptionsProfile(CatalogueData& cat);
 
 } // namespace kv

@@ -49,6 +49,9 @@ int rotarySingIndex(const QString& code);
 
 struct CatalogueState {
     std::array<::kv::MySING, kRotarySingCount> RotarySING{};
+    // Rotary units with top connections: the sixteen component records of the two air paths
+    // (in the program's order).
+    std::array<::kv::MySING, 16> TopSING{};
     // Saved choices of the configuration form, bytes 1 .. 30 (byte 0, the keep flag, is the
     // data module's GardeChoix).
     std::array<quint8, 31> MemoConfig{};

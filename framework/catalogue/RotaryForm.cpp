@@ -1,6 +1,7 @@
 #include "RotaryForm.h"
 
 #include "CatalogueCoilPanel.h"
+#include "CatalogueFormParts.h"
 #include "CataloguePrices.h"
 
 #include <CatalogueRows.h>
@@ -233,53 +234,11 @@ void RotaryCatalogueForm::wwRadioGroupROTORClick() {
     wwRadioGroupROTOR->setItemEnabled(1, false);
 }
 
-namespace {
-// The larger start-form airflow, m³/h; a text that is not a whole number counts 0.
-int startAirflow(TDM1& dm) {
-    const UnitDuty d = dm.S.unitDuty();
-    return std::max(strToIntDef(d.Edit1, 0), strToIntDef(d.Edit4, 0));
-}
-} // namespace
+void RotaryCatalogueForm::CheckRECFANdispo() { checkRotaryFanAndWheel(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
-void RotaryCatalogueForm::CheckRECFANdispo() {
-    const int q = startAirflow(m_dm);
-    try {
-        wwRadioGroupFAN->setItemEnabled(0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::FirstFanType, {}));
-        wwRadioGroupFAN->setItemEnabled(1, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::OtherFanTypes, {}));
-        wwRadioGroupROTOR->setItemEnabled(
-            0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::AnyFanType, QStringLiteral("PREMIUM")));
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
-    wwRadioGroupROTOR->setItemEnabled(1, false);
-}
+void RotaryCatalogueForm::CheckRECdispo() { checkRotaryWheel(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
-void RotaryCatalogueForm::CheckRECdispo() {
-    const int q = startAirflow(m_dm);
-    const int fan = wwRadioGroupFAN->itemIndex();
-    if (fan != 0 && fan != 1) return;
-    wwRadioGroupROTOR->setItemEnabled(1, false);
-    try {
-        wwRadioGroupROTOR->setItemEnabled(
-            0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, fan == 0 ? CatalogueData::FirstFanType : CatalogueData::OtherFanTypes,
-                                     QStringLiteral("PREMIUM")));
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
-}
-
-void RotaryCatalogueForm::CheckFANdispo() {
-    const int q = startAirflow(m_dm);
-    const int rotor = wwRadioGroupROTOR->itemIndex();
-    if (rotor != 0 && rotor != 1) return;
-    const QString r = rotor == 0 ? QStringLiteral("PREMIUM") : QStringLiteral("STANDARD");
-    try {
-        wwRadioGroupFAN->setItemEnabled(0, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::FirstFanType, r));
-        wwRadioGroupFAN->setItemEnabled(1, m_cat.rotaryAvailable(m_dm.S.ModeleHR, q, CatalogueData::OtherFanTypes, r));
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
-}
+void RotaryCatalogueForm::CheckFANdispo() { checkRotaryFans(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
 void RotaryCatalogueForm::fillGrid(const PriceGrid& g) { fillSectionGrid(StringGridDetail, g, 14); }
 

@@ -282,9 +282,14 @@ void heaterOutlet(float kw, float Q, float tin, float& kwOut, float& tout) {
 
 CalcResult rotaryComponent(const QString& model, const QString& sing, const SingRow& row, float Q, float tin,
                            MySING* record) {
+    return rotaryComponent(model, sing, row, Q, tin, record, rotaryComputed(sing), true);
+}
+
+CalcResult rotaryComponent(const QString& model, const QString& sing, const SingRow& row, float Q, float tin,
+                           MySING* record, bool computed, bool timesQty) {
     float v = 0.0f, pdc = 0.0f;
-    if (rotaryComputed(sing)) {
-        const ComponentDrop d = EvaluateComponent(row, Q, true);
+    if (computed) {
+        const ComponentDrop d = EvaluateComponent(row, Q, timesQty);
         if (!d.result.ok()) {
             CalcResult r = d.result;
             r.model = model;

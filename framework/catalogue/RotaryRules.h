@@ -152,6 +152,10 @@ QString optionHeightsCaption(bool small, double h1, double h2, double h4, double
 bool rotaryComputed(const QString& sing);
 CalcResult rotaryComponent(const QString& model, const QString& sing, const SingRow& row, float Q, float tin,
                            MySING* record);
+// The same with the range's own rule: `computed` whether the code takes a velocity and drop,
+// `timesQty` whether the face area counts the openings.
+CalcResult rotaryComponent(const QString& model, const QString& sing, const SingRow& row, float Q, float tin,
+                           MySING* record, bool computed, bool timesQty);
 // Post-heater: outlet temperature and usable power for row power kw on Q from tin.
 void heaterOutlet(float kw, float Q, float tin, float& kwOut, float& tout);
 

@@ -479,13 +479,7 @@ void TFrm_Main::BitBtnWithColor2Click() {
         showOptions(*this);
         return;
     }
-    OptionsProfile p;
-    p.programColumn = m_cat.profile().productKey;
-    const CatalogueProfile cp = m_cat.profile();
-    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
-    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
-                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
-    p.numField = false;
+    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
     // Under the ZOLVAK.ICO brand an option's label is its text alone.
     p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
     TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);

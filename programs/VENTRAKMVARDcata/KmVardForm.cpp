@@ -1,14 +1,20 @@
 #include "KmVardForm.h"
 
 #include <CatalogueCoilPanel.h>
+#include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
+#include <CatalogueRows.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <MenuLayout.h>
 #include <OptionsForm.h>
 #include <Src_DM1.h>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QSignalBlocker>
+#include <QToolTip>
 
 namespace ventrakmvard {
 
@@ -31,10 +37,6 @@ QCheckBox* box(QWidget* parent, const char* name, const char* text, const QRect&
     return b;
 }
 
-int startAirflow(TDM1& dm) {
-    const UnitDuty d = dm.S.unitDuty();
-    return std::max(strToIntDef(d.Edit1, 0), strToIntDef(d.Edit4, 0));
-}
 } // namespace
 
 TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
@@ -123,10 +125,34 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Image[5] = picture("Image5", PanelOptionsR);
     Image[3] = picture("Image3", PanelHR);
     for (int i = 1; i <= 5; ++i) {
-        EditZoneImage[size_t(i)] = new QLineEdit(QStringLiteral("0"), page);
-        EditZoneImage[size_t(i)]->setObjectName(QStringLiteral("EditZoneImage%1").arg(i));
-        EditZoneImage[size_t(i)]->hide();
+        QLineEdit* e = new QLineEdit(QStringLiteral("0"), page);
+        e->setObjectName(QStringLiteral("EditZoneImage%1").arg(i));
+        e->hide();
+        EditZoneImage[size_t(i)] = e;
+        // A changed zone redraws its picture with the edit as sender (records and options kept).
+        static const int kGroupOf[6] = {-1, kGroup3, kGroup4, -1, kGroup5, kGroup6};
+        connect(e, &QLineEdit::textChanged, this, [this, i, e] {
+            m_zone[size_t(i)] = strToIntDef(e->text(), 0);
+            if (i == 3) wwRadioGroupCombiClick(e);
+            else connectionClick(kGroupOf[i], e);
+        });
     }
+    for (int i : {1, 2, 4, 5}) {
+        Image[size_t(i)]->OnMouseMove = [this, i](int x, int y) { ImageMouseMove(i, x, y); };
+        Image[size_t(i)]->OnClick = [this, i] { ImageClick(i); };
+        Image[size_t(i)]->setMouseTracking(true);
+    }
+    Image[3]->OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };
+    Image[3]->setMouseTracking(true);
+    new PageMoves(page, [this] { Panel1MouseMove(); });
+    TimerHint = new QTimer(this);
+    TimerHint->setObjectName(QStringLiteral("TimerHint"));
+    TimerHint->setInterval(100);
+    connect(TimerHint, &QTimer::timeout, this, [] {
+        // The hint of the control under the pointer, at the pointer.
+        if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
+            if (!w->toolTip().isEmpty()) QToolTip::showText(QCursor::pos(), w->toolTip(), w);
+    });
     Label2 = new QLabel(page);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
@@ -182,7 +208,10 @@ void TFrm_Main::FormCreate() {
 
 void TFrm_Main::FormActivate() {
     m_zone.fill(0);
-    for (int i = 1; i <= 5; ++i) EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
+    for (int i = 1; i <= 5; ++i) {
+        const QSignalBlocker quiet(EditZoneImage[size_t(i)]);
+        EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
+    }
     Langue();
     AfficherCacherSingularites();
     CheckRECFANdispo();
@@ -356,6 +385,7 @@ void TFrm_Main::loadDrawing(int image, int nodessin) {
         }
     }
     img->setPixmap(cached->second);
+    ++redraws;
     m_shown[size_t(image)] = d->dessin;
     Label2->setText(d->dessin + QStringLiteral(".wmf"));
 }
@@ -393,47 +423,14 @@ void TFrm_Main::wwRadioGroupFANClick() {
     wwRadioGroupCombiClick(wwRadioGroupFAN);
 }
 
-bool TFrm_Main::fanAvailable(bool firstType, const QString& rotor) {
-    try {
-        return m_cat.rotaryAvailable(m_dm.S.ModeleHR, startAirflow(m_dm),
-                                     firstType ? CatalogueData::FirstFanType : CatalogueData::OtherFanTypes, rotor);
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
+void TFrm_Main::CheckRECFANdispo() { checkRotaryFanAndWheel(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
-void TFrm_Main::CheckRECFANdispo() {
-    wwRadioGroupFAN->setItemEnabled(0, fanAvailable(true, {}));
-    wwRadioGroupFAN->setItemEnabled(1, fanAvailable(false, {}));
-    bool premium = false;
-    try {
-        premium = m_cat.rotaryAvailable(m_dm.S.ModeleHR, startAirflow(m_dm), CatalogueData::AnyFanType,
-                                        QStringLiteral("PREMIUM"));
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
-    wwRadioGroupROTOR->setItemEnabled(0, premium);
-    wwRadioGroupROTOR->setItemEnabled(1, false);
-}
+void TFrm_Main::CheckRECdispo() { checkRotaryWheel(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
-void TFrm_Main::CheckRECdispo() {
-    const int fan = wwRadioGroupFAN->itemIndex();
-    wwRadioGroupROTOR->setItemEnabled(1, false);
-    if (fan != 0 && fan != 1) return;
-    wwRadioGroupROTOR->setItemEnabled(0, fanAvailable(fan == 0, QStringLiteral("PREMIUM")));
-}
-
-void TFrm_Main::CheckFANdispo() {
-    const int rotor = wwRadioGroupROTOR->itemIndex();
-    if (rotor != 0 && rotor != 1) return;
-    const QString r = rotor == 0 ? QStringLiteral("PREMIUM") : QStringLiteral("STANDARD");
-    wwRadioGroupFAN->setItemEnabled(0, fanAvailable(true, r));
-    wwRadioGroupFAN->setItemEnabled(1, fanAvailable(false, r));
-}
+void TFrm_Main::CheckFANdispo() { checkRotaryFans(m_cat, wwRadioGroupFAN, wwRadioGroupROTOR); }
 
 void TFrm_Main::InitAll() {
-    for (MySING& s : m_cat.S.MySING) InitSingul(s);
+    for (MySING& s : m_cat.S.TopSING) InitSingul(s);
     for (MyFan& f : m_cat.S.MyFan) f = MyFan{};
 }
 
@@ -480,21 +477,63 @@ QString TFrm_Main::GetBarCode() {
     return kmvardBarCode(choices(), in);
 }
 
+// ---------------------------------------------------------------------------
+// Zones and hints
+
+TextOf TFrm_Main::textOf() {
+    return [this](const QString& k) { return tr_(k, QString()); };
+}
+
+void TFrm_Main::setZones(const std::array<int, 6>& zones) {
+    for (int i = 1; i <= 5; ++i) EditZoneImage[size_t(i)]->setText(QString::number(zones[size_t(i)]));
+}
+
+void TFrm_Main::ImageMouseMove(int image, int, int) {
+    static const int kGroupOf[6] = {-1, kGroup3, kGroup4, -1, kGroup5, kGroup6};
+    TimerHint->stop();
+    std::array<int, 6> z{};
+    z[size_t(image)] = 1;
+    setZones(z);
+    const int item = wwRadioGroupConn[size_t(kGroupOf[image])]->itemIndex();
+    Image[size_t(image)]->setToolTip(connectionHint(item, wwRadioGroupDUCT->itemIndex(), textOf()));
+    TimerHint->start();
+}
+
+void TFrm_Main::Image3MouseMove(int x, int y) {
+    TimerHint->stop();
+    const int zone = kmvardUnitZone(x, y, m_dm.S.ModeleHR, wwRadioGroupRL->itemIndex(), wwCheckBoxPrefiltre->isChecked(),
+                                    wwRadioGroup8->itemIndex());
+    std::array<int, 6> z{};
+    z[3] = zone;
+    setZones(z);
+    Label1->setText(QStringLiteral("%1 / X=%2 - Y=%3").arg(zone).arg(x).arg(y));
+    const auto& r = m_cat.S.TopSING;
+    Image[3]->setToolTip(unitZoneHint(zone, wwRadioGroup8->itemIndex(), r[kSingFILTREpul].txt2,
+                                      r[kSingPreFILTREpul].txt2, r[kSingFILTREext].txt2, textOf()));
+    TimerHint->start();
+}
+
+void TFrm_Main::Panel1MouseMove() {
+    TimerHint->stop();
+    setZones({});
+}
+
+void TFrm_Main::ImageClick(int) {
+    if (!computeAirPaths()) return;
+    if (openTopView) openTopView(*this);
+}
+
 void TFrm_Main::BitBtnWithColor2Click() {
+    CalculAccessoires(m_dm);
     if (showOptions) {
         showOptions(*this);
-        return;
+    } else {
+        TFrm_Options f(m_dm, catalogueCoilOptionsProfile(m_cat), m_cat.S.OptionsRemplies, this);
+        ui::ExecModal(f);
+        f.FormCloseWork();
     }
-    OptionsProfile p;
-    p.programColumn = m_cat.profile().productKey;
-    const CatalogueProfile cp = m_cat.profile();
-    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
-    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}},
-                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
-    p.numField = false;
-    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
-    ui::ExecModal(f);
-    f.FormCloseWork();
+    m_cat.S.OptionsRemplies = true;
+    CalculAccessoires(m_dm);
 }
 
 void TFrm_Main::settings(SettingsForm form) {
@@ -517,13 +556,79 @@ void TFrm_Main::Menu6Click() {
 void TFrm_Main::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
     CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) {
-        BitBtnWithColor2Click();
-        m_cat.S.OptionsRemplies = true;
-        CalculAccessoires(m_dm);
-    }
+    if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);
+}
+
+// ---------------------------------------------------------------------------
+// Air paths
+
+SingRow TFrm_Main::singRow(const QString& REC, const QString& SING) { return ReadSingRow(*m_dm.QuerySing1, REC, SING); }
+
+PathInputs TFrm_Main::pathInputs() {
+    PathInputs in;
+    in.model = m_dm.S.ModeleHR;
+    const UnitDuty d = m_dm.S.unitDuty();
+    in.supplyAirflow = float(strToFloatDef(d.Edit1, 0.0));
+    in.extractAirflow = float(strToFloatDef(d.Edit4, 0.0));
+    in.rotor = m_cat.ROTORout;
+    in.nvPdcAir = m_cat.S.Mybatterie[iBatteriePostChauffe].NVPDCAir;
+    in.rows = [this](const QString& m, const QString& code) { return singRow(m, code); };
+    return in;
+}
+
+CalcResult TFrm_Main::CalculSING(const QString& REC, const QString& SING, const QString& air) {
+    PathInputs in = pathInputs();
+    SingRow row;
+    try {
+        row = singRow(REC, SING);
+    } catch (const std::exception& e) {
+        CalcResult r;
+        r.status = CalcStatus::InvalidOperation;
+        r.message = QString::fromUtf8(e.what());
+        r.model = REC;
+        r.component = SING;
+        return r;
+    }
+    return kmvardComponent(REC, SING, air, row, air == kAirNeuf ? in.supplyAirflow : in.extractAirflow,
+                           float(in.rotor[14]), m_cat.S.TopSING);
+}
+
+void TFrm_Main::InitSingAirNeuf() {
+    for (int i : supplyPathRecords()) InitSingul(m_cat.S.TopSING[size_t(i)]);
+}
+
+void TFrm_Main::InitSingAirVicie() {
+    for (int i : extractPathRecords()) InitSingul(m_cat.S.TopSING[size_t(i)]);
+}
+
+PathTotal TFrm_Main::path(bool supply, bool PourLOT6) {
+    PathTotal t;
+    try {
+        t = kmvardPath(supply, choices(), pathInputs(), PourLOT6, m_cat.S.TopSING);
+    } catch (const std::exception& e) {
+        t.result.status = CalcStatus::InvalidOperation;
+        t.result.message = QString::fromUtf8(e.what());
+        t.result.model = m_dm.S.ModeleHR;
+    }
+    return t;
+}
+
+PathTotal TFrm_Main::CalculPDCAirNeuf(bool PourLOT6) { return path(true, PourLOT6); }
+
+PathTotal TFrm_Main::CalculPDCAirVicie(bool PourLOT6) { return path(false, PourLOT6); }
+
+bool TFrm_Main::computeAirPaths() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PathTotal vicie = CalculPDCAirVicie(false);
+    const PathTotal neuf = vicie.ok() ? CalculPDCAirNeuf(false) : PathTotal{};
+    QApplication::restoreOverrideCursor();
+    const CalcResult& failed = !vicie.ok() ? vicie.result : neuf.result;
+    if (failed.ok()) return true;
+    // One message names the model and the component; the click goes no further.
+    ui::ShowMessage(this, m_dm.Text(QStringLiteral("txt9420")).arg(failed.model, failed.component));
+    return false;
 }
 
 void TFrm_Main::BitBtnWithColor3Click() {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <functional>
@@ -50,6 +51,27 @@ public:
     void InitNV();
     void Prix();
     QString GetBarCode();
+    // Component records of the two air paths (the state's TopSING). CalculSING fills the
+    // record of one code; a path clears its records, evaluates its components and sums (a
+    // failing component: no total).
+    kv::CalcResult CalculSING(const QString& REC, const QString& SING, const QString& air);
+    kv::PathTotal CalculPDCAirNeuf(bool PourLOT6);
+    kv::PathTotal CalculPDCAirVicie(bool PourLOT6);
+    void InitSingAirNeuf();
+    void InitSingAirVicie();
+    // Both paths, extract first, under the wait cursor (a connection picture's click); a
+    // failing component gives one message naming the model and the component, and false.
+    bool computeAirPaths();
+    // Zones and hints: a connection picture (1, 2, 4, 5) highlights itself and hints its
+    // group's component; the unit drawing (3) finds the zone under the pointer; the page's
+    // background returns every picture to zone 0.
+    void ImageMouseMove(int image, int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Panel1MouseMove();
+    // A connection picture's click: both air paths, then the top-connection view.
+    void ImageClick(int image);
+    int zoneOf(int image) const { return m_zone[size_t(image)]; }
+    QString hintOf(int image) const { return Image[size_t(image)]->toolTip(); }
     void BitBtnWithColor1Click(); // quotation
     void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back
@@ -80,6 +102,10 @@ public:
     std::function<void(TFrm_Main&, double total)> openQuotation;
     std::function<void(TFrm_Main&)> showOptions;
     std::function<void(TFrm_Main&, kv::SettingsForm)> openSettings;
+    // The top-connection view after a connection picture's click; default: none.
+    std::function<void(TFrm_Main&)> openTopView;
+    QTimer* TimerHint;
+    int redraws = 0; // picture redraws (zone changes included)
     int pictureLoads = 0; // picture files read (each once per form)
 
 protected:
@@ -96,8 +122,12 @@ private:
     std::map<QString, QPixmap> m_pictures;
     std::optional<QVector<kv::PrixRow>> m_prixRows; // the size's price rows, read once per form
     void loadDrawing(int image, int nodessin);
+    void setZones(const std::array<int, 6>& zones); // writes the zone edits (a changed one redraws)
+    kv::TextOf textOf();
     void settings(kv::SettingsForm f);
-    bool fanAvailable(bool firstType, const QString& rotor);
+    PathInputs pathInputs();
+    kv::SingRow singRow(const QString& REC, const QString& SING);
+    kv::PathTotal path(bool supply, bool PourLOT6);
 };
 
 // Opens the configuration form of the model in force modally (the start form's click), with

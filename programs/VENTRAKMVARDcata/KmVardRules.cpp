@@ -1,6 +1,9 @@
 #include "KmVardRules.h"
 
 #include <CatalogueLines.h>
+#include <CatalogueState.h>
+#include <DrawingZones.h>
+#include <KvNumber.h>
 
 namespace ventrakmvard {
 
@@ -250,6 +253,155 @@ kv::PriceGrid kmvardPrixBA(const QVector<kv::PrixRow>& all, const KmVardChoices&
     lines(rows, valveKitKey(c, cb), kmvardDescription(Control::ValveKit, c.valveKit, di, in.T), in, -1, g);
     kv::FinishGrid(g, in.settings);
     return g;
+}
+
+// ---------------------------------------------------------------------------
+// Zones and hints
+
+int kmvardUnitZone(int x, int y, const QString& model, int hand, bool prefilter, int postHeating) {
+    using kv::zones::ZoneRow;
+    // [small right, small left, large right, large left][zone 1 .. 7]: zone, x0, x1, y0, y1.
+    static const ZoneRow table[4][7] = {
+        {{1, 47, 101, 56, 138}, {2, 44, 123, 148, 216}, {3, 44, 55, 148, 216}, {4, 135, 177, 52, 220},
+         {5, 200, 220, 142, 217}, {6, 203, 286, 26, 102}, {7, 238, 291, 142, 225}},
+        {{1, 205, 259, 56, 138}, {2, 183, 262, 148, 216}, {3, 251, 262, 148, 216}, {4, 129, 171, 52, 220},
+         {5, 86, 106, 142, 217}, {6, 20, 103, 26, 102}, {7, 15, 68, 142, 225}},
+        {{1, 48, 110, 53, 153}, {2, 65, 139, 160, 251}, {3, 58, 65, 160, 251}, {4, 149, 193, 52, 251},
+         {5, 223, 242, 147, 256}, {6, 214, 321, 26, 98}, {7, 261, 324, 155, 255}},
+        {{1, 226, 288, 53, 153}, {2, 197, 271, 160, 251}, {3, 271, 278, 160, 251}, {4, 143, 187, 52, 251},
+         {5, 94, 113, 147, 256}, {6, 15, 122, 26, 98}, {7, 12, 75, 155, 255}}};
+    const bool small = drawingArea(model).width == 306;
+    kv::zones::ZoneTable rows;
+    for (const ZoneRow& r : table[(small ? 0 : 2) + (hand == 1 ? 1 : 0)]) {
+        if (r.zone == 3 && !prefilter) continue;
+        if (r.zone == 5 && postHeating == 0) continue;
+        rows.push_back(r);
+    }
+    return kv::zones::ZoneAt(rows, x, y);
+}
+
+QString connectionHint(int item, int duct, const TextOf& T) {
+    if (item < kSC || item > kER) return {};
+    kv::RotaryChoices c;
+    c.duct = duct;
+    return kv::sideHint(c, kv::kSideTL, item, T);
+}
+
+QString coilSideHint(int item, int duct, const TextOf& T) {
+    return item >= 0 && item <= 4 ? kv::sectionSideHint(duct, item, T) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Air paths
+
+int kmvardSingIndex(const QString& code, const QString& air) {
+    const bool neuf = air == kAirNeuf;
+    static const std::pair<const char*, int> fixed[] = {
+        {"CTtl", kSingCTtl},           {"CTtr", kSingCTtr},       {"CTbl", kSingCTbl},
+        {"CTbr", kSingCTbr},           {"FILTREpul", kSingFILTREpul}, {"preFILTREpul", kSingPreFILTREpul},
+        {"FILTREext", kSingFILTREext}, {"KWout400", kSingKWout400}, {"KWout230", kSingKWout230},
+        {"ER", kSingER}};
+    for (const auto& [c, i] : fixed)
+        if (code == QLatin1String(c)) return i;
+    if (code == QLatin1String("MSa")) return neuf ? kSingMSaNeuf : kSingMSaVicie;
+    if (code == QLatin1String("MSp")) return neuf ? kSingMSpNeuf : kSingMSpVicie;
+    if (code == QLatin1String("INTERNE")) return neuf ? kSingINTERNENeuf : kSingINTERNEVicie;
+    if (code == QLatin1String("CTp") && air == kAirVicie) return kSingCTbl;
+    return -1;
+}
+
+bool kmvardComputed(const QString& code) {
+    static const QStringList codes = {"CTbl", "CTtr", "CTbr", "CTtl", "AUCT", "FILTREext", "FILTREpul",
+                                      "preFILTREpul", "INTERNE", "KWout400", "KWout230", "CTp", "AUCTp"};
+    return codes.contains(code);
+}
+
+kv::CalcResult kmvardComponent(const QString& model, const QString& code, const QString& air, const kv::SingRow& row,
+                               float Q, float tin, SingRecords& records) {
+    const int i = kmvardSingIndex(code, air);
+    return kv::rotaryComponent(model, code, row, Q, tin, i >= 0 ? &records[size_t(i)] : nullptr, kmvardComputed(code),
+                               false);
+}
+
+namespace {
+// The codes of a connection item: the mixing section of the path's first or second group,
+// the group's damper, both, or the round connection.
+void connectionCodes(int item, const QString& damper, bool first, QStringList& out) {
+    const QString ms = first ? QStringLiteral("MSa") : QStringLiteral("MSp");
+    switch (item) {
+    case kMSSC: out << ms; break;
+    case kCTSC: out << damper; break;
+    case kCTMSSC: out << damper << ms; break;
+    case kER: out << QStringLiteral("ER"); break;
+    default: break;
+    }
+}
+} // namespace
+
+QStringList supplyPathCodes(const KmVardChoices& c) {
+    QStringList out;
+    if (c.postHeating == 2) out << QStringLiteral("KWout400");
+    if (c.postHeating == 3) out << QStringLiteral("KWout230");
+    if (c.prefilter) out << QStringLiteral("preFILTREpul");
+    out << QStringLiteral("FILTREpul");
+    const bool right = c.hand == 0;
+    const int first = right ? kGroup4 : kGroup5, second = right ? kGroup5 : kGroup4;
+    auto damper = [](int g) { return g == kGroup4 ? QStringLiteral("CTtl") : QStringLiteral("CTtr"); };
+    connectionCodes(c.connection[size_t(first)], damper(first), true, out);
+    connectionCodes(c.connection[size_t(second)], damper(second), false, out);
+    return out;
+}
+
+QStringList extractPathCodes(const KmVardChoices& c) {
+    QStringList out{QStringLiteral("FILTREext")};
+    const bool right = c.hand == 0;
+    const int first = right ? kGroup6 : kGroup3, second = right ? kGroup3 : kGroup6;
+    auto damper = [](int g) { return g == kGroup3 ? QStringLiteral("CTbl") : QStringLiteral("CTbr"); };
+    connectionCodes(c.connection[size_t(first)], damper(first), true, out);
+    connectionCodes(c.connection[size_t(second)], damper(second), false, out);
+    return out;
+}
+
+std::vector<int> supplyPathRecords() {
+    return {kSingCTtl, kSingCTtr, kSingPreFILTREpul, kSingFILTREpul, kSingMSaNeuf, kSingMSpNeuf, kSingKWout400,
+            kSingKWout230, kSingER};
+}
+
+std::vector<int> extractPathRecords() {
+    return {kSingCTbr, kSingCTbl, kSingFILTREext, kSingMSaVicie, kSingMSpVicie, kSingER};
+}
+
+double supplyPathTotal(const SingRecords& r, const kv::TROTOR_OUTPUT& rotor, const QString& nvPdcAir, bool pourLot6) {
+    if (pourLot6) return double(r[kSingFILTREpul].PDC) + rotor[25] + double(r[kSingINTERNENeuf].PDC);
+    double sum = 0;
+    for (int i : {kSingCTtr, kSingCTtl, kSingMSpNeuf, kSingMSaNeuf, kSingKWout400, kSingKWout230, kSingPreFILTREpul,
+                  kSingFILTREpul, kSingINTERNENeuf})
+        sum += double(r[size_t(i)].PDC);
+    sum += rotor[25];
+    if (!nvPdcAir.isEmpty()) sum += kv::strToFloatDef(nvPdcAir, 0.0);
+    return sum;
+}
+
+double extractPathTotal(const SingRecords& r, const kv::TROTOR_OUTPUT& rotor, bool pourLot6) {
+    if (pourLot6) return double(r[kSingFILTREext].PDC) + rotor[40] + double(r[kSingINTERNEVicie].PDC);
+    double sum = 0;
+    for (int i : {kSingCTbl, kSingCTbr, kSingMSpVicie, kSingMSaVicie, kSingFILTREext, kSingINTERNEVicie})
+        sum += double(r[size_t(i)].PDC);
+    return sum + rotor[40];
+}
+
+kv::PathTotal kmvardPath(bool supply, const KmVardChoices& c, const PathInputs& in, bool pourLot6, SingRecords& r) {
+    for (int i : supply ? supplyPathRecords() : extractPathRecords()) kv::InitSingul(r[size_t(i)]);
+    const QString air = supply ? kAirNeuf : kAirVicie;
+    const float q = supply ? in.supplyAirflow : in.extractAirflow;
+    kv::PathTotal t;
+    for (const QString& code : supply ? supplyPathCodes(c) : extractPathCodes(c)) {
+        const kv::SingRow row = in.rows ? in.rows(in.model, code) : kv::SingRow{};
+        t.result = kmvardComponent(in.model, code, air, row, q, float(in.rotor[14]), r);
+        if (!t.result.ok()) return t;
+    }
+    t.pdc = supply ? supplyPathTotal(r, in.rotor, in.nvPdcAir, pourLot6) : extractPathTotal(r, in.rotor, pourLot6);
+    return t;
 }
 
 } // namespace ventrakmvard

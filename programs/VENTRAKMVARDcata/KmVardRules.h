@@ -3,9 +3,11 @@
 // numbers of the unit and of the four top connections (which are also the price keys), the
 // unit and coil-section price grids, the QC code and the description texts of the price lines.
 
+#include <AirPaths.h>
 #include <CataloguePrices.h>
 #include <PriceLines.h>
 #include <RotaryRules.h>
+#include <RotorModel.h>
 
 #include <QString>
 #include <array>
@@ -131,5 +133,57 @@ struct PriceInputs {
 kv::PriceGrid kmvardPrix(const QVector<kv::PrixRow>& rows, const KmVardChoices& c, const PriceInputs& in);
 kv::PriceGrid kmvardPrixBA(const QVector<kv::PrixRow>& rows, const KmVardChoices& c, const PriceInputs& in);
 constexpr int kUnitGridRows = 14, kCoilGridRows = 8;
+
+// The zone of the unit drawing under (x, y): the small (306 × 263, sizes 05 and 08) or the large
+// picture (336 × 293) by hand; the last zone 1 .. 7 whose rectangle holds the point, bounds
+// inclusive; zone 3 only with the pre-filter, zone 5 only with a post-heater; else 0.
+int kmvardUnitZone(int x, int y, const QString& model, int hand, bool prefilter, int postHeating);
+// Hints: a connection picture by its group's item, a coil side picture by its item (the
+// duct connection's slip-clamp suffix on every item but the coil side's ER).
+QString connectionHint(int item, int duct, const TextOf& T);
+QString coilSideHint(int item, int duct, const TextOf& T);
+
+// The sixteen component records of the two air paths (the state's TopSING, in this order):
+// nine of the supply path, six of the extract path and the round connection both share.
+enum KmVardSing : int {
+    kSingCTtl = 0, kSingCTtr, kSingMSaNeuf, kSingMSpNeuf, kSingPreFILTREpul, kSingFILTREpul, kSingKWout400,
+    kSingKWout230, kSingINTERNENeuf, kSingCTbl, kSingCTbr, kSingMSaVicie, kSingMSpVicie, kSingFILTREext,
+    kSingINTERNEVicie, kSingER, kKmVardSingCount
+};
+using SingRecords = std::array<kv::MySING, kKmVardSingCount>;
+inline const QString kAirNeuf = QStringLiteral("Air neuf");
+inline const QString kAirVicie = QStringLiteral("Air vicie");
+
+// The record a component code evaluated on a path fills; -1: none (AUCT, AUCTp, CTp on the
+// supply path, an unknown code).
+int kmvardSingIndex(const QString& code, const QString& air);
+// The codes that take a face velocity and a pressure drop (the others carry their row only).
+bool kmvardComputed(const QString& code);
+// CalculSING on a row already read: velocity over the face H × L (no openings count), drop,
+// the filters' final drop, the heaters' outlet temperature and power from tin (at most 50 °C);
+// a failure (no row, a zero face or reference velocity, no airflow) writes nothing and names
+// the model and component.
+kv::CalcResult kmvardComponent(const QString& model, const QString& code, const QString& air, const kv::SingRow& row,
+                               float Q, float tin, SingRecords& records);
+// The component codes each path requests, in order (supply: heater, pre-filter, filter, then
+// the two supply connections by hand; extract: filter, then the two extract connections).
+QStringList supplyPathCodes(const KmVardChoices& c);
+QStringList extractPathCodes(const KmVardChoices& c);
+// The records each path clears before it is evaluated (InitSingAirNeuf, InitSingAirVicie).
+std::vector<int> supplyPathRecords();
+std::vector<int> extractPathRecords();
+// The path totals of filled records, Pa (PourLOT6: filter, wheel and internal parts only).
+double supplyPathTotal(const SingRecords& r, const kv::TROTOR_OUTPUT& rotor, const QString& nvPdcAir, bool pourLot6);
+double extractPathTotal(const SingRecords& r, const kv::TROTOR_OUTPUT& rotor, bool pourLot6);
+// One whole path (CalculPDCAirNeuf / CalculPDCAirVicie): clears its records, evaluates its
+// codes from `rows` on the path's airflow and sums; stops at the first failing component.
+struct PathInputs {
+    QString model;
+    float supplyAirflow = 0, extractAirflow = 0; // m³/h
+    kv::TROTOR_OUTPUT rotor{};
+    QString nvPdcAir; // the post-heating coil record's air drop text
+    kv::SingRowSource rows;
+};
+kv::PathTotal kmvardPath(bool supply, const KmVardChoices& c, const PathInputs& in, bool pourLot6, SingRecords& r);
 
 } // namespace ventrakmvard

@@ -10,6 +10,7 @@
 #include <KmVardForm.h>
 #include <KvNumber.h>
 #include <KvUi.h>
+#include <OptionsForm.h>
 #include <ModelChart.h>
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
@@ -322,6 +323,154 @@ TEST(VentraKmVardMain, QuotationButtonShowsTheOptionsFormOnce) {
     total = -1;
     f->BitBtnWithColor1Click(); // no options form this time
     EXPECT_NEAR(total, unit + 95, 1e-6);
+}
+
+TEST(VentraKmVardMain, UnitDrawingZonesAndHints) {
+    Program r;
+    auto f = r.open("VTKMt 05");
+    r.cat().S.OptionsRemplies = true;
+    r.cat().S.TopSING[kSingCTtl].sing = "kept";
+    // Left hand, small picture: the pre-filter's rectangle wins inside the supply filter's.
+    f->wwRadioGroupRL->clickItem(1);
+    f->wwCheckBoxPrefiltre->click();
+    r.cat().S.OptionsRemplies = true;
+    r.cat().S.TopSING[kSingCTtl].sing = "kept";
+    f->Image3MouseMove(255, 180);
+    EXPECT_EQ(f->zoneOf(3), 3);
+    EXPECT_EQ(f->EditZoneImage[3]->text(), "3");
+    EXPECT_EQ(f->pictureShown(3), "KMVU1_3");
+    EXPECT_EQ(f->hintOf(3), r.T("txt0840") + " ()"); // no path evaluated yet: no filter class
+    EXPECT_EQ(f->Label1->text(), "3 / X=255 - Y=180");
+    // A zone-only change keeps the records and the option list.
+    EXPECT_TRUE(r.cat().S.OptionsRemplies);
+    EXPECT_EQ(r.cat().S.TopSING[kSingCTtl].sing, "kept");
+    const int redraws = f->redraws;
+    f->Image3MouseMove(254, 181); // same zone: nothing is redrawn
+    EXPECT_EQ(f->redraws, redraws);
+    f->wwCheckBoxPrefiltre->click();
+    f->Image3MouseMove(255, 180);
+    EXPECT_EQ(f->zoneOf(3), 2);
+    EXPECT_EQ(f->hintOf(3), r.T("txt0296") + " ()");
+    // Right hand: (210, 150) is the post-heater only while one is chosen.
+    f->wwRadioGroupRL->clickItem(0);
+    f->Image3MouseMove(210, 150);
+    EXPECT_EQ(f->zoneOf(3), 0);
+    EXPECT_TRUE(f->hintOf(3).isEmpty());
+    f->wwRadioGroup8->clickItem(2);
+    f->Image3MouseMove(210, 150);
+    EXPECT_EQ(f->zoneOf(3), 5);
+    EXPECT_EQ(f->hintOf(3), r.T("txt0334") + "\n+\n" + r.T("txt0537"));
+    // The page's background brings every picture back to zone 0.
+    f->Panel1MouseMove();
+    EXPECT_EQ(f->zoneOf(3), 0);
+    EXPECT_EQ(f->pictureShown(3), "KMVU0_0");
+}
+
+TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    r.cat().S.OptionsRemplies = true;
+    f->ImageMouseMove(5, 10, 10);
+    EXPECT_EQ(f->zoneOf(5), 1);
+    EXPECT_EQ(f->pictureShown(5), "KMVCSC_1");
+    EXPECT_EQ(f->hintOf(5), " " + r.T("txt0791")); // Slip Clamps, item 0: the suffix alone
+    f->wwRadioGroupConn[kGroup6]->clickItem(kCTMSSC);
+    r.cat().S.OptionsRemplies = true;
+    f->ImageMouseMove(5, 10, 10);
+    EXPECT_EQ(f->hintOf(5), r.T("txt0624") + " + " + r.T("txt0650") + " + " + r.T("txt0791"));
+    f->ImageMouseMove(1, 10, 10); // the other picture takes the highlight
+    EXPECT_EQ(f->zoneOf(5), 0);
+    EXPECT_EQ(f->zoneOf(1), 1);
+    EXPECT_EQ(f->pictureShown(1), "KMVCSC_1");
+    EXPECT_TRUE(r.cat().S.OptionsRemplies);
+    f->wwRadioGroupDUCT->setItemIndex(0);
+    f->wwRadioGroupConn[kGroup3]->clickItem(kSC);
+    f->ImageMouseMove(1, 10, 10);
+    EXPECT_TRUE(f->hintOf(1).isEmpty()); // Standard ducts, item 0: no hint
+}
+
+TEST(VentraKmVardMain, ConnectionClickComputesBothPathsThenOpensTheTopView) {
+    Program r;
+    r.start().Edit1->setText("1800");
+    r.start().Edit4->setText("1600");
+    auto f = r.open("VTKMt 13");
+    f->wwRadioGroup8->clickItem(2);
+    f->wwRadioGroupConn[kGroup4]->clickItem(kCTMSSC);
+    int views = 0;
+    f->openTopView = [&](TFrm_Main&) {
+        ++views;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the wait cursor is back to normal
+    };
+    f->ImageClick(2);
+    EXPECT_EQ(views, 1);
+    const auto& s = r.cat().S.TopSING;
+    EXPECT_EQ(s[kSingFILTREpul].txt2, "F7");
+    EXPECT_EQ(s[kSingFILTREext].txt2, "M5");
+    EXPECT_EQ(s[kSingCTtl].sing, "CTtl");
+    EXPECT_EQ(s[kSingMSaNeuf].sing, "MSa");
+    EXPECT_FLOAT_EQ(s[kSingFILTREpul].debit, 1800.f);
+    EXPECT_FLOAT_EQ(s[kSingFILTREext].debit, 1600.f);
+    EXPECT_GT(s[kSingKWout400].kw, 0.f);
+    // The filter zone's hint now names the class.
+    f->Image3MouseMove(100, 200);
+    EXPECT_EQ(f->zoneOf(3), 2);
+    EXPECT_EQ(f->hintOf(3), r.T("txt0296") + " (F7)");
+    // A group click clears the records again.
+    f->wwRadioGroupConn[kGroup4]->clickItem(kSC);
+    EXPECT_TRUE(s[kSingFILTREpul].txt2.isEmpty());
+    // No supply airflow: one message naming the model and the component, no view.
+    r.start().Edit1->setText("0");
+    r.dialogs.seen.clear();
+    f->ImageClick(1);
+    EXPECT_EQ(views, 1);
+    ASSERT_EQ(r.dialogs.seen.size(), 1);
+    EXPECT_EQ(r.dialogs.seen[0], r.T("txt9420").arg("VTKMt 13", "KWout400"));
+}
+
+TEST(VentraKmVardMain, OptionsListRefreshedUntilAChoiceChanges) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    // The options form as the button shows it: a quantity typed on the third row.
+    auto visit = [&](const std::function<void(kv::TFrm_Options&)>& act) {
+        QTimer::singleShot(200, [&] {
+            auto* o = dynamic_cast<kv::TFrm_Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            act(*o);
+            o->BitBtnWithColor1->click();
+        });
+        f->BitBtnWithColor2Click();
+    };
+    QString third;
+    visit([&](kv::TFrm_Options& o) {
+        const auto rows = o.tableRows();
+        ASSERT_EQ(rows.size(), 5);
+        auto byId = [&](const char* id) {
+            for (const auto& row : rows)
+                if (row.id == QLatin1String(id)) return row;
+            return kv::OptionRow{};
+        };
+        EXPECT_EQ(byId("372194").qty, 1);
+        EXPECT_TRUE(byId("372194").base);
+        EXPECT_EQ(byId("370005").qty, 1);
+        EXPECT_FALSE(byId("370005").base); // the coil records stay empty: 370005 is no base option
+        EXPECT_EQ(byId("372313").id, "372313"); // this size's own option
+        ASSERT_FALSE(rows[2].qty.has_value());
+        third = rows[2].id;
+        o.setQuantity(2, "3");
+    });
+    EXPECT_TRUE(r.cat().S.OptionsRemplies);
+    // Opened again for the same configuration: the quantity is kept.
+    visit([&](kv::TFrm_Options& o) { EXPECT_EQ(o.tableRows()[2].qty, 3); });
+    // A hover keeps the list; a change of choice rebuilds it.
+    f->Image3MouseMove(100, 200);
+    visit([&](kv::TFrm_Options& o) { EXPECT_EQ(o.tableRows()[2].qty, 3); });
+    f->wwRadioGroupT2TB2->clickItem(1);
+    f->wwRadioGroup1->clickItem(0);
+    EXPECT_FALSE(r.cat().S.OptionsRemplies);
+    visit([&](kv::TFrm_Options& o) {
+        EXPECT_EQ(o.tableRows()[2].id, third);
+        EXPECT_FALSE(o.tableRows()[2].qty.has_value());
+    });
 }
 
 int main(int argc, char** argv) {

@@ -246,3 +246,26 @@ OPTIONS = [
     ("372313", "KMV-FLT13", "132", False, "13", 0,
      ("Spare filter set 13", "Jeu de filtres de rechange 13", "Reservefilterset 13", "Ersatzfiltersatz 13"), ""),
 ]
+
+
+# Component rows of the shared singularites table (14 codes per size): a, b, c, the face
+# H × L (mm), the round connection's diameter, the filter class and the heaters' power.
+SING_CODES = ["CTtl", "CTtr", "CTbl", "CTbr", "CTp", "MSa", "MSp", "ER", "preFILTREpul", "FILTREpul", "FILTREext",
+              "KWout400", "KWout230", "INTERNE"]
+
+
+def shared_extra(g):
+    sql = "\n-- Components of the VENTRA KM VARD sizes.\n"
+    rows = []
+    for i, (model, _, _, _, _, _) in enumerate(SIZES):
+        h, l = 400 + 40 * i, 500 + 60 * i
+        for k, code in enumerate(SING_CODES):
+            filt = "FILTRE" in code
+            cls = {"FILTREext": "M5", "FILTREpul": "F7", "preFILTREpul": "G4"}.get(code, "")
+            a, b, c = (45.0, 2.0, 1.6) if filt else (6.0, 2.5, 2.0)
+            kw = {"KWout400": 6.0 + 2.0 * i, "KWout230": 3.0 + 1.0 * i}.get(code)
+            dia = (250 if i < 2 else 315) if code == "ER" else 0
+            rows.append((PRODUCT_KEY, model, code, f"KV{i}{k:02d}", a, b, c, 0.0, h, l, 0, dia, 1, code, cls, cls, "", kw))
+    sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
+                                      "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
+    return sql
