@@ -413,11 +413,12 @@ void TFrm_HRzBA_batteries::Langue()
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     caption(BitBtn2, QStringLiteral("txt0161"), false);
     const std::pair<QLabel*, const char*> fields[] = {
-        {Label33, "txt0181"}, {Label13, "txt0013"}, {Label2, "txt0153"}, {Label32, "txt0110"}, {Label4, "txt0155"},
+        {Label33, "txt0181"}, {Label13, "txt0013"}, {Label32, "txt0110"}, {Label4, "txt0155"},
         {Label5, "txt0156"}, {Label95, "txt0695"}, {LabelSecExchanger, "txt0162"}, {LabelSecGeneral, "txt0194"},
         {LabelSecCapacity, "txt0201"}, {LabelSecAir, "txt0169"}, {LabelSecFluid, "txt0177"}};
     for (const auto& [l, k] : fields)
         caption(l, QString::fromLatin1(k));
+    caption(Label2, m_variant->fluidKey);
     if (!Edit3->isHidden())
         caption(Label3, QStringLiteral("txt0180"));
     const std::pair<const char*, const char*> rows[] = {
@@ -428,9 +429,10 @@ void TFrm_HRzBA_batteries::Langue()
         {"Label69", "txt0198"}, {"Label70", "txt0200"}, {"Label90", "txt0018"}, {"Label72", "txt0170"},
         {"Label73", "txt0171"}, {"Label75", "txt0110"}, {"Label76", "txt0175"}, {"Label77", "txt0174"},
         {"Label78", "txt0156"}, {"Label79", "txt0176"}, {"Label80", "txt0202"}, {"Label81", "txt0203"},
-        {"Label83", "txt0153"}, {"Label84", "txt0178"}, {"Label85", "txt0176"}};
+        {"Label84", "txt0178"}, {"Label85", "txt0176"}};
     for (const auto& [n, k] : rows)
         caption(L[QString::fromLatin1(n)], QString::fromLatin1(k));
+    caption(L["Label83"], m_variant->fluidKey);
     const int item = wwRadioGroup1->itemIndex();
     const bool water = item == 0 || item == 1;
     if (water) {
@@ -475,6 +477,7 @@ void TFrm_HRzBA_batteries::FormClose()
     if (m_closed)
         return;
     m_closed = true;
+    m_variant->closing(*this);
     auto& s = tdm1().settings();
     if (m_variant->writesDefaultsOnClose) {
     s.writeString(section(), QStringLiteral("SeaLevel"), Edit33->text());
@@ -548,7 +551,7 @@ void TFrm_HRzBA_batteries::fillLookup()
 {
     const QSignalBlocker b(JvDBLookupCombo1);
     JvDBLookupCombo1->clear();
-    JvDBLookupCombo1->addItem(m_special ? kAutreText : QString(), kAutre);
+    JvDBLookupCombo1->addItem(m_special || m_variant->otherEntryNamed ? kAutreText : QString(), kAutre);
     kv::db::Table& t = table();
     if (t.active()) {
         for (int r = 0; r < t.recordCount(); ++r) {

@@ -64,6 +64,10 @@ public:
     bool writesDefaultsOnClose = true;
     // In the development layout the designation line is _CODE + " id " + CODEID + "/" + type.
     bool developmentDesignation = false;
+    // The coil list's empty entry reads "Autre / Other" also without the special-coil mode.
+    bool otherEntryNamed = false;
+    // Key of the fluid caption and of the result panel's fluid line.
+    QString fluidKey = QStringLiteral("txt0153");
 
     // Special-coil mode: the empty entry of the coil list reads "Autre / Other" and the
     // special-coil button is shown.
@@ -80,6 +84,8 @@ public:
     virtual QString defaultName(CoilField field, int dutyItem) = 0;
     // A successful calculation has been shown.
     virtual void calculated(TFrm_HRzBA_batteries&) {}
+    // The form closes (once), before the coil table's filter is switched off.
+    virtual void closing(TFrm_HRzBA_batteries&) {}
     // The double click on a heading of the result panel.
     virtual void openCheckForm(TFrm_HRzBA_batteries& f) = 0;
 };

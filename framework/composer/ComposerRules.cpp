@@ -186,18 +186,20 @@ struct LineRecords {
     MyPrix ligne;
     MyEU filtre;
     Mybatterie batterie;
+    MyCoilFluid fluide;
     MyCT clapet;
     MyMS ms;
     MyKW kw;
     MyGD gd;
 };
 LineRecords take(const ComposerState& s, int j) {
-    return {s.Lignes[j], s.Filtres[j], s.Batteries[j], s.Clapets[j], s.SectionsMS[j], s.Resistances[j], s.SilencieuxGD[j]};
+    return {s.Lignes[j], s.Filtres[j], s.Batteries[j], s.BatteriesFluide[j], s.Clapets[j], s.SectionsMS[j], s.Resistances[j], s.SilencieuxGD[j]};
 }
 void put(ComposerState& s, int j, const LineRecords& r) {
     s.Lignes[j] = r.ligne;
     s.Filtres[j] = r.filtre;
     s.Batteries[j] = r.batterie;
+    s.BatteriesFluide[j] = r.fluide;
     s.Clapets[j] = r.clapet;
     s.SectionsMS[j] = r.ms;
     s.Resistances[j] = r.kw;
@@ -242,6 +244,7 @@ void clearLines(ComposerState& s) {
         s.Lignes[j] = MyPrix{};
         s.Filtres[j] = MyEU{};
         s.Batteries[j] = Mybatterie{};
+        s.BatteriesFluide[j] = MyCoilFluid{};
         s.Clapets[j] = MyCT{};
         s.SectionsMS[j] = MyMS{};
         s.Resistances[j] = MyKW{};

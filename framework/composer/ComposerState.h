@@ -58,6 +58,14 @@ struct MyGD {
     bool operator==(const MyGD&) const = default;
 };
 
+// The fluid of a calculated coil line as the coil library took it: its code and its
+// concentration or grade (the coil record keeps only the library's name of the fluid).
+struct MyCoilFluid {
+    int fluid = 0;
+    double specification = 0;
+    bool operator==(const MyCoilFluid&) const = default;
+};
+
 inline constexpr int kMaxModules = 10;
 inline constexpr int kMaxLignes = 20;
 
@@ -82,6 +90,7 @@ struct ComposerState {
     std::array<MyKW, kMaxLignes + 1> Resistances{};
     std::array<MyGD, kMaxLignes + 1> SilencieuxGD{};
     std::array<Mybatterie, kMaxLignes + 1> Batteries{};
+    std::array<MyCoilFluid, kMaxLignes + 1> BatteriesFluide{}; // moved with Batteries
     TZEK_fans Ventilo1{}, Ventilo2{}, Ventilo3{};
     int Echelle = 100;
     int BasPlan = 0;

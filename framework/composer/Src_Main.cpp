@@ -1,5 +1,6 @@
 #include "Src_Main.h"
 
+#include "ComposerPressure.h"
 #include "ComposerStart.h"
 #include "ComposerState.h"
 #include "Src_DebitOut.h"
@@ -541,7 +542,9 @@ void TFrm_Main::MAJPanel() {
         const composer::LineKind k = composer::KindOfLine(l);
         if (k == composer::LineKind::None) continue;
         bool red = false;
-        if (P().markersCheckModules && k == composer::LineKind::Coil) red = l.pdc.isEmpty();
+        // A coil after the last 3-way box is rated on the extract side: its drop is pdcmk3.
+        if (P().markersCheckModules && k == composer::LineKind::Coil)
+            red = (composer::AirflowOfLine(S(), j).extract ? l.pdcmk3 : l.pdc).isEmpty();
         else if (P().markersCheckModules && k == composer::LineKind::Fan) red = !S().FanConfirmed[size_t(j)];
         else if (k == composer::LineKind::Other && P().calculPDC2)
             red = P().calculPDC2(m_dm, this, j, false) == MarkerColour::Red;

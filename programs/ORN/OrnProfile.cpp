@@ -1,5 +1,6 @@
 #include "OrnProfile.h"
 
+#include "OrnCoilForm.h"
 #include "OrnDetailForms.h"
 #include "OrnFan.h"
 #include "OrnImpressions.h"
@@ -71,6 +72,7 @@ kv::ComposerProfile makeComposer() {
     c.calculPDC2 = &markerPressureDrop;
     c.openQuotation = &kv::OpenComposerQuotation;
     c.openFan = &OpenFanModule;
+    c.openCoil = &OpenCoilModule;
     kv::quotation::QuotationProfile& q = c.quotation;
     q.captionSuffix = QStringLiteral(" Serie");
     q.companyKey = QStringLiteral("txt0067");

@@ -70,6 +70,28 @@ MODULES = [
 FIXED_CODES = {"450080": "845667", "450081": "845648"}
 
 
+def coil_family(size):
+    """The coil face family of a size: the last two characters of its coil-face type ("U2")."""
+    return size[1][-2:]
+
+
+def coil_code(sing, size):
+    """Module code of a catalogue coil in a size: "YA-2+" -> "YA U3-2+"; the code without its
+    last character is the coil type of the shared batterie table."""
+    return f"{sing[:2]} {coil_family(size)}{sing[2:]}"
+
+
+# Catalogue coils of every face family: code ending, rows, circuits per 100 mm of face height
+# (at least two), label, connection, fin material, header material.
+COILS = [
+    ("YA", "-2", "2", 1, "Hot water coil 2 rows", '1"', 1, 1),
+    ("YA", "-4", "4", 2, "Hot water coil 4 rows", '1"', 1, 1),
+    ("YB", "-4", "4", 2, "Chilled water coil 4 rows", '1 1/4"', 1, 1),
+    ("YB", "-2", "2", 1, "Chilled water coil 2 rows", '1"', 1, 1),
+    ("YC", "-DX", "4DX", 2, "Direct expansion coil 4 rows", "22", 1, 3),
+]
+
+
 def code_of(size_index, module_index, article_index):
     return f"{(module_index + 10):02d}{size_index:02d}{article_index + 1}{module_index % 10}"
 
@@ -139,6 +161,8 @@ def product_sql():
             cids = []
             for a, (sing, label, price, weight) in enumerate(articles):
                 code = FIXED_CODES.get(dessin) or code_of(k, m, a)
+                if sing.startswith("Y") and dessin not in FIXED_CODES:
+                    sing = coil_code(sing, s)
                 cids.append(code)
                 if dessin in FIXED_CODES and k > 0:
                     continue  # one Prix row for a fixed code
@@ -248,6 +272,23 @@ def shared_sql():
         sql += ("INSERT INTO batterie (BA_TYPE, KOIL_TYPE, TRI, CODEID, ROWS, KOIL_L, KOIL_H, CIRCUITS, KOIL_LIBELLE, "
                 f"PV, DelaiMin) VALUES ('', {q(s[1])}, {900 + len(seen)}, {q('KO' + s[1][-2:] + '00')}, '2', "
                 f"{float(s[3])}, {float(s[2])}, 4, 'ORN coil {s[1][-2:]}', 0.0, '');\n")
+    # The catalogue coils of the coil modules: one per face family and code ending, and the
+    # types of the two special coils (made to order, one code for every size).
+    rows = []
+    families = []
+    for s in SIZES:
+        if (coil_family(s), s[2], s[3]) not in families:
+            families.append((coil_family(s), s[2], s[3]))
+    types = [(f"{p} {fam}{end}", rows_, max(2, round(h / 100)) * per, label, diam, fin, header, h, l)
+             for fam, h, l in families for p, end, rows_, per, label, diam, fin, header in COILS]
+    types += [("YA-4", "4", 12, "Special hot water coil 4 rows", '1 1/4"', 1, 1, 580, 580),
+              ("YB-4", "4", 12, "Special chilled water coil 4 rows", '1 1/4"', 1, 1, 580, 580)]
+    for n, (typ, rows_, circuits, label, diam, fin, header, h, l) in enumerate(types):
+        rows.append(("", typ, 920 + n, f"KO{n:04d}", rows_, 2, 2 if rows_ == "2" else 3, 6, fin, header, 4, 0,
+                     float(l), float(h), circuits, label, diam, 0.0, ""))
+    sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING",
+                                "FINMAT", "HEADER_MAT", "HEADER_TYP", "FREETUBES", "KOIL_L", "KOIL_H", "CIRCUITS",
+                                "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], rows)
     sql += "\n"
     fan_cols = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
                  "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT", "SECT_H", "SECT_L"]
