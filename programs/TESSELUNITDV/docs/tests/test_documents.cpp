@@ -238,3 +238,58 @@ TEST(TesselDocuments, CsvListsHaveNoCoilRowsNoTotalAndNoStaleOptionFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("_IdBase.csv")));
 }
+
+TEST(TesselDocuments, CoilSectionPageWithTheRangesValues)
+{
+    World w;
+    w.configure(3);
+    // The coil page's button (never shown as shipped) pressed, a coil as the coil form leaves it.
+    w.form->SpeedButtonBA->setChecked(true);
+    w.form->SpeedButtonBAClick();
+    kv::Mybatterie& b = w.st().NVBA;
+    b.NVapplication = QStringLiteral("COOLING");
+    b.NVmodele = QStringLiteral("BAT1000-4 - (Codeid: 811000)");
+    b.NVrangs = QStringLiteral("4");
+    b.NVcircuits = QStringLiteral("8");
+    b.NVPuissanceTotal = QStringLiteral("5,10");
+    b.NVPuissanceSensible = QStringLiteral("4,00");
+    b.NVTAirIn = QStringLiteral("28,0");
+    b.NVTAirOut = QStringLiteral("16,0");
+    b.NVHRIn = QStringLiteral("50,0");
+    b.NVHROut = QStringLiteral("85,0");
+    b.NVAirDebit = QStringLiteral("1050");
+    b.NVVitesseAir = QStringLiteral("1,90");
+    b.NVPDCAir = QStringLiteral("41");
+    b.NVfluide = QStringLiteral("Water");
+    b.NVGlycol = QStringLiteral("0");
+    b.NVEauTIn = QStringLiteral("7,0");
+    b.NVEauTOut = QStringLiteral("12,0");
+    b.NVEauDebit = QStringLiteral("877");
+    b.NVPDCEau = QStringLiteral("10,20");
+    ASSERT_FALSE(w.st().coilGrid.lines.isEmpty());
+    const kv::PriceLine first = w.st().coilGrid.lines.first();
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        bool ok = false;
+        const QString pdf = w.print(kind, false, false, false, false, QStringLiteral("coil.pdf"), &ok,
+                                    [](DocChoices& c) { c.coilMounting = 1; });
+        ASSERT_TRUE(ok) << w.messages.join("|").toStdString();
+        const int pages = pdfPages(pdf);
+        EXPECT_EQ(pages, 5);
+        const QString text = pdfText(pdf);
+        const QString page = text.split(u'\f').value(pages - 1);
+        EXPECT_EQ(pageFields(page).value(0), QStringLiteral("%1/%1").arg(pages));
+        // Production entries: code " / " description.
+        // (the grid's text ends with the blank before its empty advice)
+        EXPECT_EQ(lineWith(page, first.code + QStringLiteral(" / ")),
+                  first.code + QStringLiteral(" / ") + first.text.trimmed());
+        EXPECT_NE(page.indexOf(QStringLiteral("External coil section in galvanised steel")), -1);
+        EXPECT_NE(page.indexOf(QStringLiteral("400 mm (H)")), -1);
+        EXPECT_NE(page.indexOf(QStringLiteral("700 mm (B)")), -1);
+        EXPECT_NE(page.indexOf(QStringLiteral(" - ER Ø 250 mm")), -1);
+        EXPECT_NE(page.indexOf(QStringLiteral(" - VEX")), -1);
+        // The price summary, not on the technical sheet.
+        EXPECT_EQ(page.indexOf(w.dm->Text(QStringLiteral("txt0124")) + QStringLiteral(" :")) != -1, kind == 0);
+    }
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
+}
