@@ -3,7 +3,9 @@
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
+#include <array>
 #include <map>
+#include <string>
 
 namespace kv::fanunit {
 
@@ -24,7 +26,16 @@ struct RowReader {
         return table ? table->value(name).toBool() : rows->value(i, name).toBool();
     }
     QString s(const char* name) const { return s(QString::fromLatin1(name)); }
-    QString n(const char* prefix, int k) const { return s(QString::fromLatin1(prefix) + QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'))); }
+    // Numbered columns ("M3H_01" … "M3H_15"): the names are built once per prefix.
+    QString n(const char* prefix, int k) const
+    {
+        thread_local std::map<std::string, std::array<QString, 100>> names;
+        auto [it, fresh] = names.try_emplace(prefix);
+        if (fresh)
+            for (int j = 0; j < 100; ++j)
+                it->second[size_t(j)] = QString::fromLatin1(prefix) + QStringLiteral("%1").arg(j, 2, 10, QChar(u'0'));
+        return s(it->second[size_t(k)]);
+    }
 };
 
 std::vector<std::pair<FanUnitRow, QString>> units(TDM1& dm, const FanUnitProfile& profile, const QString& type,

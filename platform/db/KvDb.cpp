@@ -565,6 +565,7 @@ void Table::close() {
     m_calc.clear();
     m_columns.clear();
     m_columnIndex.clear();
+    m_exactIndex.clear();
     m_pos = -1;
     m_eof = m_bof = true;
 }
@@ -613,6 +614,9 @@ void Table::load(qint64 keepRowid) {
     m_columns = r.columns.mid(1);
     m_columnIndex.clear();
     for (int i = m_columns.size() - 1; i >= 0; --i) m_columnIndex.insert(m_columns[i].toCaseFolded(), i);
+    // Each column's own spelling, mapped to the position the case-folded name finds.
+    m_exactIndex.clear();
+    for (const QString& c : std::as_const(m_columns)) m_exactIndex.insert(c, m_columnIndex.value(c.toCaseFolded()));
     m_rows.clear();
     m_rowids.clear();
     for (auto& row : r.rows) {
@@ -664,7 +668,9 @@ void Table::moveTo(int row) { setPos(row); m_bof = m_eof = false; }
 QStringList Table::fieldNames() const { return m_columns + m_calcNames; }
 
 int Table::fieldIndex(const QString& name) const {
-    // Names compare without regard to case; the first column of a name counts.
+    // Names compare without regard to case; the first column of a name counts. A name spelt
+    // as the column is found without folding it (row readers ask for thousands of them).
+    if (const auto it = m_exactIndex.constFind(name); it != m_exactIndex.cend()) return *it;
     return m_columnIndex.value(name.toCaseFolded(), -1);
 }
 

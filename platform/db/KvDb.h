@@ -270,6 +270,7 @@ private:
 
     QStringList m_columns;            // data columns (without the rowid)
     QHash<QString, int> m_columnIndex; // case-folded column name -> position
+    QHash<QString, int> m_exactIndex;  // column name as spelt -> the same position
     std::vector<qint64> m_rowids;
     std::vector<QVariantList> m_rows;
     QStringList m_calcNames;

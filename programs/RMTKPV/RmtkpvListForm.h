@@ -4,13 +4,43 @@
 // change, the access class's conditions, the fan list of the designation combo, the paging
 // rule (with a duty the usable fans, without one every fan), the airflow unit.
 
+#include <FanUnitCatalogue.h>
+#include <KvDb.h>
 #include <Src_Choix.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
+#include <optional>
+#include <vector>
+
 namespace kv::rmtkpv {
+
+// The rows of a fan table as the list reads them, kept between refills until the table
+// reloads (filter, index, edit, reopening all reload it): typing a duty reads no table.
+template <class Row>
+class FanRowsCache {
+public:
+    using Rows = std::vector<fanunit::UnitInput<Row>>;
+    const Rows& rows(QObject* owner, db::Table& table, Rows (*read)(db::Table&))
+    {
+        if (m_table != &table) {
+            QObject::disconnect(m_watch);
+            m_watch = QObject::connect(&table, &db::Table::rowsChanged, owner, [this] { m_rows.reset(); });
+            m_table = &table;
+            m_rows.reset();
+        }
+        if (!m_rows)
+            m_rows = read(table);
+        return *m_rows;
+    }
+
+private:
+    db::Table* m_table = nullptr;
+    QMetaObject::Connection m_watch;
+    std::optional<Rows> m_rows;
+};
 
 class DutyListForm : public fanunit::CandidateListForm {
 public:

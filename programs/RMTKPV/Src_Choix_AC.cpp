@@ -146,7 +146,7 @@ void TFrm_Choix_AC::RemplirDatas()
     evaluateList(
         [&](const fanunit::Duty& duty, const QString&) {
             fanunit::Evaluation<fanunit::ZOR_fans> e = fanunit::RemplirDatasAcFans(
-                fanunit::Program().profile, fanunit::ReadAcFans(*Rmtkpv(dm).TblFAN_AC1), fanunit::ReadAcMotors(dm), duty);
+                fanunit::Program().profile, m_fanRows.rows(this, *Rmtkpv(dm).TblFAN_AC1, &fanunit::ReadAcFans), fanunit::ReadAcMotors(dm), duty);
             sel.AC_fans = std::move(e.fans);
             return e.badCatalogueUnits;
         },

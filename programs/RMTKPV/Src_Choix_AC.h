@@ -38,6 +38,7 @@ protected:
 
 private:
     void setFilter(const QString& condition, const db::Params& params);
+    FanRowsCache<FanAcRow> m_fanRows;
 };
 
 } // namespace kv::rmtkpv

@@ -120,7 +120,7 @@ void TFrm_Choix_ECM::RemplirDatas()
     evaluateList(
         [&](const fanunit::Duty& duty, const QString& a) {
             fanunit::Evaluation<fanunit::TECM_fans> e = fanunit::RemplirDatasEc(
-                fanunit::Program().profile, fanunit::ReadEcFans(*dm.TblFAN_ECM1), fanunit::ReadEcTables(dm), duty, a);
+                fanunit::Program().profile, m_fanRows.rows(this, *dm.TblFAN_ECM1, &fanunit::ReadEcFans), fanunit::ReadEcTables(dm), duty, a);
             sel.ECM_fans = std::move(e.fans);
             return e.badCatalogueUnits;
         },

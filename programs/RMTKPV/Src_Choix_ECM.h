@@ -34,6 +34,7 @@ protected:
 
 private:
     void setFilter(const QString& condition, const db::Params& params);
+    FanRowsCache<FanEcmRow> m_fanRows;
 };
 
 } // namespace kv::rmtkpv
