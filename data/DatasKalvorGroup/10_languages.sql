@@ -733,6 +733,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9760', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1264,7 +1265,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Mild climate')
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Cold climate');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Fire bypass');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximum airflow');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Airflow measurement available as an option.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Airflow measurement available as an option.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Cold climate version');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Fire position');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normal position');
@@ -1456,6 +1457,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9760', 'The duty value "%1" is not a number. Its default value is used for the pressure drops.');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -1987,7 +1989,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Climat tempér
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Climat froid');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0822', 'By-pass incendie');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Débit maximal');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Mesure de débit disponible en option.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Mesure de débit disponible en option.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Version climat froid');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Position incendie');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Position normale');
@@ -2179,6 +2181,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9760', 'La valeur de service « %1 » n''est pas un nombre. Sa valeur par défaut est utilisée pour les pertes de charge.');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2710,7 +2713,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Gematigd klima
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Koud klimaat');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Brandbypass');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximaal debiet');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Debietmeting optioneel verkrijgbaar.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Debietmeting optioneel verkrijgbaar.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Uitvoering koud klimaat');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Brandstand');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normale stand');
@@ -2902,6 +2905,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9760', 'De bedrijfswaarde "%1" is geen getal. De standaardwaarde wordt gebruikt voor de drukverliezen.');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3433,7 +3437,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Gemäßigtes K
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Kaltes Klima');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Brandschutz-Bypass');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximaler Volumenstrom');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Volumenstrommessung als Option erhältlich.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Volumenstrommessung als Option erhältlich.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Ausführung kaltes Klima');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Brandfallstellung');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normalstellung');
@@ -3625,6 +3629,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle ha
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9760', 'Der Betriebswert „%1" ist keine Zahl. Sein Standardwert wird für die Druckverluste verwendet.');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4348,3 +4353,4 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no ti
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');

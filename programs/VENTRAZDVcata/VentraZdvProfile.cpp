@@ -40,6 +40,12 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     // Under the partner brand the base CSV list carries its mounting kit.
     c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883729"), QStringLiteral("Kit perso ZOLVAK (DV)"),
                     QStringLiteral("1")};
+    // The documents' description keys.
+    c.docKeys.unitDescription = QStringLiteral("VENTRADV");
+    c.docKeys.controlBox = QStringLiteral("CBHRvECO");
+    c.docKeys.filter = QStringLiteral("VENTRADV_GF");
+    c.docKeys.antifreezeDisabled = QStringLiteral("ANTIFREEZECFDisabled");
+    c.docKeys.damper = QStringLiteral("CTm");
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;
@@ -55,6 +61,9 @@ kv::CatalogueProfile ventraZdvCatalogue() {
         m.fanItem1Code = otherFanMaker(s.model);
         m.bramselCaption = QString::number(s.bramselAirflow);
         m.zolvakCaption = QString::number(s.zolvakAirflow);
+        // The coil section's circular ends: 315 mm on RIRA04 and RIRA05, 400 mm on the other
+        // small sizes, none on the larger ones.
+        if (s.small) m.sectionErDiameter = s.model == QLatin1String("RIRA04") || s.model == QLatin1String("RIRA05") ? 315 : 400;
         c.models.push_back(m);
     }
     return c;
@@ -78,11 +87,7 @@ void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
 }
 
 FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract) {
-    kv::CatalogueData& cat = kv::CatalogueData::of(dm);
-    const int q = availabilityAirflow(supply, extract);
-    const bool za = cat.rotaryAvailable(model, q, kv::CatalogueData::FirstFanType, {});
-    const bool other = cat.rotaryAvailable(model, q, kv::CatalogueData::OtherFanTypes, {});
-    return fanAvailability(za, other, dm.S.BrandIcon);
+    return kv::CatalogueData::of(dm).fanMakersAvailable(model, supply, extract);
 }
 
 FireBypassRow fireBypassRow(kv::TDM1& dm, const QString& model, const QString& fanType) {

@@ -65,6 +65,16 @@ int unitNumber(const ZdvChoices& c, int base) {
     return n;
 }
 
+int schemaBodyNumber(const ZdvChoices& c, int base) {
+    int n = base + (c.hand == 1 ? 12 : 0);
+    if (c.fan != 0 && c.fan != 1) return n;
+    if (c.fan == 0) n += 6;
+    if (c.prefilter) n += 1;
+    static constexpr int post[4] = {0, 4, 2, 32};
+    if (c.postHeating >= 0 && c.postHeating <= 3) n += post[c.postHeating];
+    return n;
+}
+
 bool ecacCase(const ZdvChoices& c, int group) {
     if (group == kAAF) return c.hand == 1 && (c.bar == 5 || c.gfr == 5);
     if (group == kPAF) return c.hand == 0 && (c.bal == 5 || c.gfl == 5);
@@ -347,22 +357,6 @@ QString zdvBarCode(const ZdvChoices& c, const kv::BarCodeInputs& in) {
     code += c.postHeating == 3 ? u'1' : u'0';
     code += QStringLiteral("000");
     return code.size() == 23 ? code : QString();
-}
-
-int availabilityAirflow(const QString& supply, const QString& extract) {
-    bool ok = false;
-    const int a = supply.trimmed().toInt(&ok);
-    const int q1 = ok ? a : 0;
-    const int b = extract.trimmed().toInt(&ok);
-    const int q2 = ok ? b : 0;
-    return std::max(q1, q2);
-}
-
-FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon) {
-    FanAvailability a;
-    a.item0 = zaReaches;
-    a.item1 = brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && otherReaches;
-    return a;
 }
 
 kv::RotaryChoices sharedChoices(const ZdvChoices& c, const QString& model) {
