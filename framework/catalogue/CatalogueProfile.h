@@ -5,6 +5,7 @@
 #include <ProgramProfile.h>
 
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -92,6 +93,9 @@ struct CatalogueProfile {
     bool chartReadoutUnits = false;
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
+    QString sizeButtonPrefix = QStringLiteral("SpeedButton"); // their object names: prefix + caption
+    // The chart's top-left corner on the start form; x below 0: centred, top 300.
+    QPoint chartPosition{-1, -1};
     // Sizes whose size button hint names only the largest airflow of the first fan type.
     QStringList firstFanTypeHintModels;
     // Sizes whose size button, when pointed at, shows the discontinued notice (txt0926 and the date).

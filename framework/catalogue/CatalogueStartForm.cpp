@@ -29,7 +29,8 @@ private:
 
 CatalogueStartForm::CatalogueStartForm(TFrm_Menu& form, CatalogueData& cat) : m_form(form), m_cat(cat) {
     PanelModel = new ModelChart(form.Panel1);
-    PanelModel->move((form.width() - ModelChart::kWidth) / 2, 300);
+    const QPoint at = cat.profile().chartPosition;
+    PanelModel->move(at.x() < 0 ? QPoint((form.width() - ModelChart::kWidth) / 2, 300) : at);
     PanelModel->onPoint = [this](const QString& model) {
         if (m_cat.profile().chartPointSelectsHR)
             m_cat.setHRSelection(m_cat.profile().firstFanType, m_cat.profile().supplyFlow);
@@ -89,7 +90,7 @@ void CatalogueStartForm::buildSizeButtons() {
     m_enterFilter = std::make_unique<EnterFilter>([this](QWidget* w) { SpeedButton05MouseEnter(w); });
     for (const CatalogueModel& m : m_cat.profile().models) {
         auto* b = new ui::SpeedButton(m_form.Panel1);
-        b->setObjectName(QStringLiteral("SpeedButton") + m.caption);
+        b->setObjectName(m_cat.profile().sizeButtonPrefix + m.caption);
         b->setProperty("model", m.code);
         b->setProperty("sizeCaption", m.caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -3,7 +3,8 @@
 RANGE = "VENTRA DV VARD"
 DATABASE = "DatasVENTRADVVARDcata"
 PRODUCT_KEY = "VENTRADVVARD"
-SHARED_FILE = "74_ventradvvard_config.sql"
+# After the other ranges' files: the description rows it shares exist by then.
+SHARED_FILE = "78_ventradvvard_config.sql"
 
 # Sizes: model, drawing base, options size, graphmin, graphmax of the ZA fan and of the KVG fan
 # (m³/h). The largest ZA fan reaches 3800 m³/h, above the program's limit of 3660 m³/h.
@@ -325,21 +326,9 @@ DESCRIPTIONS = {
                      "Reinigbaar oppervlak.\nIn de fabriek gemonteerd.",
                      "Schalldämpfer am Zuluftaustritt, Mineralwollkulissen.\nLänge 900 mm.\n"
                      "Reinigbare Oberfläche.\nWerkseitig montiert."),
-    "CTm": _d("Motorised shut-off dampers on the connections.", "Registres motorisés sur les raccordements.",
-              "Gemotoriseerde kleppen op de aansluitingen.", "Motorisierte Klappen an den Anschlüssen."),
-    "ANTIFREEZECFAirflow": _d("Frost protection by supply airflow modulation.",
-                              "Protection antigel par modulation du débit de pulsion.",
-                              "Vorstbeveiliging door modulatie van het toevoerdebiet.",
-                              "Frostschutz durch Modulation des Zuluftvolumenstroms."),
-    "ANTIFREEZECFBypass": _d("Frost protection by the modulating bypass.", "Protection antigel par by-pass modulant.",
-                             "Vorstbeveiliging door de modulerende bypass.", "Frostschutz durch den modulierenden Bypass."),
-    "CBHRvECO": _d("Control box with constant-airflow control and touch panel.",
-                   "Coffret de régulation à débit constant et écran tactile.",
-                   "Regelkast met constant-debietregeling en aanraakscherm.",
-                   "Regelbox mit Konstantvolumenstromregelung und Touch-Bedienteil."),
 }
 # Descriptions another program's rows already hold: only the program's column is set.
-SHARED_DESCRIPTIONS = ["RKW", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+SHARED_DESCRIPTIONS = ["RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
                        "KWin", "KWout", "HR_NVr", "VENTRA_preGF", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 
 
