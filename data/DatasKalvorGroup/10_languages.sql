@@ -733,7 +733,6 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
-INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9820', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9760', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9720', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9721', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1462,7 +1461,6 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9820', 'The documents of this unit cannot be printed or saved yet.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9760', 'The duty value "%1" is not a number. Its default value is used for the pressure drops.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Assessment reproduced from the product database of the SundaHus rating service; the service''s own assessment is binding.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Printed on %1 by %2');
@@ -2191,7 +2189,6 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Les documents de ce groupe ne peuvent pas encore être imprimés ni enregistrés.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9760', 'La valeur de service « %1 » n''est pas un nombre. Sa valeur par défaut est utilisée pour les pertes de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Évaluation reproduite de la base de données produits du service d''évaluation SundaHus ; seule l''évaluation du service fait foi.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Imprimé le %1 par %2');
@@ -2920,7 +2917,6 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9820', 'De documenten van deze unit kunnen nog niet worden afgedrukt of opgeslagen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9760', 'De bedrijfswaarde "%1" is geen getal. De standaardwaarde wordt gebruikt voor de drukverliezen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Beoordeling overgenomen uit de productdatabank van de beoordelingsdienst SundaHus; de beoordeling van de dienst zelf is bindend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Afgedrukt op %1 door %2');
@@ -3649,7 +3645,6 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle ha
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Die Dokumente dieses Geräts können noch nicht gedruckt oder gespeichert werden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9760', 'Der Betriebswert „%1" ist keine Zahl. Sein Standardwert wird für die Druckverluste verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Bewertung aus der Produktdatenbank des Bewertungsdienstes SundaHus übernommen; verbindlich ist die Bewertung des Dienstes selbst.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Gedruckt am %1 von %2');
@@ -4378,7 +4373,6 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no ti
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Los documentos de esta unidad aún no se pueden imprimir ni guardar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Evaluación reproducida de la base de datos de productos del servicio de evaluación SundaHus; la evaluación del propio servicio es vinculante.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Impreso el %1 por %2');

@@ -61,6 +61,10 @@ public:
                 return QStringLiteral("TFluidOutExternalHeating");
             if (item == 1)
                 return QStringLiteral("TFluidOutExternalCooling");
+            if (m_panel.fluidOutDefaultsForEveryApplication && item == 2)
+                return QStringLiteral("TFluidOutExternalCondensing");
+            if (m_panel.fluidOutDefaultsForEveryApplication && item == 3)
+                return QStringLiteral("TFluidOutExternalEvaporating");
             return QString();
         }
         return QString();
@@ -200,7 +204,7 @@ const ExternalCoilPanel& FiveItemCoilPanel()
 
 const ExternalCoilPanel& FourItemCoilPanel()
 {
-    static const ExternalCoilPanel p{{{0, 0, 0, "-4"}, {1, 1, 1, "-4"}, {2, 2, 2, "-4DX"}, {3, 3, 3, "-4DX"}}, true};
+    static const ExternalCoilPanel p{{{0, 0, 0, "-4"}, {1, 1, 1, "-4"}, {2, 2, 2, "-4DX"}, {3, 3, 3, "-4DX"}}, true, true};
     return p;
 }
 

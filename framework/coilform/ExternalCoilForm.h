@@ -24,11 +24,14 @@ struct ExternalCoilPanel {
     // A stored coil is calculated again at once and its results shown (otherwise only its
     // inputs are restored).
     bool recalculateStored = false;
+    // An emptied fluid outlet of the condensing and evaporating applications takes their own
+    // "TFluidOutExternalCondensing" / "TFluidOutExternalEvaporating" (otherwise it stays empty).
+    bool fluidOutDefaultsForEveryApplication = false;
 };
 // Five items (2-row and 4-row heating, cooling, condensing, evaporating; PARIO DV, VENTRA HS GT).
 const ExternalCoilPanel& FiveItemCoilPanel();
 // Four items one to one, "-4" for heating and cooling, "-4DX" for condensing and evaporating;
-// a stored coil is calculated again (TESSEL UNIT DV).
+// a stored coil is calculated again; every application has its outlet default (TESSEL UNIT DV).
 const ExternalCoilPanel& FourItemCoilPanel();
 
 // The variant; applicationItem: the item of the coil panel's application group.

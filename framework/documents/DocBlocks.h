@@ -220,6 +220,9 @@ struct FanPageValues {
     QString testRoom;        // TextSoundTestRoom
     QString R, Config, Z;    // SoundTestRoom settings
     QString descriptionKey = QStringLiteral("ZEK");
+    // The sound part (sound-power grid, band rows, room line and sound pressure) on the right;
+    // without it (TESSEL UNIT DV) the by-pass line moves up to L + 60.
+    bool soundPart = true;
 };
 void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start);
 // The unit's A-weighted sound pressure of the fan page from both fans' dbA bands.

@@ -88,7 +88,11 @@ void CoilSection::PrintProductionPDF(int start)
     for (int f = 1; f <= n; ++f) {
         const int rows[3] = {f - 1, n + f - 1, 2 * n + f - 1};
         for (int c = 0; c < 3; ++c)
-            if (!cell(rows[c], 1).isEmpty()) m_p.text(xs[c], S + 8 * f + 4, cell(rows[c], 0));
+            if (!cell(rows[c], 1).isEmpty())
+                m_p.text(xs[c], S + 8 * f + 4,
+                         m_v.productionWithDescription
+                             ? cell(rows[c], 0) + QStringLiteral(" / ") + cell(rows[c], 1)
+                             : cell(rows[c], 0));
     }
     m_p.PosCourante() = m_p.PosBloc() = S + 8 * n + 18;
 }

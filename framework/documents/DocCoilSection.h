@@ -57,6 +57,8 @@ struct CoilSectionValues {
     // The mixing boxes' dimension texts D1, D2 by model; unset: the block draws nothing.
     std::function<std::array<QString, 2>(const QString& modele)> mixingBoxDimensions;
     QString mixingBoxPicture; // the mixing-box drawing ("drawings/ms.wmf")
+    // The production list's entries: the article code, or code + " / " + description.
+    bool productionWithDescription = false;
 };
 
 // What the page prints, read where the configuration keeps it.

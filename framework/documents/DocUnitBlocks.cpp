@@ -430,9 +430,11 @@ void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start)
     for (int i = 1; i <= n; ++i) p.text(35, T + 4 + 8 * i, lines[i - 1]);
 
     // Sound-power grid.
-    p.frame(250, L + 36, 440, L + 66);
-    for (int dy : {46, 56}) p.kit().line(p.X(250), p.Y(L + dy), p.X(440), p.Y(L + dy));
-    for (int x = 260; x <= 420; x += 20) p.kit().line(p.X(x), p.Y(L + 36), p.X(x), p.Y(L + 66));
+    if (v.soundPart) {
+        p.frame(250, L + 36, 440, L + 66);
+        for (int dy : {46, 56}) p.kit().line(p.X(250), p.Y(L + dy), p.X(440), p.Y(L + dy));
+        for (int x = 260; x <= 420; x += 20) p.kit().line(p.X(x), p.Y(L + 36), p.X(x), p.Y(L + 66));
+    }
 
     p.text(250, L + 10, WithColon(p.T(QStringLiteral("txt0279"))));
     p.text(340, L + 10, fp.modelefan);
@@ -482,10 +484,15 @@ void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start)
     if (!v.byPass.isEmpty()) {
         double by = 0;
         if (kv::tryStrToFloat(v.byPass, by) && std::isfinite(by)) {
-            p.text(250, L + 92, WithColon(p.T(QStringLiteral("txt0922"))));
-            p.textRight(360, 400, L + 92, flow(by));
-            p.text(405, L + 92, flowUnit);
+            const int y = v.soundPart ? L + 92 : L + 60;
+            p.text(250, y, WithColon(p.T(QStringLiteral("txt0922"))));
+            p.textRight(360, 400, y, flow(by));
+            p.text(405, y, flowUnit);
         }
+    }
+    if (!v.soundPart) {
+        p.PosCourante() = p.PosBloc() = L + 106;
+        return;
     }
 
     p.text(250, L + 28, p.T(QStringLiteral("txt0221")) + QStringLiteral("-(dB re.10E-12 W/m\u00B2)"));

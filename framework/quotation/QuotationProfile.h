@@ -83,6 +83,9 @@ struct QuotationProfile {
     // CRM form with the PEB box for every language: the key of its caption for user languages
     // outside 1 to 4 (empty: "txt0688" for all).
     QString pebOtherLanguagesKey;
+    // CRM form: the archive box "Achiver en PDF" on show; false: kept ticked and hidden, so
+    // every document is archived.
+    bool archiveBoxVisible = true;
 };
 
 } // namespace kv::quotation

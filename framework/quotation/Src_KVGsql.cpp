@@ -283,6 +283,10 @@ void TFrm_KVGsql::FormActivate()
         SpeedButton3->hide();
         LabelDelaiMin->hide();
     }
+    if (!profile().archiveBoxVisible) {
+        wwCheckBox1->setChecked(true);
+        wwCheckBox1->hide();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

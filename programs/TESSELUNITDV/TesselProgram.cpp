@@ -6,6 +6,7 @@
 #include <PlateUnitSeams.h>
 #include <PlateUnitState.h>
 #include <QuotationOpen.h>
+#include <QPointer>
 #include <SettingsForms.h>
 #include <Src_DM1.h>
 #include <ExternalCoilForm.h>
@@ -13,6 +14,7 @@
 #include <Src_Main.h>
 #include <Src_Plan.h>
 #include <TesselQuotation.h>
+#include <TesselEcodesign.h>
 #include <TesselRules.h>
 #include <fanform/FanCatalogueRead.h>
 #include <fanform/Src_Detail_ZEK.h>
@@ -27,10 +29,7 @@ void OpenFanFormOfRequest(QWidget* owner, kv::TDM1& dm, const kv::FanFormRequest
     host.state = &st;
     host.catalogue = [&dm, model] { return kv::ReadUnitFanRows(dm, model).catalogue; };
     host.rangeKey = QStringLiteral("txt0712");
-    kv::FanEvaluationOptions& e = host.variant.calculation.evaluation;
-    e.wattAAtLeastOne = true;
-    e.lowPowerCorrection = true;
-    e.modele = model;
+    host.variant.calculation.evaluation = FanEvaluationOf(model);
     host.soundPanelHidden = true;
     host.openPlan = [&dm](QWidget* form) {
         const QString fan = static_cast<kv::TFrm_Detail_ZEK*>(form)->DonneesVentilo().idventilo;
@@ -66,7 +65,10 @@ void installProgramSeams(kv::ProgramProfile& profile)
     };
     s.openQuotation = [](QWidget* owner, kv::TDM1& dm, const QString& grossPrice, bool) {
         kv::PlateUnitState& st = kv::PlateUnitStateOf(dm);
-        TesselQuotationHost host(dm, st, kv::strToFloatDef(grossPrice, st.PrixOffre));
+        // The documents read the configuration form's choices as it shows them.
+        QPointer<TFrm_Main> form = dynamic_cast<TFrm_Main*>(owner);
+        TesselQuotationHost host(dm, st, kv::strToFloatDef(grossPrice, st.PrixOffre),
+                                 [form, &dm] { return form ? DocChoicesOf(*form) : DocChoicesOf(dm); });
         kv::quotation::QuotationUi ui;
         ui.translationEditor = [&dm](QWidget* o, int page) { kv::openTranslationEditor(dm, o, page, true); };
         kv::quotation::openQuotationForm(dm, host, ui, owner);

@@ -6,18 +6,6 @@ namespace pario {
 
 namespace {
 
-void setUpKit(TFrm_Impressions& f, const kv::quotation::DocumentJob& job)
-{
-    if (job.channel == kv::quotation::DocumentJob::Channel::Printer) {
-        f.AllBox1.setChannel(kv::PdfKit::Channel::Printer);
-        f.AllBox1.setPrinterName(job.printerName);
-    } else {
-        f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
-        f.AllBox1.setFileName(job.fileName);
-        f.AllBox1.setWantShow(job.wantShow);
-    }
-}
-
 class ParioQuotationHost : public kv::quotation::QuotationHost {
 public:
     ParioQuotationHost(kv::TDM1& dm, ParioState& st, double gross, std::function<DocChoices()> choices)
@@ -63,7 +51,7 @@ bool PrintParioDocument(kv::TDM1& dm, ParioState& st, const DocChoices& choices,
                         QString& error)
 {
     TFrm_Impressions f(dm, st, choices);
-    setUpKit(f, job);
+    kv::ApplyDocumentJob(f.AllBox1, job);
     f.onFailure = [&error](const QString& text) { error = text; };
     return f.PrintOffreHRkPDF(job.choix, job.nochoix, job.PEB, job.NS, job.LOT6, job.GRAPHLOT6);
 }

@@ -8,35 +8,10 @@
 #include <PriceLines.h>
 #include <Src_DM1.h>
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QDir>
-#include <QGuiApplication>
-
-#include <cmath>
 
 namespace pario {
 
 namespace {
-const QString kUser = QStringLiteral("Commun\\User");
-constexpr int kDetailMinimumRows = 7;
-
-// Restores the cursor however the document ends.
-struct WaitCursor {
-    bool on = false;
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            on = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (on) QGuiApplication::restoreOverrideCursor();
-    }
-};
-
 bool inList(const QString& m, std::initializer_list<const char*> list)
 {
     for (const char* s : list)
@@ -74,20 +49,7 @@ DocChoices DocChoicesOf(const TFrm_Main& form)
     return c;
 }
 
-TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, ParioState& st, DocChoices c)
-    : choices(c), m_dm(dm), m_st(st), m_doc(dm, {QStringLiteral("docs/")})
-{
-    EchelleX = float(m_doc.echelleX);
-    EchelleY = float(m_doc.echelleY);
-    AllBox1.setLibraryPath(kv::TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
-    AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
-    AllBox1.setWantShow(true);
-}
-
-TFrm_Impressions::~TFrm_Impressions()
-{
-    if (m_dm.TblDescription1 && m_dm.TblDescription1->active()) m_dm.TblDescription1->close();
-}
+TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, ParioState& st, DocChoices c) : kv::PlateUnitImpressions(dm, st, c) {}
 
 // ---------------------------------------------------------------------------------------
 // Values of PARIO DV
@@ -126,273 +88,37 @@ bool TFrm_Impressions::CasingPrinted() const
 
 int TFrm_Impressions::NbreKW() const { return (choices.preheat == 1 ? 1 : 0) + (choices.postheat == 1 ? 1 : 0); }
 
-int TFrm_Impressions::n(const QString& key) { return int(m_doc.DescriptionLines(key).size()); }
-
-QString TFrm_Impressions::Lot6Typology()
+void TFrm_Impressions::layoutTechnicalPages(const QString& choix, int nochoix)
 {
-    try {
-        kv::db::Rows rows = m_dm.KalvorGroupSession.select(
-            m_dm.profile().databaseName, QStringLiteral("SELECT * FROM CertifLOT6 WHERE CODEID=:c"),
-            {{QStringLiteral("c"), kv::doc::Cell(m_detail, 0, 0)}});
-        if (!rows.rows.empty()) return rows.value(0, QStringLiteral("TYPOLOGIE")).toString();
-    } catch (const kv::db::DbError&) {
+    if (CasingPrinted()) {
+        breakIf(choix, nochoix, 8 * (n(QStringLiteral("CasingPPE")) + 2));
+        PrintCasingPDF(LigneDebut, nochoix);
     }
-    return QString();
-}
-
-// ---------------------------------------------------------------------------------------
-// Helpers
-
-void TFrm_Impressions::useKit(kv::PdfKit* kit, bool counting)
-{
-    m_kit = kit;
-    m_counting = counting;
-    m_doc.setKit(kit, counting);
-    if (kit) {
-        EchelleX = float(m_doc.echelleX);
-        EchelleY = float(m_doc.echelleY);
+    PrintAlimentationPDF(LigneDebut);
+    if (m_doc.DescriptionExists(QStringLiteral("ZEK"))) breakIf(choix, nochoix, 8 * (n(QStringLiteral("ZEK")) + 1) + 102);
+    PrintVentiloPDF(LigneDebut);
+    breakIf(choix, nochoix, 8 * (n(ControlBoxKey()) + 2));
+    PrintCB4PDF(LigneDebut, nochoix);
+    if (m_st.sing.SingKWin.PDC > 0) {
+        breakIf(choix, nochoix, 8 * (n(QStringLiteral("KWinExt")) + 1) + 30);
+        PrintKWPDF(m_st.sing.SingKWin, LigneDebut);
     }
-}
-
-kv::eco::DocContext TFrm_Impressions::ctx() { return m_doc.context(LigneDebut, Ligne, NumPage); }
-
-kv::doc::PriceView TFrm_Impressions::priceView() const
-{
-    kv::doc::PriceView v;
-    v.showPrixAvecDetail = m_dm.S.ShowPrixAvecDetail;
-    v.showPrixBrut = m_dm.S.ShowPrixBrut;
-    v.ficheTechnique = ficheTechnique();
-    v.coeffRemise = m_dm.S.CoeffRemise;
-    v.decimales = m_dm.S.Decimales;
-    v.devise = m_dm.S.Devise;
-    return v;
-}
-
-kv::doc::HeaderValues TFrm_Impressions::headerValues()
-{
-    kv::doc::HeaderValues h;
-    kv::doc::ReadHeaderSettings(m_doc, h);
-    h.logoFile = m_doc.logoPrintFile();
-    h.brandLogoFile = m_doc.DrawingFile(QStringLiteral("logoZEK.bmp"));
-    h.versionLine = m_doc.versionLine();
-    h.rangeKey = QStringLiteral("txt0544");
-    h.weightSeparator = QStringLiteral(":");
-    h.nbrePages = NbrePages;
-    h.unitDescription = kv::doc::Cell(m_detail, 0, 1);
-    h.poidsUnite = m_st.PoidsUnite;
-    return h;
-}
-
-kv::doc::HeaterCount TFrm_Impressions::heaters() const
-{
-    return {NbreKW(), m_st.sing.SingKWin.PDC > 0, m_st.sing.SingKWout.PDC > 0};
-}
-
-void TFrm_Impressions::snapshot()
-{
-    const kv::MyConditions& c = m_dm.S.MyConditions;
-    m_cond = {c.societe, c.PB, c.devise, c.remise, c.quantite, c.delai, c.paiement, c.commentaires1, c.commentaires2, c.validite};
-    m_detail = kv::GridCells(m_st.detailGrid, kDetailMinimumRows);
-    m_ba = kv::GridCells(m_st.coilGrid, kDetailMinimumRows);
-    // A grid that was never filled has no total row either.
-    if (m_st.detailGrid.lines.isEmpty() && m_st.detailGrid.totalText.isEmpty()) m_detail.clear();
-    if (m_st.coilGrid.lines.isEmpty() && m_st.coilGrid.totalText.isEmpty()) m_ba.clear();
-}
-
-void TFrm_Impressions::fail(const QString& key, const QStringList& args)
-{
-    m_doc.onFailure = onFailure;
-    m_doc.fail(key, args);
-}
-
-// ---------------------------------------------------------------------------------------
-// Driver
-
-void TFrm_Impressions::breakIf(const QString& choix, int nochoix, int height)
-{
-    if (LigneDebut + height >= kv::doc::kLigneMax) NouvellePagePDF(choix, nochoix);
-}
-
-bool TFrm_Impressions::PrintOffreHRkPDF(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6)
-{
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    m_nochoix = nochoix;
-    m_choix = choix;
-    snapshot();
-    m_doc.beginJob();
-    WaitCursor cursor;
-
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
-    const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
-    const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
-    auto setUp = [&](kv::PdfKit& kit) {
-        kit.setOrientation(QPageLayout::Portrait);
-        kit.setJpegQuality(quality);
-        kit.setPictureResolution(dpi);
-        kit.setSmartStretch(false);
-        kit.setTitle(choix);
-    };
-    auto conversionFailed = [&](const std::exception& e) { fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())}); };
-
-    // Pass 1: the layout on a counting kit gives the page total.
-    {
-        kv::PdfKit counter(kv::PdfKit::Mode::Count);
-        setUp(counter);
-        useKit(&counter, true);
-        try {
-            NbrePages = GetNbrePage(nochoix, PEB, NS, LOT6) + 1;
-            if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
-            layoutDocument(choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
-            counter.endDoc();
-        } catch (const std::exception& e) {
-            useKit(nullptr, false);
-            conversionFailed(e);
-            return false;
-        }
-        NbrePages = counter.pageCount();
-        useKit(nullptr, false);
+    breakIf(choix, nochoix, 8 * (n(ExchangerKey()) + 1) + 82);
+    PrintHRPDF(LigneDebut);
+    if (m_st.sing.SingKWout.PDC > 0) {
+        breakIf(choix, nochoix, 8 * (n(QStringLiteral("KWoutExt")) + 1) + 30);
+        PrintKWPDF(m_st.sing.SingKWout, LigneDebut);
     }
-
-    // Pass 2: the document itself.
-    setUp(AllBox1);
-    useKit(&AllBox1, false);
-    const QString target = AllBox1.channel() == kv::PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
-    if (!AllBox1.beginDoc()) {
-        useKit(nullptr, false);
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    try {
-        layoutDocument(choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
-    } catch (const std::exception& e) {
-        AllBox1.abort();
-        useKit(nullptr, false);
-        conversionFailed(e);
-        return false;
-    }
-    useKit(nullptr, false);
-    if (!AllBox1.endDoc()) {
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    return true;
-}
-
-void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6)
-{
-    const bool technical = nochoix == kOffre || nochoix == kFicheTechnique;
-    const bool prices = technical || nochoix == kBonCommande;
-    NumPage = 0;
-    LigneDebut = Ligne = 10;
-
-    if (technical) {
-        NumPage += 1;
-        LigneDebut = 10;
-        PrintEntetePDF(choix, 10);
-        PrintDescriptionPDF(LigneDebut);
-        m_kit->setFont(kv::PdfFont{});
-        if (CasingPrinted()) {
-            breakIf(choix, nochoix, 8 * (n(QStringLiteral("CasingPPE")) + 2));
-            PrintCasingPDF(LigneDebut, nochoix);
-        }
-        PrintAlimentationPDF(LigneDebut);
-        if (m_doc.DescriptionExists(QStringLiteral("ZEK"))) breakIf(choix, nochoix, 8 * (n(QStringLiteral("ZEK")) + 1) + 102);
-        PrintVentiloPDF(LigneDebut);
-        breakIf(choix, nochoix, 8 * (n(ControlBoxKey()) + 2));
-        PrintCB4PDF(LigneDebut, nochoix);
-        if (m_st.sing.SingKWin.PDC > 0) {
-            breakIf(choix, nochoix, 8 * (n(QStringLiteral("KWinExt")) + 1) + 30);
-            PrintKWPDF(m_st.sing.SingKWin, LigneDebut);
-        }
-        breakIf(choix, nochoix, 8 * (n(ExchangerKey()) + 1) + 82);
-        PrintHRPDF(LigneDebut);
-        if (m_st.sing.SingKWout.PDC > 0) {
-            breakIf(choix, nochoix, 8 * (n(QStringLiteral("KWoutExt")) + 1) + 30);
-            PrintKWPDF(m_st.sing.SingKWout, LigneDebut);
-        }
-        breakIf(choix, nochoix, 8 * (n(QStringLiteral("HRk_GF")) + 2) + 70);
-        PrintfiltreHRkPDF(LigneDebut);
+    breakIf(choix, nochoix, 8 * (n(QStringLiteral("HRk_GF")) + 2) + 70);
+    PrintfiltreHRkPDF(LigneDebut);
+    breakIf(choix, nochoix, 12);
+    PrintERSRHRkPDF(LigneDebut);
+    if (choices.mounting == 1) {
         breakIf(choix, nochoix, 12);
-        PrintERSRHRkPDF(LigneDebut);
-        if (choices.mounting == 1) {
-            breakIf(choix, nochoix, 12);
-            PrintAUVKHRkPDF(LigneDebut);
-            breakIf(choix, nochoix, 12);
-            PrintVEXBAHRkPDF(LigneDebut);
-        }
-        auto c = ctx();
-        kv::doc::PrintCompanyLine(c, m_doc.companyLineText(), Ligne);
+        PrintAUVKHRkPDF(LigneDebut);
+        breakIf(choix, nochoix, 12);
+        PrintVEXBAHRkPDF(LigneDebut);
     }
-
-    if (prices) {
-        if (technical) m_kit->newPage();
-        NumPage += 1;
-        LigneDebut = 10;
-        PrintEntetePDF(choix, 10);
-        PrintProductionPDF(LigneDebut);
-        if (!m_dm.S.CodeBarreQC.isEmpty()) PrintBarCodeQCPDF(LigneDebut);
-        const int nbre = kv::doc::CountCodes(m_detail);
-        breakIf(choix, nochoix, 8 * nbre + 30);
-        PrintDetailPrixPDF(LigneDebut, nbre);
-        const qsizetype len = m_st.Accessoires.size();
-        const int nb = kv::doc::CountWithQuantity(m_st.AccessoiresBase, len);
-        if (nb > 0) {
-            breakIf(choix, nochoix, 8 * nb + 30);
-            PrintOptionsPDF(LigneDebut, nb, QStringLiteral("base"));
-        }
-        breakIf(choix, nochoix, 48);
-        PrintPrixPDF(LigneDebut);
-        const int no = kv::doc::CountWithQuantity(m_st.AccessoiresOption, len);
-        if (no > 0) {
-            breakIf(choix, nochoix, 8 * no + 30);
-            PrintOptionsPDF(LigneDebut + 4, no, QStringLiteral("option"));
-        }
-        if (CheckIRSinOption()) {
-            breakIf(choix, nochoix, 80);
-            PrintDetailIRS(LigneDebut);
-        }
-        auto c = ctx();
-        kv::doc::PrintCompanyLine(c, m_doc.companyLineText(), Ligne);
-        const double bottom = m_kit->currentPageHeight();
-        const double x = std::round(30 * EchelleX);
-        m_kit->textOut(x, bottom - 100, T(QStringLiteral("txt0437")) + T(QStringLiteral("txt0438")));
-        m_kit->textOut(x, bottom - 80, T(QStringLiteral("txt0439")) + T(QStringLiteral("txt0440")));
-    }
-
-    if (technical) {
-        m_kit->setOrientation(QPageLayout::Landscape);
-        m_kit->newPage();
-        NumPage += 1;
-        PrintPlanPDF(m_doc.DrawingFile(kv::doc::Cell(m_detail, 0, 0) + QStringLiteral(".wmf")));
-    }
-
-    if (!m_st.NVBA.NVapplication.isEmpty()) {
-        m_kit->setOrientation(QPageLayout::Portrait);
-        m_kit->newPage();
-        NumPage += 1;
-        LigneDebut = 10;
-        PrintSectionBAPDF(choix, nochoix);
-    }
-
-    // Certificates, each on a fresh portrait page; they do not advance the page number.
-    if (PEB) {
-        m_kit->setOrientation(QPageLayout::Portrait);
-        m_kit->newPage();
-        LigneDebut = 10;
-        PrintCertificatPEBPDF(10);
-    }
-    if (LOT6) {
-        m_kit->setOrientation(QPageLayout::Portrait);
-        m_kit->newPage();
-        LigneDebut = 10;
-        PrintCertificatLOT6PDF(10);
-        if (Lot6Typology() == QLatin1String("txt0745")) {
-            m_kit->newPage();
-            LigneDebut = 10;
-            PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(10, GRAPHLOT6);
-        }
-    }
-    if (NS) PrintDetailNS();
 }
 
 int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool NS, bool LOT6)
@@ -445,38 +171,7 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool NS, bool LOT6)
 }
 
 // ---------------------------------------------------------------------------------------
-// Page model and the blocks with PARIO DV's values
-
-void TFrm_Impressions::PrintEntetePDF(const QString& choix, int start, const QString* unitText)
-{
-    auto c = ctx();
-    kv::doc::PrintEntetePDF(c, headerValues(), choix, start, unitText);
-}
-
-void TFrm_Impressions::NouvellePagePDF(const QString& choix, int /*nochoix*/)
-{
-    auto c = ctx();
-    kv::doc::NouvellePagePDF(c, m_doc.companyLineText(), [&] { PrintEntetePDF(choix, 10); });
-}
-
-void TFrm_Impressions::PrintPlanPDF(const QString& planwmf)
-{
-    auto c = ctx();
-    kv::doc::PlanValues v;
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
-    v.rangeKey = QStringLiteral("txt0544");
-    v.jpegQuality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
-    v.jpgDpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
-    v.version = m_doc.shortVersion();
-    v.date = kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
-    kv::doc::PrintPlanPDF(c, v, planwmf);
-}
-
-void TFrm_Impressions::PrintDescriptionPDF(int start)
-{
-    auto c = ctx();
-    kv::doc::PrintDescriptionPDF(c, UnitDescriptionKey(), start);
-}
+// The blocks with PARIO DV's values
 
 void TFrm_Impressions::PrintfiltreHRkPDF(int start)
 {
@@ -506,60 +201,10 @@ void TFrm_Impressions::PrintVEXBAHRkPDF(int start)
     kv::doc::PrintVEXBAPDF(c, start);
 }
 
-void TFrm_Impressions::PrintDetailPrixPDF(int start, int nbre)
-{
-    auto c = ctx();
-    kv::doc::PrintDetailPrixPDF(c, priceView(), m_detail, start, nbre);
-}
-
-void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& basestatus)
-{
-    auto c = ctx();
-    const bool base = basestatus == QLatin1String("base");
-    kv::doc::PrintOptionsPDF(c, priceView(), base ? m_st.AccessoiresBase : m_st.AccessoiresOption, m_st.Accessoires.size(),
-                             start, nbre, base);
-}
-
-void TFrm_Impressions::PrintPrixPDF(int start)
-{
-    auto c = ctx();
-    kv::doc::PrintPrixPDF(c, priceView(), m_cond, start);
-}
-
 void TFrm_Impressions::PrintVentiloPDF(int start)
 {
     auto c = ctx();
-    kv::doc::FanPageValues v;
-    v.pulsion = &m_st.FanPulsion;
-    v.extraction = &m_st.FanExtraction;
-    v.debitLS = m_dm.S.DebitLS;
-    try {
-        kv::db::Rows hr = m_dm.KalvorGroupSession.select(m_dm.profile().databaseName,
-                                                         QStringLiteral("SELECT * FROM HR WHERE MODELE=:m"),
-                                                         {{QStringLiteral("m"), m_dm.S.ModeleHR}});
-        if (!hr.rows.empty() && hr.column(QStringLiteral("DEBITMAXByPass")) >= 0)
-            v.byPass = hr.value(0, QStringLiteral("DEBITMAXByPass")).toString();
-    } catch (const kv::db::DbError&) {
-    }
-    v.testRoom = m_dm.TextSoundTestRoom();
-    const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
-    v.R = m_dm.settings().readString(room, QStringLiteral("R"), QString());
-    v.Config = m_dm.settings().readString(room, QStringLiteral("Config"), QString());
-    v.Z = m_dm.settings().readString(room, QStringLiteral("Z"), QString());
-    kv::doc::PrintVentiloPDF(c, v, start);
-}
-
-void TFrm_Impressions::PrintHRPDF(int /*start*/)
-{
-    auto c = ctx();
-    kv::doc::ExchangerView x;
-    x.input = &m_dm.S.GSIn;
-    x.output = &m_dm.S.GSOut;
-    kv::ExchangerRecords rec(m_dm.S.GSIn, m_dm.S.GSOut, m_dm.S.GSOutNotCalculated);
-    // A rating not made for the current duty, or refused, prints its inlet lines and "-".
-    x.rated = kv::RatingAccepted(rec);
-    x.debitLS = m_dm.S.DebitLS;
-    kv::doc::PrintHRPDF(c, x, ExchangerKey());
+    kv::doc::PrintVentiloPDF(c, fanPageValues(), start);
 }
 
 void TFrm_Impressions::PrintAlimentationPDF(int start)
@@ -570,43 +215,11 @@ void TFrm_Impressions::PrintAlimentationPDF(int start)
     kv::doc::PrintAlimentationPDF(c, kv::doc::ReadAlimKW(dm, m_dm.S.ModeleHR, h.nbreKW), h, start, QStringLiteral(" :"));
 }
 
-void TFrm_Impressions::PrintCB4PDF(int start, int /*nochoix*/)
-{
-    auto c = ctx();
-    kv::doc::PrintTitledDescriptionPDF(c, QStringLiteral("txt0666"), ControlBoxKey(), start);
-}
-
 void TFrm_Impressions::PrintProductionPDF(int start)
 {
     auto c = ctx();
     const kv::doc::HeaterCount h = heaters();
     kv::doc::PrintProductionPDF(c, m_detail, kv::doc::ReadAlimKW(m_doc.dm(), m_dm.S.ModeleHR, h.nbreKW), h, start);
-}
-
-void TFrm_Impressions::PrintBarCodeQCPDF(int start)
-{
-    auto c = ctx();
-    QString error;
-    if (!kv::doc::PrintBarCodeQCPDF(c, m_dm.S.CodeBarreQC, start, &error))
-        fail(QStringLiteral("txt9304"), {m_dm.S.CodeBarreQC, error});
-}
-
-// ---------------------------------------------------------------------------------------
-// CSV lists
-
-bool TFrm_Impressions::ExportOffreCSV(const QString& FileNamePath)
-{
-    snapshot();
-    kv::OffreCsvError error;
-    const qsizetype len = m_st.Accessoires.size();
-    if (!kv::doc::ExportOffreCSV(m_doc.dm(), m_detail, m_ba, choices.coil,
-                                 m_st.AccessoiresBase, kv::doc::CountWithQuantity(m_st.AccessoiresBase, len),
-                                 m_st.AccessoiresOption, kv::doc::CountWithQuantity(m_st.AccessoiresOption, len),
-                                 FileNamePath, error)) {
-        fail(error.key, error.args);
-        return false;
-    }
-    return true;
 }
 
 } // namespace pario

@@ -13,94 +13,37 @@
 
 namespace pario {
 
-void TFrm_Impressions::PrintKWPDF(const kv::MySING& MonKW, int start)
-{
-    auto c = ctx();
-    kv::doc::PrintKWPDF(c, MonKW, MonKW.sing + QStringLiteral("Ext"), start);
-}
-
 void TFrm_Impressions::PrintCasingPDF(int start, int /*nochoix*/)
 {
     auto c = ctx();
     kv::doc::PrintTitledDescriptionPDF(c, QStringLiteral("txt0787"), QStringLiteral("CasingPPE"), start);
 }
 
-bool TFrm_Impressions::CheckIRSinOption()
+QVariantMap TFrm_Impressions::pebRow()
 {
-    return kv::doc::CheckIRSinOption(kv::doc::ReadIrsRows(m_doc.dm(), m_dm.S.ModeleHR), m_st.AccessoiresBase,
-                                     m_st.AccessoiresOption);
+    // The certificate row of the unit's article code.
+    return kv::doc::ReadCertifPEB(m_doc.dm(), QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
 }
 
-void TFrm_Impressions::PrintDetailIRS(int start)
+void TFrm_Impressions::adjustCertificateData(kv::eco::CertificateData& d)
 {
-    auto c = ctx();
-    kv::doc::PrintDetailIRS(c, kv::doc::ReadIrsRows(m_doc.dm(), m_dm.S.ModeleHR), m_st.AccessoiresBase,
-                            m_st.AccessoiresOption, m_doc.DrawingFile(QStringLiteral("IRS.wmf")), start);
-}
-
-void TFrm_Impressions::PrintCertificatPEBPDF(int start)
-{
-    auto c = ctx();
-    kv::doc::PebValues v;
-    // The certificate row of the unit's article code; none: empty texts, "no" and "AC".
-    v.row = kv::doc::ReadCertifPEB(m_doc.dm(), QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
-    v.logoFile = m_doc.logoPrintFile();
-    for (int i = 0; i < 4; ++i) v.address[i] = m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1));
-    v.unitDescription = kv::doc::Cell(m_detail, 0, 1);
-    v.debitLS = m_dm.S.DebitLS;
-    v.langue = m_dm.S.LangueID;
-    v.date = kv::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
-    v.dateBottom = 105;
-    kv::doc::PrintCertificatPEBPDF(c, v, start);
-}
-
-void TFrm_Impressions::PrintDetailNS()
-{
-    m_kit->setOrientation(QPageLayout::Portrait);
-    m_kit->newPage();
-    auto c = ctx();
-    kv::doc::SoundDetailValues v;
-    v.pulsion = &m_st.FanPulsion;
-    v.extraction = &m_st.FanExtraction;
-    v.logoFile = m_doc.logoPrintFile();
-    for (int i = 0; i < 4; ++i) v.address[i] = m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1));
-    v.testRoom = m_dm.TextSoundTestRoom();
-    const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
-    auto& set = m_dm.settings();
-    v.R = set.readString(room, QStringLiteral("R"), QString());
-    v.Config = set.readString(room, QStringLiteral("Config"), QString());
-    v.Z = set.readString(room, QStringLiteral("Z"), QString());
-    v.z = kv::doc::DocNum(set.readString(room, QStringLiteral("z"), QStringLiteral("20,40")));
-    kv::doc::PrintDetailNS(c, v);
-}
-
-kv::eco::CertificateData TFrm_Impressions::certificateData()
-{
-    kv::eco::CertificateData d =
-        kv::eco::CertificateDataOf(m_dm, kv::doc::Cell(m_detail, 0, 1), m_doc.DrawingFile(QStringLiteral("logoPrint.bmp")));
     // PARIO DV's typologies: two non-residential, two residential.
     d.nonResidential = {QStringLiteral("txt0745"), QStringLiteral("txt0746")};
     d.residential = {QStringLiteral("txt0747"), QStringLiteral("txt0748")};
-    return d;
 }
 
-void TFrm_Impressions::PrintCertificatLOT6PDF(int start)
+kv::eco::CertifLOT6Row TFrm_Impressions::lot6Row()
 {
-    auto c = ctx();
-    const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(m_dm, QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
-    kv::eco::PrintCertificatLOT6PDF(c, certificateData(), row, start);
+    return kv::eco::ReadCertifLOT6(m_dm, QStringLiteral("CODEID"), kv::doc::Cell(m_detail, 0, 0));
 }
 
-void TFrm_Impressions::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(int start, bool GRAPHLOT6)
+kv::eco::EcodesignConfig TFrm_Impressions::ecodesignConfig() { return EcodesignConfigOf(m_dm, m_st, choices); }
+
+QString TFrm_Impressions::ecodesignGraphFile()
 {
-    auto c = ctx();
-    // The figures of the Ecodesign pass, on copies of the configuration's records.
-    const kv::eco::EcodesignFigures f = kv::eco::CalculEcodesignAuPtFct(EcodesignConfigOf(m_dm, m_st, choices));
-    const QString graph =
-        m_doc.DrawingFile(QStringLiteral("EcodesignArea") + m_dm.S.ModeleHR + QStringLiteral(" 2018.png"));
-    kv::eco::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(c, certificateData(), f.compliance, kv::eco::CompliancePresetsOf(m_dm),
-                                                      start, GRAPHLOT6, graph);
+    return m_doc.DrawingFile(QStringLiteral("EcodesignArea") + m_dm.S.ModeleHR + QStringLiteral(" 2018.png"));
 }
+
 // ---------------------------------------------------------------------------------------
 // External coil section
 
@@ -153,50 +96,7 @@ std::array<QString, 2> mixingBox(const QString& m)
 
 } // namespace
 
-float TFrm_Impressions::GetTaille(int nodessin1, int nodessin2)
-{
-    return kv::doc::GetTaille(m_doc.dm(), m_dm.S.ModeleHR, nodessin1, nodessin2);
-}
-
-float TFrm_Impressions::GetPoids(int nodessin1, int nodessin2, int nodessin3)
-{
-    return kv::doc::GetPoids(m_doc.dm(), m_dm.S.ModeleHR, nodessin1, nodessin2, nodessin3);
-}
-
-kv::doc::CoilSectionInputs TFrm_Impressions::coilInputs()
-{
-    kv::doc::CoilSectionInputs in;
-    in.modele = m_dm.S.ModeleHR;
-    in.coil = m_st.NVBA;
-    in.gridBA = m_ba;
-    kv::doc::CoilPanel& p = in.panel;
-    p.application = choices.coilApplication;
-    p.left = choices.coilLeft;
-    p.right = choices.coilRight;
-    p.mounting = choices.coilMounting;
-    p.orientation = -1;
-    // The pictures as the configuration form shows them.
-    const auto& z = m_st.coilPictureSizes;
-    p.widthBAL = z[0].width();
-    p.heightBAL = z[0].height();
-    p.widthBAC = z[1].width();
-    p.heightBAC = z[1].height();
-    p.widthBAR = z[2].width();
-    p.heightBAR = z[2].height();
-    p.coilPicture = m_st.coilPictureFile;
-    in.ficheTechnique = ficheTechnique();
-    in.showPrixAvecDetail = m_dm.S.ShowPrixAvecDetail;
-    in.showPrixBrut = m_dm.S.ShowPrixBrut;
-    in.coeffRemise = m_dm.S.CoeffRemise;
-    in.decimales = m_dm.S.Decimales;
-    in.debitLS = m_dm.S.DebitLS;
-    in.conditions = m_dm.S.MyConditions;
-    in.taille = [this](int a, int b) { return GetTaille(a, b); };
-    in.poids = [this](int a, int b, int c) { return GetPoids(a, b, c); };
-    return in;
-}
-
-void TFrm_Impressions::coilBlock(const std::function<void(kv::doc::CoilSection&)>& block)
+kv::doc::CoilSectionValues TFrm_Impressions::coilValues()
 {
     kv::doc::CoilSectionValues v;
     v.descriptionKey = QStringLiteral("HR_BAext");
@@ -212,76 +112,23 @@ void TFrm_Impressions::coilBlock(const std::function<void(kv::doc::CoilSection&)
     };
     v.mixingBoxDimensions = &mixingBox;
     v.mixingBoxPicture = m_doc.DrawingFile(QStringLiteral("ms.wmf"));
-    const kv::doc::CoilSectionInputs in = coilInputs();
-    auto c = ctx();
-    const QString choix = m_choix;
-    c.header = [this, choix](int start, const QString& unitText) { PrintEntetePDF(choix, start, &unitText); };
-    kv::doc::CoilSection section(c, v, in);
-    block(section);
-}
-
-void TFrm_Impressions::PrintHRkBAEntetePDF(const QString& choix, int start)
-{
-    m_choix = choix;
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintEntetePDF(start); });
-}
-void TFrm_Impressions::PrintHRkBASchemaPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintSchemaPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBACotesPoidsPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintCotesPoidsPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBAProductionPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintProductionPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBADescriptionPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintDescriptionPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBABatteriePDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintBatteriePDF(start); });
-}
-void TFrm_Impressions::PrintHRkBAERSRHRkPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintERSRPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBAVEXPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintVEXPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBATKPDF(int /*start*/) {}
-void TFrm_Impressions::PrintHRkBAMSPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintMSPDF(start); });
-}
-void TFrm_Impressions::PrintHRkBADetailPrixPDF(int start, int nbre)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintDetailPrixPDF(start, nbre); });
-}
-void TFrm_Impressions::PrintHRkBAPrixPDF(int start)
-{
-    coilBlock([&](kv::doc::CoilSection& s) { s.PrintPrixPDF(start); });
+    return v;
 }
 
 void TFrm_Impressions::PrintSectionBAPDF(const QString& choix, int nochoix)
 {
-    PrintHRkBAEntetePDF(choix, 10);
-    PrintHRkBASchemaPDF(LigneDebut);
-    PrintHRkBAProductionPDF(LigneDebut);
-    PrintHRkBADescriptionPDF(LigneDebut);
-    PrintHRkBABatteriePDF(LigneDebut);
-    if (!m_dm.S.ModeleHR.contains(QLatin1String("1000 GT"))) PrintHRkBAERSRHRkPDF(LigneDebut);
-    PrintHRkBAVEXPDF(LigneDebut);
-    PrintHRkBATKPDF(LigneDebut);
-    PrintHRkBAMSPDF(LigneDebut);
-    PrintHRkBADetailPrixPDF(LigneDebut, kv::doc::CountCodes(m_ba));
-    if (nochoix != kFicheTechnique) PrintHRkBAPrixPDF(LigneDebut);
-    auto c = ctx();
-    kv::doc::PrintCompanyLine(c, m_doc.companyLineText(), Ligne);
+    PrintBAEntetePDF(choix, 10);
+    PrintBASchemaPDF(LigneDebut);
+    PrintBAProductionPDF(LigneDebut);
+    PrintBADescriptionPDF(LigneDebut);
+    PrintBABatteriePDF(LigneDebut);
+    if (!m_dm.S.ModeleHR.contains(QLatin1String("1000 GT"))) PrintBAERSRPDF(LigneDebut);
+    PrintBAVEXPDF(LigneDebut);
+    // The condensate kit prints nothing.
+    PrintBAMSPDF(LigneDebut);
+    PrintBADetailPrixPDF(LigneDebut, kv::doc::CountCodes(m_ba));
+    if (nochoix != kFicheTechnique) PrintBAPrixPDF(LigneDebut);
+    companyLine();
 }
 
 } // namespace pario

@@ -5,10 +5,17 @@
 - data/DatasKalvorGroup/72_tessel_config.sql: the air-path components of the six codes in
   singularites (PGM 'PARIODV': the PARIO DV routine reads them), the option list rows with the
   TESSELUNITDV column, the unit's EC fan (Fan_ecm), its motor (NstatRPMZEK) and the coil rows;
+- data/DatasTESSELUNITDV/60_documents.sql: the certificate rows by version name (CertifPEB without
+  "TESSEL UNIT DV IFP 1000 VDI"; CertifLOT6 with four non-residential rows, one residential, none
+  for "TESSEL UNIT DV IFP 1000 VDI");
+- data/DatasKalvorGroup/78_tessel_documents.sql: the descriptions the documents print and the
+  measured sound levels (BruitMesure; "1000 VDI" has 7 points, then an empty M3H_08);
 - data/Drawings/TESSELUNITDV/*.svg: the start picture, the unit drawings per zone, the coil
-  sections and the plans of the article codes.
+  sections and the plans of the article codes; "EcodesignArea1000 2018.png" is the PARIO DV
+  sample graph, copied.
 Usage: make_sample_sql.py <repo>"""
 import os
+import shutil
 import sys
 
 VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
@@ -123,7 +130,8 @@ def components(code):
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
         ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "3 kW", "230 V 1~", None, f"{L} x {H} x 300", 3.0,
          None, None, None, None),
-        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", None, f"{L} x {H} x 300", 1.5,
+        # the post-heater's supply: voltage (txt2), current (dim_ext) and protection (txt3)
+        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", "C16", "6,5", 1.5,
          None, None, None, None),
         ("ER", None, None, None, None, None, None, None, 250, None, "Duct connection", None, None, None, None,
          None, None, None, None),
@@ -197,6 +205,101 @@ def shared_sql(fan_columns):
     return sql
 
 
+NAMES = ["TESSEL UNIT DV " + code for code, *_ in VERSIONS]
+
+LOT6_COLS = ["CODEID", "TYPEHR", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC", "RENDTHERM",
+             "DEBITnominal", "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion", "VITESSEextraction", "PRESSIONextNom",
+             "PDCintPulsion", "PDCintExtraction", "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON",
+             "PERFENERGIEFILTREpulsion", "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax",
+             "DEBITref", "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
+PEB_COLS = ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN", "MES_DEBIT_OUT", "BYPASS",
+            "BYPASS100", "TYPE_COURANT", "WmaxFANS", "DEBIT1", "DEBIT2", "DEBIT3", "DEBIT4", "REND1", "REND2", "REND3",
+            "REND4", "Labo"]
+
+
+def documents_sql():
+    sql = ("-- Document data of TESSEL UNIT DV: the certificate rows by version name.\n"
+           "-- Written by programs/TESSELUNITDV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    sql += ('CREATE TABLE IF NOT EXISTS "CertifPEB" (' + ", ".join(
+        f'"{c}" ' + ("BOOLEAN" if c in ("ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN", "MES_DEBIT_OUT", "BYPASS",
+                                         "BYPASS100", "TYPE_COURANT") else "VARCHAR(30)") for c in PEB_COLS) + ");\n")
+    prows = []
+    for k, name in enumerate(NAMES[:5]):
+        bypass = "VARD" in name or "IFP 1000 VDI" in name
+        prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, str(140 + 4 * k), "1050", "800", "600",
+                      "400", comma(88.5 + 0.3 * k, 1), comma(89.2 + 0.3 * k, 1), comma(90.1 + 0.3 * k, 1),
+                      comma(91.0 + 0.3 * k, 1), "LABOEXTERNE"))
+    sql += inserts("CertifPEB", PEB_COLS, prows)
+    sql += '\nCREATE TABLE IF NOT EXISTS "CertifLOT6" (' + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS) + ");\n"
+    lrows = []
+    for k, name in enumerate(NAMES[:5]):
+        typ = "txt0747" if "IFP 1000" == name[-8:] else "txt0745"
+        lrows.append(["", name, typ, "Kalvor Group", "", "txt9080", "txt9082", str(84 + k), "0,29", "196",
+                      str(720 + 10 * k), "1,35", "1,30", "200", "162", "151", "55,8", "1,4", "1,9", "52",
+                      "ePM1 55% (F7)", "ePM10 50% (M5)", "", "", "", "", "", "", "", "", "", ""])
+    sql += inserts("CertifLOT6", LOT6_COLS, lrows)
+    return sql
+
+
+DESCRIPTIONS = {  # key: (English lines, French lines)
+    "Brevant": (["TESSEL UNIT DV 1000 counterflow heat-recovery unit for schools and offices.",
+                 "Double-skin casing 50 mm, two EC fans, aluminium counterflow plate exchanger.",
+                 "Delivered wired with its control box, filters and condensate tray."],
+                ["Groupe TESSEL UNIT DV 1000 à récupération de chaleur à contre-courant.",
+                 "Caisson double peau 50 mm, deux ventilateurs EC, échangeur à plaques aluminium.",
+                 "Livré câblé avec son coffret de commande, ses filtres et son bac à condensats."]),
+    "BruitHRy": (["Sound pressure level measured in the laboratory at 3 m in free field,",
+                  "unit ducted on all four connections."],
+                 ["Niveau de pression sonore mesuré en laboratoire à 3 m en champ libre,",
+                  "groupe raccordé sur les quatre piquages."]),
+    "CBHRyZEK5": (["Control box with constant-airflow or CO2 control of both fans,",
+                   "frost protection, filter alarm and by-pass control."],
+                  ["Coffret de commande à débit constant ou CO2 des deux ventilateurs,",
+                   "protection antigel, alarme filtres et commande du by-pass."]),
+    "HRy_GF": (["Cassette filters on both air paths, removable from the side."],
+               ["Filtres cassettes sur les deux circuits d'air, démontables par le côté."]),
+    "HRyBA": (["External coil section in galvanised steel, insulated 50 mm,",
+               "with drain tray and duct connections."],
+              ["Section batterie externe en acier galvanisé, isolée 50 mm,",
+               "avec bac de condensats et piquages."]),
+}
+SHARED_DESCRIPTIONS = ["ZEK", "HR", "KWin", "KWout"]
+
+# Measured sound (airflow m3/h, dBA) per model code; an empty airflow ends the points.
+BRUIT = {
+    "1000": [(300, 31.8), (500, 36.2), (700, 40.1), (900, 43.6), (1100, 46.9)],
+    "1000 VDI": [(300, 32.4), (450, 35.6), (600, 38.5), (750, 41.1), (900, 43.5), (1050, 45.8), (1200, 48.0),
+                 ("", 50.1), (1500, 52.0)],
+    "VARD 1000": [(250, 30.2), (450, 35.0), (650, 39.2), (850, 42.8), (1050, 46.0), (1250, 48.9)],
+    "VARD 1000 VDI": [(250, 30.8), (400, 34.4), (550, 37.6), (700, 40.4), (850, 42.9), (1000, 45.2), (1150, 47.3),
+                      (1300, 49.2)],
+    "IFP 1000": [(300, 33.0), (600, 39.4), (900, 44.7), (1200, 49.1)],
+    "IFP 1000 VDI": [(300, 33.6), (600, 40.0), (900, 45.3), (1200, 49.7)],
+}
+
+
+def shared_documents_sql():
+    sql = ("-- TESSEL UNIT DV document rows of the shared database: descriptions and measured sound levels.\n"
+           "-- Written by programs/TESSELUNITDV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    for key, (en, fr) in DESCRIPTIONS.items():
+        sql += f'INSERT INTO "description00" ("MODEL", "TESSELUNITDV") VALUES ({q(key)}, \'x\');\n'
+        for lang, lines in ((1, en), (2, fr), (3, en), (4, en)):
+            sql += f'INSERT INTO "description0{lang}" ("MODEL", "LANGUE") VALUES ({q(key)}, {q(chr(10).join(lines))});\n'
+    sql += ('UPDATE "description00" SET "TESSELUNITDV" = \'x\' WHERE "MODEL" IN ('
+            + ", ".join(q(k) for k in SHARED_DESCRIPTIONS) + ");\n\n")
+    cols = ["PGM", "GROUPE"] + [f"M3H_{i:02d}" for i in range(1, 16)] + [f"dBA_{i:02d}" for i in range(1, 16)] + [
+        "CODEID", "Hz"]
+    sql += ('CREATE TABLE IF NOT EXISTS "BruitMesure" ("PGM" VARCHAR(15), "GROUPE" VARCHAR(20), '
+            + ", ".join(f'"{c}" VARCHAR(6)' for c in cols[2:32]) + ', "CODEID" VARCHAR(6), "Hz" VARCHAR(4));\n')
+    rows = [["PARIODV", "1000"] + ["100", "900"] + [""] * 13 + ["20,0", "60,0"] + [""] * 13 + ["", ""]]
+    for code, pts in BRUIT.items():
+        m3h = [("" if a == "" else str(a)) for a, _ in pts] + [""] * (15 - len(pts))
+        dba = [comma(b, 1) for _, b in pts] + [""] * (15 - len(pts))
+        rows.append(["TESSELUNITDV", code] + m3h + dba + ["", "A"])
+    sql += inserts("BruitMesure", cols, rows)
+    return sql
+
+
 def svg(w, h, body, title):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
             f'  <rect x="0" y="0" width="{w}" height="{h}" fill="#ffffff"/>\n{body}'
@@ -239,7 +342,9 @@ def main():
     fan_columns = [part.split('"')[1] for part in line[line.index("(") + 1:].split(", ")]
     os.makedirs(os.path.join(repo, "data", "DatasTESSELUNITDV"), exist_ok=True)
     for rel, text in ((os.path.join("data", "DatasTESSELUNITDV", "10_product.sql"), product_sql()),
-                      (os.path.join("data", "DatasKalvorGroup", "72_tessel_config.sql"), shared_sql(fan_columns))):
+                      (os.path.join("data", "DatasKalvorGroup", "72_tessel_config.sql"), shared_sql(fan_columns)),
+                      (os.path.join("data", "DatasTESSELUNITDV", "60_documents.sql"), documents_sql()),
+                      (os.path.join("data", "DatasKalvorGroup", "78_tessel_documents.sql"), shared_documents_sql())):
         with open(os.path.join(repo, rel), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
     folder = os.path.join(repo, "data", "Drawings", "TESSELUNITDV")
@@ -247,6 +352,8 @@ def main():
     for name, text in drawings().items():
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    shutil.copyfile(os.path.join(repo, "data", "Drawings", "PARIODV", "EcodesignArea450 GT R 2018.png"),
+                    os.path.join(folder, "EcodesignArea1000 2018.png"))
 
 
 if __name__ == "__main__":

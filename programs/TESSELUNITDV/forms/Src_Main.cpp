@@ -509,6 +509,7 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
                 ImageBAC->resize(ImageBAC->width(), h);
                 ImageBAC->setPixmap(kv::ui::loadPicture(file, ImageBAC->size()));
                 m_coilFile = file;
+                m_st.coilPictureFile = file;
                 m_st.coilPictures[1] = ImageBAC->pixmap();
                 m_st.coilPictureSizes[1] = ImageBAC->size();
             } catch (const std::exception&) {

@@ -362,6 +362,43 @@ TEST(TesselCoilForm, AnAcceptedCoilIsRestoredAndCalculatedAgain)
     EXPECT_EQ(w.st().NVBA.NVPuissanceTotal, first.NVPuissanceTotal);
 }
 
+TEST(TesselCoilForm, EmptiedFieldsTakeTheDefaultsOfTheirApplication)
+{
+    World w;
+    w.open();
+    auto& set = w.dm->settings();
+    const QString sec = QStringLiteral("TESSEL UNIT DV Serie\\DefaultValues");
+    const char* values[][2] = {{"TFluidInExternalHeating", "82"},     {"TFluidOutExternalHeating", "62"},
+                               {"TFluidInExternalCooling", "8"},      {"TFluidOutExternalCooling", "13"},
+                               {"TFluidInExternalCondensing", "41"},  {"TFluidOutExternalCondensing", "36"},
+                               {"TFluidInExternalEvaporating", "4"},  {"TFluidOutExternalEvaporating", "9"},
+                               {"HRAirInHeating", "45"},              {"HRAirInCooling", "55"}};
+    for (const auto& v : values) set.writeString(sec, QString::fromLatin1(v[0]), QString::fromLatin1(v[1]));
+    // Humidity, fluid inlet and outlet of each application, read from its own values.
+    struct Case { int item; const char* hr; const char* in; const char* out; };
+    for (Case c : {Case{0, "45", "82", "62"}, Case{1, "55", "8", "13"}, Case{2, "45", "41", "36"},
+                   Case{3, "55", "4", "9"}}) {
+        runCoilForm(*w.dm, c.item, [&](kv::TFrm_HRzBA_batteries& f) {
+            f.Edit5->clear();
+            f.Edit5Exit();
+            f.Edit6->clear();
+            f.Edit6Exit();
+            f.Edit7->clear();
+            f.Edit7Exit();
+            EXPECT_EQ(f.Edit5->text(), c.hr) << c.item;
+            EXPECT_EQ(f.Edit6->text(), c.in) << c.item;
+            EXPECT_EQ(f.Edit7->text(), c.out) << c.item;
+        });
+    }
+    // An empty stored value leaves the field empty.
+    set.writeString(sec, QStringLiteral("TFluidOutExternalEvaporating"), QString());
+    runCoilForm(*w.dm, 3, [](kv::TFrm_HRzBA_batteries& f) {
+        f.Edit7->clear();
+        f.Edit7Exit();
+        EXPECT_EQ(f.Edit7->text(), "");
+    });
+}
+
 namespace {
 // The options form of the unit as the options button shows it: its rows.
 QVector<kv::OptionRow> optionRows(World& w)

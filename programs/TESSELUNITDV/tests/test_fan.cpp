@@ -17,6 +17,8 @@
 #include <Src_NR_Curves.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -132,6 +134,54 @@ TEST(TesselFan, OperatingPointOnBothCurvesAndTheFanLaws)
     EXPECT_NEAR(num(d.rpmA) / num(d.rpmC), qA / qC, 0.005);
     EXPECT_EQ(r.display.suffix, " (A)");
     EXPECT_EQ(r.display.voltage, "230"); // "230 V"
+}
+
+TEST(TesselFan, ChartGeometryOfTheRangesFan)
+{
+    FanWorld w;
+    const FanEvaluationResult r =
+        FanEvaluation::RemplirDatas(w.cat, {QStringLiteral("1000"), QStringLiteral("180"), QStringLiteral("150")}, tesselOptions());
+    ASSERT_TRUE(r.feasible);
+    const QSize size(548, 677);
+    auto draw = [&](float facteur, FanChartInfo& info) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        info = DessinerCourbe(p, size, r.donnees, facteur);
+        return img;
+    };
+    FanChartInfo m3h, ls;
+    const QImage image = draw(1.0f, m3h);
+    draw(3.6f, ls);
+    ASSERT_TRUE(m3h.scaled);
+    ASSERT_TRUE(m3h.operatingPoint);
+    // The fan blows up to 1750 m³/h and 820 Pa: axes to 1,02 times those, on steps of the
+    // 1-2-3-5 series (1785 m³/h: 6 × 300; 836 Pa: 5 × 200).
+    EXPECT_EQ(m3h.stepX, 300);
+    EXPECT_EQ(m3h.divX, 6);
+    EXPECT_EQ(m3h.stepY, 200);
+    EXPECT_EQ(m3h.divY, 5);
+    EXPECT_GE(m3h.stepX * m3h.divX, 1750);
+    EXPECT_GE(m3h.stepY * m3h.divY, 820);
+    // A at 1000 m³/h and its total pressure (330 Pa), margins 35 and 25.
+    const double paTot = num(r.donnees.pa_tot);
+    EXPECT_NEAR(paTot, 330, 0.5);
+    EXPECT_NEAR(m3h.pointA.x(), 1000 * m3h.scaleX + 35, 1);
+    EXPECT_NEAR(m3h.pointA.y(), 677 - paTot * m3h.scaleY - 25, 1);
+    // The fan has pressure to spare: B above A, at A's airflow.
+    EXPECT_LT(m3h.pointB.y(), m3h.pointA.y());
+    EXPECT_EQ(m3h.pointB.x(), m3h.pointA.x());
+    // The usage band 220 … 1150 m³/h.
+    EXPECT_TRUE(m3h.band);
+    int yellow = 0;
+    for (int x = 0; x < size.width(); ++x)
+        for (int y = 0; y < size.height(); ++y) yellow += image.pixelColor(x, y) == QColor(Qt::yellow);
+    EXPECT_GT(yellow, 1000);
+    // In l/s: 1750 / 3,6 = 486 l/s on steps of 100; A at the same place on the plot.
+    EXPECT_EQ(ls.stepX, 100);
+    EXPECT_EQ(ls.divX, 5);
+    EXPECT_NEAR(ls.pointA.x(), m3h.pointA.x(), 2);
+    EXPECT_EQ(ls.pointA.y(), m3h.pointA.y());
 }
 
 TEST(TesselFan, FanFormHidesItsSoundPanelAndDrawsTheChart)

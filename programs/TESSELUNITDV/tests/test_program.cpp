@@ -5,6 +5,7 @@
 #include <TesselProfile.h>
 #include <TesselProgram.h>
 
+#include <KvModalSession.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
 #include <LauncherProducts.h>
@@ -14,11 +15,20 @@
 #include <Src_Menu.h>
 #include <fanform/Src_Detail_ZEK.h>
 
+#include <Src_Offert_a.h>
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -206,6 +216,103 @@ TEST(TesselProgram, MainRoadWithRealModalLoops)
     EXPECT_EQ(modals.last(), "Frm_Offert_a") << modals.join(",").toStdString();
     EXPECT_EQ(gross, "4965,00");
     EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
+}
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+TEST(TesselProgram, MainRoadToTheSavedQuotationWithItsCertificatesAndCsvLists)
+{
+    Tree t;
+    // The documents' pictures: the Ecodesign graph and the logos.
+    QFile::copy(kData + "/Drawings/TESSELUNITDV/EcodesignArea1000 2018.png",
+                t.programDir + "Drawings/EcodesignArea1000 2018.png");
+    QDir().mkpath(t.programDir + "Drawings/docs");
+    QDir docs(kData + "/Drawings/docs");
+    for (const QString& f : docs.entryList(QDir::Files)) QFile::copy(docs.filePath(f), t.programDir + "Drawings/docs/" + f);
+    Dialogs dialogs;
+    Started p(t);
+    // French, and the CSV lists beside the saved PDF.
+    p.dm().settings().writeInteger("Commun\\User", "Languageid", 2);
+    p.dm().settings().writeBool("Commun\\User", "Add_CSV_file", true);
+    auto& start = *p.form;
+    start.SpeedButton1000MouseMove(start.Image1);
+    const QString pdf = t.root + QStringLiteral("/offers/Offre VARD.pdf");
+    QDir().mkpath(t.root + QStringLiteral("/offers"));
+    using kvtest::named;
+    auto closeFan = [](QWidget* w) { w->close(); };
+    kvtest::ModalSession s({
+        {named("Frm_Main"),
+         [&](QWidget* w) {
+             auto* m = static_cast<tessel::TFrm_Main*>(w);
+             m->wwRadioGroupVARD->clickItem(3);
+             m->BitBtnWithColor1->click(); // the offer: fans, options, quotation
+         }},
+        {named("Frm_Detail_ZEK"), closeFan},
+        {named("Frm_Detail_ZEK"), closeFan},
+        {named("Frm_Options"),
+         [](QWidget* w) {
+             // Every option once: some are delivered apart.
+             w->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"))->click();
+             w->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor1"))->click();
+         }},
+        {named("Frm_Offert_a"),
+         [&](QWidget* w) {
+             auto* q = dynamic_cast<kv::quotation::TFrm_Offert_a*>(w);
+             ASSERT_TRUE(q);
+             EXPECT_FALSE(q->wwCheckBoxNS->isVisible());
+             ASSERT_TRUE(q->wwCheckBoxPEB->isVisible()); // language 2
+             q->wwRadioGroup1->setItemIndex(0);
+             q->wwCheckBoxPEB->setChecked(true);
+             q->wwCheckBoxLOT6->setChecked(true);
+             q->RadioButtonAvecGraphLOT6->setChecked(true);
+             QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+         }},
+        {[](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+         [&](QWidget* w) {
+             auto* d = qobject_cast<QFileDialog*>(w);
+             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+             ASSERT_TRUE(name && buttons);
+             name->setText(QFileInfo(pdf).absoluteFilePath().chopped(4));
+             buttons->button(QDialogButtonBox::Save)->click();
+         }},
+        {named("Frm_Main"), [](QWidget* w) { w->close(); }},
+    });
+    start.SpeedButton1000Click(start.Image1);
+    EXPECT_TRUE(s.failure.isEmpty()) << s.failure.toStdString() << " after " << s.seen.join(", ").toStdString();
+    EXPECT_TRUE(s.finished()) << s.seen.join(", ").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << s.seen.join(", ").toStdString() << p.messages.join("|").toStdString();
+    int pages = -1;
+    for (const QString& l : run("pdfinfo", {pdf}).split(u'\n'))
+        if (l.startsWith(QLatin1String("Pages:"))) pages = l.mid(6).trimmed().toInt();
+    // Two technical pages, the price and plan pages, the certificate, both Ecodesign pages.
+    EXPECT_EQ(pages, 7);
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.indexOf(QStringLiteral("TESSEL UNIT DV VARD 1000 VDI")), -1);
+    EXPECT_NE(QString(text).remove(u' ').indexOf(QStringLiteral("1/%1").arg(pages)), -1);
+    // The measured sound in French, with its value.
+    const QString label = p.dm().Text(QStringLiteral("txt00713"));
+    ASSERT_FALSE(label.isEmpty());
+    bool measured = false;
+    for (const QString& l : text.split(u'\n'))
+        if (l.contains(label) && l.trimmed().endsWith(QStringLiteral("dBA"))) measured = true;
+    EXPECT_TRUE(measured) << text.toStdString();
+    // The graph on the working-point page.
+    EXPECT_NE(run("pdfimages", {"-list", "-f", QString::number(pages), "-l", QString::number(pages), pdf}).indexOf("image"), -1);
+    // Both CSV lists.
+    const QString base = QFileInfo(pdf).absoluteFilePath().chopped(4);
+    EXPECT_TRUE(QFileInfo::exists(base + "_IdBase.csv"));
+    EXPECT_TRUE(QFileInfo::exists(base + "_IdOption.csv"));
+    EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
     EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
 }
 
