@@ -1,12 +1,14 @@
 // VENTRA ZDV: one repricing of the unit (the price lines with their total over the model's prix
 // rows, then the article code), as a zone move runs it; the reading of those rows from the
 // sample catalogue, which the configuration form does once per opening; a zone change over the
-// form's unit drawing (cached picture, prices, article code); and an activation of the form
-// with the restore of its choices.
+// form's unit drawing (cached picture, prices, article code); an activation of the form
+// with the restore of its choices; and one quotation PDF with every technical block, the
+// fire-bypass page, the coil section page and the PEB page.
 
 #include <CataloguePrices.h>
 #include <VentraZdvProfile.h>
 #include <ZdvForm.h>
+#include <ZdvImpressions.h>
 #include <ZdvRules.h>
 
 #include <KvTestTree.h>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -97,6 +100,32 @@ void BM_ActivationWithRestore(benchmark::State& state) {
     f.close();
 }
 BENCHMARK(BM_ActivationWithRestore)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationWithEveryPart(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("RIRA06");
+    ventrazdv::TFrm_Main f(dm);
+    f.show();
+    f.wwCheckBoxFireBP->click();
+    f.wwCheckBox1->click();
+    f.BitBtnBA->click();
+    f.wwRadioGroupVEX->clickItem(1);
+    f.wwRadioGroupSide[0]->clickItem(1);
+    f.wwRadioGroupT2TB2->clickItem(1);
+    f.wwCheckBoxKitMontage->setChecked(true);
+    f.wwRadioGroupClimate->clickItem(1);
+    f.wwRadioGroup8->clickItem(1);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        ventrazdv::TFrm_Impressions d(dm, f.documentInputs(), f.zdvChoices());
+        d.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        d.AllBox1.setFileName(dir.filePath(QStringLiteral("offer.pdf")));
+        d.AllBox1.setWantShow(false);
+        benchmark::DoNotOptimize(d.PrintOffreVTDVPDF(QStringLiteral("Offre de prix"), 0, true, false, false));
+    }
+    f.close();
+}
+BENCHMARK(BM_QuotationWithEveryPart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1265,7 +1265,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Mild climate')
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Cold climate');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Fire bypass');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximum airflow');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Airflow measurement available as an option.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Airflow measurement available as an option.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Cold climate version');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Fire position');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normal position');
@@ -1989,7 +1989,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Climat tempér
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Climat froid');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0822', 'By-pass incendie');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Débit maximal');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Mesure de débit disponible en option.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Mesure de débit disponible en option.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Version climat froid');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Position incendie');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Position normale');
@@ -2713,7 +2713,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Gematigd klima
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Koud klimaat');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Brandbypass');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximaal debiet');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Debietmeting optioneel verkrijgbaar.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Debietmeting optioneel verkrijgbaar.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Uitvoering koud klimaat');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Brandstand');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normale stand');
@@ -3437,7 +3437,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0820', 'Gemäßigtes K
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0821', 'Kaltes Klima');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0822', 'Brandschutz-Bypass');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0823', 'Maximaler Volumenstrom');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0825', '(**) Volumenstrommessung als Option erhältlich.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0825', 'Volumenstrommessung als Option erhältlich.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0826', 'Ausführung kaltes Klima');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0828', 'Brandfallstellung');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt0829', 'Normalstellung');

@@ -63,3 +63,199 @@ CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "M
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAZDV', '', 0, 'VENTRA_ZDV.pdf');
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAZDV', 'RIRA12', 2, 'RIRA12_fr.pdf');
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAZDV', 'RIRA05', 0, 'RIRA05.pdf');
+
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('VENTRADV', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRADV', 'Counterflow heat-recovery unit VENTRA ZDV with side connections, EC fans and filters.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRADV', 'Centrale de récupération à contre-courant VENTRA ZDV à raccordements latéraux, ventilateurs EC et filtres.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRADV', 'Tegenstroom-warmteterugwinunit VENTRA ZDV met zijaansluitingen, EC-ventilatoren en filters.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRADV', 'Gegenstrom-Wärmerückgewinnungsgerät VENTRA ZDV mit seitlichen Anschlüssen, EC-Ventilatoren und Filtern.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('VENTRADV_GF', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRADV_GF', 'Filters: ePM1 55 % on the supply side, ePM10 50 % on the extract side.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRADV_GF', 'Filtres : ePM1 55 % à la pulsion, ePM10 50 % à l''extraction.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRADV_GF', 'Filters: ePM1 55 % aan de toevoer, ePM10 50 % aan de afvoer.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRADV_GF', 'Filter: ePM1 55 % in der Zuluft, ePM10 50 % in der Abluft.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('CBHRvECO', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBHRvECO', 'Control box with constant-airflow control and weekly programme.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CBHRvECO', 'Coffret de régulation à débit constant avec programme hebdomadaire.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBHRvECO', 'Regelkast met constant-debietregeling en weekprogramma.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBHRvECO', 'Regelbox mit Konstantvolumenstromregelung und Wochenprogramm.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('ANTIFREEZECFAirflow', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Frost protection by modulation of the supply airflow.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Protection antigel par modulation du débit de pulsion.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Vorstbeveiliging door modulatie van het toevoerdebiet.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFAirflow', 'Frostschutz durch Modulation des Zuluftvolumenstroms.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('ANTIFREEZECFBypass', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Frost protection by modulation through the bypass.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Protection antigel par modulation via le by-pass.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Vorstbeveiliging door modulatie via de bypass.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ANTIFREEZECFBypass', 'Frostschutz durch Modulation über den Bypass.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('CTm', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CTm', 'Motorised dampers on the connections.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CTm', 'Clapets motorisés sur les raccordements.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CTm', 'Gemotoriseerde kleppen op de aansluitingen.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CTm', 'Motorisierte Klappen an den Anschlüssen.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('FIREBYPASS1', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('FIREBYPASS1', 'Line 1 of the fire-bypass description.
+Line 2 of the fire-bypass description.
+Line 3 of the fire-bypass description.
+Line 4 of the fire-bypass description.
+Line 5 of the fire-bypass description.
+Line 6 of the fire-bypass description.
+Line 7 of the fire-bypass description.
+Line 8 of the fire-bypass description.
+Line 9 of the fire-bypass description.
+Line 10 of the fire-bypass description.
+Line 11 of the fire-bypass description.
+Line 12 of the fire-bypass description.
+Line 13 of the fire-bypass description.
+Line 14 of the fire-bypass description.
+Line 15 of the fire-bypass description.
+Line 16 of the fire-bypass description.
+Line 17 of the fire-bypass description.
+Line 18 of the fire-bypass description.
+Line 19 of the fire-bypass description.
+Line 20 of the fire-bypass description.
+Line 21 of the fire-bypass description.
+Line 22 of the fire-bypass description.
+Line 23 of the fire-bypass description.
+Line 24 of the fire-bypass description.
+Line 25 of the fire-bypass description.
+Line 26 of the fire-bypass description.
+Line 27 of the fire-bypass description.
+Line 28 of the fire-bypass description.
+Line 29 of the fire-bypass description.
+Line 30 of the fire-bypass description.
+Line 31 of the fire-bypass description.
+Line 32 of the fire-bypass description.
+Line 33 of the fire-bypass description.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('FIREBYPASS1', 'Ligne 1 de la description du by-pass incendie.
+Ligne 2 de la description du by-pass incendie.
+Ligne 3 de la description du by-pass incendie.
+Ligne 4 de la description du by-pass incendie.
+Ligne 5 de la description du by-pass incendie.
+Ligne 6 de la description du by-pass incendie.
+Ligne 7 de la description du by-pass incendie.
+Ligne 8 de la description du by-pass incendie.
+Ligne 9 de la description du by-pass incendie.
+Ligne 10 de la description du by-pass incendie.
+Ligne 11 de la description du by-pass incendie.
+Ligne 12 de la description du by-pass incendie.
+Ligne 13 de la description du by-pass incendie.
+Ligne 14 de la description du by-pass incendie.
+Ligne 15 de la description du by-pass incendie.
+Ligne 16 de la description du by-pass incendie.
+Ligne 17 de la description du by-pass incendie.
+Ligne 18 de la description du by-pass incendie.
+Ligne 19 de la description du by-pass incendie.
+Ligne 20 de la description du by-pass incendie.
+Ligne 21 de la description du by-pass incendie.
+Ligne 22 de la description du by-pass incendie.
+Ligne 23 de la description du by-pass incendie.
+Ligne 24 de la description du by-pass incendie.
+Ligne 25 de la description du by-pass incendie.
+Ligne 26 de la description du by-pass incendie.
+Ligne 27 de la description du by-pass incendie.
+Ligne 28 de la description du by-pass incendie.
+Ligne 29 de la description du by-pass incendie.
+Ligne 30 de la description du by-pass incendie.
+Ligne 31 de la description du by-pass incendie.
+Ligne 32 de la description du by-pass incendie.
+Ligne 33 de la description du by-pass incendie.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('FIREBYPASS1', 'Regel 1 van de beschrijving van de brandbypass.
+Regel 2 van de beschrijving van de brandbypass.
+Regel 3 van de beschrijving van de brandbypass.
+Regel 4 van de beschrijving van de brandbypass.
+Regel 5 van de beschrijving van de brandbypass.
+Regel 6 van de beschrijving van de brandbypass.
+Regel 7 van de beschrijving van de brandbypass.
+Regel 8 van de beschrijving van de brandbypass.
+Regel 9 van de beschrijving van de brandbypass.
+Regel 10 van de beschrijving van de brandbypass.
+Regel 11 van de beschrijving van de brandbypass.
+Regel 12 van de beschrijving van de brandbypass.
+Regel 13 van de beschrijving van de brandbypass.
+Regel 14 van de beschrijving van de brandbypass.
+Regel 15 van de beschrijving van de brandbypass.
+Regel 16 van de beschrijving van de brandbypass.
+Regel 17 van de beschrijving van de brandbypass.
+Regel 18 van de beschrijving van de brandbypass.
+Regel 19 van de beschrijving van de brandbypass.
+Regel 20 van de beschrijving van de brandbypass.
+Regel 21 van de beschrijving van de brandbypass.
+Regel 22 van de beschrijving van de brandbypass.
+Regel 23 van de beschrijving van de brandbypass.
+Regel 24 van de beschrijving van de brandbypass.
+Regel 25 van de beschrijving van de brandbypass.
+Regel 26 van de beschrijving van de brandbypass.
+Regel 27 van de beschrijving van de brandbypass.
+Regel 28 van de beschrijving van de brandbypass.
+Regel 29 van de beschrijving van de brandbypass.
+Regel 30 van de beschrijving van de brandbypass.
+Regel 31 van de beschrijving van de brandbypass.
+Regel 32 van de beschrijving van de brandbypass.
+Regel 33 van de beschrijving van de brandbypass.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('FIREBYPASS1', 'Zeile 1 der Beschreibung des Brandbypasses.
+Zeile 2 der Beschreibung des Brandbypasses.
+Zeile 3 der Beschreibung des Brandbypasses.
+Zeile 4 der Beschreibung des Brandbypasses.
+Zeile 5 der Beschreibung des Brandbypasses.
+Zeile 6 der Beschreibung des Brandbypasses.
+Zeile 7 der Beschreibung des Brandbypasses.
+Zeile 8 der Beschreibung des Brandbypasses.
+Zeile 9 der Beschreibung des Brandbypasses.
+Zeile 10 der Beschreibung des Brandbypasses.
+Zeile 11 der Beschreibung des Brandbypasses.
+Zeile 12 der Beschreibung des Brandbypasses.
+Zeile 13 der Beschreibung des Brandbypasses.
+Zeile 14 der Beschreibung des Brandbypasses.
+Zeile 15 der Beschreibung des Brandbypasses.
+Zeile 16 der Beschreibung des Brandbypasses.
+Zeile 17 der Beschreibung des Brandbypasses.
+Zeile 18 der Beschreibung des Brandbypasses.
+Zeile 19 der Beschreibung des Brandbypasses.
+Zeile 20 der Beschreibung des Brandbypasses.
+Zeile 21 der Beschreibung des Brandbypasses.
+Zeile 22 der Beschreibung des Brandbypasses.
+Zeile 23 der Beschreibung des Brandbypasses.
+Zeile 24 der Beschreibung des Brandbypasses.
+Zeile 25 der Beschreibung des Brandbypasses.
+Zeile 26 der Beschreibung des Brandbypasses.
+Zeile 27 der Beschreibung des Brandbypasses.
+Zeile 28 der Beschreibung des Brandbypasses.
+Zeile 29 der Beschreibung des Brandbypasses.
+Zeile 30 der Beschreibung des Brandbypasses.
+Zeile 31 der Beschreibung des Brandbypasses.
+Zeile 32 der Beschreibung des Brandbypasses.
+Zeile 33 der Beschreibung des Brandbypasses.');
+INSERT INTO "description00" ("MODEL", "VENTRAZDV") VALUES ('FIREBYPASS2', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('FIREBYPASS2', 'The section opens on a fire alarm.
+
+It closes again when the alarm ends.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('FIREBYPASS2', 'La section s''ouvre sur alarme incendie.
+
+Elle se referme à la fin de l''alarme.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('FIREBYPASS2', 'De sectie opent bij brandalarm.
+
+Ze sluit weer na het alarm.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('FIREBYPASS2', 'Die Sektion öffnet bei Brandalarm.
+
+Sie schließt nach dem Alarm wieder.');
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'HR';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'KWin';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'KWout';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'HR_NVr';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'VENTRA_preGF';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'COLDCLIMATE';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'KitAssembly';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'T2_TB2';
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'HR_BAextZEK6';
+
+-- Circular connections of the VENTRA ZDV sizes.
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "dia") VALUES ('VENTRAZDV', 'RIRA05', 'ERtl', 'E0500', 315);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "dia") VALUES ('VENTRAZDV', 'RIRA06', 'ERtl', 'E0600', 400);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "dia") VALUES ('VENTRAZDV', 'RIRA08', 'ERtl', 'E0800', 400);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "dia") VALUES ('VENTRAZDV', 'RIRA10', 'ERtl', 'E1000', 400);

@@ -65,6 +65,18 @@ QString CatalogueImpressions::TensionKW() const {
     return inputs.choices.postHeating == 3 ? QStringLiteral("230") : QStringLiteral("400");
 }
 
+void CatalogueImpressions::setUpFor(const quotation::DocumentJob& job, QString& error) {
+    if (job.channel == quotation::DocumentJob::Channel::Printer) {
+        AllBox1.setChannel(PdfKit::Channel::Printer);
+        AllBox1.setPrinterName(job.printerName);
+    } else {
+        AllBox1.setChannel(PdfKit::Channel::Pdf);
+        AllBox1.setFileName(job.fileName);
+        AllBox1.setWantShow(job.wantShow);
+    }
+    onFailure = [&error](const QString& text) { error = text; };
+}
+
 bool CatalogueImpressions::ficheTechnique() const { return m_nochoix == kFicheTechnique; }
 
 // ---------------------------------------------------------------------------------------
@@ -155,13 +167,107 @@ bool CatalogueImpressions::runJob(const QString& choix, int nochoix, const std::
     return true;
 }
 
-void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix, const QString& key) {
+void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix, const QString& key, int k) {
     const int n = int(m_doc.DescriptionLines(key).size());
-    if ((n + 1) * 8 + Ligne + 16 >= LigneMax) NouvellePagePDF(choix, nochoix);
+    if ((n + k) * 8 + Ligne + 16 >= LigneMax) NouvellePagePDF(choix, nochoix);
 }
 
 void CatalogueImpressions::breakFor(const QString& choix, int nochoix, int height) {
     if (Ligne + height >= LigneMax) NouvellePagePDF(choix, nochoix);
+}
+
+// ---------------------------------------------------------------------------------------
+// Shared parts of the documents
+
+void CatalogueImpressions::PrintPricePart(const QString& choix, int nochoix) {
+    if (nochoix != kBonCommande) kit().newPage(); // the technical part wrote its own footer line
+    NoPage += 1;
+    Ligne = PosY = 10;
+    PrintEntetePDF(choix, Ligne);
+    PrintUnitSchemaPDF(Ligne);
+    PrintProductionPDF(Ligne);
+    if (!m_dm.S.CodeBarreQC.isEmpty()) PrintBarCodeQCPDF(Ligne);
+    const int rows = doc::CountCodes(detail());
+    breakFor(choix, nochoix, 8 * rows + 30);
+    PrintDetailPrixPDF(Ligne, rows);
+    const qsizetype len = AccessoiresListe(m_dm.S).size();
+    const int b = doc::CountWithQuantity(AccessoiresBase(m_dm.S), len);
+    if (b > 0) {
+        breakFor(choix, nochoix, 8 * b + 30);
+        PrintOptionsPDF(Ligne, b, QStringLiteral("base"));
+    }
+    breakFor(choix, nochoix, 48);
+    PrintPrixPDF(Ligne);
+    const int o = doc::CountWithQuantity(AccessoiresOption(m_dm.S), len);
+    if (o > 0) {
+        breakFor(choix, nochoix, 8 * o + 30);
+        PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
+    }
+    if (CheckIRSinOption()) {
+        breakFor(choix, nochoix, 80);
+        PrintDetailIRS(Ligne);
+    }
+    PrintAddressLine();
+    PrintNoticeLines();
+}
+
+int CatalogueImpressions::PricePartPages(int nochoix) {
+    if (nochoix != kOffre && nochoix != kFicheTechnique && nochoix != kBonCommande) return 0;
+    const int r = doc::CountCodes(GridCells(m_cat.S.StringGridDetail, kDetailRows));
+    int h = 144 + (r + 2) / 3 * 8 + 14;
+    if (!m_dm.S.CodeBarreQC.isEmpty()) h += 38;
+    h += r * 8 + 24;
+    const qsizetype len = AccessoiresListe(m_dm.S).size();
+    const int b = doc::CountWithQuantity(AccessoiresBase(m_dm.S), len);
+    if (b > 0) h += b * 8 + 24;
+    h += 52;
+    const int o = doc::CountWithQuantity(AccessoiresOption(m_dm.S), len);
+    if (o > 0) h += o * 8 + 24;
+    if (CheckIRSinOption()) h += 114;
+    return (h + 559) / 560;
+}
+
+void CatalogueImpressions::PrintCoilSectionPart(const QString& choix, int nochoix) {
+    kit().setOrientation(QPageLayout::Portrait);
+    kit().newPage();
+    NoPage += 1;
+    Ligne = PosY = 10;
+    PrintBAextEntetePDF(choix, Ligne);
+    PrintBAextSchemaPDF(Ligne);
+    PrintBAextProductionPDF(Ligne);
+    PrintBAextDescriptionPDF(Ligne);
+    PrintBAextERSRPDF(Ligne);
+    PrintBAextVEXPDF(Ligne);
+    PrintBAextMSPDF(Ligne);
+    PrintBAextDetailPrixPDF(Ligne, doc::CountCodes(coilGrid()));
+    if (nochoix != kFicheTechnique) PrintBAextPrixPDF(Ligne);
+    PrintAddressLine();
+}
+
+// The filter section's page: the coil page's order with the filter block after the description.
+void CatalogueImpressions::PrintFilterSectionPart(const QString& choix, int nochoix) {
+    kit().setOrientation(QPageLayout::Portrait);
+    kit().newPage();
+    NoPage += 1;
+    Ligne = PosY = 10;
+    PrintGFextEntetePDF(choix, Ligne);
+    PrintGFextSchemaPDF(Ligne);
+    PrintGFextProductionPDF(Ligne);
+    PrintGFextDescriptionPDF(Ligne);
+    PrintGFextFiltrePDF(Ligne);
+    PrintGFextERSRPDF(Ligne);
+    PrintGFextVEXPDF(Ligne);
+    PrintGFextMSPDF(Ligne);
+    PrintGFextDetailPrixPDF(Ligne, doc::CountCodes(filterGrid()));
+    if (nochoix != kFicheTechnique) PrintGFextPrixPDF(Ligne);
+    PrintAddressLine();
+}
+
+void CatalogueImpressions::PrintPebPart() {
+    kit().setOrientation(QPageLayout::Portrait);
+    kit().newPage();
+    Ligne = PosY = 10; // the certificate page has no number
+    PrintCertificatPEBPDF(Ligne);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -221,6 +327,17 @@ void CatalogueImpressions::PrintNoticeLines() {
 void CatalogueImpressions::PrintTitledPDF(const QString& title, const QString& key, int start) {
     auto c = ctx();
     doc::PrintTitledDescriptionTextPDF(c, title, key, start);
+}
+
+void CatalogueImpressions::PrintAntigelDisclaimerPDF(int start) {
+    kit().setFont(PdfFont{});
+    PrintTitledPDF(T(QStringLiteral("txt0794")), keys().antifreezeDisabled, start);
+}
+
+void CatalogueImpressions::PrintT2TB2PDF(int start, int /*nochoix*/) {
+    kit().setFont(PdfFont{});
+    PrintTitledPDF(T(QStringLiteral("txt0875")) + QStringLiteral(" ") + T(QStringLiteral("txt0877")), QStringLiteral("T2_TB2"),
+                   start);
 }
 
 void CatalogueImpressions::PrintDescriptionPDF(int start) {
@@ -335,23 +452,27 @@ void CatalogueImpressions::PrintERSRHRdPDF(int start) {
     const bool any = sing(iRSingERtl).sing == QLatin1String("ERtl") || sing(iRSingERbl).sing == QLatin1String("ERbl") ||
                      sing(iRSingERtr).sing == QLatin1String("ERtr") || sing(iRSingERbr).sing == QLatin1String("ERbr");
     if (!any) return;
+    PrintCircularLinePDF(start, sing(iRSingERtl).DIA, sing(iRSingERbl).DIA);
+}
+
+void CatalogueImpressions::PrintCircularLinePDF(int start, const QString& erDiameter, const QString& srDiameter) {
     auto c = ctx();
     doc::DocPen p(c);
     p.PosBloc() = start;
     p.frame(30, start, 450, start + 14);
     p.font(8, true);
     p.text(35, start + 4,
-           T(QStringLiteral("txt0347")) + QStringLiteral(" - ER ") + QChar(0x00F8) + u' ' + sing(iRSingERtl).DIA +
-               QStringLiteral(" mm"));
+           T(QStringLiteral("txt0347")) + QStringLiteral(" - ER ") + QChar(0x00F8) + u' ' + erDiameter + QStringLiteral(" mm"));
     p.text(215, start + 4,
-           T(QStringLiteral("txt0348")) + QStringLiteral(" - SR ") + QChar(0x00F8) + u' ' + sing(iRSingERbl).DIA +
-               QStringLiteral(" mm"));
+           T(QStringLiteral("txt0348")) + QStringLiteral(" - SR ") + QChar(0x00F8) + u' ' + srDiameter + QStringLiteral(" mm"));
     p.font(8);
     p.PosCourante() = p.PosBloc() = start + 18;
 }
 
-namespace {
-void oneLine(doc::DocPen& p, int start, const QString& text) {
+void CatalogueImpressions::PrintFramedLinePDF(int start, const QString& text) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    p.font(8);
     p.PosBloc() = start;
     p.frame(30, start, 450, start + 14);
     p.font(8, true);
@@ -359,33 +480,24 @@ void oneLine(doc::DocPen& p, int start, const QString& text) {
     p.font(8);
     p.PosCourante() = p.PosBloc() = start + 18;
 }
-} // namespace
 
 void CatalogueImpressions::PrintSlipClampHRdPDF(int start) {
     const RotaryChoices& ch = inputs.choices;
     const bool sc = ch.duct == 1 && std::any_of(ch.side.begin(), ch.side.end(), [](int i) { return i >= 0 && i < 4; });
     if (!sc) return;
-    auto c = ctx();
-    doc::DocPen p(c);
-    p.font(8);
-    oneLine(p, start, T(QStringLiteral("txt0791")) + keys().slipClampSuffix);
+    PrintFramedLinePDF(start, T(QStringLiteral("txt0791")) + keys().slipClampSuffix);
 }
 
 void CatalogueImpressions::PrintMSHRdPDF(int start) {
     const bool ms = !sing(iRSingMStl).sing.isEmpty() || !sing(iRSingMStr).sing.isEmpty() ||
                     !sing(iRSingMSbl).sing.isEmpty() || !sing(iRSingMSbr).sing.isEmpty();
     if (!ms) return;
-    auto c = ctx();
-    doc::DocPen p(c);
-    p.font(8);
-    oneLine(p, start, T(QStringLiteral("txt0650")) + QStringLiteral(" - MS"));
+    PrintFramedLinePDF(start, T(QStringLiteral("txt0650")) + QStringLiteral(" - MS"));
 }
 
 void CatalogueImpressions::PrintVEXBAHRdPDF(int start) {
     if (inputs.choices.mounting != 1) return;
-    auto c = ctx();
-    doc::DocPen p(c);
-    oneLine(p, start, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
+    PrintFramedLinePDF(start, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
 }
 
 void CatalogueImpressions::PrintKitMontagePDF(int start, int /*nochoix*/) {
@@ -474,18 +586,29 @@ void CatalogueImpressions::PrintSchemaVTKMPDF(int start) {
     Ligne = PosY = start + 144;
 }
 
-void CatalogueImpressions::PrintCotesPoidsPDF(int start) {
+CatalogueImpressions::SchemaNumbers CatalogueImpressions::schemaNumbers() const {
     const RotaryChoices& ch = inputs.choices;
+    SchemaNumbers n;
+    n.left1 = sideNumber(ch, kSideTL);
+    n.left2 = sideNumber(ch, kSideBL);
+    n.body = unitNumber(ch);
+    n.roof = ch.mounting == 1 ? ch.base + 999 : -1;
+    n.right1 = sideNumber(ch, kSideTR);
+    n.right2 = sideNumber(ch, kSideBR);
+    return n;
+}
+
+QString CatalogueImpressions::bodyLengthText(double mm) const { return floatToStrFixed(mm, 6, 0) + QStringLiteral(" mm"); }
+
+void CatalogueImpressions::PrintCotesPoidsPDF(int start) {
     const auto& im = inputs.image;
     const QString& m = m_dm.S.ModeleHR;
     auto& dm = m_doc.dm();
-    const int pav = sideNumber(ch, kSideTL), aaf = sideNumber(ch, kSideBL), paf = sideNumber(ch, kSideBR),
-              aav = sideNumber(ch, kSideTR);
-    const int body = unitNumber(ch);
-    const int roof = ch.mounting == 1 ? ch.base + 999 : -1;
-    const double leftLong = doc::GetTaille(dm, m, pav, aaf), leftKg = doc::GetPoids(dm, m, pav, aaf, -1);
-    const double bodyLong = doc::GetTaille(dm, m, body, body), bodyKg = doc::GetPoids(dm, m, body, roof, -1);
-    const double rightLong = doc::GetTaille(dm, m, aav, paf), rightKg = doc::GetPoids(dm, m, aav, paf, -1);
+    const SchemaNumbers n = schemaNumbers();
+    const double leftLong = doc::GetTaille(dm, m, n.left1, n.left2), leftKg = doc::GetPoids(dm, m, n.left1, n.left2, -1);
+    const double bodyLong = doc::GetTaille(dm, m, n.body, n.body), bodyKg = doc::GetPoids(dm, m, n.body, n.roof, -1);
+    const double rightLong = doc::GetTaille(dm, m, n.right1, n.right2),
+                 rightKg = doc::GetPoids(dm, m, n.right1, n.right2, -1);
     auto c = ctx();
     doc::DocPen p(c);
     PdfFont f;
@@ -500,8 +623,9 @@ void CatalogueImpressions::PrintCotesPoidsPDF(int start) {
             p.textBox(130 + s, start + 3, 170 + s, start + 4, floatToStrFixed(kg, 6, 1) + QStringLiteral(" kg"),
                       HAlign::Center, VAlign::Top);
         if (always || mm != 0)
-            p.textBox(130 + s, start + 132, 170 + s, start + 133, floatToStrFixed(mm, 6, 0) + QStringLiteral(" mm"),
-                      HAlign::Center, VAlign::Top);
+            p.textBox(130 + s, start + 132, 170 + s, start + 133,
+                      always ? bodyLengthText(mm) : floatToStrFixed(mm, 6, 0) + QStringLiteral(" mm"), HAlign::Center,
+                      VAlign::Top);
     };
     column(sL, leftKg, leftLong, false);
     column(sB, bodyKg, bodyLong, true);
@@ -515,12 +639,13 @@ void CatalogueImpressions::PrintSchemaLateralVTKMPDF(int start) {
     PosY = y;
     p.frame(30, y, 450, y + 185);
     auto view = [&](const QString& gd, double x) {
-        const SideViewLayers l = sideViewLayers(inputs.choices, gd);
+        const SideViewLayers l = documentSideView(gd);
         const QStringList files = layerFiles(m_dm, {l.names.begin(), l.names.end()});
         if (files.value(0).isEmpty()) m_doc.picture(m_doc.DrawingFile(l.names[0] + QStringLiteral(".wmf")), 0, 0, 0, 0, false);
-        // Each layer at its own size from the side layer's origin, the whole by 1 / 3.5.
+        // Each layer at its own size from the side layer's origin, the whole scaled down by the
+        // drawings' pixels per layout unit.
         if (QPainter* painter = kit().painter())
-            drawLayers(*painter, files, QPointF(p.X(x), p.Y(y + 15)), double(EchelleX) / 3.5);
+            drawLayers(*painter, files, QPointF(p.X(x), p.Y(y + 15)), double(EchelleX) / sideViewDivisor());
     };
     view(QStringLiteral("D"), 35);
     view(QStringLiteral("G"), 235);

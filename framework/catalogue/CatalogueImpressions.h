@@ -22,6 +22,7 @@
 #include <DocBlocks.h>
 #include <DocSession.h>
 #include <PdfKit.h>
+#include <QuotationHost.h>
 
 #include <QString>
 #include <array>
@@ -66,6 +67,8 @@ public:
     PdfKit AllBox1;
     CatalogueDocInputs inputs;
     std::function<void(const QString&)> onFailure;
+    // The kit pointed at the quotation form's printer or PDF file, failures into `error`.
+    void setUpFor(const quotation::DocumentJob& job, QString& error);
 
     static constexpr int kOffre = 0, kFicheTechnique = 1, kBonCommande = 2;
     static constexpr int LigneMax = doc::kLigneMax;
@@ -99,9 +102,21 @@ public:
     void PrintAlimentationPDF(int start);
     void PrintSchemaVTKMPDF(int start);
     void PrintCotesPoidsPDF(int start);
+    // The drawing numbers of the schema's weights and lengths: the left section's two
+    // connections, the body, the outdoor roof (-1 indoors) and the right section's two.
+    struct SchemaNumbers {
+        int left1 = -1, left2 = -1, body = -1, roof = -1, right1 = -1, right2 = -1;
+    };
+    virtual SchemaNumbers schemaNumbers() const;
+    // The body's length under the schema.
+    virtual QString bodyLengthText(double mm) const;
     void PrintSchemaLateralVTKMPDF(int start);
     // A titled description block (frame, bold title, the key's kept lines).
     void PrintTitledPDF(const QString& title, const QString& key, int start);
+    // The antifreeze disclaimer (the profile's key, title "txt0794") and the insulation class
+    // ("T2_TB2", titles "txt0875" and "txt0877").
+    void PrintAntigelDisclaimerPDF(int start);
+    void PrintT2TB2PDF(int start, int nochoix);
 
     // --- price part ---
     void PrintProductionPDF(int start);
@@ -153,16 +168,44 @@ public:
     // The sum of HAUT of the model's rows of one drawing number.
     float GetTailleHAUT(int nodessin);
     // Electric heaters of the configuration (0 or 1) and the supply voltage filter.
-    int NbreKW() const;
-    QString TensionKW() const;
+    virtual int NbreKW() const;
+    virtual QString TensionKW() const;
 
     doc::DocSession& session() { return m_doc; }
 
 protected:
+    // The parts every range's document shares, in the range driver's order:
+    // the price part (a page of its own after a technical part; the order form begins with it):
+    // header, unit schema, production, bar code, price detail, unit accessories, price
+    // summary, separate accessories and IRS, each after its fit test, then the footer line and
+    // the notes;
+    void PrintPricePart(const QString& choix, int nochoix);
+    // the external coil (or filter) section page: header, schema, production, description,
+    // circular connections, outdoor line, sleeves, price detail and, but on the technical
+    // sheet, the price summary;
+    void PrintCoilSectionPart(const QString& choix, int nochoix);
+    void PrintFilterSectionPart(const QString& choix, int nochoix);
+    // the certificate page (portrait, no header, the page counter unchanged).
+    void PrintPebPart();
+    // The unit schema of the price part (and of a range's first page).
+    virtual void PrintUnitSchemaPDF(int start) { PrintSchemaVTKMPDF(start); }
+
+    // The price part's pages of the estimate (the order form's whole document).
+    int PricePartPages(int nochoix);
+    // The side views of the schema page: a side's layers and the drawings' pixels per layout unit.
+    virtual SideViewLayers documentSideView(const QString& gd) const { return sideViewLayers(inputs.choices, gd); }
+    virtual double sideViewDivisor() const { return 3.5; }
+    // The heaters the supply and production texts name.
+    virtual doc::HeaterCount heaters() const;
+    // A framed one-line block (30 .. 450, 14 high, bold text at 35); Ligne moves 18 down.
+    void PrintFramedLinePDF(int start, const QString& text);
+    // The circular connections' line: ER with its diameter at 35, SR with its own at 215.
+    void PrintCircularLinePDF(int start, const QString& erDiameter, const QString& srDiameter);
+
     // One job: the counting pass (the headers' real total), then the drawing on AllBox1.
     bool runJob(const QString& choix, int nochoix, const std::function<void()>& layout);
-    // A new page first when the block of `key` (its kept lines) would reach LigneMax.
-    void breakForDescription(const QString& choix, int nochoix, const QString& key);
+    // A new page first when the block of `key` (its kept lines + k) would reach LigneMax.
+    void breakForDescription(const QString& choix, int nochoix, const QString& key, int k = 1);
     // A new page first when Ligne + height reaches LigneMax.
     void breakFor(const QString& choix, int nochoix, int height);
     bool ficheTechnique() const;
@@ -196,7 +239,6 @@ private:
     void snapshot();
     doc::PriceView priceView() const;
     doc::HeaderValues headerValues();
-    doc::HeaterCount heaters() const;
     doc::SupplyRecord supply();
     QVector<doc::IrsRow> irs();
 

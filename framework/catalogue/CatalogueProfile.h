@@ -51,6 +51,7 @@ struct CatalogueDocKeys {
     QString heaterOut = QStringLiteral("KWout"), heaterIn = QStringLiteral("KWin");
     QString slipClampSuffix = QStringLiteral(" - SC20");
     QString antifreezeDisabled = QStringLiteral("ANTIFREEZEKMDisabled");
+    QString damper = QStringLiteral("CTm"); // the damper description of the plate ranges
     // Air-stream labels of the unit schema with hand Right: left top, left bottom, right top,
     // right bottom (hand Left exchanges the two sides).
     QString schemaLabels[4] = {QStringLiteral("txt0511"), QStringLiteral("txt0508"), QStringLiteral("txt0509"),

@@ -99,6 +99,21 @@ QStringList DocSession::DescriptionLines(const QString& key)
     return out;
 }
 
+QStringList DocSession::DescriptionLines(const QString& key, double widthFactor)
+{
+    if (widthFactor == 1.0) return DescriptionLines(key);
+    QStringList out;
+    if (!DescriptionExists(key)) return out;
+    QString text = m_dm.TblDescription1().asString(QStringLiteral("LANGUE"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    if (text.isEmpty()) return out;
+    const QStringList memo = PdfKit::wrapText(text, m_wrapWidth * widthFactor, m_wrapFont);
+    for (int i = 0; i < memo.size() && i < kNbreLignesMemo; ++i)
+        if (!memo[i].trimmed().isEmpty()) out << memo[i];
+    return out;
+}
+
 int DocSession::DescriptionLinesToFirstEmpty(const QString& key)
 {
     const QStringList memo = DescriptionMemo(key);

@@ -58,6 +58,8 @@ public:
     QStringList DescriptionMemo(const QString& key);
     // The non-empty lines among the first 30 (what the blocks print).
     QStringList DescriptionLines(const QString& key);
+    // The kept lines of a description wrapped to a part of the usual width (a narrower memo).
+    QStringList DescriptionLines(const QString& key, double widthFactor);
     // Lines from the top down to the first empty one, at most 30.
     int DescriptionLinesToFirstEmpty(const QString& key);
     bool DescriptionExists(const QString& key);

@@ -226,7 +226,8 @@ void QuotationFormBase::FormCreate()
     QStringList problems;
     const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design, profile_.pebEveryLanguage);
     wwCheckBoxPEB->setVisible(p.pebVisible);
-    wwCheckBoxPEB->setChecked(p.pebChecked);
+    wwCheckBoxPEB->setChecked(p.pebChecked && !(profile_.pebOffForPartnerBrand &&
+                                                dm_.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO")));
     wwCheckBoxLOT6->setChecked(p.lot6Checked);
     RadioButtonAvecGraphLOT6->setEnabled(p.graphEnabled);
     if (p.graphSelected) RadioButtonAvecGraphLOT6->setChecked(true);

@@ -38,6 +38,8 @@ struct QuotationProfile {
     bool pebBox = true;
     // The PEB box shown for every user language (else only for languages 2 and 3).
     bool pebEveryLanguage = false;
+    // The PEB box unticked under the partner brand "ZOLVAK.ICO" too (as under "BRAMSEL.ICO").
+    bool pebOffForPartnerBrand = false;
     // The with/without graph panel of the Ecodesign option; false: never shown.
     bool graphPanel = true;
     // The price-detail group "Détail"; false: hidden, the flag restored from the last offer is

@@ -40,6 +40,12 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     // Under the partner brand the base CSV list carries its mounting kit.
     c.csvKitLine = {QStringLiteral("ZOLVAK.ICO"), QStringLiteral("883729"), QStringLiteral("Kit perso ZOLVAK (DV)"),
                     QStringLiteral("1")};
+    // The documents' description keys.
+    c.docKeys.unitDescription = QStringLiteral("VENTRADV");
+    c.docKeys.controlBox = QStringLiteral("CBHRvECO");
+    c.docKeys.filter = QStringLiteral("VENTRADV_GF");
+    c.docKeys.antifreezeDisabled = QStringLiteral("ANTIFREEZECFDisabled");
+    c.docKeys.damper = QStringLiteral("CTm");
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;
@@ -55,6 +61,9 @@ kv::CatalogueProfile ventraZdvCatalogue() {
         m.fanItem1Code = otherFanMaker(s.model);
         m.bramselCaption = QString::number(s.bramselAirflow);
         m.zolvakCaption = QString::number(s.zolvakAirflow);
+        // The coil section's circular ends: 315 mm on RIRA04 and RIRA05, 400 mm on the other
+        // small sizes, none on the larger ones.
+        if (s.small) m.sectionErDiameter = s.model == QLatin1String("RIRA04") || s.model == QLatin1String("RIRA05") ? 315 : 400;
         c.models.push_back(m);
     }
     return c;

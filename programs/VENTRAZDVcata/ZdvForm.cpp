@@ -1,5 +1,7 @@
 #include "ZdvForm.h"
 
+#include "ZdvQuotation.h"
+
 #include "VentraZdvProfile.h"
 
 #include <CataloguePrices.h>
@@ -19,6 +21,8 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
                                QStringLiteral("Pré-chauffage (Electrique 230V)"), QStringLiteral("Modulation de débit"),
                                QStringLiteral("Modulation via by-pass")},
                               parent) {
+    // The quotation button opens this range's quotation forms with its document.
+    openQuotation = [this](kv::CatalogueConfigForm&, double total) { openZdvQuotation(*this, total); };
     // The five antifreeze choices take the room of the left column; fan maker and climate
     // stand side by side below them, the pre-filter and the fire bypass beside the kit.
     wwRadioGroup1->setGeometry(10, 225, 185, 100);

@@ -65,6 +65,16 @@ int unitNumber(const ZdvChoices& c, int base) {
     return n;
 }
 
+int schemaBodyNumber(const ZdvChoices& c, int base) {
+    int n = base + (c.hand == 1 ? 12 : 0);
+    if (c.fan != 0 && c.fan != 1) return n;
+    if (c.fan == 0) n += 6;
+    if (c.prefilter) n += 1;
+    static constexpr int post[4] = {0, 4, 2, 32};
+    if (c.postHeating >= 0 && c.postHeating <= 3) n += post[c.postHeating];
+    return n;
+}
+
 bool ecacCase(const ZdvChoices& c, int group) {
     if (group == kAAF) return c.hand == 1 && (c.bar == 5 || c.gfr == 5);
     if (group == kPAF) return c.hand == 0 && (c.bal == 5 || c.gfl == 5);

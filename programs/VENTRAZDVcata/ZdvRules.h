@@ -205,6 +205,11 @@ int heaterCount(int antifreeze, int postHeating);
 QString heaterVoltage(int antifreeze, int postHeating);
 QString heaterSuffix(int antifreeze, int postHeating, const QString& brandIcon);
 
+// The body's drawing number of the documents' weights and lengths: base + 12 left + 6 fan
+// item 0 (item 1: 0; another fan item adds neither the pre-filter nor the post-heating)
+// + 1 pre-filter + 4 / 2 / 32 post-heater. Unlike the price key it leaves out the pre-heater.
+int schemaBodyNumber(const ZdvChoices& c, int base);
+
 // The empty calculation hooks of the form: nothing is calculated, they return 0.
 double CalculPDCAirNeuf(bool pourLot6);
 double CalculPDCAirVicie(bool pourLot6);

@@ -106,6 +106,8 @@ def languages_sql(keys_rows, new_rows):
                 text = ""  # language 5 holds the project's own texts only; the others fall back
             if lid == 3 and key == "txt0052":
                 text = ""  # a gap on purpose: language 3 shows the language-1 text
+            if key == "txt0825" and text.startswith("(**) "):
+                text = text[5:]  # the documents print the "(**)" marker in front of the note themselves
             rows.append((key, text))
         sql += inserts(t, ["NOTXT", "LANGUE"], rows)
     return sql

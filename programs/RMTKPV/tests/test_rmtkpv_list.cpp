@@ -342,3 +342,26 @@ TEST(RmtkpvEcList, PagingAfterTheReturnKeepsThePosition)
     l.form->BitBtn7Click();
     EXPECT_EQ(l.shown(), before);
 }
+
+TEST(RmtkpvEcList, ARefillReadsTheFanTableAgainAfterAnEdit)
+{
+    // The list keeps the rows it read between keystrokes; a row edited and posted on the fan
+    // table reloads it, and the next refill shows the new figures.
+    EcList l;
+    l.type(l.form->Edit1, "2000");
+    l.type(l.form->Edit2, "200");
+    const auto at = [&](const QString& id) {
+        for (const auto& f : l.fans())
+            if (f.id == id)
+                return f;
+        return fanunit::TECM_fans{};
+    };
+    ASSERT_NE(at("RE0101").m3h_A, "0");
+    db::Table& t = *l.run.dm->TblFAN_ECM1;
+    ASSERT_TRUE(t.locate("CODEID", "RE0101"));
+    t.edit();
+    t.setValue("LIBELLE", "RE EDITED 1");
+    t.post();
+    l.type(l.form->Edit2, "210");
+    EXPECT_EQ(at("RE0101").nom, "RE EDITED 1");
+}

@@ -30,18 +30,10 @@ void TFrm_Impressions::layout(const QString& choix, int nochoix, bool PEB) {
     Ligne = PosY = 10;
     const bool technical = nochoix == kOffre || nochoix == kFicheTechnique;
     if (technical) technicalPart(choix, nochoix);
-    if (technical || nochoix == kBonCommande) {
-        if (technical) kit().newPage(); // the technical part drew its own address line
-        pricePart(choix, nochoix);
-    }
-    if (inputs.choices.coilSection) coilSectionPart(choix, nochoix);
-    if (inputs.filterSection) filterSectionPart(choix, nochoix);
-    if (PEB) {
-        kit().setOrientation(QPageLayout::Portrait);
-        kit().newPage();
-        Ligne = PosY = 10; // the certificate page has no number
-        PrintCertificatPEBPDF(Ligne);
-    }
+    if (technical || nochoix == kBonCommande) PrintPricePart(choix, nochoix);
+    if (inputs.choices.coilSection) PrintCoilSectionPart(choix, nochoix);
+    if (inputs.filterSection) PrintFilterSectionPart(choix, nochoix);
+    if (PEB) PrintPebPart();
 }
 
 void TFrm_Impressions::technicalPart(const QString& choix, int nochoix) {
@@ -116,81 +108,13 @@ void TFrm_Impressions::technicalPart(const QString& choix, int nochoix) {
     if (nochoix == kFicheTechnique) PrintNoticeLines();
 }
 
-void TFrm_Impressions::pricePart(const QString& choix, int nochoix) {
-    NoPage += 1;
-    Ligne = PosY = 10;
-    PrintEntetePDF(choix, Ligne);
-    PrintSchemaVTKMPDF(Ligne);
-    PrintProductionPDF(Ligne);
-    if (!m_dm.S.CodeBarreQC.isEmpty()) PrintBarCodeQCPDF(Ligne);
-    const int rows = kv::doc::CountCodes(detail());
-    breakFor(choix, nochoix, 8 * rows + 30);
-    PrintDetailPrixPDF(Ligne, rows);
-    const qsizetype len = kv::AccessoiresListe(m_dm.S).size();
-    const int b = kv::doc::CountWithQuantity(kv::AccessoiresBase(m_dm.S), len);
-    if (b > 0) {
-        breakFor(choix, nochoix, 8 * b + 30);
-        PrintOptionsPDF(Ligne, b, QStringLiteral("base"));
-    }
-    breakFor(choix, nochoix, 48);
-    PrintPrixPDF(Ligne);
-    const int o = kv::doc::CountWithQuantity(kv::AccessoiresOption(m_dm.S), len);
-    if (o > 0) {
-        breakFor(choix, nochoix, 8 * o + 30);
-        PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
-    }
-    if (CheckIRSinOption()) {
-        breakFor(choix, nochoix, 80);
-        PrintDetailIRS(Ligne);
-    }
-    PrintAddressLine();
-    PrintNoticeLines();
-}
-
-void TFrm_Impressions::coilSectionPart(const QString& choix, int nochoix) {
-    kit().setOrientation(QPageLayout::Portrait);
-    kit().newPage();
-    NoPage += 1;
-    Ligne = PosY = 10;
-    PrintBAextEntetePDF(choix, Ligne);
-    PrintBAextSchemaPDF(Ligne);
-    PrintBAextProductionPDF(Ligne);
-    PrintBAextDescriptionPDF(Ligne);
-    PrintBAextERSRPDF(Ligne);
-    PrintBAextVEXPDF(Ligne);
-    PrintBAextMSPDF(Ligne);
-    PrintBAextDetailPrixPDF(Ligne, kv::doc::CountCodes(coilGrid()));
-    if (nochoix != kFicheTechnique) PrintBAextPrixPDF(Ligne);
-    PrintAddressLine();
-}
-
-// The filter section's page (its box is never ticked in this range): the coil page's order
-// with the filter block after the description.
-void TFrm_Impressions::filterSectionPart(const QString& choix, int nochoix) {
-    kit().setOrientation(QPageLayout::Portrait);
-    kit().newPage();
-    NoPage += 1;
-    Ligne = PosY = 10;
-    PrintGFextEntetePDF(choix, Ligne);
-    PrintGFextSchemaPDF(Ligne);
-    PrintGFextProductionPDF(Ligne);
-    PrintGFextDescriptionPDF(Ligne);
-    PrintGFextFiltrePDF(Ligne);
-    PrintGFextERSRPDF(Ligne);
-    PrintGFextVEXPDF(Ligne);
-    PrintGFextMSPDF(Ligne);
-    PrintGFextDetailPrixPDF(Ligne, kv::doc::CountCodes(filterGrid()));
-    if (nochoix != kFicheTechnique) PrintGFextPrixPDF(Ligne);
-    PrintAddressLine();
-}
-
 // ---------------------------------------------------------------------------------------
 // Page estimate
 
 int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
     const kv::RotaryChoices& c = inputs.choices;
     auto block = [this](const QString& key) { return (m_doc.DescriptionLinesToFirstEmpty(key) + 1) * 8 + 12; };
-    int p1 = 0, p2 = 0;
+    int p1 = 0;
     if (nochoix == kOffre || nochoix == kFicheTechnique) {
         int h = 48;
         h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
@@ -213,22 +137,7 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool LOT6) {
         if (c.mounting == 1) h += 18;
         p1 = pagesOf(h) + 1;
     }
-    if (nochoix == kOffre || nochoix == kFicheTechnique || nochoix == kBonCommande) {
-        const auto cells = kv::GridCells(m_cat.S.StringGridDetail, 14);
-        const int r = kv::doc::CountCodes(cells);
-        int h = 144 + (r + 2) / 3 * 8 + 14;
-        if (!m_dm.S.CodeBarreQC.isEmpty()) h += 38;
-        h += r * 8 + 24;
-        const qsizetype len = kv::AccessoiresListe(m_dm.S).size();
-        const int b = kv::doc::CountWithQuantity(kv::AccessoiresBase(m_dm.S), len);
-        if (b > 0) h += b * 8 + 24;
-        h += 52;
-        const int o = kv::doc::CountWithQuantity(kv::AccessoiresOption(m_dm.S), len);
-        if (o > 0) h += o * 8 + 24;
-        if (CheckIRSinOption()) h += 114;
-        p2 = pagesOf(h);
-    }
-    int result = p1 + p2;
+    int result = p1 + PricePartPages(nochoix);
     if (!m_cat.S.Mybatterie[kv::iBatterieExterne1].NVapplication.isEmpty()) result += 1; // BatterieNV2
     if (inputs.filterSection) result += 1;
     if (PEB) result += 1;
@@ -258,17 +167,6 @@ void TFrm_Impressions::PrintHRROT2PDF(int /*start*/) {
 void TFrm_Impressions::PrintAntigelPremiumPDF(int start) {
     kit().setFont(kv::PdfFont{});
     PrintTitledPDF(T(QStringLiteral("txt0794")), QStringLiteral("ANTIFREEZEKMPremium"), start);
-}
-
-void TFrm_Impressions::PrintAntigelDisclaimerPDF(int start) {
-    kit().setFont(kv::PdfFont{});
-    PrintTitledPDF(T(QStringLiteral("txt0794")), keys().antifreezeDisabled, start);
-}
-
-void TFrm_Impressions::PrintT2TB2PDF(int start, int /*nochoix*/) {
-    kit().setFont(kv::PdfFont{});
-    PrintTitledPDF(T(QStringLiteral("txt0875")) + QStringLiteral(" ") + T(QStringLiteral("txt0877")), QStringLiteral("T2_TB2"),
-                   start);
 }
 
 void TFrm_Impressions::PrintAntigelStandardPDF(int /*start*/, int MethodeAntigel) {

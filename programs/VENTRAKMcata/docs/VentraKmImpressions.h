@@ -24,8 +24,6 @@ public:
     void PrintHRROT2PDF(int start);
     void PrintAntigelPremiumPDF(int start);
     void PrintAntigelStandardPDF(int start, int MethodeAntigel);
-    void PrintAntigelDisclaimerPDF(int start);
-    void PrintT2TB2PDF(int start, int nochoix);
 
     // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use.
     QString ROTORType() const;
@@ -33,9 +31,6 @@ public:
 private:
     void layout(const QString& choix, int nochoix, bool PEB);
     void technicalPart(const QString& choix, int nochoix);
-    void pricePart(const QString& choix, int nochoix);
-    void coilSectionPart(const QString& choix, int nochoix);
-    void filterSectionPart(const QString& choix, int nochoix);
 };
 
 } // namespace ventrakm

@@ -537,6 +537,7 @@ TEST(VentraKmDocuments, CertificateOfTheArticleCodeWithTheMeasuredAirflowNote) {
     const QString page = pages(pdfText(d.print(2, true, "peb.pdf"))).value(1);
     EXPECT_TRUE(page.contains(d.T("txt0825").left(30))) << page.toStdString();
     EXPECT_TRUE(page.contains("(**)"));
+    EXPECT_FALSE(page.contains(QRegularExpression("\\(\\*\\*\\)\\s*\\(\\*\\*\\)"))); // the marker printed once
     EXPECT_TRUE(page.contains(d.T("txt0685").left(30))); // the outside laboratory's note
     EXPECT_TRUE(page.contains("1000")); // 3600 m³/h in l/s
     EXPECT_TRUE(page.contains(" (l/s)"));

@@ -118,15 +118,27 @@ def product_sql(g):
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
             '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
 
-    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
+    sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(20), '
+            '"VoltageKW" SMALLINT, "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
     arows = []
     for i, (model, _, _, _, _, _) in enumerate(SIZES):
         amps = f"{1.8 + i * 0.5:.1f}".replace(".", ",") + " A"
-        arows.append((model, 0, 1, "230 V", amps, "C10", "", "", ""))
-        arows.append((model, 1, 2, "230 V", amps, "C10", "400 V", f"{8 + i} A", "C16"))
-    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2",
-                                "AlimProt2"], arows)
+        for maker in ("ZA", other_maker(model)):
+            fans = f"{1.8 + i * 0.5 + (0.3 if maker != 'ZA' else 0):.1f}".replace(".", ",") + " A"
+            arows.append((model, 0, maker, 400, 1, "230 V", fans, "C10", "", "", ""))
+            # One heater: one supply on the small sizes, a second one of its own on the others;
+            # two heaters: always a second supply.
+            for volts, supply in ((400, "3 x 400 V + N"), (230, "230 V")):
+                heater = f"{6 + i * 1.5 + (2 if volts == 230 else 0):.1f}".replace(".", ",") + " A"
+                if model in SMALL:
+                    arows.append((model, 1, maker, volts, 1, supply, heater, "C16", "", "", ""))
+                else:
+                    arows.append((model, 1, maker, volts, 2, "230 V", fans, "C10", supply, heater, "C20"))
+                heaters = f"{12 + i * 3 + (4 if volts == 230 else 0):.1f}".replace(".", ",") + " A"
+                arows.append((model, 2, maker, volts, 2, "230 V", fans, "C10", supply, heaters, "C32"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "VoltageKW", "NbreAlim", "AlimV1", "AlimA1",
+                                "AlimProt1", "AlimV2", "AlimA2", "AlimProt2"], arows)
 
     sql += ('\nCREATE TABLE "FireBypass" ("MODELE" VARCHAR(20) COLLATE NOCASE, "DEBITnom" VARCHAR(5), '
             '"DEBITmax" VARCHAR(5), "CoteA" VARCHAR(5), "CoteB" VARCHAR(5), "CoteC" VARCHAR(5), "CoteD" VARCHAR(5), '
@@ -138,6 +150,21 @@ def product_sql(g):
                           str(250 + 10 * i), str(200 + 10 * i), maker))
     sql += g.inserts("FireBypass", ["MODELE", "DEBITnom", "DEBITmax", "CoteA", "CoteB", "CoteC", "CoteD", "FANtype"],
                      frows)
+
+    sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
+            '"ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, "MES_DEBIT_OUT" BOOLEAN, '
+            '"BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, "WmaxFANS" VARCHAR(20), '
+            + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n')
+    # The first article codes of RIRA12 and RIRA05 units with ZA fans, right hand.
+    sql += g.inserts("CertifPEB", ["codeid", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
+                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
+                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], [
+        ("120000", "D", True, True, True, True, True, False, True, "2 x 420",
+         "2300", "1700", "1150", "600", "88", "89", "90", "91", "LABOEXTERNE"),
+        ("050000", "D", True, True, False, False, True, False, False, "2 x 170",
+         "1050", "800", "525", "260", "87", "88", "90", "92", "KVG"),
+    ])
     return sql
 
 
@@ -282,9 +309,13 @@ def prices():
         for app in range(5):
             rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1200.0 + 70 * i + 90 * app, 40.0 + i, "6", 0,
                          500.0 + 10 * i, None, 600.0 + 20 * i))
+        # The section's outline (drawing number section base + 9, no price line).
+        rows.append((model, sec + 9, "", "", 0.0, 0.0, "", 0, None, float(width + 40), float(height + 60)))
         for end in range(6):
+            # The MS and MS30 sleeves (ends 1 and 2) carry their own outline.
+            sleeve = (float(width - 20 - 10 * end), float(height - 40 - 10 * end)) if end in (1, 2) else (None, None)
             rows.append((model, sec + 50 + end, f"6{n:02d}5{end}0", f"BAL {end}", 0.0 if end == 0 else 90.0 + 8 * end,
-                         3.0, "4", 0, None, None, None))
+                         3.0, "4", 0, None) + sleeve)
             rows.append((model, sec + 60 + end, f"6{n:02d}6{end}0", f"BAR {end}", 0.0 if end == 0 else 90.0 + 8 * end,
                          3.0, "4", 0, None, None, None))
         for kit in (10, 11, 12, 13, 14):
@@ -342,3 +373,76 @@ DATASHEETS = [
     ("RIRA12", 2, "RIRA12_fr.pdf"),
     ("RIRA05", 0, "RIRA05.pdf"),
 ]
+
+
+def shared_extra(g):
+    """The circular connections' components ("ERtl", whose diameter the documents print) of
+    the sizes that take them; RIRA04 has none."""
+    rows = []
+    for model, dia in (("RIRA05", 315), ("RIRA06", 400), ("RIRA08", 400), ("RIRA10", 400)):
+        rows.append((PRODUCT_KEY, model, "ERtl", f"E{model[-2:]}00", dia))
+    return "\n-- Circular connections of the VENTRA ZDV sizes.\n" + g.inserts(
+        "singularites", ["PGM", "groupe", "sing", "IDSING", "dia"], rows)
+
+
+def _fire_bypass_svg(hand):
+    """The fire-bypass section (508 x 593): casing, bypass duct with its damper, the four
+    dimension arrows; the other hand mirrors it."""
+    flip = ' transform="translate(508,0) scale(-1,1)"' if hand else ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="508" height="593" viewBox="0 0 508 593">'
+            f'<g{flip} fill="none" stroke="#222" stroke-width="3">'
+            '<rect x="40" y="40" width="428" height="300"/>'
+            '<rect x="110" y="360" width="288" height="180"/>'
+            '<line x1="254" y1="340" x2="254" y2="360"/>'
+            '<circle cx="254" cy="450" r="45"/><line x1="214" y1="450" x2="294" y2="450"/>'
+            '<path d="M40 20 H468 M40 14 V26 M468 14 V26" stroke-width="1.5"/>'
+            '<path d="M488 40 V340 M482 40 H494 M482 340 H494" stroke-width="1.5"/>'
+            '<path d="M110 560 H398 M110 554 V566 M398 554 V566" stroke-width="1.5"/>'
+            '<path d="M90 360 V540 M84 360 H96 M84 540 H96" stroke-width="1.5"/>'
+            '<path d="M60 150 H150 M130 140 L150 150 L130 160 M60 230 H150 M130 220 L150 230 L130 240" stroke-width="2"/>'
+            '<path d="M358 150 H448 M428 140 L448 150 L428 160 M358 230 H448 M428 220 L448 230 L428 240" stroke-width="2"/>'
+            '</g><g font-family="Arial" font-size="16" fill="#222">'
+            '<text x="254" y="16" text-anchor="middle">A</text><text x="500" y="195">B</text>'
+            '<text x="254" y="585" text-anchor="middle">C</text><text x="70" y="455">D</text></g></svg>\n')
+
+
+PICTURES["ImageFireBypass0"] = _fire_bypass_svg(0)
+PICTURES["ImageFireBypass1"] = _fire_bypass_svg(1)
+
+# Descriptions of the documents (en, fr, nl, de). FIREBYPASS1 runs over 30 lines; FIREBYPASS2
+# holds an empty line.
+_FB1 = [("Line {} of the fire-bypass description.", "Ligne {} de la description du by-pass incendie.",
+         "Regel {} van de beschrijving van de brandbypass.", "Zeile {} der Beschreibung des Brandbypasses.")]
+DESCRIPTIONS = {
+    "VENTRADV": ("Counterflow heat-recovery unit VENTRA ZDV with side connections, EC fans and filters.",
+                 "Centrale de récupération à contre-courant VENTRA ZDV à raccordements latéraux, ventilateurs EC et filtres.",
+                 "Tegenstroom-warmteterugwinunit VENTRA ZDV met zijaansluitingen, EC-ventilatoren en filters.",
+                 "Gegenstrom-Wärmerückgewinnungsgerät VENTRA ZDV mit seitlichen Anschlüssen, EC-Ventilatoren und Filtern."),
+    "VENTRADV_GF": ("Filters: ePM1 55 % on the supply side, ePM10 50 % on the extract side.",
+                    "Filtres : ePM1 55 % à la pulsion, ePM10 50 % à l'extraction.",
+                    "Filters: ePM1 55 % aan de toevoer, ePM10 50 % aan de afvoer.",
+                    "Filter: ePM1 55 % in der Zuluft, ePM10 50 % in der Abluft."),
+    "CBHRvECO": ("Control box with constant-airflow control and weekly programme.",
+                 "Coffret de régulation à débit constant avec programme hebdomadaire.",
+                 "Regelkast met constant-debietregeling en weekprogramma.",
+                 "Regelbox mit Konstantvolumenstromregelung und Wochenprogramm."),
+    "ANTIFREEZECFAirflow": ("Frost protection by modulation of the supply airflow.",
+                            "Protection antigel par modulation du débit de pulsion.",
+                            "Vorstbeveiliging door modulatie van het toevoerdebiet.",
+                            "Frostschutz durch Modulation des Zuluftvolumenstroms."),
+    "ANTIFREEZECFBypass": ("Frost protection by modulation through the bypass.",
+                           "Protection antigel par modulation via le by-pass.",
+                           "Vorstbeveiliging door modulatie via de bypass.",
+                           "Frostschutz durch Modulation über den Bypass."),
+    "CTm": ("Motorised dampers on the connections.", "Clapets motorisés sur les raccordements.",
+            "Gemotoriseerde kleppen op de aansluitingen.", "Motorisierte Klappen an den Anschlüssen."),
+    "FIREBYPASS1": tuple("\r\n".join(t.format(k) for k in range(1, 34)) for t in _FB1[0]),
+    "FIREBYPASS2": ("The section opens on a fire alarm.\r\n\r\nIt closes again when the alarm ends.",
+                    "La section s'ouvre sur alarme incendie.\r\n\r\nElle se referme à la fin de l'alarme.",
+                    "De sectie opent bij brandalarm.\r\n\r\nZe sluit weer na het alarm.",
+                    "Die Sektion öffnet bei Brandalarm.\r\n\r\nSie schließt nach dem Alarm wieder."),
+}
+# Descriptions of other ranges this one prints too.
+SHARED_DESCRIPTIONS = ["HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
+                       "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE", "KitAssembly", "T2_TB2",
+                       "HR_BAextZEK6"]
