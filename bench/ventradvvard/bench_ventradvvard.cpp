@@ -2,10 +2,13 @@
 // prix rows, the QC code, the coil section's lines) as a choice on the configuration form runs
 // it; both air paths recomputed from the sample rows with the repricing and the QC code, as a
 // click on the drawing runs them (target: under 3 ms); and the reading of the prix rows, done
-// once per opening.
+// once per opening; one mouse move inside a zone of the unit drawing on the configuration
+// form (two combination-handler runs: the plain drawing, then the highlighted one; target:
+// under 5 ms).
 
 #include <CataloguePrices.h>
 #include <DvVardCalc.h>
+#include <DvVardForm.h>
 #include <DvVardRules.h>
 #include <VentraDvVardProfile.h>
 
@@ -92,6 +95,23 @@ void BM_ReadPrixRows(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kv::readPrixRows(dm, QStringLiteral("VOZId12")));
 }
 BENCHMARK(BM_ReadPrixRows)->Unit(benchmark::kMillisecond);
+
+void BM_MoveInsideAUnitZone(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("VOZId12");
+    ventradvvard::DvVardForm f(dm);
+    f.show();
+    f.Image0MouseMove(100, 150); // into the exchanger zone
+    const int before = f.hoverRedraws;
+    int k = 0;
+    for (auto _ : state) {
+        f.Image0MouseMove(100 + (k++ % 2), 150);
+        benchmark::DoNotOptimize(f.ZoneImage[3]);
+    }
+    if (f.hoverRedraws - before != 2 * int(state.iterations())) state.SkipWithError("a move did not redraw twice");
+    f.close();
+}
+BENCHMARK(BM_MoveInsideAUnitZone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

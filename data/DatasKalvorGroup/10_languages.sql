@@ -734,6 +734,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9820', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9760', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 
 CREATE TABLE "languages01" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages01_NOTXT" ON "languages01" (NOTXT ASC);
@@ -1458,6 +1459,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer t
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9820', 'The documents of this unit cannot be printed or saved yet.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9760', 'The duty value "%1" is not a number. Its default value is used for the pressure drops.');
 
 CREATE TABLE "languages02" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages02_NOTXT" ON "languages02" (NOTXT ASC);
@@ -2182,6 +2184,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plu
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Les documents de ce groupe ne peuvent pas encore être imprimés ni enregistrés.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9760', 'La valeur de service « %1 » n''est pas un nombre. Sa valeur par défaut est utilisée pour les pertes de charge.');
 
 CREATE TABLE "languages03" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages03_NOTXT" ON "languages03" (NOTXT ASC);
@@ -2906,6 +2909,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die la
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9820', 'De documenten van deze unit kunnen nog niet worden afgedrukt of opgeslagen.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9760', 'De bedrijfswaarde "%1" is geen getal. De standaardwaarde wordt gebruikt voor de drukverliezen.');
 
 CREATE TABLE "languages04" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages04_NOTXT" ON "languages04" (NOTXT ASC);
@@ -3630,6 +3634,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die lä
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Die Dokumente dieses Geräts können noch nicht gedruckt oder gespeichert werden.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9760', 'Der Betriebswert „%1" ist keine Zahl. Sein Standardwert wird für die Druckverluste verwendet.');
 
 CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);
 CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);
@@ -4354,3 +4359,4 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos má
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9820', 'Los documentos de esta unidad aún no se pueden imprimir ni guardar.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');

@@ -327,7 +327,7 @@ void CatalogueConfigForm::restoreCheck(ui::KvCheckBox* b, int saved) {
     if (b->isEnabled()) setCheckedQuietly(b, saved != 0);
 }
 
-void CatalogueConfigForm::storeCommonChoices(std::array<quint8, 31>& b) const {
+void CatalogueConfigForm::storeCommonChoices(std::array<quint8, 32>& b) const {
     auto on = [](const ui::KvCheckBox* c) { return quint8(c->isChecked() ? 1 : 0); };
     b[1] = memoByte(wwRadioGroup1->itemIndex());
     b[2] = memoByte(wwRadioGroupVEX->itemIndex());
@@ -864,9 +864,8 @@ void CatalogueConfigForm::placeSectionDrawing(SectionPage& sp) {
 
 void CatalogueConfigForm::wwRadioGroupBACClick() {
     placeSectionDrawing(coilPage);
-    const RotaryChoices c = choices();
     PrixBA();
-    loadDrawing(ImageBAC, coilCentreNumber(c.base, wwRadioGroupBAC->itemIndex()), 0);
+    loadDrawing(ImageBAC, coilCentreDrawing(wwRadioGroupBAC->itemIndex()), 0);
     // The refrigerant applications take the EBA control kit only; the others the V3V kit.
     const bool eba = ebaOnlyApplication(wwRadioGroupBAC->itemIndex());
     wwRadioGroupBAV3V->setItemEnabled(1, !eba);
@@ -883,14 +882,17 @@ void CatalogueConfigForm::sectionSideClick(bool filter, bool left) {
     SectionPage& sp = filter ? filterPage : coilPage;
     ui::KvRadioGroup* g = filter ? (left ? wwRadioGroupGFL : wwRadioGroupGFR) : (left ? wwRadioGroupBAL : wwRadioGroupBAR);
     ui::Image* img = left ? sp.pictureL : sp.pictureR;
-    const RotaryChoices c = choices();
     filter ? PrixGF() : PrixBA();
     int larg = 0;
-    if (loadDrawing(img, sectionSideNumber(c.base, left, g->itemIndex()), 0, &larg)) {
-        img->resize(sectionSideWidth(larg, c.small), img->height());
+    if (loadDrawing(img, sectionSideDrawing(filter, left, g->itemIndex()), 0, &larg)) {
+        img->resize(sectionSideWidthOf(larg), img->height());
         if (left) img->move(sp.left->width() - img->width(), 0);
     }
     filter ? wwRadioGroupGFVEXClick() : wwRadioGroupBAVEXClick();
+}
+
+int CatalogueConfigForm::sectionSideDrawing(bool, bool left, int item) const {
+    return sectionSideNumber(choices().base, left, item);
 }
 
 void CatalogueConfigForm::wwRadioGroupBAVEXClick() {

@@ -67,7 +67,7 @@ public:
 
     // Connection handlers (wwRadioGroup3Click .. wwRadioGroup6Click): the drawing number, the
     // picture of the group's zone with its width, the ECAc support picture, then the unit.
-    void sideClick(int side, QObject* sender);
+    virtual void sideClick(int side, QObject* sender);
     void wwRadioGroup3Click(QObject* s) { sideClick(kSideTL, s); }
     void wwRadioGroup4Click(QObject* s) { sideClick(kSideBL, s); }
     void wwRadioGroup5Click(QObject* s) { sideClick(kSideBR, s); }
@@ -109,7 +109,7 @@ public:
     void wwRadioGroupBALClick() { sectionSideClick(false, true); }
     void wwRadioGroupBARClick() { sectionSideClick(false, false); }
     void wwRadioGroupBAVEXClick();
-    void BitBtnBAClick();
+    virtual void BitBtnBAClick();
     void AjouterBAVEX() { sectionMarker(false, true); }
     void SupprimerBAVEX() { sectionMarker(false, false); }
     void wwCheckBoxGFextClick();
@@ -124,6 +124,11 @@ public:
     QString sectionPictureHint(ui::Image* picture);
     // The coil applications that take only the "Kit EBA control" valve kit.
     virtual bool ebaOnlyApplication(int bac) const { return coilEbaOnly(bac); }
+    // The drawing numbers of the coil section's centre (application item) and of a section
+    // side (item of the left or right group), and a side picture's width from its LARG.
+    virtual int coilCentreDrawing(int bac) const { return coilCentreNumber(choices().base, bac); }
+    virtual int sectionSideDrawing(bool filter, bool left, int item) const;
+    virtual int sectionSideWidthOf(int larg) const { return sectionSideWidth(larg, choices().small); }
     // The post-heating items after the coil page's OK button.
     virtual PostHeatingAfterCoil postHeatingAfterCoilPage(int bac) const {
         return postHeatingAfterCoil(bac, heater230Allowed());
@@ -211,7 +216,7 @@ protected:
     static void restoreCheck(ui::KvCheckBox* b, int saved);
     // Stores the choices every range keeps in the same bytes: 1 to 18 (7 always 0) and 23
     // to 28; a range stores the others.
-    void storeCommonChoices(std::array<quint8, 31>& b) const;
+    void storeCommonChoices(std::array<quint8, 32>& b) const;
     static quint8 memoByte(int index) { return quint8(std::clamp(index, 0, 255)); }
 
     TDM1& m_dm;
@@ -234,7 +239,7 @@ protected:
     // A section side's pictures and price lines, and the section drawing's place, as the
     // section page shows them (also for a restored section).
     void sectionSideClick(bool filter, bool left);
-    void placeSectionDrawing(SectionPage& sp);
+    virtual void placeSectionDrawing(SectionPage& sp);
 };
 
 } // namespace kv

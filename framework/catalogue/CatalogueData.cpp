@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -128,6 +129,30 @@ float CatalogueData::maxGraphMax() {
     QryDebitMax->params().clear();
     QryDebitMax->setParam(QStringLiteral("flux"), m_profile.supplyFlow);
     return firstNumber(*QryDebitMax);
+}
+
+int availabilityAirflow(const QString& supply, const QString& extract) {
+    bool ok = false;
+    const int a = supply.trimmed().toInt(&ok);
+    const int q1 = ok ? a : 0;
+    const int b = extract.trimmed().toInt(&ok);
+    const int q2 = ok ? b : 0;
+    return std::max(q1, q2);
+}
+
+CatalogueData::FanAvailability fanAvailability(bool firstReaches, bool otherReaches, const QString& brandIcon) {
+    CatalogueData::FanAvailability a;
+    a.item0 = firstReaches;
+    a.item1 = brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && otherReaches;
+    return a;
+}
+
+CatalogueData::FanAvailability CatalogueData::fanMakersAvailable(const QString& model, const QString& supply,
+                                                                 const QString& extract) {
+    const int q = availabilityAirflow(supply, extract);
+    const bool first = rotaryAvailable(model, q, FirstFanType, {});
+    const bool other = rotaryAvailable(model, q, OtherFanTypes, {});
+    return fanAvailability(first, other, m_dm.S.BrandIcon);
 }
 
 std::optional<double> CatalogueData::sizeHintAirflow(const QString& model, bool sameType) {

@@ -53,6 +53,14 @@ public:
     // Largest graphmax of a model's rows of the first fan type (sameType) or of the other
     // fan types, m³/h; empty when it cannot be read.
     std::optional<double> sizeHintAirflow(const QString& model, bool sameType);
+    // Which items of the fan-maker choice the size offers for the start form's supply and
+    // extract airflow texts (CheckRECFANdispo): the larger airflow, an empty or unreadable
+    // text counting 0; item 0 a first-type supply fan reaching it, item 1 a fan of another
+    // type and not the ZOLVAK.ICO brand.
+    struct FanAvailability {
+        bool item0 = false, item1 = false;
+    };
+    FanAvailability fanMakersAvailable(const QString& model, const QString& supply, const QString& extract);
 
     // Exchanger and wheel hooks: a catalogue calculates nothing.
     void CalculGS() { ++gsRuns; }
@@ -81,5 +89,11 @@ private:
 // and the preset message (txt9660) naming the value and its text.
 int cataloguePresetInt(TDM1& dm, const CatalogueProfile& p, const QString& name, int def);
 bool cataloguePresetBool(TDM1& dm, const CatalogueProfile& p, const QString& name, bool def);
+
+// The airflow of the fan-maker check: the larger of the two texts, one that is not a whole
+// number counting 0.
+int availabilityAirflow(const QString& supply, const QString& extract);
+// The fan-maker items from what the fans reach and the brand icon.
+CatalogueData::FanAvailability fanAvailability(bool firstReaches, bool otherReaches, const QString& brandIcon);
 
 } // namespace kv

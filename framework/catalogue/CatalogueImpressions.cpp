@@ -943,7 +943,7 @@ void CatalogueImpressions::sectionVEX(int start, bool filter) {
         doc::DocPen p(c);
         p.frame(30, start, 450, PosY + 14);
         p.font(8, true);
-        p.text(35, PosY + 4, T(QStringLiteral("txt0353")) + QStringLiteral(" - OUT"));
+        p.text(35, PosY + 4, T(QStringLiteral("txt0353")) + (bareSectionLines() ? QString() : QStringLiteral(" - OUT")));
         p.font(8);
         Ligne = PosY + 18;
     }
@@ -976,7 +976,8 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
     const bool ms20 = sec.left == 1 || sec.right == 1;
     p.frame(30, Ligne, 450, PosY + 76);
     p.font(8, true);
-    p.text(35, PosY + 4, T(QStringLiteral("txt0650")) + (ms20 ? QStringLiteral(" - MS") : QStringLiteral(" - MS30")));
+    const QString suffix = bareSectionLines() ? QString() : ms20 ? QStringLiteral(" - MS") : QStringLiteral(" - MS30");
+    p.text(35, PosY + 4, T(QStringLiteral("txt0650")) + suffix);
     p.font(8);
     Ligne = PosY + 80;
     // The picture is loaded only when the block is drawn.

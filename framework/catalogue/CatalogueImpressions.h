@@ -195,6 +195,8 @@ protected:
     // The side views of the schema page: a side's layers and the drawings' pixels per layout unit.
     virtual SideViewLayers documentSideView(const QString& gd) const { return sideViewLayers(inputs.choices, gd); }
     virtual double sideViewDivisor() const { return 3.5; }
+    // The section page's outdoor and sleeve lines without their " - OUT" and " - MS" suffixes.
+    virtual bool bareSectionLines() const { return false; }
     // The heaters the supply and production texts name.
     virtual doc::HeaterCount heaters() const;
     // A framed one-line block (30 .. 450, 14 high, bold text at 35); Ligne moves 18 down.

@@ -52,9 +52,9 @@ struct CatalogueState {
     // Rotary units with top connections: the sixteen component records of the two air paths
     // (in the program's order).
     std::array<::kv::MySING, 16> TopSING{};
-    // Saved choices of the configuration form, bytes 1 .. 30 (byte 0, the keep flag, is the
+    // Saved choices of the configuration form, bytes 1 .. 31 (byte 0, the keep flag, is the
     // data module's GardeChoix).
-    std::array<quint8, 31> MemoConfig{};
+    std::array<quint8, 32> MemoConfig{};
     std::array<::kv::MySING, kCatalogueSingCount> MySING{};
     std::array<::kv::Mybatterie, 3> Mybatterie{};
     std::array<::kv::MyFan, 2> MyFan{};
@@ -80,6 +80,14 @@ struct CatalogueState {
     bool GSOutputCalculated = false;
     std::array<double, 8> SilencerAttenuation{};
     int LastBypassAirflow = 0;
+    // The unit drawing of a form with top connections as the documents draw it: the unit and
+    // the four connection drawing numbers (wwRadioGroup3 .. 6; -1: none yet), the unit
+    // picture's size and the widths of the nine pictures of the top-view strip, in pixels, as
+    // the size's drawing area sets them.
+    int UnitDrawingNumber = -1;
+    std::array<int, 4> ConnectionDrawingNumbers{-1, -1, -1, -1};
+    int UnitPictureWidth = 0, UnitPictureHeight = 0;
+    std::array<int, 9> StripWidths{};
 };
 
 // Clears one component record; its largest heater power (kwMAX) stays.

@@ -72,6 +72,8 @@ protected:
     virtual int ownPageCount() const { return 0; }
 
     bool partnerBrand() const;
+    // Under the partner brand "ZOLVAK.ICO" the section page's lines are bare too.
+    bool bareSectionLines() const override { return partnerBrand(); }
 
 private:
     void layout(const QString& choix, int nochoix, bool PEB);

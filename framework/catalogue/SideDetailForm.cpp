@@ -3,6 +3,7 @@
 #include "CatalogueData.h"
 #include "LayeredPicture.h"
 #include "CatalogueConfigForm.h"
+#include "TopDetailForm.h"
 
 #include <Src_DM1.h>
 
@@ -10,20 +11,10 @@
 
 namespace kv {
 
-namespace {
-const char* const kCotes[12] = {"CoteA", "CoteB", "CoteC", "CoteD", "CoteE", "CoteF",
-                                "CoteG", "CoteH", "CoteI", "CoteJ", "CoteK", "CoteL"};
-}
-
 std::array<QString, 12> sideDimensions(TDM1& dm, const QString& model) {
+    const std::vector<QString> d = hrDimensions(dm, model, QStringLiteral("ABCDEFGHIJKL"));
     std::array<QString, 12> out;
-    if (!dm.TblHR1) return out;
-    auto& t = *dm.TblHR1;
-    t.close();
-    t.open(); // the catalogue's HR filter of the moment applies on opening
-    // A model without a row under the filter shows nothing, not the first row's figures.
-    if (!t.findKey({model})) return out;
-    for (int i = 0; i < 12; ++i) out[size_t(i)] = t.asString(QString::fromLatin1(kCotes[i]));
+    std::copy(d.begin(), d.end(), out.begin());
     return out;
 }
 

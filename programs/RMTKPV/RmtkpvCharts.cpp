@@ -48,6 +48,29 @@ void textOut(QPainter& p, int x, int y, const QString& s)
 int width(QPainter& p, const QString& s) { return QFontMetrics(p.font()).horizontalAdvance(s); }
 int height(QPainter& p) { return QFontMetrics(p.font()).height(); }
 
+// The area under the fan curve P between the graph limits gmin < gmax (curve heights yg, yG
+// there), filled yellow inside the frame of margin m; the grid's dots stay over the fill,
+// its gaps yellow.
+void fillGraphBand(QPainter& p, const GraphMap& g, const PlotArray& P, int n, double gmin, double yg, double gmax,
+                   double yG, int W, int H, int m, const std::function<void(bool)>& grid)
+{
+    QPolygon band;
+    band << QPoint(g.X(gmin), H - m) << QPoint(g.X(gmin), g.Y(yg));
+    for (int i = 0; i < n; ++i)
+        if (P[size_t(i)].x > gmin && P[size_t(i)].x < gmax)
+            band << QPoint(g.X(P[size_t(i)].x), g.Y(P[size_t(i)].y));
+    band << QPoint(g.X(gmax), g.Y(yG)) << QPoint(g.X(gmax), H - m);
+    p.save();
+    p.setClipRect(m + 1, m + 1, W - 2 * m - 2, H - 2 * m - 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::yellow);
+    p.drawPolygon(band);
+    p.setClipRegion(QRegion(band));
+    p.setBackgroundMode(Qt::TransparentMode);
+    grid(false);
+    p.restore();
+}
+
 } // namespace
 
 CurveBound RunningBound(const PlotArray& curve, int n, float coeff)
@@ -206,23 +229,7 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
         const double gmin = val(d.graphmin), gmax = val(d.graphmax);
         const double yg = ReadOffCurve(P, n, gmin), yG = ReadOffCurve(P, n, gmax);
         if (gmin < gmax) {
-            QPolygon band;
-            band << QPoint(g.X(gmin), H - m) << QPoint(g.X(gmin), g.Y(yg));
-            for (int i = 0; i < n; ++i)
-                if (P[size_t(i)].x > gmin && P[size_t(i)].x < gmax)
-                    band << pt(P[size_t(i)]);
-            band << QPoint(g.X(gmax), g.Y(yG)) << QPoint(g.X(gmax), H - m);
-            p.save();
-            p.setClipRect(m + 1, m + 1, W - 2 * m - 2, H - 2 * m - 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::yellow);
-            p.drawPolygon(band);
-            // The fill keeps the grid's dots and the curve.
-            // The grid's dots stay over the fill, its gaps yellow.
-            p.setClipRegion(QRegion(band));
-            p.setBackgroundMode(Qt::TransparentMode);
-            drawGrid(false);
-            p.restore();
+            fillGraphBand(p, g, P, n, gmin, yg, gmax, yG, W, H, m, drawGrid);
             p.setPen(QPen(kGrey, 1));
             polyline(P);
             info.band = true;
@@ -586,22 +593,7 @@ FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d)
         const double gmin = val(d.graphmin), gmax = val(d.graphmax);
         const double yg = ReadOffCurve(P, n, gmin), yG = ReadOffCurve(P, n, gmax);
         if (gmin < gmax) {
-            QPolygon band;
-            band << QPoint(g.X(gmin), H - m) << QPoint(g.X(gmin), g.Y(yg));
-            for (int i = 0; i < n; ++i)
-                if (P[size_t(i)].x > gmin && P[size_t(i)].x < gmax)
-                    band << pt(P[size_t(i)]);
-            band << QPoint(g.X(gmax), g.Y(yG)) << QPoint(g.X(gmax), H - m);
-            p.save();
-            p.setClipRect(m + 1, m + 1, W - 2 * m - 2, H - 2 * m - 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::yellow);
-            p.drawPolygon(band);
-            // The grid's dots stay over the fill, its gaps yellow.
-            p.setClipRegion(QRegion(band));
-            p.setBackgroundMode(Qt::TransparentMode);
-            f.grid(false);
-            p.restore();
+            fillGraphBand(p, g, P, n, gmin, yg, gmax, yG, W, H, m, f.grid);
             p.setPen(QPen(kGrey, 2));
             polyline(P);
             info.band = true;

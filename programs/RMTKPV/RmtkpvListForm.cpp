@@ -1,5 +1,7 @@
 #include "RmtkpvListForm.h"
 
+#include "RmtkpvCharts.h"
+
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
@@ -170,6 +172,26 @@ void DutyListForm::fillDesignations(const QString& sql)
         JvDBLookupCombo1->addItem(r.rows[i].last().toString(), r.rows[i].value(0).toString());
     const int at = shown.isEmpty() ? 0 : JvDBLookupCombo1->findText(shown);
     JvDBLookupCombo1->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+void DutyListForm::blankColumn(int panel)
+{
+    Column& c = columns[size_t(panel)];
+    c.but->hide();
+    c.data->hide();
+    paintColumn(panel, [](QPainter& p, const QSize& size) { BlankMiniCurve(p, size); });
+}
+
+bool DutyListForm::noDutyFill() { return selection().SansPointDemande; }
+
+void DutyListForm::paintColumn(int panel, const std::function<void(QPainter&, const QSize&)>& draw)
+{
+    Column& c = columns[size_t(panel)];
+    QPixmap pm(c.box->size());
+    QPainter p(&pm);
+    draw(p, pm.size());
+    p.end();
+    c.box->setPixmap(pm);
 }
 
 } // namespace kv::rmtkpv

@@ -10,8 +10,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,8 +77,25 @@ protected:
     void fillDesignations(const QString& sql);
     // The list is filled and drawn again from its first candidate.
     void refill();
+    // The fan a list column shows for the candidate at `position`, or none: the column is then
+    // blanked (past the list's end, or with a duty a fan that cannot serve it).
+    template <class Fan>
+    const Fan* columnFan(int panel, int position, const std::vector<Fan>& fans)
+    {
+        if (position >= 0 && position < int(fans.size())) {
+            const Fan& r = fans[size_t(entryIndex(fans[size_t(position)].test, fans[size_t(position)].id))];
+            if (noDutyFill() || !(r.m3h_A == QLatin1String("0") && r.pa_A == QLatin1String("0")))
+                return &r;
+        }
+        blankColumn(panel);
+        return nullptr;
+    }
+    // The column's mini curve drawn by `draw` on a picture of its size.
+    void paintColumn(int panel, const std::function<void(QPainter&, const QSize&)>& draw);
 
 private:
+    void blankColumn(int panel);
+    bool noDutyFill();
     bool m_converting = false;
 };
 

@@ -169,26 +169,11 @@ void TFrm_Choix_AC::DessinerCourbeMini(int panel, int position)
 {
     Column& c = columns[size_t(panel)];
     fanunit::FanUnitSelection& sel = selection();
-    QPixmap pm(c.box->size());
-    QPainter p(&pm);
-    auto blank = [&] {
-        c.but->hide();
-        c.data->hide();
-        BlankMiniCurve(p, pm.size());
-        p.end();
-        c.box->setPixmap(pm);
-    };
-    if (position < 0 || position >= int(sel.AC_fans.size())) {
-        blank();
+    const fanunit::ZOR_fans* found = columnFan(panel, position, sel.AC_fans);
+    if (!found)
         return;
-    }
-    const int found = entryIndex(sel.AC_fans[size_t(position)].test, sel.AC_fans[size_t(position)].id);
-    const fanunit::ZOR_fans& r = sel.AC_fans[size_t(found)];
+    const fanunit::ZOR_fans& r = *found;
     const bool duty = !sel.SansPointDemande;
-    if (duty && r.m3h_A == QLatin1String("0") && r.pa_A == QLatin1String("0")) {
-        blank();
-        return;
-    }
     TDM1& dm = tdm1();
     c.but->setText(r.speed.isEmpty() ? r.nom : r.nom + QStringLiteral(" (S") + r.speed + u')');
     c.but->show();
@@ -224,9 +209,7 @@ void TFrm_Choix_AC::DessinerCourbeMini(int panel, int position)
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;
     d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
-    DrawAcMiniCurve(p, pm.size(), d);
-    p.end();
-    c.box->setPixmap(pm);
+    paintColumn(panel, [&](QPainter& p, const QSize& size) { DrawAcMiniCurve(p, size, d); });
 }
 
 } // namespace kv::rmtkpv

@@ -142,27 +142,11 @@ void TFrm_Choix_ECM::DessinerCourbeMini(int panel, int position)
 {
     Column& c = columns[size_t(panel)];
     fanunit::FanUnitSelection& sel = selection();
-    QPixmap pm(c.box->size());
-    QPainter p(&pm);
-    auto blank = [&] {
-        c.but->hide();
-        c.data->hide();
-        BlankMiniCurve(p, pm.size());
-        p.end();
-        c.box->setPixmap(pm);
-    };
-    if (position < 0 || position >= int(sel.ECM_fans.size())) {
-        blank();
+    const fanunit::TECM_fans* found = columnFan(panel, position, sel.ECM_fans);
+    if (!found)
         return;
-    }
-    const int found = entryIndex(sel.ECM_fans[size_t(position)].test, sel.ECM_fans[size_t(position)].id);
-    const fanunit::TECM_fans& r = sel.ECM_fans[size_t(found)];
+    const fanunit::TECM_fans& r = *found;
     const bool duty = !sel.SansPointDemande;
-    // A fan that cannot serve the duty leaves its column empty.
-    if (duty && r.m3h_A == QLatin1String("0") && r.pa_A == QLatin1String("0")) {
-        blank();
-        return;
-    }
     TDM1& dm = tdm1();
     c.but->setText(r.nom);
     c.but->show();
@@ -206,9 +190,7 @@ void TFrm_Choix_ECM::DessinerCourbeMini(int panel, int position)
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;
     d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
-    DrawMiniCurve(p, pm.size(), d);
-    p.end();
-    c.box->setPixmap(pm);
+    paintColumn(panel, [&](QPainter& p, const QSize& size) { DrawMiniCurve(p, size, d); });
 }
 
 } // namespace kv::rmtkpv

@@ -1,5 +1,6 @@
 #include "DvVardRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ventradvvard {
@@ -97,6 +98,83 @@ int valveKitKey(const DvVardChoices& c, int base) {
     case 2: return 100001;
     default: return -1;
     }
+}
+
+namespace {
+struct Box {
+    int x0, x1, y0, y1;
+    bool holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+// Zones 1 .. 9 by layout: right hand A, right hand B, left hand A, left hand B; zone 9 has a
+// second rectangle (the tenth row).
+constexpr Box kZones[10][4] = {
+    {{19, 64, 166, 233}, {14, 61, 174, 241}, {248, 295, 166, 233}, {256, 306, 174, 241}},
+    {{60, 140, 57, 75}, {58, 143, 56, 66}, {176, 251, 56, 75}, {176, 258, 56, 66}},
+    {{60, 140, 46, 55}, {58, 143, 46, 55}, {176, 251, 46, 55}, {176, 258, 46, 55}},
+    {{92, 232, 118, 221}, {85, 250, 102, 233}, {81, 224, 118, 221}, {68, 231, 102, 233}},
+    {{256, 304, 131, 156}, {264, 309, 134, 156}, {10, 56, 131, 156}, {8, 55, 134, 156}},
+    {{174, 250, 88, 98}, {173, 258, 75, 85}, {61, 139, 88, 98}, {60, 141, 75, 85}},
+    {{249, 295, 166, 233}, {257, 305, 166, 235}, {17, 63, 166, 233}, {14, 61, 166, 235}},
+    {{62, 124, 98, 110}, {60, 130, 85, 96}, {189, 250, 98, 110}, {189, 256, 85, 96}},
+    {{256, 266, 37, 95}, {261, 270, 34, 97}, {9, 19, 37, 95}, {8, 18, 34, 97}},
+    {{295, 305, 37, 95}, {301, 310, 34, 97}, {48, 58, 37, 95}, {48, 58, 34, 97}},
+};
+} // namespace
+
+int dvvardUnitZone(int x, int y, const DvVardChoices& c, bool layoutA) {
+    const int col = (c.hand == 1 ? 2 : 0) + (layoutA ? 0 : 1);
+    int zone = 0;
+    for (int z = 1; z <= 9; ++z) {
+        if (z == 3 && !c.prefilter) continue;
+        if (z == 5 && c.postHeating == kPhNone) continue;
+        if (z == 8 && c.antifreeze != kAfPre400 && c.antifreeze != kAfPre230) continue;
+        if (z == 9 && !c.silencer) continue;
+        if (kZones[z - 1][col].holds(x, y) || (z == 9 && kZones[9][col].holds(x, y))) zone = z;
+    }
+    return zone;
+}
+
+QString dvvardZoneHint(int zone, int postHeating, const QString& filterPul, const QString& preFilterPul,
+                       const QString& filterExt, const TextOf& T) {
+    auto t = [&](const char* k) { return T(QString::fromLatin1(k)); };
+    auto electric = [&] { return t("txt0334") + QStringLiteral("\n+\n") + t("txt0537"); };
+    switch (zone) {
+    case 5: return postHeating == kPhElectric400 || postHeating == kPhElectric230 ? electric() : t("txt0619");
+    case 8: return electric();
+    case 9: return t("txt0912");
+    default: return kv::unitZoneHint(zone, 0, filterPul, preFilterPul, filterExt, T);
+    }
+}
+
+double connectionHeight(bool small, const std::array<double, 4>& heights) {
+    if (small) return 45;
+    double h = 35;
+    for (double v : heights) h = std::max(h, v);
+    return h;
+}
+
+std::array<bool, 5> coilEndItems(bool small, int duct) {
+    if (small) return {false, false, false, false, true};
+    switch (duct) {
+    case 0: return {true, true, false, false, false};
+    case 1: return {true, false, false, true, false};
+    case 2: return {true, false, true, false, false};
+    default: return {true, false, false, false, false};
+    }
+}
+
+std::array<QString, 5> connectionItemTexts(int duct, const QString& none) {
+    switch (duct) {
+    case 1: return {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"};
+    case 2: return {none, "MS30", "CT", "CT/MS30", "ER"};
+    default: return {none, "MS", "CT", "CT/MS", "ER"};
+    }
+}
+
+QString stripCentrePicture(const QString& model) {
+    const SizeRow* s = sizeOf(model);
+    if (!s) return {};
+    return s->small ? QStringLiteral("05_5_PE") : QStringLiteral("12_5_PE");
 }
 
 std::map<QString, GroupTexts> dvvardCaptions(int hand, const TextOf& T) {

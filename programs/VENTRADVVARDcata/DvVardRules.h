@@ -130,6 +130,24 @@ constexpr int kUnitGridRows = 15, kSectionGridRows = 8;
 // characters, a group without a chosen item).
 QString dvvardBarCode(const DvVardChoices& c, const kv::BarCodeInputs& in);
 
+// Zone 0 .. 9 of the unit drawing under (x, y) for the hand and drawing layout (A: the
+// compact drawing of ZURUv05 and RORIr08): the rectangles are tried in zone order, bounds
+// included, the last that holds the point wins; zone 3 counts only with the pre-filter, 5
+// with a post-heater, 8 with an electric pre-heater, 9 (two rectangles) with the silencer.
+int dvvardUnitZone(int x, int y, const DvVardChoices& c, bool layoutA);
+// The hint of a zone; the filter zones name the class (txt2) of their component records.
+QString dvvardZoneHint(int zone, int postHeating, const QString& filterPul, const QString& preFilterPul,
+                       const QString& filterExt, const TextOf& T);
+// The connection height on the dimension labels: 45 mm on the small sizes, else the largest
+// of 35 and the heights of the four connection drawings.
+double connectionHeight(bool small, const std::array<double, 4>& heights);
+// The enabled end items (None, MS, MS30, SC, ER) of the coil section by size and duct.
+std::array<bool, 5> coilEndItems(bool small, int duct);
+// The connection items' texts by duct connection (item 0 "none" and the rest).
+std::array<QString, 5> connectionItemTexts(int duct, const QString& none);
+// The centre picture of the top-view strip.
+QString stripCentrePicture(const QString& model);
+
 // Relative humidity (fraction) of air at T °C carrying the humidity ratio `xGkg` (g/kg) at the
 // pressure `pHpa` (hPa): (x P / (0,622 + x)) / ps, ps = 10^(7,625 T / (241,6 + T) + 2,7877).
 double relativeHumidityAfterHeater(double T, double xGkg, double pHpa);

@@ -46,6 +46,16 @@ kv::CatalogueProfile ventraDvVardCatalogue() {
     return c;
 }
 
+kv::TopViewRule topViewRule() {
+    kv::TopViewRule r;
+    r.rightPrefix = QStringLiteral("DVVARDR");
+    r.leftPrefix = QStringLiteral("DVVARDL");
+    r.casingGroup = {{"ZURUv05", "05"}, {"RORIr08", "05"}, {"VOVAz10", "10"},
+                     {"VOZId12", "12"}, {"REZAz14", "12"}, {"RADOd18", "12"}};
+    r.letters = QStringLiteral("ABCDEFGHI");
+    return r;
+}
+
 kv::ProgramProfile ventraDvVardProfile() {
     kv::ProgramProfile p = kv::catalogueProgramProfile(ventraDvVardCatalogue());
     kv::installCatalogueStartForm(p);

@@ -5,6 +5,7 @@
 
 #include <CatalogueProfile.h>
 #include <ProgramProfile.h>
+#include <TopDetailForm.h>
 
 namespace kv {
 class TDM1;
@@ -14,6 +15,9 @@ namespace ventradvvard {
 
 kv::CatalogueProfile ventraDvVardCatalogue();
 kv::ProgramProfile ventraDvVardProfile();
+// The top view's files ("DVVARDR"/"DVVARDL" + casing group "05", "10" or "12") and its
+// dimensions A to I.
+kv::TopViewRule topViewRule();
 // Opens the configuration form of the size in ModeleHR (the start form is hidden meanwhile).
 void openConfiguration(kv::TDM1& dm, QWidget* startForm);
 

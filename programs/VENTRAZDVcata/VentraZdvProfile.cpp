@@ -87,11 +87,7 @@ void openConfiguration(kv::TDM1& dm, QWidget* startForm) {
 }
 
 FanAvailability CheckRECFANdispo(kv::TDM1& dm, const QString& model, const QString& supply, const QString& extract) {
-    kv::CatalogueData& cat = kv::CatalogueData::of(dm);
-    const int q = availabilityAirflow(supply, extract);
-    const bool za = cat.rotaryAvailable(model, q, kv::CatalogueData::FirstFanType, {});
-    const bool other = cat.rotaryAvailable(model, q, kv::CatalogueData::OtherFanTypes, {});
-    return fanAvailability(za, other, dm.S.BrandIcon);
+    return kv::CatalogueData::of(dm).fanMakersAvailable(model, supply, extract);
 }
 
 FireBypassRow fireBypassRow(kv::TDM1& dm, const QString& model, const QString& fanType) {

@@ -359,22 +359,6 @@ QString zdvBarCode(const ZdvChoices& c, const kv::BarCodeInputs& in) {
     return code.size() == 23 ? code : QString();
 }
 
-int availabilityAirflow(const QString& supply, const QString& extract) {
-    bool ok = false;
-    const int a = supply.trimmed().toInt(&ok);
-    const int q1 = ok ? a : 0;
-    const int b = extract.trimmed().toInt(&ok);
-    const int q2 = ok ? b : 0;
-    return std::max(q1, q2);
-}
-
-FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon) {
-    FanAvailability a;
-    a.item0 = zaReaches;
-    a.item1 = brandIcon.toUpper() != QLatin1String("ZOLVAK.ICO") && otherReaches;
-    return a;
-}
-
 kv::RotaryChoices sharedChoices(const ZdvChoices& c, const QString& model) {
     kv::RotaryChoices r;
     const SizeRow* s = sizeOf(model);

@@ -4,6 +4,7 @@
 // filter sections, the article code, the description texts, the translated captions and the
 // fan-maker availability. The configuration form, the pictures and the documents use them.
 
+#include <CatalogueData.h>
 #include <PriceLines.h>
 #include <RotaryRules.h>
 
@@ -135,14 +136,10 @@ constexpr int kUnitGridRows = 15, kSectionGridRows = 8;
 // first article code that is not 6 characters).
 QString zdvBarCode(const ZdvChoices& c, const kv::BarCodeInputs& in);
 
-// Fan-maker availability (CheckRECFANdispo): airflow q = max(supply, extract), an empty or
-// unreadable airflow counting 0; item 0 needs a ZA supply fan reaching q, item 1 a fan of
-// another maker and not the ZOLVAK.ICO brand.
-int availabilityAirflow(const QString& supply, const QString& extract);
-struct FanAvailability {
-    bool item0 = false, item1 = false;
-};
-FanAvailability fanAvailability(bool zaReaches, bool otherReaches, const QString& brandIcon);
+// Fan-maker availability (CheckRECFANdispo): the catalogue layer's rule.
+using FanAvailability = kv::CatalogueData::FanAvailability;
+using kv::availabilityAirflow;
+using kv::fanAvailability;
 
 // The choices as the shared catalogue rules read them (connection states, hints, side view).
 kv::RotaryChoices sharedChoices(const ZdvChoices& c, const QString& model);

@@ -333,3 +333,61 @@ TEST(DvVardRules, RecoveryOutputFromTheExchangerOutput) {
             EXPECT_EQ(out[size_t(zero)], 0) << zero;
     }
 }
+
+// Hit zones of the unit drawing: both layouts and hands, bounds included, the conditional
+// zones only with their option, both rectangles of the silencer.
+TEST(DvVardRules, UnitDrawingZonesByLayoutHandAndCondition) {
+    DvVardChoices plain, all;
+    all.prefilter = true;
+    all.postHeating = kPhElectric400;
+    all.antifreeze = kAfPre400;
+    all.silencer = true;
+    DvVardChoices left = plain, leftAll = all;
+    left.hand = leftAll.hand = 1;
+    struct Case {
+        int x, y;
+        const DvVardChoices* c;
+        bool layoutA;
+        int zone;
+    };
+    for (const Case& k : std::vector<Case>{
+             {19, 166, &plain, true, 1}, {64, 233, &plain, true, 1}, {65, 233, &plain, true, 0},   // bounds included
+             {14, 241, &plain, false, 1}, {248, 200, &left, true, 1}, {306, 241, &left, false, 1},
+             {100, 60, &plain, true, 2}, {100, 50, &plain, true, 0}, {100, 50, &all, true, 3},     // pre-filter
+             {280, 140, &plain, true, 0}, {280, 140, &all, true, 5}, {30, 140, &leftAll, true, 5}, // post-heater
+             {100, 105, &plain, true, 0}, {100, 105, &all, true, 8}, {200, 90, &leftAll, false, 8}, // pre-heater
+             {200, 90, &left, false, 0}, {100, 150, &plain, true, 4},
+             {200, 93, &plain, true, 6}, {260, 200, &plain, true, 7}, {300, 60, &all, true, 9},
+             {260, 60, &all, true, 9}, {300, 60, &plain, true, 0}, {50, 60, &leftAll, true, 9},
+             {265, 35, &all, false, 9}, {0, 0, &all, false, 0}})
+        EXPECT_EQ(dvvardUnitZone(k.x, k.y, *k.c, k.layoutA), k.zone) << k.x << "," << k.y;
+}
+
+TEST(DvVardRules, ZoneHintsConnectionTextsEndsAndHeights) {
+    const TextOf T = [](const QString& k) { return "<" + k + ">"; };
+    EXPECT_EQ(dvvardZoneHint(0, 0, "F7", "G4", "M5", T), "");
+    EXPECT_EQ(dvvardZoneHint(2, 0, "ePM1 55%", "G4", "M5", T), "<txt0296> (ePM1 55%)");
+    EXPECT_EQ(dvvardZoneHint(3, 0, "F7", "ISO Coarse 60%", "M5", T), "<txt0840> (ISO Coarse 60%)");
+    EXPECT_EQ(dvvardZoneHint(6, 0, "F7", "G4", "ePM10 50%", T), "<txt0296> (ePM10 50%)");
+    EXPECT_EQ(dvvardZoneHint(5, kPhWater3r, "", "", "", T), "<txt0619>");
+    EXPECT_EQ(dvvardZoneHint(5, kPhElectric230, "", "", "", T), "<txt0334>\n+\n<txt0537>");
+    EXPECT_EQ(dvvardZoneHint(8, 0, "", "", "", T), "<txt0334>\n+\n<txt0537>");
+    EXPECT_EQ(dvvardZoneHint(9, 0, "", "", "", T), "<txt0912>");
+    EXPECT_EQ(dvvardZoneHint(7, 0, "", "", "", T), "<txt0466>");
+
+    EXPECT_EQ(connectionItemTexts(0, "-"), (std::array<QString, 5>{"-", "MS", "CT", "CT/MS", "ER"}));
+    EXPECT_EQ(connectionItemTexts(1, "-"), (std::array<QString, 5>{"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"}));
+    EXPECT_EQ(connectionItemTexts(2, "-"), (std::array<QString, 5>{"-", "MS30", "CT", "CT/MS30", "ER"}));
+    EXPECT_EQ(coilEndItems(true, 1), (std::array<bool, 5>{false, false, false, false, true}));
+    EXPECT_EQ(coilEndItems(false, 0), (std::array<bool, 5>{true, true, false, false, false}));
+    EXPECT_EQ(coilEndItems(false, 1), (std::array<bool, 5>{true, false, false, true, false}));
+    EXPECT_EQ(coilEndItems(false, 2), (std::array<bool, 5>{true, false, true, false, false}));
+
+    EXPECT_EQ(connectionHeight(true, {120, 130, 0, 0}), 45);
+    EXPECT_EQ(connectionHeight(false, {0, 0, 0, 0}), 35);
+    EXPECT_EQ(connectionHeight(false, {20, 48, 30, 0}), 48);
+    EXPECT_EQ(stripCentrePicture("RORIr08"), "05_5_PE");
+    EXPECT_EQ(stripCentrePicture("VOVAz10"), "05_5_PE");
+    EXPECT_EQ(stripCentrePicture("REZAz14"), "12_5_PE");
+    EXPECT_EQ(stripCentrePicture("XX"), "");
+}

@@ -357,6 +357,44 @@ TEST(VentraZdvDocuments, CoilSectionPageWithItsNumbers) {
     EXPECT_TRUE((d.failures + c.failures + m.failures).isEmpty()) << (d.failures + c.failures + m.failures).join("\n").toStdString();
 }
 
+TEST(VentraZdvDocuments, PartnerBrandSectionPageLinesAreBare) {
+    Docs d("RIRA12", "[Kalvor Group\\Commun]\nIconName=ZOLVAK.ICO\n");
+    d.f->wwRadioGroupDUCT->clickItem(0);
+    d.f->wwCheckBox1->click();
+    d.f->wwRadioGroupBAL->clickItem(1);
+    d.f->wwRadioGroupBAVEX->clickItem(1);
+    d.f->BitBtnBA->click();
+    ASSERT_EQ(d.f->zdvChoices().bal, 1);
+    const QString t = pages(pdfText(d.print(2, false, "partner.pdf"))).last();
+    EXPECT_TRUE(t.contains(d.T("txt0650"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(d.T("txt0650") + " - MS"));
+    EXPECT_TRUE(t.contains(d.T("txt0353")));
+    EXPECT_FALSE(t.contains(d.T("txt0353") + " - OUT"));
+}
+
+TEST(VentraZdvDocuments, IrsBlockEndsThePricePartWhenItsPieceIsChosen) {
+    Docs d("RIRA13");
+    auto& s = d.pr.dm().S;
+    const QString irs = d.T("txt0055") + " - IRS";
+    QString t = pdfText(d.print(0, false, "none.pdf"));
+    EXPECT_FALSE(t.contains(irs));
+    auto& liste = AccessoiresListe(s);
+    ASSERT_GE(liste.size(), 1);
+    auto& option = AccessoiresOption(s);
+    option = QVector<MyAccessories>(liste.size());
+    option[0].id = "372313";
+    option[0].quantite = "1";
+    option[0].libelle = "IRS sound attenuator 13";
+    option[0].total = "180";
+    const QString pdf = d.print(0, false, "irs.pdf");
+    t = pdfText(pdf);
+    EXPECT_TRUE(t.contains(irs)) << t.toStdString();
+    EXPECT_TRUE(t.contains("300") && t.contains("150"));
+    EXPECT_GT(t.indexOf(irs), t.lastIndexOf(d.T("txt0354"))); // after the production block
+    EXPECT_EQ(d.estimate, pdfPages(pdf));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 TEST(VentraZdvDocuments, CertificatePageEmptyRoutinesAndAFailedFile) {
     Docs d;
     const QString pdf = d.print(2, true, "peb.pdf");

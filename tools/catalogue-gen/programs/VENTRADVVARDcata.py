@@ -3,7 +3,8 @@
 RANGE = "VENTRA DV VARD"
 DATABASE = "DatasVENTRADVVARDcata"
 PRODUCT_KEY = "VENTRADVVARD"
-SHARED_FILE = "74_ventradvvard_config.sql"
+# After the other ranges' files: the description rows it shares exist by then.
+SHARED_FILE = "78_ventradvvard_config.sql"
 
 # Sizes: model, drawing base, options size, graphmin, graphmax of the ZA fan and of the KVG fan
 # (m³/h). The largest ZA fan reaches 3800 m³/h, above the program's limit of 3660 m³/h.
@@ -106,12 +107,15 @@ def prices():
         sec = base + 800
         for app in range(5):
             rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1150.0 + 65 * i + 85 * app, 38.0 + i, "6", 0,
-                         480.0 + 10 * i, None, 560.0 + 20 * i))
+                         480.0 + 10 * i, 640.0 + 20 * i, 560.0 + 20 * i))
         for end in range(5):
+            # MS and MS30 ends are the sleeves: their rows carry the sleeve's height and width.
+            sleeve = (float(380 + 20 * i + 10 * end), float(460 + 20 * i + 10 * end)) if end in (1, 2) else (None, None)
+            length = None if end == 0 else float(100 + 20 * end)
             rows.append((model, sec + 10 + end, f"6{n:02d}1{end}0", f"BAL {end}", 0.0 if end == 0 else 85.0 + 8 * end,
-                         3.0, "4", 0, None, None, None))
+                         3.0, "4", 0, length, sleeve[1], sleeve[0]))
             rows.append((model, sec + 20 + end, f"6{n:02d}2{end}0", f"BAR {end}", 0.0 if end == 0 else 85.0 + 8 * end,
-                         3.0, "4", 0, None, None, None))
+                         3.0, "4", 0, length, sleeve[1], sleeve[0]))
         for kit in (0, 2, 3, 4):
             rows.append((model, base + 910 + kit, f"69{n:02d}{kit}0", f"V3V {kit}", 330.0 + 12 * kit, 4.0, "6", 0,
                          None, None, None))
@@ -158,7 +162,7 @@ def product_sql(g):
 
     # Electric heater supplies by heater count 0 .. 2, fan type and heater voltage.
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(20), '
-            '"TENSION" VARCHAR(3), "NbreAlim" SMALLINT, '
+            '"VoltageKW" VARCHAR(3), "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
     arows = []
     for i, (model, _, _, _, _, _) in enumerate(SIZES):
@@ -170,7 +174,7 @@ def product_sql(g):
                     heater = f"{(6 if volts == '400' else 10) * h + i} A"
                     arows.append((model, h, fan, volts, 2, "230 V", amps, "C10", f"{volts} V", heater,
                                   "C16" if h == 1 else "C25"))
-    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "TENSION", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1",
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "VoltageKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1",
                                 "AlimV2", "AlimA2", "AlimProt2"], arows)
 
     # Silencer attenuation per octave band (dB).
@@ -206,27 +210,126 @@ CERTIFICATES = [
 ]
 
 
-def _unit_svg(hand, compact):
+def _unit_svg(hand, compact, zone=0):
     w, h = (314, 274) if compact else (318, 280)
+    mark = (f'<rect x="20" y="{20 + 22 * zone}" width="{w - 40}" height="18" fill="#ffd34d" stroke="#c90"/>'
+            f'<text x="{w // 2}" y="{33 + 22 * zone}" font-family="Arial" font-size="10" text-anchor="middle">'
+            f'zone {zone}</text>') if zone else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-            f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>'
+            f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>{mark}'
             f'<text x="{w // 2}" y="{h - 10}" font-family="Arial" font-size="11" text-anchor="middle">'
             f'{RANGE} {"Left" if hand else "Right"}</text></svg>\n')
 
 
+def _box_svg(w, h, text, fill="#ffffff"):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" fill="{fill}" stroke="#333" stroke-width="2"/>'
+            f'<text x="{w // 2}" y="{h // 2 + 4}" font-family="Arial" font-size="10" text-anchor="middle">{text}</text>'
+            '</svg>\n')
+
+
+# Connection codes of the pictures by item (rows) and duct connection (Standard, Slip Clamps,
+# Metu frame).
+CONNECTION_CODES = [("NONE", "SC", "NONE"), ("MS", "MSSC", "MS30"), ("CT", "CTSC", "CT"),
+                    ("CTMS", "CTMSSC", "CTMS30"), ("ER", "ER", "ER")]
+# End pictures of the coil section: LARG by end item (None, MS, MS30, SC, ER).
+END_LARG = [62, 150, 150, 120, 200]
+
+
 def drawings():
-    """dessins rows of the unit drawings (zone 0): number, zone, picture, width and its SVG."""
+    """dessins rows (number, zone, picture, width and its SVG): the unit drawings with zones 0
+    to 9, the connection pictures with zones 0 and 1, the coil section's bodies and ends."""
     out = []
     made = set()
+
+    def add(n, zone, name, larg, svg):
+        out.append((n, zone, name, larg, None if name in made else svg))
+        made.add(name)
+
     for model, base, _, _, _, _ in SIZES:
         compact = model in ("ZURUv05", "RORIr08")
         for n, hand, _, _, _, _, _ in unit_numbers(base):
-            name = f"DVVU{hand}{'A' if compact else 'B'}_0"
-            svg = None if name in made else _unit_svg(hand, compact)
-            made.add(name)
-            out.append((n, 0, name, 1706, svg))
+            for zone in range(10):
+                add(n, zone, f"DVVU{hand}{'A' if compact else 'B'}_{zone}", 1706, _unit_svg(hand, compact, zone))
+        for n, group, item in connection_numbers(base):
+            duct = (n % 20000 - base - CONNECTION_OFFSET[group] - item) // 50
+            code = CONNECTION_CODES[item][duct]
+            for zone in (0, 1):
+                add(n, zone, f"DVVC{code}_{zone}", 170, _box_svg(61, 56, code, "#ffd34d" if zone else "#ffffff"))
+        for app in range(5):
+            add(base + 800 + app, 0, f"DVVBA{app}", 1200, _box_svg(300, 200, f"BA {app}"))
+        for item in range(5):
+            for side, off in (("L", 810), ("R", 820)):
+                add(base + off + item, 0, f"DVVBE{side}{item}", END_LARG[item], _box_svg(50, 200, f"{side}{item}"))
     return out
+
+
+def _pictures():
+    """Pictures without a dessins row: the strip centres and the top view's frames and layers."""
+    out = {"05_5_PE": _box_svg(28, 56, "05"), "12_5_PE": _box_svg(40, 49, "12")}
+    codes = sorted({c for row in CONNECTION_CODES for c in row})
+    for g in ("05", "10", "12"):
+        for hand in "RL":
+            out[f"DVVARD{hand}{g}_CADRE"] = (
+                '<svg xmlns="http://www.w3.org/2000/svg" width="700" height="425" viewBox="0 0 700 425">'
+                '<rect x="80" y="40" width="540" height="345" fill="none" stroke="#333" stroke-width="3"/>'
+                f'<text x="350" y="215" font-family="Arial" font-size="20" text-anchor="middle">DVVARD{hand}{g}</text>'
+                '</svg>\n')
+        for zone, x, y in (("2g", 100, 250), ("4g", 100, 60), ("4d", 420, 60), ("2d", 420, 250)):
+            for code in codes:
+                out[f"DVVARDR{g}_{zone}_{code}"] = (
+                    '<svg xmlns="http://www.w3.org/2000/svg" width="700" height="425" viewBox="0 0 700 425">'
+                    f'<rect x="{x}" y="{y}" width="180" height="115" fill="#ffffff" stroke="#555"/>'
+                    f'<text x="{x + 90}" y="{y + 62}" font-family="Arial" font-size="16" text-anchor="middle">{code}</text>'
+                    '</svg>\n')
+    return out
+
+
+PICTURES = _pictures()
+# The sleeve drawing of the coil section page.
+PICTURES["mspx"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="368" height="220" viewBox="0 0 368 220">'
+                    '<rect x="40" y="30" width="280" height="160" fill="#ffffff" stroke="#333" stroke-width="4"/>'
+                    '<rect x="80" y="60" width="200" height="100" fill="#eef2f5" stroke="#333" stroke-width="2"/></svg>\n')
+
+# Datasheets of the quotation's copy (Documentation rows: model, language, file under Cata/).
+DATASHEETS = [
+    ("", 0, "VENTRA_DV_VARD.pdf"),
+    ("RORIr08", 0, "DVVARD08.pdf"),
+    ("RORIr08", 2, "DVVARD08_fr.pdf"),
+]
+
+
+def _d(en, fr, nl, de):
+    return (en, fr, nl, de)
+
+
+# Descriptions of the documents (rows of the program's column), English, French, Dutch, German.
+DESCRIPTIONS = {
+    "VENTRADVVARD": _d("Counterflow plate-exchanger unit with top connections, airflow up to 3660 m³/h.\n"
+                       "Casing of double-skin panels, EC fans, filters and controls as built for the size.",
+                       "Unité à échangeur à contre-courant raccordée par le dessus, jusqu'à 3660 m³/h.\n"
+                       "Caisson double peau, ventilateurs EC, filtres et régulation selon la taille.",
+                       "Tegenstroomwarmtewisselaar met aansluitingen bovenaan, tot 3660 m³/h.\n"
+                       "Dubbelwandige omkasting, EC-ventilatoren, filters en regeling volgens de maat.",
+                       "Gegenstrom-Plattenwärmetauscher mit Anschlüssen oben, bis 3660 m³/h.\n"
+                       "Doppelschaliges Gehäuse, EC-Ventilatoren, Filter und Regelung je nach Größe."),
+    "VENTRADVVARD_GF": _d("Filters: ePM1 55 % supply.\nePM10 50 % extract.\nFilter change from the top.",
+                          "Filtres : ePM1 55 % pulsion.\nePM10 50 % extraction.\nChangement par le dessus.",
+                          "Filters: ePM1 55 % toevoer.\nePM10 50 % afvoer.\nWisselen langs boven.",
+                          "Filter: ePM1 55 % Zuluft.\nePM10 50 % Abluft.\nWechsel von oben."),
+    "SilencerGD": _d("Silencer in the supply outlet, mineral-wool baffles.\nLength 900 mm.\nCleanable surface.\n"
+                     "Fitted in the factory.",
+                     "Silencieux à la sortie de pulsion, baffles en laine minérale.\nLongueur 900 mm.\n"
+                     "Surface nettoyable.\nMonté en usine.",
+                     "Geluiddemper aan de toevoeruitlaat, minerale-wolcoulissen.\nLengte 900 mm.\n"
+                     "Reinigbaar oppervlak.\nIn de fabriek gemonteerd.",
+                     "Schalldämpfer am Zuluftaustritt, Mineralwollkulissen.\nLänge 900 mm.\n"
+                     "Reinigbare Oberfläche.\nWerkseitig montiert."),
+}
+# Descriptions another program's rows already hold: only the program's column is set.
+SHARED_DESCRIPTIONS = ["RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+                       "KWin", "KWout", "HR_NVr", "VENTRA_preGF", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,

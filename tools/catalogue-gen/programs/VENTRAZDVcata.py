@@ -362,6 +362,8 @@ OPTIONS = [
      ("Spare filter set 04", "Jeu de filtres de rechange 04", "Reservefilterset 04", "Ersatzfiltersatz 04"), ""),
     ("372405", "ZDV-FLT05", "92", False, "5", 0,
      ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
+    ("372313", "ZDV-IRS13", "180", False, "13", 0,
+     ("IRS sound attenuator 13", "Silencieux IRS 13", "IRS-geluiddemper 13", "IRS-Schalldämpfer 13"), ""),
     ("372426", "ZDV-FLT26", "205", False, "26", 0,
      ("Spare filter set 26", "Jeu de filtres de rechange 26", "Reservefilterset 26", "Ersatzfiltersatz 26"), ""),
 ]
@@ -446,3 +448,6 @@ DESCRIPTIONS = {
 SHARED_DESCRIPTIONS = ["HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
                        "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE", "KitAssembly", "T2_TB2",
                        "HR_BAextZEK6"]
+
+# IRS pieces (model, IDSING = option id, COTEA .. COTED): the size 13's attenuator.
+IRS = [("RIRA13", "372313", "300", "250", "200", "150")]

@@ -40,6 +40,69 @@ INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rec
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 18', '' FROM listeoptions00 WHERE ID = '373418' AND CODE = 'DVV-FLT18' AND VENTRADVVARD = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 18', '' FROM listeoptions00 WHERE ID = '373418' AND CODE = 'DVV-FLT18' AND VENTRADVVARD = 'X';
 
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRADVVARD', '', 0, 'VENTRA_DV_VARD.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRADVVARD', 'RORIr08', 0, 'DVVARD08.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRADVVARD', 'RORIr08', 2, 'DVVARD08_fr.pdf');
+
+INSERT INTO "description00" ("MODEL", "VENTRADVVARD") VALUES ('VENTRADVVARD', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD', 'Counterflow plate-exchanger unit with top connections, airflow up to 3660 m³/h.
+Casing of double-skin panels, EC fans, filters and controls as built for the size.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD', 'Unité à échangeur à contre-courant raccordée par le dessus, jusqu''à 3660 m³/h.
+Caisson double peau, ventilateurs EC, filtres et régulation selon la taille.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD', 'Tegenstroomwarmtewisselaar met aansluitingen bovenaan, tot 3660 m³/h.
+Dubbelwandige omkasting, EC-ventilatoren, filters en regeling volgens de maat.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD', 'Gegenstrom-Plattenwärmetauscher mit Anschlüssen oben, bis 3660 m³/h.
+Doppelschaliges Gehäuse, EC-Ventilatoren, Filter und Regelung je nach Größe.');
+INSERT INTO "description00" ("MODEL", "VENTRADVVARD") VALUES ('VENTRADVVARD_GF', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD_GF', 'Filters: ePM1 55 % supply.
+ePM10 50 % extract.
+Filter change from the top.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD_GF', 'Filtres : ePM1 55 % pulsion.
+ePM10 50 % extraction.
+Changement par le dessus.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD_GF', 'Filters: ePM1 55 % toevoer.
+ePM10 50 % afvoer.
+Wisselen langs boven.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRADVVARD_GF', 'Filter: ePM1 55 % Zuluft.
+ePM10 50 % Abluft.
+Wechsel von oben.');
+INSERT INTO "description00" ("MODEL", "VENTRADVVARD") VALUES ('SilencerGD', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('SilencerGD', 'Silencer in the supply outlet, mineral-wool baffles.
+Length 900 mm.
+Cleanable surface.
+Fitted in the factory.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('SilencerGD', 'Silencieux à la sortie de pulsion, baffles en laine minérale.
+Longueur 900 mm.
+Surface nettoyable.
+Monté en usine.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('SilencerGD', 'Geluiddemper aan de toevoeruitlaat, minerale-wolcoulissen.
+Lengte 900 mm.
+Reinigbaar oppervlak.
+In de fabriek gemonteerd.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('SilencerGD', 'Schalldämpfer am Zuluftaustritt, Mineralwollkulissen.
+Länge 900 mm.
+Reinigbare Oberfläche.
+Werkseitig montiert.');
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'RKW';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'CTm';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFBypass';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'CBHRvECO';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'HR';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'COLDCLIMATE';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'KWin';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'KWout';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'HR_NVr';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'VENTRA_preGF';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'KitAssembly';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'T2_TB2';
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'HR_BAextZEK6';
+
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH") VALUES ('VENTRADVVARD', 'ZURUv05', 'CT1', 12.0, 2.5, 2.0, 0.0, 250, 400, 120, 0, 1, 'Damper', '', '', '', NULL, '250', '400', '', '', '', '', '', '');
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH") VALUES ('VENTRADVVARD', 'ZURUv05', 'MS1', 0.0, 0.0, 0.0, 0.0, 250, 400, 150, 0, 1, 'MS sleeve', '', '', '', NULL, '250', '400', '', '', '', '', '', '');
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH") VALUES ('VENTRADVVARD', 'ZURUv05', 'ER1', 0.0, 0.0, 0.0, 0.0, 0, 0, 300, 250, 1, 'ER', '', '', '', NULL, '250', '400', '', '', '', '', '', '');
