@@ -46,11 +46,15 @@ bool ExportOffreCSV(TDM1& dm, const CatalogueProfile& p, const CatalogueCsvInput
 }
 
 QString datasheetSource(TDM1& dm, const CatalogueProfile& p, const QString& model, int langueId) {
+    return datasheetSource(dm, p.productKey, model, langueId);
+}
+
+QString datasheetSource(TDM1& dm, const QString& pgm, const QString& model, int langueId) {
     const auto r = dm.KalvorGroupSession.select(TDM1::SharedDatabase,
         QStringLiteral("SELECT FICHIERPDF FROM Documentation WHERE (PGM=:pgm) AND "
                        "((MODELE IS NULL) OR (MODELE='') OR (MODELE=:modele)) AND "
                        "((LANGUEID=0) OR (LANGUEID=:langue)) ORDER BY MODELE DESC, LANGUEID DESC"),
-        {{QStringLiteral("pgm"), p.productKey}, {QStringLiteral("modele"), model}, {QStringLiteral("langue"), langueId}});
+        {{QStringLiteral("pgm"), pgm}, {QStringLiteral("modele"), model}, {QStringLiteral("langue"), langueId}});
     if (r.rows.empty()) return {};
     const QString file = r.rows[0][0].toString();
     if (file.isEmpty()) return {};
@@ -98,7 +102,12 @@ bool CopyAndOpenPDF(TDM1& dm, const QString& SourceFile, const QString& DestFile
 
 bool copyModelDatasheet(TDM1& dm, const CatalogueProfile& p, const QString& model, const QString& pdfFile,
                         const std::function<void(const QUrl&)>& open, QString& error) {
-    const QString source = datasheetSource(dm, p, model, dm.S.LangueID);
+    return copyModelDatasheet(dm, p.productKey, model, pdfFile, open, error);
+}
+
+bool copyModelDatasheet(TDM1& dm, const QString& pgm, const QString& model, const QString& pdfFile,
+                        const std::function<void(const QUrl&)>& open, QString& error) {
+    const QString source = datasheetSource(dm, pgm, model, dm.S.LangueID);
     if (source.isEmpty() || !QFileInfo(source).isFile()) return true; // no datasheet: nothing to copy
     return CopyAndOpenPDF(dm, source, datasheetTarget(pdfFile), open, error);
 }

@@ -47,6 +47,8 @@ bool ExportOffreCSV(TDM1& dm, const CatalogueProfile& p, const CatalogueCsvInput
 // (or every model) and the language (or every language), model rows and language rows first;
 // program folder + "Cata/" + FICHIERPDF. Empty when there is no row.
 QString datasheetSource(TDM1& dm, const CatalogueProfile& p, const QString& model, int langueId);
+// The same for a program key of the Documentation table ("VENTRAORN").
+QString datasheetSource(TDM1& dm, const QString& pgm, const QString& model, int langueId);
 // The copy beside a saved PDF: the PDF's path without its extension + "_Datasheet.pdf".
 QString datasheetTarget(const QString& pdfFile);
 
@@ -60,6 +62,8 @@ bool CopyAndOpenPDF(TDM1& dm, const QString& SourceFile, const QString& DestFile
 // and its file exist (no row or no file: nothing, no message). False with `error` when the
 // copy failed.
 bool copyModelDatasheet(TDM1& dm, const CatalogueProfile& p, const QString& model, const QString& pdfFile,
+                        const std::function<void(const QUrl&)>& open, QString& error);
+bool copyModelDatasheet(TDM1& dm, const QString& pgm, const QString& model, const QString& pdfFile,
                         const std::function<void(const QUrl&)>& open, QString& error);
 
 } // namespace kv

@@ -47,6 +47,32 @@ void refill(QComboBox* c, const QStringList& items)
 }
 } // namespace
 
+QString DutyDefaultName(CoilField field, int item)
+{
+    static const char* const duty[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
+    if (field == CoilField::Altitude)
+        return QStringLiteral("SeaLevel");
+    if (item < 0 || item > 3)
+        return QString();
+    const QString d = QString::fromLatin1(duty[item]);
+    switch (field) {
+    case CoilField::AirIn: return QStringLiteral("TAirIn") + d;
+    case CoilField::HumidityIn: return QStringLiteral("HRAirIn") + d;
+    case CoilField::FluidIn: return QStringLiteral("TFluidIn") + d;
+    case CoilField::FluidOut: return QStringLiteral("TFluidOut") + d;
+    case CoilField::Altitude: break;
+    }
+    return QString();
+}
+
+QStringList ArgumentPanelCaptions()
+{
+    return {"GEOMETRY",      "TUBESTYPE",    "FINSPACING", "FINTYPE",   "HEADERVALUE1", "HEADERVALUE2",
+            "CIRCUITSTYPE",  "NOTUSEDTUBES", "MAXALLOWFLUIDPRESSUREDROP", "FOULINGFACTOR", "SAFETYFACTOR",
+            "LENGHT",        "HEIGHT",       "NROWS",      "NCIRCUITS", "HEADERCONFIGURATION",
+            "AIRPROPERTIES"};
+}
+
 // ---------------------------------------------------------------------------------------------
 // construction
 
@@ -561,6 +587,20 @@ void TFrm_HRzBA_batteries::fillLookup()
     }
     JvDBLookupCombo1->setMaxVisibleItems(std::max(1, std::min(26, JvDBLookupCombo1->count() - 1)));
     JvDBLookupCombo1->setCurrentIndex(JvDBLookupCombo1->findData(m_lookupValue));
+}
+
+void TFrm_HRzBA_batteries::filterKoilRows(const QString& condensingRows)
+{
+    QString rows;
+    switch (wwRadioGroup1->itemIndex()) {
+    case 2: rows = condensingRows; break;
+    case 3: rows = QStringLiteral("ROWS='4DX'"); break;
+    default: rows = QStringLiteral("ROWS<>'4DX'"); break;
+    }
+    kv::db::Table& t = table();
+    t.setFilter(QStringLiteral("(KOIL_TYPE is not null) and (KOIL_TYPE<>'') and (") + rows + QStringLiteral(")"));
+    t.setFiltered(true);
+    fillLookup();
 }
 
 QString TFrm_HRzBA_batteries::lookupValue() const { return m_lookupValue; }

@@ -32,6 +32,13 @@ class TFrm_HRzBA_batteries;
 // The input fields that take a default from the settings when they are left empty.
 enum class CoilField { AirIn, HumidityIn, FluidIn, FluidOut, Altitude };
 
+// The settings value of the coil programs' "DefaultValues" (KOIL, ORN) that fills a field left
+// empty in a duty item: "SeaLevel", "TAirIn" / "HRAirIn" / "TFluidIn" / "TFluidOut" + the duty
+// ("Heating" … "Evaporating"); empty for no duty.
+QString DutyDefaultName(CoilField field, int dutyItem);
+// The special-coil panel's captions of those programs: the library's argument names.
+QStringList ArgumentPanelCaptions();
+
 // What one program's coil form does differently. The form calls these at fixed points of its
 // handlers; the data members are read when the form is built.
 class CoilFormVariant {
@@ -135,6 +142,10 @@ public:
     void chooseLookupItem(int index);
     // Refills the lookup from the table (as filtered now).
     void fillLookup();
+    // The coil programs' duty filter: rows with a KOIL_TYPE (the others belong to the
+    // plate-exchanger programs) and ROWS of the duty: `condensingRows` in condensing, "4DX" in
+    // evaporating, any other in heating and cooling; then the lookup refilled.
+    void filterKoilRows(const QString& condensingRows);
 
     // --- controls ---
     ui::RadioGroup* wwRadioGroup1;

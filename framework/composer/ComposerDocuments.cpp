@@ -110,6 +110,7 @@ QString UnitDesignation(const ComposerState& s, const QString& model, const QStr
                         bool debitLS) {
     QString t = DisplayName(model, replaced, rangeName);
     for (int j = 1; j <= std::min(s.NbLignes, kMaxLignes); ++j) t += s.Lignes[size_t(j)].detail;
+    if (!HasSupplyAirflow(s)) return t; // no airflow typed: no airflow clause
     if (debitLS) {
         int q = 0;
         const QString ls = tryStrToInt(s.DebitPulsion, q) ? QString::number(ComposerLsFromM3h(q)) : s.DebitPulsion;

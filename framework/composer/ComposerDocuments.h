@@ -22,7 +22,8 @@ namespace kv::composer {
 float GraphicScale(const ComposerState& s, bool landscape);
 
 // The unit designation: the model with the range word replaced (any case) by the range name,
-// every price line's detail, then " - (" + airflow + " l/s)" or " m³/h)".
+// every price line's detail, then " - (" + airflow + " l/s)" or " m³/h)" (none when no
+// airflow was typed: "0" or empty).
 QString UnitDesignation(const ComposerState& s, const QString& model, const QString& replaced,
                         const QString& rangeName, bool debitLS);
 

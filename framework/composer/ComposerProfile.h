@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWidget;
+class QUrl;
 
 namespace kv {
 
@@ -33,6 +34,12 @@ struct ComposerSize {
     QRect geometry;
 };
 
+// A size of the catalogue edition's start chart: its model text and bar caption.
+struct ComposerChartSize {
+    QString model;   // "VENTRA ORN U2"
+    QString caption; // "U2"
+};
+
 // A line marker's colour, as the composer's marker refresh decides it.
 enum class MarkerColour { Green, Red };
 
@@ -47,6 +54,11 @@ struct ComposerProfile {
     std::vector<int> groups{3, 4, 5, 6, 7, 8, 10}; // TYPE of the group buttons
     int startGroup = 3;
     bool specialShown = false;                     // the "Autre" box is offered
+    // Captions of the group buttons, in the order of `groups` ("ZEK / (+)"); empty: the type.
+    QStringList groupCaptions;
+    // The start form's chart of these sizes (figures from the product's model table and the
+    // shared fan table) in place of the airflow entry and the size buttons; empty: none.
+    std::vector<ComposerChartSize> chartSizes;
     QString descriptionKey = QStringLiteral("ORN");
     std::vector<ComposerSize> sizes;
     int airflowCap = 8800; // m³/h: the start form's airflow edit never holds more
@@ -66,6 +78,8 @@ struct ComposerProfile {
     // Coil lines are red while their pressure drop is empty, fan lines until their form
     // confirmed them (the calculating edition); false: every marker green.
     bool markersCheckModules = true;
+    // No line marker is ever shown (an edition without module calculations).
+    bool markersHidden = false;
     // The quotation forms (print button); empty: nothing is printed.
     std::function<void(TDM1&, QWidget* owner, double prixTotal)> openQuotation;
     // What the quotation forms show, and the documents they ask for (the document driver and
@@ -74,6 +88,10 @@ struct ComposerProfile {
     quotation::QuotationProfile quotation;
     std::function<bool(TDM1&, const quotation::DocumentJob&, QString& error)> printDocument;
     std::function<bool(TDM1&, const QString& fileNamePath, QString& error)> exportCsv;
+    // After a PDF saved by the plain quotation form and its CSV lists (a datasheet copied
+    // beside it); false with `error` when that step failed. Empty: nothing.
+    std::function<bool(TDM1&, const QString& pdfFile, const std::function<void(const QUrl&)>& open, QString& error)>
+        afterPdf;
 
     QString model(const ComposerSize& s) const { return modelPrefix + u' ' + s.size; }
     const ComposerSize* sizeOf(const QString& model) const;

@@ -1,6 +1,7 @@
 #include "ComposerQuotation.h"
 
 #include "ComposerProfile.h"
+#include "ComposerRules.h"
 #include "ComposerState.h"
 
 #include <QuotationFormBase.h>
@@ -16,6 +17,8 @@ namespace composer {
 QString QuotationProductText(const ComposerState& s, const QString& model) {
     QString t = model;
     for (int j = 1; j <= s.NbLignes && j <= kMaxLignes; ++j) t += s.Lignes[size_t(j)].detail;
+    // No airflow typed (the catalogue edition's hidden entry): no airflow clause.
+    if (!HasSupplyAirflow(s)) return t;
     return t + QStringLiteral(" - (") + s.DebitPulsion + QStringLiteral(" m³/h)");
 }
 
@@ -48,6 +51,13 @@ bool ComposerQuotationHost::exportCsv(const QString& fileNamePath, QString& erro
     const ComposerProfile* p = ComposerOf(m_dm).profile;
     if (!p || !p->exportCsv) return true;
     return p->exportCsv(m_dm, fileNamePath, error);
+}
+
+bool ComposerQuotationHost::afterPdf(const QString& pdfFile, const std::function<void(const QUrl&)>& open,
+                                     QString& error) {
+    const ComposerProfile* p = ComposerOf(m_dm).profile;
+    if (!p || !p->afterPdf) return true;
+    return p->afterPdf(m_dm, pdfFile, open, error);
 }
 
 quotation::QuotationProfile ComposerQuotationHost::quotationProfile() const {

@@ -29,6 +29,7 @@ public:
     QString productText() const override;
     bool printDocument(const quotation::DocumentJob& job, QString& error) override;
     bool exportCsv(const QString& fileNamePath, QString& error) override;
+    bool afterPdf(const QString& pdfFile, const std::function<void(const QUrl&)>& open, QString& error) override;
     quotation::QuotationProfile quotationProfile() const override;
 
 private:

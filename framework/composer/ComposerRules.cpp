@@ -39,6 +39,11 @@ bool IsCoilCode(const QString& sing) {
     return two == QLatin1String("YA") || two == QLatin1String("YB") || two == QLatin1String("YC");
 }
 
+bool HasSupplyAirflow(const ComposerState& s) {
+    double q = 0;
+    return tryStrToFloat(s.DebitPulsion, q) && q != 0;
+}
+
 LineKind KindOfLine(const MyPrix& line) {
     if (line.sing.isEmpty()) return LineKind::None;
     if (IsCoilCode(line.sing)) return LineKind::Coil;

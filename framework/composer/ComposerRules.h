@@ -27,6 +27,9 @@ namespace kv::composer {
 
 // Pixels of a catalogue dimension (mm) on the plan at a scale in percent (halves to even).
 int PixelSize(int mm, int echelle);
+// The start form's supply airflow holds a figure other than 0 (the catalogue edition's hidden
+// entry holds "0", or nothing after the composer's close button).
+bool HasSupplyAirflow(const ComposerState& s);
 // A coil line: its module code begins with "YA", "YB" or "YC".
 bool IsCoilCode(const QString& sing);
 

@@ -4,11 +4,14 @@
 #include "ComposerState.h"
 #include "Src_Main.h"
 
+#include <KvDb.h>
 #include <KvNumber.h>
+#include <ModelChart.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 
 #include <QEvent>
+#include <cmath>
 #include <QSignalBlocker>
 
 namespace kv {
@@ -34,6 +37,46 @@ QString FaceVelocity(double m3h, double hMm, double lMm) {
     const double a = hMm / 1000.0 * lMm / 1000.0;
     const double v = a > 0 ? m3h / (a * 3600.0) : 0.0;
     return floatToStrFixed(v, 15, 2) + QStringLiteral(" m/s");
+}
+
+float ComposerChartFigure(TDM1& dm, const ComposerProfile& p, const QString& kind, const QString& model) {
+    QString select;
+    if (kind == QLatin1String("Min")) select = QStringLiteral("SELECT MIN(CAST(t2.graphmin AS FLOAT)*t1.NBREVENTILO)");
+    else if (kind == QLatin1String("Max")) select = QStringLiteral("SELECT MAX(CAST(t2.graphmax AS FLOAT)*t1.NBREVENTILO)");
+    else if (kind == QLatin1String("Lim")) select = QStringLiteral("SELECT MAX(CAST(t1.debitlim AS FLOAT)*t1.NBREVENTILO)");
+    else return 0;
+    // The shared database is attached to the product database's connection under its name.
+    QStringList sql{select, QStringLiteral("FROM ventraorn t1"),
+                    QStringLiteral("LEFT JOIN \"%1\".Fan_ecm t2 ON (t2.codeid = t1.VENTILO COLLATE NOCASE)")
+                        .arg(TDM1::SharedDatabase)};
+    db::Query q(dm.KalvorGroupSession, p.databaseName);
+    if (!model.isEmpty()) {
+        sql << QStringLiteral("WHERE t1.LIBELLE = :modele COLLATE NOCASE");
+        q.setSql(sql);
+        q.setParam(QStringLiteral("modele"), model);
+    } else {
+        q.setSql(sql);
+    }
+    q.open();
+    float v = 0;
+    if (!q.eof()) {
+        bool ok = false;
+        const QVariant x = q.value(q.rows().columns.value(0));
+        const double d = x.toDouble(&ok);
+        if (!x.isNull() && ok && std::isfinite(d)) v = float(d);
+    }
+    q.close();
+    return v;
+}
+
+std::vector<ChartRow> ComposerChartRows(TDM1& dm, const ComposerProfile& p, float& maxGraph) {
+    maxGraph = ComposerChartFigure(dm, p, QStringLiteral("Max"), QString());
+    std::vector<ChartRow> rows;
+    for (const ComposerChartSize& z : p.chartSizes)
+        rows.push_back({z.model, z.caption, ComposerChartFigure(dm, p, QStringLiteral("Min"), z.model),
+                        ComposerChartFigure(dm, p, QStringLiteral("Max"), z.model),
+                        ComposerChartFigure(dm, p, QStringLiteral("Lim"), z.model), true});
+    return rows;
 }
 
 std::function<void(TDM1&, QWidget*)>& ComposerStartPart::openComposer() {
@@ -83,7 +126,43 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
     }
     QObject::connect(form.Panel1, &ui::Panel::mouseMoved, GroupBox1, [this] { Panel1MouseMove(); });
     Panel1MouseMove();
+    if (!p.chartSizes.empty()) {
+        // The catalogue edition: no airflow to type ("0" kept in the hidden entries) and no
+        // size buttons; the chart of its sizes opens the composer.
+        GroupBox1->setGeometry(1100, 700, 220, 52);
+        GroupBox1->hide();
+        for (auto* b : SizeButtons) b->hide();
+        Edit1->setText(QStringLiteral("0"));
+        PanelModel = new ModelChart(panel);
+        PanelModel->setObjectName(QStringLiteral("PanelModel"));
+        PanelModel->move(600, 320);
+        PanelModel->onPoint = [this](const QString& model) { m_dm.S.ModeleHR = model; };
+        PanelModel->onOpen = [this] { PanelModelOnClick(); };
+        PanelModel->onUnits = [this] { m_form.Menu5Click(); };
+        m_dm.S.DebitLS = m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
+        ShowPanelModel();
+    }
     translated();
+}
+
+void ComposerStartPart::ShowPanelModel() {
+    if (!PanelModel) return;
+    const ComposerProfile& p = *ComposerOf(m_dm).profile;
+    float maxGraph = 0;
+    std::vector<ChartRow> rows;
+    try {
+        rows = ComposerChartRows(m_dm, p, maxGraph);
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
+    // The last size of the chart is the model in force after a build.
+    if (!p.chartSizes.empty()) m_dm.S.ModeleHR = p.chartSizes.back().model;
+    PanelModel->build(rows, maxGraph, m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false));
+}
+
+void ComposerStartPart::PanelModelOnClick() {
+    // No airflow to check: the composer opens unless the carried row does not fit the size.
+    OuvrirConfig();
 }
 
 ui::SpeedButton* ComposerStartPart::button(const QString& objectName) const {
@@ -129,9 +208,15 @@ void ComposerStartPart::translated() {
     m_ls = !m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
     RefreshUniteDebit();
     velocities();
+    if (PanelModel)
+        PanelModel->setLegend(m_dm.findText(QStringLiteral("txt0956")).value_or(QString()) + u'\n' +
+                              m_dm.findText(QStringLiteral("txt0957")).value_or(QString()));
 }
 
-void ComposerStartPart::unitsChanged() { translated(); }
+void ComposerStartPart::unitsChanged() {
+    translated();
+    ShowPanelModel();
+}
 
 void ComposerStartPart::RefreshUniteDebit() {
     const bool ls = m_dm.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);

@@ -22,8 +22,19 @@ namespace kv {
 class TDM1;
 class TFrm_Menu;
 
+class ModelChart;
+struct ChartRow;
+
 // Coil-face velocity caption line of an airflow (m³/h) over a face of h × l mm: "2,35 m/s".
 QString FaceVelocity(double m3h, double hMm, double lMm);
+
+// A figure of the start chart, m³/h: "Min" (lowest graphmin), "Max" (highest graphmax) or "Lim"
+// (highest debitlim) of a model's fans times its number of fans, from the product's model table
+// joined with the shared fan table (codes compared in any case); an empty model: the highest
+// over every model. 0 when there is no row or no figure.
+float ComposerChartFigure(TDM1& dm, const ComposerProfile& p, const QString& kind, const QString& model);
+// The chart rows of a profile's chart sizes and the largest graphmax (the scale's base).
+std::vector<ChartRow> ComposerChartRows(TDM1& dm, const ComposerProfile& p, float& maxGraph);
 
 class ComposerStartPart : public StartFormPart {
 public:
@@ -41,7 +52,11 @@ public:
     // row is not offered by the model (or one of its articles has no price).
     bool OuvrirConfig();
     void RefreshUniteDebit();
+    // The catalogue edition's chart (profile chartSizes), rebuilt after the units form.
+    void ShowPanelModel();
+    void PanelModelOnClick();
 
+    ModelChart* PanelModel = nullptr; // null without chart sizes
     QGroupBox* GroupBox1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit1LS = nullptr;
     QLabel* Label2 = nullptr; // airflow unit

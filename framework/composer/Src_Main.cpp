@@ -31,7 +31,6 @@ namespace kv {
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
-const int kGroupX[] = {10, 60, 110, 160, 210, 260, 310};
 } // namespace
 
 Composer& TFrm_Main::C() { return ComposerOf(m_dm); }
@@ -73,9 +72,13 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
     Label11 = label(QStringLiteral("Label11"), QString(), 10, 26, 360);
     const ComposerProfile& p = P();
+    // The group buttons share the band left of the browser, 50 px each at most.
+    const int step = p.groups.empty() ? 50 : std::min(50, 350 / int(p.groups.size()));
     for (size_t i = 0; i < p.groups.size(); ++i) {
         const int type = p.groups[i];
-        auto* b = ProgramForm::button(QStringLiteral("BtnType%1").arg(type), QString::number(type), kGroupX[i % 7], 48, 46, 24);
+        const QString caption = i < size_t(p.groupCaptions.size()) ? p.groupCaptions[qsizetype(i)] : QString::number(type);
+        auto* b = ProgramForm::button(QStringLiteral("BtnType%1").arg(type), caption, 10 + int(i) * step, 48, step - 4, 24);
+        b->setToolTip(caption);
         connect(b, &QPushButton::clicked, this, [this, type] { groupClick(type); });
         BtnType.push_back(b);
     }
@@ -537,6 +540,7 @@ void TFrm_Main::MAJPanel() {
         setMarker(j, false);
         m_markers[size_t(j)]->hide();
     }
+    if (P().markersHidden) return; // no module calculation: green and hidden, never shown
     for (int j = 1; j <= S().NbLignes; ++j) {
         const MyPrix& l = S().Lignes[j];
         const composer::LineKind k = composer::KindOfLine(l);

@@ -47,10 +47,7 @@ KoilCoilVariant::KoilCoilVariant(kv::TDM1& dm) : m_dm(dm)
     lengthColumn = QStringLiteral("KOIL_L");
     heightColumn = QStringLiteral("KOIL_H");
     tubes = kv::SixTubeItems();
-    panelCaptions = {"GEOMETRY",      "TUBESTYPE",    "FINSPACING", "FINTYPE",   "HEADERVALUE1", "HEADERVALUE2",
-                     "CIRCUITSTYPE",  "NOTUSEDTUBES", "MAXALLOWFLUIDPRESSUREDROP", "FOULINGFACTOR", "SAFETYFACTOR",
-                     "LENGHT",        "HEIGHT",       "NROWS",      "NCIRCUITS", "HEADERCONFIGURATION",
-                     "AIRPROPERTIES"};
+    panelCaptions = kv::ArgumentPanelCaptions();
     // A special coil starts from the geometry of the last catalogue coil: no confirmation.
     specialNeedsConfirmation = false;
     reactivates = true;
@@ -124,17 +121,7 @@ void KoilCoilVariant::dutyChanged(TFrm_detail_batteries& f)
 {
     kv::db::Table& t = f.table();
     const QVariant tri = t.active() && !t.isEmpty() ? t.value(QStringLiteral("TRI")) : QVariant();
-    // The rows of the duty; rows of the shared table that other programs alone use (no
-    // KOIL_TYPE) are never listed.
-    QString rows;
-    switch (f.wwRadioGroup1->itemIndex()) {
-    case 2: rows = QStringLiteral("ROWS='4' or ROWS='4DX'"); break;
-    case 3: rows = QStringLiteral("ROWS='4DX'"); break;
-    default: rows = QStringLiteral("ROWS<>'4DX'"); break;
-    }
-    t.setFilter(QStringLiteral("(KOIL_TYPE is not null) and (KOIL_TYPE<>'') and (") + rows + QStringLiteral(")"));
-    t.setFiltered(true);
-    f.fillLookup();
+    f.filterKoilRows(QStringLiteral("ROWS='4' or ROWS='4DX'"));
     // The coil stays when the new duty offers it; otherwise the empty choice.
     if (!tri.isValid() || !t.findKey({tri}))
         f.setLookupValue(QString::fromLatin1(kv::CoilOtherValue));
@@ -158,23 +145,7 @@ void KoilCoilVariant::translated(TFrm_detail_batteries& f)
 
 void KoilCoilVariant::MAJMenu() { kv::MAJMenu(Label13, {Menu2, Menu1, Menu3, Menu5, Menu6, Menu4}); }
 
-QString KoilCoilVariant::defaultName(kv::CoilField field, int item)
-{
-    static const char* const duty[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
-    if (field == kv::CoilField::Altitude)
-        return QStringLiteral("SeaLevel");
-    if (item < 0 || item > 3)
-        return QString();
-    const QString d = QString::fromLatin1(duty[item]);
-    switch (field) {
-    case kv::CoilField::AirIn: return QStringLiteral("TAirIn") + d;
-    case kv::CoilField::HumidityIn: return QStringLiteral("HRAirIn") + d;
-    case kv::CoilField::FluidIn: return QStringLiteral("TFluidIn") + d;
-    case kv::CoilField::FluidOut: return QStringLiteral("TFluidOut") + d;
-    case kv::CoilField::Altitude: break;
-    }
-    return QString();
-}
+QString KoilCoilVariant::defaultName(kv::CoilField field, int item) { return kv::DutyDefaultName(field, item); }
 
 void KoilCoilVariant::openCheckForm(TFrm_detail_batteries& f)
 {

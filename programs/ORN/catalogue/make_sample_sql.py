@@ -141,10 +141,20 @@ def fan_points(qmax):
     return p0, pts
 
 
-def product_sql():
-    sql = ("-- Product database of ORN\n-- Written by programs/ORN/catalogue/make_sample_sql.py; "
+def ventraorn_rows(prefix, sizes):
+    """The model table of ORN: model text, fan type and fan code of each size."""
+    return (["LIBELLE", "TYPE", "VENTILO"], '"LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(3), "VENTILO" VARCHAR(6)',
+            [(f"{prefix} {s[0]}", "ZEK", s[6]) for s in sizes])
+
+
+def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_table=ventraorn_rows,
+                written_by="programs/ORN/catalogue/make_sample_sql.py"):
+    """The product database of a composer edition: its model texts ("ORN U3"), the program column
+    of dessins, the modules (with their group types), the sizes it offers (all by default) and
+    its model table."""
+    sql = (f"-- Product database of {prefix}\n-- Written by {written_by}; "
            "edit the generator, not this file.\n\n")
-    sql += ('CREATE TABLE "dessins" ("ORN" VARCHAR(12) COLLATE NOCASE, "TYPE" SMALLINT, "TRI" SMALLINT, '
+    sql += (f'CREATE TABLE "dessins" ("{column}" VARCHAR(12) COLLATE NOCASE, "TYPE" SMALLINT, "TRI" SMALLINT, '
             '"CONSEIL" VARCHAR(50), "DESSIN" VARCHAR(35), "HAUTEUR" SMALLINT, "LARGEUR" SMALLINT, '
             '"BALARGEUR" SMALLINT, "CID1" VARCHAR(6), "CID2" VARCHAR(6), "CID3" VARCHAR(6), "H30" SMALLINT, '
             '"L30" SMALLINT, "P30" SMALLINT, "H50" SMALLINT, "L50" SMALLINT, "P50" SMALLINT);\n'
@@ -154,8 +164,10 @@ def product_sql():
     drows, prows = [], []
     for k, s in enumerate(SIZES):
         size = s[0]
-        model = f"ORN {size}"
-        for m, (dessin, typ, tri, length, conseil, articles, lacking) in enumerate(MODULES):
+        if sizes is not None and size not in sizes:
+            continue
+        model = f"{prefix} {size}"
+        for m, (dessin, typ, tri, length, conseil, articles, lacking) in enumerate(modules):
             if size in lacking:
                 continue
             cids = []
@@ -183,7 +195,7 @@ def product_sql():
         ("845811", "", "Base frame, per m", "140", "1,1", "Base frame, per metre", "11", "1,1", "3 sem.", 1),
         ("845812", "", "Special execution", "0", "1", "Special execution", "0", "1", "6 sem.", 1),
     ]
-    sql += inserts("dessins", ["ORN", "TYPE", "TRI", "CONSEIL", "DESSIN", "HAUTEUR", "LARGEUR", "BALARGEUR", "CID1",
+    sql += inserts("dessins", [column, "TYPE", "TRI", "CONSEIL", "DESSIN", "HAUTEUR", "LARGEUR", "BALARGEUR", "CID1",
                                "CID2", "CID3", "H30", "L30", "P30", "H50", "L50", "P50"], drows)
     sql += ('\nCREATE TABLE "Prix" ("CODEID" VARCHAR(6) COLLATE NOCASE, "SING" VARCHAR(12), "LIBELLE" VARCHAR(50), '
             '"PRIX" VARCHAR(8), "COEFPRIXPE" VARCHAR(8), "DETAIL" VARCHAR(50), "POIDS" VARCHAR(8), '
@@ -191,10 +203,9 @@ def product_sql():
             'CREATE INDEX "Prix_CODEID" ON "Prix" (CODEID ASC);\n')
     sql += inserts("Prix", ["CODEID", "SING", "LIBELLE", "PRIX", "COEFPRIXPE", "DETAIL", "POIDS", "COEFPDSPE",
                             "DELAImin", "Monte"], prows)
-    sql += ('\nCREATE TABLE "ventraorn" ("LIBELLE" VARCHAR(25) COLLATE NOCASE, "TYPE" VARCHAR(3), '
-            '"VENTILO" VARCHAR(6));\nCREATE INDEX "ventraorn_LIBELLE" ON "ventraorn" (LIBELLE ASC);\n')
-    sql += inserts("ventraorn", ["LIBELLE", "TYPE", "VENTILO"],
-                   [(f"ORN {s[0]}", "ZEK", s[6]) for s in SIZES])
+    cols, decl, rows = model_table(prefix, [s for s in SIZES if sizes is None or s[0] in sizes])
+    sql += (f'\nCREATE TABLE "ventraorn" ({decl});\nCREATE INDEX "ventraorn_LIBELLE" ON "ventraorn" (LIBELLE ASC);\n')
+    sql += inserts("ventraorn", cols, rows)
     sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
             '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
             '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')

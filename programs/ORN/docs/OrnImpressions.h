@@ -13,10 +13,9 @@
 // pages are numbered "n / N" from a counting pass. A failing job writes nothing, leaves an
 // earlier file as it was and reports txt9300 / txt9301.
 
+#include <ComposerImpressions.h>
 #include <ComposerState.h>
 #include <DocBlocks.h>
-#include <DocSession.h>
-#include <PdfKit.h>
 #include <QuotationHost.h>
 
 #include <QString>
@@ -54,45 +53,17 @@ struct ModuleBlockHooks {
 };
 ModuleBlockHooks& moduleBlockHooks();
 
-class TFrm_Impressions {
+class TFrm_Impressions : public kv::composer::ComposerImpressions {
 public:
     explicit TFrm_Impressions(kv::TDM1& dm);
-    ~TFrm_Impressions();
-    TFrm_Impressions(const TFrm_Impressions&) = delete;
-    TFrm_Impressions& operator=(const TFrm_Impressions&) = delete;
 
-    kv::PdfKit AllBox1; // the caller's channel, file name, printer and WantShow
-    // Failures of the job (translated). Unset: the data module's message sink.
-    std::function<void(const QString&)> onFailure;
-
-    static constexpr int kOffre = 0, kFicheTechnique = 1, kBonCommande = 2, kPlan = 3;
-
-    bool PrintOffrePDF(const QString& choix, int nochoix, bool LOT6);
-    // "_IdBase.csv" and, when accessories go apart, "_IdOption.csv" beside the PDF.
-    bool ExportOffreCSV(const QString& FileNamePath);
-
-    int PosCourante = 10, PosBloc = 10, NoPage = 1, NbrePages = 1;
-    double AirflowDivisor = 1.0;
+protected:
+    void layoutDocument(const QString& choix, int nochoix, bool LOT6) override;
 
 private:
-    kv::eco::DocContext ctx() { return m_doc.context(PosCourante, PosBloc, NoPage); }
-    void fail(const QString& key, const QStringList& args);
-    void layoutDocument(const QString& choix, int nochoix, bool LOT6);
-    void useKit(kv::PdfKit* kit, bool counting, bool landscape);
-    void header(const QString& choix);
-    // A block of `height` that would pass the conditions lines starts a new page.
-    void breakIf(const QString& choix, int height);
     void firstPage(const QString& choix, int nochoix);
     void secondPage(const QString& choix, int nochoix);
-    void planPage();
     void certificatePage();
-    kv::doc::PriceView priceView() const;
-    QString designation();
-
-    kv::TDM1& m_dm;
-    kv::ComposerState& S;
-    kv::doc::DocSession m_doc;
-    kv::doc::HeaderValues m_header;
 };
 
 // The ORN composer profile's document calls of the quotation forms: one job on its channel,

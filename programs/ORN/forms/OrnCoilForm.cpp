@@ -67,10 +67,7 @@ OrnCoilVariant::OrnCoilVariant(kv::TDM1& dm, int line) : m_dm(dm), m_line(line)
     lengthColumn = QStringLiteral("KOIL_L");
     heightColumn = QStringLiteral("KOIL_H");
     tubes = kv::TubeItems(); // seven entries, "CR.50" fifth
-    panelCaptions = {"GEOMETRY",     "TUBESTYPE",    "FINSPACING", "FINTYPE",   "HEADERVALUE1", "HEADERVALUE2",
-                     "CIRCUITSTYPE", "NOTUSEDTUBES", "MAXALLOWFLUIDPRESSUREDROP", "FOULINGFACTOR", "SAFETYFACTOR",
-                     "LENGHT",       "HEIGHT",       "NROWS",      "NCIRCUITS", "HEADERCONFIGURATION",
-                     "AIRPROPERTIES"};
+    panelCaptions = kv::ArgumentPanelCaptions();
     // The empty choice keeps the geometry of the last catalogue coil: nothing to confirm.
     specialNeedsConfirmation = false;
     // The activation runs again after each message; the presets and the restore do not.
@@ -212,17 +209,8 @@ void OrnCoilVariant::restore(TFrm_detail_batteries& f, const kv::Mybatterie& b)
 
 void OrnCoilVariant::dutyChanged(TFrm_detail_batteries& f)
 {
+    f.filterKoilRows(QStringLiteral("ROWS<>'0'"));
     kv::db::Table& t = f.table();
-    QString rows;
-    switch (f.wwRadioGroup1->itemIndex()) {
-    case 2: rows = QStringLiteral("ROWS<>'0'"); break;
-    case 3: rows = QStringLiteral("ROWS='4DX'"); break;
-    default: rows = QStringLiteral("ROWS<>'4DX'"); break;
-    }
-    // Rows of the shared table without a KOIL_TYPE belong to other programs.
-    t.setFilter(QStringLiteral("(KOIL_TYPE is not null) and (KOIL_TYPE<>'') and (") + rows + QStringLiteral(")"));
-    t.setFiltered(true);
-    f.fillLookup();
     // The row of the coil chosen (else the line's stored coil); not found: nothing else.
     const QString chosen = f.lookupValue();
     const QString key = !chosen.isEmpty() && chosen != kAutre
@@ -235,23 +223,7 @@ void OrnCoilVariant::dutyChanged(TFrm_detail_batteries& f)
 
 void OrnCoilVariant::translated(TFrm_detail_batteries& f) { setCaption(f); }
 
-QString OrnCoilVariant::defaultName(kv::CoilField field, int item)
-{
-    static const char* const duty[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
-    if (field == kv::CoilField::Altitude)
-        return QStringLiteral("SeaLevel");
-    if (item < 0 || item > 3)
-        return QString();
-    const QString d = QString::fromLatin1(duty[item]);
-    switch (field) {
-    case kv::CoilField::AirIn: return QStringLiteral("TAirIn") + d;
-    case kv::CoilField::HumidityIn: return QStringLiteral("HRAirIn") + d;
-    case kv::CoilField::FluidIn: return QStringLiteral("TFluidIn") + d;
-    case kv::CoilField::FluidOut: return QStringLiteral("TFluidOut") + d;
-    case kv::CoilField::Altitude: break;
-    }
-    return QString();
-}
+QString OrnCoilVariant::defaultName(kv::CoilField field, int item) { return kv::DutyDefaultName(field, item); }
 
 void OrnCoilVariant::calculated(TFrm_detail_batteries& f)
 {

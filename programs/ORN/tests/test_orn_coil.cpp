@@ -13,6 +13,9 @@
 #include <RecordingCoilLibrary.h>
 #include <Src_DebitOut.h>
 #include <Src_Main.h>
+#include <Src_Verif.h>
+
+#include <KvModal.h>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,18 +32,7 @@ using kv::strToFloat;
 
 namespace {
 
-void whenModal(std::function<void(QWidget*)> step, QWidget* notThis = nullptr) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, step, notThis] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == notThis) return;
-        t->stop();
-        t->deleteLater();
-        step(w);
-    });
-    t->start();
-}
+using kvtest::whenModal;
 
 void pick(kv::TFrm_Main& f, int group, const char* dessin) {
     f.groupClick(group);
@@ -209,6 +201,14 @@ TEST(OrnCoilForm, ClosingStoresOnlyThisShowingsCalculation) {
         calculate(c);
         EXPECT_TRUE(c.PanelResultat->isVisibleTo(&c));
         EXPECT_EQ(c.L["Label90b"]->text(), "YA U4-4 - (Codeid: " + c.table().asString("CODEID") + ")");
+        // A double click on a heading of the result panel shows the program's check form.
+        bool check = false;
+        whenModal([&](QWidget* v) {
+            check = v == &kv::Frm_Verif(pr.dm());
+            v->close();
+        }, &c);
+        QTest::mouseDClick(c.LabelSecAir, Qt::LeftButton);
+        EXPECT_TRUE(check);
     }));
     const kv::Mybatterie& r = S.Batteries[size_t(a)];
     EXPECT_EQ(r.NVapplication, "HEATING");
