@@ -62,7 +62,7 @@ struct MyGD {
 // concentration or grade (the coil record keeps only the library's name of the fluid).
 struct MyCoilFluid {
     int fluid = 0;
-    double specification = 0;
+    double concentrationOrGrade = 0;
     bool operator==(const MyCoilFluid&) const = default;
 };
 

@@ -188,7 +188,7 @@ void OrnCoilVariant::restore(TFrm_detail_batteries& f, const kv::Mybatterie& b)
     const int fluidItem = kv::FluidItem(f.mode(), fl.fluid);
     if (fluidItem >= 0) {
         if (fluidItem >= 6 && fluidItem <= 8)
-            f.gradeOf()[fluidItem] = int(fl.specification);
+            f.gradeOf()[fluidItem] = int(fl.concentrationOrGrade);
         f.ComboBox2->setCurrentIndex(fluidItem);
         f.ComboBox2Change();
         if (fluidItem >= 6 && fluidItem <= 8)
