@@ -1028,4 +1028,24 @@ void CatalogueConfigForm::BitBtnWithColor3Click() {
     close();
 }
 
+void CatalogueConfigForm::applyKitCA(ui::KvRadioGroup* climate) {
+    if (wwRadioGroupKitCA->itemIndex() == 0) {
+        climate->setItemEnabled(0, true);
+        climate->setItemEnabled(1, true);
+    } else if (wwRadioGroupKitCA->itemIndex() == 1) {
+        climate->setItemEnabled(0, true);
+        climate->setItemIndex(0);
+        climate->setItemEnabled(1, false);
+    }
+}
+
+BarCodeInputs CatalogueConfigForm::barCodeInputs() {
+    BarCodeInputs in;
+    in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
+    in.firstArticle = StringGridDetail->cell(0, 0);
+    in.installManualId = m_dm.S.InstallManualId;
+    in.debitLS = m_dm.S.DebitLS;
+    return in;
+}
+
 } // namespace kv

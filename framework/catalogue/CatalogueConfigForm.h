@@ -193,6 +193,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Kit CA: item 0 allows both climates, item 1 only the first (chosen).
+    void applyKitCA(ui::KvRadioGroup* climate);
+    // The QC code's inputs of the form as it stands (settings, first article, language, unit).
+    BarCodeInputs barCodeInputs();
     QString T(const char* key);
     TextOf textOf();
     int presetIndex(const QString& name, int fallback);

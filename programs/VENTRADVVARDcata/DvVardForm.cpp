@@ -468,14 +468,7 @@ void DvVardForm::wwRadioGroupClimateClick() {
 }
 
 void DvVardForm::wwRadioGroupKitCAClick() {
-    if (wwRadioGroupKitCA->itemIndex() == 0) {
-        wwRadioGroupClimate->setItemEnabled(0, true);
-        wwRadioGroupClimate->setItemEnabled(1, true);
-    } else if (wwRadioGroupKitCA->itemIndex() == 1) {
-        wwRadioGroupClimate->setItemEnabled(0, true);
-        wwRadioGroupClimate->setItemIndex(0);
-        wwRadioGroupClimate->setItemEnabled(1, false);
-    }
+    applyKitCA(wwRadioGroupClimate);
     Prix();
 }
 
@@ -504,12 +497,7 @@ void DvVardForm::PrixBA() {
 }
 
 QString DvVardForm::GetBarCode() {
-    kv::BarCodeInputs in;
-    in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
-    in.firstArticle = StringGridDetail->cell(0, 0);
-    in.installManualId = m_dm.S.InstallManualId;
-    in.debitLS = m_dm.S.DebitLS;
-    return dvvardBarCode(dvChoices(), in);
+    return dvvardBarCode(dvChoices(), barCodeInputs());
 }
 
 void DvVardForm::CheckRECFANdispo() {

@@ -272,14 +272,7 @@ void TFrm_Main::wwRadioGroupClimateClick() {
 }
 
 void TFrm_Main::wwRadioGroupKitCAClick() {
-    if (wwRadioGroupKitCA->itemIndex() == 0) {
-        wwRadioGroupClimate->setItemEnabled(0, true);
-        wwRadioGroupClimate->setItemEnabled(1, true);
-    } else if (wwRadioGroupKitCA->itemIndex() == 1) {
-        wwRadioGroupClimate->setItemEnabled(0, true);
-        wwRadioGroupClimate->setItemIndex(0);
-        wwRadioGroupClimate->setItemEnabled(1, false);
-    }
+    applyKitCA(wwRadioGroupClimate);
     Prix();
 }
 
@@ -314,12 +307,7 @@ void TFrm_Main::PrixGF() {
 }
 
 QString TFrm_Main::GetBarCode() {
-    kv::BarCodeInputs in;
-    in.barCodeQC = m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1);
-    in.firstArticle = StringGridDetail->cell(0, 0);
-    in.installManualId = m_dm.S.InstallManualId;
-    in.debitLS = m_dm.S.DebitLS;
-    return zdvBarCode(zdvChoices(), in);
+    return zdvBarCode(zdvChoices(), barCodeInputs());
 }
 
 void TFrm_Main::CheckRECFANdispo() {
