@@ -114,7 +114,7 @@ void CatalogueCoilPanel::Langue() {
         ++i;
     }
     wwCheckBoxBAPompe->setText(t("txt0878", wwCheckBoxBAPompe->text()));
-    BitBtnWithColor4->setText(t("txt0029", BitBtnWithColor4->text()).remove(u'&'));
+    BitBtnWithColor4->setText(t("txt0029", BitBtnWithColor4->text())); // the hot-key mark kept
 }
 
 void CatalogueCoilPanel::AfficherCacherSingularites() {

@@ -56,6 +56,9 @@ TEST(LumeraDvModaStart, ChartRowsButtonsAndModelInForce) {
     EXPECT_EQ(part->SizeButtons[0]->objectName(), "SpeedButtonDVf05");
     EXPECT_FALSE(part->SizeButtons[0]->isVisible());
     EXPECT_FALSE(pr.start().Edit1->isVisibleTo(&pr.start())); // the duty inputs stay hidden
+    // The product picture beside the chart.
+    EXPECT_EQ(pr.start().Image1->geometry(), QRect(155, 276, 480, 360));
+    EXPECT_FALSE(pr.start().Image1->pixmap().isNull());
 }
 
 TEST(LumeraDvModaMain, FirstOpeningLeftHandPumpDrawingPricesAndCode) {
@@ -374,6 +377,45 @@ TEST(LumeraDvModaMain, PlanButtonOnTheFirstArticleCode) {
     const QStringList all = pr.dialogs.seen + pr.dm().pendingMessages;
     ASSERT_EQ(all.size(), 1);
     EXPECT_TRUE(all[0].contains(pr.text("txt9840")));
+}
+
+// The price grid's look: its column widths and row height, grey lines and the red total
+// row, the price right-aligned; the hint over a row is its text.
+TEST(LumeraDvModaMain, PriceGridLookAndRowHint) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    kv::ui::StringGrid& g = *f->StringGridDetail;
+    const int widths[6] = {55, 420, 75, 45, 0, 0};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(g.columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(g.rowHeight(0), 14);
+    EXPECT_EQ(f->PanelLPBA->StringGridBA->columnWidth(1), 420);
+    const QImage shot = g.grab().toImage();
+    auto inks = [&](int row, int col) {
+        struct { int red = 0, grey = 0, rightmost = -1; } n;
+        const QRect r = g.visualRect(g.model()->index(row, col)).translated(g.viewport()->pos());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++n.red;
+                if (c.red() == c.green() && c.green() == c.blue() && c.red() < 170) {
+                    ++n.grey;
+                    n.rightmost = std::max(n.rightmost, x - r.left());
+                }
+            }
+        return n;
+    };
+    const int last = g.rowCount() - 1;
+    EXPECT_GT(inks(0, 1).grey, 0);
+    EXPECT_EQ(inks(0, 1).red, 0);
+    EXPECT_GT(inks(last, 1).red, 0); // "Total"
+    EXPECT_EQ(inks(last, 1).grey, 0);
+    EXPECT_GT(inks(0, 2).rightmost, 75 / 2); // the price stands at the right of its column
+    // The hint over the pump row is its text.
+    const QRect pump = g.visualRect(g.model()->index(1, 0));
+    QMouseEvent mv(QEvent::MouseMove, QPointF(pump.center()), g.viewport()->mapToGlobal(QPointF(pump.center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &mv);
+    EXPECT_EQ(g.toolTip(), "Condensate pump " + pr.text("txt0878"));
 }
 
 // The main road in real modal loops: the chart's click hides the start form and opens the

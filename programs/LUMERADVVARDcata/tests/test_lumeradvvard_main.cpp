@@ -48,6 +48,9 @@ TEST(LumeraDvVardStart, ChartRowsAndButtons) {
     EXPECT_EQ(part->PanelModel->pos(), QPoint(606, 330));
     ASSERT_EQ(part->SizeButtons.size(), 4u);
     EXPECT_EQ(part->SizeButtons[3]->objectName(), "SpeedButton13");
+    // The product picture beside the chart.
+    EXPECT_EQ(pr.start().Image1->geometry(), QRect(144, 252, 350, 327));
+    EXPECT_FALSE(pr.start().Image1->pixmap().isNull());
 }
 
 TEST(LumeraDvVardMain, FirstOpeningDrawingPricesWeightAndCode) {
@@ -201,6 +204,7 @@ TEST(LumeraDvVardMain, TitleByBrandAndMountingAndTheFrameCaptions) {
     EXPECT_EQ(f->Menu7->text(), pr.text("txt0897"));
     EXPECT_EQ(f->BitBtnWithColor1->text(), kv::ui::NoHotkey(pr.text("txt0028")));
     EXPECT_EQ(f->BitBtnWithColor5->text(), kv::ui::NoHotkey(pr.text("txt0027")));
+    EXPECT_EQ(f->PanelLPBA->BitBtnWithColor4->text(), pr.text("txt0029")); // its hot-key mark kept
     // The menu row is laid out from the left, each button as wide as its caption.
     EXPECT_EQ(f->Menu1->x(), 0);
     EXPECT_EQ(f->Menu3->x(), f->Menu1->width());
