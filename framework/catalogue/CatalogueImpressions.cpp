@@ -973,23 +973,33 @@ void CatalogueImpressions::PrintSoundLevelPDF(int start) {
 // ---------------------------------------------------------------------------------------
 // External coil and filter sections
 
-int CatalogueImpressions::sectionOffset() const { return inputs.choices.base + 500; }
+CatalogueImpressions::SectionNumbers CatalogueImpressions::sectionNumbers(bool filter) const {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    const int base = inputs.choices.base, O = base + 500;
+    SectionNumbers n;
+    n.left = O + 50 + sec.left;
+    n.right = O + 60 + sec.right;
+    n.body = filter ? O + 100 : coilCentreNumber(base, sec.centre);
+    n.roof = sec.mounting == 1 ? O + 498 : -1;
+    n.outline = O + 9;
+    n.ms = base + 551;
+    n.ms30 = base + 552;
+    return n;
+}
 
 int CatalogueImpressions::sectionUnits(int pixels) const { return int(std::trunc(pixels / sectionDivisor())); }
 
 double CatalogueImpressions::sectionDivisor() const { return kEchelleDessin; }
 
-int CatalogueImpressions::sectionOutlineNumber(const CatalogueDocSection&, bool) const { return sectionOffset() + 9; }
-
-CatalogueImpressions::MixingBox CatalogueImpressions::sectionMixingBox(const CatalogueDocSection&, int item) {
-    // Each side reads its own row (MS: base + 551, MS30: base + 552) and prints its own length.
+CatalogueImpressions::MixingBox CatalogueImpressions::sectionMixingBox(const CatalogueDocSection& sec, int item) {
+    // Each side reads its own row (MS or MS30) and prints its own length.
+    const SectionNumbers n = sectionNumbers(&sec == &inputs.filter);
     MixingBox b;
-    b.picture = QStringLiteral("mskm.wmf");
     b.panel = item == 1 ? QStringLiteral("20") : QStringLiteral("30");
     try {
         const auto r = m_dm.KalvorGroupSession.select(
             m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-            {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), inputs.choices.base + (item == 1 ? 551 : 552)}});
+            {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), item == 1 ? n.ms : n.ms30}});
         if (!r.rows.empty()) {
             b.height = floatToStrFixed(r.rows[0][0].toDouble(), 6, 0);
             b.width = floatToStrFixed(r.rows[0][1].toDouble(), 6, 0);
@@ -1038,11 +1048,9 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
     const QString& m = m_dm.S.ModeleHR;
     auto& dm = m_doc.dm();
-    const int O = sectionOffset();
-    const int left = O + 50 + sec.left, right = O + 60 + sec.right;
+    const SectionNumbers n = sectionNumbers(filter);
+    const int left = n.left, right = n.right, body = n.body, roof = n.roof;
     auto px = [this](int pixels) { return sectionUnits(pixels); };
-    const int body = filter ? O + 100 : coilCentreNumber(inputs.choices.base, sec.centre);
-    const int roof = sec.mounting == 1 ? O + 498 : -1;
     const double leftLong = GetTailleBA(left, -1), leftKg = doc::GetPoids(dm, m, left, -1, -1);
     const double bodyLong = GetTailleBA(body, -1),
                  bodyKg = double(doc::GetPoids(dm, m, body, -1, -1)) + doc::GetPoids(dm, m, roof, -1, -1);
@@ -1070,7 +1078,7 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     try {
         const auto r = m_dm.KalvorGroupSession.select(
             m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-            {{QStringLiteral("m"), m}, {QStringLiteral("n"), sectionOutlineNumber(sec, filter)}});
+            {{QStringLiteral("m"), m}, {QStringLiteral("n"), n.outline}});
         if (!r.rows.empty()) {
             haut = r.rows[0][0].toDouble();
             larg = r.rows[0][1].toDouble();
@@ -1171,6 +1179,8 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
     p.text(35, PosY + 4, T(QStringLiteral("txt0650")) + suffix);
     p.font(8);
     Ligne = PosY + 80;
+    // The picture is loaded only when the block is drawn.
+    const QString picture = m_doc.DrawingFile(sectionSleevePicture());
     double x0 = 35;
     auto right = [&](double x, double y, const QString& text) {
         const double r = std::trunc(x * EchelleX);
@@ -1179,8 +1189,7 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
     for (int item : {sec.left, sec.right}) {
         if (!isMs(item)) continue;
         const MixingBox b = sectionMixingBox(sec, item);
-        // The picture is loaded only when the block is drawn.
-        p.picture(m_doc.DrawingFile(b.picture), x0 + 15, PosY + 18, x0 + 107, PosY + 73, false);
+        p.picture(picture, x0 + 15, PosY + 18, x0 + 107, PosY + 73, false);
         p.text(x0 + 38, PosY + 14, b.width);
         right(x0 + 17, PosY + 42, b.height);
         right(x0 + 75, PosY + 30, b.top);

@@ -248,19 +248,26 @@ protected:
     // The side views of the schema page: a side's layers and the drawings' pixels per layout unit.
     virtual SideViewLayers documentSideView(const QString& gd) const { return sideViewLayers(inputs.choices, gd); }
     virtual double sideViewDivisor() const { return 3.5; }
+    // The drawing numbers of an external section page: its two ends, body, outdoor roof (-1
+    // indoors), the row of its outline dimensions and the rows of its MS and MS30 sleeves.
+    struct SectionNumbers {
+        int left = -1, body = -1, right = -1, roof = -1, outline = -1, ms = -1, ms30 = -1;
+    };
+    virtual SectionNumbers sectionNumbers(bool filter) const;
+    // The sleeve drawing of the section pages.
+    virtual QString sectionSleevePicture() const { return QStringLiteral("mskm.wmf"); }
     // The section page's outdoor and sleeve lines without their " - OUT" and " - MS" suffixes.
     virtual bool bareSectionLines() const { return false; }
-    // The section page's drawing: screen pixels per layout unit of its pictures, their top
-    // below the block's start, and the drawing number of the outline row (HAUT, LARG).
+    // The section page's drawing: screen pixels per layout unit of its pictures and their top
+    // below the block's start.
     virtual double sectionDivisor() const;
     virtual int sectionPictureTop() const { return 20; }
-    virtual int sectionOutlineNumber(const CatalogueDocSection& sec, bool filter) const;
     int sectionUnits(int pixels) const;
-    // One mixing box of the section page: the drawing's file, the width above it, the height
+    // The texts of one mixing box of the section page: the width above the drawing, the height
     // on its left, the two marks on its right, the panel text in it (default: the MS or MS30
-    // row's HAUT and LARG, "=", "20" or "30" by the side's item, "mskm.wmf").
+    // row's HAUT and LARG, "=", "20" or "30" by the side's item).
     struct MixingBox {
-        QString picture, width, height, top = QStringLiteral("="), bottom = QStringLiteral("="), panel;
+        QString width, height, top = QStringLiteral("="), bottom = QStringLiteral("="), panel;
     };
     virtual MixingBox sectionMixingBox(const CatalogueDocSection& sec, int item);
     // The heaters the supply and production texts name.
@@ -280,6 +287,8 @@ protected:
     QString T(const QString& key) { return m_doc.T(key); }
     // The wheel type of the area graph's name (empty in ranges without one).
     virtual QString ecodesignRotorType() const { return m_cat.S.ROTORtypeHR; }
+    // The supply or extract filter record of the working-point figures.
+    virtual const MySING& ecodesignFilter(bool supply);
     eco::CertificateData certificateData();
     eco::CertifLOT6Row certifLOT6Row();
     eco::SfpIntInputs sfpIntInputs(const QString& DebitExt, const QString& DebitInt, bool* ok);
@@ -308,7 +317,6 @@ private:
     void sectionMS(int start, bool filter);
     void sectionDetailPrix(int start, int nbre, bool filter);
     void sectionPrix(int start, bool filter);
-    int sectionOffset() const; // the model's drawing base + 500
     void useKit(PdfKit* kit, bool counting);
     void snapshot();
     doc::PriceView priceView() const;

@@ -248,14 +248,15 @@ void TFrm_Impressions::PrintMSHRdPDF(int start) {
 // ---------------------------------------------------------------------------------------
 // Coil-section page
 
-int TFrm_Impressions::sectionOutlineNumber(const CatalogueDocSection& sec, bool) const {
-    // The size's dimension row of the coil application: the size base + 500 + 0 .. 4.
-    return sec.centre >= 0 ? coilApplicationKey(sec.centre, coilBase(m_dm.S.ModeleHR)) : -1;
+CatalogueImpressions::SectionNumbers TFrm_Impressions::sectionNumbers(bool filter) const {
+    SectionNumbers n = CatalogueImpressions::sectionNumbers(filter);
+    // The size's dimension row is the coil application's own: the size base + 500 + 0 .. 4.
+    n.outline = n.body;
+    return n;
 }
 
 CatalogueImpressions::MixingBox TFrm_Impressions::sectionMixingBox(const CatalogueDocSection& sec, int) {
     MixingBox b;
-    b.picture = QStringLiteral("mskmvard.wmf");
     const auto [height, width] = mixingBoxDimensions(m_dm.S.ModeleHR);
     b.height = height;
     b.width = width;

@@ -58,7 +58,8 @@ protected:
     kv::doc::HeaterCount heaters() const override;
     double sectionDivisor() const override { return 2.75; }
     int sectionPictureTop() const override { return 30; }
-    int sectionOutlineNumber(const kv::CatalogueDocSection& sec, bool filter) const override;
+    SectionNumbers sectionNumbers(bool filter) const override;
+    QString sectionSleevePicture() const override { return QStringLiteral("mskmvard.wmf"); }
     MixingBox sectionMixingBox(const kv::CatalogueDocSection& sec, int item) override;
 
 private:

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -211,6 +212,114 @@ TEST(VentraKmVardDocuments, TopViewPartsAndAMissingPart) {
     EXPECT_EQ(pdfPages(pdf), d.estimate);
     EXPECT_TRUE(d.failures.isEmpty());
     EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString();
+}
+
+// The coil-section page: one page counted in the total, the drawing's parts at the sizes the
+// form drew them, the weights and lengths of the numbers the form drew and priced (left
+// base + 50 + item, right base + 60 + item), the centre's always, the outline of the
+// application's dimension row; the price summary left out of the technical sheet.
+TEST(VentraKmVardDocuments, CoilSectionPageWithTheDrawnNumbers) {
+    Docs d("VTKMt 13");
+    d.f->wwCheckBox1->click(); // slip clamps: SC on both sides, application 1
+    auto* panel = d.f->PanelHRdBA;
+    ASSERT_EQ(panel->wwRadioGroupBAL->itemIndex(), 3);
+    ASSERT_EQ(panel->wwRadioGroupBAC->itemIndex(), 1);
+    {
+        // The page's sizes come from the size's fixed frame, as the form placed its pictures.
+        TFrm_Impressions p(d.pr.dm(), d.f->choices());
+        const auto& pic = p.inputs.coil.picture;
+        EXPECT_EQ(QSize(pic[0].width, pic[0].height), panel->ImageBAC->size());
+        EXPECT_EQ(QSize(pic[1].width, pic[1].height), panel->ImageBAL->size());
+        EXPECT_EQ(QSize(pic[2].width, pic[2].height), panel->ImageBAR->size());
+        for (const auto& x : pic) EXPECT_FALSE(x.file.isEmpty());
+    }
+    d.f->BitBtnBA->click();
+    int without = 0;
+    {
+        Docs plain("VTKMt 13");
+        plain.print(0, false, "plain.pdf");
+        without = pdfPages(plain.dir.filePath("plain.pdf"));
+    }
+    for (int kind : {0, 1}) {
+        const QString pdf = d.print(kind, false, QString("coil%1.pdf").arg(kind));
+        const QString t = pdfText(pdf);
+        const int n = pdfPages(pdf);
+        EXPECT_EQ(n, without + 1) << kind; // exactly one page for the section
+        EXPECT_EQ(d.estimate, n);
+        EXPECT_EQ(pageFields(t).last(), QString("%1/%1").arg(n));
+        const QString last = pdfPagesText(t).last();
+        // Size 13 (sample index 4), SC sides: left 3 + 3 kg and 200 + 60 mm, right 4,5 + 3 kg
+        // and 240 + 60 mm; the coil 40 kg, 460 mm; outline 640 × 860 mm.
+        for (const char* v : {"6,0 kg", "7,5 kg", "260 mm", "300 mm", "40,0 kg", "460 mm", "640 mm (H)", "860 mm (B)"})
+            EXPECT_TRUE(last.contains(QString::fromUtf8(v))) << kind << " " << v << "\n" << last.toStdString();
+        EXPECT_TRUE(last.contains(d.pr.cat().S.StringGridBA.lines[0].text.trimmed()));
+        EXPECT_TRUE(last.contains(d.T("txt0354")));
+        EXPECT_EQ(last.contains(d.T("txt0124")), kind == 0) << kind;
+        EXPECT_FALSE(last.contains(" - ER "));
+        EXPECT_FALSE(last.contains(d.T("txt0650")));
+    }
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+// The round sides of the small sizes: " - ER Ø 250 mm" once per ER side on sizes 05 and 08
+// only; the mixing boxes with the size's dimensions, one panel text for both boxes.
+TEST(VentraKmVardDocuments, CoilSectionRoundSidesAndMixingBoxes) {
+    const QString er = QStringLiteral(" - ER ") + QChar(0x00D8) + QStringLiteral(" 250 mm");
+    {
+        Docs d("VTKMt 05");
+        d.f->wwCheckBox1->click(); // ER on both sides
+        d.f->BitBtnBA->click();
+        const QString last = pdfPagesText(pdfText(d.print(0, false, "er.pdf"))).last();
+        EXPECT_EQ(int(last.count(d.T("txt0347") + er)), 2) << last.toStdString();
+        d.f->wwCheckBox1->click();
+        d.f->wwCheckBox1->click();
+        d.f->PanelHRdBA->wwRadioGroupBAR->setItemEnabled(0, true);
+        d.f->PanelHRdBA->wwRadioGroupBAR->clickItem(0);
+        d.f->BitBtnBA->click();
+        const QString one = pdfPagesText(pdfText(d.print(0, false, "er1.pdf"))).last();
+        EXPECT_EQ(int(one.count(d.T("txt0347") + er)), 1);
+    }
+    {
+        Docs d("VTKMt 10"); // an ER side on a size that is not 05 or 08: no line
+        d.f->wwCheckBox1->click();
+        d.f->PanelHRdBA->wwRadioGroupBAL->setItemEnabled(4, true);
+        d.f->PanelHRdBA->wwRadioGroupBAL->clickItem(4);
+        d.f->BitBtnBA->click();
+        const QString last = pdfPagesText(pdfText(d.print(0, false, "er10.pdf"))).last();
+        EXPECT_FALSE(last.contains(" - ER ")) << last.toStdString();
+    }
+    static const QRegularExpression twenty(QStringLiteral("(?<!\\S)20(?!\\S)")),
+        thirty(QStringLiteral("(?<!\\S)30(?!\\S)"));
+    auto count = [](const QString& t, const QRegularExpression& re) { return int(t.count(re)); };
+    {
+        Docs d("VTKMt 14"); // left MS30, right MS: " - MS", 20 in both boxes, 568 × 828
+        d.f->wwRadioGroupDUCT->clickItem(0);
+        d.f->wwCheckBox1->click();
+        auto* p = d.f->PanelHRdBA;
+        for (auto* g : {p->wwRadioGroupBAL, p->wwRadioGroupBAR})
+            for (int i : {1, 2}) g->setItemEnabled(i, true);
+        p->wwRadioGroupBAL->clickItem(2);
+        p->wwRadioGroupBAR->clickItem(1);
+        d.f->BitBtnBA->click();
+        const QString last = pdfPagesText(pdfText(d.print(0, false, "ms.pdf"))).last();
+        EXPECT_TRUE(last.contains(d.T("txt0650") + " - MS")) << last.toStdString();
+        EXPECT_FALSE(last.contains(d.T("txt0650") + " - MS30"));
+        EXPECT_EQ(int(last.count("828")), 2);
+        EXPECT_EQ(count(last, twenty), 2) << last.toStdString();
+        EXPECT_EQ(count(last, thirty), 0);
+        // Only the right side at MS30: one box (at the left offset), " - MS30", 30.
+        for (auto* g : {p->wwRadioGroupBAL, p->wwRadioGroupBAR})
+            for (int i : {1, 2}) g->setItemEnabled(i, true);
+        p->wwRadioGroupBAL->clickItem(0);
+        p->wwRadioGroupBAR->clickItem(2);
+        const QString one = pdfPagesText(pdfText(d.print(0, false, "ms30.pdf"))).last();
+        EXPECT_TRUE(one.contains(d.T("txt0650") + " - MS30"));
+        EXPECT_EQ(int(one.count("828")), 1);
+        EXPECT_EQ(count(one, thirty), 1) << one.toStdString();
+        EXPECT_EQ(count(one, twenty), 0);
+        EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+        EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString();
+    }
 }
 
 namespace {
