@@ -4,6 +4,7 @@
 // schema page, the coil-section page, the working-point routines no document places, and the
 // road from the chart through the quotation form to the saved PDF in real modal loops.
 #include "DvVardDocsProgram.h"
+#include "KvModal.h"
 #include "KvPdfRead.h"
 
 #include <CatalogueData.h>
@@ -621,20 +622,7 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
+using kvtest::whenTop;
 } // namespace
 
 // From the chart: RORIr08 with the 400 V pre-heater, a 400 V post-heater and a coil section;
