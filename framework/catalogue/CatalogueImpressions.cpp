@@ -925,7 +925,8 @@ void CatalogueImpressions::PrintSoundLevelPDF(int start) {
     p.text(40, T0 + 2, this->T(QStringLiteral("txt0892")) + QStringLiteral(" Lw"));
     const QString suffix = QStringLiteral(" (") + this->T(QStringLiteral("txt0898")) + QStringLiteral(")");
     const char* rows[4] = {"txt0508", "txt0510", "txt0509", "txt0511"};
-    for (int k = 0; k < 4; ++k) p.text(45, T0 + 12 + 10 * k, this->T(QString::fromLatin1(rows[k])) + suffix);
+    for (int k = 0; k < 4; ++k)
+        p.text(45, T0 + 12 + 10 * k, this->T(QString::fromLatin1(rows[k])) + suffix + soundRowExtra(k));
     p.text(45, T0 + 52, this->T(QStringLiteral("txt0894")));
     band(T0 + 60);
     p.text(40, T0 + 62, this->T(QStringLiteral("txt0893")) + QStringLiteral(" Lp"));

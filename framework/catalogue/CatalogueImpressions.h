@@ -145,6 +145,9 @@ public:
     // The sound-level table (104 units): five power rows by octave band, the pressure row and
     // the test-room settings.
     void PrintSoundLevelPDF(int start);
+    // What follows the label of power row k (0 .. 3: outdoor inlet, supply outlet, extract
+    // inlet, exhaust outlet; after the " (duct)" suffix); a range with a silencer names it there.
+    virtual QString soundRowExtra(int /*k*/) { return {}; }
     // Its levels: power per octave band (elements 0 .. 7) of five rows, their A-weighted
     // totals and the pressure total (element 8); nothing fills them in these ranges.
     std::array<std::array<float, 9>, 5> SoundLw{}, SoundLwA{};

@@ -97,6 +97,10 @@ kv::PlateDocChoices TFrm_Impressions::plateChoices() const {
     return p;
 }
 
+QString TFrm_Impressions::soundRowExtra(int k) {
+    return k == 1 && dv.choices.silencer ? QStringLiteral(" + ") + T(QStringLiteral("txt0912")) : QString();
+}
+
 kv::doc::HeaterCount TFrm_Impressions::heaters() const {
     kv::doc::HeaterCount h;
     h.nbreKW = NbreKW();

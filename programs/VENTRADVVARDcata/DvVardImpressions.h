@@ -92,6 +92,8 @@ protected:
     QString sectionSleevePicture() const override { return QStringLiteral("mspx.wmf"); }
     const kv::MySING& ecodesignFilter(bool supply) override;
     QString ecodesignRotorType() const override { return {}; }
+    // The sound table's supply-outlet row names the silencer when the box is ticked.
+    QString soundRowExtra(int k) override;
 
 private:
     const kv::MySING& rec(const char* code) const;

@@ -419,6 +419,41 @@ TEST(VentraDvVardDocuments, WorkingPointRoutinesCalledDirectly) {
     EXPECT_FALSE(t.contains("nan"));
 }
 
+// The sound table's supply-outlet row names the silencer with the box ticked, and only that
+// row; unticked, the rows carry the plain connection names. The row's levels still print.
+TEST(VentraDvVardDocuments, SoundTableNamesTheSilencerOnTheSupplyOutletRow) {
+    Docs d("ZURUv05");
+    const QString duct = " (" + d.T("txt0898") + ")";
+    const QString extra = " + " + d.T("txt0912");
+    for (bool ticked : {false, true}) {
+        if (d.f->wwCheckBoxSilencieux->isChecked() != ticked) d.f->wwCheckBoxSilencieux->click();
+        ASSERT_EQ(d.f->dvChoices().silencer, ticked);
+        BlockPrinter b(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+        b.SoundLw[1] = {61.0f, 62.0f, 63.0f, 64.0f, 65.0f, 66.0f, 67.0f, 68.0f, 0.0f};
+        b.SoundLwA[1][8] = 71.25f;
+        const QString file = d.dir.filePath(QString("sound%1.pdf").arg(ticked));
+        ASSERT_TRUE(b.draw(file, [&] { b.PrintSoundLevelPDF(100); }));
+        const QStringList lines = pdfText(file).split(u'\n');
+        auto lineOf = [&](const char* key) {
+            for (const QString& l : lines)
+                if (l.contains(d.T(key) + duct)) return l;
+            return QString();
+        };
+        const QString supply = lineOf("txt0510");
+        ASSERT_FALSE(supply.isEmpty()) << ticked;
+        EXPECT_EQ(supply.contains(d.T("txt0510") + duct + extra), ticked) << supply.toStdString();
+        EXPECT_TRUE(supply.contains("61,0")) << supply.toStdString();
+        EXPECT_TRUE(supply.contains("71,3")) << supply.toStdString();
+        for (const char* key : {"txt0508", "txt0509", "txt0511"}) {
+            const QString l = lineOf(key);
+            ASSERT_FALSE(l.isEmpty()) << key;
+            EXPECT_FALSE(l.contains(d.T("txt0912"))) << l.toStdString();
+        }
+        EXPECT_EQ(pdfText(file).count(d.T("txt0912")), ticked ? 1 : 0);
+    }
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 TEST(VentraDvVardDocuments, PostHeaterControlBlockOnlyWithAPostHeaterDrop) {
     Docs d("RORIr08");
     for (bool electric : {false, true}) {
