@@ -2,6 +2,7 @@
 // and strip of each layout, prices and QC code, the option cascades, the remembered choices,
 // zones, hints and dimension labels, the coil-section page, the strip click with its air
 // paths and the top view, and the road from the chart and back in real modal loops.
+#include "KvTestHelpers.h"
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
@@ -33,11 +34,7 @@ using namespace kv;
 using namespace ventradvvard;
 
 namespace {
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
+using kvtest::Dialogs;
 
 const QByteArray kCustomize = "[Kalvor Group\\VENTRA DV VARD Serie\\Customize]\n";
 

@@ -1,6 +1,7 @@
 // VENTRA DV VARD's start: data module, settings, databases, the installation-manual language,
 // the start form with its hidden duty inputs and size buttons, the six-row model chart in both
 // units, and the prices, accessory lists and QC code on the sample catalogue (offscreen).
+#include "KvTestHelpers.h"
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
@@ -32,11 +33,7 @@ const QString kFolder = QStringLiteral("VENTRA DV VARD Catalog");
 const QString kDb = QStringLiteral("DatasVENTRADVVARDcata");
 const QString kIni = QStringLiteral("VENTRA DV VARD Serie\\InitialValues");
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
+using kvtest::Dialogs;
 
 void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
     QDir().mkpath(t.configHome + "/Kalvor Group");

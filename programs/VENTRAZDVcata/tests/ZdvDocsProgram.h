@@ -2,6 +2,7 @@
 // A VENTRA ZDV run on the sample catalogue for the document tests: the test tree with the
 // range's drawings, the documents' pictures and datasheets, the program started and its start
 // form shown, message boxes answered OK and recorded.
+#include "KvTestHelpers.h"
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
@@ -22,17 +23,8 @@ namespace zdvtest {
 using namespace kv;
 using ventrazdv::TFrm_Main;
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
-
-inline void copyFolder(const QString& from, const QString& to, const QStringList& filter = {}) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(filter, QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
+using kvtest::copyFolder;
+using kvtest::Dialogs;
 
 struct Program {
     Dialogs dialogs;

@@ -2,6 +2,7 @@
 // choices, the option cascades, the drawing zones and hints, the dimension labels, the coil
 // and filter section pages, the side view, the options form and the road from the chart to
 // the quotation form in real modal loops.
+#include "KvTestHelpers.h"
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
@@ -35,12 +36,7 @@ using namespace kv;
 using ventrazdv::TFrm_Main;
 
 namespace {
-struct Dialogs {
-    QStringList seen;
-    int answer = QMessageBox::Ok;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return answer; }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
+using kvtest::Dialogs;
 
 const QByteArray kCustomize = "[Kalvor Group\\VENTRA ZDV Serie\\Customize]\n";
 

@@ -1,6 +1,7 @@
 // VENTRA ZDV's start: data module, settings, databases, the start form with its hidden duty
 // inputs and size buttons, the model chart, and the prices, article code and fan-maker
 // availability on the sample catalogue (offscreen).
+#include "KvTestHelpers.h"
 #include "KvTestTree.h"
 
 #include <CatalogueData.h>
@@ -28,11 +29,7 @@ const QString kFolder = QStringLiteral("VENTRA ZDV Catalog");
 const QString kDb = QStringLiteral("DatasVENTRAZDVcata");
 const QString kIni = QStringLiteral("VENTRA ZDV Serie\\InitialValues");
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
+using kvtest::Dialogs;
 
 void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
     QDir().mkpath(t.configHome + "/Kalvor Group");
