@@ -19,7 +19,7 @@ std::optional<double> mixedTemperature(double v1, double t1, double v2, double t
 std::optional<float> CalculMelangeAirByPassModulant(int climate, const MixingDuty& duty, const ExchangerCall& call,
                                                     const std::array<double, 56>& out) {
     const int design = climate == 0 ? -10 : climate == 1 ? -20 : 0;
-    const int supply = strToInt(duty.supply);
+    const int supply = duty.supplyAirflow ? *duty.supplyAirflow : strToInt(duty.supply);
     int q = supply / 2;
     auto designCall = [&] {
         call({QString::number(q), QString::number(design), QStringLiteral("15"), duty.extract, duty.tExtract,

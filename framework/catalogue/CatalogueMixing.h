@@ -25,6 +25,9 @@ namespace kv {
 struct MixingDuty {
     QString supply, tSupply, hrSupply; // Edit1, Edit2, Edit3
     QString extract, tExtract, hrExtract; // Edit4, Edit5, Edit6
+    // The whole supply airflow the design runs start from, when the range has read it
+    // already (none: `supply` read as a whole number).
+    std::optional<int> supplyAirflow;
 };
 
 // One exchanger call with its six texts: outdoor airflow, temperature and humidity, extract

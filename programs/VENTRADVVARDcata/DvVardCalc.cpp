@@ -1,5 +1,7 @@
 #include "DvVardCalc.h"
 
+#include <CatalogueMixing.h>
+
 #include <CatalogueData.h>
 #include <CatalogueRows.h>
 #include <KvNumber.h>
@@ -54,9 +56,6 @@ QString text(double v) { return kv::floatToStr(v); }
 // The six texts of a run with the supply airflow and temperature (and humidity) given.
 std::array<QString, 6> texts(const kv::DutyValues& d, const QString& q, const QString& t, const QString& hr) {
     return {q, t, hr, text(d.debitInt), text(d.tInt), text(d.hrInt)};
-}
-std::array<QString, 6> dutyTexts(const kv::DutyValues& d) {
-    return texts(d, text(d.debitExt), text(d.tExt), text(d.hrExt));
 }
 void run(const CalcInputs& in, const std::array<QString, 6>& t, Exchanger& x) {
     if (in.run) in.run(t, x);
@@ -222,29 +221,13 @@ float OptimiserKWin(float kwMax, const CalcInputs& in, Exchanger& x) {
 }
 
 std::optional<float> CalculMelangeAirByPassModulant(const DvVardChoices& c, const CalcInputs& in, Exchanger& x) {
-    const double Td = c.climate == 0 ? -10 : c.climate == 1 ? -20 : 0;
-    const int supply = int(in.duty.debitExt);
-    int q = supply / 2;
-    auto once = [&] { run(in, texts(in.duty, QString::number(q), text(Td), QStringLiteral("15")), x); };
-    once();
-    bool ok = true;
-    while (std::lround(x.out[0]) == 2) {
-        q += 10;
-        if (q > supply) { // the ratio stays out of range: no mixture
-            ok = false;
-            break;
-        }
-        once();
-    }
-    std::optional<float> result;
-    if (ok) {
-        const double p = x.out[1];
-        const double T1 = x.out[27], T2 = Td;
-        const double m1 = q * (p / ((273.15 + T1) * 287.05)) / 3600, m2 = q * (p / ((273.15 + T2) * 287.05)) / 3600;
-        if (m1 + m2 > 0 && std::isfinite(m1 + m2)) result = float((m1 * T1 + m2 * T2) / (m1 + m2));
-    }
-    run(in, dutyTexts(in.duty), x); // the result describes the real duty again
-    return result;
+    const kv::DutyValues& d = in.duty;
+    kv::MixingDuty duty{text(d.debitExt), text(d.tExt), text(d.hrExt), text(d.debitInt), text(d.tInt), text(d.hrInt)};
+    duty.supplyAirflow = int(d.debitExt);
+    return kv::CalculMelangeAirByPassModulant(
+        c.climate, duty,
+        [&](const QStringList& t) { run(in, {t.value(0), t.value(1), t.value(2), t.value(3), t.value(4), t.value(5)}, x); },
+        x.out);
 }
 
 namespace {

@@ -269,6 +269,24 @@ TEST(DvVardCalc, BypassMixing) {
     w.exchanger = [](const std::array<QString, 6>&, Exchanger& e) { e.out[0] = 2; };
     EXPECT_FALSE(CalculMelangeAirByPassModulant(w.c, w.in, w.x).has_value());
     EXPECT_LE(w.runs.size(), 53u);
+    // A supply airflow with a fraction: the design runs start from its whole half, the extract
+    // side keeps the duty's texts, and the last run is the real duty as it stands.
+    w.runs.clear();
+    w.in.duty.debitExt = 1001.5;
+    w.in.duty.debitInt = 900;
+    w.in.duty.tInt = 21.5;
+    w.exchanger = [](const std::array<QString, 6>&, Exchanger& e) {
+        e.out[0] = 0;
+        e.out[1] = 101325;
+        e.out[27] = 10;
+    };
+    ASSERT_TRUE(CalculMelangeAirByPassModulant(w.c, w.in, w.x).has_value());
+    ASSERT_EQ(w.runs.size(), 2u);
+    EXPECT_EQ(w.runs[0][0], "500");
+    EXPECT_EQ(w.runs[0][3], "900");
+    EXPECT_EQ(w.runs[0][4], "21,5");
+    EXPECT_EQ(w.runs[1][0], "1001,5");
+    EXPECT_EQ(w.runs[1][4], "21,5");
 }
 
 TEST(DvVardCalc, AirflowOptimisers) {
