@@ -41,7 +41,7 @@ public:
         s.writeString("CrmSQL", "DossierPdfPath", archive.path());
         raw = kv::odbc::Connection::open(db.crm());
         kv::Clock::setOverride([] { return now(); });
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
+        ui.message = [this](QWidget*, const QString& t) { *m_log << t; };
         ui.savePdfFile = [this](QWidget*) {
             ++saveAsked;
             return QString();
@@ -53,13 +53,16 @@ public:
         ui.programFile = programFile;
     }
 
+    // The form's messages go to `log` instead of `messages`.
+    void collectMessagesIn(QStringList& log) { m_log = &log; }
+
     // The CRM-linked quotation form of `host`, shown; null (a failure naming the messages) when
     // the plain form opened instead.
     std::unique_ptr<kv::quotation::TFrm_KVGsql> form(kv::TDM1& dm, kv::quotation::QuotationHost& host)
     {
         auto base = kv::quotation::createQuotationForm(dm, host, ui);
         auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
+        EXPECT_TRUE(f) << m_log->join("\n").toStdString();
         if (!f)
             return nullptr;
         base.release();
@@ -81,6 +84,9 @@ public:
     kv::quotation::QuotationUi ui;
     QStringList messages;
     int saveAsked = 0;
+
+private:
+    QStringList* m_log = &messages;
 };
 
 } // namespace kvtest
