@@ -30,9 +30,18 @@ public:
 
     ~CrmQuotationSession() { kv::Clock::setOverride({}); }
 
-    // Links `dm`'s settings to the session's databases and archive; `programDir` and
-    // `programFile` are those of the running program the quotation names.
+    // Links `dm`'s settings to the session's databases and archive and answers the form's
+    // dialogs; `programDir` and `programFile` are those of the running program the quotation
+    // names.
     void link(kv::TDM1& dm, const QString& programDir, const QString& programFile)
+    {
+        linkSettings(dm);
+        answerDialogs(programDir, programFile);
+    }
+
+    // The CRM settings of `dm` on the session's databases and archive, the connection to read
+    // the rows back, the clock fixed.
+    void linkSettings(kv::TDM1& dm)
     {
         auto& s = dm.settings();
         s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
@@ -41,6 +50,11 @@ public:
         s.writeString("CrmSQL", "DossierPdfPath", archive.path());
         raw = kv::odbc::Connection::open(db.crm());
         kv::Clock::setOverride([] { return now(); });
+    }
+
+    // The form's dialogs, links, user and workstation answered on `ui`.
+    void answerDialogs(const QString& programDir, const QString& programFile)
+    {
         ui.message = [this](QWidget*, const QString& t) { *m_log << t; };
         ui.savePdfFile = [this](QWidget*) {
             ++saveAsked;
