@@ -7,6 +7,7 @@
 
 #include <CatalogueCoilPanel.h>
 #include <KmVardImpressions.h>
+#include <KmVardQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_Offert_a.h>
 #include <TopDetailForm.h>
@@ -346,6 +347,54 @@ TEST(VentraKmVardDocuments, CoilSectionRoundSidesAndMixingBoxes) {
         EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
         EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString();
     }
+}
+
+// The host's lists and datasheet: the coil section's lines join the base list while its box
+// is ticked; the size's sheet in the user's language wins over the size's sheet for every
+// language, which wins over the range's.
+TEST(VentraKmVardDocuments, CsvListsWithTheCoilLinesAndTheDatasheetChoice) {
+    Docs d("VTKMt 13");
+    d.f->wwCheckBox1->click();
+    d.f->BitBtnBA->click();
+    KmVardQuotationHost host(*d.f, 1000.0);
+    QString error;
+    const QString stem = d.dir.filePath("lists");
+    ASSERT_TRUE(host.exportCsv(stem, error)) << error.toStdString();
+    QFile base(stem + "_IdBase.csv");
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFile::exists(stem + "_IdOption.csv")); // no accessory delivered apart
+    const QString b = QString::fromUtf8(base.readAll());
+    EXPECT_TRUE(b.startsWith("Codeid; Qty; Description; Mounted"));
+    EXPECT_TRUE(b.contains(d.pr.cat().S.StringGridDetail.lines[0].code));
+    EXPECT_TRUE(b.contains(d.pr.cat().S.StringGridBA.lines[0].code)) << b.toStdString();
+    auto sheet = [&](int language, const QString& model) {
+        d.pr.dm().S.LangueID = language;
+        d.pr.dm().S.ModeleHR = model;
+        const QString pdf = d.dir.filePath(QString("sheet%1%2.pdf").arg(language).arg(model.right(2)));
+        QString e;
+        EXPECT_TRUE(host.afterPdf(pdf, [](const QUrl&) {}, e)) << e.toStdString();
+        QFile f(d.dir.filePath(QString("sheet%1%2_Datasheet.pdf").arg(language).arg(model.right(2))));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    EXPECT_TRUE(sheet(1, "VTKMt 13").contains("VTKMt13.pdf"));
+    EXPECT_TRUE(sheet(2, "VTKMt 13").contains("VTKMt13_fr.pdf"));
+    EXPECT_TRUE(sheet(2, "VTKMt 05").contains("VENTRA_KM_VARD.pdf"));
+}
+
+// A unit picture that cannot be loaded: one message for the document (the schema is drawn
+// twice), the blocks drawn without it, the document complete.
+TEST(VentraKmVardDocuments, AMissingUnitPictureGivesOneMessageAndTheDocument) {
+    Docs d("VTKMt 13");
+    const QString dessin = d.f->pictureShown(3);
+    ASSERT_FALSE(dessin.isEmpty());
+    const QString file = kv::catalogueDrawingFile(d.pr.dm(), dessin);
+    ASSERT_TRUE(QFile::remove(file));
+    const QString pdf = d.print(0, false, "nopicture.pdf");
+    EXPECT_EQ(pdfPages(pdf), d.estimate);
+    ASSERT_EQ(d.pr.dialogs.seen.size(), 1) << d.pr.dialogs.seen.join("\n").toStdString();
+    EXPECT_TRUE(d.pr.dialogs.seen[0].contains(dessin)) << d.pr.dialogs.seen[0].toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains("1100 mm")); // the schema's figures are still there
+    EXPECT_TRUE(d.failures.isEmpty());
 }
 
 namespace {
