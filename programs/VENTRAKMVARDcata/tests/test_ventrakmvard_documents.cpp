@@ -3,6 +3,7 @@
 // schema and the top view of the first page, the coil-section page, and the road from the
 // chart through the quotation button to the saved PDF in real modal loops.
 #include "KmVardTestProgram.h"
+#include "KvModal.h"
 #include "KvPdfRead.h"
 
 #include <CatalogueCoilPanel.h>
@@ -409,20 +410,6 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
 } // namespace
 
 // The main road in real modal loops: the chart opens the configuration form, the quotation
