@@ -339,6 +339,58 @@ TEST(VentraDvVardDocuments, CoilSectionPage) {
     EXPECT_TRUE(e.failures.isEmpty()) << e.failures.join("\n").toStdString();
 }
 
+// Both ends "MS": two sleeve drawings with the dimensions of the MS row (size base + 811) and
+// depth 20; an end without price rows gets no weight or length, the body always does.
+TEST(VentraDvVardDocuments, CoilSectionSleevesOfBothEndsAndAnEndWithoutRows) {
+    Docs d("VOZId12");
+    d.f->wwRadioGroupDUCT->clickItem(0);
+    d.f->wwCheckBox1->click();
+    d.f->wwRadioGroupBAL->clickItem(1);
+    d.f->wwRadioGroupBAR->clickItem(1);
+    ASSERT_EQ(d.f->wwRadioGroupBAL->itemIndex(), 1);
+    ASSERT_EQ(d.f->wwRadioGroupBAR->itemIndex(), 1);
+    d.f->BitBtnBA->click();
+    const QString db = d.pr.dm().profile().databaseName;
+    auto& session = d.pr.dm().KalvorGroupSession;
+    session.exec(db, "UPDATE prix SET HAUT = 777, LARG = 555 WHERE TYPEHR = 'VOZId12' AND NODESSIN = 4811");
+    QString last = pages(pdfText(d.print(2))).last();
+    EXPECT_TRUE(last.contains(d.T("txt0650") + " - MS")) << last.toStdString();
+    EXPECT_FALSE(last.contains(" - MS30"));
+    EXPECT_EQ(int(last.count("555")), 2) << last.toStdString();
+    EXPECT_EQ(int(last.count("777")), 2);
+    const int kg = int(last.count(" kg"));
+    EXPECT_EQ(kg, 3); // left end, body, right end
+    // The right end's rows gone: its texts are left out, the body's stay.
+    session.exec(db, "DELETE FROM prix WHERE TYPEHR = 'VOZId12' AND NODESSIN = 4821");
+    last = pages(pdfText(d.print(2, false, "norows.pdf"))).last();
+    EXPECT_EQ(int(last.count(" kg")), 2) << last.toStdString();
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+// Under the partner brand "ZOLVAK.ICO" the heater suffixes are EV and EN, the sleeve line is
+// bare and the quotation form's PEB box is unticked.
+TEST(VentraDvVardDocuments, PartnerBrandTexts) {
+    Docs d("RORIr08", "[Kalvor Group\\Customize]\n[Kalvor Group\\VENTRA DV VARD Serie\\Customize]\n"
+                      "wwCheckBoxPEB.Checked=true\n[Kalvor Group\\Commun]\nIconName=ZOLVAK.ICO\n");
+    ASSERT_EQ(d.pr.dm().S.BrandIcon.toUpper(), "ZOLVAK.ICO");
+    d.f->wwRadioGroup1->clickItem(kAfPre400);
+    d.f->wwRadioGroup8->clickItem(kPhElectric400);
+    QString t = pdfText(d.print(0));
+    EXPECT_TRUE(t.contains(d.T("txt0620") + " EV/EN")) << t.toStdString();
+    EXPECT_FALSE(t.contains("KWin/KWout"));
+    d.f->wwRadioGroup8->clickItem(kPhNone);
+    t = pdfText(d.print(0, false, "ev.pdf"));
+    EXPECT_TRUE(t.contains("IG 2/(3) : " + d.T("txt0620") + " EV -")) << t.toStdString();
+    DvVardQuotationHost host(*d.f, 8000);
+    kv::quotation::QuotationUi ui;
+    auto q = kv::quotation::createPlainQuotationForm(d.pr.dm(), host, ui, d.f.get(), "8000,00");
+    q->show();
+    EXPECT_TRUE(q->wwCheckBoxPEB->isVisible());
+    EXPECT_FALSE(q->wwCheckBoxPEB->isChecked());
+    q->close();
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 // The working-point routines that no document places, called directly: the figures the
 // empty exchanger routines cannot give are none ("-", no verdict); the filter correction is
 // the shared pages' one; the post-heater control block needs a post-heater pressure drop.
