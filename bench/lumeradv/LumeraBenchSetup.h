@@ -17,7 +17,7 @@ namespace lumerabench {
 struct Setup {
     kvtest::RunTree tree;
     kv::ProgramRun run;
-    Setup(const char* folder, const char* database, const char* program, kv::ProgramProfile (*profile)())
+    Setup(const char* folder, const char* database, const char* program, const kv::ProgramProfile& profile)
         : tree(true, QString::fromLatin1(folder), QString::fromLatin1(database)) {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
@@ -25,7 +25,7 @@ struct Setup {
         QDir().mkpath(tree.programDir + QStringLiteral("Drawings"));
         for (const QString& f : QDir(from).entryList(QDir::Files))
             QFile::copy(from + u'/' + f, tree.programDir + QStringLiteral("Drawings/") + f);
-        run = kv::startProgram(profile(), kv::StartEnvironment{tree.programDir, tree.appData});
+        run = kv::startProgram(profile, kv::StartEnvironment{tree.programDir, tree.appData});
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 lumerabench::Setup& moda() {
     static lumerabench::Setup s("LUMERA DV MODA Catalog", "DatasLUMERADVMODAcata", "LUMERADVMODAcata",
-                                &lumeradvmoda::lumeraDvModaProfile);
+                                lumeradvmoda::lumeraDvModaProfile());
     return s;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 void BM_VardCombinationChange(benchmark::State& state) {
     static lumerabench::Setup s("LUMERA DV VARD Catalog", "DatasLUMERADVVARDcata", "LUMERADVVARDcata",
-                                &lumeradvvard::lumeraDvVardProfile);
+                                lumeradvvard::lumeraDvVardProfile());
     lumerabench::combinationChange<lumeradvvard::TFrm_Main>(state, s, "LMDVt09");
 }
 BENCHMARK(BM_VardCombinationChange)->Unit(benchmark::kMicrosecond);

@@ -94,6 +94,9 @@ struct CatalogueProfile {
     // Hidden size buttons ("SpeedButton" + caption) with the catalogue's hover, hint and click.
     bool sizeButtons = false;
     QString sizeButtonPrefix = QStringLiteral("SpeedButton"); // their object names: prefix + caption
+    // Pointing at a size button selects the HR rows of the fan type of the initial values
+    // ("FANType"); false: of the first fan type.
+    bool sizeButtonFanFromSettings = true;
     // The chart's top-left corner on the start form; x below 0: centred, top 300.
     QPoint chartPosition{-1, -1};
     // Sizes whose size button hint names only the largest airflow of the first fan type.

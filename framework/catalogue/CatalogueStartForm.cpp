@@ -116,23 +116,29 @@ QString CatalogueStartForm::modelOf(QWidget* sender) const {
     return sender ? sender->property("model").toString() : QString();
 }
 
-void CatalogueStartForm::SpeedButton05MouseEnter(QWidget* sender) {
-    TDM1& dm = m_cat.dm();
-    dm.S.ModeleHR = modelOf(sender);
+QString catalogueSizeHint(CatalogueData& cat, const QString& model) {
+    TDM1& dm = cat.dm();
     const bool ls = dm.S.DebitLS;
+    // The largest graph airflow of the size's first fan type (sameType) or of the others; a
+    // figure that cannot be read shows "0".
     auto figure = [&](bool sameType) {
-        const std::optional<double> v = m_cat.sizeHintAirflow(dm.S.ModeleHR, sameType);
+        const std::optional<double> v = cat.sizeHintAirflow(model, sameType);
         if (!v) return QStringLiteral("0");
         return QString::number(ls ? lsFromM3h(*v) : roundHalfEven(*v));
     };
     const QString u = ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
-    const QString first = figure(true);
     QString hint = dm.Text(QStringLiteral("txt0759")) + QStringLiteral(": ") + dm.Text(QStringLiteral("txt0844")) +
-                   u'\n' + dm.Text(QStringLiteral("txt0845")) + QStringLiteral(": ") + first + u;
+                   u'\n' + dm.Text(QStringLiteral("txt0845")) + QStringLiteral(": ") + figure(true) + u;
     // A size offered with the first fan type only shows that maximum.
-    if (!m_cat.profile().firstFanTypeHintModels.contains(dm.S.ModeleHR))
+    if (!cat.profile().firstFanTypeHintModels.contains(model))
         hint += QStringLiteral(" - ") + dm.Text(QStringLiteral("txt0846")) + QStringLiteral(": ") + figure(false) + u;
-    sender->setToolTip(hint);
+    return hint;
+}
+
+void CatalogueStartForm::SpeedButton05MouseEnter(QWidget* sender) {
+    TDM1& dm = m_cat.dm();
+    dm.S.ModeleHR = modelOf(sender);
+    sender->setToolTip(catalogueSizeHint(m_cat, dm.S.ModeleHR));
 }
 
 void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
@@ -154,7 +160,8 @@ void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
         const CatalogueProfile& c = m_cat.profile();
         if (c.hoverHook == CatalogueProfile::HoverHook::Wheel)
             m_cat.S.ROTORtypeHR = s.readString(ini, QStringLiteral("ROTORType"), QStringLiteral("PREMIUM"));
-        m_cat.S.FANtypeHR = s.readString(ini, QStringLiteral("FANType"), c.firstFanType);
+        m_cat.S.FANtypeHR = c.sizeButtonFanFromSettings ? s.readString(ini, QStringLiteral("FANType"), c.firstFanType)
+                                                        : c.firstFanType;
         m_cat.S.FLUXHR = c.supplyFlow;
         if (c.hoverHook == CatalogueProfile::HoverHook::Wheel) {
             m_cat.CalculROTOR(m_form.dutyText(1), m_form.dutyText(2), m_form.dutyText(3), m_form.dutyText(4),

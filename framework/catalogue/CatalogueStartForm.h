@@ -21,6 +21,10 @@ class TFrm_Menu;
 // model chart.
 void installCatalogueStartForm(ProgramProfile& p);
 
+// The hint of a hidden size button: the largest graph airflows of the size's first fan type
+// and of its other fan types (rows of both air directions), in the airflow unit in force.
+QString catalogueSizeHint(CatalogueData& cat, const QString& model);
+
 class CatalogueStartForm : public StartFormPart {
 public:
     CatalogueStartForm(TFrm_Menu& form, CatalogueData& cat);

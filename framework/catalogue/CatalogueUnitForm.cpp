@@ -41,8 +41,22 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     Menu4 = menu("Menu4", "A propos de");
     Menu7 = menu("Menu7", "Paramètres sonores");
     Menu7->hide();
+    Label0 = new QLabel(page);
+    Label0->setObjectName(QStringLiteral("Label0"));
+    Label0->hide();
     Label1 = new QLabel(page);
-    Label1->hide();
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(1068, 470, 250, 17);
+    Label2 = new QLabel(page);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(1068, 490, 250, 17);
+    wwDBLookupCombo1 = new ui::DBLookupCombo(page);
+    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    if (dm.TblTraductions) wwDBLookupCombo1->setTable(dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
+    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
     connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
     connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
     connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
@@ -180,6 +194,12 @@ void CatalogueUnitForm::FormActivate() {
         EditZoneImage0->clear();
     }
     Langue();
+    try {
+        if (m_dm.TblTraductions && !m_dm.TblTraductions->active()) m_dm.TblTraductions->open();
+        wwDBLookupCombo1->showCurrent();
+    } catch (const std::exception& e) {
+        m_dm.reportError(QString::fromUtf8(e.what()));
+    }
     PanelLPBA->AfficherCacherSingularites();
     CheckRECFANdispo();
     // Each preset is read once per activation (an unreadable one is reported once); missing
@@ -322,7 +342,19 @@ void CatalogueUnitForm::Langue() {
     grp(wwRadioGroupFAN, "txt0844", {QStringLiteral("txt0845"), QStringLiteral("txt0846")});
 }
 
-void CatalogueUnitForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+void CatalogueUnitForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
+
+void CatalogueUnitForm::wwDBLookupCombo1Change() {
+    // The chosen row's language for the program and the installation manual, then the form
+    // in that language: captions, descriptions of the price lines and the quality code.
+    db::Table& t = *m_dm.TblTraductions;
+    const int id = t.value(QStringLiteral("langueid")).toInt();
+    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
+    m_dm.setLangueID(id);
+    m_dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
+    Langue();
+    wwRadioGroupCombiClick(wwDBLookupCombo1);
+}
 
 CatalogueUnitChoices CatalogueUnitForm::choices() const {
     CatalogueUnitChoices c;
@@ -379,6 +411,8 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
         if (cached != m_pictures.end()) {
             Image0->setPixmap(cached->second);
             pictureShown = d->dessin;
+            if (m_layout.drawingDiagnostics)
+                Label2->setText(QString::number(drawingNumber()) + QStringLiteral(" - ") + d->dessin + QStringLiteral(".wmf"));
         }
     }
     Prix();
@@ -437,11 +471,14 @@ void CatalogueUnitForm::handFanRule() {
     if (!left && wwRadioGroupFAN->itemIndex() == 1) wwRadioGroupFAN->setItemIndex(0);
 }
 
-void CatalogueUnitForm::Image0MouseMove(int /*x*/, int /*y*/) {
-    // The unit drawings define no zones: every point is zone 0 with no hint.
+void CatalogueUnitForm::Image0MouseMove(int x, int y) {
+    // The unit drawings define no zones: every point is zone 0 with no hint. The first move
+    // turns the empty zone text into "0", which redraws once.
     hover->stopHint();
     m_zone = 0;
     hover->setZone(0);
+    if (m_layout.drawingDiagnostics)
+        Label1->setText(QStringLiteral("X=%1 - Y=%2 - (%3)").arg(x).arg(y).arg(m_zone));
     hover->setHint(QString());
 }
 

@@ -63,6 +63,9 @@ struct CatalogueUnitLayout {
     // is restored; otherwise the fan type stays the first one and the item its design state.
     bool fanMakerByHand = true;
     int handFallback = 1; // the hand a disabled remembered item falls back to
+    // The off-page diagnostic labels: Label1 the pointer over the drawing and its zone,
+    // Label2 the drawing number and file of the picture last loaded.
+    bool drawingDiagnostics = false;
 };
 
 class CatalogueUnitForm : public ProgramForm {
@@ -89,6 +92,7 @@ public:
     QString GetBarCode();
     void Image0MouseMove(int x, int y);
     void Panel1MouseMove();
+    void wwDBLookupCombo1Change(); // the language list
     void BitBtnWithColor1Click(); // quotation
     void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back, keeping the choices
@@ -115,7 +119,10 @@ public:
     zones::ZoneHover* hover; // zone edit and hint timer of the unit drawing
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor5;
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
-    QLabel *Label1, *Label3, *Label4, *Label5, *Label6;
+    ui::DBLookupCombo* wwDBLookupCombo1;
+    QLabel* Label0; // hidden: measures the menu captions
+    QLabel *Label1, *Label2; // diagnostics beyond the client area (layout drawingDiagnostics)
+    QLabel *Label3, *Label4, *Label5, *Label6;
 
     // The quotation form's opening with the total; not set: the lists are built only.
     std::function<void(CatalogueUnitForm&, double total)> openQuotation;

@@ -10,7 +10,7 @@ namespace kv {
 
 QStringList layerFiles(TDM1& dm, const QStringList& names) {
     QStringList files;
-    for (const QString& n : names) files << catalogueDrawingFile(dm, n);
+    for (const QString& n : names) files << (n.isEmpty() ? QString() : catalogueDrawingFile(dm, n));
     return files;
 }
 

@@ -13,6 +13,7 @@
 namespace kv {
 
 TopViewLayers topViewLayers(const TopViewRule& rule, const TopViewInputs& in) {
+    if (rule.layers) return rule.layers(in);
     const auto g = rule.casingGroup.find(in.model);
     const QString group = g == rule.casingGroup.end() ? QString() : g->second;
     auto layer = [&](const char* zone, int group3to6) {
@@ -80,6 +81,7 @@ TopDetailForm::TopDetailForm(TDM1& dm, const TopViewRule& rule, const TopViewInp
     LabelDebitR1 = label(QStringLiteral("LabelDebitR1"), QString(), 527, 4, 60, 16, Panel2);
     LabelDebitR1LS = label(QStringLiteral("LabelDebitR1LS"), QString(), 527, 4, 60, 16, Panel2);
     LabelDebitR2 = label(QStringLiteral("LabelDebitR2"), QString(), 592, 4, 40, 16, Panel2);
+    if (m_rule.arrange) m_rule.arrange(*this);
 }
 
 void TopDetailForm::FormActivate() {
@@ -91,6 +93,7 @@ void TopDetailForm::FormActivate() {
     const std::array<QLabel*, 4> names = {Label4g, Label2g, Label2d, Label4d};
     for (size_t i = 0; i < 4; ++i) names[i]->setText(tr_(layers.openingKeys[i], QString()));
     layerFilesShown = layerFiles(m_dm, {layers.names.begin(), layers.names.end()});
+    Image->setGeometry(PanelImages->rect());
     Image->setPixmap(stretchedLayers(layerFilesShown, PanelImages->size()));
     RefreshUniteDebit();
 }
@@ -113,13 +116,17 @@ void TopDetailForm::FormClose() {
 void TopDetailForm::BitBtn1Click() {
     // Frame first, then the connection layers, as the developer picture was always made.
     const QStringList& f = layerFilesShown;
-    if (f.size() != 5) return;
-    QSize size(700, 425);
+    if (f.size() != 5 || layers.frame < 0 || layers.frame >= 5) return;
+    const QString frame = f[layers.frame];
+    QSize size = PanelImages->size();
     try {
-        if (!f[4].isEmpty()) size = ui::loadPicture(f[4], QSize()).size();
+        if (!frame.isEmpty()) size = ui::loadPicture(frame, QSize()).size();
     } catch (const std::exception&) {
     }
-    const QPixmap pm = stretchedLayers({f[4], f[0], f[1], f[2], f[3]}, size);
+    QStringList order{frame};
+    for (int i = 0; i < 5; ++i)
+        if (i != layers.frame) order << f[i];
+    const QPixmap pm = stretchedLayers(order, size);
     pm.save(QStringLiteral("Test.bmp"), "BMP");
 }
 

@@ -7,20 +7,16 @@
 #include <ProgramForm.h>
 
 #include <QLabel>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace kv {
 
-// The range's naming of the top view's files and dimensions.
-struct TopViewRule {
-    QString rightPrefix, leftPrefix;        // frame prefixes of the hands ("…R", "…L")
-    std::map<QString, QString> casingGroup; // model → casing group of its files ("05"); other: empty
-    QString letters = QStringLiteral("ABCDEFGHI"); // dimension letters (HR fields "Cote" + letter)
-};
 // What the view shows of the configuration: model, hand (0 Right, 1 Left), duct connection
 // (0 Standard, 1 Slip Clamps, 2 Metu frame) and the items of the four connection groups
 // wwRadioGroup3 (inner left), 4 (outer left), 5 (outer right), 6 (inner right).
@@ -29,14 +25,29 @@ struct TopViewInputs {
     int hand = 0, duct = 0;
     std::array<int, 4> items{0, 0, 0, 0};
 };
-// The layer names bottom to top (zones 2g, 4g, 4d, 2d, then the frame "<prefix><group>_CADRE")
-// and the text keys of the opening names at the top left, bottom left, top right and bottom
-// right (Label4g, Label2g, Label2d, Label4d). The connection layers always take the right-hand
-// prefix; "<prefix><group>_<zone>_<code>" with the code of the item by duct connection.
+// The layer names bottom to top and the text keys of the opening names at the top left,
+// bottom left, top right and bottom right (Label4g, Label2g, Label2d, Label4d). An empty name
+// is an empty layer.
 struct TopViewLayers {
-    std::array<QString, 5> names; // 2g, 4g, 4d, 2d, frame
+    std::array<QString, 5> names;
     std::array<QString, 4> openingKeys; // Label4g, Label2g, Label2d, Label4d
+    int frame = 4;                      // the frame's place in `names`
 };
+
+class TopDetailForm;
+// The range's naming of the top view's files and dimensions.
+struct TopViewRule {
+    QString rightPrefix, leftPrefix;        // frame prefixes of the hands ("…R", "…L")
+    std::map<QString, QString> casingGroup; // model → casing group of its files ("05"); other: empty
+    QString letters = QStringLiteral("ABCDEFGHI"); // dimension letters (HR fields "Cote" + letter)
+    // A range with a naming of its own gives its layers here (the prefixes and groups are
+    // then unused), and may place the view's controls its own way once they are made.
+    std::function<TopViewLayers(const TopViewInputs&)> layers;
+    std::function<void(TopDetailForm&)> arrange;
+};
+// The rule's layers. Without a range naming: bottom to top the zones 2g, 4g, 4d, 2d, then the
+// frame "<prefix><group>_CADRE"; the connection layers always take the right-hand prefix,
+// "<prefix><group>_<zone>_<code>" with the code of the item by duct connection.
 TopViewLayers topViewLayers(const TopViewRule& rule, const TopViewInputs& in);
 
 // The size's HR fields "Cote" + letter, through the data module's product table with the

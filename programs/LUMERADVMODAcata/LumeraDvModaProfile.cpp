@@ -20,6 +20,7 @@ kv::CatalogueProfile lumeraDvModaCatalogue() {
     c.sizeButtons = true;
     c.sizeButtonPrefix = QStringLiteral("SpeedButtonDVf");
     c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
+    c.sizeButtonFanFromSettings = false; // pointing at a size button selects fan type "A"
     c.chartPosition = QPoint(574, 265);
     // No coil-section base is defined for this range: the coil page prices and draws nothing.
     static const struct {
@@ -39,8 +40,8 @@ kv::CatalogueProfile lumeraDvModaCatalogue() {
     return c;
 }
 
-kv::ProgramProfile lumeraDvModaProfile() {
-    kv::ProgramProfile p = kv::catalogueProgramProfile(lumeraDvModaCatalogue());
+kv::ProgramProfile lumeraDvModaProfile(const kv::CatalogueProfile& range) {
+    kv::ProgramProfile p = kv::catalogueProgramProfile(range);
     kv::installCatalogueStartForm(p);
     p.openConfiguration = &openConfiguration;
     return p;

@@ -6,6 +6,7 @@
 namespace lumeradvmoda {
 
 kv::CatalogueProfile lumeraDvModaCatalogue();
-kv::ProgramProfile lumeraDvModaProfile();
+// The program's profile on the range's data (tests give a range with fixture values).
+kv::ProgramProfile lumeraDvModaProfile(const kv::CatalogueProfile& range = lumeraDvModaCatalogue());
 
 } // namespace lumeradvmoda

@@ -18,6 +18,7 @@ kv::CatalogueProfile lumeraDvVardCatalogue() {
                     QStringLiteral("1")};
     c.sizeButtons = true; // SpeedButton05 … SpeedButton13, hidden
     c.hoverHook = kv::CatalogueProfile::HoverHook::ByGStype;
+    c.sizeButtonFanFromSettings = false; // pointing at a size button selects fan type "A"
     c.chartPosition = QPoint(606, 330);
     static const struct {
         const char *code, *size, *caption;
@@ -36,8 +37,8 @@ kv::CatalogueProfile lumeraDvVardCatalogue() {
     return c;
 }
 
-kv::ProgramProfile lumeraDvVardProfile() {
-    kv::ProgramProfile p = kv::catalogueProgramProfile(lumeraDvVardCatalogue());
+kv::ProgramProfile lumeraDvVardProfile(const kv::CatalogueProfile& range) {
+    kv::ProgramProfile p = kv::catalogueProgramProfile(range);
     kv::installCatalogueStartForm(p);
     p.openConfiguration = &openConfiguration;
     return p;

@@ -6,6 +6,7 @@
 namespace lumeradvvard {
 
 kv::CatalogueProfile lumeraDvVardCatalogue();
-kv::ProgramProfile lumeraDvVardProfile();
+// The program's profile on the range's data (tests give a range with fixture values).
+kv::ProgramProfile lumeraDvVardProfile(const kv::CatalogueProfile& range = lumeraDvVardCatalogue());
 
 } // namespace lumeradvvard

@@ -24,6 +24,7 @@ kv::CatalogueUnitLayout formLayout() {
     // The fan type stays the first one; a disabled remembered hand falls back to Right.
     l.fanMakerByHand = false;
     l.handFallback = 0;
+    l.drawingDiagnostics = true; // Label1: the pointer over the drawing; Label2: the drawing loaded
     return l;
 }
 

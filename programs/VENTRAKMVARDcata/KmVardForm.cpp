@@ -693,6 +693,48 @@ void TFrm_Main::Panel1MouseMove() {
 void TFrm_Main::ImageClick(int) {
     if (!computeAirPaths()) return;
     if (openTopView) openTopView(*this);
+    else openTopDetailForm(m_dm, kmvardTopViewRule(), topViewInputs(), this);
+}
+
+TopViewInputs TFrm_Main::topViewInputs() const {
+    const KmVardChoices c = choices();
+    TopViewInputs in;
+    in.model = m_dm.S.ModeleHR;
+    in.hand = c.hand;
+    in.duct = c.duct;
+    in.items = c.connection;
+    return in;
+}
+
+TopViewRule kmvardTopViewRule() {
+    TopViewRule r;
+    r.letters = QStringLiteral("ABCDEFGHIJK");
+    r.layers = [](const TopViewInputs& in) {
+        const TopViewParts t = kmvardTopView(in.model, in.hand, in.duct, in.items);
+        TopViewLayers l;
+        l.names = {t.corner[kGroup3], t.corner[kGroup4], t.frame, t.corner[kGroup5], t.corner[kGroup6]};
+        l.frame = 2;
+        l.openingKeys = t.openingKeys;
+        return l;
+    };
+    r.arrange = [](TopDetailForm& d) {
+        d.PanelImages->setGeometry(20, 40, 700, 430);
+        const std::array<std::pair<QLabel*, QPoint>, 4> captions = {
+            std::pair{d.Label4g, QPoint(20, 25)}, {d.Label2d, QPoint(370, 25)}, {d.Label2g, QPoint(20, 475)},
+            {d.Label4d, QPoint(370, 475)}};
+        for (const auto& [l, at] : captions) {
+            l->setParent(&d);
+            l->setGeometry(at.x(), at.y(), 350, 16);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            l->show();
+        }
+        static const int tops[11] = {155, 174, 193, 213, 232, 252, 271, 291, 310, 330, 350};
+        for (size_t i = 0; i < d.LabelCote.size() && i < 11; ++i) {
+            d.LabelCote[i]->move(736, tops[i]);
+            d.DBTextCote[i]->move(761, tops[i]);
+        }
+    };
+    return r;
 }
 
 void TFrm_Main::BitBtnWithColor2Click() {

@@ -14,6 +14,7 @@
 #include <KvUi.h>
 #include <ProgramForm.h>
 #include <SettingsForms.h>
+#include <TopDetailForm.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -120,8 +121,10 @@ public:
     std::function<void(TFrm_Main&, double total)> openQuotation;
     std::function<void(TFrm_Main&)> showOptions;
     std::function<void(TFrm_Main&, kv::SettingsForm)> openSettings;
-    // The top-connection view after a connection picture's click; default: none.
+    // The top-connection view after a connection picture's click; default: the catalogue's
+    // top view with this range's parts (TFrm_detail_Top), modal.
     std::function<void(TFrm_Main&)> openTopView;
+    kv::TopViewInputs topViewInputs() const;
     QTimer* TimerHint;
     int redraws = 0; // picture redraws (zone changes included)
     int pictureLoads = 0; // picture files read (each once per form)
@@ -151,6 +154,11 @@ private:
     kv::SingRow singRow(const QString& REC, const QString& SING);
     kv::PathTotal path(bool supply, bool PourLOT6);
 };
+
+// The top view of this range: the parts of kmvardTopView stacked bottom left, top left, frame,
+// top right, bottom right, each stretched over the 700 × 430 panel, the corner captions 350
+// wide and centred, the dimensions A to K.
+kv::TopViewRule kmvardTopViewRule();
 
 // Opens the configuration form of the model in force modally (the start form's click), with
 // the drawing frame of the size.

@@ -1,6 +1,6 @@
 // LUMERA DV MODA's CRM-linked quotation against a real server (PostgreSQL through its ODBC
 // driver): the range's document archived as PDF with its two rows.
-#include "CatalogueTestProgram.h"
+#include "CatalogueUnitTestProgram.h"
 #include "PdfTestTools.h"
 #include "PgTestDb.h"
 
@@ -23,9 +23,8 @@ const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
 
 TEST(LumeraDvModaCrm, TheQuotationIsArchivedWithItsRows) {
     kvtest::PgTestDb db;
-    kvtest::CatalogueProgram<lumeradvmoda::TFrm_Main> pr(
-        {"LUMERA DV MODA Catalog", "DatasLUMERADVMODAcata", "LUMERADVMODAcata", "LUMERA DV MODA Serie"},
-        &lumeradvmoda::lumeraDvModaProfile);
+    cataloguetest::UnitProgram<lumeradvmoda::TFrm_Main> pr(lumeradvmoda::lumeraDvModaCatalogue(),
+                                                         &lumeradvmoda::lumeraDvModaProfile);
     auto main = pr.open("LMDVf10");
     QTemporaryDir archive;
     auto& s = pr.dm().settings();

@@ -1,7 +1,7 @@
 // LUMERA DV MODA's documents read back from the PDF (pdftotext, pdfinfo), and the main road
 // from the start chart through the configuration and quotation forms to the saved PDF in
 // real modal loops.
-#include "CatalogueTestProgram.h"
+#include "CatalogueUnitTestProgram.h"
 #include "PdfTestTools.h"
 
 #include <CatalogueUnitImpressions.h>
@@ -27,26 +27,21 @@ using namespace lumeradvmoda;
 
 namespace {
 
-struct Program : kvtest::CatalogueProgram<TFrm_Main> {
-    explicit Program(const QByteArray& machine = {}, kv::ProgramProfile (*profile)() = &lumeraDvModaProfile)
-        : kvtest::CatalogueProgram<TFrm_Main>(
-              {"LUMERA DV MODA Catalog", "DatasLUMERADVMODAcata", "LUMERADVMODAcata", "LUMERA DV MODA Serie"},
-              profile, machine) {}
+struct Program : cataloguetest::UnitProgram<TFrm_Main> {
+    explicit Program(const QByteArray& machine = {}, const kv::CatalogueProfile& range = lumeraDvModaCatalogue())
+        : cataloguetest::UnitProgram<TFrm_Main>(range, &lumeraDvModaProfile, machine) {}
 };
 
 // The range has no coil section; the fixture gives LMDVf13 one from base 7000 (scale 2): its
 // post-heating coil 7201 with the unit's picture, 600 × 850 mm, 450 mm long, 38 kg.
-kv::ProgramProfile coilFixtureProfile() {
+kv::CatalogueProfile coilFixtureRange() {
     kv::CatalogueProfile c = lumeraDvModaCatalogue();
     for (kv::CatalogueModel& m : c.models)
         if (m.code == "LMDVf13") {
             m.coilBase = 7000;
             m.coilScale = 2;
         }
-    kv::ProgramProfile p = kv::catalogueProgramProfile(c);
-    kv::installCatalogueStartForm(p);
-    p.openConfiguration = &openConfiguration;
-    return p;
+    return c;
 }
 
 void addFixtureCoil(kv::TDM1& dm) {
@@ -77,8 +72,8 @@ struct Docs {
     QStringList failures;
     int estimate = 0;
     explicit Docs(const QString& model = "LMDVf13", const QByteArray& machine = {},
-                  kv::ProgramProfile (*profile)() = &lumeraDvModaProfile, bool coil = false)
-        : pr(machine, profile) {
+                  const kv::CatalogueProfile& range = lumeraDvModaCatalogue(), bool coil = false)
+        : pr(machine, range) {
         if (coil) addFixtureCoil(pr.dm());
         f = pr.open(model);
         pr.dm().S.ShowPrixAvecDetail = true;
@@ -211,7 +206,7 @@ TEST(LumeraDvModaDocuments, TheEstimateAndTheRealPageCountWithoutCoilSection) {
 // The coil-section page of the fixture coil: its header, schema with the coil's weight,
 // length and size, description, price lines and, but on the technical sheet, its price.
 TEST(LumeraDvModaDocuments, CoilSectionPagesOfAFixtureCoil) {
-    Docs d("LMDVf13", {}, &coilFixtureProfile, true);
+    Docs d("LMDVf13", {}, coilFixtureRange(), true);
     d.f->wwRadioGroup9->clickItem(1); // post-heating coil
     ASSERT_EQ(d.f->wwRadioGroup9->itemIndex(), 1);
     ASSERT_EQ(d.f->PanelLPBA->StringGridBA->cell(0, 0), "937201") << "the coil's price line";

@@ -1,20 +1,19 @@
 // LUMERA DV MODA's start form and configuration form on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "CatalogueUnitTestProgram.h"
 
 #include <CatalogueData.h>
 #include <CatalogueStartForm.h>
 #include <KvUi.h>
 #include <LumeraDvModaProfile.h>
 #include <ModelChart.h>
-#include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Main.h>
+#include <KvNumber.h>
 #include <Src_Menu.h>
+#include <ZoneHover.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QMessageBox>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -23,53 +22,17 @@
 
 using namespace lumeradvmoda;
 
+using cataloguetest::cell;
+using cataloguetest::codes;
+
 namespace {
 
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { kv::ui::setDialogRunner({}); }
+// The program on a fresh run tree with the sample catalogue and its drawings; `range` may
+// carry fixture values.
+struct Program : cataloguetest::UnitProgram<TFrm_Main> {
+    explicit Program(const QByteArray& machine = {}, const kv::CatalogueProfile& range = lumeraDvModaCatalogue())
+        : UnitProgram(range, [](const kv::CatalogueProfile& c) { return lumeraDvModaProfile(c); }, machine) {}
 };
-
-// The program on a fresh run tree with the sample catalogue and its drawings.
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "LUMERA DV MODA Catalog", "DatasLUMERADVMODAcata"};
-    kv::ProgramProfile p;
-    kv::ProgramRun run;
-    explicit Program(const QByteArray& machine = {}) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/LUMERADVMODAcata", tree.programDir + "Drawings");
-        if (!machine.isEmpty()) tree.writeMachineSettings("[Kalvor Group\\LUMERA DV MODA Serie\\Customize]\n" + machine);
-        p = lumeraDvModaProfile();
-        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
-        start().show(); // loads the duty inputs
-    }
-    kv::TDM1& dm() { return *run.DM1; }
-    kv::CatalogueData& cat() { return *dm().Catalogue; }
-    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
-    QString text(const char* key) { return dm().findText(QString::fromLatin1(key)).value_or(QString()); }
-    std::unique_ptr<TFrm_Main> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<TFrm_Main>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
-
-QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
-QStringList codes(TFrm_Main& f) {
-    QStringList out;
-    for (int r = 0; r < f.StringGridDetail->rowCount() - 1; ++r)
-        if (!cell(f, 0, r).isEmpty()) out << cell(f, 0, r);
-    return out;
-}
 
 } // namespace
 
@@ -213,6 +176,170 @@ TEST(LumeraDvModaMain, UnreadablePresetGivesTheDesignStateAndOneMessage) {
     auto f = pr.open("LMDVf05");
     EXPECT_EQ(f->wwRadioGroup1->itemIndex(), 2);
     EXPECT_EQ(pr.dialogs.seen.filter("wwRadioGroup1.ItemIndex").size(), 1) << pr.dialogs.seen.join(" | ").toStdString();
+}
+
+// The hidden size buttons' hint: the largest graph airflow of the size's fan type "A" and
+// of its other fan type, in the unit in force; a size without rows shows "0".
+TEST(LumeraDvModaStart, SizeButtonHintNamesBothFanTypesInTheUnitInForce) {
+    Program pr;
+    struct Case {
+        const char* model;
+        bool ls;
+        const char *a, *b;
+    };
+    const QString head = pr.text("txt0759") + ": " + pr.text("txt0844") + "\n" + pr.text("txt0845") + ": ";
+    for (const Case& c : {Case{"LMDVf05", false, "900", "1050"}, Case{"LMDVf05", true, "250", "292"},
+                          Case{"LMDVf13", true, "639", "722"}, Case{"LMDVf20", false, "3500", "3720"},
+                          Case{"LMDVf99", false, "0", "0"}}) {
+        pr.dm().S.DebitLS = c.ls;
+        const QString u = c.ls ? " l/s" : " m³/h";
+        EXPECT_EQ(kv::catalogueSizeHint(pr.cat(), c.model),
+                  head + c.a + u + " - " + pr.text("txt0846") + ": " + c.b + u)
+            << c.model << " " << c.ls;
+    }
+    // Pointing at a hidden button sets its size and its hint.
+    pr.dm().S.DebitLS = false;
+    auto* part = dynamic_cast<kv::CatalogueStartForm*>(pr.start().part());
+    ASSERT_NE(part, nullptr);
+    kv::ui::SpeedButton* b = part->SizeButtons[1];
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(b, &enter);
+    EXPECT_EQ(pr.dm().S.ModeleHR, "LMDVf10");
+    EXPECT_EQ(b->toolTip(), head + "1500 m³/h - " + pr.text("txt0846") + ": 1700 m³/h");
+}
+
+// Moving over a hidden button selects the supply rows of fan type "A" whatever fan type
+// the initial values name.
+TEST(LumeraDvModaStart, SizeButtonMoveSelectsTheFirstFanType) {
+    Program pr;
+    pr.dm().settings().writeString(pr.dm().profile().iniInitialValues(), "FANType", "B");
+    pr.cat().S.FANtypeHR = "B";
+    pr.cat().S.FLUXHR = "EXTRACTION";
+    auto* part = dynamic_cast<kv::CatalogueStartForm*>(pr.start().part());
+    ASSERT_NE(part, nullptr);
+    kv::ui::SpeedButton* b = part->SizeButtons[2];
+    QMouseEvent mv(QEvent::MouseMove, QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(b, &mv);
+    EXPECT_EQ(pr.dm().S.ModeleHR, "LMDVf13");
+    EXPECT_EQ(pr.cat().S.FANtypeHR, "A");
+    EXPECT_EQ(pr.cat().S.FLUXHR, "PULSION");
+}
+
+// The language list shows the language in force; a choice stores it, sets the manual
+// language, translates the form and reprices (descriptions and quality code).
+TEST(LumeraDvModaMain, LanguageListTranslatesAndReprices) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    EXPECT_EQ(f->wwDBLookupCombo1->currentText(), "English");
+    EXPECT_EQ(f->wwDBLookupCombo1->geometry(), QRect(896, 2, 120, 19));
+    const QString english = f->wwRadioGroup1->title();
+    const int fr = f->wwDBLookupCombo1->findText(QString::fromUtf8("Français"));
+    ASSERT_GE(fr, 0);
+    f->wwDBLookupCombo1->chooseRow(fr);
+    EXPECT_EQ(pr.dm().settings().readString("Commun\\User", "Languageid"), "2");
+    EXPECT_EQ(pr.dm().S.InstallManualId, 2);
+    EXPECT_EQ(f->wwRadioGroup1->title(), " " + pr.text("txt0794") + " ");
+    EXPECT_NE(f->wwRadioGroup1->title(), english);
+    EXPECT_EQ(f->Label3->text(), " " + pr.text("txt0508") + " ");
+    EXPECT_EQ(cell(*f, 1, 1), "Condensate pump " + pr.text("txt0878"));
+    EXPECT_EQ(pr.dm().S.CodeBarreQC, "030010" "4" "0" "00000000" "3" "2" "1" "0000");
+    // The next opening shows the chosen language.
+    f.reset();
+    auto g = pr.open("LMDVf13");
+    EXPECT_EQ(g->wwDBLookupCombo1->currentText(), QString::fromUtf8("Français"));
+}
+
+// The drawing defines no zones: the first move turns the empty zone text into "0" and
+// redraws once; no hint, and this range writes no diagnostics.
+TEST(LumeraDvModaMain, PointerOverTheDrawingIsZoneZero) {
+    Program pr;
+    auto f = pr.open("LMDVf05");
+    EXPECT_EQ(f->EditZoneImage0->text(), "");
+    auto move = [&](int x, int y) {
+        QMouseEvent mv(QEvent::MouseMove, QPointF(x, y), f->Image0->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Image0, &mv);
+    };
+    f->pictureShown.clear();
+    move(100, 60);
+    EXPECT_EQ(f->EditZoneImage0->text(), "0");
+    EXPECT_EQ(f->pictureShown, "LMDVf05_HL1"); // redrawn
+    EXPECT_EQ(f->Image0->toolTip(), "");
+    EXPECT_TRUE(f->hover->timer()->isActive());
+    f->pictureShown.clear();
+    move(300, 200);
+    EXPECT_EQ(f->pictureShown, ""); // not again
+    EXPECT_EQ(f->Label1->text(), "");
+    EXPECT_EQ(f->zone(), 0);
+}
+
+// The weight of the unit's lines to four significant digits and one decimal; a weight that
+// cannot be read adds nothing.
+TEST(LumeraDvModaMain, WeightOfFourSignificantDigits) {
+    Program pr;
+    // LMDVf13, left hand, airflow modulation, with the pre-filter: 6051 + 25.
+    pr.addPrice("LMDVf13", 6076, "030099", "Unit with pre-filter", 7000, 1000.0);
+    pr.addPrice("LMDVf13", 6076, "250001", "Pre-filter frame", 120, 234.4);
+    pr.addPrice("ALL", 6076, "250002", "Pre-filter cells", 60, "n/a");
+    auto f = pr.open("LMDVf13");
+    EXPECT_EQ(pr.cat().S.PoidsUnite, "331,6");
+    f->wwCheckBoxPrefiltre->setChecked(true);
+    EXPECT_EQ(f->drawingNumber(), 6076);
+    EXPECT_EQ(codes(*f), QStringList({"030099", "250001", "250002", "310311"}));
+    EXPECT_EQ(pr.cat().S.PoidsUnite, "1234,0"); // 1234.4, the pump not counted
+}
+
+// The coil page on a fixture coil-section base: section drawings, side widths, valve kit,
+// coil pump and the coil price list follow the application and the side sections.
+TEST(LumeraDvModaMain, CoilPageOnAFixtureCoilBase) {
+    kv::CatalogueProfile range = lumeraDvModaCatalogue();
+    for (kv::CatalogueModel& m : range.models)
+        if (m.code == "LMDVf13") m.coilBase = 6000;
+    Program pr({}, range);
+    pr.addPrice("LMDVf13", 6203, "BA0203", "Cooling coil", 850, 40.0);
+    pr.addPrice("LMDVf13", 6205, "BA0205", "DX reversible coil", 990, 45.0);
+    pr.addPrice("LMDVf13", 6221, "BA0221", "Side section MS", 120, 8.0);
+    pr.addPrice("LMDVf13", 6311, "BA0311", "Coil condensate pump", 95, 3.0);
+    pr.addDrawing(6203, "LMDVf13_BAC3", 456);
+    pr.addDrawing(6205, "LMDVf13_BAC5", 456);
+    pr.addDrawing(6221, "LMDVf13_BAL1", 44);
+    auto f = pr.open("LMDVf13");
+    kv::CatalogueCoilPanel& page = *f->PanelLPBA;
+    f->wwRadioGroup9->clickItem(2); // post-cooling
+    ASSERT_TRUE(page.inFront());
+    EXPECT_EQ(page.wwRadioGroupBAC->itemIndex(), 2);
+    EXPECT_EQ(page.pictureBAC, "LMDVf13_BAC3");
+    EXPECT_EQ(page.wwRadioGroupBAV3V->itemIndex(), 1); // "Kit V3V+SMO+kit EBA"
+    EXPECT_TRUE(page.wwCheckBoxBAPompe->isChecked());
+    auto baCodes = [&] {
+        QStringList out;
+        for (int r = 0; r < page.StringGridBA->rowCount() - 1; ++r)
+            if (!page.StringGridBA->cell(0, r).isEmpty()) out << page.StringGridBA->cell(0, r);
+        return out;
+    };
+    EXPECT_EQ(baCodes(), QStringList({"BA0203", "BA0311"}));
+    EXPECT_EQ(page.StringGridBA->cell(1, 0), "Cooling coil " + pr.text("txt0803"));
+    EXPECT_EQ(page.StringGridBA->cell(1, 1), "Coil condensate pump " + pr.text("txt0878"));
+    page.wwRadioGroupBAL->clickItem(1); // MS on the left: its section drawing at half its width
+    EXPECT_EQ(page.pictureBAL, "LMDVf13_BAL1");
+    EXPECT_EQ(page.ImageBAL->width(), 22);
+    EXPECT_EQ(baCodes(), QStringList({"BA0203", "BA0221", "BA0311"}));
+    // A DX reversible application takes the EBA control kit only.
+    page.wwRadioGroupBAC->clickItem(4);
+    EXPECT_EQ(page.pictureBAC, "LMDVf13_BAC5");
+    EXPECT_EQ(page.wwRadioGroupBAV3V->itemIndex(), 2);
+    EXPECT_FALSE(page.wwRadioGroupBAV3V->isItemEnabled(1));
+    EXPECT_EQ(baCodes(), QStringList({"BA0205", "BA0221", "BA0311"}));
+    const int last = page.StringGridBA->rowCount() - 1;
+    EXPECT_EQ(page.StringGridBA->rowCount(), 8);
+    EXPECT_EQ(page.StringGridBA->cell(1, last), "Total");
+    double sum = 0;
+    for (int r = 0; r < 3; ++r) sum += kv::strToFloat(page.StringGridBA->cell(2, r));
+    EXPECT_NEAR(kv::strToFloat(page.StringGridBA->cell(2, last)), sum, 0.01);
+    EXPECT_GT(sum, 0);
+    page.BitBtnWithColor4->click();
+    EXPECT_FALSE(page.inFront());
 }
 
 // The main road in real modal loops: the chart's click hides the start form and opens the

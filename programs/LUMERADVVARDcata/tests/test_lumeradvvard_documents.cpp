@@ -1,7 +1,7 @@
 // LUMERA DV VARD's documents read back from the PDF: the hot-water coil block in its place,
 // the electric post-heater block in the LUMERA DV MODA place and the supply lines that count
 // the electric heaters only.
-#include "CatalogueTestProgram.h"
+#include "CatalogueUnitTestProgram.h"
 #include "PdfTestTools.h"
 
 #include <CatalogueUnitImpressions.h>
@@ -19,14 +19,13 @@ using namespace lumeradvvard;
 
 namespace {
 
-struct Docs : kvtest::CatalogueProgram<TFrm_Main> {
+struct Docs : cataloguetest::UnitProgram<TFrm_Main> {
     std::unique_ptr<TFrm_Main> f;
     QTemporaryDir dir;
     QStringList failures;
     Docs()
-        : kvtest::CatalogueProgram<TFrm_Main>(
-              {"LUMERA DV VARD Catalog", "DatasLUMERADVVARDcata", "LUMERADVVARDcata", "LUMERA DV VARD Serie"},
-              &lumeraDvVardProfile, "wwRadioGroupClimate.ItemIndex=1\nwwRadioGroupClimate.Visible=true\n") {
+        : cataloguetest::UnitProgram<TFrm_Main>(lumeraDvVardCatalogue(), &lumeraDvVardProfile,
+                                                "wwRadioGroupClimate.ItemIndex=1\nwwRadioGroupClimate.Visible=true\n") {
         f = open("LMDVt05");
         dm().S.MyConditions.PB = "8000,00";
         dm().S.MyConditions.devise = "EUR";

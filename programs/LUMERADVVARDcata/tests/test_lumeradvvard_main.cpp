@@ -1,20 +1,19 @@
 // LUMERA DV VARD's start form and configuration form on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "CatalogueUnitTestProgram.h"
 
 #include <CatalogueData.h>
 #include <CatalogueStartForm.h>
 #include <KvUi.h>
 #include <LumeraDvVardProfile.h>
 #include <ModelChart.h>
-#include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Main.h>
+#include <KvNumber.h>
 #include <Src_Menu.h>
+#include <ZoneHover.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -23,53 +22,17 @@
 
 using namespace lumeradvvard;
 
+using cataloguetest::cell;
+using cataloguetest::codes;
+
 namespace {
 
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { kv::ui::setDialogRunner({}); }
+// The program on a fresh run tree with the sample catalogue and its drawings; `range` may
+// carry fixture values.
+struct Program : cataloguetest::UnitProgram<TFrm_Main> {
+    explicit Program(const QByteArray& machine = {}, const kv::CatalogueProfile& range = lumeraDvVardCatalogue())
+        : UnitProgram(range, [](const kv::CatalogueProfile& c) { return lumeraDvVardProfile(c); }, machine) {}
 };
-
-// The program on a fresh run tree with the sample catalogue and its drawings.
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "LUMERA DV VARD Catalog", "DatasLUMERADVVARDcata"};
-    kv::ProgramProfile p;
-    kv::ProgramRun run;
-    explicit Program(const QByteArray& machine = {}) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/LUMERADVVARDcata", tree.programDir + "Drawings");
-        if (!machine.isEmpty()) tree.writeMachineSettings("[Kalvor Group\\LUMERA DV VARD Serie\\Customize]\n" + machine);
-        p = lumeraDvVardProfile();
-        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
-        start().show(); // loads the duty inputs
-    }
-    kv::TDM1& dm() { return *run.DM1; }
-    kv::CatalogueData& cat() { return *dm().Catalogue; }
-    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
-    QString text(const char* key) { return dm().findText(QString::fromLatin1(key)).value_or(QString()); }
-    std::unique_ptr<TFrm_Main> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<TFrm_Main>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
-
-QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
-QStringList codes(TFrm_Main& f) {
-    QStringList out;
-    for (int r = 0; r < f.StringGridDetail->rowCount() - 1; ++r)
-        if (!cell(f, 0, r).isEmpty()) out << cell(f, 0, r);
-    return out;
-}
 
 } // namespace
 
@@ -148,6 +111,72 @@ TEST(LumeraDvVardMain, ColdClimateLinesAndTheFallbackHand) {
     f->wwRadioGroupRL->clickItem(0);
     EXPECT_EQ(pr.cat().S.FANtypeHR, "A");
     EXPECT_EQ(f->drawingNumber(), 6001);
+}
+
+// The drawing defines no zones: every move gives zone 0 and no hint, Label1 the pointer;
+// the first move turns the empty zone text into "0" and redraws once. Label2 names the
+// drawing loaded last; a missing file leaves it.
+TEST(LumeraDvVardMain, PointerOverTheDrawingAndTheDiagnosticLabels) {
+    Program pr;
+    QFile::remove(pr.tree.programDir + "Drawings/LMDVt13_R1.svg");
+    auto f = pr.open("LMDVt13");
+    EXPECT_EQ(f->Label2->text(), "8051 - LMDVt13_L1.wmf");
+    EXPECT_GE(f->Label1->x(), 1018);
+    EXPECT_GE(f->Label2->x(), 1018);
+    EXPECT_EQ(f->EditZoneImage0->text(), "");
+    auto move = [&](int x, int y) {
+        QMouseEvent mv(QEvent::MouseMove, QPointF(x, y), f->Image0->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Image0, &mv);
+    };
+    f->pictureShown.clear();
+    move(120, 80);
+    EXPECT_EQ(f->EditZoneImage0->text(), "0");
+    EXPECT_EQ(f->pictureShown, "LMDVt13_L1"); // redrawn once
+    EXPECT_EQ(f->Label1->text(), "X=120 - Y=80 - (0)");
+    EXPECT_EQ(f->Image0->toolTip(), "");
+    EXPECT_TRUE(f->hover->timer()->isActive());
+    f->pictureShown.clear();
+    move(200, 150);
+    EXPECT_EQ(f->pictureShown, "");
+    EXPECT_EQ(f->Label1->text(), "X=200 - Y=150 - (0)");
+    // 8001's file is missing: the picture and Label2 stay.
+    f->wwRadioGroupRL->clickItem(0);
+    EXPECT_EQ(f->drawingNumber(), 8001);
+    EXPECT_EQ(f->pictureShown, "");
+    EXPECT_EQ(f->Label2->text(), "8051 - LMDVt13_L1.wmf");
+    f->wwRadioGroup8->clickItem(1);
+    EXPECT_EQ(f->Label2->text(), "8007 - LMDVt13_R7.wmf");
+}
+
+// The price grid has max(14, lines + 1) rows: the total row never covers a line and counts
+// every line once.
+TEST(LumeraDvVardMain, PriceGridGrowsPastThirteenLines) {
+    struct Case {
+        int unitLines, rows;
+    };
+    for (const Case c : {Case{12, 14}, Case{13, 15}, Case{15, 17}}) {
+        Program pr;
+        // LMDVt05, left hand, no heaters, with the pre-filter: 2051 + 25.
+        for (int i = 1; i <= c.unitLines; ++i)
+            pr.addPrice("LMDVt05", 2076, QString("G%1").arg(i, 5, 10, QChar('0')), "Part", 10 * i, 1.0);
+        auto f = pr.open("LMDVt05");
+        f->wwCheckBoxPrefiltre->setChecked(true);
+        ASSERT_EQ(f->StringGridDetail->rowCount(), c.rows) << c.unitLines;
+        const int last = c.rows - 1;
+        const QStringList all = codes(*f);
+        ASSERT_EQ(all.size(), c.unitLines + 1) << c.unitLines; // and the pump
+        EXPECT_EQ(all.last(), "310112");
+        EXPECT_EQ(cell(*f, 0, c.unitLines), "310112");
+        EXPECT_EQ(cell(*f, 1, c.unitLines), "Condensate pump " + pr.text("txt0878"));
+        EXPECT_EQ(cell(*f, 1, last), "Total");
+        EXPECT_EQ(cell(*f, 0, last), "");
+        double sum = 0;
+        for (int r = 0; r < last; ++r) sum += kv::strToFloatDef(cell(*f, 2, r), 0);
+        EXPECT_NEAR(kv::strToFloat(cell(*f, 2, last)), sum, 0.01) << c.unitLines;
+        EXPECT_EQ(cell(*f, 1, 4), ""); // no description from the fifth line on
+        EXPECT_EQ(pr.cat().S.PoidsUnite, QString::number(c.unitLines) + ",0");
+    }
 }
 
 // The main road in real modal loops: the chart's click opens the configuration form of the

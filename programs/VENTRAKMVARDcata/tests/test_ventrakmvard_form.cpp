@@ -15,6 +15,7 @@
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
+#include <TopDetailForm.h>
 #include <VentraKmVardProfile.h>
 
 #include <QApplication>
@@ -427,6 +428,73 @@ TEST(VentraKmVardMain, ConnectionClickComputesBothPathsThenOpensTheTopView) {
     EXPECT_EQ(views, 1);
     ASSERT_EQ(r.dialogs.seen.size(), 1);
     EXPECT_EQ(r.dialogs.seen[0], r.T("txt9420").arg("VTKMt 13", "KWout400"));
+}
+
+// A connection picture's click without a seam: both paths, then the catalogue's top view in
+// its own modal loop with this range's parts stretched over the 700 × 430 panel, the corner
+// captions by hand and the dimensions A to K of the size's HR row.
+TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
+    Program r;
+    r.start().Edit1->setText("1800");
+    r.start().Edit4->setText("1600");
+    auto f = r.open("VTKMt 12");
+    f->wwRadioGroupRL->clickItem(1);
+    f->wwRadioGroupConn[kGroup5]->clickItem(kCTSC);
+    struct Seen {
+        bool shown = false;
+        QStringList names, files, captions, cotes;
+        QSize panel, picture;
+        QColor corner, middle;
+        bool trVisible = false;
+    };
+    auto look = [](Seen& s) {
+        QTimer::singleShot(150, [&s] {
+            auto* d = dynamic_cast<kv::TopDetailForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            s.shown = true;
+            s.names = QStringList(d->layers.names.begin(), d->layers.names.end());
+            s.files = d->layerFilesShown;
+            s.captions = {d->Label4g->text(), d->Label2g->text(), d->Label2d->text(), d->Label4d->text()};
+            for (QLabel* l : d->DBTextCote) s.cotes << l->text();
+            s.panel = d->PanelImages->size();
+            const QImage im = d->Image->pixmap().toImage();
+            s.picture = im.size();
+            s.corner = im.pixelColor(590, 95); // inside the top-right part (620..800 × 30..130 of 840 × 360)
+            s.middle = im.pixelColor(350, 215); // the frame alone
+            d->close();
+        });
+    };
+    Seen a;
+    look(a);
+    f->ImageClick(4);
+    ASSERT_TRUE(a.shown);
+    EXPECT_EQ(a.names, (QStringList{"TOPL2000BLSC", "TOPL2000TLSC", "TOPL2000CADRE", "TOPL2000TRCTSC", "TOPL2000BRSC"}));
+    for (const QString& file : a.files) EXPECT_FALSE(file.isEmpty());
+    EXPECT_EQ(a.captions, (QStringList{r.T("txt0509"), r.T("txt0510"), r.T("txt0511"), r.T("txt0508")}));
+    ASSERT_EQ(a.cotes.size(), 11);
+    const std::vector<QString> cotes = kv::hrDimensions(r.dm(), "VTKMt 12", "ABCDEFGHIJK");
+    EXPECT_EQ(a.cotes, QStringList(cotes.begin(), cotes.end()));
+    EXPECT_FALSE(a.cotes[10].isEmpty());
+    EXPECT_EQ(a.panel, QSize(700, 430));
+    EXPECT_EQ(a.picture, QSize(700, 430));
+    EXPECT_EQ(a.corner, QColor("#dde6ec"));
+    EXPECT_EQ(a.middle, QColor("#eef2f5"));
+    EXPECT_FALSE(r.cat().S.TopSING[kSingFILTREpul].txt2.isEmpty()); // the paths ran first
+
+    // A missing part is an empty layer, without a message; a size without an HR row under the
+    // filter shows no dimensions (not another size's).
+    ASSERT_TRUE(QFile::remove(kv::catalogueDrawingFile(r.dm(), "TOPL2000TRCTSC")));
+    r.cat().S.FANtypeHR = QStringLiteral("NOFAN");
+    r.dialogs.seen.clear();
+    Seen b;
+    look(b);
+    f->ImageClick(2);
+    ASSERT_TRUE(b.shown);
+    EXPECT_TRUE(b.files[3].isEmpty());
+    EXPECT_FALSE(b.files[2].isEmpty());
+    EXPECT_EQ(b.corner, QColor("#eef2f5"));
+    for (const QString& c : b.cotes) EXPECT_TRUE(c.isEmpty());
+    EXPECT_TRUE(r.dialogs.seen.isEmpty()) << r.dialogs.seen.join("|").toStdString();
 }
 
 TEST(VentraKmVardMain, OptionsListRefreshedUntilAChoiceChanges) {
