@@ -63,6 +63,10 @@ QString CatalogueImpressions::Get_GS_RendThSec_auPtFct(const QString&, const QSt
 
 QString CatalogueImpressions::Get_GS_dPa_auPtFct(const QString&, const QString&, const QString&) { return {}; }
 
+const MySING& CatalogueImpressions::ecodesignFilter(bool supply) {
+    return sing(supply ? iRSingFILTREpul : iRSingFILTREext);
+}
+
 eco::Figure CatalogueImpressions::sfpIntAt(const QString& DebitExt, const QString& DebitInt) {
     const auto dpS = number(Get_GS_dPa_auPtFct(DebitExt, DebitInt, QStringLiteral("Pulsion")));
     const auto dpE = number(Get_GS_dPa_auPtFct(DebitExt, DebitInt, QStringLiteral("Extraction")));
@@ -74,8 +78,8 @@ eco::Figure CatalogueImpressions::sfpIntAt(const QString& DebitExt, const QStrin
     in.debitInt = *qE;
     in.dpExchSupply = *dpS;
     in.dpExchExtract = *dpE;
-    in.dpFilterSupply = sing(iRSingFILTREpul).PDC;
-    in.dpFilterExtract = sing(iRSingFILTREext).PDC;
+    in.dpFilterSupply = ecodesignFilter(true).PDC;
+    in.dpFilterExtract = ecodesignFilter(false).PDC;
     in.pExtSupply = *pS;
     in.pExtExtract = *pE;
     in.powerSupply = PuissanceVentiloPulsion;
@@ -96,8 +100,8 @@ eco::ComplianceFigures CatalogueImpressions::LOT6Figures() {
     in.etaT = figureOf(in.etaTText);
     in.sfpInt = sfpIntAt(qs, qe);
     in.airflow = figureOf(qs);
-    in.filterSupply = sing(iRSingFILTREpul).txt3;
-    in.filterExtract = sing(iRSingFILTREext).txt3;
+    in.filterSupply = ecodesignFilter(true).txt3;
+    in.filterExtract = ecodesignFilter(false).txt3;
     return eco::Compliance(in);
 }
 

@@ -799,7 +799,19 @@ void CatalogueImpressions::PrintSoundLevelPDF(int start) {
 // ---------------------------------------------------------------------------------------
 // External coil and filter sections
 
-int CatalogueImpressions::sectionOffset() const { return inputs.choices.base + 500; }
+CatalogueImpressions::SectionNumbers CatalogueImpressions::sectionNumbers(bool filter) const {
+    const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
+    const int base = inputs.choices.base, O = base + 500;
+    SectionNumbers n;
+    n.left = O + 50 + sec.left;
+    n.right = O + 60 + sec.right;
+    n.body = filter ? O + 100 : coilCentreNumber(base, sec.centre);
+    n.roof = sec.mounting == 1 ? O + 498 : -1;
+    n.outline = O + 9;
+    n.ms = base + 551;
+    n.ms30 = base + 552;
+    return n;
+}
 
 void CatalogueImpressions::sectionHeader(const QString& choix, int start, bool filter) {
     const QVector<QStringList>& g = filter ? m_gf : m_ba;
@@ -839,10 +851,8 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     const CatalogueDocSection& sec = filter ? inputs.filter : inputs.coil;
     const QString& m = m_dm.S.ModeleHR;
     auto& dm = m_doc.dm();
-    const int O = sectionOffset();
-    const int left = O + 50 + sec.left, right = O + 60 + sec.right;
-    const int body = filter ? O + 100 : coilCentreNumber(inputs.choices.base, sec.centre);
-    const int roof = sec.mounting == 1 ? O + 498 : -1;
+    const SectionNumbers n = sectionNumbers(filter);
+    const int left = n.left, right = n.right, body = n.body, roof = n.roof;
     const double leftLong = GetTailleBA(left, -1), leftKg = doc::GetPoids(dm, m, left, -1, -1);
     const double bodyLong = GetTailleBA(body, -1),
                  bodyKg = double(doc::GetPoids(dm, m, body, -1, -1)) + doc::GetPoids(dm, m, roof, -1, -1);
@@ -870,7 +880,7 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     try {
         const auto r = m_dm.KalvorGroupSession.select(
             m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-            {{QStringLiteral("m"), m}, {QStringLiteral("n"), O + 9}});
+            {{QStringLiteral("m"), m}, {QStringLiteral("n"), n.outline}});
         if (!r.rows.empty()) {
             haut = r.rows[0][0].toDouble();
             larg = r.rows[0][1].toDouble();
@@ -962,13 +972,14 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
         PosY = Ligne;
         return;
     }
-    // Each side reads its own row (MS: base + 551, MS30: base + 552) and prints its own length.
+    // Each side reads its own row (MS or MS30) and prints its own length.
+    const SectionNumbers n = sectionNumbers(filter);
     auto row = [&](int item) {
         std::pair<QString, QString> hl;
         try {
             const auto r = m_dm.KalvorGroupSession.select(
                 m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-                {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), inputs.choices.base + (item == 1 ? 551 : 552)}});
+                {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), item == 1 ? n.ms : n.ms30}});
             if (!r.rows.empty())
                 hl = {floatToStrFixed(r.rows[0][0].toDouble(), 6, 0), floatToStrFixed(r.rows[0][1].toDouble(), 6, 0)};
         } catch (const std::exception&) {
@@ -985,7 +996,7 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
     p.font(8);
     Ligne = PosY + 80;
     // The picture is loaded only when the block is drawn.
-    const QString picture = m_doc.DrawingFile(QStringLiteral("mskm.wmf"));
+    const QString picture = m_doc.DrawingFile(sectionSleevePicture());
     double x0 = 35;
     auto right = [&](double x, double y, const QString& text) {
         const double r = std::trunc(x * EchelleX);

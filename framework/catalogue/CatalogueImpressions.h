@@ -227,6 +227,14 @@ protected:
     // The side views of the schema page: a side's layers and the drawings' pixels per layout unit.
     virtual SideViewLayers documentSideView(const QString& gd) const { return sideViewLayers(inputs.choices, gd); }
     virtual double sideViewDivisor() const { return 3.5; }
+    // The drawing numbers of an external section page: its two ends, body, outdoor roof (-1
+    // indoors), the row of its outline dimensions and the rows of its MS and MS30 sleeves.
+    struct SectionNumbers {
+        int left = -1, body = -1, right = -1, roof = -1, outline = -1, ms = -1, ms30 = -1;
+    };
+    virtual SectionNumbers sectionNumbers(bool filter) const;
+    // The sleeve drawing of the section pages.
+    virtual QString sectionSleevePicture() const { return QStringLiteral("mskm.wmf"); }
     // The section page's outdoor and sleeve lines without their " - OUT" and " - MS" suffixes.
     virtual bool bareSectionLines() const { return false; }
     // The heaters the supply and production texts name.
@@ -246,6 +254,8 @@ protected:
     QString T(const QString& key) { return m_doc.T(key); }
     // The wheel type of the area graph's name (empty in ranges without one).
     virtual QString ecodesignRotorType() const { return m_cat.S.ROTORtypeHR; }
+    // The supply or extract filter record of the working-point figures.
+    virtual const MySING& ecodesignFilter(bool supply);
     eco::CertificateData certificateData();
     eco::CertifLOT6Row certifLOT6Row();
     eco::SfpIntInputs sfpIntInputs(const QString& DebitExt, const QString& DebitInt, bool* ok);
@@ -274,7 +284,6 @@ private:
     void sectionMS(int start, bool filter);
     void sectionDetailPrix(int start, int nbre, bool filter);
     void sectionPrix(int start, bool filter);
-    int sectionOffset() const; // the model's drawing base + 500
     void useKit(PdfKit* kit, bool counting);
     void snapshot();
     doc::PriceView priceView() const;

@@ -50,6 +50,10 @@ void PlateCatalogueImpressions::technicalPart(const QString& choix, int nochoix)
     const QString fanKey = c.fan == 0 ? QStringLiteral("ZEK_composite") : c.fan == 1 ? QStringLiteral("ZEK_alu") : QString();
     if (!fanKey.isEmpty() && m_doc.DescriptionExists(fanKey)) breakForDescription(choix, nochoix, fanKey);
     PrintVentiloBWPDF(Ligne);
+    if (c.silencer) {
+        breakForDescription(choix, nochoix, QStringLiteral("SilencerGD"));
+        PrintGDPDF(Ligne);
+    }
     if (m_doc.DescriptionExists(keys().controlBox)) breakForDescription(choix, nochoix, keys().controlBox);
     PrintCB4PDF(Ligne, nochoix);
     if (c.antifreeze == 1 || c.antifreeze == 2) {
@@ -119,6 +123,7 @@ int PlateCatalogueImpressions::GetNbrePage(int nochoix, bool PEB, bool /*LOT6*/)
         int h = 48;
         if (c.fan == 0 || c.fan == 1) h += block(c.fan == 0 ? QStringLiteral("ZEK_composite") : QStringLiteral("ZEK_alu"));
         else h += 20; // no fan text: an empty block's height
+        if (c.silencer) h += block(QStringLiteral("SilencerGD"));
         h += block(keys().controlBox);
         if (c.antifreeze == 1 || c.antifreeze == 2) h += block(keys().heaterIn);
         h += block(QStringLiteral("HR"));
@@ -151,6 +156,11 @@ void PlateCatalogueImpressions::PrintColdClimatePDF(int start, int /*MethodeAnti
     PrintTitledPDF(T(QStringLiteral("txt0821")), QStringLiteral("COLDCLIMATE"), start);
 }
 
+QStringList PlateCatalogueImpressions::antifreezeNoteLines(int /*method*/) {
+    if (plateChoices().antifreeze == 4) return {T(QStringLiteral("txt0901"))};
+    return {};
+}
+
 void PlateCatalogueImpressions::PrintNewAntigelPDF(int start, int MethodeAntigel) {
     auto c = ctx();
     doc::DocPen p(c);
@@ -159,14 +169,14 @@ void PlateCatalogueImpressions::PrintNewAntigelPDF(int start, int MethodeAntigel
     const QString key = antifreezeKey(MethodeAntigel);
     const QStringList lines = key.isEmpty() ? QStringList() : m_doc.DescriptionLines(key);
     const int n = int(lines.size());
-    const bool bypass = plateChoices().antifreeze == 4;
-    const int B = Y + 8 * (n + 1) + (bypass ? 8 : 0);
+    const QStringList notes = antifreezeNoteLines(MethodeAntigel);
+    const int B = Y + 8 * (n + 1) + 8 * int(notes.size());
     p.frame(30, Y, 450, B + 8);
     p.font(8, true);
     p.text(35, Y + 3, T(QStringLiteral("txt0794")));
     p.font(8);
     for (int i = 1; i <= n; ++i) p.text(35, Y + 4 + 8 * i, lines[i - 1]);
-    if (bypass) p.text(35, Y + 8 + 8 * (n + 1), T(QStringLiteral("txt0901")));
+    for (int j = 0; j < notes.size(); ++j) p.text(35, Y + 8 + 8 * (n + 1) + 8 * j, notes[j]);
     Ligne = PosY = B + 12;
 }
 
@@ -184,7 +194,7 @@ void PlateCatalogueImpressions::PrintERSRHRdPDF(int start) {
         PosY = Ligne;
         return;
     }
-    PrintCircularLinePDF(start, c.circularDiameter, c.circularDiameter);
+    PrintCircularLinePDF(start, c.circularDiameter, c.circularSrDiameter.value_or(c.circularDiameter));
 }
 
 void PlateCatalogueImpressions::PrintMSHRdPDF(int start) {

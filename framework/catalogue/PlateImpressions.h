@@ -14,6 +14,8 @@
 
 #include "CatalogueImpressions.h"
 
+#include <optional>
+
 namespace kv {
 
 // What the technical part of a plate unit's document reads of its configuration.
@@ -29,8 +31,11 @@ struct PlateDocChoices {
     bool sleeve = false;     // a connection carries an MS sleeve
     bool kitMontage = false, insulation = false, outdoor = false;
     bool coilSection = false;
-    // The diameter text of the circular connections ("NA" when the size has none).
+    bool silencer = false; // the silencer block follows the fan block
+    // The diameter text of the circular connections ("NA" when the size has none); the SR
+    // connection's own when the range gives one (none: the same).
     QString circularDiameter;
+    std::optional<QString> circularSrDiameter;
 };
 
 class PlateCatalogueImpressions : public CatalogueImpressions {
@@ -66,6 +71,10 @@ public:
 protected:
     // The first page's side (or top) views after the unit schema.
     virtual void PrintSideViewsPDF(int start) = 0;
+    // The silencer block after the fan block (ranges with a silencer).
+    virtual void PrintGDPDF(int /*start*/) {}
+    // The note lines under the antifreeze description: the bypass note with method 4.
+    virtual QStringList antifreezeNoteLines(int method);
     // The range's own pages after the technical part (quotation and technical sheet only)
     // and how many they are.
     virtual void PrintOwnPages(const QString& /*choix*/, int /*nochoix*/) {}

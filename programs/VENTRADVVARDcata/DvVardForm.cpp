@@ -1,6 +1,7 @@
 #include "DvVardForm.h"
 
 #include "DvVardCalc.h"
+#include "DvVardQuotation.h"
 #include "VentraDvVardProfile.h"
 
 #include <CatalogueCoilPanel.h>
@@ -179,6 +180,8 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     wwRadioGroupClimate->OnClick = [this](QObject*) { wwRadioGroupClimateClick(); };
     wwRadioGroupKitCA->OnClick = [this](QObject*) { wwRadioGroupKitCAClick(); };
     wwCheckBoxSilencieux->OnClick = [this](QObject*) { wwCheckBoxSilencieuxClick(); };
+    // The quotation button opens this range's quotation forms with its document.
+    openQuotation = [this](kv::CatalogueConfigForm&, double total) { openDvVardQuotation(*this, total); };
     FormCreate();
 }
 
@@ -188,6 +191,18 @@ void DvVardForm::FormCreate() {
     m_slipClamps = kv::cataloguePresetBool(m_dm, p, QStringLiteral("wwRadioGroupDUCT.Control[1].Enabled"), true);
     m_metuFrame = kv::cataloguePresetBool(m_dm, p, QStringLiteral("wwRadioGroupDUCT.Control[2].Enabled"), true);
     wwRadioGroupClimate->setVisible(kv::cataloguePresetBool(m_dm, p, QStringLiteral("wwRadioGroupClimate.Visible"), true));
+}
+
+DvVardDocInputs DvVardForm::dvDocumentInputs() const {
+    DvVardDocInputs d;
+    d.choices = dvChoices();
+    auto file = [this](const QWidget* w) {
+        const QString dessin = w ? w->property("dessin").toString() : QString();
+        return dessin.isEmpty() ? QString() : kv::catalogueDrawingFile(m_dm, dessin);
+    };
+    d.unitFile = file(Image0);
+    for (size_t i = 0; i < Strip.size(); ++i) d.stripFiles[i] = file(Strip[i]);
+    return d;
 }
 
 DvVardChoices DvVardForm::dvChoices() const {

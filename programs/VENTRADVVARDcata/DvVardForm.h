@@ -6,6 +6,7 @@
 // choices, zones, hints and dimension labels, and the strip click that computes both air
 // paths and opens the top view. The rules are DvVardRules' and DvVardCalc's functions.
 
+#include "DvVardImpressions.h"
 #include "DvVardRules.h"
 
 #include <CatalogueConfigForm.h>
@@ -25,6 +26,8 @@ public:
     void Langue() override;
     kv::RotaryChoices choices() const override;
     DvVardChoices dvChoices() const;
+    // What the documents read besides the shared inputs: the choices and the drawing's files.
+    DvVardDocInputs dvDocumentInputs() const;
 
     void wwRadioGroupCombiClick(QObject* sender) override;
     void wwRadioGroupClimateClick();

@@ -29,6 +29,11 @@ kv::CatalogueProfile ventraDvVardCatalogue() {
     c.startFlux = QStringLiteral("PULSION");
     c.sizeButtons = true;
     c.firstFanTypeHintModels = {QStringLiteral("RADOd18")};
+    c.docKeys.unitDescription = QStringLiteral("VENTRADVVARD");
+    c.docKeys.controlBox = QStringLiteral("CBHRvECO");
+    c.docKeys.filter = QStringLiteral("VENTRADVVARD_GF");
+    c.docKeys.antifreezeDisabled = QStringLiteral("ANTIFREEZECFDisabled");
+    c.docKeys.damper = QStringLiteral("CTm");
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;
@@ -38,6 +43,8 @@ kv::CatalogueProfile ventraDvVardCatalogue() {
         m.coilBase = s.base + 800;
         m.layoutGroup = s.compactDrawing ? QStringLiteral("A") : QStringLiteral("B");
         m.small = s.small;
+        // The coil section's ER ends: Ø 250 mm on ZURUv05, 315 mm on the other small sizes.
+        if (s.small) m.sectionErDiameter = s.model == QLatin1String("ZURUv05") ? 250 : 315;
         m.fanItem1Code = QStringLiteral("KVG");
         m.bramselCaption = QString::number(s.bramselAirflow);
         m.zolvakCaption = QString::number(s.zolvakAirflow);

@@ -1,0 +1,36 @@
+#include "DvVardQuotation.h"
+
+#include "DvVardForm.h"
+#include "DvVardImpressions.h"
+
+#include <QuotationOpen.h>
+#include <Src_DM1.h>
+
+namespace ventradvvard {
+
+DvVardQuotationHost::DvVardQuotationHost(DvVardForm& form, double total)
+    : kv::CatalogueQuotationHost(form.tdm1(), total), m_form(form) {
+    externalCoil = [this] { return m_form.wwCheckBox1->isChecked(); };
+}
+
+kv::quotation::QuotationProfile DvVardQuotationHost::quotationProfile() const {
+    kv::quotation::QuotationProfile p = kv::catalogueQuotationProfile();
+    p.pebBox = true;
+    p.pebEveryLanguage = true;
+    p.pebOffForPartnerBrand = true;
+    return p;
+}
+
+bool DvVardQuotationHost::printDocument(const kv::quotation::DocumentJob& job, QString& error) {
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    TFrm_Impressions f(m_cat.dm(), m_form.documentInputs(), m_form.dvDocumentInputs());
+    f.setUpFor(job, error);
+    return f.PrintOffreVTDVtPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
+}
+
+void openDvVardQuotation(DvVardForm& form, double total) {
+    DvVardQuotationHost host(form, total);
+    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+}
+
+} // namespace ventradvvard
