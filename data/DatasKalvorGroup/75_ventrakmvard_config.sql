@@ -66,6 +66,156 @@ INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES (
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', 'VTKMt 13', 0, 'VTKMt13.pdf');
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', 'VTKMt 13', 2, 'VTKMt13_fr.pdf');
 
+INSERT INTO "description00" ("MODEL", "VENTRAKMVARD") VALUES ('VENTRAKMVARD', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
+Point 2: casing, wheel, fans and top connections as built for the size.
+Point 3: casing, wheel, fans and top connections as built for the size.
+Point 4: casing, wheel, fans and top connections as built for the size.
+Point 5: casing, wheel, fans and top connections as built for the size.
+Point 6: casing, wheel, fans and top connections as built for the size.
+Point 7: casing, wheel, fans and top connections as built for the size.
+Point 8: casing, wheel, fans and top connections as built for the size.
+Point 9: casing, wheel, fans and top connections as built for the size.
+Point 10: casing, wheel, fans and top connections as built for the size.
+Point 11: casing, wheel, fans and top connections as built for the size.
+Point 12: casing, wheel, fans and top connections as built for the size.
+Point 13: casing, wheel, fans and top connections as built for the size.
+Point 14: casing, wheel, fans and top connections as built for the size.
+Point 15: casing, wheel, fans and top connections as built for the size.
+Point 16: casing, wheel, fans and top connections as built for the size.
+Point 17: casing, wheel, fans and top connections as built for the size.
+Point 18: casing, wheel, fans and top connections as built for the size.
+Point 19: casing, wheel, fans and top connections as built for the size.
+Point 20: casing, wheel, fans and top connections as built for the size.
+Point 21: casing, wheel, fans and top connections as built for the size.
+Point 22: casing, wheel, fans and top connections as built for the size.
+Point 23: casing, wheel, fans and top connections as built for the size.
+Point 24: casing, wheel, fans and top connections as built for the size.
+Point 25: casing, wheel, fans and top connections as built for the size.
+Point 26: casing, wheel, fans and top connections as built for the size.
+Point 27: casing, wheel, fans and top connections as built for the size.
+Point 28: casing, wheel, fans and top connections as built for the size.
+Point 29: casing, wheel, fans and top connections as built for the size.
+Point 30: casing, wheel, fans and top connections as built for the size.
+Point 31: casing, wheel, fans and top connections as built for the size.
+Point 32: casing, wheel, fans and top connections as built for the size.
+Point 33: casing, wheel, fans and top connections as built for the size.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
+Point 2: casing, wheel, fans and top connections as built for the size.
+Point 3: casing, wheel, fans and top connections as built for the size.
+Point 4: casing, wheel, fans and top connections as built for the size.
+Point 5: casing, wheel, fans and top connections as built for the size.
+Point 6: casing, wheel, fans and top connections as built for the size.
+Point 7: casing, wheel, fans and top connections as built for the size.
+Point 8: casing, wheel, fans and top connections as built for the size.
+Point 9: casing, wheel, fans and top connections as built for the size.
+Point 10: casing, wheel, fans and top connections as built for the size.
+Point 11: casing, wheel, fans and top connections as built for the size.
+Point 12: casing, wheel, fans and top connections as built for the size.
+Point 13: casing, wheel, fans and top connections as built for the size.
+Point 14: casing, wheel, fans and top connections as built for the size.
+Point 15: casing, wheel, fans and top connections as built for the size.
+Point 16: casing, wheel, fans and top connections as built for the size.
+Point 17: casing, wheel, fans and top connections as built for the size.
+Point 18: casing, wheel, fans and top connections as built for the size.
+Point 19: casing, wheel, fans and top connections as built for the size.
+Point 20: casing, wheel, fans and top connections as built for the size.
+Point 21: casing, wheel, fans and top connections as built for the size.
+Point 22: casing, wheel, fans and top connections as built for the size.
+Point 23: casing, wheel, fans and top connections as built for the size.
+Point 24: casing, wheel, fans and top connections as built for the size.
+Point 25: casing, wheel, fans and top connections as built for the size.
+Point 26: casing, wheel, fans and top connections as built for the size.
+Point 27: casing, wheel, fans and top connections as built for the size.
+Point 28: casing, wheel, fans and top connections as built for the size.
+Point 29: casing, wheel, fans and top connections as built for the size.
+Point 30: casing, wheel, fans and top connections as built for the size.
+Point 31: casing, wheel, fans and top connections as built for the size.
+Point 32: casing, wheel, fans and top connections as built for the size.
+Point 33: casing, wheel, fans and top connections as built for the size.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
+Point 2: casing, wheel, fans and top connections as built for the size.
+Point 3: casing, wheel, fans and top connections as built for the size.
+Point 4: casing, wheel, fans and top connections as built for the size.
+Point 5: casing, wheel, fans and top connections as built for the size.
+Point 6: casing, wheel, fans and top connections as built for the size.
+Point 7: casing, wheel, fans and top connections as built for the size.
+Point 8: casing, wheel, fans and top connections as built for the size.
+Point 9: casing, wheel, fans and top connections as built for the size.
+Point 10: casing, wheel, fans and top connections as built for the size.
+Point 11: casing, wheel, fans and top connections as built for the size.
+Point 12: casing, wheel, fans and top connections as built for the size.
+Point 13: casing, wheel, fans and top connections as built for the size.
+Point 14: casing, wheel, fans and top connections as built for the size.
+Point 15: casing, wheel, fans and top connections as built for the size.
+Point 16: casing, wheel, fans and top connections as built for the size.
+Point 17: casing, wheel, fans and top connections as built for the size.
+Point 18: casing, wheel, fans and top connections as built for the size.
+Point 19: casing, wheel, fans and top connections as built for the size.
+Point 20: casing, wheel, fans and top connections as built for the size.
+Point 21: casing, wheel, fans and top connections as built for the size.
+Point 22: casing, wheel, fans and top connections as built for the size.
+Point 23: casing, wheel, fans and top connections as built for the size.
+Point 24: casing, wheel, fans and top connections as built for the size.
+Point 25: casing, wheel, fans and top connections as built for the size.
+Point 26: casing, wheel, fans and top connections as built for the size.
+Point 27: casing, wheel, fans and top connections as built for the size.
+Point 28: casing, wheel, fans and top connections as built for the size.
+Point 29: casing, wheel, fans and top connections as built for the size.
+Point 30: casing, wheel, fans and top connections as built for the size.
+Point 31: casing, wheel, fans and top connections as built for the size.
+Point 32: casing, wheel, fans and top connections as built for the size.
+Point 33: casing, wheel, fans and top connections as built for the size.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
+Point 2: casing, wheel, fans and top connections as built for the size.
+Point 3: casing, wheel, fans and top connections as built for the size.
+Point 4: casing, wheel, fans and top connections as built for the size.
+Point 5: casing, wheel, fans and top connections as built for the size.
+Point 6: casing, wheel, fans and top connections as built for the size.
+Point 7: casing, wheel, fans and top connections as built for the size.
+Point 8: casing, wheel, fans and top connections as built for the size.
+Point 9: casing, wheel, fans and top connections as built for the size.
+Point 10: casing, wheel, fans and top connections as built for the size.
+Point 11: casing, wheel, fans and top connections as built for the size.
+Point 12: casing, wheel, fans and top connections as built for the size.
+Point 13: casing, wheel, fans and top connections as built for the size.
+Point 14: casing, wheel, fans and top connections as built for the size.
+Point 15: casing, wheel, fans and top connections as built for the size.
+Point 16: casing, wheel, fans and top connections as built for the size.
+Point 17: casing, wheel, fans and top connections as built for the size.
+Point 18: casing, wheel, fans and top connections as built for the size.
+Point 19: casing, wheel, fans and top connections as built for the size.
+Point 20: casing, wheel, fans and top connections as built for the size.
+Point 21: casing, wheel, fans and top connections as built for the size.
+Point 22: casing, wheel, fans and top connections as built for the size.
+Point 23: casing, wheel, fans and top connections as built for the size.
+Point 24: casing, wheel, fans and top connections as built for the size.
+Point 25: casing, wheel, fans and top connections as built for the size.
+Point 26: casing, wheel, fans and top connections as built for the size.
+Point 27: casing, wheel, fans and top connections as built for the size.
+Point 28: casing, wheel, fans and top connections as built for the size.
+Point 29: casing, wheel, fans and top connections as built for the size.
+Point 30: casing, wheel, fans and top connections as built for the size.
+Point 31: casing, wheel, fans and top connections as built for the size.
+Point 32: casing, wheel, fans and top connections as built for the size.
+Point 33: casing, wheel, fans and top connections as built for the size.');
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'CBHRd';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HR_ROTpremium';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HR_ROT';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ANTIFREEZEKMPremium';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ANTIFREEZEKMStandard';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ANTIFREEZEKMDisabled';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'KWout';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HR_NVr';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'VENTRA_preGF';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HRd_GF';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'CTsmo0_2';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'KitAssembly';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'T2_TB2';
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HR_BAextZEK6';
+
 -- Components of the VENTRA KM VARD sizes.
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtl', 'KV000', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtr', 'KV001', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtr', '', '', '', NULL);

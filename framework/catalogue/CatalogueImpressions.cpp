@@ -275,6 +275,180 @@ void CatalogueImpressions::PrintPebPart() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Technical part of the rotary-wheel units
+
+QString CatalogueImpressions::ROTORType() const {
+    const QString& t = m_cat.S.ROTORtypeHR;
+    if (!t.isEmpty()) return t;
+    return inputs.choices.rotor == 1 ? QStringLiteral("STANDARD") : QStringLiteral("PREMIUM");
+}
+
+void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int nochoix) {
+    const RotaryChoices& c = inputs.choices;
+    NoPage += 1;
+    Ligne = PosY = 10;
+    PrintEntetePDF(choix, Ligne);
+    PrintDescriptionPDF(Ligne);
+    PrintFirstPageViews(Ligne);
+    NouvellePagePDF(choix, nochoix); // the schemas fill the first page
+    kit().setFont(PdfFont{});
+    PrintAlimentationPDF(Ligne);
+    const QString fanKey = c.fan == 0 ? QStringLiteral("ZEK_composite") : QStringLiteral("ZEK_alu");
+    if (m_doc.DescriptionExists(fanKey)) breakForDescription(choix, nochoix, fanKey);
+    PrintVentiloBWPDF(Ligne);
+    if (m_doc.DescriptionExists(keys().controlBox)) breakForDescription(choix, nochoix, keys().controlBox);
+    PrintCB4PDF(Ligne, nochoix);
+    breakForDescription(choix, nochoix, c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
+    PrintHRROT2PDF(Ligne);
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) {
+        breakForDescription(choix, nochoix, QStringLiteral("ANTIFREEZEKMPremium"));
+        PrintAntigelPremiumPDF(Ligne);
+    }
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) {
+        breakForDescription(choix, nochoix, QStringLiteral("ANTIFREEZEKMStandard"));
+        PrintAntigelStandardPDF(Ligne, c.antifreeze);
+    }
+    if (c.antifreeze == 0) {
+        breakForDescription(choix, nochoix, keys().antifreezeDisabled);
+        PrintAntigelDisclaimerPDF(Ligne);
+    }
+    if (c.postHeating == 2 || c.postHeating == 3) {
+        breakForDescription(choix, nochoix, keys().heaterOut);
+        PrintKWPDF(c.postHeating == 2 ? QStringLiteral("KWout400") : QStringLiteral("KWout230"), Ligne);
+    }
+    if (c.postHeating == 1) {
+        breakForDescription(choix, nochoix, keys().hotWaterCoil);
+        PrintBatteriePDF(Ligne);
+    }
+    if (c.prefilter) {
+        breakForDescription(choix, nochoix, keys().preFilter);
+        PrintPrefiltreVTKMPDF(Ligne);
+    }
+    breakForDescription(choix, nochoix, keys().filter);
+    PrintfiltreVTKMPDF(Ligne);
+    const bool damper = std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; });
+    if (damper) {
+        breakForDescription(choix, nochoix, QStringLiteral("CTsmo0_2"));
+        PrintClapetHRdPDF(Ligne);
+    }
+    if (c.small) {
+        breakFor(choix, nochoix, 12);
+        PrintERSRHRdPDF(Ligne);
+    }
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) {
+        breakFor(choix, nochoix, 12);
+        PrintSlipClampHRdPDF(Ligne);
+    }
+    breakFor(choix, nochoix, 12);
+    PrintMSHRdPDF(Ligne);
+    if (c.kitMontage) {
+        breakForDescription(choix, nochoix, QStringLiteral("KitAssembly"));
+        PrintKitMontagePDF(Ligne, nochoix);
+    }
+    if (c.insulation == 1) {
+        breakForDescription(choix, nochoix, QStringLiteral("T2_TB2"));
+        PrintT2TB2PDF(Ligne, nochoix);
+    }
+    PrintVEXBAHRdPDF(Ligne);
+    PrintAddressLine();
+    if (nochoix == kFicheTechnique) PrintNoticeLines();
+}
+
+void CatalogueImpressions::PrintFirstPageViews(int start) {
+    PrintSchemaVTKMPDF(start);
+    PrintSchemaLateralVTKMPDF(Ligne);
+}
+
+int CatalogueImpressions::TechnicalPartPages(int nochoix) {
+    if (nochoix != kOffre && nochoix != kFicheTechnique) return 0;
+    return (EstimateTechnicalHeight() + 559) / 560 + 1; // the first page with the schemas counts one
+}
+
+int CatalogueImpressions::EstimateTechnicalHeight() {
+    const RotaryChoices& c = inputs.choices;
+    auto block = [this](const QString& key) { return (m_doc.DescriptionLinesToFirstEmpty(key) + 1) * 8 + 12; };
+    int h = 48;
+    h += block(c.fan == 1 ? QStringLiteral("ZEK_alu") : QStringLiteral("ZEK_composite"));
+    h += block(keys().controlBox);
+    h += block(c.rotor == 0 ? QStringLiteral("HR_ROTpremium") : QStringLiteral("HR_ROT"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("STANDARD")) h += block(QStringLiteral("ANTIFREEZEKMStandard"));
+    if (c.antifreeze != 0 && ROTORType() == QLatin1String("PREMIUM")) h += block(QStringLiteral("ANTIFREEZEKMPremium"));
+    if (c.antifreeze == 0) h += block(keys().antifreezeDisabled);
+    if (c.postHeating == 2 || c.postHeating == 3) h += block(keys().heaterOut);
+    if (c.postHeating == 1) h += block(keys().hotWaterCoil);
+    if (c.prefilter) h += block(keys().preFilter);
+    h += block(keys().filter);
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 2 || i == 3 || i == 6; }))
+        h += block(QStringLiteral("CTsmo0_2"));
+    if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
+    if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
+    if (c.small) h += 18;
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
+    if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
+    if (c.mounting == 1) h += 18;
+    return h;
+}
+
+void CatalogueImpressions::PrintHRROT2PDF(int /*start*/) {
+    const int rotor = inputs.choices.rotor;
+    if (rotor == 0) PrintTitledPDF(T(QStringLiteral("txt0698")) + QStringLiteral(" KM+"), QStringLiteral("HR_ROTpremium"), Ligne);
+    else if (rotor == 1) PrintTitledPDF(T(QStringLiteral("txt0698")) + QStringLiteral("KM"), QStringLiteral("HR_ROT"), Ligne);
+}
+
+void CatalogueImpressions::PrintAntigelPremiumPDF(int start) {
+    kit().setFont(PdfFont{});
+    PrintTitledPDF(T(QStringLiteral("txt0794")), QStringLiteral("ANTIFREEZEKMPremium"), start);
+}
+
+void CatalogueImpressions::PrintAntigelStandardPDF(int /*start*/, int MethodeAntigel) {
+    auto c = ctx();
+    doc::DocPen p(c);
+    const int y = Ligne;
+    const QStringList lines = m_doc.DescriptionLines(QStringLiteral("ANTIFREEZEKMStandard"));
+    const int n = int(lines.size());
+    const int P = y + 8 * (n + 1);
+    PosY = P;
+    p.frame(30, y, 450, P + 62);
+    p.font(8, true);
+    p.text(35, y + 3, T(QStringLiteral("txt0794")));
+    p.font(8);
+    for (int i = 1; i <= n; ++i) p.text(35, y + 4 + 8 * i, lines[i - 1]);
+    p.font(8, false, true);
+    p.textBox(65, P + 10, 165, P + 11, T(QStringLiteral("txt0358")), HAlign::Right, VAlign::Top);
+    p.textBox(105, P + 10, 205, P + 11, T(QStringLiteral("txt0359")), HAlign::Right, VAlign::Top);
+    p.font(8);
+    p.text(35, P + 20, doc::WithColon(T(QStringLiteral("txt0110"))));
+    p.text(35, P + 28, doc::WithColon(T(QStringLiteral("txt0472"))));
+    p.text(35, P + 36, doc::WithColon(T(QStringLiteral("txt0473"))));
+    if (MethodeAntigel == 1) {
+        const UnitDuty d = m_dm.S.unitDuty();
+        // An airflow that is no whole number prints "-".
+        auto flow = [this](const QString& text) {
+            bool ok = false;
+            const int q = text.trimmed().toInt(&ok);
+            return ok ? QString::number(roundHalfEven(q / FacteurDebit)) : QStringLiteral("-");
+        };
+        p.textBox(125, P + 20, 165, P + 21, flow(d.Edit1), HAlign::Right, VAlign::Top);
+        p.textBox(165, P + 20, 205, P + 21, flow(d.Edit4), HAlign::Right, VAlign::Top);
+        const bool calculated = m_cat.CalculROTOR(d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, QStringLiteral("2"));
+        // Without a wheel calculation the four cells print "-", not zeros.
+        auto temp = [&](int i) {
+            return calculated ? floatToStrFixed(m_cat.ROTORout[size_t(i)], 4, 1) : QStringLiteral("-");
+        };
+        p.textBox(125, P + 28, 165, P + 29, temp(3), HAlign::Right, VAlign::Top);
+        p.textBox(165, P + 28, 205, P + 29, temp(6), HAlign::Right, VAlign::Top);
+        p.textBox(125, P + 36, 165, P + 37, temp(14), HAlign::Right, VAlign::Top);
+        p.textBox(165, P + 36, 205, P + 37, temp(29), HAlign::Right, VAlign::Top);
+        m_cat.CalculROTOR(d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, QStringLiteral("10"));
+        p.text(35, P + 52, T(QStringLiteral("txt0804")));
+    }
+    p.text(215, P + 20, m_dm.S.DebitLS ? QStringLiteral("l/s") : QStringLiteral("m³/h"));
+    p.text(215, P + 28, QStringLiteral("°C"));
+    p.text(215, P + 36, QStringLiteral("°C"));
+    Ligne = PosY = P + 66;
+}
+
+// ---------------------------------------------------------------------------------------
 // Page model
 
 doc::PriceView CatalogueImpressions::priceView() const {
@@ -813,6 +987,28 @@ CatalogueImpressions::SectionNumbers CatalogueImpressions::sectionNumbers(bool f
     return n;
 }
 
+int CatalogueImpressions::sectionUnits(int pixels) const { return int(std::trunc(pixels / sectionDivisor())); }
+
+double CatalogueImpressions::sectionDivisor() const { return kEchelleDessin; }
+
+CatalogueImpressions::MixingBox CatalogueImpressions::sectionMixingBox(const CatalogueDocSection& sec, int item) {
+    // Each side reads its own row (MS or MS30) and prints its own length.
+    const SectionNumbers n = sectionNumbers(&sec == &inputs.filter);
+    MixingBox b;
+    b.panel = item == 1 ? QStringLiteral("20") : QStringLiteral("30");
+    try {
+        const auto r = m_dm.KalvorGroupSession.select(
+            m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
+            {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), item == 1 ? n.ms : n.ms30}});
+        if (!r.rows.empty()) {
+            b.height = floatToStrFixed(r.rows[0][0].toDouble(), 6, 0);
+            b.width = floatToStrFixed(r.rows[0][1].toDouble(), 6, 0);
+        }
+    } catch (const std::exception&) {
+    }
+    return b;
+}
+
 void CatalogueImpressions::sectionHeader(const QString& choix, int start, bool filter) {
     const QVector<QStringList>& g = filter ? m_gf : m_ba;
     // The section's first two price lines, or the first alone past 90 characters.
@@ -832,12 +1028,13 @@ void CatalogueImpressions::sectionSchema(int start, bool filter) {
     PosY = start;
     p.frame(30, Ligne, 450, start + 140);
     const CatalogueDocPicture &pc = sec.picture[0], &pl = sec.picture[1], &pr = sec.picture[2];
+    auto px = [this](int pixels) { return sectionUnits(pixels); };
+    const int top = start + sectionPictureTop();
     const int wC = px(pc.width), hC = px(pc.height);
-    if (!pc.file.isEmpty()) p.picture(pc.file, 150, start + 20, 150 + wC, start + 20 + hC, false);
-    if (pl.width > 0 && !pl.file.isEmpty())
-        p.picture(pl.file, 150 - px(pl.width), start + 20, 150, start + 20 + px(pl.height), false);
+    if (!pc.file.isEmpty()) p.picture(pc.file, 150, top, 150 + wC, top + hC, false);
+    if (pl.width > 0 && !pl.file.isEmpty()) p.picture(pl.file, 150 - px(pl.width), top, 150, top + px(pl.height), false);
     if (pr.width > 0 && !pr.file.isEmpty())
-        p.picture(pr.file, 150 + wC, start + 20, 150 + wC + px(pr.width), start + 20 + px(pr.height), false);
+        p.picture(pr.file, 150 + wC, top, 150 + wC + px(pr.width), top + px(pr.height), false);
     if (sec.mounting == 1) {
         kit().setPen(kit().penColor(), 2, Qt::SolidLine);
         p.frame(145, start + 18, 155 + wC, start + 20);
@@ -853,6 +1050,7 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     auto& dm = m_doc.dm();
     const SectionNumbers n = sectionNumbers(filter);
     const int left = n.left, right = n.right, body = n.body, roof = n.roof;
+    auto px = [this](int pixels) { return sectionUnits(pixels); };
     const double leftLong = GetTailleBA(left, -1), leftKg = doc::GetPoids(dm, m, left, -1, -1);
     const double bodyLong = GetTailleBA(body, -1),
                  bodyKg = double(doc::GetPoids(dm, m, body, -1, -1)) + doc::GetPoids(dm, m, roof, -1, -1);
@@ -972,20 +1170,6 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
         PosY = Ligne;
         return;
     }
-    // Each side reads its own row (MS or MS30) and prints its own length.
-    const SectionNumbers n = sectionNumbers(filter);
-    auto row = [&](int item) {
-        std::pair<QString, QString> hl;
-        try {
-            const auto r = m_dm.KalvorGroupSession.select(
-                m_dm.profile().databaseName, QStringLiteral("SELECT HAUT, LARG FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
-                {{QStringLiteral("m"), m_dm.S.ModeleHR}, {QStringLiteral("n"), item == 1 ? n.ms : n.ms30}});
-            if (!r.rows.empty())
-                hl = {floatToStrFixed(r.rows[0][0].toDouble(), 6, 0), floatToStrFixed(r.rows[0][1].toDouble(), 6, 0)};
-        } catch (const std::exception&) {
-        }
-        return hl;
-    };
     auto c = ctx();
     doc::DocPen p(c);
     const bool ms20 = sec.left == 1 || sec.right == 1;
@@ -1004,13 +1188,13 @@ void CatalogueImpressions::sectionMS(int start, bool filter) {
     };
     for (int item : {sec.left, sec.right}) {
         if (!isMs(item)) continue;
-        const auto [haut, larg] = row(item);
+        const MixingBox b = sectionMixingBox(sec, item);
         p.picture(picture, x0 + 15, PosY + 18, x0 + 107, PosY + 73, false);
-        p.text(x0 + 38, PosY + 14, larg);
-        right(x0 + 17, PosY + 42, haut);
-        right(x0 + 75, PosY + 30, QStringLiteral("="));
-        right(x0 + 57, PosY + 38, item == 1 ? QStringLiteral("20") : QStringLiteral("30"));
-        right(x0 + 75, PosY + 54, QStringLiteral("="));
+        p.text(x0 + 38, PosY + 14, b.width);
+        right(x0 + 17, PosY + 42, b.height);
+        right(x0 + 75, PosY + 30, b.top);
+        right(x0 + 57, PosY + 38, b.panel);
+        right(x0 + 75, PosY + 54, b.bottom);
         x0 = 220;
     }
     PosY = Ligne;

@@ -94,10 +94,12 @@ public:
     void PrintBatteriePDF(int start);
     void PrintPrefiltreVTKMPDF(int start);
     void PrintfiltreVTKMPDF(int start);
-    void PrintClapetHRdPDF(int start);
-    void PrintERSRHRdPDF(int start);
+    // Dampers, circular connections and MS sections of the side-connection units; a range
+    // with other connections draws its own.
+    virtual void PrintClapetHRdPDF(int start);
+    virtual void PrintERSRHRdPDF(int start);
     void PrintSlipClampHRdPDF(int start);
-    void PrintMSHRdPDF(int start);
+    virtual void PrintMSHRdPDF(int start);
     void PrintVEXBAHRdPDF(int start);
     void PrintAUVKHRdPDF(int /*start*/) {}
     void PrintKitMontagePDF(int start, int nochoix);
@@ -113,6 +115,17 @@ public:
     // The body's length under the schema.
     virtual QString bodyLengthText(double mm) const;
     void PrintSchemaLateralVTKMPDF(int start);
+    // The wheel ("txt0698", HR_ROTpremium or HR_ROT by the wheel item) and the frost
+    // protection blocks of the premium and the standard wheel.
+    void PrintHRROT2PDF(int start);
+    void PrintAntigelPremiumPDF(int start);
+    void PrintAntigelStandardPDF(int start, int MethodeAntigel);
+    // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use (else of the wheel item).
+    QString ROTORType() const;
+    // The technical part's height of the estimate in layout units, block by block, and its
+    // pages (560 units a page, plus the first page with the schemas; none for an order form).
+    int EstimateTechnicalHeight();
+    int TechnicalPartPages(int nochoix);
     // A titled description block (frame, bold title, the key's kept lines).
     void PrintTitledPDF(const QString& title, const QString& key, int start);
     // The antifreeze disclaimer (the profile's key, title "txt0794") and the insulation class
@@ -206,6 +219,14 @@ public:
     int PricePartHeight();
 
 protected:
+    // The technical part of the rotary-wheel units: header, description and the range's
+    // views on the first page; from the next page supply, fan, control box, wheel, frost
+    // protection, heater, pre-filter, filter, dampers (a side at 2, 3 or 6), circular
+    // connections (small sizes), slip clamps, MS sections, kit, insulation class and outdoor
+    // line, each after its reserve; the footer line, and the notes on the technical sheet.
+    void PrintRotaryTechnicalPart(const QString& choix, int nochoix);
+    // The first page's views under the description (default: the unit schema and the side views).
+    virtual void PrintFirstPageViews(int start);
     // The parts every range's document shares, in the range driver's order:
     // the price part (a page of its own after a technical part; the order form begins with it):
     // header, unit schema, production, bar code, price detail, unit accessories, price
@@ -237,6 +258,18 @@ protected:
     virtual QString sectionSleevePicture() const { return QStringLiteral("mskm.wmf"); }
     // The section page's outdoor and sleeve lines without their " - OUT" and " - MS" suffixes.
     virtual bool bareSectionLines() const { return false; }
+    // The section page's drawing: screen pixels per layout unit of its pictures and their top
+    // below the block's start.
+    virtual double sectionDivisor() const;
+    virtual int sectionPictureTop() const { return 20; }
+    int sectionUnits(int pixels) const;
+    // The texts of one mixing box of the section page: the width above the drawing, the height
+    // on its left, the two marks on its right, the panel text in it (default: the MS or MS30
+    // row's HAUT and LARG, "=", "20" or "30" by the side's item).
+    struct MixingBox {
+        QString width, height, top = QStringLiteral("="), bottom = QStringLiteral("="), panel;
+    };
+    virtual MixingBox sectionMixingBox(const CatalogueDocSection& sec, int item);
     // The heaters the supply and production texts name.
     virtual doc::HeaterCount heaters() const;
     // A framed one-line block (30 .. 450, 14 high, bold text at 35); Ligne moves 18 down.

@@ -1,8 +1,10 @@
 #include "KmVardQuotation.h"
 
 #include "KmVardForm.h"
+#include "KmVardImpressions.h"
 
 #include <QuotationOpen.h>
+#include <Src_DM1.h>
 
 namespace ventrakmvard {
 
@@ -17,6 +19,15 @@ kv::quotation::QuotationProfile KmVardQuotationHost::quotationProfile() const {
     p.pebBox = true;
     p.pebEveryLanguage = true; // the assessment sheet stands in for it outside the four languages
     return p;
+}
+
+bool KmVardQuotationHost::printDocument(const kv::quotation::DocumentJob& job, QString& error) {
+    m_form.computeAirPaths();
+    // The driver refreshes the quality code before it draws the bar code.
+    m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
+    TFrm_Impressions f(m_cat.dm(), m_form.choices());
+    f.setUpFor(job, error);
+    return f.PrintOffreVTKMtPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
 }
 
 void openQuotation(TFrm_Main& form, double total) {

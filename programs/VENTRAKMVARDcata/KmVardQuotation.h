@@ -1,8 +1,8 @@
 #pragma once
 // The quotation forms' view of a VENTRA KM VARD configuration: the catalogue host with the
-// " Catalog" caption, the certificate box for every language and the coil section's lines in
-// the base CSV list while its box is ticked. The range's document driver is not there yet:
-// printing reports that its documents are not available.
+// " Catalog" caption, the certificate box for every language, the coil section's lines in the
+// base CSV list while its box is ticked, and the range's document on a fresh printing form
+// per output.
 
 #include <CatalogueQuotation.h>
 
@@ -14,6 +14,9 @@ class KmVardQuotationHost : public kv::CatalogueQuotationHost {
 public:
     KmVardQuotationHost(TFrm_Main& form, double total);
     kv::quotation::QuotationProfile quotationProfile() const override;
+    // Both air paths are computed from the current choices first, extract then supply (a
+    // failing component is reported once and the document goes on), then the document is drawn.
+    bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override;
 
 private:
     TFrm_Main& m_form;

@@ -319,6 +319,16 @@ TopViewParts kmvardTopView(const QString& model, int hand, int duct, const std::
     return t;
 }
 
+std::pair<QString, QString> mixingBoxDimensions(const QString& model) {
+    static const std::pair<const char*, std::pair<const char*, const char*>> k[] = {
+        {"VTKMt 05", {"468", "468"}}, {"VTKMt 08", {"368", "828"}}, {"VTKMt 10", {"568", "568"}},
+        {"VTKMt 12", {"568", "568"}}, {"VTKMt 13", {"568", "568"}}, {"VTKMt 14", {"568", "828"}},
+        {"VTKMt 16", {"568", "828"}}};
+    for (const auto& [m, d] : k)
+        if (model == QLatin1String(m)) return {QString::fromLatin1(d.first), QString::fromLatin1(d.second)};
+    return {};
+}
+
 // ---------------------------------------------------------------------------
 // Air paths
 

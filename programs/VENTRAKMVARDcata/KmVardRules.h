@@ -89,6 +89,9 @@ int mountingKitKey(const KmVardChoices& c);          // 10000 when ticked, else 
 int coilApplicationKey(int item, int coilBase);
 int coilSideKey(int item, bool left, int coilBase);
 int valveKitKey(const KmVardChoices& c, int coilBase);
+// The mixing box's texts on the coil-section page by size: its height (left) and width (top):
+// 468 / 468 (05), 368 / 828 (08), 568 / 568 (10, 12, 13), 568 / 828 (14, 16); empty outside.
+std::pair<QString, QString> mixingBoxDimensions(const QString& model);
 
 // Items of the connection groups by duct connection: none, MS, CT, CT/MS, ER (Standard), SC,
 // MS/SC, CT/SC, CT/MS/SC, ER (Slip Clamps), none, MS30, CT, CT/MS30, ER (Metu frame).

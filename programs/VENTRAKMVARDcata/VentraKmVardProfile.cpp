@@ -38,8 +38,9 @@ kv::CatalogueProfile ventraKmVardCatalogue() {
         m.coilBase = s.base + 500;
         m.chartRow = s.chartRow;
         m.layoutGroup = drawingArea(s.model).width == 306 ? QStringLiteral("A") : QStringLiteral("B");
-        m.small = s.smallConnections;
         m.fanItem1Code = QStringLiteral("KVG");
+        m.sectionErDiameter = s.erOnlyCoil ? 250 : 0; // the coil section's round sides, sizes 05 and 08
+        m.small = s.smallConnections;
         c.models.push_back(m);
     }
     c.erOnlySideModels = {QStringLiteral("VTKMt 05"), QStringLiteral("VTKMt 08")};

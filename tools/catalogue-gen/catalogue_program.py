@@ -96,6 +96,13 @@ def product_sql(t, program):
     sql += inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
                               "AlimA2", "AlimProt2"], arows)
 
+    sql += certificate_sql(t)
+    return sql
+
+
+def certificate_sql(t):
+    """The CertifPEB rows of the range's CERTIFICATES (none: no table)."""
+    sql = ""
     certs = getattr(t, "CERTIFICATES", [])
     if certs:
         sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '

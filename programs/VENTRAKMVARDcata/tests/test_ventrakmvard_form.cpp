@@ -1,7 +1,7 @@
 // VENTRA KM VARD on the sample catalogue (offscreen): the start form and its four-row chart,
 // the configuration form opened from the chart in a real modal loop, its first-opening
 // defaults, availability, hand change, drawings, price lines, QC code and the back button.
-#include "KvTestTree.h"
+#include "KmVardTestProgram.h"
 
 #include <CatalogueData.h>
 #include <CatalogueLines.h>
@@ -32,52 +32,7 @@
 using namespace ventrakmvard;
 
 namespace {
-const QString kFolder = QStringLiteral("VENTRA KM VARD Catalog");
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { kv::ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { kv::ui::setDialogRunner({}); }
-};
-
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, kFolder, QStringLiteral("DatasVENTRAKMVARDcata")};
-    kv::ProgramProfile p;
-    kv::ProgramRun run;
-    explicit Program(const QByteArray& user = {}, const QByteArray& machine = {}, bool realOpening = false) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMVARDcata", tree.programDir + "Drawings");
-        if (!user.isEmpty()) {
-            QDir().mkpath(tree.configHome + "/Kalvor Group");
-            QFile f(tree.userSettingsFile());
-            f.open(QIODevice::WriteOnly);
-            f.write(user);
-        }
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
-        p = ventraKmVardProfile();
-        if (!realOpening) p.openConfiguration = [](kv::TDM1&, QWidget*) {};
-        run = kv::startProgram(p, kv::StartEnvironment{tree.programDir, tree.appData});
-        start().show(); // loads the duty inputs
-    }
-    kv::TDM1& dm() { return *run.DM1; }
-    kv::CatalogueData& cat() { return kv::CatalogueData::of(dm()); }
-    kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
-    kv::ModelChart& chart() { return *start().findChild<kv::ModelChart*>("PanelModel"); }
-    QString T(const char* k) { return dm().Text(QString::fromLatin1(k)); }
-    std::unique_ptr<TFrm_Main> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<TFrm_Main>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
+using kmvardtest::Program;
 
 QString cell(TFrm_Main& f, int col, int row) { return f.StringGridDetail->cell(col, row); }
 int totalRow(TFrm_Main& f) { return f.StringGridDetail->rowCount() - 1; }

@@ -1,7 +1,7 @@
 #pragma once
 // The printing form of VENTRA KM: the quotation, technical sheet or order form of the
-// configured unit on the catalogue printing form, with the range's own block order, page
-// estimate and wheel blocks (rotor, the three frost-protection blocks, thermal class).
+// configured unit on the catalogue printing form: the rotary-wheel technical part, the price
+// part, the coil and filter section pages and the certificate, with the range's page estimate.
 //
 //   ventrakm::TFrm_Impressions f(dm, form.documentInputs());
 //   f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf); f.AllBox1.setFileName(path);
@@ -20,23 +20,12 @@ public:
     // The page estimate of the blocks' heights (560 units a page); the headers print the
     // counting pass's real total.
     int GetNbrePage(int nochoix, bool PEB, bool LOT6);
-    // The technical part's height in layout units, block by block (the price part's is the
-    // catalogue form's PricePartHeight).
-    int EstimateTechnicalHeight();
-
-    void PrintHRROT2PDF(int start);
-    void PrintAntigelPremiumPDF(int start);
-    void PrintAntigelStandardPDF(int start, int MethodeAntigel);
-
-    // "PREMIUM" or "STANDARD": the wheel type of the HR rows in use.
-    QString ROTORType() const;
 
 protected:
     QString ecodesignRotorType() const override { return ROTORType(); }
 
 private:
     void layout(const QString& choix, int nochoix, bool PEB);
-    void technicalPart(const QString& choix, int nochoix);
 };
 
 } // namespace ventrakm

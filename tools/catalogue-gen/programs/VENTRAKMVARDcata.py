@@ -1,4 +1,5 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
+import sys
 
 RANGE = "VENTRA KM VARD"
 DATABASE = "DatasVENTRAKMVARDcata"
@@ -160,13 +161,16 @@ def prices():
                          210.0 + 10 * i, None, 280.0 + 12 * i))
         rows.append((model, base + 997, f"97{nn}00", "T2/TB2", 420.0 + 28 * i, 6.0, "6", 1, None, None, None))
         cb = base + 500
+        # The application rows carry the section's outline (HAUT, LARG); each side row its own
+        # weight and length (the right side's differ from the left's).
         for app in range(5):
             rows.append((model, cb + app, f"6{nn}0{app}0", COIL_TEXT[app], 1010.0 + 45 * i + 80 * app, 36.0 + i, "6", 0,
-                         420.0 + 10 * i, None, 560.0 + 20 * i))
-        for off, side in ((50, "BAL"), (60, "BAR")):
+                         420.0 + 10 * i, 700.0 + 40 * i, 560.0 + 20 * i))
+        for off, side, kg, length in ((50, "BAL", 3.0, 200), (60, "BAR", 4.5, 240)):
             for item in range(5):
                 rows.append((model, cb + off + item, f"6{nn}{off // 10}{item}0", f"{side} {SECTION_SIDES[item]}",
-                             0.0 if item == 0 else 80.0 + 9 * item, 3.0, "4", 0, None, None, None))
+                             0.0 if item == 0 else 80.0 + 9 * item, kg + item, "4", 0,
+                             None if item == 0 else float(length + 20 * item), None, None))
         for kit in (1, 2, 3, 4):
             rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "Kit V3V+SMO+kit EBA", 340.0 + 11 * kit, 4.0, "6", 0,
                          None, None, None))
@@ -223,7 +227,30 @@ def product_sql(g):
             arows.append((model, 1, fantype, 2, "230 V", amps, "C10", "400 V", f"{6 + i} A", "C16"))
     sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
                                 "AlimA2", "AlimProt2"], arows)
+    sql += g.certificate_sql(sys.modules[__name__])
     return sql
+
+
+# Certificate rows of the documents' certificate page (CertifPEB): the unit's first article
+# code, model, laboratory, the four airflows and efficiencies.
+CERTIFICATES = [
+    ("050000", "VTKMt 05", "TÜV", ("250", "400", "550", "700"), ("84", "82", "80", "78")),
+    ("130000", "VTKMt 13", "TÜV", ("900", "1400", "1900", "2400"), ("85", "83", "81", "79")),
+]
+
+
+def _d(en, fr, nl, de):
+    return (en, fr, nl, de)
+
+
+# Descriptions of the documents: the unit's own ("VENTRAKMVARD" runs over 30 lines); the
+# others are the sister range's rows, this program's column set.
+_LONG = ["Rotary-wheel unit with top connections, airflow up to 3290 m³/h."] + [
+    f"Point {i}: casing, wheel, fans and top connections as built for the size." for i in range(2, 34)]
+DESCRIPTIONS = {"VENTRAKMVARD": ("\n".join(_LONG),) * 4}
+SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
+                       "ANTIFREEZEKMStandard", "ANTIFREEZEKMDisabled", "KWout", "HR_NVr", "VENTRA_preGF", "HRd_GF",
+                       "CTsmo0_2", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
@@ -304,4 +331,10 @@ def top_layers():
     return out
 
 
-PICTURES = top_layers()
+def _ms_picture():
+    return _svg(184, 110, '<rect x="10" y="10" width="164" height="90" fill="#eef2f5" stroke="#333" stroke-width="2"/>'
+                '<line x1="10" y1="55" x2="174" y2="55" stroke="#333" stroke-dasharray="4 3"/>'
+                '<text x="92" y="60" font-family="Arial" font-size="14" text-anchor="middle">MS KM VARD</text>')
+
+
+PICTURES = {**top_layers(), "mskmvard": _ms_picture()}
