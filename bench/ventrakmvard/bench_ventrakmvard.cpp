@@ -1,8 +1,11 @@
 // VENTRA KM VARD: one combination change of the configuration form (the unit drawing's
 // lookup and picture, the price lines with their total, the QC code; target under 10 ms) and
-// one zone change of the unit drawing under the pointer (lookup, picture, hint; under 5 ms).
+// one zone change of the unit drawing under the pointer (lookup, picture, hint; under 5 ms);
+// one quotation PDF with the coil-section page and the certificate (both air paths, the
+// counting pass and the drawing; under 0.5 s).
 
 #include <KmVardForm.h>
+#include <KmVardImpressions.h>
 #include <VentraKmVardProfile.h>
 
 #include <KvTestTree.h>
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,10 +27,13 @@ struct Setup {
     Setup() {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
-        const QString from = QStringLiteral(KV_DATA_DIR) + QStringLiteral("/Drawings/VENTRAKMVARDcata");
-        QDir().mkpath(tree.programDir + QStringLiteral("Drawings"));
-        for (const QString& f : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + f, tree.programDir + QStringLiteral("Drawings/") + f);
+        for (const char* sub : {"VENTRAKMVARDcata", "docs"}) {
+            const QString from = QStringLiteral(KV_DATA_DIR) + QStringLiteral("/Drawings/") + QLatin1String(sub);
+            const QString to = tree.programDir + QStringLiteral("Drawings/") +
+                               (QLatin1String(sub) == QLatin1String("docs") ? QStringLiteral("docs/") : QString());
+            QDir().mkpath(to);
+            for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + f);
+        }
         run = kv::startProgram(ventrakmvard::ventraKmVardProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     }
 };
@@ -68,6 +75,26 @@ void BM_ZoneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoneChange)->Unit(benchmark::kMicrosecond);
+
+void BM_QuotationWithCoilPageAndCertificate(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("VTKMt 13");
+    ventrakmvard::TFrm_Main f(dm);
+    f.show();
+    f.wwCheckBox1->click();
+    f.BitBtnBA->click();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("offer.pdf"));
+    for (auto _ : state) {
+        f.computeAirPaths();
+        ventrakmvard::TFrm_Impressions d(dm, f.choices());
+        d.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        d.AllBox1.setFileName(file);
+        d.AllBox1.setWantShow(false);
+        benchmark::DoNotOptimize(d.PrintOffreVTKMtPDF(QStringLiteral("Offre de prix"), 0, true, false, false));
+    }
+}
+BENCHMARK(BM_QuotationWithCoilPageAndCertificate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -101,6 +101,17 @@ TEST(VentraKmVardDocuments, KindsCarryTheRealPageTotalAndTheEstimateMatches) {
         EXPECT_EQ(int(t.count(d.T("txt0437"))), c.notices) << c.kind;
         EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(0, 0)));
     }
+    // The Ecodesign flags reach no page and no count of this range.
+    {
+        d.f->computeAirPaths();
+        TFrm_Impressions e(d.pr.dm(), d.f->choices());
+        const QString file = d.dir.filePath("lot6.pdf");
+        e.AllBox1.setFileName(file);
+        e.AllBox1.setWantShow(false);
+        ASSERT_TRUE(e.PrintOffreVTKMtPDF("Offre de prix", 0, false, true, true));
+        EXPECT_EQ(pdfPages(file), pdfPages(d.dir.filePath("kind0.pdf")));
+        EXPECT_EQ(e.GetNbrePage(0, false, true), e.GetNbrePage(0, false, false));
+    }
     // The technical blocks start on page 2 in their order.
     const QStringList p = pdfPagesText(pdfText(d.dir.filePath("kind1.pdf")));
     ASSERT_GE(p.size(), 3);
@@ -183,6 +194,21 @@ TEST(VentraKmVardDocuments, SchemaAndTopViewOnTheFirstPage) {
     page1 = pdfPagesText(pdfText(d.print(0, false, "left.pdf"))).value(0);
     EXPECT_TRUE(lines(page1, d.T("txt0509"), d.T("txt0510")));
     EXPECT_TRUE(lines(page1, d.T("txt0511"), d.T("txt0508")));
+    // Size 12 with connection heights 300 and 450 on the left and none on the right: the
+    // larger of each half, "450 / 0 mm".
+    {
+        Docs t("VTKMt 12");
+        const KmVardChoices c = t.f->choices();
+        const int base = sizeBase("VTKMt 12");
+        const std::array<int, 4> h{300, 450, 0, 0};
+        for (int g = 0; g < 4; ++g)
+            t.pr.dm().KalvorGroupSession.exec(t.pr.dm().profile().databaseName,
+                                              "UPDATE prix SET HAUT=:h WHERE TYPEHR='VTKMt 12' AND NODESSIN=:n",
+                                              {{"h", h[size_t(g)] ? QVariant(h[size_t(g)]) : QVariant()},
+                                               {"n", connectionNumber(c, g, base)}});
+        const QString p12 = pdfPagesText(pdfText(t.print(0, false, "twelve.pdf"))).value(0);
+        EXPECT_TRUE(p12.contains("450 / 0 mm")) << p12.toStdString();
+    }
     // The small sizes print 45 mm whatever their connections' heights.
     Docs s("VTKMt 05");
     page1 = pdfPagesText(pdfText(s.print(0, false, "small.pdf"))).value(0);
@@ -395,6 +421,8 @@ TEST(VentraKmVardDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatas
     ASSERT_FALSE(pr.cat().S.StringGridDetail.lines.isEmpty());
     EXPECT_TRUE(t.contains(pr.cat().S.StringGridDetail.lines[0].code)); // the unit's first article
     EXPECT_TRUE(t.contains("Shut-off dampers with servo-motor"));       // the damper chosen on the form
+    // The group click cleared the component records; the document computed both paths again.
+    EXPECT_EQ(pr.cat().S.TopSING[kSingFILTREpul].txt2, "F7");
     QFile csv(dir.filePath("offer_IdBase.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().startsWith("Codeid; Qty; Description; Mounted"));
