@@ -233,6 +233,44 @@ TEST(LumeraDvModaDocuments, CoilSectionPagesOfAFixtureCoil) {
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 
+// The fit test before the by-pass method's block counts its lines + 3 (the other methods + 1):
+// as the exchanger's description grows line by line, the by-pass block moves to the second
+// page two lines (16 units) before the airflow method's block of the same length does.
+TEST(LumeraDvModaDocuments, TheByPassBlockReservesTwoMoreLines) {
+    Docs d;
+    const QString db = "DatasLUMERADVMODAcata";
+    auto setText = [&](const QString& key, const QString& text) {
+        d.pr.dm().KalvorGroupSession.exec(db, "UPDATE description01 SET LANGUE = :t WHERE MODEL = :m",
+                                          {{"t", text}, {"m", key}});
+    };
+    QStringList range;
+    for (int i = 1; i <= 30; ++i) range << QString("Range line %1").arg(i);
+    setText("LUMERADVmoda", range.join('\n'));
+    setText("ANTIFREEZECFAirflow", "Frost mark AIRFLOW");
+    setText("ANTIFREEZECFBypass", "Frost mark BYPASS");
+    d.f->wwRadioGroup8->clickItem(1); // electric post-heating: the by-pass block has no added lines
+    auto pageOf = [&](int method, const QString& mark) {
+        d.f->wwRadioGroup1->clickItem(method);
+        const QStringList p = pages(pdftest::text(d.print(1, QString("m%1.pdf").arg(method))));
+        for (int i = 0; i < p.size(); ++i)
+            if (p[i].contains(mark)) return i + 1;
+        return 0;
+    };
+    QVector<int> differ;
+    for (int n = 1; n <= 30; ++n) {
+        QStringList hr;
+        for (int i = 1; i <= n; ++i) hr << QString("Exchanger line %1").arg(i);
+        setText("HR", hr.join('\n'));
+        const int airflow = pageOf(2, "AIRFLOW"), bypass = pageOf(3, "BYPASS");
+        ASSERT_GT(airflow, 0) << n;
+        ASSERT_GE(bypass, airflow) << n;
+        if (bypass != airflow) differ << n;
+    }
+    EXPECT_EQ(differ.size(), 2) << differ.size();
+    if (differ.size() == 2) EXPECT_EQ(differ[1], differ[0] + 1);
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 // Page units go to the nearest tenth of a millimetre: the production list's second column at
 // x 175 starts at 786 tenths (785,9), where truncation would give 785.
 TEST(LumeraDvModaDocuments, PageUnitsToTheNearestTenthOfAMillimetre) {

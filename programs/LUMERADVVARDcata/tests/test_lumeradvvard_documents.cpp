@@ -9,7 +9,16 @@
 #include <LumeraDvVardProfile.h>
 #include <Src_Main.h>
 
+#include <ModelChart.h>
+#include <Src_Offert_a.h>
+
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -120,8 +129,110 @@ TEST(LumeraDvVardDocuments, DatasheetOfTheRange) {
     }
 }
 
+// Fifteen unit lines, the pump and the cold-climate kit: the grid grows, so the document's price detail and the CSV
+// list carry every article, the fourteenth among them, and no article turns into "Total"
+// (descriptions stop at the fourth line).
+TEST(LumeraDvVardDocuments, LongPriceGridsKeepEveryArticle) {
+    Docs d;
+    // LMDVt05, left hand, no heaters, with the pre-filter: 2051 + 25.
+    for (int i = 1; i <= 15; ++i)
+        d.addPrice("LMDVt05", 2076, QString("G%1").arg(i, 5, 10, QChar('0')), QString("Part %1").arg(i), 10 * i, 1.0);
+    d.f = d.open("LMDVt05");
+    d.f->wwCheckBoxPrefiltre->setChecked(true);
+    const QStringList all = cataloguetest::codes(*d.f);
+    ASSERT_EQ(all.size(), 17);
+    const QString t = d.print(2, "long.pdf");
+    for (const QString& code : all) EXPECT_TRUE(t.contains(code)) << code.toStdString() << "\n" << t.toStdString();
+    kv::CatalogueUnitQuotationHost host(*d.f, 1000.0, {});
+    QString error;
+    ASSERT_TRUE(host.exportCsv(d.dir.filePath("long"), error)) << error.toStdString();
+    QFile csv(d.dir.filePath("long_IdBase.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromLatin1(csv.readAll());
+    for (const QString& code : all) EXPECT_TRUE(lines.contains(code + ";")) << code.toStdString();
+    EXPECT_FALSE(lines.contains("Total")) << lines.toStdString();
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+// The finished PDFs the kit and the datasheet copy hand to the desktop's viewer.
+class ViewerCalls : public QObject {
+    Q_OBJECT
+public:
+    ViewerCalls() { QDesktopServices::setUrlHandler("file", this, "show"); }
+    ~ViewerCalls() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+public slots:
+    void show(const QUrl& u) { urls << u; }
+};
+
+// Runs fn on the modal dialog of type T once it is on top.
+template <class T>
+void whenTop(const std::function<void(T*)>& fn, int tries = 400) {
+    QTimer::singleShot(10, [fn, tries] {
+        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) fn(f);
+        else if (tries > 0) whenTop<T>(fn, tries - 1);
+    });
+}
+
+// The main road for each document kind: the chart's row opens the configuration form, the
+// quotation button the options form once, then the quotation form, whose PDF button saves the
+// chosen document with its CSV lists and the Dutch datasheet of LMDVt09; back to the start.
+TEST(LumeraDvVardMainRoad, ChartConfigurationAndEachDocumentKindInModalLoops) {
+    struct Case {
+        int kind;
+        int pages;
+        bool firstPage; // the technical description
+    };
+    for (const Case c : {Case{0, 3, true}, Case{1, 3, true}, Case{2, 1, false}}) {
+        Docs pr;
+        pr.f.reset();
+        pr.dm().settings().writeBool("Commun\\User", "Add_CSV_file", true);
+        pr.dm().settings().writeInteger("Commun\\User", "Languageid", 3);
+        ViewerCalls viewer;
+        const QString pdf = pr.dir.filePath(QString("vard%1.pdf").arg(c.kind));
+        auto& chart = *pr.start().findChild<kv::ModelChart*>("PanelModel");
+        QWidget* bar = chart.panel("PanelM09tC");
+        ASSERT_NE(bar, nullptr);
+        QMouseEvent mv(QEvent::MouseMove, QPointF(10, 5), bar->mapToGlobal(QPointF(10, 5)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(bar, &mv);
+        bool saved = false;
+        whenTop<TFrm_Main>([&](TFrm_Main* f) {
+            f->wwRadioGroup8->button(1)->click(); // hot water
+            whenTop<QDialog>([&](QDialog* o) { // the options form, confirmed
+                whenTop<kv::quotation::TFrm_Offert_a>([&](kv::quotation::TFrm_Offert_a* q) {
+                    q->wwRadioGroup1->setItemIndex(c.kind);
+                    whenTop<QFileDialog>([&](QFileDialog* d) {
+                        saved = true;
+                        d->selectFile(pdf);
+                        static_cast<QDialog*>(d)->accept();
+                    });
+                    QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+                    whenTop<TFrm_Main>([](TFrm_Main* g) { QTest::mouseClick(g->BitBtnWithColor3, Qt::LeftButton); });
+                });
+                if (auto* b = o->findChild<QPushButton*>("BitBtnWithColor1")) b->click();
+            });
+            QTest::mouseClick(f->BitBtnWithColor1, Qt::LeftButton);
+        });
+        QTest::mouseClick(chart.panel("PanelM05b"), Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_TRUE(saved) << c.kind;
+        EXPECT_TRUE(pr.start().isVisible());
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << pr.dialogs.seen.join("\n").toStdString();
+        EXPECT_EQ(pdftest::pageCount(pdf), c.pages) << c.kind;
+        const QString t = pdftest::text(pdf);
+        EXPECT_EQ(t.contains("NV_LUMERA") || t.contains(" - IBA"), c.firstPage) << c.kind << t.toStdString();
+        const QString base = pr.dir.filePath(QString("vard%1").arg(c.kind));
+        EXPECT_TRUE(QFileInfo::exists(base + "_IdBase.csv")) << c.kind;
+        ASSERT_TRUE(QFileInfo::exists(base + "_Datasheet.pdf")) << c.kind;
+        EXPECT_TRUE(pdftest::text(base + "_Datasheet.pdf").contains("LMDVt09_nl.pdf"));
+        EXPECT_TRUE(viewer.urls.contains(QUrl::fromLocalFile(base + "_Datasheet.pdf")));
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#include "test_lumeradvvard_documents.moc"
