@@ -4,11 +4,13 @@
 // click on the drawing runs them (target: under 3 ms); and the reading of the prix rows, done
 // once per opening; one mouse move inside a zone of the unit drawing on the configuration
 // form (two combination-handler runs: the plain drawing, then the highlighted one; target:
-// under 5 ms).
+// under 5 ms); one quotation with every block, the silencer, the coil section and the PEB
+// page, both air paths computed first, written as a PDF (target: under 0,5 s).
 
 #include <CataloguePrices.h>
 #include <DvVardCalc.h>
 #include <DvVardForm.h>
+#include <DvVardImpressions.h>
 #include <DvVardRules.h>
 #include <VentraDvVardProfile.h>
 
@@ -18,6 +20,9 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,6 +33,13 @@ struct Setup {
     Setup() {
         kv::ui::setDialogRunner([](QMessageBox&) { return int(QMessageBox::Ok); });
         tree.buildSampleDatabases();
+        // The drawings and the documents' pictures, as an installation holds them.
+        for (const auto& [from, to] : {std::pair<QString, QString>{"/Drawings/VENTRADVVARDcata", "Drawings"},
+                                       {"/Drawings/docs", "Drawings/docs"}}) {
+            QDir().mkpath(tree.programDir + to);
+            QDir d(QStringLiteral(KV_DATA_DIR) + from);
+            for (const QString& f : d.entryList(QDir::Files)) QFile::copy(d.filePath(f), tree.programDir + to + "/" + f);
+        }
         run = kv::startProgram(ventradvvard::ventraDvVardProfile(), kv::StartEnvironment{tree.programDir, tree.appData});
     }
 };
@@ -112,6 +124,45 @@ void BM_MoveInsideAUnitZone(benchmark::State& state) {
     f.close();
 }
 BENCHMARK(BM_MoveInsideAUnitZone)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationWithEveryBlock(benchmark::State& state) {
+    kv::TDM1& dm = *setup().run.DM1;
+    dm.S.ModeleHR = QStringLiteral("RORIr08");
+    ventradvvard::DvVardForm f(dm);
+    f.show();
+    f.wwRadioGroup1->clickItem(ventradvvard::kAfPre400);
+    f.wwRadioGroup8->clickItem(ventradvvard::kPhElectric400);
+    f.wwCheckBoxSilencieux->click();
+    f.wwCheckBoxPrefiltre->click();
+    f.wwRadioGroupClimate->clickItem(1);
+    f.wwRadioGroupT2TB2->clickItem(1);
+    f.wwCheckBoxKitMontage->setChecked(true);
+    f.wwRadioGroupSide[0]->clickItem(ventradvvard::kCTMSSC);
+    f.wwCheckBox1->click();
+    f.wwRadioGroupBAL->clickItem(1);
+    f.wwRadioGroupBAR->clickItem(4);
+    f.BitBtnBA->click();
+    dm.S.CodeBarreQC = f.GetBarCode();
+    // The offer conditions as the quotation form leaves them.
+    auto& c = dm.S.MyConditions;
+    c.PB = QStringLiteral("8000,00");
+    c.remise = QStringLiteral("25");
+    c.quantite = QStringLiteral("1");
+    c.devise = QStringLiteral("EUR");
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        ventradvvard::TFrm_Impressions d(dm, f.documentInputs(), f.dvDocumentInputs());
+        d.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        d.AllBox1.setFileName(dir.filePath(QStringLiteral("offer.pdf")));
+        d.AllBox1.setWantShow(false);
+        QString failure;
+        d.onFailure = [&](const QString& t) { failure = t; };
+        if (!d.PrintOffreVTDVtPDF(QStringLiteral("Offre de prix"), 0, true, false, false))
+            state.SkipWithError(("the quotation was not written: " + failure).toStdString().c_str());
+    }
+    f.close();
+}
+BENCHMARK(BM_QuotationWithEveryBlock)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

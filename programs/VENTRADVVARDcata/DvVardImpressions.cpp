@@ -31,6 +31,24 @@ bool electricIn(int antifreeze) { return antifreeze == kAfPre400 || antifreeze =
 bool electricOut(int post) { return post == kPhElectric400 || post == kPhElectric230; }
 } // namespace
 
+SchemaGeometry schemaGeometry(const std::array<int, 9>& widths, int stripHeight, int unitHeight) {
+    SchemaGeometry g;
+    int sum = 0;
+    for (int k = 0; k <= 9; ++k) {
+        g.x[size_t(k)] = 150 + px(sum);
+        if (k < 9) sum += widths[size_t(k)];
+    }
+    g.top = 15;
+    g.middle = 15 + px(stripHeight);
+    g.bottom = 15 + px(stripHeight + unitHeight);
+    return g;
+}
+
+QSize topViewSize(QSize pixels) {
+    if (!pixels.isValid()) return {0, 0};
+    return {int(std::trunc(pixels.width() / kEchelleTop)), int(std::trunc(pixels.height() / kEchelleTop))};
+}
+
 int heaterCount(const DvVardChoices& c) { return (electricIn(c.antifreeze) ? 1 : 0) + (electricOut(c.postHeating) ? 1 : 0); }
 
 QString heaterVoltage(const DvVardChoices& c) {
@@ -211,17 +229,12 @@ void TFrm_Impressions::PrintSchemaVTDVtPDF(int start) {
     const int Y = start;
     p.frame(30, Y, 450, Y + 165);
     // Column edges from the cumulative strip widths, rows from the strip and unit heights.
-    std::array<double, 10> x{};
-    int sum = 0;
-    for (int k = 0; k <= 9; ++k) {
-        x[size_t(k)] = p.X(150 + px(sum));
-        if (k < 9) sum += st.StripWidths[size_t(k)];
-    }
     const int hUnit = st.UnitPictureHeight;
     const int hRow = hUnit > 0 ? std::max(0, drawingArea(m_dm.S.ModeleHR).height - hUnit) : 0;
-    const double top = p.Y(Y + 15);
-    const double middle = p.Y(Y + 15 + px(hRow));
-    const double bottom = p.Y(Y + 15 + px(hRow + hUnit));
+    const SchemaGeometry g = schemaGeometry(st.StripWidths, hRow, hUnit);
+    std::array<double, 10> x{};
+    for (size_t k = 0; k < x.size(); ++k) x[k] = p.X(g.x[k]);
+    const double top = p.Y(Y + g.top), middle = p.Y(Y + g.middle), bottom = p.Y(Y + g.bottom);
     // The pictures the form shows, drawn as they are (vector drawings stay vectors).
     auto draw = [&](const QString& file, double x1, double y1, double x2, double y2) {
         if (!file.isEmpty()) p.pictureDevice(file, x1, y1, x2, y2, false);
@@ -291,8 +304,9 @@ void TFrm_Impressions::PrintSchemaTopVTDVtPDF(int start) {
         }
     }
     const int W = frame.isValid() ? frame.width() : 0, H = frame.isValid() ? frame.height() : 0;
-    const double left = p.X(130), right = p.X(130 + std::trunc(W / kEchelleTop));
-    const double top = p.Y(Y + 15), bottom = p.Y(Y + 15 + std::trunc(H / kEchelleTop));
+    const QSize size = topViewSize(QSize(W, H));
+    const double left = p.X(130), right = p.X(130 + size.width());
+    const double top = p.Y(Y + 15), bottom = p.Y(Y + 15 + size.height());
     if (W > 0 && H > 0) {
         if (QPainter* painter = kit().painter()) {
             painter->save();

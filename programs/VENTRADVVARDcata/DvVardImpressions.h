@@ -13,6 +13,7 @@
 
 #include <PlateImpressions.h>
 
+#include <QSize>
 #include <array>
 #include <optional>
 
@@ -26,6 +27,17 @@ struct DvVardDocInputs {
     QString unitFile;
     std::array<QString, 9> stripFiles; // Image1g, 2g, 3g, 4g, 5, 4d, 3d, 2d, 1d
 };
+
+// The unit drawing block's geometry in layout units, from the widths of the nine strip
+// pictures and the strip's and unit's heights in pixels (2,55 pixels a unit): the ten column
+// edges (cumulative widths) and the top, middle and bottom rows below the block's top.
+struct SchemaGeometry {
+    std::array<int, 10> x{};
+    int top = 0, middle = 0, bottom = 0;
+};
+SchemaGeometry schemaGeometry(const std::array<int, 9>& widths, int stripHeight, int unitHeight);
+// The top view's size in layout units for a frame drawing of `pixels` (3,5 pixels a unit).
+QSize topViewSize(QSize pixels);
 
 // Electric heaters of the choices (0 .. 2) and the voltage of the supply they take.
 int heaterCount(const DvVardChoices& c);

@@ -3,8 +3,9 @@
 // heaters, ER/SR line, silencer, bypass antifreeze), the unit drawing and top view of the
 // schema page, the coil-section page, the working-point routines no document places, and the
 // road from the chart through the quotation form to the saved PDF in real modal loops.
+#include "DvVardDocsProgram.h"
+#include "KvModal.h"
 #include "KvPdfRead.h"
-#include "KvTestTree.h"
 
 #include <CatalogueData.h>
 #include <DmRecords.h>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +41,7 @@
 
 using namespace kv;
 using namespace ventradvvard;
+using dvvardtest::Program;
 
 namespace {
 using kvtest::pageFields;
@@ -51,45 +54,6 @@ int pageOf(const QString& text, const QString& what) {
         if (p[i].contains(what)) return i;
     return -1;
 }
-
-void copyFolder(const QString& from, const QString& to, const QStringList& filter = {}) {
-    QDir().mkpath(to);
-    QDir d(from);
-    for (const QString& f : d.entryList(filter, QDir::Files)) QFile::copy(d.filePath(f), to + "/" + f);
-}
-
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree{true, "VENTRA DV VARD Catalog", "DatasVENTRADVVARDcata"};
-    ProgramProfile p;
-    ProgramRun run;
-    explicit Program(const QByteArray& machine = {}) {
-        tree.buildSampleDatabases();
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRADVVARDcata", tree.programDir + "Drawings", {"*.svg"});
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
-        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/VENTRADVVARDcata", tree.programDir + "Cata");
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
-        p = ventraDvVardProfile();
-        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
-        start().show();
-        dialogs.seen.clear();
-    }
-    TDM1& dm() { return *run.DM1; }
-    CatalogueData& cat() { return CatalogueData::of(dm()); }
-    TFrm_Menu& start() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
-    std::unique_ptr<DvVardForm> open(const QString& model) {
-        dm().S.ModeleHR = model;
-        auto f = std::make_unique<DvVardForm>(dm(), &start());
-        f->show();
-        return f;
-    }
-};
 
 struct Docs {
     Program pr;
@@ -132,6 +96,7 @@ struct Docs {
 // The printing form drawing chosen blocks alone on a document of their own.
 struct BlockPrinter : TFrm_Impressions {
     using TFrm_Impressions::TFrm_Impressions;
+    using TFrm_Impressions::breakForDescription;
     bool draw(const QString& file, const std::function<void()>& blocks) {
         AllBox1.setChannel(PdfKit::Channel::Pdf);
         AllBox1.setFileName(file);
@@ -374,6 +339,58 @@ TEST(VentraDvVardDocuments, CoilSectionPage) {
     EXPECT_TRUE(e.failures.isEmpty()) << e.failures.join("\n").toStdString();
 }
 
+// Both ends "MS": two sleeve drawings with the dimensions of the MS row (size base + 811) and
+// depth 20; an end without price rows gets no weight or length, the body always does.
+TEST(VentraDvVardDocuments, CoilSectionSleevesOfBothEndsAndAnEndWithoutRows) {
+    Docs d("VOZId12");
+    d.f->wwRadioGroupDUCT->clickItem(0);
+    d.f->wwCheckBox1->click();
+    d.f->wwRadioGroupBAL->clickItem(1);
+    d.f->wwRadioGroupBAR->clickItem(1);
+    ASSERT_EQ(d.f->wwRadioGroupBAL->itemIndex(), 1);
+    ASSERT_EQ(d.f->wwRadioGroupBAR->itemIndex(), 1);
+    d.f->BitBtnBA->click();
+    const QString db = d.pr.dm().profile().databaseName;
+    auto& session = d.pr.dm().KalvorGroupSession;
+    session.exec(db, "UPDATE prix SET HAUT = 777, LARG = 555 WHERE TYPEHR = 'VOZId12' AND NODESSIN = 4811");
+    QString last = pages(pdfText(d.print(2))).last();
+    EXPECT_TRUE(last.contains(d.T("txt0650") + " - MS")) << last.toStdString();
+    EXPECT_FALSE(last.contains(" - MS30"));
+    EXPECT_EQ(int(last.count("555")), 2) << last.toStdString();
+    EXPECT_EQ(int(last.count("777")), 2);
+    const int kg = int(last.count(" kg"));
+    EXPECT_EQ(kg, 3); // left end, body, right end
+    // The right end's rows gone: its texts are left out, the body's stay.
+    session.exec(db, "DELETE FROM prix WHERE TYPEHR = 'VOZId12' AND NODESSIN = 4821");
+    last = pages(pdfText(d.print(2, false, "norows.pdf"))).last();
+    EXPECT_EQ(int(last.count(" kg")), 2) << last.toStdString();
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+// Under the partner brand "ZOLVAK.ICO" the heater suffixes are EV and EN, the sleeve line is
+// bare and the quotation form's PEB box is unticked.
+TEST(VentraDvVardDocuments, PartnerBrandTexts) {
+    Docs d("RORIr08", "[Kalvor Group\\Customize]\n[Kalvor Group\\VENTRA DV VARD Serie\\Customize]\n"
+                      "wwCheckBoxPEB.Checked=true\n[Kalvor Group\\Commun]\nIconName=ZOLVAK.ICO\n");
+    ASSERT_EQ(d.pr.dm().S.BrandIcon.toUpper(), "ZOLVAK.ICO");
+    d.f->wwRadioGroup1->clickItem(kAfPre400);
+    d.f->wwRadioGroup8->clickItem(kPhElectric400);
+    QString t = pdfText(d.print(0));
+    EXPECT_TRUE(t.contains(d.T("txt0620") + " EV/EN")) << t.toStdString();
+    EXPECT_FALSE(t.contains("KWin/KWout"));
+    d.f->wwRadioGroup8->clickItem(kPhNone);
+    t = pdfText(d.print(0, false, "ev.pdf"));
+    EXPECT_TRUE(t.contains("IG 2/(3) : " + d.T("txt0620") + " EV -")) << t.toStdString();
+    DvVardQuotationHost host(*d.f, 8000);
+    kv::quotation::QuotationUi ui;
+    auto q = kv::quotation::createPlainQuotationForm(d.pr.dm(), host, ui, d.f.get(), "8000,00");
+    q->show();
+    EXPECT_TRUE(q->wwCheckBoxPEB->isVisible());
+    EXPECT_FALSE(q->wwCheckBoxPEB->isChecked());
+    q->close();
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 // The working-point routines that no document places, called directly: the figures the
 // empty exchanger routines cannot give are none ("-", no verdict); the filter correction is
 // the shared pages' one; the post-heater control block needs a post-heater pressure drop.
@@ -422,6 +439,230 @@ TEST(VentraDvVardDocuments, PostHeaterControlBlockOnlyWithAPostHeaterDrop) {
     }
 }
 
+
+// The unit drawing's geometry from the form's design sizes and the top view's size from its
+// frame drawing; both blocks advance by their fixed heights.
+TEST(VentraDvVardDocuments, SchemaGeometryAndBlockHeights) {
+    const SchemaGeometry g = schemaGeometry({10, 55, 19, 55, 36, 55, 19, 55, 10}, 45, 274);
+    EXPECT_EQ(g.x, (std::array<int, 10>{150, 153, 175, 182, 204, 218, 240, 247, 269, 273}));
+    EXPECT_EQ(g.top, 15);
+    EXPECT_EQ(g.middle, 32);
+    EXPECT_EQ(g.bottom, 140);
+    EXPECT_EQ(topViewSize(QSize(700, 380)), QSize(200, 108));
+    EXPECT_EQ(topViewSize(QSize()), QSize(0, 0));
+    Docs d("REZAz14");
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    int schema = 0, top = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("blocks.pdf"), [&] {
+        b.PrintSchemaVTDVtPDF(20);
+        schema = b.Ligne;
+        b.PrintSchemaTopVTDVtPDF(200);
+        top = b.Ligne;
+    }));
+    EXPECT_EQ(schema, 20 + 169);
+    EXPECT_EQ(top, 200 + 159);
+    // The top view is drawn from its layers: without the frame drawing nothing of it is drawn
+    // but its names and dimensions stay.
+    auto images = [](const QString& pdf) {
+        QProcess p;
+        p.start("pdfimages", {"-list", pdf});
+        p.waitForFinished(30000);
+        return int(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size()) - 2;
+    };
+    const int with = images(d.dir.filePath("blocks.pdf"));
+    ASSERT_GT(with, 0);
+    QFile::remove(d.pr.tree.programDir + "Drawings/DVVARDR12_CADRE.svg");
+    BlockPrinter c(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    ASSERT_TRUE(c.draw(d.dir.filePath("noframe.pdf"), [&] { c.PrintSchemaTopVTDVtPDF(200); }));
+    EXPECT_EQ(images(d.dir.filePath("noframe.pdf")), 0);
+    const QString t = pdfText(d.dir.filePath("noframe.pdf"));
+    EXPECT_TRUE(t.contains("I =")) << t.toStdString();
+}
+
+// Weights and heights of the drawing numbers: 153,26 kg prints 153,3 kg, 1250,7 mm 1251 mm;
+// a larger size's strip height is the largest connection height (42 over 30, 0 and 0).
+TEST(VentraDvVardDocuments, SchemaWeightsAndHeightsFromThePriceRows) {
+    Docs d("VOZId12");
+    auto& st = d.pr.cat().S;
+    const QString db = d.pr.dm().profile().databaseName;
+    auto exec = [&](const QString& sql) { d.pr.dm().KalvorGroupSession.exec(db, sql); };
+    const QString unit = QString::number(st.UnitDrawingNumber);
+    exec("UPDATE prix SET POIDS = 0, HAUT = 0 WHERE TYPEHR = 'VOZId12' AND NODESSIN = " + unit);
+    exec("UPDATE prix SET POIDS = 153.26, HAUT = 1250.7 WHERE rowid = (SELECT min(rowid) FROM prix WHERE "
+         "TYPEHR = 'VOZId12' AND NODESSIN = " + unit + ")");
+    const std::array<int, 4> heights{30, 42, 0, 0};
+    for (int g = 0; g < 4; ++g) {
+        const QString n = QString::number(st.ConnectionDrawingNumbers[size_t(g)]);
+        exec("UPDATE prix SET HAUT = 0 WHERE TYPEHR = 'VOZId12' AND NODESSIN = " + n);
+        exec(QString("UPDATE prix SET HAUT = %1 WHERE rowid = (SELECT min(rowid) FROM prix WHERE TYPEHR = 'VOZId12' "
+                     "AND NODESSIN = %2)").arg(heights[size_t(g)]).arg(n));
+    }
+    const QString first = pages(pdfText(d.print(0))).value(0);
+    EXPECT_TRUE(first.contains("153,3 kg")) << first.toStdString();
+    EXPECT_TRUE(first.contains("1251 mm"));
+    EXPECT_TRUE(first.contains("42 mm"));
+    EXPECT_FALSE(first.contains("45 mm"));
+}
+
+// Fit tests: a 3-line filter description at 600 goes to the next page (600 + 16 + 32 = 648),
+// at 590 it stays (638); the description block's frame holds its kept lines.
+TEST(VentraDvVardDocuments, FitTestsAndDescriptionBlocks) {
+    Docs d;
+    ASSERT_EQ(d.form()->session().DescriptionLines("VENTRADVVARD_GF").size(), 3);
+    // A description of 35 lines keeps its first 30 non-empty ones.
+    QString longText;
+    for (int i = 1; i <= 35; ++i) longText += QString("Long line %1.\n%2").arg(i).arg(i == 3 ? "\n\n" : "");
+    auto& session = d.pr.dm().KalvorGroupSession;
+    session.exec(TDM1::SharedDatabase, "INSERT INTO description00 (MODEL, VENTRADVVARD) VALUES ('LongTestKey', 'x')");
+    session.exec(TDM1::SharedDatabase, "INSERT INTO description01 (MODEL, LANGUE) VALUES ('LongTestKey', :t)",
+                 {{"t", longText}});
+    struct Case {
+        int at;
+        int page;
+    };
+    for (Case c : {Case{600, 2}, Case{590, 1}}) {
+        BlockPrinter b(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+        int page = 0, start = 0, after = 0, empty = 0, cut = 0;
+        ASSERT_TRUE(b.draw(d.dir.filePath(QString("fit%1.pdf").arg(c.at)), [&] {
+            b.Ligne = b.PosY = c.at;
+            b.breakForDescription("Offre de prix", 0, "VENTRADVVARD_GF");
+            page = b.NoPage;
+            start = b.Ligne;
+            b.PrintfiltreVTDVtPDF(b.Ligne);
+            after = b.Ligne;
+            b.PrintTitledPDF(d.T("txt0484"), "NoSuchDescriptionKey", 10);
+            empty = b.Ligne;
+            b.PrintTitledPDF("Long", "LongTestKey", 100);
+            cut = b.Ligne;
+        }));
+        EXPECT_EQ(page, c.page) << c.at;
+        if (c.page == 2) EXPECT_LT(start, 200) << c.at; // below the new page's header
+        else EXPECT_EQ(start, c.at);
+        EXPECT_EQ(after - start, 44) << c.at; // frame 8 x 4 + 8 = 40, then 4 below it
+        EXPECT_EQ(empty, 10 + 20);           // the title alone: frame 16
+        // Of the first thirty memo lines two are blank: 28 lines kept.
+        EXPECT_EQ(cut, 100 + 8 * 29 + 12);
+        const QString t = pdfText(d.dir.filePath(QString("fit%1.pdf").arg(c.at)));
+        EXPECT_TRUE(t.contains("Long line 28.")) << t.toStdString();
+        EXPECT_FALSE(t.contains("Long line 29."));
+        EXPECT_EQ(kvtest::pdfPages(d.dir.filePath(QString("fit%1.pdf").arg(c.at))), c.page);
+    }
+}
+
+// The production block: seven coded rows in three columns of three (k = 3), a row without a
+// description left blank in its place; an empty grid holds the title and the supply line.
+TEST(VentraDvVardDocuments, ProductionBlockColumnsAndGaps) {
+    Docs d("RORIr08");
+    auto& grid = d.pr.cat().S.StringGridDetail;
+    grid.lines.clear();
+    for (int i = 0; i < 7; ++i) {
+        PriceLine l;
+        l.code = QString("C%1").arg(i, 5, 10, QChar('0'));
+        l.text = i == 4 ? QString() : QString("Line %1").arg(i);
+        grid.lines << l;
+    }
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    int seven = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("prod.pdf"), [&] {
+        b.PrintProductionPDF(10);
+        seven = b.Ligne;
+    }));
+    EXPECT_EQ(seven, 10 + 14 + 8 * 5 + 4);
+    const QString t = pdfText(d.dir.filePath("prod.pdf"));
+    static const QRegularExpression row1("C00000\\s+C00003\\s+C00006"), row3("C00002\\s+C00005");
+    EXPECT_TRUE(row1.match(t).hasMatch()) << t.toStdString();
+    EXPECT_TRUE(row3.match(t).hasMatch()) << t.toStdString();
+    EXPECT_FALSE(t.contains("C00004")); // the row without a description leaves its place blank
+    grid.lines.clear();
+    BlockPrinter e(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    int none = 0;
+    ASSERT_TRUE(e.draw(d.dir.filePath("empty.pdf"), [&] {
+        e.PrintProductionPDF(10);
+        none = e.Ligne;
+    }));
+    EXPECT_EQ(none, 10 + 14 + 16 + 4);
+    EXPECT_TRUE(pdfText(d.dir.filePath("empty.pdf")).contains("IG 1 : " + d.T("txt0664")));
+}
+
+// The silencer block's numbers: 12,5 dB, 3,46 m/s, 46 Pa; four description lines put the
+// table 40 below the top and move the position 82 down (frame 78).
+TEST(VentraDvVardDocuments, SilencerBlockNumbersAndHeight) {
+    Docs d("ZURUv05");
+    d.f->wwCheckBoxSilencieux->click();
+    BlockPrinter b(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    MySING& gd = d.pr.cat().S.PlateSING[size_t(componentIndex("GD"))];
+    gd.Vitesse = 3.456f;
+    gd.PDC = 45.6f;
+    d.pr.cat().S.SilencerAttenuation = {12.5, 1, 2, 3, 4, 5, 6, 7};
+    int after = 0;
+    ASSERT_TRUE(b.draw(d.dir.filePath("gd.pdf"), [&] {
+        b.PrintGDPDF(100);
+        after = b.Ligne;
+    }));
+    EXPECT_EQ(after, 100 + 8 * 5 + 42);
+    const QString t = pdfText(d.dir.filePath("gd.pdf"));
+    EXPECT_TRUE(t.contains("12,5")) << t.toStdString();
+    EXPECT_TRUE(t.contains("3,46 m/s"));
+    EXPECT_TRUE(t.contains("46 Pa"));
+    EXPECT_TRUE(t.contains("1kHz") && t.contains("8kHz"));
+    // Without a pressure drop: nothing, the position unchanged.
+    gd.PDC = 0;
+    BlockPrinter c(d.pr.dm(), d.f->documentInputs(), d.f->dvDocumentInputs());
+    ASSERT_TRUE(c.draw(d.dir.filePath("nogd.pdf"), [&] {
+        c.Ligne = 100;
+        c.PrintGDPDF(100);
+        after = c.Ligne;
+    }));
+    EXPECT_EQ(after, 100);
+    EXPECT_FALSE(pdfText(d.dir.filePath("nogd.pdf")).contains(d.T("txt0912")));
+}
+
+// The plain quotation form's PDF on this range: no CSV lists while "Add_CSV_file" is off; the
+// datasheet row of the model and the user's language first, else the range's row; no row, no
+// copy; net prices with a discount of 12,5 give the factor 0,875.
+TEST(VentraDvVardDocuments, PlainQuotationFormCsvDatasheetAndNetFactor) {
+    struct Case {
+        const char* model;
+        int language;
+        bool rows;
+        const char* sheet;
+    };
+    for (Case c : {Case{"RORIr08", 2, true, "DVVARD08_fr.pdf"}, Case{"RORIr08", 1, true, "DVVARD08.pdf"},
+                   Case{"VOZId12", 2, true, "VENTRA_DV_VARD.pdf"}, Case{"RORIr08", 1, false, nullptr}}) {
+        Docs d(c.model);
+        d.pr.dm().settings().writeInteger("Commun\\User", "Languageid", c.language);
+        d.pr.dm().settings().writeBool("Commun\\User", "Add_CSV_file", false);
+        if (!c.rows) d.pr.dm().KalvorGroupSession.exec(TDM1::SharedDatabase, "DELETE FROM Documentation");
+        DvVardQuotationHost host(*d.f, 8000);
+        kv::quotation::QuotationUi ui;
+        const QString pdf = d.dir.filePath("offer.pdf");
+        ui.savePdfFile = [&](QWidget*) { return pdf; };
+        QList<QUrl> opened;
+        ui.openUrl = [&](const QUrl& u) { opened << u; };
+        ui.message = [&](QWidget*, const QString& m) { d.failures << m; };
+        auto q = kv::quotation::createPlainQuotationForm(d.pr.dm(), host, ui, d.f.get(), "8000,00");
+        q->show();
+        q->Edit6->setText("12,5");
+        q->wwRadioGroup2->setItemIndex(1);
+        q->wwCheckBoxCSV->setChecked(false);
+        QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(pdf)) << d.failures.join("\n").toStdString();
+        EXPECT_DOUBLE_EQ(d.pr.dm().S.CoeffRemise, 0.875);
+        EXPECT_FALSE(QFile::exists(d.dir.filePath("offer_IdBase.csv")));
+        QFile sheet(d.dir.filePath("offer_Datasheet.pdf"));
+        if (!c.sheet) {
+            EXPECT_FALSE(sheet.exists());
+        } else {
+            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << c.model << c.language;
+            EXPECT_TRUE(sheet.readAll().contains(c.sheet)) << c.model << c.language;
+        }
+        const QStringList fields = pageFields(pdfText(pdf));
+        ASSERT_FALSE(fields.isEmpty());
+        EXPECT_EQ(fields.last(), QString("%1/%2").arg(fields.size()).arg(pdfPages(pdf)).toStdString().c_str());
+        EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+    }
+}
+
 namespace {
 class ViewerCalls : public QObject {
     Q_OBJECT
@@ -433,20 +674,7 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
+using kvtest::whenTop;
 } // namespace
 
 // From the chart: RORIr08 with the 400 V pre-heater, a 400 V post-heater and a coil section;

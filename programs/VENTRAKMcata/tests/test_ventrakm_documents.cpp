@@ -2,6 +2,7 @@
 // page totals, the technical blocks by configuration, the options page, supply and production,
 // the estimate, the quotation forms' values and the road from the quotation button to the
 // saved PDF in real modal loops.
+#include "KvModal.h"
 #include "VentraKmDocFixture.h"
 
 using namespace kv;
@@ -440,20 +441,7 @@ public slots:
 };
 } // namespace
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
+using kvtest::whenTop;
 
 TEST(VentraKmDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatasheet) {
     ViewerCalls viewer;

@@ -3,6 +3,7 @@
 // and production by heaters, the schema's drawing numbers, the side views, the coil section
 // page, the estimate, the quotation forms' values and the road from the chart through the
 // quotation form to the saved PDF, its lists and the datasheet in real modal loops.
+#include "KvModal.h"
 #include "KvPdfRead.h"
 #include "ZdvDocsProgram.h"
 
@@ -452,20 +453,7 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
+using kvtest::whenTop;
 } // namespace
 
 TEST(VentraZdvDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatasheet) {

@@ -1,0 +1,148 @@
+// VENTRA DV VARD's CRM-linked quotation against a real server (PostgreSQL through its ODBC
+// driver): the archive copy of the range's document drawn by its own driver with its two rows,
+// a technical sheet archived without customer or contact (keys "0", net cost 0,00 while the
+// gross price is kept), and the PDF button with "Achiver en PDF" unticked, which writes nothing.
+#include "DvVardDocsProgram.h"
+#include "KvPdfRead.h"
+#include "PgTestDb.h"
+
+#include <DvVardQuotation.h>
+#include <KvOdbc.h>
+#include <KvSys.h>
+#include <QuotationOpen.h>
+#include <Src_KVGsql.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
+
+class DvVardCrm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = pr.open("RORIr08");
+        main->wwRadioGroup1->clickItem(ventradvvard::kAfPre400);
+        auto& s = pr.dm().settings();
+        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
+        s.writeString("CrmSQL", "dbCRM", db.crm());
+        s.writeString("CrmSQL", "dbMIS", db.mis());
+        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
+        raw = kv::odbc::Connection::open(db.crm());
+        kv::Clock::setOverride([] { return kNow; });
+        ui.message = [this](QWidget*, const QString& t) { messages << t; };
+        ui.savePdfFile = [this](QWidget*) {
+            ++saveAsked;
+            return QString();
+        };
+        ui.openUrl = [](const QUrl&) {};
+        ui.logonName = [] { return QStringLiteral("jdoe"); };
+        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
+        ui.programPath = pr.tree.programDir;
+        ui.programFile = "VENTRADVVARDcata";
+        host = std::make_unique<ventradvvard::DvVardQuotationHost>(*main, 8000.0);
+    }
+    void TearDown() override { kv::Clock::setOverride({}); }
+
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() {
+        auto base = kv::quotation::createQuotationForm(pr.dm(), *host, ui);
+        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
+        EXPECT_TRUE(f) << messages.join("\n").toStdString();
+        if (!f) return nullptr;
+        base.release();
+        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
+        out->show();
+        return out;
+    }
+    std::unique_ptr<kv::odbc::Statement> rows(const char* table) {
+        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
+    }
+    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+
+    kvtest::PgTestDb db;
+    dvvardtest::Program pr;
+    std::unique_ptr<ventradvvard::DvVardForm> main;
+    QTemporaryDir archive;
+    std::unique_ptr<kv::odbc::Connection> raw;
+    kv::quotation::QuotationUi ui;
+    std::unique_ptr<ventradvvard::DvVardQuotationHost> host;
+    QStringList messages;
+    int saveAsked = 0;
+};
+
+} // namespace
+
+TEST_F(DvVardCrm, ArchivedQuotationIsThisRangesDocumentWithItsRows) {
+    const QString modele = main->StringGridDetail->cell(1, 0);
+    ASSERT_FALSE(modele.isEmpty());
+    auto f = form();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->wwCheckBoxPEB->isVisible());
+    f->wwRadioGroup1->setItemIndex(0);
+    f->Edit5->setText("8000");
+    f->Edit8->setText("1");
+    f->Edit6->setText("12,5");
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_EQ(saveAsked, 0);
+    const QStringList files = archiveFiles();
+    ASSERT_EQ(files.size(), 1);
+    const QString pdf = QDir(archive.path()).filePath(files[0]);
+    const QString t = kvtest::pdfText(pdf);
+    const QStringList fields = kvtest::pageFields(t);
+    ASSERT_FALSE(fields.isEmpty());
+    EXPECT_EQ(fields.last(), QString("%1/%2").arg(fields.size()).arg(kvtest::pdfPages(pdf)));
+    EXPECT_TRUE(t.contains(pr.dm().Text("txt0620") + " KWin")); // the range's heater line
+    EXPECT_TRUE(t.contains("I ="));                             // its top view
+    auto r = rows("TeFile01");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->text("Modele"), modele);
+    EXPECT_EQ(r->text("DocumentType"), "Offre de prix");
+    EXPECT_EQ(r->text("eFileName"), files[0]);
+    EXPECT_DOUBLE_EQ(*r->real("TotalNetCost"), 7000.0);
+    EXPECT_FALSE(r->next());
+    auto s = rows("HsKVGSoftSelection01");
+    ASSERT_TRUE(s->next());
+    EXPECT_EQ(s->text("Modele"), modele);
+    EXPECT_EQ(s->text("ProgramFile"), "VENTRADVVARDcata");
+}
+
+TEST_F(DvVardCrm, TechnicalSheetWithoutCustomerKeepsTheGrossPriceAndCostsNothing) {
+    auto f = form();
+    ASSERT_TRUE(f);
+    f->wwRadioGroup1->setItemIndex(1);
+    f->Edit5->setText("8000");
+    f->Edit8->setText("2");
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(archiveFiles().size(), 1) << messages.join("\n").toStdString();
+    auto r = rows("TeFile01");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->text("DocumentType"), "Fiche technique");
+    EXPECT_EQ(r->text("CustNo"), "0");
+    EXPECT_EQ(r->text("ContactNo"), "0");
+    EXPECT_EQ(r->text("GrossPrice"), "8000");
+    EXPECT_DOUBLE_EQ(*r->real("TotalNetCost"), 0.0);
+}
+
+TEST_F(DvVardCrm, PdfButtonWithoutArchiveWritesNothing) {
+    auto f = form();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->wwCheckBox1, Qt::LeftButton, {}, QPoint(5, f->wwCheckBox1->height() / 2));
+    ASSERT_FALSE(f->wwCheckBox1->isChecked());
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(saveAsked, 0);
+    EXPECT_TRUE(archiveFiles().isEmpty());
+    EXPECT_FALSE(rows("TeFile01")->next());
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
