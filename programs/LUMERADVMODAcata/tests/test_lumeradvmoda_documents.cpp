@@ -2,6 +2,7 @@
 // from the start chart through the configuration and quotation forms to the saved PDF in
 // real modal loops.
 #include "CatalogueUnitTestProgram.h"
+#include "KvModal.h"
 #include "PdfTestTools.h"
 
 #include <CatalogueUnitImpressions.h>
@@ -298,14 +299,7 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T once it is on top.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, int tries = 400) {
-    QTimer::singleShot(10, [fn, tries] {
-        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) fn(f);
-        else if (tries > 0) whenTop<T>(fn, tries - 1);
-    });
-}
+using kvtest::whenTop;
 
 // The main road: the chart's row opens the configuration form; its quotation button shows the
 // options form, then the quotation form, whose PDF button saves the quotation with its CSV
