@@ -1,5 +1,6 @@
 #include "CatalogueCoilPanel.h"
 
+#include "CatalogueFormParts.h"
 #include "CataloguePrices.h"
 
 #include <KvUi.h>
@@ -113,7 +114,7 @@ void CatalogueCoilPanel::Langue() {
         ++i;
     }
     wwCheckBoxBAPompe->setText(t("txt0878", wwCheckBoxBAPompe->text()));
-    BitBtnWithColor4->setText(t("txt0029", BitBtnWithColor4->text()).remove(u'&'));
+    BitBtnWithColor4->setText(t("txt0029", BitBtnWithColor4->text())); // the hot-key mark kept
 }
 
 void CatalogueCoilPanel::AfficherCacherSingularites() {
@@ -330,12 +331,6 @@ void CatalogueCoilPanel::PrixBA() {
     fillGrid();
 }
 
-void CatalogueCoilPanel::fillGrid() {
-    const auto cells = GridCells(m_cat.S.StringGridBA, 8);
-    StringGridBA->setRowCountKeep(int(cells.size()));
-    StringGridBA->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridBA->setCell(col, r, cells[r][col]);
-}
+void CatalogueCoilPanel::fillGrid() { fillCatalogueGrid(*StringGridBA, m_cat.S.StringGridBA, 8); }
 
 } // namespace kv

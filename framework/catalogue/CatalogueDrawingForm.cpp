@@ -9,17 +9,12 @@
 #include <MenuLayout.h>
 #include <OptionsForm.h>
 #include <Src_DM1.h>
-#include <Src_Plan.h>
 #include <ZoneHover.h>
 
 #include <QCloseEvent>
 #include <algorithm>
 
 namespace kv {
-
-namespace {
-const QString kUser = QStringLiteral("Commun\\User");
-} // namespace
 
 CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& bytes, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)),
@@ -140,25 +135,9 @@ void CatalogueDrawingForm::closeEvent(QCloseEvent* e) {
 }
 
 void CatalogueDrawingForm::LangueFrame() {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    QString title = tr_(m_cat.profile().titleKey, QString());
-    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
-        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
-    else
-        title += QStringLiteral(" Catalog");
-    setWindowTitle(title);
-    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
-    cap(Menu1, "txt0468");
-    cap(Menu2, "txt0006");
-    cap(Menu3, "txt0004");
-    cap(Menu4, "txt0005");
-    cap(Menu5, "txt0719");
-    cap(Menu6, "txt0789");
-    cap(Menu7, "txt0897");
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
+    translateCatalogueFrame(*this, m_dm, m_cat.profile(), wwRadioGroupHV->itemIndex() == 1,
+                            {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7},
+                            {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor5});
     MAJMenu();
 }
 
@@ -191,13 +170,7 @@ void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
     }
 }
 
-void CatalogueDrawingForm::fillGrid() {
-    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
-    StringGridDetail->setRowCountKeep(int(cells.size()));
-    StringGridDetail->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
-}
+void CatalogueDrawingForm::fillGrid() { fillCatalogueGrid(*StringGridDetail, m_cat.S.StringGridDetail, 14); }
 
 void CatalogueDrawingForm::optionsForm() {
     if (showOptions) {
@@ -224,14 +197,7 @@ void CatalogueDrawingForm::showPlan(const QString& code) {
         openPlan(*this, code);
         return;
     }
-    PlanOptions o;
-    o.captionKey = m_cat.profile().titleKey;
-    o.captionSuffix = QStringLiteral(" Catalog");
-    o.rangeKey = m_cat.profile().titleKey;
-    o.rangeSuffix = QStringLiteral(" Serie");
-    o.planCode = [code](int) { return code; };
-    TFrm_Plan f(m_dm, o, this);
-    ui::ExecModal(f);
+    showCataloguePlan(m_dm, m_cat.profile(), code, this);
 }
 
 void CatalogueDrawingForm::settings(SettingsForm form) {

@@ -2,12 +2,93 @@
 
 #include <DmRecords.h>
 #include <KvNumber.h>
+#include <ProgramForm.h>
 #include <Src_DM1.h>
+#include <plan/Src_Plan.h>
 
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <memory>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace kv {
+
+namespace {
+// Paints the cells of a catalogue price grid (the widget's background stays).
+class PriceGridLook : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return;
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSize(8);
+        f.setBold(true);
+        p->save();
+        p->setFont(f);
+        const bool total = index.row() == index.model()->rowCount() - 1;
+        p->setPen(total ? QColor(255, 0, 0) : QColor(102, 102, 102));
+        const Qt::Alignment across = index.column() == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        p->drawText(option.rect, int(across | Qt::AlignVCenter), text + u' ');
+        p->restore();
+    }
+};
+} // namespace
+
+void styleCataloguePriceGrid(ui::StringGrid& grid) {
+    static const int widths[6] = {55, 420, 75, 45, 0, 0};
+    for (int c = 0; c < 6 && c < grid.columnCount(); ++c) grid.setColumnWidth(c, widths[c]);
+    grid.verticalHeader()->setMinimumSectionSize(1);
+    grid.verticalHeader()->setDefaultSectionSize(14);
+    grid.setItemDelegate(new PriceGridLook(&grid));
+    auto last = std::make_shared<QPoint>(-1, -1);
+    grid.OnMouseMove = [&grid, last](const QPoint& pos) {
+        const QPoint at = grid.cellAt(pos);
+        if (at != *last) QToolTip::hideText();
+        *last = at;
+        grid.setToolTip(at.y() >= 0 ? grid.cell(1, at.y()) : QString());
+    };
+}
+
+void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,
+                             const std::array<QToolButton*, 7>& menus, const std::array<QPushButton*, 4>& buttons) {
+    dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
+    QString title = form.tr_(p.titleKey, QString());
+    if (dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
+        title += vertical ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
+    else
+        title += QStringLiteral(" Catalog");
+    form.setWindowTitle(title);
+    static const char* const menuKeys[7] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789", "txt0897"};
+    for (size_t i = 0; i < menus.size(); ++i)
+        menus[i]->setText(form.tr_(QString::fromLatin1(menuKeys[i]), menus[i]->text()));
+    static const char* const buttonKeys[4] = {"txt0028", "txt0467", "txt0530", "txt0027"};
+    for (size_t i = 0; i < buttons.size(); ++i) form.caption(buttons[i], QString::fromLatin1(buttonKeys[i]));
+}
+
+void showCataloguePlan(TDM1& dm, const CatalogueProfile& p, const QString& code, QWidget* parent) {
+    PlanOptions o;
+    o.captionKey = p.titleKey;
+    o.captionSuffix = QStringLiteral(" Catalog");
+    o.rangeKey = p.titleKey;
+    o.rangeSuffix = QStringLiteral(" Serie");
+    o.planCode = [code](int) { return code; };
+    TFrm_Plan f(dm, o, parent);
+    ui::ExecModal(f);
+}
+
+void fillCatalogueGrid(ui::StringGrid& grid, const PriceGrid& lines, int minimumRows) {
+    const auto cells = GridCells(lines, minimumRows);
+    grid.setRowCountKeep(int(cells.size()));
+    grid.clearCells();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int col = 0; col < 6; ++col) grid.setCell(col, r, cells[r][col]);
+}
 
 ui::RadioGroup* catalogueGroup(QWidget* parent, const char* name, const QStringList& items, const QRect& r) {
     auto* g = new ui::RadioGroup(QString::fromLatin1(name), QString(), items, 1, parent);

@@ -9,13 +9,41 @@
 #include <KvControls.h>
 #include <KvUi.h>
 #include <OptionRules.h>
+#include <PriceLines.h>
 
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <array>
 #include <functional>
 
+class QPushButton;
+class QToolButton;
+class QWidget;
+
 namespace kv {
+
+class ProgramForm;
+
+// The frame of a catalogue configuration form in the language of the user settings: the
+// window title (the range name + " Catalog"; under the ZOLVAK.ICO brand + "-V Serie" with
+// vertical mounting, else "-H Serie"), Menu1 … Menu7 and the quotation, options, back and
+// plan buttons (hot-key marks removed). A key missing from the texts leaves the caption.
+void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,
+                             const std::array<QToolButton*, 7>& menus, const std::array<QPushButton*, 4>& buttons);
+
+// The plan viewer on the article code `code` (as it stands), captioned with the range name.
+void showCataloguePlan(TDM1& dm, const CatalogueProfile& p, const QString& code, QWidget* parent);
+
+// A price grid shown in `grid`: at least `minimumRows` rows and one more than its lines, the
+// total in the last row.
+void fillCatalogueGrid(ui::StringGrid& grid, const PriceGrid& lines, int minimumRows);
+
+// The look of a catalogue price grid: columns 55, 420, 75, 45, 0 and 0 pixels wide, rows 14
+// high, Tahoma 8 bold, the total (last) row red and the others grey, the price column
+// right-aligned, a space after every text; over a row the hint is its column-1 text (a new
+// cell under the pointer takes the shown hint away first).
+void styleCataloguePriceGrid(ui::StringGrid& grid);
 
 // A one-column radio group at `r` on `parent`.
 ui::RadioGroup* catalogueGroup(QWidget* parent, const char* name, const QStringList& items, const QRect& r);

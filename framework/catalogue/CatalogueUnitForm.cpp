@@ -7,7 +7,6 @@
 #include <MenuLayout.h>
 #include <OptionsForm.h>
 #include <Src_DM1.h>
-#include <plan/Src_Plan.h>
 #include <ZoneHover.h>
 
 #include <QCloseEvent>
@@ -115,6 +114,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     new PageMoves(page, [this] { Panel1MouseMove(); });
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
     StringGridDetail->setGeometry(l.grid);
+    styleCataloguePriceGrid(*StringGridDetail);
     auto btn = [this, page](const char* n, const char* design, const QRect& r) {
         return button(QString::fromLatin1(n), QString::fromUtf8(design), r.x(), r.y(), r.width(), r.height(), page);
     };
@@ -131,6 +131,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     PanelLPBA->setObjectName(QStringLiteral("PanelLPBA"));
     PanelLPBA->externalCoil = wwRadioGroup9;
     PanelLPBA->postHeating = wwRadioGroup8;
+    styleCataloguePriceGrid(*PanelLPBA->StringGridBA);
 
     wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup1); };
     wwRadioGroup8->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup8); };
@@ -295,28 +296,12 @@ void CatalogueUnitForm::closeEvent(QCloseEvent* e) {
 }
 
 void CatalogueUnitForm::Langue() {
-    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    QString title = tr_(m_cat.profile().titleKey, QString());
-    if (m_dm.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO"))
-        title += wwRadioGroupHV->itemIndex() == 1 ? QStringLiteral("-V Serie") : QStringLiteral("-H Serie");
-    else
-        title += QStringLiteral(" Catalog");
-    setWindowTitle(title);
-    auto cap = [this](QToolButton* b, const char* k) { b->setText(tr_(QString::fromLatin1(k), b->text())); };
-    cap(Menu1, "txt0468");
-    cap(Menu2, "txt0006");
-    cap(Menu3, "txt0004");
-    cap(Menu4, "txt0005");
-    cap(Menu5, "txt0719");
-    cap(Menu6, "txt0789");
-    cap(Menu7, "txt0897");
+    translateCatalogueFrame(*this, m_dm, m_cat.profile(), wwRadioGroupHV->itemIndex() == 1,
+                            {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7},
+                            {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor5});
     const std::array<QString, 4> keys = airPathKeys(choices());
     QLabel* paths[4] = {Label3, Label5, Label4, Label6};
     for (int i = 0; i < 4; ++i) paths[i]->setText(u' ' + tr_(keys[size_t(i)], QString()) + u' ');
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor5, QStringLiteral("txt0027"));
     // A key that is not in the texts leaves the design caption.
     auto grp = [this](ui::RadioGroup* g, const char* k, const QStringList& items) {
         g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
@@ -532,13 +517,7 @@ void CatalogueUnitForm::Prix() {
     if (read) m_dm.S.CodeBarreQC = GetBarCode();
 }
 
-void CatalogueUnitForm::fillGrid() {
-    const auto cells = GridCells(m_cat.S.StringGridDetail, 14);
-    StringGridDetail->setRowCountKeep(int(cells.size()));
-    StringGridDetail->clearCells();
-    for (int r = 0; r < cells.size(); ++r)
-        for (int col = 0; col < 6; ++col) StringGridDetail->setCell(col, r, cells[r][col]);
-}
+void CatalogueUnitForm::fillGrid() { fillCatalogueGrid(*StringGridDetail, m_cat.S.StringGridDetail, 14); }
 
 QString CatalogueUnitForm::GetBarCode() {
     if (m_dm.settings().readInteger(kUser, QStringLiteral("BarCodeQC"), 1) != 1) return QString();
@@ -548,13 +527,7 @@ QString CatalogueUnitForm::GetBarCode() {
 
 void CatalogueUnitForm::BitBtnWithColor2Click() {
     CalculAccessoires(m_dm);
-    OptionsProfile p;
-    p.programColumn = m_cat.profile().productKey;
-    const CatalogueProfile cp = m_cat.profile();
-    p.sizeCode = [cp](const QString& model) { return cp.sizeCode(model); };
-    p.presets = {{QStringLiteral("372194"), 1, OptionPreset::Base::Yes, {}, {}},
-                 {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}, {}}};
-    p.numField = false;
+    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
     // Under the ZOLVAK.ICO brand an option's label is its text alone.
     p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
     TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
@@ -590,14 +563,7 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
         m_dm.showTextMessage(QStringLiteral("txt9840"), {});
         return;
     }
-    PlanOptions o;
-    o.captionKey = m_cat.profile().titleKey;
-    o.captionSuffix = QStringLiteral(" Catalog");
-    o.rangeKey = m_cat.profile().titleKey;
-    o.rangeSuffix = QStringLiteral(" Serie");
-    o.planCode = [code](int) { return code; };
-    TFrm_Plan f(m_dm, o, this);
-    ui::ExecModal(f);
+    showCataloguePlan(m_dm, m_cat.profile(), code, this);
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {

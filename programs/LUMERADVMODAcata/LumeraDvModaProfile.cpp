@@ -43,6 +43,9 @@ kv::CatalogueProfile lumeraDvModaCatalogue() {
 kv::ProgramProfile lumeraDvModaProfile(const kv::CatalogueProfile& range) {
     kv::ProgramProfile p = kv::catalogueProgramProfile(range);
     kv::installCatalogueStartForm(p);
+    // The product picture beside the chart: the largest size's unit drawing.
+    p.startPicture = QStringLiteral("Drawings/LMDVf20_HL1.wmf");
+    p.startForm.unitPicture = QRect(155, 276, 480, 360);
     p.openConfiguration = &openConfiguration;
     return p;
 }

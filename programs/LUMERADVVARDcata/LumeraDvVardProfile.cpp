@@ -40,6 +40,9 @@ kv::CatalogueProfile lumeraDvVardCatalogue() {
 kv::ProgramProfile lumeraDvVardProfile(const kv::CatalogueProfile& range) {
     kv::ProgramProfile p = kv::catalogueProgramProfile(range);
     kv::installCatalogueStartForm(p);
+    // The product picture beside the chart: the largest size's unit drawing.
+    p.startPicture = QStringLiteral("Drawings/LMDVt13_L1.wmf");
+    p.startForm.unitPicture = QRect(144, 252, 350, 327);
     p.openConfiguration = &openConfiguration;
     return p;
 }

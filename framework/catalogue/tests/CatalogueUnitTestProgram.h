@@ -9,14 +9,19 @@
 #include <CatalogueData.h>
 #include <CatalogueProfile.h>
 #include <KvUi.h>
+#include <ModelChart.h>
 #include <ProgramBlock.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -67,6 +72,33 @@ struct UnitProgram {
         auto f = std::make_unique<Form>(dm(), &start());
         f->show();
         return f;
+    }
+    // The chart road in real modal loops: the pointer moves over the chart panel `bar`, a
+    // click on the panel `gap` opens the configuration form modally, and `inForm` runs on it
+    // (and leaves it) while the start form should be hidden.
+    struct ChartVisit {
+        bool opened = false, startHidden = false;
+        QString model; // the model in force inside the form
+    };
+    ChartVisit openFromChart(const QString& bar, const QString& gap, const std::function<void(Form&)>& inForm) {
+        ChartVisit v;
+        auto* chart = start().template findChild<kv::ModelChart*>(QStringLiteral("PanelModel"));
+        QWidget* over = chart ? chart->panel(bar) : nullptr;
+        QWidget* click = chart ? chart->panel(gap) : nullptr;
+        if (!over || !click) return v;
+        QMouseEvent mv(QEvent::MouseMove, QPointF(10, 5), over->mapToGlobal(QPointF(10, 5)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(over, &mv);
+        QTimer::singleShot(200, [&] {
+            auto* f = dynamic_cast<Form*>(QApplication::activeModalWidget());
+            if (!f) return;
+            v.opened = true;
+            v.startHidden = !start().isVisible();
+            v.model = dm().S.ModeleHR;
+            inForm(*f);
+        });
+        QTest::mouseClick(click, Qt::LeftButton, {}, QPoint(2, 2));
+        return v;
     }
     // A fixture row of the product database's price table.
     void addPrice(const QString& model, int nodessin, const QString& code, const QString& label, double price,

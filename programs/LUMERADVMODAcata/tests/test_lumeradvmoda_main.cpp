@@ -11,9 +11,11 @@
 #include <KvNumber.h>
 #include <Src_Menu.h>
 #include <ZoneHover.h>
+#include <plan/Src_Plan.h>
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +56,9 @@ TEST(LumeraDvModaStart, ChartRowsButtonsAndModelInForce) {
     EXPECT_EQ(part->SizeButtons[0]->objectName(), "SpeedButtonDVf05");
     EXPECT_FALSE(part->SizeButtons[0]->isVisible());
     EXPECT_FALSE(pr.start().Edit1->isVisibleTo(&pr.start())); // the duty inputs stay hidden
+    // The product picture beside the chart.
+    EXPECT_EQ(pr.start().Image1->geometry(), QRect(155, 276, 480, 360));
+    EXPECT_FALSE(pr.start().Image1->pixmap().isNull());
 }
 
 TEST(LumeraDvModaMain, FirstOpeningLeftHandPumpDrawingPricesAndCode) {
@@ -342,33 +347,94 @@ TEST(LumeraDvModaMain, CoilPageOnAFixtureCoilBase) {
     EXPECT_FALSE(page.inFront());
 }
 
+// The plan button opens the viewer on the first article code as it stands (leading zero
+// kept); without an article code a message and no viewer.
+TEST(LumeraDvModaMain, PlanButtonOnTheFirstArticleCode) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    ASSERT_EQ(cell(*f, 0, 0), "030010");
+    QString title, path;
+    int viewers = 0;
+    auto closeViewer = [&] {
+        if (auto* plan = dynamic_cast<kv::TFrm_Plan*>(QApplication::activeModalWidget())) {
+            ++viewers;
+            title = plan->windowTitle();
+            path = plan->planPath();
+            plan->close();
+        }
+    };
+    QTimer::singleShot(200, closeViewer);
+    QTest::mouseClick(f->BitBtnWithColor5, Qt::LeftButton);
+    EXPECT_EQ(viewers, 1);
+    EXPECT_EQ(title, pr.text("txt0929") + " Catalog");
+    EXPECT_EQ(QFileInfo(path).completeBaseName(), "030010") << path.toStdString();
+    f->StringGridDetail->setCell(0, 0, "");
+    pr.dialogs.seen.clear();
+    QTimer::singleShot(200, closeViewer);
+    QTest::mouseClick(f->BitBtnWithColor5, Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_EQ(viewers, 1);
+    const QStringList all = pr.dialogs.seen + pr.dm().pendingMessages;
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_TRUE(all[0].contains(pr.text("txt9840")));
+}
+
+// The price grid's look: its column widths and row height, grey lines and the red total
+// row, the price right-aligned; the hint over a row is its text.
+TEST(LumeraDvModaMain, PriceGridLookAndRowHint) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    kv::ui::StringGrid& g = *f->StringGridDetail;
+    const int widths[6] = {55, 420, 75, 45, 0, 0};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(g.columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(g.rowHeight(0), 14);
+    EXPECT_EQ(f->PanelLPBA->StringGridBA->columnWidth(1), 420);
+    const QImage shot = g.grab().toImage();
+    auto inks = [&](int row, int col) {
+        struct { int red = 0, grey = 0, rightmost = -1; } n;
+        const QRect r = g.visualRect(g.model()->index(row, col)).translated(g.viewport()->pos());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++n.red;
+                if (c.red() == c.green() && c.green() == c.blue() && c.red() < 170) {
+                    ++n.grey;
+                    n.rightmost = std::max(n.rightmost, x - r.left());
+                }
+            }
+        return n;
+    };
+    const int last = g.rowCount() - 1;
+    EXPECT_GT(inks(0, 1).grey, 0);
+    EXPECT_EQ(inks(0, 1).red, 0);
+    EXPECT_GT(inks(last, 1).red, 0); // "Total"
+    EXPECT_EQ(inks(last, 1).grey, 0);
+    EXPECT_GT(inks(0, 2).rightmost, 75 / 2); // the price stands at the right of its column
+    // The hint over the pump row is its text.
+    const QRect pump = g.visualRect(g.model()->index(1, 0));
+    QMouseEvent mv(QEvent::MouseMove, QPointF(pump.center()), g.viewport()->mapToGlobal(QPointF(pump.center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &mv);
+    EXPECT_EQ(g.toolTip(), "Condensate pump " + pr.text("txt0878"));
+}
+
 // The main road in real modal loops: the chart's click hides the start form and opens the
 // configuration form of the row pointed at; a choice redraws and reprices; back shows the
 // start form again.
 TEST(LumeraDvModaMain, StartChartConfigurationInModalLoops) {
     Program pr;
-    auto& chart = *pr.start().findChild<kv::ModelChart*>("PanelModel");
-    QWidget* bar = chart.panel("PanelM13tC");
-    ASSERT_NE(bar, nullptr);
-    QMouseEvent mv(QEvent::MouseMove, QPointF(10, 5), bar->mapToGlobal(QPointF(10, 5)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(bar, &mv);
-    QString model, startVisible, before, after;
+    QString before, after;
     int number = 0;
-    QTimer::singleShot(200, [&] {
-        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        startVisible = pr.start().isVisible() ? "shown" : "hidden";
-        model = pr.dm().S.ModeleHR;
-        before = f->StringGridDetail->cell(2, f->StringGridDetail->rowCount() - 1);
-        f->wwRadioGroup8->button(1)->click();
-        after = f->StringGridDetail->cell(2, f->StringGridDetail->rowCount() - 1);
-        number = f->drawingNumber();
-        QTest::mouseClick(f->BitBtnWithColor3, Qt::LeftButton);
+    const auto visit = pr.openFromChart("PanelM13tC", "PanelM05b", [&](TFrm_Main& f) {
+        before = cell(f, 2, f.StringGridDetail->rowCount() - 1);
+        f.wwRadioGroup8->button(1)->click();
+        after = cell(f, 2, f.StringGridDetail->rowCount() - 1);
+        number = f.drawingNumber();
+        QTest::mouseClick(f.BitBtnWithColor3, Qt::LeftButton);
     });
-    QTest::mouseClick(chart.panel("PanelM05b"), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(model, "LMDVf13");
-    EXPECT_EQ(startVisible, "hidden");
+    ASSERT_TRUE(visit.opened);
+    EXPECT_EQ(visit.model, "LMDVf13");
+    EXPECT_TRUE(visit.startHidden);
     EXPECT_EQ(number, 6056);
     EXPECT_NE(before, after);
     EXPECT_FALSE(after.isEmpty());

@@ -48,6 +48,9 @@ TEST(LumeraDvVardStart, ChartRowsAndButtons) {
     EXPECT_EQ(part->PanelModel->pos(), QPoint(606, 330));
     ASSERT_EQ(part->SizeButtons.size(), 4u);
     EXPECT_EQ(part->SizeButtons[3]->objectName(), "SpeedButton13");
+    // The product picture beside the chart.
+    EXPECT_EQ(pr.start().Image1->geometry(), QRect(144, 252, 350, 327));
+    EXPECT_FALSE(pr.start().Image1->pixmap().isNull());
 }
 
 TEST(LumeraDvVardMain, FirstOpeningDrawingPricesWeightAndCode) {
@@ -179,35 +182,54 @@ TEST(LumeraDvVardMain, PriceGridGrowsPastThirteenLines) {
     }
 }
 
+// The frame's captions: the range name + " Catalog", or under the ZOLVAK.ICO brand
+// "-H Serie" / "-V Serie" by the mounting; the menus and buttons from their keys.
+TEST(LumeraDvVardMain, TitleByBrandAndMountingAndTheFrameCaptions) {
+    Program pr;
+    struct Case {
+        const char* icon;
+        int mounting;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{"KALVOR.ICO", 0, " Catalog"}, Case{"KALVOR.ICO", 1, " Catalog"},
+                          Case{"zolvak.ico", 0, "-H Serie"}, Case{"ZOLVAK.ICO", 1, "-V Serie"}}) {
+        pr.dm().S.BrandIcon = c.icon;
+        auto f = pr.open("LMDVt09");
+        if (c.mounting == 1) f->wwRadioGroupHV->clickItem(1);
+        EXPECT_EQ(f->windowTitle(), pr.text("txt0927") + c.suffix) << c.icon << " " << c.mounting;
+    }
+    auto f = pr.open("LMDVt09");
+    EXPECT_EQ(f->Menu1->text(), pr.text("txt0468"));
+    EXPECT_EQ(f->Menu6->text(), pr.text("txt0789"));
+    EXPECT_EQ(f->Menu7->text(), pr.text("txt0897"));
+    EXPECT_EQ(f->BitBtnWithColor1->text(), kv::ui::NoHotkey(pr.text("txt0028")));
+    EXPECT_EQ(f->BitBtnWithColor5->text(), kv::ui::NoHotkey(pr.text("txt0027")));
+    EXPECT_EQ(f->PanelLPBA->BitBtnWithColor4->text(), pr.text("txt0029")); // its hot-key mark kept
+    // The menu row is laid out from the left, each button as wide as its caption.
+    EXPECT_EQ(f->Menu1->x(), 0);
+    EXPECT_EQ(f->Menu3->x(), f->Menu1->width());
+}
+
 // The main road in real modal loops: the chart's click opens the configuration form of the
 // row pointed at; a choice redraws and reprices; back shows the start form again.
 TEST(LumeraDvVardMain, StartChartConfigurationInModalLoops) {
     Program pr;
-    auto& chart = *pr.start().findChild<kv::ModelChart*>("PanelModel");
-    QWidget* bar = chart.panel("PanelM09tC");
-    ASSERT_NE(bar, nullptr);
-    QMouseEvent mv(QEvent::MouseMove, QPointF(10, 5), bar->mapToGlobal(QPointF(10, 5)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(bar, &mv);
-    QString model, startVisible, before, after;
+    QString before, after;
     int number = 0;
-    QTimer::singleShot(200, [&] {
-        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        startVisible = pr.start().isVisible() ? "shown" : "hidden";
-        model = pr.dm().S.ModeleHR;
-        before = f->StringGridDetail->cell(2, f->StringGridDetail->rowCount() - 1);
-        f->wwRadioGroup1->button(1)->click();
-        f->wwRadioGroup8->button(1)->click();
-        after = f->StringGridDetail->cell(2, f->StringGridDetail->rowCount() - 1);
-        number = f->drawingNumber();
-        QTest::mouseClick(f->BitBtnWithColor3, Qt::LeftButton);
+    const auto visit = pr.openFromChart("PanelM09tC", "PanelM05b", [&](TFrm_Main& f) {
+        before = cell(f, 2, f.StringGridDetail->rowCount() - 1);
+        f.wwRadioGroup1->button(1)->click();
+        f.wwRadioGroup8->button(1)->click();
+        after = cell(f, 2, f.StringGridDetail->rowCount() - 1);
+        number = f.drawingNumber();
+        QTest::mouseClick(f.BitBtnWithColor3, Qt::LeftButton);
     });
-    QTest::mouseClick(chart.panel("PanelM05b"), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(model, "LMDVt09");
-    EXPECT_EQ(startVisible, "hidden");
+    ASSERT_TRUE(visit.opened);
+    EXPECT_EQ(visit.model, "LMDVt09");
+    EXPECT_TRUE(visit.startHidden);
     EXPECT_EQ(number, 4054);
     EXPECT_NE(before, after);
+    EXPECT_FALSE(after.isEmpty());
     EXPECT_TRUE(pr.start().isVisible());
 }
 
