@@ -55,6 +55,34 @@ void styleCataloguePriceGrid(ui::StringGrid& grid) {
     };
 }
 
+void createCatalogueMenus(QWidget* page, const std::array<QToolButton**, 7>& menus, bool designCaptions) {
+    struct Item {
+        int index;
+        const char* design;
+    };
+    static const Item order[7] = {{0, "Nouveau"}, {2, "Société"}, {1, "Devise"}, {4, "Unités"},
+                                  {5, "Mark-up"}, {3, "A propos de"}, {6, "Paramètres sonores"}};
+    for (const Item& item : order) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(QStringLiteral("Menu") + QString::number(item.index + 1));
+        if (designCaptions) b->setText(QString::fromUtf8(item.design));
+        b->setAutoRaise(true);
+        *menus[size_t(item.index)] = b;
+    }
+    (*menus[6])->hide();
+}
+
+void connectCatalogueMenus(QWidget* form, const std::array<QToolButton*, 7>& menus,
+                           std::function<void(SettingsForm)> settings, std::function<void()> currency,
+                           std::function<void()> markUp) {
+    QObject::connect(menus[0], &QToolButton::clicked, form, [form] { form->close(); });
+    QObject::connect(menus[1], &QToolButton::clicked, form, [currency] { currency(); });
+    QObject::connect(menus[2], &QToolButton::clicked, form, [settings] { settings(SettingsForm::Company); });
+    QObject::connect(menus[3], &QToolButton::clicked, form, [settings] { settings(SettingsForm::About); });
+    QObject::connect(menus[4], &QToolButton::clicked, form, [settings] { settings(SettingsForm::Units); });
+    QObject::connect(menus[5], &QToolButton::clicked, form, [markUp] { markUp(); });
+}
+
 void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,
                              const std::array<QToolButton*, 7>& menus, const std::array<QPushButton*, 4>& buttons) {
     dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
