@@ -186,17 +186,13 @@ void CatalogueDrawingForm::showPlan(const QString& code) {
 void CatalogueDrawingForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueDrawingForm::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueDrawingForm::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {

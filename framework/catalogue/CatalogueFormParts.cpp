@@ -83,6 +83,13 @@ void connectCatalogueMenus(QWidget* form, const std::array<QToolButton*, 7>& men
     QObject::connect(menus[5], &QToolButton::clicked, form, [markUp] { markUp(); });
 }
 
+void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
+                          const std::function<void()>& reprice) {
+    settings(f);
+    s.OptionsRemplies = false;
+    reprice();
+}
+
 void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,
                              const std::array<QToolButton*, 7>& menus, const std::array<QPushButton*, 4>& buttons) {
     dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));

@@ -25,6 +25,7 @@ class QWidget;
 namespace kv {
 
 class ProgramForm;
+struct CatalogueState;
 
 // The menu row of a catalogue form on `page`, Menu1 … Menu7 into `menus`: flat buttons made
 // in the order 1, 3, 2, 5, 6, 4, 7, Menu7 hidden; with `designCaptions` each starts with its
@@ -43,6 +44,11 @@ void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&,
     if (seam) seam(form, f);
     else OpenSettingsForm(&form, dm, f);
 }
+
+// A currency or mark-up change from the menu: the settings form `f` by `settings`, then the
+// options to be filled again and the prices anew by `reprice`.
+void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
+                          const std::function<void()>& reprice);
 
 // The frame of a catalogue configuration form in the language of the user settings: the
 // window title (the range name + " Catalog"; under the ZOLVAK.ICO brand + "-V Serie" with

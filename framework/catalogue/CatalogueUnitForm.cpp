@@ -523,17 +523,13 @@ void CatalogueUnitForm::BitBtnWithColor2Click() {
 void CatalogueUnitForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueUnitForm::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueUnitForm::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueUnitForm::BitBtnWithColor5Click() {
