@@ -196,14 +196,11 @@ void CatalogueDrawingForm::Menu6Click() {
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) {
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] {
         BitBtnWithColor2Click();
         m_cat.S.OptionsRemplies = true;
         CalculAccessoires(m_dm);
-    }
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    });
     if (openQuotation) openQuotation(*this, total);
 }
 

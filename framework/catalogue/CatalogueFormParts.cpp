@@ -1,5 +1,8 @@
 #include "CatalogueFormParts.h"
 
+#include "CataloguePrices.h"
+#include "CatalogueState.h"
+
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <ProgramForm.h>
@@ -88,6 +91,14 @@ void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function
     settings(f);
     s.OptionsRemplies = false;
     reprice();
+}
+
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
+                               const std::function<void()>& fillOptions) {
+    dm.S.CodeBarreQC = barCode;
+    CalculAccessoires(dm);
+    if (!s.OptionsRemplies) fillOptions();
+    return quotationTotal(s.StringGridDetail, AccessoiresBase(dm.S));
 }
 
 void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,

@@ -50,6 +50,12 @@ void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&,
 void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
                           const std::function<void()>& reprice);
 
+// The quotation button's total: `barCode` kept as the quality code, the accessories counted
+// and, while the options are not filled, the options form first by `fillOptions` (which
+// fills them); then the price grid's total with the base accessories.
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
+                               const std::function<void()>& fillOptions);
+
 // The frame of a catalogue configuration form in the language of the user settings: the
 // window title (the range name + " Catalog"; under the ZOLVAK.ICO brand + "-V Serie" with
 // vertical mounting, else "-H Serie"), Menu1 … Menu7 and the quotation, options, back and

@@ -543,10 +543,7 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 
