@@ -1010,11 +1010,7 @@ void CatalogueConfigForm::BitBtnWithColor1Click() {
     else openCatalogueQuotation(m_dm, total, this, [this] { return wwCheckBox1->isChecked(); });
 }
 
-void CatalogueConfigForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueConfigForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 void CatalogueConfigForm::applyKitCA(ui::KvRadioGroup* climate) {
     if (wwRadioGroupKitCA->itemIndex() == 0) {

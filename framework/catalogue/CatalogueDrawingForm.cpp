@@ -204,11 +204,7 @@ void CatalogueDrawingForm::BitBtnWithColor1Click() {
     if (openQuotation) openQuotation(*this, total);
 }
 
-void CatalogueDrawingForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueDrawingForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 std::optional<float> CatalogueDrawingForm::CalculMelangeAirByPassModulant() {
     QString gsType;

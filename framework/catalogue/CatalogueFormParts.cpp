@@ -101,6 +101,12 @@ double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCo
     return quotationTotal(s.StringGridDetail, AccessoiresBase(dm.S));
 }
 
+void catalogueBack(TDM1& dm, QWidget& form, const std::function<void()>& clearCoils) {
+    dm.S.GardeChoix = true;
+    clearCoils();
+    form.close();
+}
+
 void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,
                              const std::array<QToolButton*, 7>& menus, const std::array<QPushButton*, 4>& buttons) {
     dm.setLangueID(dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));

@@ -56,6 +56,10 @@ void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function
 double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
                                const std::function<void()>& fillOptions);
 
+// The back button: the choices kept for the next unit, the coil records cleared by
+// `clearCoils`, `form` closed.
+void catalogueBack(TDM1& dm, QWidget& form, const std::function<void()>& clearCoils);
+
 // The frame of a catalogue configuration form in the language of the user settings: the
 // window title (the range name + " Catalog"; under the ZOLVAK.ICO brand + "-V Serie" with
 // vertical mounting, else "-H Serie"), Menu1 … Menu7 and the quotation, options, back and

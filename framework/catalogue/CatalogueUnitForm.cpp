@@ -547,10 +547,6 @@ void CatalogueUnitForm::BitBtnWithColor1Click() {
     if (openQuotation) openQuotation(*this, total);
 }
 
-void CatalogueUnitForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueUnitForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 } // namespace kv
