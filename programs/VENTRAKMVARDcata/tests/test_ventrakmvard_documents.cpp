@@ -3,10 +3,12 @@
 // schema and the top view of the first page, the coil-section page, and the road from the
 // chart through the quotation button to the saved PDF in real modal loops.
 #include "KmVardTestProgram.h"
+#include "KvModal.h"
 #include "KvPdfRead.h"
 
 #include <CatalogueCoilPanel.h>
 #include <KmVardImpressions.h>
+#include <KmVardQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_Offert_a.h>
 #include <TopDetailForm.h>
@@ -348,6 +350,54 @@ TEST(VentraKmVardDocuments, CoilSectionRoundSidesAndMixingBoxes) {
     }
 }
 
+// The host's lists and datasheet: the coil section's lines join the base list while its box
+// is ticked; the size's sheet in the user's language wins over the size's sheet for every
+// language, which wins over the range's.
+TEST(VentraKmVardDocuments, CsvListsWithTheCoilLinesAndTheDatasheetChoice) {
+    Docs d("VTKMt 13");
+    d.f->wwCheckBox1->click();
+    d.f->BitBtnBA->click();
+    KmVardQuotationHost host(*d.f, 1000.0);
+    QString error;
+    const QString stem = d.dir.filePath("lists");
+    ASSERT_TRUE(host.exportCsv(stem, error)) << error.toStdString();
+    QFile base(stem + "_IdBase.csv");
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFile::exists(stem + "_IdOption.csv")); // no accessory delivered apart
+    const QString b = QString::fromUtf8(base.readAll());
+    EXPECT_TRUE(b.startsWith("Codeid; Qty; Description; Mounted"));
+    EXPECT_TRUE(b.contains(d.pr.cat().S.StringGridDetail.lines[0].code));
+    EXPECT_TRUE(b.contains(d.pr.cat().S.StringGridBA.lines[0].code)) << b.toStdString();
+    auto sheet = [&](int language, const QString& model) {
+        d.pr.dm().S.LangueID = language;
+        d.pr.dm().S.ModeleHR = model;
+        const QString pdf = d.dir.filePath(QString("sheet%1%2.pdf").arg(language).arg(model.right(2)));
+        QString e;
+        EXPECT_TRUE(host.afterPdf(pdf, [](const QUrl&) {}, e)) << e.toStdString();
+        QFile f(d.dir.filePath(QString("sheet%1%2_Datasheet.pdf").arg(language).arg(model.right(2))));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    EXPECT_TRUE(sheet(1, "VTKMt 13").contains("VTKMt13.pdf"));
+    EXPECT_TRUE(sheet(2, "VTKMt 13").contains("VTKMt13_fr.pdf"));
+    EXPECT_TRUE(sheet(2, "VTKMt 05").contains("VENTRA_KM_VARD.pdf"));
+}
+
+// A unit picture that cannot be loaded: one message for the document (the schema is drawn
+// twice), the blocks drawn without it, the document complete.
+TEST(VentraKmVardDocuments, AMissingUnitPictureGivesOneMessageAndTheDocument) {
+    Docs d("VTKMt 13");
+    const QString dessin = d.f->pictureShown(3);
+    ASSERT_FALSE(dessin.isEmpty());
+    const QString file = kv::catalogueDrawingFile(d.pr.dm(), dessin);
+    ASSERT_TRUE(QFile::remove(file));
+    const QString pdf = d.print(0, false, "nopicture.pdf");
+    EXPECT_EQ(pdfPages(pdf), d.estimate);
+    ASSERT_EQ(d.pr.dialogs.seen.size(), 1) << d.pr.dialogs.seen.join("\n").toStdString();
+    EXPECT_TRUE(d.pr.dialogs.seen[0].contains(dessin)) << d.pr.dialogs.seen[0].toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains("1100 mm")); // the schema's figures are still there
+    EXPECT_TRUE(d.failures.isEmpty());
+}
+
 namespace {
 // Records the finished PDFs the kit and the datasheet step hand to the desktop's viewer.
 class ViewerCalls : public QObject {
@@ -360,20 +410,6 @@ public slots:
     void show(const QUrl& u) { urls << u; }
 };
 
-// Runs fn on the modal dialog of type T (and object name, when given) once it is on top, then
-// closes it if it is still open.
-template <class T>
-void whenTop(const std::function<void(T*)>& fn, const QString& name = {}, int tries = 400) {
-    QTimer::singleShot(5, [fn, name, tries] {
-        auto* f = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (f && (name.isEmpty() || f->objectName() == name)) {
-            fn(f);
-            if (QApplication::activeModalWidget() == f) f->close();
-        } else if (tries > 0) {
-            whenTop<T>(fn, name, tries - 1);
-        }
-    });
-}
 } // namespace
 
 // The main road in real modal loops: the chart opens the configuration form, the quotation
