@@ -1,5 +1,6 @@
 // LUMERA DV MODA's start form and configuration form on the sample catalogue (offscreen).
 #include "CatalogueUnitTestProgram.h"
+#include "KvModal.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -491,9 +492,7 @@ TEST(LumeraDvModaMain, QuotationButtonShowsTheOptionsOnceAndTotalsUnitAndBase) {
     f->openQuotation = [&](kv::CatalogueUnitForm&, double t) { total = t; };
     int shown = 0;
     // The real options form in a real modal loop, closed with its close button.
-    QTimer::singleShot(200, [&] {
-        auto* dlg = QApplication::activeModalWidget();
-        ASSERT_NE(dlg, nullptr);
+    kvtest::whenModal([&](QWidget* dlg) {
         ++shown;
         dlg->findChild<QPushButton*>("BitBtnWithColor1")->click();
     });
