@@ -47,6 +47,31 @@ def header(what, program):
             "edit the program's tables, not this file.\n\n")
 
 
+def dessins_sql(drawings):
+    """The drawing table and its rows: number, zone, drawing name and width of each drawing (the
+    picture that may follow is not a column)."""
+    return ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
+            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n'
+            + inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in drawings]))
+
+
+def prix_sql(rows, model_width=16, dimensions=("LONG", "LARG", "HAUT")):
+    """The price table and its rows; the range's width of TYPEHR and its order of the three
+    dimension columns."""
+    dims = ", ".join(f'"{d}" FLOAT' for d in dimensions)
+    return (f'\nCREATE TABLE "prix" ("TYPEHR" VARCHAR({model_width}) COLLATE NOCASE, "NODESSIN" INTEGER, '
+            '"CODEID" VARCHAR(6), "LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), '
+            f'"MONTE" SMALLINT, {dims});\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n'
+            + inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE"]
+                      + list(dimensions), rows))
+
+
+# The option table of a range's product database (its options are in the shared database).
+OPTIONS_SQL = ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
+               '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
+               '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+
+
 def product_sql(t, program):
     sql = header(f"Product database of {t.RANGE}", program)
     sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(16) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
@@ -65,20 +90,10 @@ def product_sql(t, program):
     sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "NV", "BAext",
                           "GStype", "FANtype", "FLUX", "DEBITMAXByPass"], rows)
 
-    sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
-            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
-    sql += inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in t.drawings()])
-
-    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
-            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
-            '"HAUT" FLOAT, "LARG" FLOAT, "LONG" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
+    sql += dessins_sql(t.drawings())
     # A row without a length (LONG) leaves it NULL.
-    sql += inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "HAUT",
-                            "LARG", "LONG"], [tuple(r) + (None,) * (11 - len(r)) for r in t.prices()])
-
-    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
-            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
-            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+    sql += prix_sql([tuple(r) + (None,) * (11 - len(r)) for r in t.prices()], dimensions=("HAUT", "LARG", "LONG"))
+    sql += OPTIONS_SQL
 
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(3), '
             '"NbreAlim" SMALLINT, ' + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot"))

@@ -3,8 +3,8 @@
 // text and document types read back, and the PDF button with "Achiver en PDF" unticked, which
 // keeps the conditions and writes nothing.
 
+#include "CrmQuotationSession.h"
 #include "KevRun.h"
-#include "PgTestDb.h"
 #include "../KevQuotation.h"
 
 #include <KvOdbc.h>
@@ -23,20 +23,12 @@ using quotation::DocumentJob;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class KevCrm : public ::testing::Test {
+class KevCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override
     {
-        auto& s = k.dm->settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        s.writeString("Commun\\LastOffre", "prix", "1000");
-        raw = odbc::Connection::open(db.crm());
-        Clock::setOverride([] { return kNow; });
+        linkSettings(*k.dm);
+        k.dm->settings().writeString("Commun\\LastOffre", "prix", "1000");
         saved = KevDocuments();
         KevDocuments().print = [this](TDM1&, bool, const DocumentJob& job, QString& error) {
             jobs.push_back(job);
@@ -51,17 +43,9 @@ protected:
             return true;
         };
         ui = KevQuotationUi(*k.dm);
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
+        answerDialogs(k.programDir, "KEV");
         ui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office printer")); };
-        ui.savePdfFile = [this](QWidget*) {
-            ++saveAsked;
-            return QString();
-        };
         ui.openUrl = [this](const QUrl& u) { opened << u; };
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = k.programDir;
-        ui.programFile = "KEV";
     }
     void TearDown() override
     {
@@ -73,33 +57,14 @@ protected:
     {
         host = std::make_unique<KevQuotationHost>(*k.dm, ac, ac ? "KEV 500 AC" : "KEV 400 EC", ac ? "KEV 500" : "KEV 400",
                                                   ac ? "8" : "6");
-        auto base = quotation::createQuotationForm(*k.dm, *host, ui);
-        auto* f = dynamic_cast<quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f)
-            return nullptr;
-        base.release();
-        std::unique_ptr<quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
+        return CrmQuotationSession::form(*k.dm, *host);
     }
-    std::unique_ptr<odbc::Statement> rows(const char* table)
-    {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
 
-    kvtest::PgTestDb db;
     KevRun k;
-    QTemporaryDir archive;
-    std::unique_ptr<odbc::Connection> raw;
     KevDocumentCalls saved;
     std::vector<DocumentJob> jobs;
-    quotation::QuotationUi ui;
     std::unique_ptr<KevQuotationHost> host;
-    QStringList messages;
     QList<QUrl> opened;
-    int saveAsked = 0;
 };
 
 } // namespace

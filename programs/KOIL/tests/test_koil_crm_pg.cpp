@@ -3,8 +3,8 @@
 // technical sheet as PDF (rows read back: "Fiche technique", "Batterie", total 0; the archive
 // PDF read back), and the PDF button with "Achiver en PDF" unticked, which writes nothing.
 
+#include "CrmQuotationSession.h"
 #include "KoilFixture.h"
-#include "PgTestDb.h"
 
 #include <KoilQuotation.h>
 #include <KvOdbc.h>
@@ -23,19 +23,11 @@ using namespace koiltest;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class KoilCrm : public ::testing::Test {
+class KoilCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override
     {
-        auto& s = k.dm->settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
+        linkSettings(*k.dm);
         // The calculated catalogue coil of the record.
         auto& c = k.dm->state().Coil;
         c.params.mode = 2;
@@ -49,46 +41,16 @@ protected:
         c.calculated.delaiMin = "4";
         c.calculated.pv = 520;
         ui = koil::KoilQuotationUi(*k.dm);
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
+        answerDialogs(k.programDir, "KOIL");
         ui.choosePrinter = [](QWidget*) { return std::optional<QString>(); };
-        ui.savePdfFile = [this](QWidget*) {
-            ++saveAsked;
-            return QString();
-        };
         ui.openUrl = [this](const QUrl& u) { opened << u; };
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = k.programDir;
-        ui.programFile = "KOIL";
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form()
-    {
-        auto base = kv::quotation::createQuotationForm(*k.dm, host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
-    std::unique_ptr<kv::odbc::Statement> rows(const char* table)
-    {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(*k.dm, host); }
 
-    kvtest::PgTestDb db;
     KoilRun k;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
     koil::KoilQuotationHost host{*k.dm};
-    kv::quotation::QuotationUi ui;
-    QStringList messages;
     QList<QUrl> opened;
-    int saveAsked = 0;
 };
 
 } // namespace

@@ -2,75 +2,32 @@
 // driver): the archive copy of the range's document with its two rows, the model text of the
 // first price line, TotalNetCost by kind, the delay label and the PDF button with "Achiver en
 // PDF" unticked, which writes nothing.
+#include "CrmQuotationSession.h"
 #include "LumeraTestProgram.h"
-#include "PgTestDb.h"
 
 #include <KvNumber.h>
-#include <KvOdbc.h>
-#include <KvSys.h>
 #include <LumeraQuotation.h>
-#include <QuotationOpen.h>
-#include <Src_KVGsql.h>
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class LumeraCrm : public ::testing::Test {
+class LumeraCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override {
         main = pr.open("LMKMt12");
-        auto& s = pr.dm().settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
-        ui.savePdfFile = [this](QWidget*) {
-            ++saveAsked;
-            return QString();
-        };
-        ui.openUrl = [](const QUrl&) {};
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = pr.tree.programDir;
-        ui.programFile = "LUMERAKMVARDcata";
+        link(pr.dm(), pr.tree.programDir, "LUMERAKMVARDcata");
         host = std::make_unique<lumera::LumeraQuotationHost>(*main, 1000.0);
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() {
-        auto base = kv::quotation::createQuotationForm(pr.dm(), *host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
-    std::unique_ptr<kv::odbc::Statement> rows(const char* table) {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(pr.dm(), *host); }
 
-    kvtest::PgTestDb db;
     lumeratest::Program pr;
     std::unique_ptr<lumera::TFrm_Main> main;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
-    kv::quotation::QuotationUi ui;
     std::unique_ptr<lumera::LumeraQuotationHost> host;
-    QStringList messages;
-    int saveAsked = 0;
 };
 
 } // namespace

@@ -1,22 +1,16 @@
 // ORN's CRM-linked quotation form against a real server (PostgreSQL through its ODBC driver):
 // the minimum delivery label, the payment default, the archive of a plan (no net cost) and of
 // a quotation (its net total), the archived model text, and the archive PDF read back.
+#include "CrmQuotationSession.h"
 #include "OrnTestProgram.h"
-
-#include "PgTestDb.h"
 
 #include <ComposerQuotation.h>
 #include <ComposerRules.h>
-#include <KvOdbc.h>
-#include <KvSys.h>
-#include <QuotationOpen.h>
-#include <Src_KVGsql.h>
 #include <Src_Main.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -25,8 +19,6 @@ using namespace orntest;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
 QString pdfText(const QString& pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
@@ -34,16 +26,10 @@ QString pdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class OrnCrm : public ::testing::Test {
+class OrnCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override {
-        auto& s = pr.dm().settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
+        link(pr.dm(), pr.tree.programDir, "ORN");
         // A unit of two lines whose details are A and B, at 5000 m³/h.
         auto& S = pr.S();
         pr.dm().S.ModeleHR = "ORN M6";
@@ -61,39 +47,14 @@ protected:
             S.Lignes[size_t(j)].delaimin = delai[j - 1];
             S.Lignes[size_t(j)].detail = detail[j - 1];
         }
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
         ui.choosePrinter = [](QWidget*) { return std::optional<QString>(); };
-        ui.savePdfFile = [](QWidget*) { return QString(); };
         ui.openUrl = [this](const QUrl& u) { opened << u; };
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = pr.tree.programDir;
-        ui.programFile = "ORN";
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() {
-        auto base = kv::quotation::createQuotationForm(pr.dm(), host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
-    std::unique_ptr<kv::odbc::Statement> rows(const char* table) {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(pr.dm(), host); }
 
-    kvtest::PgTestDb db;
     Program pr;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
     kv::ComposerQuotationHost host{pr.dm(), 3000.0};
-    kv::quotation::QuotationUi ui;
-    QStringList messages;
     QList<QUrl> opened;
 };
 

@@ -1,19 +1,9 @@
 #include <DataModuleOwned.h>
 #include "Src_Main.h"
 
-#include <CatalogueRows.h>
-#include <KvHideWhile.h>
-#include <KvNumber.h>
 #include <KvUi.h>
-#include <MenuLayout.h>
 #include <ParioPaths.h>
 #include <PlateUnitForm.h>
-
-#include <QCloseEvent>
-#include <QTimer>
-#include <QFileInfo>
-#include <cmath>
-
 
 namespace pario {
 
@@ -22,33 +12,20 @@ using kv::ui::ExecModal;
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
 const QString kAirNeuf = QStringLiteral("Air neuf");
-
-QWidget* panel(QWidget* parent, const char* name, QRect g)
-{
-    auto* p = new QWidget(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(g);
-    return p;
-}
+const QString kWmf = QStringLiteral(".wmf");
 } // namespace
 
 FanFormRequest FanFormRequestFor(const QString& model, int tag, const QString& airflowM3h, double pathDrop,
                                  double interneDrop)
 {
-    FanFormRequest r;
-    r.tag = tag;
-    r.captionKey = tag == 3 ? QStringLiteral("txt0355") : QStringLiteral("txt0466");
-    r.libraryForm = UsesLibraryFanForm(model);
-    r.airflow = airflowM3h;
-    double v = 0;
-    if (kv::tryStrToFloat(airflowM3h, v))
-        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
-    r.internalPdc = kv::floatToStrFixed(r.libraryForm ? pathDrop - interneDrop : pathDrop, 6, 0);
+    const bool library = UsesLibraryFanForm(model);
+    FanFormRequest r = kv::PathFanRequest(tag, airflowM3h, library ? pathDrop - interneDrop : pathDrop);
+    r.libraryForm = library;
     return r;
 }
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
-    : kv::PlateUnitMainForm(dm, parent)
+    : kv::PlateUnitMainForm(dm, PathRecipe(), parent)
 {
     buildControls();
     FormCreate();
@@ -135,46 +112,15 @@ void TFrm_Main::buildControls()
     StringGridDetail->setGeometry(209, 615, 600, 107);
 
     // The coil-section page.
-    PanelHRkBA = panel(this, "PanelHRkBA", QRect(0, 30, 1018, 710));
-    PanelHRkBA->setAutoFillBackground(true);
-    wwRadioGroupBAC = new RadioGroup(
-        QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
-        {QStringLiteral("Chauffage (2r)"), QStringLiteral("Chauffage (4r)"), QStringLiteral("Refroidissement"),
-         QStringLiteral("Condenseur"), QStringLiteral("Evaporateur")},
-        5, PanelHRkBA);
-    wwRadioGroupBAC->setGeometry(252, 10, 515, 45);
-    wwRadioGroupBAL = new RadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
-                                       {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
-                                       PanelHRkBA);
-    wwRadioGroupBAL->setGeometry(20, 80, 120, 80);
-    wwRadioGroupBAR = new RadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
-                                       {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1,
-                                       PanelHRkBA);
-    wwRadioGroupBAR->setGeometry(878, 80, 120, 80);
-    wwRadioGroupBAV3V = new RadioGroup(
-        QStringLiteral("wwRadioGroupBAV3V"), QStringLiteral("Kit V3V"),
-        {QStringLiteral("Aucun"), QStringLiteral("Kit V3V+SMO+SAT"), QStringLiteral("Kit SAT ZEK5 BA/KW")}, 1, PanelHRkBA);
-    wwRadioGroupBAV3V->setGeometry(252, 400, 250, 80);
-    wwRadioGroupBAVEX = new RadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
-                                         {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, PanelHRkBA);
-    wwRadioGroupBAVEX->setGeometry(517, 400, 250, 80);
-    PanelDessinHRkBA = panel(PanelHRkBA, "PanelDessinHRkBA", QRect(252, 80, 515, 159));
-    ImageBAL = new QLabel(PanelDessinHRkBA);
-    ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
-    ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRkBA);
-    ImageBAC->setScaledContents(true);
-    ImageBAC->setGeometry(0, 0, 515, 159);
-    ImageBAR = new QLabel(PanelDessinHRkBA);
-    ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
-    StringGridBA = new KvStringGrid(QStringLiteral("StringGridBA"), 6, kGridMinimumRows, PanelHRkBA);
-    StringGridBA->setGeometry(209, 500, 600, 130);
-    BitBtnWithColor5 =
-        button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Retour"), 838, 640, 170, 50, PanelHRkBA);
-    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
-    ImageBAC->OnClick = [this] {
-        if (Seams().openCoilForm)
-            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
-    };
+    kv::CoilPageLayout coil;
+    coil.pageName = "PanelHRkBA";
+    coil.drawingName = "PanelDessinHRkBA";
+    coil.applications = {QStringLiteral("Chauffage (2r)"), QStringLiteral("Chauffage (4r)"),
+                         QStringLiteral("Refroidissement"), QStringLiteral("Condenseur"), QStringLiteral("Evaporateur")};
+    coil.valveKits = {QStringLiteral("Aucun"), QStringLiteral("Kit V3V+SMO+SAT"), QStringLiteral("Kit SAT ZEK5 BA/KW")};
+    buildCoilPage(coil, wwCheckBox1);
+    PanelHRkBA = coilPage;
+    PanelDessinHRkBA = coilDrawing;
 
     // Items before any handler is attached: the hand group shows the hand of the code the form
     // opens with, so that restoring the other hand rebuilds the code ("300T R" → "300T L").
@@ -226,22 +172,7 @@ void TFrm_Main::FormCreate()
     PanelPassiveHouse->hide();
 
     // The option list of the size: its length sizes the four accessory lists.
-    try {
-        kv::db::Table& o = *m_dm.TblListeOPTIONS1;
-        o.setFilter(QStringLiteral("(PARIODV is not null) and (PARIODV<>'') and ((Taille=%1) or (Taille=''))")
-                        .arg(kv::db::quotedStr(SizeCode(m))));
-        o.setFiltered(true);
-        o.open();
-        const int n = o.recordCount();
-        o.close();
-        o.setFiltered(false);
-        o.setFilter(QString());
-        for (QVector<kv::MyAccessories>* a :
-             {&m_st.Accessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresBase, &m_st.AccessoiresOption})
-            a->resize(n);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
+    sizeAccessoryLists(QStringLiteral("PARIODV"), SizeCode(m));
 
     const bool hide = HidesMountingAndHand(f);
     wwRadioGroupVEX->setVisible(!hide);
@@ -255,23 +186,9 @@ void TFrm_Main::FormCreate()
 
 void TFrm_Main::Langue()
 {
-    translateMenus();
-    captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor4, QStringLiteral("txt0027"));
+    translateFrame(BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4);
     auto group = [this](RadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
-        if (cap)
-            if (auto t = m_dm.findText(QLatin1String(cap)))
-                g->setTitle(blanks ? QStringLiteral(" ") + *t + QStringLiteral(" ") : *t);
-        int i = 0;
-        for (const char* k : items) {
-            if (k)
-                if (auto t = m_dm.findText(QLatin1String(k)))
-                    g->setItemText(i, *t);
-            ++i;
-        }
+        translateGroup(g, cap, items, blanks);
     };
     group(wwRadioGroupVEX, "txt0535", {"txt0528", "txt0529"});
     group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
@@ -330,15 +247,9 @@ void TFrm_Main::FormActivate()
     CalculPDCAirVicie(false);
 }
 
-void TFrm_Main::FormClose()
+void TFrm_Main::closing()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     m_st.NVBA = kv::Mybatterie{};
-    m_st.OptionsChoisies = false;
-    m_st.FanPulsionChoisi = false;
-    m_st.FanExtractionChoisi = false;
     auto& c = m_st.ChoixMemorises;
     c[ChoixPreheat] = std::int8_t(wwRadioGroup1->itemIndex());
     c[ChoixMounting] = std::int8_t(wwRadioGroupVEX->itemIndex());
@@ -354,53 +265,14 @@ void TFrm_Main::FormClose()
     c[20] = c[21] = c[22] = 0;
 }
 
-void TFrm_Main::closeEvent(QCloseEvent* e)
-{
-    if (!m_borderIcons && e->spontaneous()) {
-        // the coil-section page is in front: the window's close box is not offered there
-        e->ignore();
-        return;
-    }
-    FormClose();
-    kv::ProgramForm::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Drawing
-
-QString TFrm_Main::dessin(int nodessin, int zone)
-{
-    try {
-        return kv::ReadDessin(*m_dm.TblDessin1, Modele(), nodessin, zone);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
-    return {};
-}
-
-bool TFrm_Main::loadPicture(QLabel* target, const QString& dessinName, QString* shown)
-{
-    if (dessinName.isEmpty())
-        return false;
-    const QString file = kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + dessinName +
-                                               QStringLiteral(".wmf"));
-    if (!QFileInfo::exists(file))
-        return false;
-    try {
-        target->setPixmap(kv::ui::loadPicture(file, target->size()));
-    } catch (const std::exception&) {
-        return false; // an unreadable picture leaves the one shown
-    }
-    if (shown)
-        *shown = file;
-    return true;
-}
 
 void TFrm_Main::EditZoneImage0Change(QObject* sender)
 {
     const int nd = UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
     const QString name = dessin(nd, m_st.NumZone);
-    loadPicture(Image0, name, &m_drawingFile);
+    loadPicture(Image0, name, kWmf, &m_drawingFile);
     if (sender != EditZoneImage0)
         m_st.OptionsChoisies = false;
 }
@@ -408,22 +280,12 @@ void TFrm_Main::EditZoneImage0Change(QObject* sender)
 // ---------------------------------------------------------------------------------------------
 // Options
 
-void TFrm_Main::InitAll()
-{
-    kv::ResetRecords(m_st.sing, PathRecipe().supplyReset);
-    kv::ResetRecords(m_st.sing, PathRecipe().extractReset);
-    m_st.FanPulsion = kv::MyFan{};
-    m_st.FanExtraction = kv::MyFan{};
-    m_st.FanPulsionChoisi = false;
-    m_st.FanExtractionChoisi = false;
-}
-
 void TFrm_Main::wwRadioGroup1Click(QObject*)
 {
     InitAll();
     const int nd = UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
     const QString name = dessin(nd, m_st.NumZone);
-    if (loadPicture(Image0, name, &m_drawingFile))
+    if (loadPicture(Image0, name, kWmf, &m_drawingFile))
         Label2->setText(QString::number(nd) + QStringLiteral(" - ") + name + QStringLiteral(".wmf"));
     Prix();
     m_st.OptionsChoisies = false;
@@ -436,9 +298,8 @@ void TFrm_Main::wwRadioGroup1Click(QObject*)
 
 void TFrm_Main::rateExchanger()
 {
-    bool ok = true;
-    kv::PathInputs in = pathInputs(ok);
-    if (!ok)
+    kv::PathInputs in;
+    if (!heaterPathInputs(in))
         return;
     kv::DutyValues d = in.duty;
     if (wwRadioGroup1->itemIndex() == 1)
@@ -465,17 +326,6 @@ void TFrm_Main::wwRadioGroupRLClick(QObject* sender) { wwRadioGroupVEXClick(send
 
 void TFrm_Main::wwRadioGroupKitCAClick(QObject*) { Prix(); }
 
-void TFrm_Main::showCoilPage(bool front)
-{
-    m_coilFront = front;
-    PanelHRkBA->setVisible(front);
-    if (front)
-        PanelHRkBA->raise();
-    // The window flags of a shown form are left alone (changing them hides the window and
-    // ends its modal showing); the close box is refused while the page is in front.
-    m_borderIcons = !front;
-}
-
 void TFrm_Main::wwCheckBox1Click(QObject*)
 {
     if (wwCheckBox1->isChecked()) {
@@ -499,24 +349,13 @@ void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
         showCoilPage(false);
 }
 
-void TFrm_Main::BitBtnWithColor5Click()
-{
-    if (m_st.NVBA.NVapplication.isEmpty()) {
-        if (Seams().openCoilForm)
-            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
-        if (m_st.NVBA.NVapplication.isEmpty())
-            wwCheckBox1->setChecked(false);
-    }
-    showCoilPage(false);
-}
-
 void TFrm_Main::wwRadioGroupBACClick(QObject*)
 {
     const int h = CoilPictureHeight(Modele());
     const int item = wwRadioGroupBAC->itemIndex();
     const QString name = dessin(CoilDrawingNumber(item), 0);
     PrixBA();
-    if (loadPicture(ImageBAC, name, &m_coilFile)) {
+    if (loadPicture(ImageBAC, name, kWmf, &m_coilFile)) {
         PanelDessinHRkBA->resize(PanelDessinHRkBA->width(), h);
         ImageBAC->resize(ImageBAC->width(), h);
         m_st.coilPictures[1] = ImageBAC->pixmap();
@@ -558,34 +397,21 @@ void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { PrixBA(); }
 // ---------------------------------------------------------------------------------------------
 // Air paths
 
-kv::PathInputs TFrm_Main::pathInputs(bool& ok)
+bool TFrm_Main::heaterPathInputs(kv::PathInputs& in)
 {
-    kv::PathInputs in;
-    QString err;
-    ok = kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1,
-                          wwRadioGroup8->itemIndex() == 1,
-                          [this](const QString& m, const QString& s) { return singRow(PathRecipe().productKey, m, s); }, in, err);
-    if (!ok)
-        report(err);
-    return in;
+    return pathInputs(wwRadioGroup1->itemIndex() == 1, wwRadioGroup8->itemIndex() == 1, in);
 }
 
 kv::PathTotal TFrm_Main::path(bool supply, bool PourLOT6)
 {
-    bool ok = true;
-    kv::PathInputs in = pathInputs(ok);
+    kv::PathInputs in;
     kv::PathTotal t;
-    if (!ok) {
+    if (!heaterPathInputs(in)) {
         t.result.status = kv::CalcStatus::InvalidOperation;
         m_st.pathsOk = false;
         return t;
     }
-    kv::ExchangerRecords rec = m_dm.exchangerRecords();
-    kv::AirPaths paths(PathRecipe(), std::move(in), m_st.sing, rec);
-    t = supply ? paths.CalculPDCAirNeuf(PourLOT6) : paths.CalculPDCAirVicie(PourLOT6);
-    if (!t.ok())
-        report(PathFailureMessage(t.result, m_dm.Text(QLatin1String(TxtComponentFailed)),
-                                  m_dm.Text(QLatin1String(TxtExchangerRefused))));
+    t = pathTotal(std::move(in), supply, PourLOT6);
     if (!PourLOT6) {
         (supply ? m_st.pdcAirNeuf : m_st.pdcAirVicie) = t.ok() ? t.pdc : 0.0;
         m_st.pathsOk = t.ok();
@@ -648,13 +474,6 @@ void TFrm_Main::PrixBA()
     showGrid(StringGridBA, m_st.coilGrid);
 }
 
-void TFrm_Main::CalculAccessoires()
-{
-    QString err;
-    if (!kv::CalculAccessoiresOf(m_dm, m_st, err))
-        report(err);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Buttons and menus
 
@@ -667,10 +486,7 @@ bool TFrm_Main::openFanForm(int tag)
     const FanFormRequest r =
         FanFormRequestFor(Modele(), tag, duty(supply ? 1 : 4), t.pdc,
                           (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC);
-    if (!Seams().openFanForm)
-        return false;
-    kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
-    return true;
+    return showFanForm(r);
 }
 
 void TFrm_Main::BitBtnWithColor1Click()
@@ -681,37 +497,7 @@ void TFrm_Main::BitBtnWithColor1Click()
         return;
     if (!m_st.FanExtractionChoisi && openFanForm(3) && !m_st.FanExtractionChoisi)
         return;
-    CalculAccessoires();
-    if (!m_st.OptionsChoisies) {
-        if (Seams().openOptions)
-            Seams().openOptions(this, m_dm);
-        m_st.OptionsChoisies = true;
-        CalculAccessoires();
-    }
-    double total = 0.0;
-    kv::PriceGrid g = m_st.detailGrid;
-    g.totalText = StringGridDetail->cell(2, StringGridDetail->rowCount() - 1);
-    const int n = int(m_st.Accessoires.size());
-    QVector<kv::MyAccessories> base = m_st.AccessoiresBase.mid(0, n);
-    if (!kv::PrixTotalOffre(g, base, total)) {
-        report(QStringLiteral("'%1' is not a valid floating point value").arg(g.totalText));
-        return;
-    }
-    m_st.PrixOffre = total;
-    const bool crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
-    const int dec = m_dm.settings().readInteger(kUser, QStringLiteral("decimales"), 2);
-    const QString gross = kv::OfferTotalText(total, dec);
-    if (Seams().openQuotation)
-        Seams().openQuotation(this, m_dm, gross, crm);
-}
-
-void TFrm_Main::BitBtnWithColor2Click()
-{
-    CalculAccessoires();
-    if (Seams().openOptions)
-        Seams().openOptions(this, m_dm);
-    m_st.OptionsChoisies = true;
-    CalculAccessoires();
+    quoteOffer(StringGridDetail->cell(2, StringGridDetail->rowCount() - 1));
 }
 
 void TFrm_Main::BitBtnWithColor3Click()
@@ -721,16 +507,7 @@ void TFrm_Main::BitBtnWithColor3Click()
     close();
 }
 
-void TFrm_Main::BitBtnWithColor4Click()
-{
-    const QString tag = StringGridDetail->cell(0, 0).trimmed();
-    if (tag.isEmpty()) {
-        report(m_dm.Text(QLatin1String(TxtPlanNoArticle)));
-        return;
-    }
-    if (Seams().openPlan)
-        Seams().openPlan(this, m_dm, tag);
-}
+void TFrm_Main::BitBtnWithColor4Click() { openPlan(StringGridDetail->cell(0, 0)); }
 
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)
 {

@@ -32,7 +32,6 @@ public:
     void FormCreate();
     void FormActivate() override;
     void Langue();
-    void FormClose();
     void EditZoneImage0Change(QObject* sender);
 
     void wwRadioGroup1Click(QObject* sender); // pre-, post-heating, casing, passive house
@@ -47,22 +46,16 @@ public:
     void wwRadioGroupBAV3VClick(QObject* sender);
     void wwRadioGroupBAVEXClick(QObject* sender);
     void BitBtnWithColor1Click(); // offer
-    void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back
     void BitBtnWithColor4Click(); // plan
-    void BitBtnWithColor5Click(); // return from the coil-section page
 
     // Prices, paths, accessories.
     void Prix();
     void PrixBA();
     QString GetBarCode();
-    void CalculAccessoires();
     kv::PathTotal CalculPDCAirNeuf(bool PourLOT6);
     kv::PathTotal CalculPDCAirVicie(bool PourLOT6);
-    void InitAll();
 
-    bool coilPageInFront() const { return m_coilFront; }
-    bool borderIcons() const { return m_borderIcons; }
     QString drawingFile() const { return m_drawingFile; }  // the unit drawing shown
     QString coilPictureFile() const { return m_coilFile; } // the coil-section picture shown
 
@@ -75,16 +68,12 @@ public:
     RadioGroup *wwRadioGroupVEX, *wwRadioGroupKitCA, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroup8;
     QWidget *Panel3, *PanelHabillage, *PanelPassiveHouse;
     KvCheckBox *wwCheckBox1, *wwCheckBoxHabillage, *wwCheckBoxPassiveHouse;
-    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4;
     KvStringGrid* StringGridDetail;
-    QWidget *PanelHRkBA, *PanelDessinHRkBA;
-    RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V, *wwRadioGroupBAVEX;
-    QLabel *ImageBAL, *ImageBAR;
-    KvImage* ImageBAC;
-    KvStringGrid* StringGridBA;
+    QWidget *PanelHRkBA, *PanelDessinHRkBA; // the coil-section page and its pictures' panel
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void closing() override; // the coil, the remembered choices
     void translate() override { Langue(); }
     void pricesChanged() override
     {
@@ -94,11 +83,8 @@ protected:
 
 private:
     void buildControls();
-    void showCoilPage(bool front);
     void showGrid(KvStringGrid* g, const kv::PriceGrid& grid);
-    QString dessin(int nodessin, int zone);
-    bool loadPicture(QLabel* target, const QString& dessinName, QString* shown = nullptr);
-    kv::PathInputs pathInputs(bool& ok);
+    bool heaterPathInputs(kv::PathInputs& in); // at the heater groups' choices
     kv::PathTotal path(bool supply, bool PourLOT6);
     void rateExchanger(); // wwRadioGroup1Click step 5
     // Whether a fan form was shown.
@@ -106,9 +92,6 @@ private:
     kv::PriceSettings priceSettings();
     QString& Modele() { return m_dm.S.ModeleHR; }
 
-    bool m_coilFront = false;
-    bool m_borderIcons = true;
-    bool m_closed = false;
     QString m_drawingFile, m_coilFile;
 };
 
@@ -116,8 +99,8 @@ private:
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm);
 
 // Text keys of the form's own messages.
-inline constexpr const char* TxtComponentFailed = "txt9420"; // %1 model, %2 component
-inline constexpr const char* TxtExchangerRefused = "txt9421";
-inline constexpr const char* TxtPlanNoArticle = "txt9120";   // shared with the plate-exchanger program
+inline constexpr const char* TxtComponentFailed = kv::TxtPathComponentFailed; // %1 model, %2 component
+inline constexpr const char* TxtExchangerRefused = kv::TxtPathExchangerRefused;
+using kv::TxtPlanNoArticle; // shared with the plate-exchanger program
 
 } // namespace pario

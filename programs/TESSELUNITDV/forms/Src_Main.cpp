@@ -1,14 +1,9 @@
 #include "Src_Main.h"
 
-#include <CatalogueRows.h>
 #include <DetailForms.h>
 #include <ExchangerForm.h>
-#include <KvHideWhile.h>
-#include <KvNumber.h>
 #include <PlateUnitForm.h>
 
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <cmath>
 
 namespace tessel {
@@ -17,20 +12,10 @@ using kv::ui::ExecModal;
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
-
-QWidget* panel(QWidget* parent, const char* name, QRect g)
-{
-    auto* p = new QWidget(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(g);
-    return p;
-}
-
-kv::PlateUnitSeams& Seams() { return kv::PlateUnitSeamsOf(); }
 } // namespace
 
 TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
-    : kv::PlateUnitMainForm(dm, parent)
+    : kv::PlateUnitMainForm(dm, PathRecipe(), parent)
 {
     buildControls();
     FormCreate();
@@ -94,39 +79,14 @@ void TFrm_Main::buildControls()
     StringGridDetail->setGeometry(209, 560, 600, 77);
 
     // The coil-section page, behind the main panel.
-    PanelHRyBA = panel(this, "PanelHRyBA", QRect(0, 30, 1018, 710));
-    PanelHRyBA->setAutoFillBackground(true);
-    wwRadioGroupBAC = new RadioGroup(
-        QStringLiteral("wwRadioGroupBAC"), QStringLiteral("Application"),
-        {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"), QStringLiteral("Condenseur"),
-         QStringLiteral("Evaporateur")},
-        4, PanelHRyBA);
-    wwRadioGroupBAC->setGeometry(252, 10, 515, 45);
-    wwRadioGroupBAL = new RadioGroup(QStringLiteral("wwRadioGroupBAL"), QString(),
-                                     {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1, PanelHRyBA);
-    wwRadioGroupBAL->setGeometry(20, 80, 120, 80);
-    wwRadioGroupBAR = new RadioGroup(QStringLiteral("wwRadioGroupBAR"), QString(),
-                                     {QStringLiteral("Aucun"), QStringLiteral("MS"), QStringLiteral("ER")}, 1, PanelHRyBA);
-    wwRadioGroupBAR->setGeometry(878, 80, 120, 80);
-    wwRadioGroupBAVEX = new RadioGroup(QStringLiteral("wwRadioGroupBAVEX"), QStringLiteral("Montage"),
-                                       {QStringLiteral("Intérieure"), QStringLiteral("Extérieure")}, 1, PanelHRyBA);
-    wwRadioGroupBAVEX->setGeometry(517, 400, 250, 80);
-    PanelDessinHRyBA = panel(PanelHRyBA, "PanelDessinHRyBA", QRect(252, 80, 515, 159));
-    ImageBAL = new QLabel(PanelDessinHRyBA);
-    ImageBAL->setObjectName(QStringLiteral("ImageBAL"));
-    ImageBAC = new KvImage(QStringLiteral("ImageBAC"), PanelDessinHRyBA);
-    ImageBAC->setScaledContents(true);
-    ImageBAC->setGeometry(0, 0, 515, 159);
-    ImageBAR = new QLabel(PanelDessinHRyBA);
-    ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
-    StringGridBA = new KvStringGrid(QStringLiteral("StringGridBA"), 6, kCoilGridRows, PanelHRyBA);
-    StringGridBA->setGeometry(209, 500, 600, 130);
-    BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Retour"), 838, 640, 170, 50, PanelHRyBA);
-    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
-    ImageBAC->OnClick = [this] {
-        if (Seams().openCoilForm)
-            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
-    };
+    kv::CoilPageLayout coil;
+    coil.pageName = "PanelHRyBA";
+    coil.drawingName = "PanelDessinHRyBA";
+    coil.applications = {QStringLiteral("Chauffage"), QStringLiteral("Refroidissement"), QStringLiteral("Condenseur"),
+                         QStringLiteral("Evaporateur")};
+    buildCoilPage(coil, SpeedButtonBA);
+    PanelHRyBA = coilPage;
+    PanelDessinHRyBA = coilDrawing;
 
     for (RadioGroup* g : {wwRadioGroupVARD, wwRadioGroupColor, wwRadioGroupKitCO2, wwRadioGroup1, wwRadioGroupBAC,
                           wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAVEX})
@@ -151,21 +111,7 @@ void TFrm_Main::FormCreate()
 {
     showCoilPage(false);
     // The option list of the size: its length sizes the four accessory lists.
-    try {
-        kv::db::Table& o = *m_dm.TblListeOPTIONS1;
-        o.setFilter(kv::CatalogueFilterText(QStringLiteral("TESSELUNITDV"), SizeCode(Modele())));
-        o.setFiltered(true);
-        o.open();
-        const int n = o.recordCount();
-        o.close();
-        o.setFiltered(false);
-        o.setFilter(QString());
-        for (QVector<kv::MyAccessories>* a :
-             {&m_st.Accessoires, &m_st.AccessoiresChoisis, &m_st.AccessoiresBase, &m_st.AccessoiresOption})
-            a->resize(n);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
+    sizeAccessoryLists(QStringLiteral("TESSELUNITDV"), SizeCode(Modele()));
     if (Modele().contains(QLatin1String("1000"))) {
         m_st.EchelleDessin = 1.0f;
         const int w = int(std::lround(720 * m_st.EchelleDessin)), h = int(std::lround(580 * m_st.EchelleDessin));
@@ -180,23 +126,9 @@ void TFrm_Main::FormCreate()
 
 void TFrm_Main::Langue()
 {
-    translateMenus();
-    captionWindow(m_dm.profile().rangeKey, QStringLiteral(" Serie"));
-    caption(BitBtnWithColor1, QStringLiteral("txt0028"));
-    caption(BitBtnWithColor2, QStringLiteral("txt0467"));
-    caption(BitBtnWithColor3, QStringLiteral("txt0530"));
-    caption(BitBtnWithColor4, QStringLiteral("txt0027"));
+    translateFrame(BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4);
     auto group = [this](RadioGroup* g, const char* cap, std::initializer_list<const char*> items, bool blanks = true) {
-        if (cap)
-            if (auto t = m_dm.findText(QLatin1String(cap)))
-                g->setTitle(blanks ? QStringLiteral(" ") + *t + QStringLiteral(" ") : *t);
-        int i = 0;
-        for (const char* k : items) {
-            if (k)
-                if (auto t = m_dm.findText(QLatin1String(k)))
-                    g->setItemText(i, *t);
-            ++i;
-        }
+        translateGroup(g, cap, items, blanks);
     };
     group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
     group(wwRadioGroup8, "txt0533", {"txt0519", "txt0532"});
@@ -224,65 +156,21 @@ void TFrm_Main::FormActivate()
     CalculPDCAirVicie(false);
 }
 
-void TFrm_Main::FormClose()
+void TFrm_Main::closing()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     m_dm.S.Mybatterie[0] = kv::Mybatterie{};
     m_dm.S.Mybatterie[1] = kv::Mybatterie{};
-    m_st.OptionsChoisies = false;
-    m_st.FanPulsionChoisi = false;
-    m_st.FanExtractionChoisi = false;
-}
-
-void TFrm_Main::closeEvent(QCloseEvent* e)
-{
-    if (!m_borderIcons && e->spontaneous()) {
-        // the coil-section page is in front: the window's close box is not offered there
-        e->ignore();
-        return;
-    }
-    FormClose();
-    kv::ProgramForm::closeEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Versions and drawing
 
-void TFrm_Main::InitAll()
-{
-    kv::ResetRecords(m_st.sing, PathRecipe().supplyReset);
-    kv::ResetRecords(m_st.sing, PathRecipe().extractReset);
-    m_st.FanPulsion = kv::MyFan{};
-    m_st.FanExtraction = kv::MyFan{};
-    m_st.FanPulsionChoisi = false;
-    m_st.FanExtractionChoisi = false;
-}
-
 void TFrm_Main::loadDrawing(int nodessin, int zone)
 {
     if (nodessin < 0)
         return; // a code outside the six versions has no drawing
-    QString name;
-    try {
-        name = kv::ReadDessin(*m_dm.TblDessin1, Modele(), nodessin, zone);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (name.isEmpty())
-        return;
-    const QString file =
-        kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".jpg"));
-    if (!QFileInfo::exists(file))
-        return; // the previous picture stays
-    try {
-        Image0->setPixmap(kv::ui::loadPicture(file, Image0->size()));
-        m_drawingFile = file;
-    } catch (const std::exception&) {
-        // an unreadable picture leaves the one shown
-    }
+    // no picture: the previous one stays
+    loadPicture(Image0, dessin(nodessin, zone), QStringLiteral(".jpg"), &m_drawingFile);
 }
 
 void TFrm_Main::wwRadioGroupVARDClick(QObject*)
@@ -381,20 +269,11 @@ void TFrm_Main::rateAndPrice()
 kv::PathTotal TFrm_Main::path(bool supply, bool PourLOT6)
 {
     kv::PathInputs in;
-    QString err;
     kv::PathTotal t;
-    if (!kv::PathInputsOf(m_dm, PathRecipe(), Modele(), wwRadioGroup1->itemIndex() == 1, wwRadioGroup8->itemIndex() == 1,
-                          [this](const QString& m, const QString& s) { return singRow(PathRecipe().productKey, m, s); }, in, err)) {
-        report(err);
+    if (!pathInputs(wwRadioGroup1->itemIndex() == 1, wwRadioGroup8->itemIndex() == 1, in))
         t.result.status = kv::CalcStatus::InvalidOperation;
-    } else {
-        kv::ExchangerRecords rec = m_dm.exchangerRecords();
-        kv::AirPaths paths(PathRecipe(), std::move(in), m_st.sing, rec);
-        t = supply ? paths.CalculPDCAirNeuf(PourLOT6) : paths.CalculPDCAirVicie(PourLOT6);
-        if (!t.ok())
-            report(kv::PathFailureMessage(t.result, m_dm.Text(QLatin1String(TxtComponentFailed)),
-                                          m_dm.Text(QLatin1String(TxtExchangerRefused))));
-    }
+    else
+        t = pathTotal(std::move(in), supply, PourLOT6);
     if (!PourLOT6) {
         (supply ? m_st.pdcAirNeuf : m_st.pdcAirVicie) = t.ok() ? t.pdc : 0.0;
         (supply ? m_supplyOk : m_extractOk) = t.ok();
@@ -446,26 +325,8 @@ void TFrm_Main::PrixBA()
     kv::ShowPriceGrid(StringGridBA, m_st.coilGrid, kCoilGridRows);
 }
 
-void TFrm_Main::CalculAccessoires()
-{
-    QString err;
-    if (!kv::CalculAccessoiresOf(m_dm, m_st, err))
-        report(err);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Coil-section page
-
-void TFrm_Main::showCoilPage(bool front)
-{
-    m_coilFront = front;
-    PanelHRyBA->setVisible(front);
-    if (front)
-        PanelHRyBA->raise();
-    // The window flags of a shown form are left alone (changing them hides the window and
-    // ends its modal showing); the close box is refused while the page is in front.
-    m_borderIcons = !front;
-}
 
 void TFrm_Main::SpeedButtonBAClick()
 {
@@ -493,27 +354,19 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
 {
     const int h = 182; // every code of the range contains "1000"
     const int nd = CoilDrawingNumber(wwRadioGroupBAC->itemIndex());
-    QString name;
-    try {
-        name = kv::ReadDessin(*m_dm.TblDessin1, Modele(), nd, 0);
-    } catch (const std::exception& e) {
-        report(QString::fromUtf8(e.what()));
-    }
+    const QString name = dessin(nd, 0);
     PrixBA();
-    if (!name.isEmpty()) {
-        const QString file =
-            kv::TDM1::pictureFile(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".wmf"));
-        if (QFileInfo::exists(file)) {
-            try {
-                PanelDessinHRyBA->resize(PanelDessinHRyBA->width(), h);
-                ImageBAC->resize(ImageBAC->width(), h);
-                ImageBAC->setPixmap(kv::ui::loadPicture(file, ImageBAC->size()));
-                m_coilFile = file;
-                m_st.coilPictureFile = file;
-                m_st.coilPictures[1] = ImageBAC->pixmap();
-                m_st.coilPictureSizes[1] = ImageBAC->size();
-            } catch (const std::exception&) {
-            }
+    const QString file = pictureFileOf(name, QStringLiteral(".wmf"));
+    if (!file.isEmpty()) {
+        try {
+            PanelDessinHRyBA->resize(PanelDessinHRyBA->width(), h);
+            ImageBAC->resize(ImageBAC->width(), h);
+            ImageBAC->setPixmap(kv::ui::loadPicture(file, ImageBAC->size()));
+            m_coilFile = file;
+            m_st.coilPictureFile = file;
+            m_st.coilPictures[1] = ImageBAC->pixmap();
+            m_st.coilPictureSizes[1] = ImageBAC->size();
+        } catch (const std::exception&) {
         }
     }
     wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
@@ -537,17 +390,6 @@ void TFrm_Main::wwRadioGroupBARClick(QObject* sender) { wwRadioGroupBALClick(sen
 
 void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { PrixBA(); }
 
-void TFrm_Main::BitBtnWithColor5Click()
-{
-    if (m_st.NVBA.NVapplication.isEmpty()) {
-        if (Seams().openCoilForm)
-            Seams().openCoilForm(this, m_dm, wwRadioGroupBAC->itemIndex());
-        if (m_st.NVBA.NVapplication.isEmpty())
-            SpeedButtonBA->setChecked(false);
-    }
-    showCoilPage(false);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Buttons and menus
 
@@ -555,17 +397,9 @@ void TFrm_Main::openFanForm(int tag)
 {
     const bool supply = tag == 6;
     const kv::PathTotal t = path(supply, false);
-    if (!t.ok() || !Seams().openFanForm)
+    if (!t.ok())
         return; // no path total: no fan form
-    kv::FanFormRequest r;
-    r.tag = tag;
-    r.captionKey = supply ? QStringLiteral("txt0466") : QStringLiteral("txt0355");
-    r.airflow = duty(supply ? 1 : 4);
-    double v = 0;
-    if (kv::tryStrToFloat(r.airflow, v))
-        r.airflowLS = kv::intToStr(int(std::nearbyint(v / 3.6)));
-    r.internalPdc = kv::floatToStrFixed(t.pdc, 6, 0);
-    kv::ui::hideWhile(this, [&] { Seams().openFanForm(this, m_dm, r); });
+    showFanForm(kv::PathFanRequest(tag, duty(supply ? 1 : 4), t.pdc));
 }
 
 void TFrm_Main::BitBtnWithColor1Click()
@@ -582,35 +416,7 @@ void TFrm_Main::BitBtnWithColor1Click()
         if (!m_st.FanExtractionChoisi)
             return;
     }
-    CalculAccessoires();
-    if (!m_st.OptionsChoisies) {
-        if (Seams().openOptions)
-            Seams().openOptions(this, m_dm);
-        m_st.OptionsChoisies = true;
-        CalculAccessoires();
-    }
-    kv::PriceGrid g = m_st.detailGrid;
-    g.totalText = StringGridDetail->cell(2, StringGridDetail->rowCount() - 1);
-    const int n = int(m_st.Accessoires.size());
-    double total = 0.0;
-    if (!kv::PrixTotalOffre(g, m_st.AccessoiresBase.mid(0, n), total)) {
-        report(QStringLiteral("'%1' is not a valid floating point value").arg(g.totalText));
-        return;
-    }
-    m_st.PrixOffre = total;
-    const bool crm = m_dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) == 1;
-    const int dec = m_dm.settings().readInteger(kUser, QStringLiteral("decimales"), 2);
-    if (Seams().openQuotation)
-        Seams().openQuotation(this, m_dm, kv::OfferTotalText(total, dec), crm);
-}
-
-void TFrm_Main::BitBtnWithColor2Click()
-{
-    CalculAccessoires();
-    if (Seams().openOptions)
-        Seams().openOptions(this, m_dm);
-    m_st.OptionsChoisies = true;
-    CalculAccessoires();
+    quoteOffer(StringGridDetail->cell(2, StringGridDetail->rowCount() - 1));
 }
 
 void TFrm_Main::BitBtnWithColor3Click()
@@ -620,16 +426,7 @@ void TFrm_Main::BitBtnWithColor3Click()
     close();
 }
 
-void TFrm_Main::BitBtnWithColor4Click()
-{
-    const QString tag = StringGridDetail->cell(0, 0).trimmed();
-    if (tag.isEmpty()) {
-        report(m_dm.Text(QLatin1String(TxtPlanNoArticle)));
-        return;
-    }
-    if (Seams().openPlan)
-        Seams().openPlan(this, m_dm, tag);
-}
+void TFrm_Main::BitBtnWithColor4Click() { openPlan(StringGridDetail->cell(0, 0)); }
 
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm)
 {

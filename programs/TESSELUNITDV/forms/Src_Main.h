@@ -30,7 +30,6 @@ public:
 
     void FormCreate();
     void FormActivate() override;
-    void FormClose();
     void Langue();
     void wwRadioGroupVARDClick(QObject* sender); // also colour and fan control
     void EditZoneImage0Change();
@@ -39,16 +38,12 @@ public:
     void wwRadioGroup1Click(QObject* sender); // pre- and post-heating
     double CalculPDCAirNeuf(bool PourLOT6);
     double CalculPDCAirVicie(bool PourLOT6);
-    void InitAll();
     void Prix();
     void PrixBA();
     QString GetBarCode();
-    void CalculAccessoires();
     void BitBtnWithColor1Click(); // offer
-    void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // new
     void BitBtnWithColor4Click(); // plan
-    void BitBtnWithColor5Click(); // back from the coil-section page
     void SpeedButtonBAClick();
     void SpeedButtonBAMouseDown(Qt::MouseButton button);
     void wwRadioGroupBACClick(QObject* sender);
@@ -57,8 +52,6 @@ public:
     void wwRadioGroupBAVEXClick(QObject* sender);
 
     bool pathOk(bool supply) const { return supply ? m_supplyOk : m_extractOk; }
-    bool coilPageInFront() const { return m_coilFront; }
-    bool borderIcons() const { return m_borderIcons; }
     QString drawingFile() const { return m_drawingFile; } // the unit drawing shown
     QString coilPictureFile() const { return m_coilFile; }
     QString lastOpened() const { return m_lastOpened; }   // the detail form of the last click
@@ -68,23 +61,18 @@ public:
     KvImage* Image0;
     QLineEdit* EditZoneImage0;
     RadioGroup *wwRadioGroupVARD, *wwRadioGroupColor, *wwRadioGroupKitCO2, *wwRadioGroup1, *wwRadioGroup8;
-    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4, *BitBtnWithColor5;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnWithColor4;
     kv::ui::SpeedButton* SpeedButtonBA;
     KvStringGrid* StringGridDetail;
-    QWidget *PanelHRyBA, *PanelDessinHRyBA;
-    RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAVEX;
-    QLabel *ImageBAL, *ImageBAR;
-    KvImage* ImageBAC;
-    KvStringGrid* StringGridBA;
+    QWidget *PanelHRyBA, *PanelDessinHRyBA; // the coil-section page and its pictures' panel
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void closing() override; // the coil records
     void translate() override { Langue(); }
     void pricesChanged() override { Prix(); }
 
 private:
     void buildControls();
-    void showCoilPage(bool front);
     void rateAndPrice(); // the heater handler without clearing the confirmations
     void loadDrawing(int nodessin, int zone);
     kv::PathTotal path(bool supply, bool PourLOT6);
@@ -92,9 +80,6 @@ private:
     QString& Modele() { return m_dm.S.ModeleHR; }
 
     kv::zones::ZoneHover* m_hover = nullptr;
-    bool m_coilFront = false;
-    bool m_borderIcons = true;
-    bool m_closed = false;
     bool m_supplyOk = false, m_extractOk = false;
     QString m_drawingFile, m_coilFile, m_lastOpened;
 };
@@ -103,8 +88,8 @@ private:
 void OpenConfiguration(kv::TDM1& dm, QWidget* startForm);
 
 // Text keys of the form's own messages.
-inline constexpr const char* TxtComponentFailed = "txt9420"; // %1 model, %2 component
-inline constexpr const char* TxtExchangerRefused = "txt9421";
-inline constexpr const char* TxtPlanNoArticle = "txt9120";
+inline constexpr const char* TxtComponentFailed = kv::TxtPathComponentFailed; // %1 model, %2 component
+inline constexpr const char* TxtExchangerRefused = kv::TxtPathExchangerRefused;
+using kv::TxtPlanNoArticle;
 
 } // namespace tessel

@@ -275,6 +275,10 @@ TEST(TesselConfiguration, CoilSectionPageStaysHiddenAndWorksByDirectCalls)
     EXPECT_FALSE(f->wwRadioGroupBAL->isVisibleTo(f.get()));
     EXPECT_TRUE(f->coilPictureFile().endsWith("TU_BA_2000.svg")) << f->coilPictureFile().toStdString();
     EXPECT_EQ(f->PanelDessinHRyBA->height(), 182);
+    // The range's page: four applications, no valve-kit group.
+    EXPECT_EQ(f->wwRadioGroupBAC->count(), 4);
+    EXPECT_EQ(f->wwRadioGroupBAV3V, nullptr);
+    EXPECT_EQ(f->PanelHRyBA->findChild<QWidget*>("wwRadioGroupBAV3V"), nullptr);
     EXPECT_EQ(gridCodes(f->StringGridBA), QStringList({"730200"}));
     EXPECT_EQ(f->StringGridBA->rowCount(), 7);
     f->wwRadioGroupBAC->clickItem(2);

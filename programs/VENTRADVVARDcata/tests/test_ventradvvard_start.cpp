@@ -1,7 +1,7 @@
 // VENTRA DV VARD's start: data module, settings, databases, the installation-manual language,
 // the start form with its hidden duty inputs and size buttons, the six-row model chart in both
 // units, and the prices, accessory lists and QC code on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "CatalogueTestRun.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -32,53 +32,19 @@ const QString kFolder = QStringLiteral("VENTRA DV VARD Catalog");
 const QString kDb = QStringLiteral("DatasVENTRADVVARDcata");
 const QString kIni = QStringLiteral("VENTRA DV VARD Serie\\InitialValues");
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
-
-void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
-    QDir().mkpath(t.configHome + "/Kalvor Group");
-    QFile f(t.userSettingsFile());
-    f.open(QIODevice::WriteOnly);
-    f.write(ini);
-}
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree;
-    ProgramProfile p;
-    ProgramRun run;
-    QStringList opened; // the model of each configuration opening
-    explicit Program(std::function<void(kvtest::RunTree&)> before = {}) : tree(true, kFolder, kDb) {
-        tree.buildSampleDatabases();
-        if (before) before(tree);
-        p = ventradvvard::ventraDvVardProfile();
-        p.openConfiguration = [this](TDM1& dm, QWidget* start) {
-            opened << dm.S.ModeleHR;
-            EXPECT_FALSE(start->isVisible());
-        };
-        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
-    }
-    TDM1& dm() { return *run.DM1; }
-    CatalogueData& cat() { return CatalogueData::of(dm()); }
-    TFrm_Menu& form() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
-    CatalogueStartForm& part() { return *static_cast<CatalogueStartForm*>(form().part()); }
-    ModelChart& chart() { return *form().findChild<ModelChart*>("PanelModel"); }
-    QLabel* panel(const QString& n) { return chart().panel(n); }
-    QString user(const QString& section, const QString& name) { return dm().settings().readString(section, name); }
+// The program started on its own run tree; the configuration opening records the model.
+struct Program : kvtest::CatalogueTestRun {
+    explicit Program(std::function<void(kvtest::RunTree&)> before = {})
+        : CatalogueTestRun({kFolder, kDb, ventradvvard::ventraDvVardProfile, {}, {}}, std::move(before)) {}
     QString T(const char* key) { return dm().Text(QString::fromLatin1(key)); }
 };
 
-void moveOver(QWidget* w, int x) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), w->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using kvtest::moveOver;
+using kvtest::writeUserSettings;
 } // namespace
 
 TEST(VentraDvVardStart, IdentitySectionsDatabasesAndManualLanguage) {
-    Program r([](kvtest::RunTree& t) { writeUser(t, "[Commun\\User]\nLanguageid=2\n"); });
+    Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[Commun\\User]\nLanguageid=2\n"); });
     ASSERT_TRUE(r.dm().createdOk());
     EXPECT_EQ(QApplication::applicationDisplayName(), kFolder);
     EXPECT_EQ(r.dm().profile().applicationTitle(), kFolder);
@@ -175,7 +141,7 @@ TEST(VentraDvVardStart, SampleTablesOfTheRange) {
 TEST(VentraDvVardStart, ReadoutsInBothUnits) {
     for (bool ls : {false, true}) {
         Program r([&](kvtest::RunTree& t) {
-            if (ls) writeUser(t, "[Commun\\User]\nDebitL/S=1\n");
+            if (ls) writeUserSettings(t, "[Commun\\User]\nDebitL/S=1\n");
         });
         r.form().show();
         QTRY_VERIFY_WITH_TIMEOUT(!r.chart().unrolling(), 3000);
@@ -214,7 +180,7 @@ TEST(VentraDvVardStart, GapClickOpensTheSizeLastPointedAt) {
 }
 
 TEST(VentraDvVardStart, StoredAirflowAboveTheLimit) {
-    Program r([](kvtest::RunTree& t) { writeUser(t, "[VENTRA DV VARD Serie\\InitialValues]\ndebitpulsion=4000\n"); });
+    Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[VENTRA DV VARD Serie\\InitialValues]\ndebitpulsion=4000\n"); });
     r.form().show();
     EXPECT_TRUE(r.dialogs.seen.contains(r.T("txt0326") + " 3660 m³/h")) << r.dialogs.seen.join("|").toStdString();
     EXPECT_EQ(r.form().Edit1->text(), "3660");

@@ -1,66 +1,31 @@
 // VENTRA HS's CRM-linked quotation against a real server (PostgreSQL through its ODBC driver):
 // the form's captions (the certificate box by language), the archive copy of the range's
 // document with its rows, and the delay label.
-#include "VentraHsTestProgram.h"
+#include "CrmQuotationSession.h"
 #include "KvPdfRead.h"
-#include "PgTestDb.h"
+#include "VentraHsTestProgram.h"
 
-#include <KvOdbc.h>
-#include <KvSys.h>
-#include <QuotationOpen.h>
-#include <Src_KVGsql.h>
 #include <VentraHsQuotation.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class VentraHsCrm : public ::testing::Test {
+class VentraHsCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override {
         main = pr.open("VTHS12");
-        auto& s = pr.dm().settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
-        ui.savePdfFile = [](QWidget*) { return QString(); };
-        ui.openUrl = [](const QUrl&) {};
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = pr.tree.programDir;
-        ui.programFile = "VENTRAHScata";
+        link(pr.dm(), pr.tree.programDir, "VENTRAHScata");
         host = std::make_unique<ventrahs::VentraHsQuotationHost>(*main, 1000.0);
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() {
-        auto base = kv::quotation::createQuotationForm(pr.dm(), *host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(pr.dm(), *host); }
 
-    kvtest::PgTestDb db;
     ventrahstest::Program pr;
     std::unique_ptr<ventrahs::TFrm_Main> main;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
-    kv::quotation::QuotationUi ui;
     std::unique_ptr<ventrahs::VentraHsQuotationHost> host;
-    QStringList messages;
 };
 
 } // namespace

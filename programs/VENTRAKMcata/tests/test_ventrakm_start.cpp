@@ -1,6 +1,6 @@
 // VENTRA KM's start: data module, settings, databases, the start form with its hidden duty
 // inputs and size buttons, and the model chart, on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "CatalogueTestRun.h"
 
 #include <CatalogueData.h>
 #include <CatalogueStartForm.h>
@@ -26,54 +26,20 @@ const QString kFolder = QStringLiteral("VENTRA KM Catalog");
 const QString kDb = QStringLiteral("DatasVENTRAKMcata");
 const QString kIni = QStringLiteral("VENTRA KM Serie\\InitialValues");
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
-};
-
-void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
-    QDir().mkpath(t.configHome + "/Kalvor Group");
-    QFile f(t.userSettingsFile());
-    f.open(QIODevice::WriteOnly);
-    f.write(ini);
-}
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree;
-    ProgramProfile p;
-    ProgramRun run;
-    QStringList opened; // model and layout group of each configuration opening
+// The program started on its own run tree with its drawings; the configuration opening records
+// the model and its layout group.
+struct Program : kvtest::CatalogueTestRun {
     explicit Program(std::function<void(kvtest::RunTree&)> before = {}, bool development = true)
-        : tree(development, kFolder, kDb) {
-        development ? tree.buildSampleDatabases() : tree.buildInstalledDatabases();
-        if (before) before(tree);
-        QDir().mkpath(tree.programDir + "Drawings");
-        QDir pictures(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMcata");
-        for (const QString& f : pictures.entryList({"*.svg"}))
-            QFile::copy(pictures.filePath(f), tree.programDir + "Drawings/" + f);
-        p = ventrakm::ventraKmProfile();
-        p.openConfiguration = [this](TDM1& dm, QWidget* start) {
-            const CatalogueModel* m = CatalogueData::of(dm).profile().model(dm.S.ModeleHR);
-            opened << dm.S.ModeleHR + "/" + (m ? m->layoutGroup : QString());
-            EXPECT_FALSE(start->isVisible());
-        };
-        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
-    }
-    TDM1& dm() { return *run.DM1; }
-    CatalogueData& cat() { return CatalogueData::of(dm()); }
-    TFrm_Menu& form() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
-    CatalogueStartForm& part() { return *static_cast<CatalogueStartForm*>(form().part()); }
-    ModelChart& chart() { return *form().findChild<ModelChart*>("PanelModel"); }
-    QLabel* panel(const QString& n) { return chart().panel(n); }
-    QString user(const QString& section, const QString& name) { return dm().settings().readString(section, name); }
+        : CatalogueTestRun({kFolder, kDb, ventrakm::ventraKmProfile, QStringLiteral("VENTRAKMcata"),
+                            [](TDM1& dm) {
+                                const CatalogueModel* m = CatalogueData::of(dm).profile().model(dm.S.ModeleHR);
+                                return dm.S.ModeleHR + "/" + (m ? m->layoutGroup : QString());
+                            }},
+                           std::move(before), development) {}
 };
 
-void moveOver(QWidget* w, int x) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), w->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using kvtest::moveOver;
+using kvtest::writeUserSettings;
 } // namespace
 
 TEST(VentraKmStart, FirstStartWritesTheFourSectionsOnceAndRegistersBothDatabases) {
@@ -226,7 +192,7 @@ TEST(VentraKmStart, ReadoutInBothUnits) {
     struct Case { bool ls; const char* upperAt0; const char* lowerAt0; const char* hint; };
     for (Case k : {Case{false, "1000", "278", "1000 - 4000  m³/h"}, Case{true, "278", "1000", "278 - 1111  l/s"}}) {
         Program r([&](kvtest::RunTree& t) {
-            if (k.ls) writeUser(t, "[Commun\\User]\nDebitL/S=1\n");
+            if (k.ls) writeUserSettings(t, "[Commun\\User]\nDebitL/S=1\n");
         });
         r.form().show();
         EXPECT_EQ(r.panel("PanelM0tC")->text(), k.ls ? "l/s" : "m³/h");
@@ -273,7 +239,7 @@ TEST(VentraKmStart, ClickOpensTheSizeUnderThePointerWithItsLayoutGroup) {
 
 TEST(VentraKmStart, DutyLimitsOfTheRange) {
     Program r([](kvtest::RunTree& t) {
-        writeUser(t, "[VENTRA KM Serie\\InitialValues]\ndebitpulsion=9000\nTemppulsion=-25\nHRpulsion=100\n"
+        writeUserSettings(t, "[VENTRA KM Serie\\InitialValues]\ndebitpulsion=9000\nTemppulsion=-25\nHRpulsion=100\n"
                      "debitextraction=7200\nTempextraction=-1\nHRextraction=101\n");
     });
     r.form().show();
@@ -295,7 +261,7 @@ TEST(VentraKmStart, DutyLimitsOfTheRange) {
 }
 
 TEST(VentraKmStart, SizeButtonHintHoverAndClick) {
-    Program r([](kvtest::RunTree& t) { writeUser(t, "[VENTRA KM Serie\\InitialValues]\nROTORType=STANDARD\n"); });
+    Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[VENTRA KM Serie\\InitialValues]\nROTORType=STANDARD\n"); });
     r.form().show();
     auto* b = r.form().findChild<ui::SpeedButton*>("SpeedButton18");
     ASSERT_NE(b, nullptr);
@@ -317,7 +283,7 @@ TEST(VentraKmStart, SizeButtonHintHoverAndClick) {
 }
 
 TEST(VentraKmStart, SizeButtonHintInLitresPerSecond) {
-    Program r([](kvtest::RunTree& t) { writeUser(t, "[Commun\\User]\nDebitL/S=1\n"); });
+    Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[Commun\\User]\nDebitL/S=1\n"); });
     r.form().show();
     auto* b = r.form().findChild<ui::SpeedButton*>("SpeedButton05");
     r.part().SpeedButton05MouseEnter(b);

@@ -1,7 +1,7 @@
 // VENTRA ZDV's start: data module, settings, databases, the start form with its hidden duty
 // inputs and size buttons, the model chart, and the prices, article code and fan-maker
 // availability on the sample catalogue (offscreen).
-#include "KvTestTree.h"
+#include "CatalogueTestRun.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -28,52 +28,16 @@ const QString kFolder = QStringLiteral("VENTRA ZDV Catalog");
 const QString kDb = QStringLiteral("DatasVENTRAZDVcata");
 const QString kIni = QStringLiteral("VENTRA ZDV Serie\\InitialValues");
 
-struct Dialogs {
-    QStringList seen;
-    Dialogs() { ui::setDialogRunner([this](QMessageBox& d) { seen << d.text(); return int(QMessageBox::Ok); }); }
-    ~Dialogs() { ui::setDialogRunner({}); }
+// The program started on its own run tree with its drawings; the configuration opening records
+// the model.
+struct Program : kvtest::CatalogueTestRun {
+    explicit Program(std::function<void(kvtest::RunTree&)> before = {})
+        : CatalogueTestRun({kFolder, kDb, ventrazdv::ventraZdvProfile, QStringLiteral("VENTRAZDVcata"), {}},
+                           std::move(before)) {}
 };
 
-void writeUser(kvtest::RunTree& t, const QByteArray& ini) {
-    QDir().mkpath(t.configHome + "/Kalvor Group");
-    QFile f(t.userSettingsFile());
-    f.open(QIODevice::WriteOnly);
-    f.write(ini);
-}
-
-struct Program {
-    Dialogs dialogs;
-    kvtest::RunTree tree;
-    ProgramProfile p;
-    ProgramRun run;
-    QStringList opened; // the model of each configuration opening
-    explicit Program(std::function<void(kvtest::RunTree&)> before = {}) : tree(true, kFolder, kDb) {
-        tree.buildSampleDatabases();
-        if (before) before(tree);
-        QDir().mkpath(tree.programDir + "Drawings");
-        QDir pictures(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAZDVcata");
-        for (const QString& f : pictures.entryList({"*.svg"}))
-            QFile::copy(pictures.filePath(f), tree.programDir + "Drawings/" + f);
-        p = ventrazdv::ventraZdvProfile();
-        p.openConfiguration = [this](TDM1& dm, QWidget* start) {
-            opened << dm.S.ModeleHR;
-            EXPECT_FALSE(start->isVisible());
-        };
-        run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
-    }
-    TDM1& dm() { return *run.DM1; }
-    CatalogueData& cat() { return CatalogueData::of(dm()); }
-    TFrm_Menu& form() { return *static_cast<TFrm_Menu*>(run.mainForm.get()); }
-    CatalogueStartForm& part() { return *static_cast<CatalogueStartForm*>(form().part()); }
-    ModelChart& chart() { return *form().findChild<ModelChart*>("PanelModel"); }
-    QLabel* panel(const QString& n) { return chart().panel(n); }
-    QString user(const QString& section, const QString& name) { return dm().settings().readString(section, name); }
-};
-
-void moveOver(QWidget* w, int x) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), w->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using kvtest::moveOver;
+using kvtest::writeUserSettings;
 } // namespace
 
 TEST(VentraZdvStart, IdentitySectionsAndDatabases) {
@@ -193,7 +157,7 @@ TEST(VentraZdvStart, GapClickOpensTheSizeLastPointedAt) {
 }
 
 TEST(VentraZdvStart, StoredAirflowAboveTheLimit) {
-    Program r([](kvtest::RunTree& t) { writeUser(t, "[VENTRA ZDV Serie\\InitialValues]\ndebitpulsion=8000\n"); });
+    Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[VENTRA ZDV Serie\\InitialValues]\ndebitpulsion=8000\n"); });
     r.form().show();
     EXPECT_TRUE(r.dialogs.seen.contains(r.dm().Text("txt0326") + " 7200 m³/h")) << r.dialogs.seen.join("|").toStdString();
     EXPECT_EQ(r.form().Edit1->text(), "7200");
@@ -225,7 +189,7 @@ TEST(VentraZdvStart, SizeButtonsHintAndDiscontinuedNotice) {
 
 TEST(VentraZdvStart, SizeButtonHoverRunsTheHookItsGStypeNamesAndTheBackgroundHidesTheNotice) {
     Program r([](kvtest::RunTree& t) {
-        writeUser(t, "[VENTRA ZDV Serie\\InitialValues]\nFANType=KVG\n");
+        writeUserSettings(t, "[VENTRA ZDV Serie\\InitialValues]\nFANType=KVG\n");
     });
     r.dm().KalvorGroupSession.exec(kDb, "UPDATE HR SET GStype='RECUTECH' WHERE MODELE='RIRA16' AND FANtype='KVG'");
     r.form().show();

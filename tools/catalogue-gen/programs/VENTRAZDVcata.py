@@ -103,20 +103,11 @@ def product_sql(g):
     sql += g.inserts("HR", ["MODELE", "GStype", "FANtype", "FLUX", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO",
                             "MAPPING", "NV", "BAext", "BAextNu"] + cote_cols, rows)
 
-    sql += ('\nCREATE TABLE "dessins" ("NODESSIN" INTEGER, "ZONE" SMALLINT, "DESSIN" VARCHAR(32), "LARG" SMALLINT);\n'
-            'CREATE INDEX "dessins_NODESSIN" ON "dessins" (NODESSIN ASC);\n')
+    sql += g.dessins_sql(drawings())
 
-    sql += g.inserts("dessins", ["NODESSIN", "ZONE", "DESSIN", "LARG"], [(n, z, d, w) for n, z, d, w, _ in drawings()])
+    sql += g.prix_sql(prices(), model_width=20)
 
-    sql += ('\nCREATE TABLE "prix" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NODESSIN" INTEGER, "CODEID" VARCHAR(6), '
-            '"LIBELLE" VARCHAR(80), "PRIX" FLOAT, "POIDS" FLOAT, "DELAImin" VARCHAR(6), "MONTE" SMALLINT, '
-            '"LONG" FLOAT, "LARG" FLOAT, "HAUT" FLOAT);\nCREATE INDEX "prix_NODESSIN" ON "prix" (NODESSIN ASC);\n')
-    sql += g.inserts("prix", ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "POIDS", "DELAImin", "MONTE", "LONG",
-                              "LARG", "HAUT"], prices())
-
-    sql += ('\nCREATE TABLE "options" ("ID" VARCHAR(6) COLLATE NOCASE, "CODE" VARCHAR(20), "LANGUE" VARCHAR(80), '
-            '"PRIXDEV" VARCHAR(8), "NET" VARCHAR(8), "QTY" SMALLINT, "BASE" BOOLEAN, "URL" VARCHAR(100), '
-            '"MONTE" SMALLINT);\nCREATE INDEX "options_ID" ON "options" (ID ASC);\n')
+    sql += g.OPTIONS_SQL
 
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(20) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(20), '
             '"VoltageKW" SMALLINT, "NbreAlim" SMALLINT, '

@@ -3,20 +3,15 @@
 // detail, TotalNetCost by kind and quantity, and the PDF button that writes nothing when
 // "Achiver en PDF" is unticked.
 
+#include "CrmQuotationSession.h"
 #include "DocWorld.h"
-#include "PgTestDb.h"
 
 #include <KvFonts.h>
 #include <KvNumber.h>
-#include <KvOdbc.h>
-#include <KvSys.h>
 #include <ParioDocuments.h>
-#include <QuotationOpen.h>
-#include <Src_KVGsql.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -24,59 +19,21 @@ using namespace pariodoc;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class ParioCrm : public ::testing::Test {
+class ParioCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override
     {
         w.configure(QStringLiteral("450 BE R"));
-        auto& s = w.dm->settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
-        ui.message = [this](QWidget*, const QString& t) { w.messages << t; };
+        link(*w.dm, w.tree.programDir, "PARIODV");
+        collectMessagesIn(w.messages);
         ui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office printer")); };
-        ui.savePdfFile = [this](QWidget*) {
-            ++saveAsked;
-            return QString();
-        };
-        ui.openUrl = [](const QUrl&) {};
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = w.tree.programDir;
-        ui.programFile = "PARIODV";
         host = pario::MakeParioQuotationHost(*w.dm, w.st(), 1000.0, [this] { return w.choices(); });
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form()
-    {
-        auto base = kv::quotation::createQuotationForm(*w.dm, *host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << w.messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
-    std::unique_ptr<kv::odbc::Statement> rows(const char* table)
-    {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(*w.dm, *host); }
 
-    kvtest::PgTestDb db;
     DocWorld w;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
-    kv::quotation::QuotationUi ui;
     std::unique_ptr<kv::quotation::QuotationHost> host;
-    int saveAsked = 0;
 };
 
 } // namespace
