@@ -50,3 +50,34 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Weather hood, mounted
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Auvent pare-pluie, monté', '' FROM listeoptions00 WHERE ID = '372535' AND CODE = 'LD-ROOF' AND LUMERADVMODA = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Regenkap, gemonteerd', '' FROM listeoptions00 WHERE ID = '372535' AND CODE = 'LD-ROOF' AND LUMERADVMODA = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Wetterschutzhaube, montiert', '' FROM listeoptions00 WHERE ID = '372535' AND CODE = 'LD-ROOF' AND LUMERADVMODA = 'X';
+
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERADVMODA', 'LMDVf05', 'IRS', '372235', '250', '200', '320', '160');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERADVMODA', 'LMDVf13', 'IRS', '372236', '400', '300', '470', '250');
+
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERADVMODA', '', 0, 'LUMERA_DV_MODA.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERADVMODA', 'LMDVf13', 2, 'LMDVf13_fr.pdf');
+
+INSERT INTO "description00" ("MODEL", "LUMERADVMODA") VALUES ('LUMERADVmoda', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('LUMERADVmoda', 'Modular counterflow-plate air-handling unit, horizontal or vertical, airflow up to 3720 m³/h.
+Double-skin casing of 50 mm, EC fans, counterflow plate exchanger with by-pass.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('LUMERADVmoda', 'Centrale de traitement d''air modulaire à plaques à contre-courant, horizontale ou verticale, débit jusqu''à 3720 m³/h.
+Caisson double peau de 50 mm, ventilateurs EC, échangeur à plaques avec by-pass.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('LUMERADVmoda', 'Modulaire luchtbehandelingskast met tegenstroomplatenwisselaar, horizontaal of verticaal, debiet tot 3720 m³/h.
+Dubbelwandige kast van 50 mm, EC-ventilatoren, platenwisselaar met by-pass.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('LUMERADVmoda', 'Modulares Lüftungsgerät mit Gegenstrom-Plattenwärmetauscher, horizontal oder vertikal, Volumenstrom bis 3720 m³/h.
+Doppelwandiges Gehäuse 50 mm, EC-Ventilatoren, Plattenwärmetauscher mit Bypass.');
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'CB_LUMERA';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'KWin_LUMERA';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'HR';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ANTIFREEZECFBypass';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'COLDCLIMATE';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'KWout_LUMERA';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'GF_LUMERA';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'PompeCondensat';
+UPDATE "description00" SET "LUMERADVMODA" = 'x' WHERE MODEL = 'HR_BAextZEK6';

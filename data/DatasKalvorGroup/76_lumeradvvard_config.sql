@@ -45,3 +45,35 @@ INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Spare filter set 13',
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Jeu de filtres de rechange 13', '' FROM listeoptions00 WHERE ID = '372444' AND CODE = 'LV-FLT13' AND LUMERADVVARD = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Reservefilterset 13', '' FROM listeoptions00 WHERE ID = '372444' AND CODE = 'LV-FLT13' AND LUMERADVVARD = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Ersatzfiltersatz 13', '' FROM listeoptions00 WHERE ID = '372444' AND CODE = 'LV-FLT13' AND LUMERADVVARD = 'X';
+
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERADVVARD', 'LMDVt09', 'IRS', '372245', '300', '200', '370', '200');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('LUMERADVVARD', 'LMDVt12', 'IRS', '372246', '400', '300', '470', '250');
+
+CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERADVVARD', '', 0, 'LUMERA_DV_VARD.pdf');
+INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERADVVARD', 'LMDVt09', 3, 'LMDVt09_nl.pdf');
+
+INSERT INTO "description00" ("MODEL", "LUMERADVVARD") VALUES ('LUMERADVVARD', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('LUMERADVVARD', 'Counterflow-plate air-handling unit with its four duct connections on top, airflow up to 3720 m³/h.
+Double-skin casing, EC fans, plate exchanger with by-pass.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('LUMERADVVARD', 'Centrale de traitement d''air à plaques à contre-courant, quatre raccordements en partie haute, débit jusqu''à 3720 m³/h.
+Caisson double peau, ventilateurs EC, échangeur à plaques avec by-pass.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('LUMERADVVARD', 'Luchtbehandelingskast met tegenstroomplatenwisselaar en vier kanaalaansluitingen bovenaan, debiet tot 3720 m³/h.
+Dubbelwandige kast, EC-ventilatoren, platenwisselaar met by-pass.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('LUMERADVVARD', 'Lüftungsgerät mit Gegenstrom-Plattenwärmetauscher und vier Kanalanschlüssen oben, Volumenstrom bis 3720 m³/h.
+Doppelwandiges Gehäuse, EC-Ventilatoren, Plattenwärmetauscher mit Bypass.');
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ZEK_composite';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ZEK_alu';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'CB_LUMERA';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'KWin_LUMERA';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'HR';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFKWin';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFBypass';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFDisabled';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'COLDCLIMATE';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'KWout_LUMERA';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'NV_LUMERA';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'GF_LUMERA';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'PompeCondensat';
+UPDATE "description00" SET "LUMERADVVARD" = 'x' WHERE MODEL = 'HR_BAextZEK6';

@@ -3,6 +3,7 @@
 #include "CatalogueFormParts.h"
 #include "CatalogueMixing.h"
 #include "CataloguePrices.h"
+#include "CatalogueUnitQuotation.h"
 
 #include <DmRecords.h>
 #include <MenuLayout.h>
@@ -229,19 +230,7 @@ CatalogueUnitDocInputs CatalogueDrawingForm::documentInputs() {
     c.postHeating = wwRadioGroup8->itemIndex();
     c.externalCoil = wwRadioGroup9->itemIndex();
     c.pump = wwCheckBoxPompe->isChecked();
-    const CatalogueCoilPanel& p = *coilPanel;
-    c.coilPump = p.wwCheckBoxBAPompe->isChecked();
-    c.coilMounting = p.wwRadioGroupBAVEX->itemIndex();
-    c.coilApplication = p.wwRadioGroupBAC->itemIndex();
-    c.coilLeft = p.wwRadioGroupBAL->itemIndex();
-    c.coilRight = p.wwRadioGroupBAR->itemIndex();
-    auto picture = [this](const ui::Image* image, const QString& dessin) {
-        return CoilPicture{dessin.isEmpty() ? QString() : catalogueDrawingFile(m_dm, dessin), image->width(),
-                           image->height()};
-    };
-    c.coilPicture = picture(p.ImageBAC, p.pictureBAC);
-    c.leftPicture = picture(p.ImageBAL, p.pictureBAL);
-    c.rightPicture = picture(p.ImageBAR, p.pictureBAR);
+    readCoilPanel(c, *coilPanel, m_dm);
     c.byPassMixture = [this] { return CalculMelangeAirByPassModulant(); };
     return c;
 }
@@ -255,16 +244,7 @@ bool CatalogueDrawingQuotationHost::printDocument(const quotation::DocumentJob& 
     // The driver refreshes the quality code before it draws the bar code.
     m_cat.dm().S.CodeBarreQC = m_form.GetBarCode();
     const std::unique_ptr<CatalogueUnitImpressions> f = impressions();
-    if (job.channel == quotation::DocumentJob::Channel::Printer) {
-        f->AllBox1.setChannel(PdfKit::Channel::Printer);
-        f->AllBox1.setPrinterName(job.printerName);
-    } else {
-        f->AllBox1.setChannel(PdfKit::Channel::Pdf);
-        f->AllBox1.setFileName(job.fileName);
-        f->AllBox1.setWantShow(job.wantShow);
-    }
-    f->onFailure = [&error](const QString& text) { error = text; };
-    return f->PrintOffreVTHSPDF(job.choix, job.nochoix, job.PEB, job.LOT6, job.GRAPHLOT6);
+    return printCatalogueUnitJob(*f, job, error);
 }
 
 } // namespace kv

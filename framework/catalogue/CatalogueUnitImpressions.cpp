@@ -39,9 +39,30 @@ struct WaitCursor {
 int pagesOf(int height) { return int(std::ceil(double(height) / kPageHeight)); }
 } // namespace
 
+CatalogueUnitDocKeys plateUnitDocKeys(const QString& rangeKey, int electricPost, int hotWaterPost) {
+    CatalogueUnitDocKeys k;
+    k.product = rangeKey;
+    k.controlBox = QStringLiteral("CB_LUMERA");
+    k.controlBoxEstimate = QStringLiteral("CBHRvECO");
+    k.kwIn = QStringLiteral("KWin_LUMERA");
+    k.kwOut = QStringLiteral("KWout_LUMERA");
+    k.exchanger = QStringLiteral("HR");
+    k.hotWater = QStringLiteral("NV_LUMERA");
+    k.filter = QStringLiteral("GF_LUMERA");
+    k.electricPostHeating = electricPost;
+    k.hotWaterPostHeating.clear();
+    if (hotWaterPost >= 0) k.hotWaterPostHeating.push_back(hotWaterPost);
+    k.production = {250, false, false};
+    k.blocksAfterFilters = false;
+    k.estimateToFirstEmpty = false;
+    k.nearestUnits = true;
+    return k;
+}
+
 CatalogueUnitImpressions::CatalogueUnitImpressions(TDM1& dm, CatalogueUnitDocInputs in, CatalogueUnitDocKeys k)
     : choices(std::move(in)), keys(std::move(k)), m_dm(dm), m_cat(CatalogueData::of(dm)),
       m_doc(dm, {QStringLiteral("docs/")}) {
+    m_doc.nearestUnits = keys.nearestUnits;
     RatioX = float(m_doc.echelleX);
     RatioY = float(m_doc.echelleY);
     AllBox1.setLibraryPath(TDM1::KalvorFolder(dm.programFolder()) + QStringLiteral("Common Files"));
@@ -295,14 +316,16 @@ void CatalogueUnitImpressions::unitSection(const QString& choix, int nochoix) {
     }
     breakForDescription(choix, nochoix, k.filter);
     PrintfiltreVTHSPDF(Ligne);
-    breakFor(choix, nochoix, 12);
-    PrintERSRVTHSPDF(Ligne);
-    breakFor(choix, nochoix, 12);
-    PrintAUVKVTHSPDF(Ligne);
-    breakFor(choix, nochoix, 12);
-    PrintVEXBAVTHSPDF(Ligne);
-    breakFor(choix, nochoix, 12);
-    PrintMSVTHSPDF(Ligne);
+    if (k.blocksAfterFilters) {
+        breakFor(choix, nochoix, 12);
+        PrintERSRVTHSPDF(Ligne);
+        breakFor(choix, nochoix, 12);
+        PrintAUVKVTHSPDF(Ligne);
+        breakFor(choix, nochoix, 12);
+        PrintVEXBAVTHSPDF(Ligne);
+        breakFor(choix, nochoix, 12);
+        PrintMSVTHSPDF(Ligne);
+    }
     companyLine();
     if (nochoix == kFicheTechnique) bottomLines();
 }
@@ -388,7 +411,9 @@ void CatalogueUnitImpressions::layoutDocument(const QString& choix, int nochoix,
 
 int CatalogueUnitImpressions::GetNbrePage(int nochoix, bool PEB, bool /*LOT6*/) {
     const CatalogueUnitDocKeys& k = keys;
-    auto desc = [this](const QString& key) { return m_doc.DescriptionLinesToFirstEmpty(key); };
+    auto desc = [this, &k](const QString& key) {
+        return k.estimateToFirstEmpty ? m_doc.DescriptionLinesToFirstEmpty(key) : lines(key);
+    };
     auto block = [&](const QString& key, int reserve = 1) { return 8 * (desc(key) + reserve) + 12; };
     int v = 0, u = 0;
     if (nochoix == kOffre || nochoix == kFicheTechnique) {

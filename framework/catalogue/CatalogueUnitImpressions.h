@@ -74,7 +74,23 @@ struct CatalogueUnitDocKeys {
     int postHeatingCoil = 1;    // the external-coil item that heats after the unit
     // The production sheet: second supply at x 230, the extra-IG note, "IG 1 : " kept.
     doc::ProductionLayout production{230, true, true};
+    // The resistance, rain-hood, coil-VEX and mixing-section lines after the filters, each
+    // after its page-break test.
+    bool blocksAfterFilters = true;
+    // The page estimate counts a description's lines down to its first empty line (else its
+    // non-empty lines among the first 30, as the page breaks count them).
+    bool estimateToFirstEmpty = true;
+    // Layout positions convert to the nearest tenth of a millimetre (else toward zero).
+    bool nearestUnits = false;
 };
+
+// The plate-exchanger ranges on the catalogue unit form (the LUMERA DV ranges): the range
+// description `rangeKey`, the LUMERA heater, control-box, coil and filter descriptions, the
+// control box measured as "CBHRvECO" by the page estimate, the electric post-heater as the
+// post-heating item `electricPost` and the hot-water coil as item `hotWaterPost` (-1: none),
+// the production sheet's second supply at x 250 without the extra-IG note, no lines after
+// the filters and page units to the nearest tenth of a millimetre.
+CatalogueUnitDocKeys plateUnitDocKeys(const QString& rangeKey, int electricPost, int hotWaterPost = -1);
 
 class CatalogueUnitImpressions {
 public:

@@ -205,10 +205,11 @@ DocContext DocSession::context(int& posCourante, int& posBloc, int& noPage)
     ctx.posCourante = &posCourante;
     ctx.posBloc = &posBloc;
     ctx.noPage = &noPage;
+    ctx.nearestUnits = nearestUnits;
     ctx.text = [this](const QString& key) { return T(key); };
     ctx.picture = [this](const QString& f, double x1, double y1, double x2, double y2, bool white) {
-        picture(f, std::trunc(x1 * echelleX), std::trunc(y1 * echelleY), std::trunc(x2 * echelleX),
-                std::trunc(y2 * echelleY), white);
+        const auto d = [this](double v) { return nearestUnits ? std::round(v) : std::trunc(v); };
+        picture(f, d(x1 * echelleX), d(y1 * echelleY), d(x2 * echelleX), d(y2 * echelleY), white);
     };
     ctx.pictureDevice = [this](const QString& f, double x1, double y1, double x2, double y2, bool white) {
         picture(f, x1, y1, x2, y2, white);
@@ -219,6 +220,7 @@ DocContext DocSession::context(int& posCourante, int& posBloc, int& noPage)
         c.kit = m_kit;
         c.echelleX = echelleX;
         c.echelleY = echelleY;
+        c.nearestUnits = nearestUnits;
         DocPen p(c);
         p.font(6);
         p.text(30, y, companyLineText());

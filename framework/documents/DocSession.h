@@ -45,6 +45,9 @@ public:
     bool counting() const { return m_counting; }
     double echelleX = PdfKit::kA4Width / 467.6;
     double echelleY = PdfKit::kA4Height / 674.4;
+    // Layout positions convert to the nearest device unit (tenth of a millimetre) instead of
+    // toward zero: the page model of the ranges that lay out that way.
+    bool nearestUnits = false;
 
     // The description wrap of a program whose memo differs from the block width (x 35 .. 445
     // in Arial 8): its width in device units and its font (KOIL: a 695-pixel memo in Arial

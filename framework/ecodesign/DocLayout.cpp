@@ -4,8 +4,14 @@
 
 namespace kv::eco {
 
-int DocPen::X(double x) const { return int(std::trunc(x * m_c.echelleX)); }
-int DocPen::Y(double y) const { return int(std::trunc(y * m_c.echelleY)); }
+int DocPen::X(double x) const {
+    const double v = x * m_c.echelleX;
+    return int(m_c.nearestUnits ? std::round(v) : std::trunc(v));
+}
+int DocPen::Y(double y) const {
+    const double v = y * m_c.echelleY;
+    return int(m_c.nearestUnits ? std::round(v) : std::trunc(v));
+}
 
 QString DocPen::T(const QString& key) const { return m_c.text ? m_c.text(key) : QString(); }
 

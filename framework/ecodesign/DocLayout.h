@@ -6,7 +6,7 @@
 //
 // Layout units: 467.6 across and 674.4 down a portrait A4 page; a layout position (x, y)
 // becomes the device position (trunc(x * echelleX), trunc(y * echelleY)) in tenths of a
-// millimetre.
+// millimetre, or the nearest one when the context says so.
 
 #include <PdfKit.h>
 
@@ -25,6 +25,8 @@ struct DocContext {
     int* posCourante = nullptr;
     int* posBloc = nullptr;
     int* noPage = nullptr;
+    // Layout positions convert to the nearest device unit (else toward zero).
+    bool nearestUnits = false;
 
     // The text of a translation key in the user's language; empty when the key is missing.
     std::function<QString(const QString& key)> text;

@@ -6,6 +6,7 @@
 #include "LumeraDvModaRules.h"
 
 #include <CatalogueUnitForm.h>
+#include <CatalogueUnitImpressions.h>
 
 namespace lumeradvmoda {
 
@@ -19,6 +20,10 @@ protected:
     std::vector<kv::LineMarker> unitMarkers() const override;
     QString qualityCode(const Choices& c, const QString& firstArticle) const override;
 };
+
+// The documents' keys: the range description "LUMERADVmoda", post-heating item 1 the electric
+// heater.
+kv::CatalogueUnitDocKeys documentKeys();
 
 // The form's layout: the groups the range shows on the page, the others beyond it.
 kv::CatalogueUnitLayout formLayout();

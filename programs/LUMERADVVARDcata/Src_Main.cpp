@@ -1,5 +1,6 @@
 #include "Src_Main.h"
 
+#include <CatalogueUnitQuotation.h>
 #include <Src_DM1.h>
 
 namespace lumeradvvard {
@@ -27,7 +28,11 @@ kv::CatalogueUnitLayout formLayout() {
     return l;
 }
 
-TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent) : kv::CatalogueUnitForm(dm, formLayout(), parent) {}
+kv::CatalogueUnitDocKeys documentKeys() { return kv::plateUnitDocKeys(QStringLiteral("LUMERADVVARD"), 2, 1); }
+
+TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent) : kv::CatalogueUnitForm(dm, formLayout(), parent) {
+    openQuotation = kv::catalogueUnitQuotation(documentKeys());
+}
 
 int TFrm_Main::unitNumber(const Choices& c) const { return lumeradvvard::drawingNumber(modelBase(), c); }
 

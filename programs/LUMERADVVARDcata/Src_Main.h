@@ -6,6 +6,7 @@
 #include "LumeraDvVardRules.h"
 
 #include <CatalogueUnitForm.h>
+#include <CatalogueUnitImpressions.h>
 
 namespace lumeradvvard {
 
@@ -20,6 +21,10 @@ protected:
     std::vector<kv::LineMarker> unitMarkers() const override;
     QString qualityCode(const Choices& c, const QString& firstArticle) const override;
 };
+
+// The documents' keys: the range description "LUMERADVVARD", post-heating item 1 the hot-water
+// coil, item 2 the electric heater.
+kv::CatalogueUnitDocKeys documentKeys();
 
 // The form's layout: the groups the range shows on the page, the others beyond it.
 kv::CatalogueUnitLayout formLayout();

@@ -1,6 +1,7 @@
 #pragma once
 // Test support for the catalogue programs on the shared unit form: the program started on a
-// fresh run tree with the sample catalogue and the range's drawings (messages collected,
+// fresh run tree with the sample catalogue, the range's drawings, the documents' pictures and
+// the range's datasheets (messages collected,
 // never shown), its configuration form opened per model, fixture rows added to the product
 // database, and the grid read back. The including target defines KV_DATA_DIR.
 #include "KvTestTree.h"
@@ -53,6 +54,9 @@ struct UnitProgram {
         : range(c), tree(true, c.applicationTitle, c.databaseName) {
         tree.buildSampleDatabases();
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/" + c.programName, tree.programDir + "Drawings");
+        // The documents' pictures and the range's datasheets.
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
+        copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/" + c.programName, tree.programDir + "Cata");
         if (!machine.isEmpty())
             tree.writeMachineSettings("[Kalvor Group\\" + c.registryTitle.toUtf8() + "\\Customize]\n" + machine);
         p = profile(c);

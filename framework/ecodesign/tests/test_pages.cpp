@@ -351,3 +351,23 @@ TEST(EcodesignCompliancePage, GraphAirflowLabelOfTheProgram)
     ASSERT_TRUE(pg.end());
     EXPECT_TRUE(pdfText(pg.file).contains("T0020 (m³/h) - (l/s)"));
 }
+
+// Layout positions become tenths of a millimetre toward zero, or to the nearest one when the
+// page model says so: x 175 is 785,9 and y 4 is 17,6 tenths on A4.
+TEST(DocPenUnits, TowardZeroOrToTheNearestTenth)
+{
+    struct Case {
+        bool nearest;
+        double x, y;
+        int X, Y;
+    };
+    const Case cases[] = {{false, 175, 4, 785, 17}, {true, 175, 4, 786, 18}, {false, 35, 10, 157, 44},
+                          {true, 35, 10, 157, 44},  {true, 0, 0, 0, 0},      {true, 467.6, 674.4, 2100, 2970}};
+    for (const Case& c : cases) {
+        Page page;
+        page.ctx.nearestUnits = c.nearest;
+        DocPen p(page.ctx);
+        EXPECT_EQ(p.X(c.x), c.X) << c.nearest << " " << c.x;
+        EXPECT_EQ(p.Y(c.y), c.Y) << c.nearest << " " << c.y;
+    }
+}

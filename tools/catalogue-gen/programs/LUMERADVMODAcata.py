@@ -151,3 +151,32 @@ ALIMKW = {
     "LMDVf13": [(0, 1), (1, 2), (2, 2)],
     "LMDVf20": [(0, 1), (1, 2), (2, 2)],
 }
+
+# IRS rows of the shared component table: model, article, dimensions A to D.
+IRS = [
+    ("LMDVf05", "372235", "250", "200", "320", "160"),
+    ("LMDVf13", "372236", "400", "300", "470", "250"),
+]
+
+# Datasheets of the range (Documentation rows): model ('' every model), language (0 every
+# language), file in the program's "Cata" folder.
+DATASHEETS = [
+    ("", 0, "LUMERA_DV_MODA.pdf"),
+    ("LMDVf13", 2, "LMDVf13_fr.pdf"),
+]
+
+# Descriptions of the documents: the range's own (English, French, Dutch, German); the
+# other blocks' descriptions are shared with the other LUMERA ranges.
+DESCRIPTIONS = {
+    "LUMERADVmoda": ("Modular counterflow-plate air-handling unit, horizontal or vertical, airflow up to 3720 m³/h.\n"
+                     "Double-skin casing of 50 mm, EC fans, counterflow plate exchanger with by-pass.",
+                     "Centrale de traitement d'air modulaire à plaques à contre-courant, horizontale ou verticale, "
+                     "débit jusqu'à 3720 m³/h.\nCaisson double peau de 50 mm, ventilateurs EC, échangeur à plaques avec by-pass.",
+                     "Modulaire luchtbehandelingskast met tegenstroomplatenwisselaar, horizontaal of verticaal, "
+                     "debiet tot 3720 m³/h.\nDubbelwandige kast van 50 mm, EC-ventilatoren, platenwisselaar met by-pass.",
+                     "Modulares Lüftungsgerät mit Gegenstrom-Plattenwärmetauscher, horizontal oder vertikal, "
+                     "Volumenstrom bis 3720 m³/h.\nDoppelwandiges Gehäuse 50 mm, EC-Ventilatoren, Plattenwärmetauscher mit Bypass."),
+}
+SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CB_LUMERA", "KWin_LUMERA", "HR", "ANTIFREEZECFKWin",
+                       "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+                       "KWout_LUMERA", "GF_LUMERA", "PompeCondensat", "HR_BAextZEK6"]

@@ -136,3 +136,27 @@ ALIMKW = {
     "LMDVt12": [(0, 1), (1, 2), (2, 2)],
     "LMDVt13": [(0, 1), (1, 2), (2, 2)],
 }
+
+IRS = [
+    ("LMDVt09", "372245", "300", "200", "370", "200"),
+    ("LMDVt12", "372246", "400", "300", "470", "250"),
+]
+
+DATASHEETS = [
+    ("", 0, "LUMERA_DV_VARD.pdf"),
+    ("LMDVt09", 3, "LMDVt09_nl.pdf"),
+]
+
+DESCRIPTIONS = {
+    "LUMERADVVARD": ("Counterflow-plate air-handling unit with its four duct connections on top, airflow up to 3720 m³/h.\n"
+                     "Double-skin casing, EC fans, plate exchanger with by-pass.",
+                     "Centrale de traitement d'air à plaques à contre-courant, quatre raccordements en partie haute, "
+                     "débit jusqu'à 3720 m³/h.\nCaisson double peau, ventilateurs EC, échangeur à plaques avec by-pass.",
+                     "Luchtbehandelingskast met tegenstroomplatenwisselaar en vier kanaalaansluitingen bovenaan, "
+                     "debiet tot 3720 m³/h.\nDubbelwandige kast, EC-ventilatoren, platenwisselaar met by-pass.",
+                     "Lüftungsgerät mit Gegenstrom-Plattenwärmetauscher und vier Kanalanschlüssen oben, "
+                     "Volumenstrom bis 3720 m³/h.\nDoppelwandiges Gehäuse, EC-Ventilatoren, Plattenwärmetauscher mit Bypass."),
+}
+SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CB_LUMERA", "KWin_LUMERA", "HR", "ANTIFREEZECFKWin",
+                       "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+                       "KWout_LUMERA", "NV_LUMERA", "GF_LUMERA", "PompeCondensat", "HR_BAextZEK6"]
