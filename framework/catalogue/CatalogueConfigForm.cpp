@@ -92,12 +92,9 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     Label0 = new QLabel(Panel1);
     Label0->setObjectName(QStringLiteral("Label0"));
     Label0->hide();
-    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    connectCatalogueMenus(
+        this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
+        [this] { Menu2Click(); }, [this] { Menu6Click(); });
     wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
     wwDBLookupCombo1->setGeometry(890, 2, 120, 19);
@@ -421,25 +418,16 @@ void CatalogueConfigForm::wwDBLookupCombo1Change() {
     Prix();
 }
 
-void CatalogueConfigForm::settings(SettingsForm f) {
-    if (openSettings) openSettings(*this, f);
-    else OpenSettingsForm(this, m_dm, f);
-}
+void CatalogueConfigForm::settings(SettingsForm f) { openCatalogueSettings(*this, m_dm, openSettings, f); }
 
 void CatalogueConfigForm::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
-    PrixGF();
+    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); PrixGF(); });
 }
 
 void CatalogueConfigForm::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
-    PrixGF();
+    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); PrixGF(); });
 }
 
 void CatalogueConfigForm::InitNV() {
@@ -1022,11 +1010,7 @@ void CatalogueConfigForm::BitBtnWithColor1Click() {
     else openCatalogueQuotation(m_dm, total, this, [this] { return wwCheckBox1->isChecked(); });
 }
 
-void CatalogueConfigForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueConfigForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 void CatalogueConfigForm::applyKitCA(ui::KvRadioGroup* climate) {
     if (wwRadioGroupKitCA->itemIndex() == 0) {

@@ -24,28 +24,12 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     Panel1->setGeometry(0, 0, 1018 + 300, 742); // groups off the client area lie on it beyond x 1018
     Panel1->setAutoFillBackground(true);
     QWidget* page = Panel1;
-    auto menu = [page](const QString& n) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(n);
-        b->setAutoRaise(true);
-        return b;
-    };
-    Menu1 = menu(QStringLiteral("Menu1"));
-    Menu3 = menu(QStringLiteral("Menu3"));
-    Menu2 = menu(QStringLiteral("Menu2"));
-    Menu5 = menu(QStringLiteral("Menu5"));
-    Menu6 = menu(QStringLiteral("Menu6"));
-    Menu4 = menu(QStringLiteral("Menu4"));
-    Menu7 = menu(QStringLiteral("Menu7"));
-    Menu7->hide();
+    createCatalogueMenus(page, {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5, &Menu6, &Menu7}, false);
     Label1 = new QLabel(page);
     Label1->hide();
-    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    connectCatalogueMenus(
+        this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
+        [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
     for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
     PanelDessin = new QWidget(page);
@@ -200,42 +184,28 @@ void CatalogueDrawingForm::showPlan(const QString& code) {
     showCataloguePlan(m_dm, m_cat.profile(), code, this);
 }
 
-void CatalogueDrawingForm::settings(SettingsForm form) {
-    if (openSettings) openSettings(*this, form);
-    else OpenSettingsForm(this, m_dm, form);
-}
+void CatalogueDrawingForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueDrawingForm::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueDrawingForm::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) {
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] {
         BitBtnWithColor2Click();
         m_cat.S.OptionsRemplies = true;
         CalculAccessoires(m_dm);
-    }
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    });
     if (openQuotation) openQuotation(*this, total);
 }
 
-void CatalogueDrawingForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueDrawingForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 std::optional<float> CatalogueDrawingForm::CalculMelangeAirByPassModulant() {
     QString gsType;

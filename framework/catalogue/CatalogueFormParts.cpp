@@ -1,5 +1,8 @@
 #include "CatalogueFormParts.h"
 
+#include "CataloguePrices.h"
+#include "CatalogueState.h"
+
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <ProgramForm.h>
@@ -53,6 +56,55 @@ void styleCataloguePriceGrid(ui::StringGrid& grid) {
         *last = at;
         grid.setToolTip(at.y() >= 0 ? grid.cell(1, at.y()) : QString());
     };
+}
+
+void createCatalogueMenus(QWidget* page, const std::array<QToolButton**, 7>& menus, bool designCaptions) {
+    struct Item {
+        int index;
+        const char* design;
+    };
+    static const Item order[7] = {{0, "Nouveau"}, {2, "Société"}, {1, "Devise"}, {4, "Unités"},
+                                  {5, "Mark-up"}, {3, "A propos de"}, {6, "Paramètres sonores"}};
+    for (const Item& item : order) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(QStringLiteral("Menu") + QString::number(item.index + 1));
+        if (designCaptions) b->setText(QString::fromUtf8(item.design));
+        b->setAutoRaise(true);
+        *menus[size_t(item.index)] = b;
+    }
+    (*menus[6])->hide();
+}
+
+void connectCatalogueMenus(QWidget* form, const std::array<QToolButton*, 7>& menus,
+                           std::function<void(SettingsForm)> settings, std::function<void()> currency,
+                           std::function<void()> markUp) {
+    QObject::connect(menus[0], &QToolButton::clicked, form, [form] { form->close(); });
+    QObject::connect(menus[1], &QToolButton::clicked, form, [currency] { currency(); });
+    QObject::connect(menus[2], &QToolButton::clicked, form, [settings] { settings(SettingsForm::Company); });
+    QObject::connect(menus[3], &QToolButton::clicked, form, [settings] { settings(SettingsForm::About); });
+    QObject::connect(menus[4], &QToolButton::clicked, form, [settings] { settings(SettingsForm::Units); });
+    QObject::connect(menus[5], &QToolButton::clicked, form, [markUp] { markUp(); });
+}
+
+void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
+                          const std::function<void()>& reprice) {
+    settings(f);
+    s.OptionsRemplies = false;
+    reprice();
+}
+
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
+                               const std::function<void()>& fillOptions) {
+    dm.S.CodeBarreQC = barCode;
+    CalculAccessoires(dm);
+    if (!s.OptionsRemplies) fillOptions();
+    return quotationTotal(s.StringGridDetail, AccessoiresBase(dm.S));
+}
+
+void catalogueBack(TDM1& dm, QWidget& form, const std::function<void()>& clearCoils) {
+    dm.S.GardeChoix = true;
+    clearCoils();
+    form.close();
 }
 
 void translateCatalogueFrame(ProgramForm& form, TDM1& dm, const CatalogueProfile& p, bool vertical,

@@ -10,6 +10,7 @@
 #include <KvUi.h>
 #include <OptionRules.h>
 #include <PriceLines.h>
+#include <SettingsForms.h>
 
 #include <QObject>
 #include <QRect>
@@ -24,6 +25,40 @@ class QWidget;
 namespace kv {
 
 class ProgramForm;
+struct CatalogueState;
+
+// The menu row of a catalogue form on `page`, Menu1 … Menu7 into `menus`: flat buttons made
+// in the order 1, 3, 2, 5, 6, 4, 7, Menu7 hidden; with `designCaptions` each starts with its
+// design caption (a text key the texts lack leaves it).
+void createCatalogueMenus(QWidget* page, const std::array<QToolButton**, 7>& menus, bool designCaptions);
+
+// The menu's clicks: Menu1 closes `form`, Menu3, Menu4 and Menu5 open the company, about and
+// units settings by `settings`, Menu2 and Menu6 run `currency` and `markUp`.
+void connectCatalogueMenus(QWidget* form, const std::array<QToolButton*, 7>& menus,
+                           std::function<void(SettingsForm)> settings, std::function<void()> currency,
+                           std::function<void()> markUp);
+
+// A settings form of the menu: the form's seam when it is set, else the framework's form, modal.
+template <class Form>
+void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&, SettingsForm)>& seam, SettingsForm f) {
+    if (seam) seam(form, f);
+    else OpenSettingsForm(&form, dm, f);
+}
+
+// A currency or mark-up change from the menu: the settings form `f` by `settings`, then the
+// options to be filled again and the prices anew by `reprice`.
+void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
+                          const std::function<void()>& reprice);
+
+// The quotation button's total: `barCode` kept as the quality code, the accessories counted
+// and, while the options are not filled, the options form first by `fillOptions` (which
+// fills them); then the price grid's total with the base accessories.
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
+                               const std::function<void()>& fillOptions);
+
+// The back button: the choices kept for the next unit, the coil records cleared by
+// `clearCoils`, `form` closed.
+void catalogueBack(TDM1& dm, QWidget& form, const std::function<void()>& clearCoils);
 
 // The frame of a catalogue configuration form in the language of the user settings: the
 // window title (the range name + " Catalog"; under the ZOLVAK.ICO brand + "-V Serie" with

@@ -25,21 +25,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     Panel1->setGeometry(0, 0, 1018 + 300, 742); // the off-page controls lie on it beyond x 1018
     Panel1->setAutoFillBackground(true);
     QWidget* page = Panel1;
-    auto menu = [page](const char* n, const char* design) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(QString::fromLatin1(n));
-        b->setText(QString::fromUtf8(design));
-        b->setAutoRaise(true);
-        return b;
-    };
-    Menu1 = menu("Menu1", "Nouveau");
-    Menu3 = menu("Menu3", "Société");
-    Menu2 = menu("Menu2", "Devise");
-    Menu5 = menu("Menu5", "Unités");
-    Menu6 = menu("Menu6", "Mark-up");
-    Menu4 = menu("Menu4", "A propos de");
-    Menu7 = menu("Menu7", "Paramètres sonores");
-    Menu7->hide();
+    createCatalogueMenus(page, {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5, &Menu6, &Menu7}, true);
     Label0 = new QLabel(page);
     Label0->setObjectName(QStringLiteral("Label0"));
     Label0->hide();
@@ -56,12 +42,9 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     if (dm.TblTraductions) wwDBLookupCombo1->setTable(dm.TblTraductions.get(), QStringLiteral("LANGUE"));
     wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
     wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
-    connect(Menu1, &QToolButton::clicked, this, [this] { close(); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    connectCatalogueMenus(
+        this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
+        [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
     wwRadioGroupHV = catalogueGroup(page, "wwRadioGroupHV", {"Horizontal", "Vertical"}, l.mounting);
     wwRadioGroupRL = catalogueGroup(page, "wwRadioGroupRL", {"Right", "Left"}, l.hand);
@@ -537,23 +520,16 @@ void CatalogueUnitForm::BitBtnWithColor2Click() {
     CalculAccessoires(m_dm);
 }
 
-void CatalogueUnitForm::settings(SettingsForm form) {
-    if (openSettings) openSettings(*this, form);
-    else OpenSettingsForm(this, m_dm, form);
-}
+void CatalogueUnitForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueUnitForm::Menu2Click() {
-    settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueUnitForm::Menu6Click() {
-    settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
-    Prix();
-    PrixBA();
+    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+                         [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueUnitForm::BitBtnWithColor5Click() {
@@ -567,17 +543,10 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {
-    m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
-    if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
-    const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 
-void CatalogueUnitForm::BitBtnWithColor3Click() {
-    m_dm.S.GardeChoix = true;
-    InitNV();
-    close();
-}
+void CatalogueUnitForm::BitBtnWithColor3Click() { catalogueBack(m_dm, *this, [this] { InitNV(); }); }
 
 } // namespace kv

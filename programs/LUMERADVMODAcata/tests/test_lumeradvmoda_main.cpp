@@ -1,7 +1,10 @@
 // LUMERA DV MODA's start form and configuration form on the sample catalogue (offscreen).
 #include "CatalogueUnitTestProgram.h"
+#include "KvModal.h"
 
 #include <CatalogueData.h>
+#include <CataloguePrices.h>
+#include <DmRecords.h>
 #include <CatalogueStartForm.h>
 #include <KvUi.h>
 #include <LumeraDvModaProfile.h>
@@ -446,4 +449,65 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST(LumeraDvModaMain, MenuRowRoutesTheSettingsAndRepricesAfterCurrencyAndMarkUp) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    EXPECT_FALSE(f->Menu7->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Menu2->text(), pr.text("txt0006"));
+    QList<kv::SettingsForm> shown;
+    f->openSettings = [&](kv::CatalogueUnitForm&, kv::SettingsForm s) {
+        shown << s;
+        pr.dm().S.Taux = 2; // the user's choice in the dialog
+    };
+    const int last = f->StringGridDetail->rowCount() - 1;
+    const double before = kv::strToFloatDef(cell(*f, 2, last), 0);
+    ASSERT_GT(before, 0);
+    pr.cat().S.OptionsRemplies = true;
+    QTest::mouseClick(f->Menu2, Qt::LeftButton);
+    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, last), 0), 2 * before, 0.02);
+    pr.cat().S.OptionsRemplies = true;
+    pr.dm().S.Taux = 1;
+    QTest::mouseClick(f->Menu6, Qt::LeftButton);
+    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    pr.cat().S.OptionsRemplies = true;
+    QTest::mouseClick(f->Menu3, Qt::LeftButton);
+    QTest::mouseClick(f->Menu5, Qt::LeftButton);
+    QTest::mouseClick(f->Menu4, Qt::LeftButton);
+    // Company, units and about leave the options and the prices alone.
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+    EXPECT_EQ(shown, (QList<kv::SettingsForm>{kv::SettingsForm::Currency, kv::SettingsForm::MarkUp, kv::SettingsForm::Company,
+                                              kv::SettingsForm::Units, kv::SettingsForm::About}));
+    f->show();
+    QTest::mouseClick(f->Menu1, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST(LumeraDvModaMain, QuotationButtonShowsTheOptionsOnceAndTotalsUnitAndBase) {
+    Program pr;
+    auto f = pr.open("LMDVf13");
+    double total = -1;
+    f->openQuotation = [&](kv::CatalogueUnitForm&, double t) { total = t; };
+    int shown = 0;
+    // The real options form in a real modal loop, closed with its close button.
+    kvtest::whenModal([&](QWidget* dlg) {
+        ++shown;
+        dlg->findChild<QPushButton*>("BitBtnWithColor1")->click();
+    });
+    pr.dm().S.CodeBarreQC.clear();
+    QTest::mouseClick(f->BitBtnWithColor1, Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+    EXPECT_EQ(pr.dm().S.CodeBarreQC, "030010" "4" "0" "00000000" "3" "1" "1" "0000");
+    const double unit = kv::strToFloatDef(cell(*f, 2, f->StringGridDetail->rowCount() - 1), 0);
+    auto& base = kv::AccessoiresBase(pr.dm().S);
+    ASSERT_FALSE(base.isEmpty());
+    EXPECT_EQ(base[0].id, "372194");
+    EXPECT_NEAR(total, unit + 85, 1e-6); // 372194 is a base item of quantity 1
+    total = -1;
+    QTest::mouseClick(f->BitBtnWithColor1, Qt::LeftButton); // shown once: no modal form this time
+    EXPECT_EQ(shown, 1);
+    EXPECT_NEAR(total, unit + 85, 1e-6);
 }
