@@ -161,12 +161,7 @@ void CatalogueDrawingForm::optionsForm() {
         showOptions(*this);
         return;
     }
-    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
-    // Under the ZOLVAK.ICO brand an option's label is its text alone.
-    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
-    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
-    ui::ExecModal(f);
-    f.FormCloseWork();
+    showCatalogueOptions(m_cat, this);
 }
 
 void CatalogueDrawingForm::BitBtnWithColor2Click() { optionsForm(); }

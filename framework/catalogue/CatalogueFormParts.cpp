@@ -5,6 +5,7 @@
 
 #include <DmRecords.h>
 #include <KvNumber.h>
+#include <OptionsForm.h>
 #include <ProgramForm.h>
 #include <Src_DM1.h>
 #include <plan/Src_Plan.h>
@@ -224,6 +225,15 @@ OptionsProfile catalogueOptionsProfile(const CatalogueProfile& cp) {
                  {QStringLiteral("370005"), 1, OptionPreset::Base::WhenCoilHeatsOrCondenses, {}}};
     p.numField = false;
     return p;
+}
+
+void showCatalogueOptions(CatalogueData& cat, QWidget* parent) {
+    TDM1& dm = cat.dm();
+    OptionsProfile p = catalogueOptionsProfile(cat.profile());
+    p.codeInLabel = dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
+    TFrm_Options f(dm, p, cat.S.OptionsRemplies, parent);
+    ui::ExecModal(f);
+    f.FormCloseWork();
 }
 
 OptionsProfile catalogueCoilOptionsProfile(CatalogueData& cat) {

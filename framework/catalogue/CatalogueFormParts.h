@@ -110,6 +110,10 @@ void checkRotaryWheel(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGrou
 // CheckFANdispo: both fan items by the chosen wheel (PREMIUM, STANDARD; nothing without one).
 void checkRotaryFans(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup* wheel);
 
+// The options form of a catalogue, modal, on the catalogue's options profile (under the
+// ZOLVAK.ICO brand an option's label is its text alone); its choices kept when it closes.
+void showCatalogueOptions(CatalogueData& cat, QWidget* parent);
+
 // The options form's values of a catalogue: the program's column and size code, no NUM field,
 // "372194" with quantity 1 and the base tick, "370005" with quantity 1 and the base tick when a
 // coil heats or condenses.

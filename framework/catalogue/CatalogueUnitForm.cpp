@@ -510,12 +510,7 @@ QString CatalogueUnitForm::GetBarCode() {
 
 void CatalogueUnitForm::BitBtnWithColor2Click() {
     CalculAccessoires(m_dm);
-    OptionsProfile p = catalogueOptionsProfile(m_cat.profile());
-    // Under the ZOLVAK.ICO brand an option's label is its text alone.
-    p.codeInLabel = m_dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
-    TFrm_Options f(m_dm, p, m_cat.S.OptionsRemplies, this);
-    ui::ExecModal(f);
-    f.FormCloseWork();
+    showCatalogueOptions(m_cat, this);
     m_cat.S.OptionsRemplies = true;
     CalculAccessoires(m_dm);
 }
