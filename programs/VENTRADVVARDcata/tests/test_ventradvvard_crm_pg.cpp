@@ -2,75 +2,32 @@
 // driver): the archive copy of the range's document drawn by its own driver with its two rows,
 // a technical sheet archived without customer or contact (keys "0", net cost 0,00 while the
 // gross price is kept), and the PDF button with "Achiver en PDF" unticked, which writes nothing.
+#include "CrmQuotationSession.h"
 #include "DvVardDocsProgram.h"
 #include "KvPdfRead.h"
-#include "PgTestDb.h"
 
 #include <DvVardQuotation.h>
-#include <KvOdbc.h>
-#include <KvSys.h>
-#include <QuotationOpen.h>
-#include <Src_KVGsql.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 11, 12));
-
-class DvVardCrm : public ::testing::Test {
+class DvVardCrm : public ::testing::Test, protected kvtest::CrmQuotationSession {
 protected:
     void SetUp() override {
         main = pr.open("RORIr08");
         main->wwRadioGroup1->clickItem(ventradvvard::kAfPre400);
-        auto& s = pr.dm().settings();
-        s.writeString("CrmSQL", "LinkedWithCRMKVG", "1");
-        s.writeString("CrmSQL", "dbCRM", db.crm());
-        s.writeString("CrmSQL", "dbMIS", db.mis());
-        s.writeString("CrmSQL", "DossierPdfPath", archive.path());
-        raw = kv::odbc::Connection::open(db.crm());
-        kv::Clock::setOverride([] { return kNow; });
-        ui.message = [this](QWidget*, const QString& t) { messages << t; };
-        ui.savePdfFile = [this](QWidget*) {
-            ++saveAsked;
-            return QString();
-        };
-        ui.openUrl = [](const QUrl&) {};
-        ui.logonName = [] { return QStringLiteral("jdoe"); };
-        ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
-        ui.programPath = pr.tree.programDir;
-        ui.programFile = "VENTRADVVARDcata";
+        link(pr.dm(), pr.tree.programDir, "VENTRADVVARDcata");
         host = std::make_unique<ventradvvard::DvVardQuotationHost>(*main, 8000.0);
     }
-    void TearDown() override { kv::Clock::setOverride({}); }
 
-    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() {
-        auto base = kv::quotation::createQuotationForm(pr.dm(), *host, ui);
-        auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
-        EXPECT_TRUE(f) << messages.join("\n").toStdString();
-        if (!f) return nullptr;
-        base.release();
-        std::unique_ptr<kv::quotation::TFrm_KVGsql> out(f);
-        out->show();
-        return out;
-    }
-    std::unique_ptr<kv::odbc::Statement> rows(const char* table) {
-        return raw->execute(QStringLiteral("SELECT * FROM dbo.%1 ORDER BY eFileNo").arg(QLatin1String(table)));
-    }
-    QStringList archiveFiles() const { return QDir(archive.path()).entryList(QDir::Files, QDir::Name); }
+    std::unique_ptr<kv::quotation::TFrm_KVGsql> form() { return CrmQuotationSession::form(pr.dm(), *host); }
 
-    kvtest::PgTestDb db;
     dvvardtest::Program pr;
     std::unique_ptr<ventradvvard::DvVardForm> main;
-    QTemporaryDir archive;
-    std::unique_ptr<kv::odbc::Connection> raw;
-    kv::quotation::QuotationUi ui;
     std::unique_ptr<ventradvvard::DvVardQuotationHost> host;
-    QStringList messages;
-    int saveAsked = 0;
 };
 
 } // namespace
