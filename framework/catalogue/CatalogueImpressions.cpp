@@ -3,6 +3,7 @@
 #include "LayeredPicture.h"
 #include "SideDetailForm.h"
 
+#include "CatalogueJob.h"
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -112,59 +113,10 @@ bool CatalogueImpressions::runJob(const QString& choix, int nochoix, const std::
     snapshot();
     m_doc.beginJob();
     WaitCursor cursor;
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
-    const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
-    const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
-    auto setUp = [&](PdfKit& kit) {
-        kit.setOrientation(QPageLayout::Portrait);
-        kit.setJpegQuality(quality);
-        kit.setPictureResolution(dpi);
-        kit.setSmartStretch(false);
-        kit.setTitle(choix);
-    };
-    auto conversionFailed = [&](const std::exception& e) { fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())}); };
-
-    // Pass 1: the layout on a counting kit gives the real page total of the headers.
-    {
-        PdfKit counter(PdfKit::Mode::Count);
-        setUp(counter);
-        useKit(&counter, true);
-        try {
-            if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
-            layout();
-            counter.endDoc();
-        } catch (const std::exception& e) {
-            useKit(nullptr, false);
-            conversionFailed(e);
-            return false;
-        }
-        NbrePage = counter.pageCount();
-        useKit(nullptr, false);
-    }
-
-    // Pass 2: the document itself.
-    setUp(AllBox1);
-    useKit(&AllBox1, false);
-    const QString target = AllBox1.channel() == PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
-    if (!AllBox1.beginDoc()) {
-        useKit(nullptr, false);
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    try {
-        layout();
-    } catch (const std::exception& e) {
-        AllBox1.abort();
-        useKit(nullptr, false);
-        conversionFailed(e);
-        return false;
-    }
-    useKit(nullptr, false);
-    if (!AllBox1.endDoc()) {
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    return true;
+    return runCountedJob(m_dm, AllBox1, choix,
+                         {[this](PdfKit* kit, bool counting) { useKit(kit, counting); },
+                          [this](const QString& key, const QStringList& args) { fail(key, args); }, layout, {},
+                          [this](int pages) { NbrePage = pages; }});
 }
 
 void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix, const QString& key, int k) {
