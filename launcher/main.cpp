@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     // Messages go to the menu once it exists.
     QPointer<QWidget> owner;
     auto dm = kv::launcher::createLauncherDM({}, [&owner](const QString& text) { kv::ui::messageDlg(owner, text); });
+    // Without the shared data the launcher has no tile to offer: it has said why, and ends.
+    if (!dm->createdOk()) return 1;
     kv::launcher::LauncherData data(*dm);
     kv::launcher::TFrm_Menu menu(*dm, data);
     owner = &menu;

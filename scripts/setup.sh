@@ -5,7 +5,10 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev libzint-dev
           unixodbc-dev odbc-postgresql postgresql libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-wine fonts-liberation2 clang libclang-rt-14-dev
+          xvfb xdotool x11-utils
           locales) # locales: the comma-decimal locale of the locale-independence tests
+# xvfb, xdotool, x11-utils: the virtual display of the assembled-suite tests, where the
+# real executables run, and what they show on it
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

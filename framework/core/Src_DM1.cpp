@@ -333,14 +333,27 @@ void TDM1::DataModuleCreate() {
         // 1. The number format is fixed (KvNumber), whatever the locale.
         MAJRegistry();
         KalvorGroupEngine.setActive(false);
+        // A database file that is not there is never started empty: the program cannot
+        // work without its data.
+        auto requireFile = [](const QString& folder, const QString& name) {
+            const QString file = db::Engine::databaseFile(folder, name);
+            if (!QFileInfo::exists(file)) throw db::DbError(QStringLiteral("The database file %1 does not exist").arg(file));
+        };
+        requireFile(commonDataFolder(), SharedDatabase);
         registerDatabase(SharedDatabase, commonDataFolder());
-        if (!m_profile.databaseName.isEmpty()) registerDatabase(m_profile.databaseName, productDataFolder());
         KalvorGroupEngine.setActive(true);
         KalvorGroupSession.connect();
         TblLANGUE1->open();
         flushDeferred(true);
         if (m_profile.languageSettingOnly) setLangueID(m_settings.readInteger(kUser, QStringLiteral("Languageid"), 1));
         else readUserPriceSettings();
+        // The program's own database once the texts can be read, so that a failure is
+        // told in the user's language; opening it checks that it is one of this engine.
+        if (!m_profile.databaseName.isEmpty()) {
+            requireFile(productDataFolder(), m_profile.databaseName);
+            registerDatabase(m_profile.databaseName, productDataFolder());
+            KalvorGroupSession.select(m_profile.databaseName, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master"));
+        }
         TblTraductions->open();
         TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
         TblTraductions->findKey({S.LangueID});

@@ -22,11 +22,20 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
     if (profile.attachDataModule) profile.attachDataModule(dm);
     dm.DataModuleCreate();
-    if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));
-    else run.mainForm = std::make_unique<TFrm_Menu>(dm);
-    QWidget* main = run.mainForm.get();
-    dm.onMessage = [main](const QString& m) { ui::messageDlg(main, m); };
-    if (profile.createStartForms) profile.createStartForms(dm);
+    // Without its data no form of the program can work: the data module has said why,
+    // and the program ends.
+    if (!dm.createdOk()) return run;
+    try {
+        if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));
+        else run.mainForm = std::make_unique<TFrm_Menu>(dm);
+        QWidget* main = run.mainForm.get();
+        dm.onMessage = [main](const QString& m) { ui::messageDlg(main, m); };
+        if (profile.createStartForms) profile.createStartForms(dm);
+    } catch (const std::exception& e) {
+        dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+        dm.showTextMessage(QStringLiteral("txt9004"), {QString::fromUtf8(e.what())});
+        run.mainForm.reset();
+    }
     return run;
 }
 
@@ -34,6 +43,7 @@ int runProgram(const ProgramProfile& profile, int& argc, char** argv, const QStr
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(version);
     ProgramRun run = startProgram(profile);
+    if (!run.mainForm) return 1;
     run.mainForm->show();
     const int rc = app.exec();
     run.mainForm.reset();

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+
+#include <algorithm>
+#include <utility>
 
 #include <KvNumber.h>
 #include <sqlite3.h>
@@ -109,9 +113,15 @@ EngineSettings EngineSettings::load(const QString& folder) {
 // ---------------------------------------------------------------------------
 // Connection
 
+// Finds the file of another registered database for a statement that names it, or
+// throws the engine's message for it (gone, or not of this engine); nullopt when the
+// name is no registered database (a table alias, for example).
+using AttachResolver = std::function<std::optional<QString>(const QString& name)>;
+
 class Connection {
 public:
-    Connection(const QString& file, QString ownName) : m_own(std::move(ownName)) {
+    Connection(const QString& file, QString ownName, AttachResolver resolver = {})
+        : m_own(std::move(ownName)), m_resolve(std::move(resolver)) {
         int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
@@ -129,8 +139,9 @@ public:
     }
     sqlite3* handle() const { return m_db; }
 
-    Rows run(const QString& sqlIn, const Params& params, int* changes = nullptr) {
-        const QString sql = translateSql(sqlIn, m_own);
+    Rows run(const QString& sqlIn, const Params& params, int* changes = nullptr, bool plain = false) {
+        const QString sql = plain ? sqlIn : translateSql(sqlIn, m_own);
+        if (m_resolve && !plain) attachNamed(sql);
         Rows out;
         QByteArray utf8 = sql.toUtf8();
         const char* tail = utf8.constData();
@@ -179,10 +190,113 @@ public:
         return out;
     }
 
-    void attach(const QString& name, const QString& file) {
-        Params p{{QStringLiteral("f"), file}};
-        run(QStringLiteral("ATTACH DATABASE :f AS \"%1\"").arg(QString(name).replace(u'"', QStringLiteral("\"\""))), p);
+    // The other databases attached right now (upper-cased names), for tests.
+    QStringList attached() const {
+        QStringList out;
+        for (const auto& a : m_attached) out << a.key;
+        return out;
     }
+
+private:
+    struct Attached {
+        QString key;  // upper-cased name
+        QString name; // as the statement spelt it first
+        quint64 lastUse = 0;
+    };
+
+    static QString quotedName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+    // The qualifiers of a statement ("X" in "X.table" or "X"."table"), outside literals;
+    // remembered per statement text, so a statement run again pays only a lookup.
+    const QStringList& qualifiers(const QString& sql) {
+        auto it = m_qualifiers.constFind(sql);
+        if (it != m_qualifiers.constEnd()) return *it;
+        static const QRegularExpression qual(
+            QStringLiteral(R"re((?<![\w."])(?:"((?:[^"]|"")+)"|([A-Za-z_]\w*))\s*\.(?=\s*["A-Za-z_]))re"));
+        QStringList names;
+        mapOutsideLiterals(sql, [&](const QString& part) {
+            for (auto m = qual.globalMatch(part); m.hasNext();) {
+                auto hit = m.next();
+                QString n = hit.captured(1).isEmpty() ? hit.captured(2) : hit.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                const QString key = n.toUpper();
+                if (key == QLatin1String("MAIN") || key == QLatin1String("TEMP")) continue;
+                bool seen = false;
+                for (const QString& k : names) seen = seen || k.toUpper() == key;
+                if (!seen) names << n;
+            }
+            return part;
+        });
+        if (m_qualifiers.size() > 4096) m_qualifiers.clear();
+        return *m_qualifiers.insert(sql, names);
+    }
+
+    // Attaches the registered databases a statement names and that are not attached yet,
+    // detaching the least recently used others when SQLite's limit would be passed.
+    void attachNamed(const QString& sql) {
+        const QStringList& names = qualifiers(sql);
+        if (names.isEmpty()) return;
+        ++m_clock;
+        QStringList wanted; // upper-cased registered names this statement needs
+        for (const QString& n : names) {
+            const QString key = n.toUpper();
+            if (m_notRegistered.contains(key)) continue;
+            bool found = false;
+            for (auto& a : m_attached)
+                if (a.key == key) { a.lastUse = m_clock; found = true; }
+            if (found) { wanted << key; continue; }
+            const std::optional<QString> file = m_resolve(n);
+            if (!file) { m_notRegistered.insert(key); continue; }
+            wanted << key;
+            const int limit = sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, -1);
+            if (wanted.size() > limit)
+                throw DbError(QStringLiteral("The statement names more than %1 other databases [%2]").arg(limit).arg(sql.simplified().left(300)));
+            while (int(m_attached.size()) >= limit) evictOneExcept(wanted, sql);
+            Params p{{QStringLiteral("f"), *file}};
+            runPlain(QStringLiteral("ATTACH DATABASE :f AS %1").arg(quotedName(n)), p);
+            m_attached.push_back({key, n, m_clock});
+            // A file of another engine stays out and fails the statement that names it.
+            bool signed_ = false;
+            try {
+                Rows r = runPlain(QStringLiteral("SELECT SIGNATURE FROM %1.EDBSignature").arg(quotedName(n)), {});
+                signed_ = !r.rows.empty() && r.rows[0][0].toString() == m_signature;
+            } catch (const DbError&) {
+            }
+            if (!signed_) {
+                detach(m_attached.size() - 1);
+                throw DbError(QStringLiteral("The database %1 does not carry the engine's signature (%2)").arg(n, *file));
+            }
+        }
+    }
+
+    void evictOneExcept(const QStringList& keep, const QString& sql) {
+        std::vector<size_t> order;
+        for (size_t i = 0; i < m_attached.size(); ++i)
+            if (!keep.contains(m_attached[i].key)) order.push_back(i);
+        std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return m_attached[a].lastUse < m_attached[b].lastUse; });
+        for (size_t i : order) {
+            // A database inside an open transaction cannot be detached: try the next.
+            if (detach(i)) return;
+        }
+        throw DbError(QStringLiteral("too many attached databases - max %1 [%2]")
+                          .arg(sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, -1))
+                          .arg(sql.simplified().left(300)));
+    }
+
+    bool detach(size_t i) {
+        try {
+            runPlain(QStringLiteral("DETACH DATABASE %1").arg(quotedName(m_attached[i].name)), {});
+        } catch (const DbError&) {
+            return false;
+        }
+        m_attached.erase(m_attached.begin() + std::ptrdiff_t(i));
+        return true;
+    }
+
+    // A statement of the layer itself: neither translated nor scanned for qualifiers.
+    Rows runPlain(const QString& sql, const Params& params) { return run(sql, params, nullptr, true); }
+
+public:
+    void setSignature(const QString& s) { m_signature = s; }
 
 private:
     static void bind(sqlite3_stmt* st, int i, const QVariant& v) {
@@ -226,6 +340,12 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_own;
+    AttachResolver m_resolve;
+    QString m_signature;
+    std::vector<Attached> m_attached;
+    QHash<QString, QStringList> m_qualifiers;
+    QSet<QString> m_notRegistered;
+    quint64 m_clock = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -356,25 +476,30 @@ Connection& Engine::connection(const QString& database) {
     if (it != m_connections.end()) return *it->second;
     auto path = databasePath(database);
     if (!path) throw DbError(QStringLiteral("The database %1 does not exist").arg(database));
-    openDatabaseFile(database, *path, true);
-    auto conn = std::make_unique<Connection>(databaseFile(*path, database), database);
-    for (const QString& other : databaseNames()) {
-        if (other.compare(database, Qt::CaseInsensitive) == 0) continue;
-        auto op = databasePath(other);
-        if (!op) continue;
-        const QString file = databaseFile(*op, other);
-        if (!QFileInfo::exists(file)) continue;
-        conn->attach(other, file);
-        try {
-            Rows r = conn->run(QStringLiteral("SELECT SIGNATURE FROM \"%1\".EDBSignature").arg(other), {});
-            if (r.rows.empty() || r.rows[0][0].toString() != m_settings.signature) throw DbError(QString());
-        } catch (const DbError&) {
-            conn->run(QStringLiteral("DETACH DATABASE \"%1\"").arg(other), {});
-        }
-    }
+    openDatabaseFile(database, *path, false);
+    // The other registered databases are attached when a statement names them, so any
+    // number can be registered; a missing or foreign one fails only the statement that
+    // names it.
+    auto resolve = [this, own = database](const QString& name) -> std::optional<QString> {
+        if (name.compare(own, Qt::CaseInsensitive) == 0) return std::nullopt;
+        if (!active()) start();
+        // The file carries the name as registered; statements may spell it otherwise.
+        Rows r = m_config->run(QStringLiteral("SELECT NAME, PATH FROM DATABASES WHERE NAME=:n"), {{QStringLiteral("n"), name}});
+        if (r.rows.empty()) return std::nullopt;
+        const QString file = databaseFile(r.rows[0][1].toString(), r.rows[0][0].toString());
+        if (!QFileInfo::exists(file)) throw DbError(QStringLiteral("The database file %1 does not exist").arg(file));
+        return file;
+    };
+    auto conn = std::make_unique<Connection>(databaseFile(*path, database), database, resolve);
+    conn->setSignature(m_settings.signature);
     Connection& ref = *conn;
     m_connections.emplace(key, std::move(conn));
     return ref;
+}
+
+QStringList Engine::attachedDatabases(const QString& database) {
+    auto it = m_connections.find(database.toUpper());
+    return it == m_connections.end() ? QStringList() : it->second->attached();
 }
 
 // ---------------------------------------------------------------------------

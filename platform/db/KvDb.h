@@ -9,8 +9,10 @@
 // a table EDBSignature(SIGNATURE) with the engine's signature, checked when it is opened.
 // SQLite has no encryption here: the passwords are stored (as hashes) and checked only.
 //
-// Each database is reached through its own SQLite connection with the other registered
-// databases attached under their names, so "DatasA.t1 JOIN DatasB.t2" works. The engine's
+// Each database is reached through its own SQLite connection; another registered database
+// is attached under its name when a statement names it, so "DatasA.t1 JOIN DatasB.t2"
+// works with any number of registered databases (the least recently used are detached
+// at SQLite's limit). The engine's
 // own SQL is accepted: the "UNI" collation (case-insensitive Unicode), CLOB, and
 // "Information.Tables" (answered from SQLite's catalogue). Values are always bound.
 
@@ -90,6 +92,8 @@ public:
     // The connection of a registered database (opened on first use; throws when unknown).
     Connection& connection(const QString& database);
     void closeConnections();
+    // The other databases attached to a database's open connection right now.
+    QStringList attachedDatabases(const QString& database);
 
     // Checks the session's login password against the one stored at creation.
     bool checkLogin(const QString& password) const;

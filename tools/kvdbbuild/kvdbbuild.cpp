@@ -3,6 +3,11 @@
 //   kvdbbuild db  --out FILE --signature SIG file1.sql file2.sql ...
 //   kvdbbuild ini --out FILE --signature SIG --encryption PWD --login PWD
 //   kvdbbuild dbf --out FILE --signature - table.csv
+//   kvdbbuild register --out STAMP --signature - --config FOLDER NAME=FOLDER...
+//
+// register: the engine's "Configuration" database in FOLDER (beside its installation
+// file) lists each database NAME with its folder, as a first start of each program
+// leaves it; STAMP is touched when done.
 //
 // A dBase table from a CSV text (UTF-8, ";" between values): its first line names the
 // fields as NAME:TYPE:LENGTH[:DECIMALS] (C, N, F or L), every further line is one record.
@@ -13,6 +18,7 @@
 // database is never left behind.
 
 #include "KvCollation.h"
+#include "KvDb.h"
 
 #include <KvDbaseWrite.h>
 
@@ -188,17 +194,42 @@ int writeDbf(const Args& a)
     return 0;
 }
 
+int registerDatabases(const Args& a)
+{
+    if (!a.opts.count("config")) return fail("register needs --config FOLDER");
+    try {
+        kv::db::Engine engine;
+        engine.setConfigFolder(QString::fromStdString(a.opts.at("config")));
+        for (const std::string& entry : a.files) {
+            const auto eq = entry.find('=');
+            if (eq == std::string::npos) return fail("register takes NAME=FOLDER, not " + entry);
+            const QString name = QString::fromStdString(entry.substr(0, eq));
+            const QString folder = QString::fromStdString(entry.substr(eq + 1));
+            const auto stored = engine.databasePath(name);
+            if (stored && *stored == folder) continue;
+            engine.execConfiguration(QStringLiteral("%1 DATABASE \"%2\" PATH :p").arg(stored ? "ALTER" : "CREATE", name),
+                                     {{QStringLiteral("p"), folder}});
+        }
+    } catch (const kv::db::DbError& e) {
+        return fail(e.message().toStdString());
+    }
+    std::ofstream(a.opts.at("out")) << "registered\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Args a;
-    if (!parseArgs(argc, argv, a) || (a.mode != "db" && a.mode != "ini" && a.mode != "dbf")) {
+    if (!parseArgs(argc, argv, a) || (a.mode != "db" && a.mode != "ini" && a.mode != "dbf" && a.mode != "register")) {
         std::cerr << "usage: kvdbbuild db --out FILE --signature SIG FILE.sql...\n"
                      "       kvdbbuild ini --out FILE --signature SIG --encryption PWD --login PWD\n"
-                     "       kvdbbuild dbf --out FILE --signature - TABLE.csv\n";
+                     "       kvdbbuild dbf --out FILE --signature - TABLE.csv\n"
+                     "       kvdbbuild register --out STAMP --signature - --config FOLDER NAME=FOLDER...\n";
         return 2;
     }
     if (a.mode == "dbf") return writeDbf(a);
+    if (a.mode == "register") return registerDatabases(a);
     return a.mode == "db" ? buildDb(a) : writeIni(a);
 }

@@ -476,6 +476,108 @@ TEST(ProgramBlock, StartsTheDataModuleTheStartFormAndTheFormsOfTheProfile) {
     EXPECT_FALSE(run.DM1->S.GardeChoix);
 }
 
+namespace {
+void writeUserLanguage(const RunTree& t, int languageId) {
+    // As the user left it in an earlier run.
+    TDM1 dm(kvtest::testProfile(), StartEnvironment{t.programDir, t.appData});
+    dm.onMessage = [](const QString&) {};
+    dm.DataModuleCreate();
+    dm.settings().writeString("Commun\\User", "Languageid", QString::number(languageId));
+}
+} // namespace
+
+TEST(ProgramBlock, WithoutItsDataTheProgramSaysSoOnceAndEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(RunTree&)> damage;
+        int language;
+        QString expected; // the start of the one message
+    };
+    const std::vector<Case> cases = {
+        {"its database file is missing",
+         [](RunTree& t) { QFile::remove(t.programDir + "Datas/DatasVENTRAHSGT.EDBCat"); }, 2,
+         "Les données du programme ne peuvent pas être ouvertes : The database file"},
+        {"its database file is damaged",
+         [](RunTree& t) {
+             QFile f(t.programDir + "Datas/DatasVENTRAHSGT.EDBCat");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         },
+         3, "De programmagegevens kunnen niet worden geopend: "},
+        {"the shared database is missing",
+         [](RunTree& t) { QFile::remove(t.commonDir + "/DatasKalvorGroup.EDBCat"); }, 2,
+         "The program data cannot be opened: The database file"},
+        {"the engine's installation file is missing",
+         [](RunTree& t) { QFile::remove(t.commonDir + "/EDBEngine.ini"); }, 1,
+         "The program data cannot be opened: The engine configuration file"},
+        {"the engine's installation file is incomplete",
+         [](RunTree& t) {
+             QFile f(t.commonDir + "/EDBEngine.ini");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[Engine]\nSignature=KalvorGroupSuite\n");
+         },
+         1, "The program data cannot be opened: The engine configuration file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunTree t;
+        sampleTree(t);
+        writeUserLanguage(t, c.language);
+        c.damage(t);
+        Dialogs dialogs;
+        ProgramProfile profile = kvtest::testProfile();
+        int startForms = 0;
+        profile.createStartForms = [&](TDM1&) { ++startForms; };
+        ProgramRun run = startProgram(profile, StartEnvironment{t.programDir, t.appData});
+        EXPECT_FALSE(run.DM1->createdOk());
+        EXPECT_EQ(run.mainForm, nullptr);
+        EXPECT_EQ(startForms, 0);
+        ASSERT_EQ(dialogs.seen.size(), 1u);
+        EXPECT_TRUE(dialogs.last().startsWith(c.expected)) << dialogs.last().toStdString();
+        // No empty database is left where the program's was missing.
+        if (std::string(c.what) == "its database file is missing")
+            EXPECT_FALSE(QFile::exists(t.programDir + "Datas/DatasVENTRAHSGT.EDBCat"));
+    }
+}
+
+TEST(ProgramBlock, AMainFormThatCannotBeMadeEndsTheProgramWithItsMessage) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    ProgramProfile profile = kvtest::testProfile();
+    profile.createMainForm = [](TDM1&) -> QWidget* { throw kv::db::DbError("no such table: HR"); };
+    ProgramRun run = startProgram(profile, StartEnvironment{t.programDir, t.appData});
+    EXPECT_EQ(run.mainForm, nullptr);
+    ASSERT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_EQ(dialogs.last(), "The program data cannot be opened: no such table: HR");
+}
+
+TEST(ProgramBlock, StartsWithFortyRegisteredDatabases) {
+    RunTree t;
+    sampleTree(t);
+    {   // The suite's other databases and copies, registered as other programs' starts leave them.
+        kv::db::Engine e;
+        e.setConfigFolder(t.commonDir);
+        for (int i = 0; i < 38; ++i) {
+            const QString folder = t.root + QString("/Copy %1/Datas").arg(i);
+            QDir().mkpath(folder);
+            ASSERT_TRUE(QFile::copy(t.programDir + "Datas/DatasVENTRAHSGT.EDBCat", folder + QString("/DatasCopy%1.EDBCat").arg(i)));
+            e.execConfiguration(QString("CREATE DATABASE \"DatasCopy%1\" PATH :p").arg(i), {{"p", folder}});
+        }
+    }
+    Dialogs dialogs;
+    ProgramRun run = startProgram(kvtest::testProfile(), StartEnvironment{t.programDir, t.appData});
+    ASSERT_TRUE(run.DM1->createdOk());
+    ASSERT_NE(run.mainForm, nullptr);
+    EXPECT_TRUE(dialogs.seen.empty()) << dialogs.last().toStdString();
+    EXPECT_EQ(run.DM1->KalvorGroupEngine.databaseNames().size(), 40);
+    // The program's cross-database join with the shared fan table.
+    auto r = run.DM1->KalvorGroupSession.select(
+        "DatasVENTRAHSGT", "SELECT COUNT(*) FROM DatasVENTRAHSGT.HR t1 JOIN \"DatasKalvorGroup\".Fan_ecm t2 ON (t2.CODEID=t1.MAPPING)");
+    EXPECT_GT(r.rows[0][0].toInt(), 0);
+    EXPECT_LE(run.DM1->KalvorGroupEngine.attachedDatabases("DatasVENTRAHSGT").size(), 1);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

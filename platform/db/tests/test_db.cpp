@@ -285,3 +285,116 @@ TEST_F(Fixture, EditingWithEvents) {
     EXPECT_TRUE(model.setData(model.index(0, 1), 3));
     EXPECT_EQ(t.value("QTY").toInt(), 3);
 }
+
+// ---------------------------------------------------------------------------
+// Many registered databases: a connection attaches only what its statements name.
+
+namespace {
+struct ManyDatabases : ::testing::Test {
+    static constexpr int kCount = 40; // the suite's 16 and 24 copies
+    QTemporaryDir tmp;
+    QString common;
+    Engine engine;
+    std::unique_ptr<Session> session;
+    static QString name(int i) { return i == 0 ? QString("DatasShared") : QString("Datas%1").arg(i, 2, 10, QChar('0')); }
+    QString folder(int i) const { return i == 0 ? common : tmp.path() + QString("/P%1/Datas").arg(i); }
+    void SetUp() override {
+        common = tmp.path() + "/Common Files";
+        writeEngineIni(common);
+        engine.beforeStart = [this](Engine& e) { e.setConfigFolder(common); };
+        session = std::make_unique<Session>(engine);
+        for (int i = 0; i < kCount; ++i) {
+            engine.execConfiguration("CREATE DATABASE \"" + name(i) + "\" PATH " + quotedStr(folder(i)));
+            session->exec(name(i), QString("CREATE TABLE T (ID INTEGER, NAME TEXT); INSERT INTO T VALUES (%1, '%2');")
+                                       .arg(i).arg(name(i)));
+        }
+        session->exec("Datas01", "CREATE TABLE HR (MODELE TEXT, MAPPING TEXT); INSERT INTO HR VALUES ('450 GT L','F2');");
+        session->exec("DatasShared", "CREATE TABLE Fan_ecm (CODEID TEXT, LIBELLE TEXT);"
+                                     "INSERT INTO Fan_ecm VALUES ('F1','Fan one'),('F2','Fan two');");
+        engine.closeConnections();
+    }
+};
+} // namespace
+
+TEST_F(ManyDatabases, StatementsAttachWhatTheyNameWithinTheLimit) {
+    struct Case {
+        const char* what;
+        QString database;
+        QString sql;
+        QVariant expected; // first column of the first row; invalid: the statement fails
+        QString error;     // a part of the failure's message
+    };
+    const QString f10 = tmp.path() + "/P10/Datas/Datas10.EDBCat";
+    const QString f11 = tmp.path() + "/P11/Datas/Datas11.EDBCat";
+    const std::vector<Case> cases = {
+        {"own tables name nothing", "Datas05", "SELECT NAME FROM T", "Datas05", {}},
+        {"cross-database join", "Datas01",
+         "SELECT t2.LIBELLE FROM Datas01.HR t1 LEFT JOIN DatasShared.Fan_ecm t2 ON (t2.CODEID=t1.MAPPING)", "Fan two", {}},
+        {"four other databases", "Datas02",
+         "SELECT (SELECT SUM(ID) FROM \"Datas20\".T) + (SELECT SUM(ID) FROM datas21.T) + (SELECT SUM(ID) FROM Datas22 . T)"
+         " + (SELECT SUM(ID) FROM DATAS23.\"T\")",
+         20 + 21 + 22 + 23, {}},
+        {"a qualifier inside a literal is no name", "Datas03", "SELECT 'Datas30.T' FROM T", "Datas30.T", {}},
+        {"an alias is no database", "Datas03", "SELECT x.NAME FROM T x", "Datas03", {}},
+        {"a database whose file is gone", "Datas04", "SELECT NAME FROM Datas10.T", {}, "does not exist"},
+        {"a database of another engine", "Datas04", "SELECT NAME FROM Datas11.T", {}, "signature"},
+        {"the others still answer", "Datas04", "SELECT NAME FROM Datas12.T", "Datas12", {}},
+    };
+    ASSERT_TRUE(QFile::remove(f10));
+    {   // Datas11 rewritten by another engine.
+        QFile::remove(f11);
+        QTemporaryDir other;
+        writeEngineIni(other.path(), "foreign");
+        Engine e2;
+        e2.setConfigFolder(other.path());
+        e2.execConfiguration("CREATE DATABASE \"Datas11\" PATH " + quotedStr(other.path() + "/x"));
+        e2.closeConnections();
+        ASSERT_TRUE(QFile::copy(other.path() + "/x/Datas11.EDBCat", f11));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.expected.isValid()) {
+            try {
+                session->select(c.database, c.sql);
+                ADD_FAILURE() << "the statement did not fail";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.message().contains(c.error)) << e.message().toStdString();
+            }
+        } else {
+            Rows r = session->select(c.database, c.sql);
+            ASSERT_FALSE(r.rows.empty());
+            EXPECT_EQ(r.rows[0][0].toString(), c.expected.toString());
+        }
+    }
+    EXPECT_TRUE(engine.attachedDatabases("Datas05").isEmpty());
+    EXPECT_EQ(engine.attachedDatabases("Datas02").size(), 4);
+}
+
+TEST_F(ManyDatabases, EveryDatabaseInTurnNeverPassesSqliteLimit) {
+    // Every other database named in turn from one connection, twice over, and a join of
+    // nine at once: the least recently used are detached, none is refused.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i < kCount; ++i) {
+            Rows r = session->select("DatasShared", "SELECT ID FROM " + name(i) + ".T");
+            ASSERT_EQ(r.rows.size(), 1u);
+            EXPECT_EQ(r.rows[0][0].toInt(), i);
+            EXPECT_LE(engine.attachedDatabases("DatasShared").size(), 10);
+        }
+    QStringList parts;
+    for (int i = 31; i < 40; ++i) parts << "(SELECT ID FROM " + name(i) + ".T)";
+    EXPECT_EQ(session->select("DatasShared", "SELECT " + parts.join(" + ")).rows[0][0].toInt(), 31 + 32 + 33 + 34 + 35 + 36 + 37 + 38 + 39);
+    // More than SQLite can attach at once: the statement fails with a message, the
+    // connection goes on.
+    parts.clear();
+    for (int i = 1; i < 13; ++i) parts << "(SELECT ID FROM " + name(i) + ".T)";
+    EXPECT_THROW(session->select("DatasShared", "SELECT " + parts.join(" + ")), DbError);
+    EXPECT_EQ(session->select("DatasShared", "SELECT ID FROM Datas07.T").rows[0][0].toInt(), 7);
+    // A transaction that writes into other databases attaches them and commits both.
+    session->transaction("DatasShared", [&] {
+        session->exec("DatasShared", "UPDATE Datas25.T SET NAME='changed'");
+        session->exec("DatasShared", "UPDATE Datas26.T SET NAME='changed'");
+    });
+    EXPECT_EQ(session->select("Datas25", "SELECT NAME FROM T").rows[0][0].toString(), "changed");
+    EXPECT_EQ(session->select("Datas26", "SELECT NAME FROM T").rows[0][0].toString(), "changed");
+    EXPECT_LE(engine.attachedDatabases("DatasShared").size(), 10);
+}
