@@ -1,0 +1,313 @@
+#include "SuiteWalk.h"
+
+#include <KvUi.h>
+#include <Src_DM1.h>
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QAbstractItemView>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace kvsuite {
+
+// ---------------------------------------------------------------------------
+// The program
+
+namespace {
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(QStringList& opened) : m_opened(opened) {}
+public slots:
+    void open(const QUrl& url) { m_opened << (url.isLocalFile() ? url.toLocalFile() : url.toString()); }
+
+private:
+    QStringList& m_opened;
+};
+} // namespace
+
+ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile)
+    : m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
+    user.applyToThisProcess();
+    QDir().mkpath(user.configHome());
+    auto* rec = new UrlRecorder(opened);
+    m_urls = rec;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");
+    run = kv::startProgram(profile, kv::StartEnvironment{tree.programDir(m_program), user.dataHome()});
+    if (run.mainForm) run.mainForm->show();
+}
+
+ProgramSession::~ProgramSession() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    run.mainForm.reset();
+    run.DM1.reset();
+    delete m_urls;
+}
+
+// ---------------------------------------------------------------------------
+// The walk
+
+void Walk::step(const QString& name) {
+    m_current = name;
+    steps << name;
+}
+
+void Walk::fail(const QString& what) { failures << QStringLiteral("[%1] %2").arg(m_current, what); }
+
+std::string LoopResult::report() const {
+    QStringList out;
+    if (programEnded) out << QStringLiteral("the program ended (its last window closed) at step \"%1\"").arg(endedAt);
+    if (!finished) out << QStringLiteral("the walk did not run to its end");
+    out << failures;
+    out << QStringLiteral("steps: ") + steps.join(QStringLiteral(" -> "));
+    return out.join(u'\n').toStdString();
+}
+
+LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int timeoutMs) {
+    LoopResult r;
+    Walk walk;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto ended = QObject::connect(app, &QGuiApplication::lastWindowClosed, [&] {
+        if (!r.programEnded) {
+            r.programEnded = true;
+            r.endedAt = walk.current();
+        }
+    });
+    QTimer unwind;
+    unwind.setInterval(20);
+    QObject::connect(&unwind, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        else if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        walk.fail(QStringLiteral("stuck for %1 s on %2").arg(timeoutMs / 1000).arg(
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "no modal form"));
+        unwind.start();
+    });
+    watchdog.start(timeoutMs);
+    QTimer::singleShot(0, app, [&] {
+        try {
+            walkFn(walk);
+        } catch (const std::exception& e) {
+            walk.fail(QStringLiteral("exception: %1").arg(QString::fromUtf8(e.what())));
+        }
+        r.finished = true;
+        unwind.stop();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    QObject::disconnect(ended);
+    r.failures = walk.failures;
+    r.steps = walk.steps;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+namespace {
+QString nameOf(const QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    const QString n = w->objectName();
+    return QStringLiteral("%1%2").arg(QString::fromLatin1(w->metaObject()->className()), n.isEmpty() ? QString() : u' ' + n);
+}
+
+// The widget a mouse at `global` reaches in target's window, or null with a failure.
+QWidget* hitWidget(Walk& w, QWidget* target, QPoint at, QPoint* global) {
+    if (!target) {
+        w.fail(QStringLiteral("no control to reach"));
+        return nullptr;
+    }
+    if (!target->isVisible()) {
+        w.fail(QStringLiteral("%1 is not visible").arg(nameOf(target)));
+        return nullptr;
+    }
+    if (!target->isEnabled()) {
+        w.fail(QStringLiteral("%1 is disabled").arg(nameOf(target)));
+        return nullptr;
+    }
+    if (at.x() < 0) at = target->rect().center();
+    QWidget* window = target->window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window && !modal->isAncestorOf(window)) {
+        w.fail(QStringLiteral("%1 cannot be reached: %2 is modal on top").arg(nameOf(target), nameOf(modal)));
+        return nullptr;
+    }
+    *global = target->mapToGlobal(at);
+    const QPoint inWindow = window->mapFromGlobal(*global);
+    if (!window->rect().contains(inWindow)) {
+        w.fail(QStringLiteral("%1 lies outside its window").arg(nameOf(target)));
+        return nullptr;
+    }
+    QWidget* hit = window->childAt(inWindow);
+    if (!hit) hit = window;
+    if (hit != target && !target->isAncestorOf(hit)) {
+        w.fail(QStringLiteral("%1 is covered by %2 at its centre").arg(nameOf(target), nameOf(hit)));
+        return nullptr;
+    }
+    return hit;
+}
+} // namespace
+
+bool reachable(Walk& w, QWidget* target, QPoint at) {
+    QPoint g;
+    return hitWidget(w, target, at, &g) != nullptr;
+}
+
+void click(Walk& w, QWidget* target, QPoint at) {
+    QPoint g;
+    QWidget* hit = hitWidget(w, target, at, &g);
+    if (!hit) return;
+    QPointer<QWidget> guard(hit);
+    QTest::mouseMove(hit, hit->mapFromGlobal(g));
+    if (guard) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFromGlobal(g));
+}
+
+void doubleClick(Walk& w, QWidget* target, QPoint at) {
+    QPoint g;
+    QWidget* hit = hitWidget(w, target, at, &g);
+    if (!hit) return;
+    QPointer<QWidget> guard(hit);
+    const QPoint p = hit->mapFromGlobal(g);
+    QTest::mouseMove(hit, p);
+    if (guard) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, p);
+    if (guard) QTest::mouseDClick(hit, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void hover(Walk& w, QWidget* target, QPoint at) {
+    QPoint g;
+    QWidget* hit = hitWidget(w, target, at, &g);
+    if (hit) QTest::mouseMove(hit, hit->mapFromGlobal(g));
+}
+
+void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter) {
+    click(w, edit);
+    if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (!edit->selectedText().isEmpty() || edit->text().isEmpty()) {
+        if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    QTest::keyClicks(edit, text);
+    if (edit->text() != text) w.fail(QStringLiteral("%1 shows \"%2\" after typing \"%3\"").arg(nameOf(edit), edit->text(), text));
+    if (tabAfter) QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods) {
+    if (!target) {
+        w.fail(QStringLiteral("no control for the key"));
+        return;
+    }
+    QWidget* f = target->window()->focusWidget();
+    QTest::keyClick(f && target->isAncestorOf(f) ? f : target, k, mods);
+}
+
+void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {
+    if (!grid) {
+        w.fail(QStringLiteral("no grid"));
+        return;
+    }
+    const QRect r = grid->visualRect(grid->model()->index(row, column));
+    if (!r.isValid() || !grid->viewport()->rect().contains(r)) {
+        w.fail(QStringLiteral("cell %1,%2 of %3 is not fully visible").arg(row).arg(column).arg(nameOf(grid)));
+        if (!r.isValid()) return;
+    }
+    if (twice) doubleClick(w, grid->viewport(), r.center());
+    else click(w, grid->viewport(), r.center());
+}
+
+void choose(Walk& w, QComboBox* combo, const QString& itemText) {
+    if (!combo) {
+        w.fail(QStringLiteral("no list"));
+        return;
+    }
+    const int i = combo->findText(itemText);
+    if (i < 0) {
+        w.fail(QStringLiteral("%1 offers no \"%2\"").arg(nameOf(combo), itemText));
+        return;
+    }
+    click(w, combo);
+    QAbstractItemView* view = combo->view();
+    if (!view->isVisible()) {
+        w.fail(QStringLiteral("%1 did not open its list").arg(nameOf(combo)));
+        return;
+    }
+    const QModelIndex idx = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
+    view->scrollTo(idx);
+    const QRect r = view->visualRect(idx);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    if (combo->currentIndex() != i) w.fail(QStringLiteral("%1 did not take \"%2\"").arg(nameOf(combo), itemText));
+}
+
+QAbstractButton* buttonWithText(QWidget* form, const QString& text) {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && QString(b->text()).remove(u'&') == text) return b;
+    return nullptr;
+}
+
+void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)> is, std::function<void(QWidget*)> act,
+                     int timeoutMs) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, &w, name, is, act, before, waited, timeoutMs] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != before && top->isVisible() && is(top)) {
+            t->stop();
+            t->deleteLater();
+            QPointer<QWidget> guard(top);
+            QTimer::singleShot(0, top, [&w, name, act, guard] {
+                if (!guard) return;
+                w.step(name);
+                act(guard);
+            });
+            return;
+        }
+        *waited += 10;
+        if (*waited > timeoutMs) {
+            t->stop();
+            t->deleteLater();
+            w.fail(QStringLiteral("no form for \"%1\" came on top (%2 is)").arg(name, nameOf(top)));
+        }
+    });
+    t->start();
+}
+
+void saveAs(Walk& w, QFileDialog* dialog, const QString& path) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) {
+        w.fail(QStringLiteral("the save dialog has no file name field"));
+        dialog->reject();
+        return;
+    }
+    typeInto(w, edit, path, false);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QWidget* topWindow() {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    QWidget* last = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !t->isHidden() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup) last = t;
+    return last;
+}
+
+int suiteMain(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    kv::ui::registerFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace kvsuite
+
+#include "SuiteWalk.moc"

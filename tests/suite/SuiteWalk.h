@@ -1,0 +1,136 @@
+#pragma once
+// A user's walk through one program of the assembled suite, inside this test process:
+// the program started by its own program block on a copy of the run tree with a new
+// user's settings, run from inside QApplication::exec() (so that Qt ends the loop when
+// the program's last window closes, as in the real program), and driven only by input
+// events at the widgets' own positions: a click reaches a control only where it can be
+// seen and is not covered by another.
+//
+//   kvsuite::ProgramSession s(QStringLiteral("KEV"), profile);
+//   const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {
+//       w.step("the duty typed on the start form");
+//       kvsuite::typeInto(w, edit, "2000");
+//       kvsuite::whenModal<TFrm_X>(w, "the list closed", [&](TFrm_X* f) { ... });
+//       kvsuite::click(w, button);
+//   });
+//   EXPECT_TRUE(r.ok()) << r.report();
+
+#include "SuiteTree.h"
+
+#include <ProgramBlock.h>
+#include <ProgramProfile.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QFileDialog;
+class QComboBox;
+
+namespace kvsuite {
+
+// A program started in this process as its executable starts it, on a copy of the run tree.
+class ProgramSession {
+public:
+    ProgramSession(const QString& key, const kv::ProgramProfile& profile);
+    ~ProgramSession();
+    const SuiteProgram& program() const { return m_program; }
+    kv::TDM1& dm() { return *run.DM1; }
+    QWidget* mainForm() { return run.mainForm.get(); }
+    // A folder for the documents the walk writes.
+    QString outDir() const { return m_out.path(); }
+    // The files the program asked the desktop to open (a written PDF), instead of a viewer.
+    QStringList opened;
+
+    RunTreeCopy tree;
+    FreshUser user;
+    kv::ProgramRun run;
+
+private:
+    SuiteProgram m_program;
+    QTemporaryDir m_out;
+    QObject* m_urls = nullptr;
+};
+
+// The log of a walk: each step named, so that a failure says where the road broke.
+class Walk {
+public:
+    void step(const QString& name);
+    // Records a failure of the current step (the walk goes on unless the caller returns).
+    void fail(const QString& what);
+    QString current() const { return m_current; }
+    QStringList steps;
+    QStringList failures;
+
+private:
+    QString m_current;
+};
+
+struct LoopResult {
+    bool finished = false;     // the walk ran to its end
+    bool programEnded = false; // the program's last window closed (the real program would have ended)
+    QString endedAt;           // the step at which it ended
+    QStringList failures;
+    QStringList steps;
+    bool ok() const { return finished && !programEnded && failures.isEmpty(); }
+    std::string report() const;
+};
+
+// Runs the walk from inside QApplication::exec(). A walk stuck on a modal form for
+// `timeoutMs` is unwound (every modal form rejected) and fails.
+LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walk, int timeoutMs = 120000);
+
+// --- input at the widgets' own positions ---
+
+// The point of a widget where a click lands on it (its centre unless given), checked to be
+// visible, enabled and not covered by another control; false (and a failure) otherwise.
+bool reachable(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
+// A left click at the widget's centre (or `at`), through the window as a mouse would.
+void click(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
+void doubleClick(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
+// Moves the pointer over a widget (hover handlers).
+void hover(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
+// Clicks into the edit, selects its text and types `text` key by key; then Tab when asked.
+void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter = true);
+// A key on the widget that has the focus in `window` (or the widget itself).
+void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Clicks a grid cell at its own rectangle.
+void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);
+// Opens a combo box's list and picks the item with that text.
+void choose(Walk& w, QComboBox* combo, const QString& itemText);
+// Clicks the button of a form that carries that text (its caption without '&').
+QAbstractButton* buttonWithText(QWidget* form, const QString& text);
+
+// Runs `act` once a modal widget of type T (other than the current top one) is on top,
+// from that widget's own loop. `name` names the step for the log.
+template <class T>
+void whenModal(Walk& w, const QString& name, std::function<void(T*)> act, int timeoutMs = 30000);
+void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)> is, std::function<void(QWidget*)> act,
+                     int timeoutMs = 30000);
+
+// Types the file name into Qt's save dialog and accepts it with Return.
+void saveAs(Walk& w, QFileDialog* dialog, const QString& path);
+
+// The visible top-level widgets now (for checks that the form one came from is on top).
+QWidget* topWindow();
+
+template <class T>
+void whenModal(Walk& w, const QString& name, std::function<void(T*)> act, int timeoutMs) {
+    whenModalWidget(
+        w, name, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; },
+        [act](QWidget* x) { act(dynamic_cast<T*>(x)); }, timeoutMs);
+}
+
+// The test program's main: the offscreen platform, the suite's fonts, GoogleTest.
+int suiteMain(int argc, char** argv);
+
+} // namespace kvsuite

@@ -1,0 +1,59 @@
+// The walk harness on the real VENTRA HS GT start form: a menu form opened by a click and
+// closed by Escape leaves the program running with its start form on top; a control
+// covered by another is not reached.
+#include "SuiteWalk.h"
+
+#include <HsgtProgram.h>
+#include <VentraHsGtProfile.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+
+namespace {
+kv::ProgramProfile hsgtProfile() {
+    kv::ProgramProfile p = kv::ventraHsGtProfile();
+    hsgt::installProgramSeams(p);
+    return p;
+}
+} // namespace
+
+TEST(WalkHarness, AMenuFormClosedByEscapeLeavesTheStartFormOnTop) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    QWidget* start = s.mainForm();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        w.step("the About form from the start form's menu");
+        whenModal<QDialog>(w, "About closed with Escape", [&](QDialog* about) {
+            if (about->parentWidget() == nullptr && !about->isVisible()) w.fail("the About form is not shown");
+            key(w, about, Qt::Key_Escape);
+        });
+        click(w, start->findChild<QToolButton*>(QStringLiteral("Menu4")));
+        w.step("back on the start form");
+        if (topWindow() != start) w.fail("the start form is not on top");
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(r.steps.size(), 3);
+}
+
+TEST(WalkHarness, ACoveredControlIsNotReached) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget* start = s.mainForm();
+    auto* menu4 = start->findChild<QToolButton*>(QStringLiteral("Menu4"));
+    ASSERT_NE(menu4, nullptr);
+    auto* cover = new QLabel(menu4->parentWidget());
+    cover->setGeometry(menu4->geometry());
+    cover->show();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        w.step("a click on the covered About button");
+        click(w, menu4);
+    });
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_TRUE(r.failures[0].contains("covered by QLabel")) << r.report();
+    EXPECT_FALSE(r.programEnded);
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
