@@ -118,6 +118,26 @@ QPixmap loadPicture(const QString& path, QSize size) {
     return size.isValid() ? pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pm;
 }
 
+bool showPicture(QLabel* target, const QString& path, QSize size) {
+    try {
+        setShownPicture(target, loadPicture(path, size));
+        return true;
+    } catch (const std::exception&) {
+        markMissingPicture(target, path);
+        return false;
+    }
+}
+
+void setShownPicture(QLabel* target, const QPixmap& pixmap) {
+    target->setPixmap(pixmap);
+    target->setProperty(MissingPictureProperty, QVariant());
+}
+
+void markMissingPicture(QLabel* target, const QString& path) {
+    target->clear();
+    target->setProperty(MissingPictureProperty, path);
+}
+
 void KeyFilter::install(QLineEdit* edit, const QString& accepted) { edit->installEventFilter(new KeyFilter(accepted, edit)); }
 
 bool KeyFilter::eventFilter(QObject* o, QEvent* e) {

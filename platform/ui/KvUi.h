@@ -51,6 +51,17 @@ void centreOnOwner(QWidget* w, QWidget* owner);
 QString resolvePicture(const QString& path);
 // Loads a picture (SVG rendered to size when given); throws std::runtime_error when it fails.
 QPixmap loadPicture(const QString& path, QSize size = QSize());
+// A picture control that could not show its file carries the file it looked for in this
+// property until it shows a picture again (the layout check lists such controls).
+inline constexpr const char* MissingPictureProperty = "kvMissingPicture";
+// Shows the picture `path` in `target` (rendered to `size` when given). A file that cannot be
+// found or read leaves the control empty and marked with MissingPictureProperty; returns
+// whether the picture is shown.
+bool showPicture(QLabel* target, const QString& path, QSize size = QSize());
+// Shows `pixmap` (already loaded) in `target` and clears the mark; an empty path clears it too.
+void setShownPicture(QLabel* target, const QPixmap& pixmap);
+// Marks `target` as missing `path` and empties it.
+void markMissingPicture(QLabel* target, const QString& path);
 
 // --- key filter: characters outside the set are dropped, and any above 255 ---
 class KeyFilter : public QObject {

@@ -31,9 +31,13 @@ private:
 } // namespace
 
 ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile)
+    : ProgramSession(key, profile, {}) {}
+
+ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart)
     : m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
     user.applyToThisProcess();
     QDir().mkpath(user.configHome());
+    if (beforeStart) beforeStart();
     auto* rec = new UrlRecorder(opened);
     m_urls = rec;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");

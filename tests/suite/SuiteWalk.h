@@ -42,6 +42,9 @@ namespace kvsuite {
 class ProgramSession {
 public:
     ProgramSession(const QString& key, const kv::ProgramProfile& profile);
+    // The same with `beforeStart` run once the new user's folders are in place and before the
+    // program starts (settings the user chose on an earlier run, such as the language).
+    ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart);
     ~ProgramSession();
     const SuiteProgram& program() const { return m_program; }
     kv::TDM1& dm() { return *run.DM1; }

@@ -1,4 +1,5 @@
 #include "KvUi.h"
+#include "KvControls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +115,44 @@ TEST(Ui, PicturesAreServedBySvgOrPngOfTheSameName) {
     bad.write("not a picture");
     bad.close();
     EXPECT_THROW(loadPicture(d.path() + "/bad.png"), std::runtime_error);
+}
+
+TEST(Ui, APictureControlCarriesTheFileItCouldNotShow) {
+    QTemporaryDir d;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.save(d.path() + "/room.png");
+    QLabel l;
+    EXPECT_FALSE(showPicture(&l, d.path() + "/Drawings/logoAbout.bmp"));
+    EXPECT_TRUE(l.pixmap().isNull());
+    EXPECT_EQ(l.property(MissingPictureProperty).toString(), d.path() + "/Drawings/logoAbout.bmp");
+    EXPECT_TRUE(showPicture(&l, d.path() + "/room.wmf", QSize(16, 16)));
+    EXPECT_EQ(l.pixmap().size(), QSize(16, 16));
+    EXPECT_FALSE(l.property(MissingPictureProperty).isValid());
+}
+
+TEST(Ui, APictureThatHandlesPointerMovesKeepsThemFromItsParent) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* panel = new Panel(&window);
+    panel->setGeometry(0, 0, 200, 100);
+    int panelMoves = 0, pictureMoves = 0;
+    QObject::connect(panel, &Panel::mouseMoved, [&] { ++panelMoves; });
+    auto* picture = new kv::ui::Image(QStringLiteral("Image1"), panel);
+    picture->setGeometry(10, 10, 80, 80);
+    auto* plain = new kv::ui::Image(QStringLiteral("Image2"), panel);
+    plain->setGeometry(100, 10, 80, 80);
+    picture->OnMouseMove = [&](int, int) { ++pictureMoves; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(picture, QPoint(20, 20));
+    QTest::mouseMove(picture, QPoint(30, 30));
+    EXPECT_GE(pictureMoves, 1);
+    EXPECT_EQ(panelMoves, 0);
+    // A picture without a move handler leaves the move to its parent.
+    QTest::mouseMove(plain, QPoint(20, 20));
+    QTest::mouseMove(plain, QPoint(30, 30));
+    EXPECT_GE(panelMoves, 1);
 }
 
 TEST(Ui, MessageDialogConvention) {

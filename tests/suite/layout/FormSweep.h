@@ -1,0 +1,84 @@
+#pragma once
+// The layout check of one program: the program started on a copy of the run tree in each
+// language it offers, every form opened as the user reaches it and looked at by the layout
+// rules. From each form the sweep presses every visible, enabled button and tick box (a tick
+// box twice, so that it ends as it was) and the program's own places to click (a chart's
+// rows, a drawing's zones); a form that comes up is looked at and swept in its turn, then
+// closed (a message is answered, a file dialog cancelled). A form met again is looked at
+// again (its state differs) but not swept again.
+
+#include "LayoutRules.h"
+
+#include <ProgramProfile.h>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace kvlayout {
+
+// Something the sweep does on a form besides its buttons.
+struct Action {
+    QString name;
+    std::function<void()> run;
+};
+
+struct Target {
+    QString key; // the program's key in the run tree ("KEV")
+    std::function<kv::ProgramProfile()> profile;
+    std::vector<Overlay> overlays;
+    // The program's own actions on a shown form (none by default).
+    std::function<std::vector<Action>(QWidget* form)> actions;
+    // Buttons the sweep leaves alone (what starts another program, for example).
+    std::function<bool(QWidget* form, QAbstractButton* button)> skip;
+    // What the user enters on a form when it first comes up, before the sweep presses anything
+    // (the duty on a start form).
+    std::function<void(QWidget* form)> enter;
+    // The main form's controls move for a while after it comes up (a chart that unrolls): it
+    // is looked at once its controls have kept their places this long, in milliseconds.
+    int settleMs = 0;
+};
+
+struct SweepResult {
+    QList<Violation> violations; // without repeats
+    QStringList forms;           // the forms looked at, in order
+    QStringList messages;        // messages the program showed on the way (answered)
+    QStringList problems;        // where the sweep itself could not go on
+    QStringList notes;           // controls the sweep could not reach (covered, outside)
+    QStringList dumps;           // the widgets of each form (KV_LAYOUT_DUMP set)
+};
+
+struct Language {
+    int id;
+    QString name;
+};
+// The languages of the run tree whose texts exist.
+std::vector<Language> languagesWithTexts();
+void PrintTo(const Language& l, std::ostream* os);
+
+// Sweeps `target` in language `languageId` on a fresh copy of the run tree.
+SweepResult sweep(const Target& target, int languageId);
+
+// The report lines of a result, "language | form | control | kind | detail".
+QStringList reportLines(const SweepResult& r, const QString& language);
+
+// The test program of one target: one test per language, each failing on any violation.
+int layoutMain(int argc, char** argv, Target target);
+
+// Helpers for targets.
+QWidget* child(QWidget* form, const QString& objectName);
+// Types `text` into the line edit of that name on `form` as the user does (select, type, Tab).
+void type(QWidget* form, const QString& objectName, const QString& text);
+// The size rows of a catalogue's model chart on `form` ("PanelM04" ...), as actions that
+// point at a row and click it (the configuration form of that size).
+std::vector<Action> chartRowActions(QWidget* form);
+// A click at a point of a widget, through the window, when it can be reached.
+void clickAt(QWidget* w, QPoint at);
+
+} // namespace kvlayout

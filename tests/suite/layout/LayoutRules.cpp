@@ -1,0 +1,449 @@
+#include "LayoutRules.h"
+
+#include <KvUi.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace kvlayout {
+
+QString kindName(Kind k) {
+    switch (k) {
+    case Kind::Outside: return QStringLiteral("outside its parent");
+    case Kind::TextCut: return QStringLiteral("text cut");
+    case Kind::Overlap: return QStringLiteral("overlap");
+    case Kind::LastRowHidden: return QStringLiteral("grid end hidden");
+    case Kind::PictureMissing: return QStringLiteral("picture missing");
+    case Kind::Face: return QStringLiteral("face");
+    }
+    return {};
+}
+
+QString Violation::line() const { return QStringLiteral("%1 | %2 | %3 | %4").arg(form, control, kindName(kind), detail); }
+
+const std::vector<FaceStandIn>& formFaces() {
+    static const std::vector<FaceStandIn> faces{{QStringLiteral("Tahoma"), QStringLiteral("Tahoma")},
+                                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+                                                {QStringLiteral("Small Fonts"), QStringLiteral("Small Fonts")}};
+    return faces;
+}
+
+namespace {
+
+// The dynamic C++ type of a widget ("kv::ModelChart"), also for classes without Q_OBJECT.
+QString typeName(const QWidget* w) {
+    const char* mangled = typeid(*w).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 && d ? d.get() : mangled);
+}
+
+bool internal(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+// Compound Qt controls: checked as one control, their inner widgets are theirs.
+bool compound(const QWidget* w) {
+    return (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w))
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractSlider*>(w)
+        ;
+}
+
+// Widgets that only hold others: their own area is not content.
+bool container(const QWidget* w) {
+    static const QStringList plain{QStringLiteral("QWidget"),        QStringLiteral("QFrame"),
+                                   QStringLiteral("QGroupBox"),      QStringLiteral("kv::ui::RadioGroup"),
+                                   QStringLiteral("kv::ui::Panel"),  QStringLiteral("QStackedWidget"),
+                                   QStringLiteral("QTabWidget"),     QStringLiteral("QScrollArea"),
+                                   QStringLiteral("QSplitter"),      QStringLiteral("QDialogButtonBox")};
+    return plain.contains(typeName(w)) || qobject_cast<const QGroupBox*>(w) != nullptr;
+}
+
+QString plainCaption(QString t) {
+    // "&Calculer" shows "Calculer"; "&&" shows "&".
+    QString out;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == u'&') {
+            if (i + 1 < t.size() && t[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+int textWidth(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+int textHeight(const QFontMetrics& fm, const QString& text) {
+    const int lines = int(text.count(u'\n')) + 1;
+    return fm.height() + (lines - 1) * fm.lineSpacing();
+}
+
+QString sizeText(QSize need, QSize have) {
+    return QStringLiteral("needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height());
+}
+
+QString quoted(const QString& t) {
+    QString s = t;
+    s.replace(u'\n', u' ');
+    if (s.size() > 60) s = s.left(57) + QStringLiteral("...");
+    return u'"' + s + u'"';
+}
+
+class Checker {
+public:
+    Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
+
+    QList<Violation> run() {
+        walk(m_form, m_form->rect(), {});
+        overlaps();
+        return m_out;
+    }
+
+private:
+    struct Leaf {
+        QWidget* w;
+        QRect r;       // in form coordinates, clipped by its ancestors
+        QString label; // empty: the control itself; else a part of it (a group's caption)
+    };
+
+    void add(const QWidget* w, Kind k, const QString& detail) {
+        m_out.push_back({formName(m_form), controlPath(m_form, w), k, detail});
+    }
+
+    // Opaque panels above a control hide what lies under them.
+    struct Cover {
+        QRect r;
+        QWidget* by;
+    };
+
+    static bool opaquePanel(const QWidget* w) { return container(w) && w->autoFillBackground(); }
+
+    // `clip`: the part of the form where w shows its children; `covers`: the opaque panels
+    // stacked above w (form coordinates).
+    void walk(QWidget* w, QRect clip, const std::vector<Cover>& covers) {
+        QList<QWidget*> kids;
+        for (QObject* o : w->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisible()) kids << c;
+        for (int i = 0; i < kids.size(); ++i) {
+            QWidget* c = kids[i];
+            const QRect inForm(c->mapTo(m_form, QPoint(0, 0)), c->size());
+            const QRect visible = inForm.intersected(clip);
+            std::vector<Cover> above = covers;
+            for (int j = i + 1; j < kids.size(); ++j)
+                if (opaquePanel(kids[j])) above.push_back({QRect(kids[j]->mapTo(m_form, QPoint(0, 0)), kids[j]->size()), kids[j]});
+            // Wholly under a panel: the user does not see it.
+            QRegion shown(visible);
+            const Cover* partly = nullptr;
+            for (const Cover& cv : above) {
+                if (shown.intersects(cv.r) && !partly) partly = &cv;
+                shown -= cv.r;
+            }
+            if (!visible.isEmpty() && shown.isEmpty()) continue;
+            const bool named = !internal(c);
+            if (named) {
+                control(c, w, visible);
+                if (partly && !container(c))
+                    add(c, Kind::Overlap, QStringLiteral("partly under %1").arg(controlPath(m_form, partly->by)));
+            }
+            if (compound(c) || qobject_cast<QTabBar*>(c)) continue;
+            walk(c, visible, above);
+        }
+    }
+
+    void control(QWidget* c, QWidget* parent, QRect visible) {
+        // Outside: against the parent's own rectangle (a scroll area's contents scroll).
+        if (!(parent->objectName() == QLatin1String("qt_scrollarea_viewport"))) {
+            const QRect g = c->geometry();
+            if (!parent->rect().contains(g)) {
+                const QRect in = g.intersected(parent->rect());
+                add(c, Kind::Outside,
+                    in.isEmpty() ? QStringLiteral("at %1,%2 %3 x %4, wholly outside %5 x %6 of %7")
+                                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                       .arg(parent->width()).arg(parent->height()).arg(parent == m_form ? QStringLiteral("the form") : controlPath(m_form, parent))
+                                 : QStringLiteral("at %1,%2 %3 x %4, %5 x %6 of it shown in %7 x %8")
+                                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(in.width()).arg(in.height())
+                                       .arg(parent->width()).arg(parent->height()));
+            }
+        }
+        texts(c);
+        grid(c);
+        picture(c);
+        face(c);
+        leaf(c, visible);
+    }
+
+    void leaf(QWidget* c, QRect visible) {
+        if (visible.isEmpty()) return;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            const bool shows = !l->text().isEmpty() || !l->pixmap().isNull() || l->autoFillBackground();
+            if (!shows) return;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            if (!g->title().isEmpty()) {
+                QStyleOptionGroupBox opt;
+                groupOption(g, opt);
+                QRect t = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+                t.translate(c->mapTo(m_form, QPoint(0, 0)));
+                t = t.intersected(visible);
+                if (!t.isEmpty()) m_leaves.push_back({c, t, QStringLiteral("caption")});
+            }
+            return;
+        }
+        if (container(c)) return;
+        m_leaves.push_back({c, visible, QString()});
+    }
+
+    void overlaps() {
+        for (size_t i = 0; i < m_leaves.size(); ++i) {
+            for (size_t j = i + 1; j < m_leaves.size(); ++j) {
+                const Leaf& a = m_leaves[i];
+                const Leaf& b = m_leaves[j];
+                if (a.w == b.w) continue;
+                // A control on its own parent (a caption's group and the group's items) is placed there.
+                if ((a.w->isAncestorOf(b.w) && a.label.isEmpty()) || (b.w->isAncestorOf(a.w) && b.label.isEmpty())) continue;
+                const QRect x = a.r.intersected(b.r);
+                if (x.isEmpty()) continue;
+                bool allowed = false;
+                for (const Overlay& o : m_overlays)
+                    if (o.matches(a.w, b.w) || o.matches(b.w, a.w)) allowed = true;
+                if (allowed) continue;
+                const QString an = controlPath(m_form, a.w) + (a.label.isEmpty() ? QString() : u' ' + a.label);
+                const QString bn = controlPath(m_form, b.w) + (b.label.isEmpty() ? QString() : u' ' + b.label);
+                m_out.push_back({formName(m_form), an, Kind::Overlap,
+                                 QStringLiteral("over %1 (%2 x %3 at %4,%5)").arg(bn).arg(x.width()).arg(x.height()).arg(x.x()).arg(x.y())});
+            }
+        }
+    }
+
+    static void groupOption(QGroupBox* g, QStyleOptionGroupBox& opt) {
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = Qt::Alignment(g->alignment());
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    }
+
+    void texts(QWidget* c) {
+        const QFontMetrics fm(c->font());
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (!l->pixmap().isNull() || l->text().isEmpty()) return;
+            QRect cr = l->contentsRect();
+            const int m = l->margin();
+            cr.adjust(m, m, -m, -m);
+            const QString t = l->text();
+            const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+            QSize need;
+            if (rich) {
+                QTextDocument doc;
+                doc.setDefaultFont(l->font());
+                doc.setDocumentMargin(0);
+                doc.setHtml(t);
+                if (l->wordWrap()) doc.setTextWidth(cr.width());
+                need = QSize(int(std::ceil(l->wordWrap() ? doc.idealWidth() : doc.size().width())), int(std::ceil(doc.size().height())));
+            } else if (l->wordWrap()) {
+                const QRect br = fm.boundingRect(QRect(0, 0, cr.width(), 100000), int(l->alignment()) | Qt::TextWordWrap, t);
+                need = br.size();
+            } else {
+                need = QSize(textWidth(fm, t), textHeight(fm, t));
+            }
+            if (need.width() > cr.width() || need.height() > cr.height())
+                add(c, Kind::TextCut, quoted(t) + u' ' + sizeText(need, cr.size()));
+            return;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            const QString t = plainCaption(b->text());
+            const bool icon = !b->icon().isNull();
+            if (t.isEmpty() && !icon && !qobject_cast<QCheckBox*>(c) && !qobject_cast<QRadioButton*>(c)) {
+                add(c, Kind::TextCut, QStringLiteral("a button without caption or glyph"));
+                return;
+            }
+            if (t.isEmpty()) return;
+            QSize need(textWidth(fm, t), textHeight(fm, t));
+            QSize have = b->size();
+            QStyle* st = b->style();
+            if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+                const bool radio = qobject_cast<QRadioButton*>(c) != nullptr;
+                const int ind = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+                const int sp = st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+                need.rwidth() += ind + sp + (icon ? b->iconSize().width() + 4 : 0);
+            } else if (auto* tb = qobject_cast<QToolButton*>(c)) {
+                const int fw = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                have -= QSize(2 * fw, 2 * fw);
+                if (icon && tb->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) need.rwidth() += tb->iconSize().width() + 4;
+                if (icon && tb->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) need.rheight() += tb->iconSize().height();
+                if (tb->toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+            } else {
+                const int fw = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                have -= QSize(2 * fw, 2 * fw);
+                if (icon) need.rwidth() += b->iconSize().width() + 4;
+            }
+            if (need.width() > have.width() || need.height() > have.height())
+                add(c, Kind::TextCut, quoted(t) + u' ' + sizeText(need, have));
+            return;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            if (g->title().isEmpty()) return;
+            QStyleOptionGroupBox opt;
+            groupOption(g, opt);
+            const QRect lr = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            if (lr.left() < 0 || lr.right() > g->rect().right() || lr.bottom() > g->rect().bottom())
+                add(c, Kind::TextCut, QStringLiteral("caption %1 %2").arg(quoted(plainCaption(g->title())),
+                                                                         sizeText(lr.size(), QSize(g->width() - lr.left(), g->height() - lr.top()))));
+            return;
+        }
+        if (auto* v = qobject_cast<QTableView*>(c)) {
+            for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
+                if (!h || !h->isVisible() || !v->model()) continue;
+                const QFontMetrics hm(h->font());
+                const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+                for (int i = 0; i < h->count(); ++i) {
+                    if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+                    const QString t = v->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+                    if (t.isEmpty()) continue;
+                    const QSize need(textWidth(hm, t) + margin, textHeight(hm, t));
+                    const QSize have = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(i), h->height())
+                                                                           : QSize(h->width(), h->sectionSize(i));
+                    if (need.width() > have.width() || need.height() > have.height())
+                        add(c, Kind::TextCut, QStringLiteral("header %1 %2 %3").arg(i).arg(quoted(t), sizeText(need, have)));
+                }
+            }
+        }
+    }
+
+    void grid(QWidget* c) {
+        auto* v = qobject_cast<QTableView*>(c);
+        if (!v || !v->model()) return;
+        const int rows = v->model()->rowCount(v->rootIndex());
+        const int cols = v->model()->columnCount(v->rootIndex());
+        if (rows > 0 && !v->verticalScrollBar()->isVisible()) {
+            int last = rows - 1;
+            while (last >= 0 && (v->isRowHidden(last) || v->rowHeight(last) == 0)) --last;
+            if (last >= 0) {
+                const int bottom = v->rowViewportPosition(last) + v->rowHeight(last);
+                if (v->rowViewportPosition(last) < 0 || bottom > v->viewport()->height())
+                    add(c, Kind::LastRowHidden, QStringLiteral("row %1 of %2 ends at %3, the grid shows %4").arg(last + 1).arg(rows).arg(bottom).arg(v->viewport()->height()));
+            }
+        }
+        if (cols > 0 && !v->horizontalScrollBar()->isVisible()) {
+            int last = cols - 1;
+            while (last >= 0 && (v->isColumnHidden(last) || v->columnWidth(last) == 0)) --last;
+            if (last >= 0) {
+                const int right = v->columnViewportPosition(last) + v->columnWidth(last);
+                if (v->columnViewportPosition(last) < 0 || right > v->viewport()->width())
+                    add(c, Kind::LastRowHidden, QStringLiteral("column %1 of %2 ends at %3, the grid shows %4").arg(last + 1).arg(cols).arg(right).arg(v->viewport()->width()));
+            }
+        }
+        // Rows lower than the grid's font cut every text in them.
+        const QFontMetrics fm(v->font());
+        for (int r = 0; r < rows; ++r) {
+            if (v->isRowHidden(r) || v->rowHeight(r) == 0) continue;
+            if (v->rowHeight(r) < fm.height()) {
+                add(c, Kind::TextCut, QStringLiteral("rows %1 high for a font %2 high").arg(v->rowHeight(r)).arg(fm.height()));
+                break;
+            }
+        }
+    }
+
+    void picture(QWidget* c) {
+        const QVariant missing = c->property(kv::ui::MissingPictureProperty);
+        if (missing.isValid() && !missing.toString().isEmpty())
+            add(c, Kind::PictureMissing, QStringLiteral("no file for %1").arg(missing.toString()));
+    }
+
+    void face(QWidget* c) {
+        const bool text = (qobject_cast<QLabel*>(c) && !static_cast<QLabel*>(c)->text().isEmpty())
+                       || qobject_cast<QAbstractButton*>(c) || qobject_cast<QGroupBox*>(c) || qobject_cast<QLineEdit*>(c)
+                       || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTextEdit*>(c);
+        if (!text) return;
+        const QString asked = c->font().family();
+        const QString drawn = QFontInfo(c->font()).family();
+        for (const FaceStandIn& f : formFaces()) {
+            if (asked.compare(f.asked, Qt::CaseInsensitive) == 0) {
+                if (drawn != f.drawn) add(c, Kind::Face, QStringLiteral("asks for %1, drawn in %2 instead of %3").arg(asked, drawn, f.drawn));
+                return;
+            }
+        }
+        add(c, Kind::Face, QStringLiteral("drawn in %1 (asks for \"%2\"), not one of the forms' faces").arg(drawn, asked));
+    }
+
+    QWidget* m_form;
+    const std::vector<Overlay>& m_overlays;
+    QList<Violation> m_out;
+    std::vector<Leaf> m_leaves;
+};
+
+} // namespace
+
+QString formName(const QWidget* form) {
+    const QString n = form->objectName();
+    const QString t = typeName(form);
+    return n.isEmpty() || n == t ? t : t + u' ' + n;
+}
+
+QString controlPath(const QWidget* form, const QWidget* w) {
+    QStringList parts;
+    for (const QWidget* x = w; x && x != form; x = x->parentWidget()) {
+        if (internal(x)) continue;
+        QString n = x->objectName();
+        if (n.isEmpty()) {
+            // Unnamed: its class and its place among its parent's children of that class.
+            int index = 0;
+            if (const QWidget* p = x->parentWidget())
+                for (QObject* o : p->children()) {
+                    if (o == x) break;
+                    if (auto* s = qobject_cast<QWidget*>(o); s && typeName(s) == typeName(x) && s->objectName().isEmpty()) ++index;
+                }
+            n = QStringLiteral("%1#%2").arg(typeName(x)).arg(index);
+        }
+        parts.prepend(n);
+    }
+    return parts.join(u'/');
+}
+
+QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays) {
+    Checker c(form, overlays);
+    return c.run();
+}
+
+} // namespace kvlayout

@@ -1,0 +1,57 @@
+#pragma once
+// What the user cannot see on a shown form, found by looking at its widgets as they stand:
+// controls outside their parent's visible area, texts that do not fit their control in the
+// font it draws them with, controls over each other, grids that hide their last row, pictures
+// whose file is missing, and faces other than the ones the forms are drawn with.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace kvlayout {
+
+enum class Kind {
+    Outside,        // a visible control outside its parent's visible area
+    TextCut,        // a caption, label, item, button or header text larger than its control
+    Overlap,        // two visible controls over each other
+    LastRowHidden,  // a grid without a scroll bar whose last row is not fully visible
+    PictureMissing, // a picture control whose file is missing
+    Face,           // a control drawn in a face other than the forms' own
+};
+QString kindName(Kind k);
+
+struct Violation {
+    QString form;    // the form's class and object name
+    QString control; // the control's path of object names below the form
+    Kind kind;
+    QString detail;
+    QString line() const; // "form | control | kind | detail"
+};
+
+// Two controls that a form stacks on purpose: `behaviour` says what the stacking is for;
+// `matches` gets the two controls (in either order).
+struct Overlay {
+    QString behaviour;
+    std::function<bool(const QWidget* a, const QWidget* b)> matches;
+};
+
+// The faces the forms draw with, each with the face that stands in for it here.
+struct FaceStandIn {
+    QString asked;  // "Arial"
+    QString drawn;  // "Liberation Sans"
+};
+const std::vector<FaceStandIn>& formFaces();
+
+// Every violation on the shown window `form` (a top-level widget).
+QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays = {});
+
+// The name of a widget below `form` as the report gives it ("GroupBox3/Label12").
+QString controlPath(const QWidget* form, const QWidget* w);
+QString formName(const QWidget* form);
+
+} // namespace kvlayout

@@ -1,0 +1,20 @@
+// The layout check of KORDA.
+#include "FormSweep.h"
+#include <KordaProfile.h>
+
+int main(int argc, char** argv) {
+    kvlayout::Target t;
+    t.key = QStringLiteral("KORDA");
+    t.profile = [] {
+        kv::ProgramProfile p = kv::kordaProfile();
+        kv::installKordaProgram(p);
+        return p;
+    };
+    // The duty point the candidate lists are made for.
+    t.enter = [](QWidget* form) {
+        if (form->objectName() != QLatin1String("Frm_Menu")) return;
+        kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("3000"));
+        kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
+    };
+    return kvlayout::layoutMain(argc, argv, std::move(t));
+}

@@ -1,0 +1,15 @@
+// The layout check of VENTRAORNcata.
+#include "FormSweep.h"
+#include <VentraOrnProfile.h>
+
+int main(int argc, char** argv) {
+    kvlayout::Target t;
+    t.key = QStringLiteral("VENTRAORN");
+    t.profile = [] {
+        return ventraorn::ventraOrnProfile();
+    };
+    // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
+    t.settleMs = 150;
+    t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
+    return kvlayout::layoutMain(argc, argv, std::move(t));
+}
