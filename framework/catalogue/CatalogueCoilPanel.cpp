@@ -64,6 +64,7 @@ CatalogueCoilPanel::CatalogueCoilPanel(CatalogueData& cat, QWidget* form)
     for (ui::Image* i : {ImageBAC, ImageBAL, ImageBAR}) i->setScaledContents(true);
     StringGridBA = new ui::StringGrid(QStringLiteral("StringGridBA"), 6, 8, this);
     StringGridBA->setGeometry(20, 500, 980, 150);
+    stylePriceGrid(*StringGridBA);
     BitBtnWithColor4 = new QPushButton(QStringLiteral("Fermer"), this);
     BitBtnWithColor4->setObjectName(QStringLiteral("BitBtnWithColor4"));
     BitBtnWithColor4->setGeometry(820, 700, 180, 30);

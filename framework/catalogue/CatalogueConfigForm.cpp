@@ -119,6 +119,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     wwRadioGroupT2TB2 = group(Panel1, "wwRadioGroupT2TB2", {"T3/TB2", "T2/TB2"}, QRect(823, 335, 185, 42));
     wwRadioGroupKitCA = group(Panel1, "wwRadioGroupKitCA", {"Couple constant", "Débit constant (Kit CA)"},
                               QRect(1050, 160, 150, 60)); // beyond the client area: never seen
+    ui::outOfSight(wwRadioGroupKitCA);
     PanelPrefiltre = panel(Panel1, "PanelPrefiltre", QRect(10, 355, 185, 17));
     wwCheckBoxPrefiltre = new ui::KvCheckBox(QStringLiteral("wwCheckBoxPrefiltre"), QStringLiteral("Pré-filtre"), PanelPrefiltre);
     wwCheckBoxPrefiltre->setGeometry(0, 0, 185, 17);
@@ -128,6 +129,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     wwCheckBoxGFext = new ui::KvCheckBox(QStringLiteral("wwCheckBoxGFext"), QStringLiteral("Filtre externe"), panel3);
     wwCheckBoxGFext->setGeometry(0, 50, 200, 17); // below the panel's visible area; nothing enables it
     wwCheckBoxGFext->setEnabled(false);
+    ui::outOfSight(wwCheckBoxGFext);
     PanelKitMontage = panel(Panel1, "PanelKitMontage", QRect(520, 40, 250, 24));
     wwCheckBoxKitMontage = new ui::KvCheckBox(QStringLiteral("wwCheckBoxKitMontage"), QStringLiteral("Démontage/Montage"),
                                               PanelKitMontage);
@@ -209,11 +211,14 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     Label2 = label(QStringLiteral("Label2"), QString(), 1068, 200, 120, 14, Panel1);
     Label2->hide();
     Label3 = label(QStringLiteral("Label3"), QString(), 203, 510, 300, 14, Panel1);
+    // The price grid under the drawing, room for 15 rows of 14 pixels; the buttons at the
+    // bottom right, one under the other.
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, Panel1);
-    StringGridDetail->setGeometry(10, 530, 998, 160);
-    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 10, 700, 180, 30, Panel1);
-    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 638, 700, 180, 30, Panel1);
-    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 828, 700, 180, 30, Panel1);
+    StringGridDetail->setGeometry(210, 512, 600, 15 * 14 + 2);
+    stylePriceGrid(*StringGridDetail);
+    BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 815, 555, 200, 55, Panel1);
+    BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 815, 619, 200, 55, Panel1);
+    BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 815, 683, 200, 55, Panel1);
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
@@ -367,7 +372,6 @@ void CatalogueConfigForm::showPage(QWidget* page) {
 
 void CatalogueConfigForm::FormCreate() {
     showPage(Panel1);
-    wwRadioGroupKitCA->show();
     // The accessory lists: one entry per option row of this program and size.
     auto& t = *m_dm.TblListeOPTIONS1;
     t.close();
@@ -789,6 +793,13 @@ void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optio
     for (QWidget* w : {PanelOptionLeftTop, PanelOptionLeftBottom, PanelOptionRightTop, PanelOptionRightBottom})
         w->resize(optionWidth, optionHeight);
     PanelDessinTop->resize(PanelDessinTop->width(), top);
+    // The strips keep to the top and the bottom of the drawing and the middle row fills what
+    // lies between them; the marker picture fills its strip (else, 12 pixels high in a strip of
+    // 5 or 6, the marker drawn at its foot would never show).
+    Image[6]->resize(PanelDessinTop->width(), top);
+    PanelDessinBottom->move(0, PanelDessin->height() - bottom);
+    for (QWidget* w : {PanelDessinLeft, PanelOptionLeft, PanelDessinHR, PanelOptionRight, PanelDessinRight})
+        w->setGeometry(w->x(), top, w->width(), PanelDessin->height() - top - bottom);
     // The columns follow each other from the left.
     PanelOptionLeft->move(PanelDessinLeft->width(), PanelOptionLeft->y());
     PanelDessinHR->move(PanelOptionLeft->x() + PanelOptionLeft->width(), PanelDessinHR->y());
@@ -819,6 +830,7 @@ void CatalogueConfigForm::buildSectionPage(QWidget* page, SectionPage& sp, const
     for (ui::Image* i : {sp.pictureL, sp.pictureC, sp.pictureR}) i->setScaledContents(true);
     sp.grid = new ui::StringGrid(QStringLiteral("StringGrid%1").arg(px), 6, 8, page);
     sp.grid->setGeometry(208, 555, 600, 122);
+    stylePriceGrid(*sp.grid);
 }
 
 void CatalogueConfigForm::placeSectionDrawing(SectionPage& sp) {

@@ -40,6 +40,7 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     EditZoneImage0 = hover->edit();
     EditZoneImage0->setText(QStringLiteral("0"));
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
+    stylePriceGrid(*StringGridDetail);
     BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 700, 180, 30, page);
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 630, 700, 180, 30, page);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 20, 700, 180, 30, page);

@@ -22,42 +22,7 @@
 
 namespace kv {
 
-namespace {
-// Paints the cells of a catalogue price grid (the widget's background stays).
-class PriceGridLook : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty()) return;
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSize(8);
-        f.setBold(true);
-        p->save();
-        p->setFont(f);
-        const bool total = index.row() == index.model()->rowCount() - 1;
-        p->setPen(total ? QColor(255, 0, 0) : QColor(102, 102, 102));
-        const Qt::Alignment across = index.column() == 2 ? Qt::AlignRight : Qt::AlignLeft;
-        p->drawText(option.rect, int(across | Qt::AlignVCenter), text + u' ');
-        p->restore();
-    }
-};
-} // namespace
 
-void styleCataloguePriceGrid(ui::StringGrid& grid) {
-    static const int widths[6] = {55, 420, 75, 45, 0, 0};
-    for (int c = 0; c < 6 && c < grid.columnCount(); ++c) grid.setColumnWidth(c, widths[c]);
-    grid.verticalHeader()->setMinimumSectionSize(1);
-    grid.verticalHeader()->setDefaultSectionSize(14);
-    grid.setItemDelegate(new PriceGridLook(&grid));
-    auto last = std::make_shared<QPoint>(-1, -1);
-    grid.OnMouseMove = [&grid, last](const QPoint& pos) {
-        const QPoint at = grid.cellAt(pos);
-        if (at != *last) QToolTip::hideText();
-        *last = at;
-        grid.setToolTip(at.y() >= 0 ? grid.cell(1, at.y()) : QString());
-    };
-}
 
 void createCatalogueMenus(QWidget* page, const std::array<QToolButton**, 7>& menus, bool designCaptions) {
     struct Item {

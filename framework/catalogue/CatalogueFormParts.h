@@ -9,6 +9,7 @@
 #include <KvControls.h>
 #include <KvUi.h>
 #include <OptionRules.h>
+#include <PriceGridLook.h>
 #include <PriceLines.h>
 #include <SettingsForms.h>
 
@@ -74,11 +75,6 @@ void showCataloguePlan(TDM1& dm, const CatalogueProfile& p, const QString& code,
 // total in the last row.
 void fillCatalogueGrid(ui::StringGrid& grid, const PriceGrid& lines, int minimumRows);
 
-// The look of a catalogue price grid: columns 55, 420, 75, 45, 0 and 0 pixels wide, rows 14
-// high, Tahoma 8 bold, the total (last) row red and the others grey, the price column
-// right-aligned, a space after every text; over a row the hint is its column-1 text (a new
-// cell under the pointer takes the shown hint away first).
-void styleCataloguePriceGrid(ui::StringGrid& grid);
 
 // A one-column radio group at `r` on `parent`.
 ui::RadioGroup* catalogueGroup(QWidget* parent, const char* name, const QStringList& items, const QRect& r);

@@ -97,7 +97,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     new PageMoves(page, [this] { Panel1MouseMove(); });
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, 14, page);
     StringGridDetail->setGeometry(l.grid);
-    styleCataloguePriceGrid(*StringGridDetail);
+    stylePriceGrid(*StringGridDetail);
     auto btn = [this, page](const char* n, const char* design, const QRect& r) {
         return button(QString::fromLatin1(n), QString::fromUtf8(design), r.x(), r.y(), r.width(), r.height(), page);
     };
@@ -114,7 +114,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     PanelLPBA->setObjectName(QStringLiteral("PanelLPBA"));
     PanelLPBA->externalCoil = wwRadioGroup9;
     PanelLPBA->postHeating = wwRadioGroup8;
-    styleCataloguePriceGrid(*PanelLPBA->StringGridBA);
+    stylePriceGrid(*PanelLPBA->StringGridBA);
 
     wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup1); };
     wwRadioGroup8->OnClick = [this](QObject*) { wwRadioGroupCombiClick(wwRadioGroup8); };

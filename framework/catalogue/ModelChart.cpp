@@ -47,7 +47,12 @@ QLabel* ModelChart::make(QWidget* parent, const QString& name, const QRect& r, c
 QLabel* ModelChart::panel(const QString& objectName) const { return findChild<QLabel*>(objectName); }
 
 void ModelChart::setBarColour(QLabel* bar, const QColor& c) {
-    bar->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(c.name()));
+    // By palette: a style sheet would cut the label off the form's font.
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(p);
+    bar->setAutoFillBackground(true);
 }
 
 void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool debitLS) {
@@ -81,6 +86,8 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
     PanelM0tC->setAlignment(Qt::AlignCenter);
     PanelM0tR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PanelM0tC->setCursor(Qt::PointingHandCursor);
+    // Made on a chart that may be shown already (a rebuild): a new child stays hidden until shown.
+    PanelM0->show();
     y += 30;
     m_heights.push_back(30);
     for (const ChartRow& r : m_rows) {
@@ -119,6 +126,7 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
     Label99b = make(PanelM99, QStringLiteral("Label99b"), QRect(16, 28, 280, 17));
     Shape99b->show();
     Label99b->setVisible(Shape99b->isVisibleTo(PanelM99));
+    PanelM99->show();
     m_heights.push_back(50);
 
     // Scales: the right ends show the largest graphmax itself, in both units.

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -761,6 +762,14 @@ void TFrm_language::BtnNewLangueClick() {
     if (m_dispoModel->fields().isEmpty() && TblLangueDispo->active()) {
         m_dispoModel = std::make_unique<db::TableModel>(*TblLangueDispo, TblLangueDispo->fieldNames());
         wwDBGrid1->setModel(m_dispoModel.get());
+        // Each column at least as wide as its title (the field name).
+        QHeaderView* h = wwDBGrid1->horizontalHeader();
+        const QFontMetrics fm(h->font());
+        const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+        for (int c = 0; c < m_dispoModel->columnCount(); ++c) {
+            const QString title = m_dispoModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            wwDBGrid1->setColumnWidth(c, std::max(wwDBGrid1->columnWidth(c), fm.horizontalAdvance(title) + margin));
+        }
     }
 }
 

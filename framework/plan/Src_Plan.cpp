@@ -74,7 +74,7 @@ TFrm_Plan::TFrm_Plan(TDM1& dm, PlanOptions options, QWidget* parent)
         wwRadioGroup1 = new ui::RadioGroup(this);
         wwRadioGroup1->setObjectName(QStringLiteral("wwRadioGroup1"));
         wwRadioGroup1->setGeometry(262, 706, 180, 34);
-        wwRadioGroup1->setItems(m_options.drawingChoices);
+        wwRadioGroup1->setItems(m_options.drawingChoices, 2); // two columns: the unit and the fan maker's drawing
         wwRadioGroup1->setItemIndex(0);
         wwRadioGroup1->OnClick = [this](QObject*) { wwRadioGroup1Click(); };
         BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Close"), 450, 709, 120, 30);

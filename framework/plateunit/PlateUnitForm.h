@@ -5,6 +5,7 @@
 
 #include "AirPaths.h"
 #include "PlateUnitState.h"
+#include "PriceGridLook.h"
 #include "PriceLines.h"
 
 #include <KvControls.h>
@@ -26,6 +27,7 @@ SingRow ReadSingRowOf(TDM1& dm, const QString& pgm, const QString& modele, const
 
 // Writes a price grid into a string grid: the lines, empty rows, the total last.
 void ShowPriceGrid(ui::StringGrid* grid, const PriceGrid& prices, int minimumRows);
+
 
 // The accessory lists from the options the user chose (CalculAccessoires on the option
 // catalogue's labels) into the state; false with `error` when a quantity or price is no number.

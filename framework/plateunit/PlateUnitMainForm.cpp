@@ -328,6 +328,7 @@ void PlateUnitMainForm::buildCoilPage(const CoilPageLayout& layout, QAbstractBut
     ImageBAR->setObjectName(QStringLiteral("ImageBAR"));
     StringGridBA = new ui::StringGrid(QStringLiteral("StringGridBA"), 6, kCoilGridRows, coilPage);
     StringGridBA->setGeometry(209, 500, 600, 130);
+    stylePriceGrid(*StringGridBA);
     BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Retour"), 838, 640, 170, 50, coilPage);
     connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
     ImageBAC->OnClick = [this] { openCoilForm(); };

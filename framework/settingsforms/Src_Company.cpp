@@ -25,7 +25,7 @@ TFrm_Company::TFrm_Company(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     for (int i = 0; i < 9; ++i) {
         Labels[i] = new QLabel(QString::fromLatin1(kFixed[i]), this);
         Labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        Labels[i]->setGeometry(8, 10 + 24 * i, 120, 20);
+        Labels[i]->setGeometry(2, 10 + 24 * i, 126, 20); // right-aligned, ending where the design has it
         Labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Edits[i] = new QLineEdit(this);
         Edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -132,7 +132,7 @@ TFrm_About::TFrm_About(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     LabelURL->installEventFilter(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(4, 2, 300, 14);
+    Label1->setGeometry(4, 2, 232, 14); // left of the text box
     Label1->setFont(ui::tahoma(9, false));
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));

@@ -138,6 +138,22 @@ void markMissingPicture(QLabel* target, const QString& path) {
     target->setProperty(MissingPictureProperty, path);
 }
 
+namespace {
+class OutOfSight : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent) static_cast<QWidget*>(o)->setVisible(false);
+        return false;
+    }
+};
+} // namespace
+
+void outOfSight(QWidget* w) {
+    w->setVisible(false);
+    w->installEventFilter(new OutOfSight(w));
+}
+
 void KeyFilter::install(QLineEdit* edit, const QString& accepted) { edit->installEventFilter(new KeyFilter(accepted, edit)); }
 
 bool KeyFilter::eventFilter(QObject* o, QEvent* e) {
@@ -180,15 +196,12 @@ void Panel::mouseMoveEvent(QMouseEvent* e) {
     QFrame::mouseMoveEvent(e);
 }
 
-RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setLayout(new QGridLayout); }
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
 RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent) {
     setObjectName(objectName);
-    auto* lay = new QGridLayout(this);
-    lay->setContentsMargins(6, 2, 6, 2);
-    lay->setSpacing(2);
     setItems(items, columns);
 }
 
@@ -197,16 +210,43 @@ void RadioGroup::setItems(const QStringList& items, int columns) {
     m_buttons.clear();
     m_index = -1;
     m_columns = std::max(1, columns);
-    auto* lay = static_cast<QGridLayout*>(layout());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setObjectName(objectName().isEmpty() ? QStringLiteral("item%1").arg(i)
                                                 : objectName() + QStringLiteral("_") + QString::number(i));
         b->setAutoExclusive(false);
-        lay->addWidget(b, i / m_columns, i % m_columns);
+        b->show();
         connect(b, &QRadioButton::clicked, this, [this, i] { clickItem(i); });
         m_buttons << b;
     }
+    arrange();
+}
+
+void RadioGroup::arrange() {
+    // The items share the box as the original radio group shares it: columns of
+    // (width - 10) / columns from 8 pixels in, rows dividing the height below the caption
+    // (font height + 5), the remainder split above and below.
+    const int n = int(m_buttons.size());
+    if (n == 0) return;
+    const int rows = (n + m_columns - 1) / m_columns;
+    const int fontHeight = QFontMetrics(font()).height();
+    const int buttonWidth = std::max(0, (width() - 10) / m_columns);
+    const int room = std::max(0, height() - fontHeight - 5);
+    const int buttonHeight = room / rows;
+    const int top = fontHeight + 1 + (room % rows) / 2;
+    for (int i = 0; i < n; ++i)
+        m_buttons[i]->setGeometry(8 + (i % m_columns) * buttonWidth, top + (i / m_columns) * buttonHeight, buttonWidth,
+                                  buttonHeight);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    arrange();
+}
+
+void RadioGroup::changeEvent(QEvent* e) {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange) arrange();
 }
 
 QAbstractButton* RadioGroup::item(int i) const { return m_buttons.value(i); }

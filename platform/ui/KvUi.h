@@ -63,6 +63,12 @@ void setShownPicture(QLabel* target, const QPixmap& pixmap);
 // Marks `target` as missing `path` and empties it.
 void markMissingPicture(QLabel* target, const QString& path);
 
+// --- controls kept out of sight ---
+// A control that a form places beyond its client area, so that the user never sees it (it only
+// holds a value the routines read): hidden, and hidden again whenever code shows it, so that
+// neither the pointer nor the keyboard can reach it. Its position and state stay.
+void outOfSight(QWidget* w);
+
 // --- key filter: characters outside the set are dropped, and any above 255 ---
 class KeyFilter : public QObject {
 public:
@@ -127,7 +133,11 @@ public:
     void clickItem(int i);
     std::function<void(QObject* sender)> OnChange;
     std::function<void(QObject* sender)> OnClick;
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 private:
+    void arrange();
     QList<QRadioButton*> m_buttons;
     int m_index = -1;
     int m_columns = 1;

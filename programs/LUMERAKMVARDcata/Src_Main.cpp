@@ -81,7 +81,6 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
 
 void TFrm_Main::FormCreate() {
     PanelLPBA->lower();
-    wwRadioGroupKitCA->show();
     sizeAccessoryLists();
     wwRadioGroupClimate->setVisible(cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupClimate.Visible"), false));
 }

@@ -88,6 +88,7 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     wwCheckBoxSilencieux = new kv::ui::KvCheckBox(QStringLiteral("wwCheckBoxSilencieux"), QStringLiteral("Silencieux"),
                                                   PanelSilencieux);
     wwCheckBoxSilencieux->setGeometry(0, 0, 150, 17);
+    kv::ui::outOfSight(PanelSilencieux);
     // This range has no mounting, filter-section or outdoor choice on the page.
     for (QWidget* w : {static_cast<QWidget*>(wwRadioGroupVEX), static_cast<QWidget*>(wwCheckBoxGFext),
                        static_cast<QWidget*>(wwRadioGroupBAVEX)})
@@ -98,6 +99,7 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     BitBtnWithColor2->setGeometry(815, 619, 200, 55);
     BitBtnWithColor1->setGeometry(815, 683, 200, 55);
     Label3->move(210, 495);
+    Label3->hide(); // the QC code gets its text but is not shown in this range
     auto warning = [this](const char* name, int y) {
         QLabel* l = label(QString::fromLatin1(name), QString(), 210, y, 600, 14, Panel1);
         l->setAlignment(Qt::AlignHCenter);

@@ -91,7 +91,6 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
 
 void TFrm_Main::FormCreate() {
     PanelHSBA->lower();
-    wwRadioGroupKitCA->show();
     sizeAccessoryLists();
     onPressChecked(wwRadioGroup8, this, [this] { wwRadioGroupCombiClick(wwRadioGroup8); });
     onPressChecked(wwRadioGroup9, this, [this] { wwRadioGroupCombiClick(wwRadioGroup9); });

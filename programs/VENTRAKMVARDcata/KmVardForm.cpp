@@ -166,6 +166,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 682, 182, 110, 14, page);
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
     StringGridDetail->setGeometry(210, 525, 600, 212);
+    kv::stylePriceGrid(*StringGridDetail);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 820, 135, 190, 65, page);
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 820, 210, 190, 65, page);
     BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 820, 285, 190, 65, page);

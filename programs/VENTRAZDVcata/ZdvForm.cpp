@@ -52,6 +52,9 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
     wwRadioGroupClimate->OnClick = [this](QObject*) { wwRadioGroupClimateClick(); };
     wwRadioGroupKitCA->OnClick = [this](QObject*) { wwRadioGroupKitCAClick(); };
     wwCheckBoxFireBP->OnClick = [this](QObject*) { wwCheckBoxFireBPClick(); };
+    // The unit height and the QC code get their texts but are not shown in this range.
+    LabelGroupH->hide();
+    Label3->hide();
     FormCreate();
 }
 

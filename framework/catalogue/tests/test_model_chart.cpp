@@ -147,9 +147,10 @@ TEST(ModelChart, ReadoutHintsAndHighlight) {
     EXPECT_EQ(r.form().DM1.Catalogue->S.FLUXHR, "PULSION");
     EXPECT_EQ(r.form().DM1.Catalogue->S.FANtypeHR, "A");
     r.chart().PanelModelOnMouseEnter(bar);
-    EXPECT_TRUE(bar->styleSheet().contains(ModelChart::kBarPointed.name()));
+    EXPECT_EQ(bar->palette().color(QPalette::Window), ModelChart::kBarPointed);
     r.chart().PanelModelOnMouseLeave(bar);
-    EXPECT_TRUE(bar->styleSheet().contains(ModelChart::kBar.name()));
+    EXPECT_EQ(bar->palette().color(QPalette::Window), ModelChart::kBar);
+    EXPECT_EQ(QFontInfo(bar->font()).family(), "Tahoma"); // the form's face
     EXPECT_EQ(r.panel("PanelM0tC")->text(), "m³/h");
 }
 
@@ -179,6 +180,9 @@ TEST(ModelChart, LitrePerSecondScalesFollowTheUnitDialog) {
     });
     r.form().Menu5Click();
     EXPECT_FALSE(r.form().DM1.S.DebitLS);
+    // The rebuilt chart shows its scale rows, unit names and legend again.
+    for (const char* row : {"PanelM0", "PanelM99", "PanelM0tC", "PanelM99tC", "Label99b"})
+        EXPECT_TRUE(r.panel(row)->isVisibleTo(&r.chart())) << row;
     EXPECT_EQ(r.panel("PanelM0tC")->text(), "m³/h");
     EXPECT_EQ(r.panel("PanelM0tR")->text(), "3720 ");
     EXPECT_TRUE(r.chart().unrolling());

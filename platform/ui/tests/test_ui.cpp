@@ -155,6 +155,20 @@ TEST(Ui, APictureThatHandlesPointerMovesKeepsThemFromItsParent) {
     EXPECT_GE(panelMoves, 1);
 }
 
+TEST(Ui, AControlOutOfSightStaysHiddenWhenCodeShowsIt) {
+    QWidget form;
+    form.resize(100, 100);
+    auto* group = new RadioGroup(QStringLiteral("wwRadioGroupKitCA"), QString(), {"a", "b"}, 1, &form);
+    group->setGeometry(150, 10, 80, 40); // beyond the client area
+    outOfSight(group);
+    form.show();
+    group->show();
+    EXPECT_FALSE(group->isVisible());
+    group->setItemIndex(1); // it still holds its value
+    EXPECT_EQ(group->itemIndex(), 1);
+    EXPECT_EQ(group->geometry(), QRect(150, 10, 80, 40));
+}
+
 TEST(Ui, MessageDialogConvention) {
     QStringList seen;
     setDialogStyler([&](MsgDlgType t, QMessageBox& m) {

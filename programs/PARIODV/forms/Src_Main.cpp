@@ -110,6 +110,7 @@ void TFrm_Main::buildControls()
     connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
     StringGridDetail = new KvStringGrid(QStringLiteral("StringGridDetail"), 6, kGridMinimumRows, Panel1);
     StringGridDetail->setGeometry(209, 615, 600, 107);
+    kv::stylePriceGrid(*StringGridDetail);
 
     // The coil-section page.
     kv::CoilPageLayout coil;

@@ -77,6 +77,7 @@ void TFrm_Main::buildControls()
     connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
     StringGridDetail = new KvStringGrid(QStringLiteral("StringGridDetail"), 6, kDetailGridRows, Panel1);
     StringGridDetail->setGeometry(209, 560, 600, 77);
+    kv::stylePriceGrid(*StringGridDetail);
 
     // The coil-section page, behind the main panel.
     kv::CoilPageLayout coil;

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QSet>
 #include <QTextStream>
 #include <QTimer>
@@ -83,6 +85,49 @@ std::vector<Action> chartRowActions(QWidget* form) {
                            clickAt(target, target->rect().center());
                        }});
     }
+    return out;
+}
+
+namespace {
+// The pictures a form shows, as the pointer changes them (a zone's highlight).
+qint64 pictureState(QWidget* form) {
+    qint64 h = 0;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisible() && !l->pixmap().isNull()) h = h * 31 + l->pixmap().cacheKey();
+    return h;
+}
+} // namespace
+
+std::vector<Action> zoneActions(QWidget* form, const QString& imageName, int step) {
+    static QHash<QString, std::vector<QPoint>> found;
+    std::vector<Action> out;
+    auto* img = form->findChild<QLabel*>(imageName);
+    if (!img || !img->isVisible() || !img->isEnabled()) return out;
+    const QString key = formName(form) + u'/' + controlPath(form, img) + QStringLiteral("/%1x%2").arg(img->width()).arg(img->height());
+    if (!found.contains(key)) {
+        // Every place where the pointer shows another picture is a zone: one click each.
+        std::vector<QPoint> points;
+        QSet<qint64> seen;
+        QPointer<QLabel> guard(img);
+        for (int y = step / 2; y < img->height() && guard; y += step)
+            for (int x = step / 2; x < img->width() && guard; x += step) {
+                QTest::mouseMove(img, QPoint(x, y));
+                const qint64 st = pictureState(form) ^ qHash(img->toolTip());
+                if (!seen.contains(st)) {
+                    seen.insert(st);
+                    points.push_back(QPoint(x, y));
+                }
+            }
+        found.insert(key, points);
+    }
+    QPointer<QLabel> ip(img);
+    for (const QPoint& p : found.value(key))
+        out.push_back({QStringLiteral("%1 at %2,%3").arg(controlPath(form, img)).arg(p.x()).arg(p.y()), [ip, p] {
+                           if (!ip) return;
+                           QTest::mouseMove(ip, p - QPoint(1, 0));
+                           QTest::mouseMove(ip, p);
+                           clickAt(ip, p);
+                       }});
     return out;
 }
 
@@ -166,7 +211,7 @@ QString dump(QWidget* form) {
 
 class Sweeper {
 public:
-    Sweeper(const Target& t, SweepResult& r, kvsuite::Walk& walk) : m_t(t), m_r(r), m_walk(walk) {}
+    Sweeper(const Target& t, SweepResult& r) : m_t(t), m_r(r) {}
 
     void explore(QWidget* form) {
         QPointer<QWidget> f(form);
@@ -182,42 +227,62 @@ public:
         if (m_complete.contains(key) || m_depth >= 8) return;
         ++m_depth;
         QSet<QString>& done = m_done[key];
-        while (f && f->isVisible()) {
+        QHash<QString, int>& tries = m_tries[key];
+        while (f && f->isVisible() && !m_rootClosed) {
             if (m_clock.elapsed() > kBudgetMs) {
                 problem(QStringLiteral("the sweep ran out of time on %1").arg(key));
                 break;
             }
             const std::vector<Action> acts = actionsOf(f);
+            // Actions not done yet, those that could not be reached before last (a page may
+            // have covered them then).
             const Action* next = nullptr;
-            for (const Action& a : acts)
-                if (!done.contains(a.name)) {
+            int fewest = kTries;
+            for (const Action& a : acts) {
+                if (done.contains(a.name)) continue;
+                const int t = tries.value(a.name);
+                if (t < fewest) {
+                    fewest = t;
                     next = &a;
-                    break;
                 }
+            }
             if (!next) {
                 m_complete.insert(key);
                 break;
             }
-            done.insert(next->name);
-            if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << QStringLiteral("-- %1: %2").arg(key, next->name);
+            const QString name = next->name;
+            if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) {
+                m_r.dumps << QStringLiteral("-- %1: %2").arg(key, name);
+                fprintf(stderr, "-- %s: %s\n", qPrintable(key), qPrintable(name));
+            }
+            m_refused = false;
             perform(f, *next);
-            // The main form closed: the user starts the program again and goes on.
+            if (m_refused) ++tries[name];
+            else done.insert(name);
+            // The main form closed: the program ends here; the next pass starts it again.
             if (f && f == m_root && !f->isVisible()) {
-                f->show();
-                QCoreApplication::processEvents();
+                m_rootClosed = true;
+                break;
             }
             if (f && f->isVisible()) look(f);
         }
         --m_depth;
     }
 
-    void start(QWidget* root) {
+    // A pass on a started program: `root` is its main form.
+    void start(QWidget* root, kvsuite::Walk& walk) {
         m_root = root;
-        m_clock.start();
+        m_walk = &walk;
+        m_rootClosed = false;
+        m_entered.clear();
+        if (!m_clock.isValid()) m_clock.start();
     }
+    // The main form closed during the pass: the program would have ended.
+    bool rootClosed() const { return m_rootClosed; }
 
 private:
     static constexpr qint64 kBudgetMs = 15 * 60 * 1000;
+    static constexpr int kTries = 3;
 
     // Waits until the form's controls keep their places for the target's settling time.
     void settle(QWidget* form) {
@@ -248,6 +313,7 @@ private:
         QPointer<QWidget> f(form);
         settle(form);
         if (!f || !f->isVisible()) return;
+        if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
         for (const Violation& v : checkForm(form, m_t.overlays)) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
@@ -267,11 +333,12 @@ private:
             if (!b->isVisible() || !b->isEnabled() || b->window() != form) continue;
             if (qobject_cast<QRadioButton*>(b)) continue;
             if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
-            // Buttons inside Qt's own compound controls (a tab bar's arrows, a spin box's steps).
+            // Buttons inside Qt's own compound controls (a tab bar's arrows, a grid's corner).
             bool inner = false;
             for (QWidget* p = b->parentWidget(); p && p != form; p = p->parentWidget())
-                if (p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_scrollarea_viewport")
-                    && p->objectName() != QLatin1String("qt_tabwidget_stackedwidget"))
+                if ((p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_scrollarea_viewport")
+                     && p->objectName() != QLatin1String("qt_tabwidget_stackedwidget"))
+                    || (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p)))
                     inner = true;
             if (inner) continue;
             if (m_t.skip && m_t.skip(form, b)) continue;
@@ -279,19 +346,34 @@ private:
             const bool tick = qobject_cast<QCheckBox*>(b) != nullptr;
             out.push_back({controlPath(form, b), [this, bp, tick, f] {
                                if (!bp) return;
-                               kvsuite::click(m_walk, bp);
+                               if (!kvsuite::reachable(*m_walk, bp)) {
+                                   m_refused = true;
+                                   return;
+                               }
+                               kvsuite::click(*m_walk, bp);
                                if (tick && bp && f && f->isVisible()) {
                                    look(f);
-                                   kvsuite::click(m_walk, bp); // back as it was
+                                   kvsuite::click(*m_walk, bp); // back as it was
                                }
                            }});
         }
         for (QLabel* l : form->findChildren<QLabel*>()) {
             auto* img = dynamic_cast<kv::ui::Image*>(l); // Image has no meta-object of its own
-            if (!img || !img->isVisible() || !img->isEnabled() || !img->OnClick || img->window() != form) continue;
+            if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
+            if (!img->OnClick && !img->OnMouseDown) continue;
+            // A drawing that follows the pointer has zones; a plain picture is one button.
+            if (img->OnMouseMove && img->width() >= 100 && img->height() >= 60) {
+                for (Action& a : zoneActions(form, img->objectName())) out.push_back(std::move(a));
+                continue;
+            }
             QPointer<kv::ui::Image> ip(img);
             out.push_back({controlPath(form, img), [this, ip] {
-                               if (ip) kvsuite::click(m_walk, ip);
+                               if (!ip) return;
+                               if (!kvsuite::reachable(*m_walk, ip)) {
+                                   m_refused = true;
+                                   return;
+                               }
+                               kvsuite::click(*m_walk, ip);
                            }});
         }
         if (m_t.actions)
@@ -309,7 +391,15 @@ private:
             QTimer catcher;
             catcher.setInterval(15);
             const int myDepth = m_depth;
-            QSet<QWidget*> handled;
+            // Forms being looked at or already answered, by pointer while they live (a form
+            // made again may take the address of one that went).
+            QList<QPointer<QWidget>> handled;
+            auto isHandled = [&handled](QWidget* w) {
+                for (const QPointer<QWidget>& h : handled)
+                    if (h == w) return true;
+                return false;
+            };
+            int stuck = 0;
             QObject::connect(&catcher, &QTimer::timeout, [&] {
                 if (m_depth != myDepth) return;
                 if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -317,8 +407,16 @@ private:
                     return;
                 }
                 QWidget* top = QApplication::activeModalWidget();
-                if (!top || top == form || !top->isVisible() || handled.contains(top)) return;
-                handled.insert(top);
+                if (!top || top == form || !top->isVisible()) return;
+                if (isHandled(top)) {
+                    // Answered but still up (a form that refuses to close): close it once more.
+                    if (++stuck > 100) {
+                        closeWindow(top);
+                        stuck = 0;
+                    }
+                    return;
+                }
+                handled << top;
                 catcher.stop();
                 handleNew(top, &reopened, &progress);
                 catcher.start();
@@ -328,11 +426,11 @@ private:
             catcher.stop();
             // Windows shown without a modal loop.
             for (QWidget* w : topLevels())
-                if (!before.contains(w) && w != form && !handled.contains(w)) {
-                    handled.insert(w);
+                if (!before.contains(w) && w != form && !isHandled(w)) {
+                    handled << w;
                     handleNew(w, &reopened, &progress);
                 }
-            if (reopened.isEmpty() || !form || !form->isVisible()) return;
+            if (m_rootClosed || reopened.isEmpty() || !form || !form->isVisible()) return;
             // The form that came up closed itself before its sweep ended: open it again.
             if (progress <= 0) return;
         }
@@ -371,11 +469,14 @@ private:
 
     const Target& m_t;
     SweepResult& m_r;
-    kvsuite::Walk& m_walk;
+    kvsuite::Walk* m_walk = nullptr;
+    bool m_rootClosed = false;
     QSet<QString> m_seen;
     QSet<QString> m_complete;
     QSet<QString> m_entered;
     QHash<QString, QSet<QString>> m_done;
+    QHash<QString, QHash<QString, int>> m_tries;
+    bool m_refused = false;
     int m_depth = 0;
     QElapsedTimer m_clock;
     QWidget* m_root = nullptr;
@@ -385,34 +486,40 @@ private:
 
 SweepResult sweep(const Target& target, int languageId) {
     SweepResult r;
-    kvsuite::ProgramSession s(target.key, target.profile(), [languageId] {
-        kv::SettingsStore st;
-        st.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), languageId);
-    });
-    if (!s.mainForm()) {
-        r.problems << QStringLiteral("the program did not start");
-        return r;
-    }
     UrlSink sink;
     for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
     const bool quitOnLast = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
-    QWidget* main = s.mainForm();
-    const auto loop = kvsuite::runInApplicationLoop(
-        [&](kvsuite::Walk& w) {
-            w.step(QStringLiteral("the sweep"));
-            if (!QTest::qWaitForWindowExposed(main)) r.problems << QStringLiteral("the main form was not shown");
-            Sweeper sw(target, r, w);
-            sw.start(main);
-            sw.explore(main);
-            for (const QString& f : w.failures) r.notes << f;
-            w.failures.clear();
-        },
-        20 * 60 * 1000);
+    Sweeper sw(target, r);
+    // A button that ends the program ends the pass; the next pass starts the program again
+    // (a new user on a fresh copy) and goes on where the last one stopped.
+    for (int pass = 0; pass < 8; ++pass) {
+        kvsuite::ProgramSession s(target.key, target.profile(), [languageId] {
+            kv::SettingsStore st;
+            st.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), languageId);
+        });
+        if (!s.mainForm()) {
+            r.problems << QStringLiteral("the program did not start");
+            break;
+        }
+        QWidget* main = s.mainForm();
+        const auto loop = kvsuite::runInApplicationLoop(
+            [&](kvsuite::Walk& w) {
+                w.step(QStringLiteral("the sweep"));
+                if (!QTest::qWaitForWindowExposed(main)) r.problems << QStringLiteral("the main form was not shown");
+                sw.start(main, w);
+                sw.explore(main);
+                for (const QString& f : w.failures) r.notes << f;
+                w.failures.clear();
+            },
+            20 * 60 * 1000);
+        for (const QString& f : loop.failures) r.problems << f;
+        if (!loop.finished) r.problems << QStringLiteral("the sweep did not end");
+        if (!sw.rootClosed() || !loop.finished) break;
+    }
     QApplication::setQuitOnLastWindowClosed(quitOnLast);
     for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    for (const QString& f : loop.failures) r.problems << f;
-    if (!loop.finished) r.problems << QStringLiteral("the sweep did not end");
+    r.notes.removeDuplicates();
     return r;
 }
 

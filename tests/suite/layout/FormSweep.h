@@ -78,6 +78,9 @@ void type(QWidget* form, const QString& objectName, const QString& text);
 // The size rows of a catalogue's model chart on `form` ("PanelM04" ...), as actions that
 // point at a row and click it (the configuration form of that size).
 std::vector<Action> chartRowActions(QWidget* form);
+// The zones of a drawing `imageName` on `form`: the pointer passes over it every `step` pixels,
+// and each place that shows another picture (a zone's highlight) or hint is clicked once.
+std::vector<Action> zoneActions(QWidget* form, const QString& imageName, int step = 10);
 // A click at a point of a widget, through the window, when it can be reached.
 void clickAt(QWidget* w, QPoint at);
 

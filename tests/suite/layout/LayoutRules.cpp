@@ -210,8 +210,45 @@ private:
         leaf(c, visible);
     }
 
+    // What of a control the user sees: a label's or item's text (with the item's indicator)
+    // where its alignment puts it, a picture where it is drawn, the whole of any other control
+    // (in the control's coordinates).
+    static QRect content(QWidget* c) {
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (l->autoFillBackground()) return l->rect();
+            QRect cr = l->contentsRect();
+            const int m = l->margin();
+            cr.adjust(m, m, -m, -m);
+            if (!l->pixmap().isNull()) {
+                if (l->hasScaledContents()) return cr;
+                return QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                           l->pixmap().deviceIndependentSize().toSize().boundedTo(cr.size()), cr);
+            }
+            const QFontMetrics fm(l->font());
+            QSize need;
+            if (l->wordWrap()) need = fm.boundingRect(QRect(0, 0, cr.width(), 100000), int(l->alignment()) | Qt::TextWordWrap, l->text()).size();
+            else need = QSize(textWidth(fm, l->text()), textHeight(fm, l->text()));
+            return QStyle::alignedRect(l->layoutDirection(), l->alignment(), need.boundedTo(cr.size()), cr);
+        }
+        if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+            auto* b = static_cast<QAbstractButton*>(c);
+            const bool radio = qobject_cast<QRadioButton*>(c) != nullptr;
+            QStyle* st = b->style();
+            const int ind = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+            const int indH = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, b);
+            const int sp = st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            const QFontMetrics fm(b->font());
+            const QString t = plainCaption(b->text());
+            const int w = std::min(b->width(), ind + (t.isEmpty() ? 0 : sp + textWidth(fm, t)));
+            const int h = std::min(b->height(), std::max(indH, textHeight(fm, t)));
+            return QRect(0, (b->height() - h) / 2, w, h);
+        }
+        return c->rect();
+    }
+
     void leaf(QWidget* c, QRect visible) {
         if (visible.isEmpty()) return;
+        const QPoint origin = c->mapTo(m_form, QPoint(0, 0));
         if (auto* l = qobject_cast<QLabel*>(c)) {
             const bool shows = !l->text().isEmpty() || !l->pixmap().isNull() || l->autoFillBackground();
             if (!shows) return;
@@ -220,15 +257,18 @@ private:
             if (!g->title().isEmpty()) {
                 QStyleOptionGroupBox opt;
                 groupOption(g, opt);
-                QRect t = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-                t.translate(c->mapTo(m_form, QPoint(0, 0)));
-                t = t.intersected(visible);
-                if (!t.isEmpty()) m_leaves.push_back({c, t, QStringLiteral("caption")});
+                const QRect lr = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+                const QFontMetrics fm(g->font());
+                const QString t = plainCaption(g->title());
+                QRect text(lr.x(), lr.y() + (lr.height() - fm.height()) / 2, std::min(lr.width(), fm.horizontalAdvance(t)), fm.height());
+                text = text.translated(origin).intersected(visible);
+                if (!text.isEmpty()) m_leaves.push_back({c, text, QStringLiteral("caption")});
             }
             return;
         }
         if (container(c)) return;
-        m_leaves.push_back({c, visible, QString()});
+        const QRect shown = content(c).translated(origin).intersected(visible);
+        if (!shown.isEmpty()) m_leaves.push_back({c, shown, QString()});
     }
 
     void overlaps() {

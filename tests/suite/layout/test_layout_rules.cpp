@@ -117,7 +117,7 @@ TEST(LayoutRules, TextsLargerThanTheirControlsAreListed) {
 TEST(LayoutRules, ControlsOverEachOtherAreListedUnlessTheFormStacksThem) {
     auto f = form();
     label(f.get(), "Label1", QStringLiteral("Width"), QRect(10, 10, 100, 14));
-    label(f.get(), "Label2", QStringLiteral("Height"), QRect(60, 15, 100, 14));
+    label(f.get(), "Label2", QStringLiteral("Height"), QRect(30, 15, 100, 14));
     auto* picture = new QLabel(f.get());
     picture->setObjectName(QStringLiteral("Image1"));
     QPixmap pm(100, 100);

@@ -1,0 +1,16 @@
+#pragma once
+// The look of the price grids.
+
+#include <KvControls.h>
+
+namespace kv {
+
+// The look of every price grid (the units' and their coil and filter sections', of the
+// configurators and of the catalogues): columns 55, 420, 75, 45, 0 and 0 pixels wide, rows 14
+// high, no scroll bars, cells on the form's grey in Tahoma 8 bold, the total (last) row red and
+// the others grey, a blank after every text, column 2 right-aligned one pixel from the cell's
+// right edge and the others left-aligned one pixel from its left edge; over a row the hint is
+// its column-1 text (a new cell under the pointer takes the shown hint away first).
+void stylePriceGrid(ui::StringGrid& grid);
+
+} // namespace kv
