@@ -1,6 +1,7 @@
 #pragma once
 // What the walks of this folder share: controls found by their names on the real forms, a
-// form awaited by its name, the close box, a radio item clicked where it is drawn.
+// form awaited by its name, a radio item clicked where it is drawn (the close box is
+// kvsuite::closeBox).
 
 #include "SuiteWalk.h"
 
@@ -28,16 +29,6 @@ inline void onForm(Walk& w, const QString& step, const char* objectName, std::fu
     whenModalWidget(
         w, step, [name, ready](QWidget* x) { return x->objectName() == name && (!ready || ready(x)); }, std::move(act),
         timeoutMs);
-}
-
-// The form's close box: the window system asks the window to close, as the title bar's
-// button does.
-inline void closeBox(Walk& w, QWidget* form) {
-    if (!form || !form->isVisible() || !form->windowHandle()) {
-        w.fail(QStringLiteral("no window to close"));
-        return;
-    }
-    form->windowHandle()->close();
 }
 
 // A click on item `i` of a radio group, where the item is drawn.
