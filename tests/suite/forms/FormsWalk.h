@@ -1,7 +1,6 @@
 #pragma once
 // What the walks of this folder share: controls found by their names on the real forms, a
-// form awaited by its name, a radio item clicked where it is drawn (the close box is
-// kvsuite::closeBox).
+// form awaited by its name, the close box, a radio item clicked where it is drawn.
 
 #include "SuiteWalk.h"
 
@@ -30,6 +29,9 @@ inline void onForm(Walk& w, const QString& step, const char* objectName, std::fu
         w, step, [name, ready](QWidget* x) { return x->objectName() == name && (!ready || ready(x)); }, std::move(act),
         timeoutMs);
 }
+
+// The form's close box (the suite's: a close event to the form's window).
+using kvsuite::closeBox;
 
 // A click on item `i` of a radio group, where the item is drawn.
 inline void clickItem(Walk& w, kv::ui::RadioGroup* group, int i) {
