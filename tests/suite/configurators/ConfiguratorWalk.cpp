@@ -15,8 +15,6 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest/QTest>
@@ -31,27 +29,6 @@ kv::TFrm_Menu* startForm(Walk& w, ProgramSession& s) {
     auto* f = dynamic_cast<kv::TFrm_Menu*>(s.mainForm());
     if (!f) w.fail(QStringLiteral("the program shows no start form"));
     return f;
-}
-
-bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs) {
-    if (QTest::qWaitFor(ready, timeoutMs)) return true;
-    w.fail(QStringLiteral("%1: not within %2 s").arg(what).arg(timeoutMs / 1000));
-    return false;
-}
-
-void tick(Walk& w, QAbstractButton* button) {
-    if (!button) {
-        w.fail(QStringLiteral("no button to tick"));
-        return;
-    }
-    QStyleOptionButton opt;
-    opt.initFrom(button);
-    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-    const QRect r = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button);
-    const bool before = button->isChecked();
-    click(w, button, r.isValid() ? r.center() : QPoint(-1, -1));
-    if (button->isCheckable() && button->isChecked() == before && !(radio && before))
-        w.fail(QStringLiteral("%1 did not take the click").arg(button->objectName().isEmpty() ? button->text() : button->objectName()));
 }
 
 bool previewSize(Walk& w, kv::TFrm_Menu* start, const QString& button) {

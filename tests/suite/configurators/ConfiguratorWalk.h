@@ -33,14 +33,6 @@ T* control(Walk& w, QObject* form, const QString& name) {
     return c;
 }
 
-// Waits (processing events) until `ready` holds; false (and a failure naming `what`) after
-// `timeoutMs`.
-bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs = 30000);
-
-// A click on a radio button or check box at its indicator, where a user clicks it (the centre
-// of a button wider than its caption lies outside what it takes clicks on).
-void tick(Walk& w, QAbstractButton* button);
-
 // The pointer rests on a size button of the start form: true when the preview is shown.
 bool previewSize(Walk& w, kv::TFrm_Menu* start, const QString& button);
 
