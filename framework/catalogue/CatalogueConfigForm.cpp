@@ -441,7 +441,8 @@ void CatalogueConfigForm::InitNV() {
     }
 }
 
-bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, int* larg) {
+bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, int* larg,
+                                      const std::function<void(int larg)>& sized) {
     const auto key = std::make_pair(nodessin, zone);
     auto it = m_dessins.find(key);
     if (it == m_dessins.end()) {
@@ -456,10 +457,13 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     if (!it->second) return false;
     const QString file = catalogueDrawingFile(m_dm, it->second->first);
     if (file.isEmpty()) return false; // a missing file leaves the picture as it was
-    auto cached = m_pictures.find(file);
+    if (sized) sized(it->second->second);
+    // One render per file and size: the same file is shown at several sizes.
+    const QString renderKey = file + QStringLiteral("|%1x%2").arg(img->width()).arg(img->height());
+    auto cached = m_pictures.find(renderKey);
     if (cached == m_pictures.end()) {
         try {
-            cached = m_pictures.emplace(file, ui::loadPicture(file, img->size())).first;
+            cached = m_pictures.emplace(renderKey, ui::loadPicture(file, img->size())).first;
             ++pictureLoads;
         } catch (const std::exception&) {
             return false;
@@ -538,10 +542,10 @@ void CatalogueConfigForm::sideClick(int side, QObject* sender) {
     NoDessinImage[size_t(picture)] = connectionNumber(side);
     int larg = 0;
     ui::Image* img = Image[size_t(picture)];
-    if (loadDrawing(img, NoDessinImage[size_t(picture)], ZoneImage[size_t(picture)], &larg)) {
-        const CatalogueModel* m = model();
-        const double k = m && m->widthDivisor > 0 ? m->widthDivisor : 1.0;
-        img->resize(int(std::trunc(larg / k)), img->height());
+    const CatalogueModel* m = model();
+    const double k = m && m->widthDivisor > 0 ? m->widthDivisor : 1.0;
+    auto width = [img, k](int l) { img->resize(int(std::trunc(l / k)), img->height()); };
+    if (loadDrawing(img, NoDessinImage[size_t(picture)], ZoneImage[size_t(picture)], &larg, width)) {
         if (side == kSideBL || side == kSideBR) {
             ui::Image* base = Image[side == kSideBL ? 8 : 7];
             base->resize(img->width(), base->height());
@@ -868,10 +872,9 @@ void CatalogueConfigForm::sectionSideClick(bool filter, bool left) {
     ui::Image* img = left ? sp.pictureL : sp.pictureR;
     filter ? PrixGF() : PrixBA();
     int larg = 0;
-    if (loadDrawing(img, sectionSideDrawing(filter, left, g->itemIndex()), 0, &larg)) {
-        img->resize(sectionSideWidthOf(larg), img->height());
+    auto width = [this, img](int l) { img->resize(sectionSideWidthOf(l), img->height()); };
+    if (loadDrawing(img, sectionSideDrawing(filter, left, g->itemIndex()), 0, &larg, width))
         if (left) img->move(sp.left->width() - img->width(), 0);
-    }
     filter ? wwRadioGroupGFVEXClick() : wwRadioGroupBAVEXClick();
 }
 

@@ -188,7 +188,7 @@ public:
     std::function<void(CatalogueConfigForm&, double total)> openQuotation;
     std::function<void(CatalogueConfigForm&)> showOptions;
     std::function<void(CatalogueConfigForm&, SettingsForm)> openSettings;
-    int pictureLoads = 0; // picture files read (each once per form)
+    int pictureLoads = 0; // pictures rendered (each file once per form and size)
     int hoverRedraws = 0; // unit picture redraws caused by a zone change
 
 protected:
@@ -200,7 +200,11 @@ protected:
     QString T(const char* key);
     TextOf textOf();
     int presetIndex(const QString& name, int fallback);
-    bool loadDrawing(ui::Image* img, int nodessin, int zone, int* larg = nullptr);
+    // Shows the drawing of `nodessin` in `img`, rendered at the picture's size; `sized` runs
+    // with the drawing's width in millimetres before the render (a side picture takes its
+    // width from the drawing, so that it is drawn at the size it is shown).
+    bool loadDrawing(ui::Image* img, int nodessin, int zone, int* larg = nullptr,
+                     const std::function<void(int larg)>& sized = {});
     void setZones(int picture, int zone);
     void settings(SettingsForm f);
     void showPage(QWidget* page);

@@ -21,7 +21,7 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
       m_bytes(bytes) {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1018 + 300, 742); // groups off the client area lie on it beyond x 1018
+    Panel1->setGeometry(0, 0, 1018, 742); // groups off the client area lie beyond x 1018, out of sight
     Panel1->setAutoFillBackground(true);
     QWidget* page = Panel1;
     createCatalogueMenus(page, {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5, &Menu6, &Menu7}, false);
@@ -155,7 +155,11 @@ void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
     }
 }
 
-void CatalogueDrawingForm::fillGrid() { fillCatalogueGrid(*StringGridDetail, m_cat.S.StringGridDetail, 14); }
+void CatalogueDrawingForm::fillGrid() {
+    // At most 14 rows, no more than the grid shows: the total row stays in sight.
+    const int shown = (StringGridDetail->height() - 2 * StringGridDetail->frameWidth()) / 14;
+    fillCatalogueGrid(*StringGridDetail, m_cat.S.StringGridDetail, std::clamp(shown, 1, 14));
+}
 
 void CatalogueDrawingForm::optionsForm() {
     if (showOptions) {

@@ -22,7 +22,7 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)), m_layout(l) {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1018 + 300, 742); // the off-page controls lie on it beyond x 1018
+    Panel1->setGeometry(0, 0, 1018, 742); // the off-page controls lie beyond x 1018, out of sight
     Panel1->setAutoFillBackground(true);
     QWidget* page = Panel1;
     createCatalogueMenus(page, {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5, &Menu6, &Menu7}, true);
@@ -148,6 +148,7 @@ int CatalogueUnitForm::modelBase() const {
 }
 
 void CatalogueUnitForm::FormCreate() {
+    ui::outOfSightBeyond(Panel1, 1018);
     PanelLPBA->lower();
     // The accessory lists: one entry per option row of this program and size.
     auto& t = *m_dm.TblListeOPTIONS1;

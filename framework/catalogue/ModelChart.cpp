@@ -123,7 +123,8 @@ void ModelChart::build(const std::vector<ChartRow>& rows, float maxGraph, bool d
     PanelM99tC->setCursor(Qt::PointingHandCursor);
     Shape99b = make(PanelM99, QStringLiteral("Shape99b"), QRect(8, 28, 1, 17));
     Shape99b->setStyleSheet(QStringLiteral("background-color: %1;").arg(kMarker.name()));
-    Label99b = make(PanelM99, QStringLiteral("Label99b"), QRect(16, 28, 280, 17));
+    // The legend may take two lines: down to the foot of the row.
+    Label99b = make(PanelM99, QStringLiteral("Label99b"), QRect(16, 28, 280, 22));
     Shape99b->show();
     Label99b->setVisible(Shape99b->isVisibleTo(PanelM99));
     PanelM99->show();

@@ -38,7 +38,7 @@ SideDetailForm::SideDetailForm(TDM1& dm, const RotaryChoices& c, QWidget* parent
         LabelCote[size_t(i)] = label(i == 11 ? QStringLiteral("Label4") : QStringLiteral("LabelCote") + letter,
                                      QString(letter) + QStringLiteral(" ="), 736, tops[i], 25);
         DBTextCote[size_t(i)] = label(i == 11 ? QStringLiteral("DBText1") : QStringLiteral("DBTextCote") + letter,
-                                      QString(), 761, tops[i], 40);
+                                      QString(), 761, tops[i], 33); // to the form's right edge (794)
         DBTextCote[size_t(i)]->setFont(bold);
         DBTextCote[size_t(i)]->setStyleSheet(QStringLiteral("color: red"));
     }

@@ -96,55 +96,57 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { close(); });
 
     // --- left column ---
+    // Each input under its caption (the captions take up to the column's width in every
+    // language; beside a field they had 100 pixels), its unit right of the field.
     int y = 70 + v.top;
-    const int xl = 8, xe = 110, we = 60, xu = 174;
+    const int xl = 8, we = 60, xu = xl + we + 4, step = 40, below = 15;
     auto row = [&](QLabel*& cap, const QString& capName, const QString& capText, QLabel** unit,
                    const QString& unitName, const QString& unitText) {
-        cap = label(capName, capText, xl, y + 3, 100);
+        cap = label(capName, capText, xl, y, 192, 14);
         if (unit)
-            *unit = label(unitName, unitText, xu, y + 3, 26);
+            *unit = label(unitName, unitText, xu, y + below + 3, 40);
     };
     row(Label33, "Label33", "Altitude", &Label33b, "Label33b", "m");
-    Edit33 = makeEdit(this, "Edit33", xe, y, we);
-    y += 30;
+    Edit33 = makeEdit(this, "Edit33", xl, y + below, we);
+    y += step;
     row(Label13, "Label13", "Batterie", nullptr, {}, {});
     JvDBLookupCombo1 = new QComboBox(this);
     JvDBLookupCombo1->setObjectName(QStringLiteral("JvDBLookupCombo1"));
-    JvDBLookupCombo1->setGeometry(xl, y + 18, 160, 21);
-    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("..."), 172, y + 18, 24, 21);
+    JvDBLookupCombo1->setGeometry(xl, y + below, 160, 21);
+    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("..."), 172, y + below, 24, 21);
     SpeedButton2->setToolTip(QStringLiteral("Batterie spéciale"));
-    y += 50;
+    y += step;
     row(Label2, "Label2", "Type de fluide", nullptr, {}, {});
-    ComboBox2 = makeCombo(this, "ComboBox2", xl, y + 18, 188, {});
-    y += 50;
+    ComboBox2 = makeCombo(this, "ComboBox2", xl, y + below, 188, {});
+    y += step;
     row(Label3, "Label3", "Glycol", &Label3b, "Label3b", "%");
-    Edit3 = makeEdit(this, "Edit3", xe, y, we);
-    ComboBox3 = makeCombo(this, "ComboBox3", xl, y, 188, {});
+    Edit3 = makeEdit(this, "Edit3", xl, y + below, we);
+    ComboBox3 = makeCombo(this, "ComboBox3", xl, y + below, 188, {});
     Label3->hide();
     Label3b->hide();
     Edit3->hide();
     ComboBox3->hide();
-    y += 30;
+    y += step;
     row(Label32, "Label32", "Débit d'air", &Label32b, "Label32b", "m³/h");
-    Edit32 = makeEdit(this, "Edit32", xe, y, we);
-    Edit32LS = makeEdit(this, "Edit32LS", xe, y, we);
+    Edit32 = makeEdit(this, "Edit32", xl, y + below, we);
+    Edit32LS = makeEdit(this, "Edit32LS", xl, y + below, we);
     Edit32->setMaxLength(10);
     Edit32LS->setMaxLength(10);
-    y += 30;
+    y += step;
     row(Label4, "Label4", "T° entrée d'air", &Label4b, "Label4b", "° C");
-    Edit4 = makeEdit(this, "Edit4", xe, y, we);
-    y += 30;
+    Edit4 = makeEdit(this, "Edit4", xl, y + below, we);
+    y += step;
     row(Label5, "Label5", "Humidité rel. ", &Label5b, "Label5b", "% ");
-    Edit5 = makeEdit(this, "Edit5", xe, y, we);
-    y += 30;
+    Edit5 = makeEdit(this, "Edit5", xl, y + below, we);
+    y += step;
     row(Label6, "Label6", "T° entrée du fluide", &Label6b, "Label6b", "° C");
-    Edit6 = makeEdit(this, "Edit6", xe, y, we);
-    y += 30;
+    Edit6 = makeEdit(this, "Edit6", xl, y + below, we);
+    y += step;
     row(Label7, "Label7", "T° sortie du fluide", &Label7b, "Label7b", "° C");
-    Edit7 = makeEdit(this, "Edit7", xe, y, we);
-    y += 30;
+    Edit7 = makeEdit(this, "Edit7", xl, y + below, we);
+    y += step;
     row(Label95, "Label95", "Figer la T° sortie d'air ", &Label95b, "Label95b", "° C");
-    Edit95 = makeEdit(this, "Edit95", xe, y, we);
+    Edit95 = makeEdit(this, "Edit95", xl, y + below, we);
     BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("&Calculer"), xl, 515 + v.top, 188, 30);
     BitBtn2->setEnabled(false);
     BitBtn2->installEventFilter(this);
@@ -415,12 +417,9 @@ void TFrm_HRzBA_batteries::FormCreate()
     fillLookup();
     QString logo = tdm1().settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
     if (logo.isEmpty())
-        logo = tdm1().programFolder() + QStringLiteral("Drawings/logoAbout.bmp");
-    try {
-        Image1->setPixmap(kv::ui::loadPicture(logo));
-    } catch (const std::exception&) {
-        // a missing logo leaves the picture empty
-    }
+        logo = tdm1().programFolder() + QStringLiteral("Drawings/menu/logoAbout.bmp");
+    // a missing logo leaves the picture empty (and marked)
+    kv::ui::showPicture(Image1, logo);
     m_variant->created(*this);
 }
 

@@ -55,7 +55,10 @@ struct ComposerProfile {
     int startGroup = 3;
     bool specialShown = false;                     // the "Autre" box is offered
     // Captions of the group buttons, in the order of `groups` ("ZEK / (+)"); empty: the type.
+    // The buttons stand in columns of three, top to bottom, in that order.
     QStringList groupCaptions;
+    // Width of the band of the group buttons; the module browser stands right of it.
+    int groupPanelWidth = 450;
     // The start form's chart of these sizes (figures from the product's model table and the
     // shared fan table) in place of the airflow entry and the size buttons; empty: none.
     std::vector<ComposerChartSize> chartSizes;

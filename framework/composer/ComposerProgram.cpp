@@ -69,6 +69,11 @@ ComposerProfile ModularUnitProfile(const QString& modelPrefix) {
         {"P2", "SpeedButtonP2", true, "KORN-P2", 3600, 1000, "430 x 890 mm", QRect(736, 660, 120, 60)},
     };
     c.airflowCap = 8800;
+    // The group buttons: coils, filters and dampers, sections and boxes.
+    c.groups = {3, 4, 10, 5, 6, 8, 7};
+    c.groupCaptions = {QStringLiteral("KOIL / (+)"),        QStringLiteral("KOIL / (-)"),   QStringLiteral("KOIL / (Kw)"),
+                       QStringLiteral("GF / LB / FCA"),     QStringLiteral("MK2 / MK3 / GD"),
+                       QStringLiteral("MS / ER / SR / GA"), QStringLiteral("CT / AU / VK / GR")};
     const QString m = modelPrefix + u' ';
     c.fcaLimits = {{m + "U3", 1500}, {m + "U4", 3250}, {m + "M3", 2500}, {m + "M4", 2500}, {m + "M6", 4000}, {m + "M8", 4000}};
     for (const char* s : {"U0", "U2", "U3", "U4", "M4", "M8", "P1", "P2"})

@@ -110,7 +110,9 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
     Edit1->installEventFilter(new HoverFilter(Edit1, [this] { Edit1MouseMove(); }));
     Button2 = new QPushButton(panel);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(1100, 700, 75, 25); // off the client area, hidden in effect
+    // Off the client area and of no size: it only takes the focus from the airflow input
+    // while the pointer is on a size button.
+    Button2->setGeometry(1100, 700, 0, 0);
     for (size_t i = 0; i < p.sizes.size(); ++i) {
         const ComposerSize& s = p.sizes[i];
         auto* b = new ui::SpeedButton(panel);
@@ -136,6 +138,7 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
         PanelModel = new ModelChart(panel);
         PanelModel->setObjectName(QStringLiteral("PanelModel"));
         PanelModel->move(600, 320);
+        PanelModel->readoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
         PanelModel->onPoint = [this](const QString& model) { m_dm.S.ModeleHR = model; };
         PanelModel->onOpen = [this] { PanelModelOnClick(); };
         PanelModel->onUnits = [this] { m_form.Menu5Click(); };

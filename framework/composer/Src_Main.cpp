@@ -26,12 +26,55 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace kv {
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
+// Rows of the price grid with their grid line, and the step of the line markers beside them.
+constexpr int kRowStep = 12;
 } // namespace
+
+namespace composer {
+namespace {
+// The cells of the price and total grids: Tahoma 8 bold, grey on the form's grey, the text and
+// a blank one pixel from the left edge (right-aligned one pixel from the right edge in the price
+// column 2), columns 4 and 5 not drawn, a line along the cell's right edge; the total grid's
+// label (column 1) right-aligned in red with two blanks after it.
+class ComposerGridLook : public QStyledItemDelegate {
+public:
+    ComposerGridLook(QObject* parent, bool total) : QStyledItemDelegate(parent), m_total(total) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() >= 4) return;
+        const QRect r = option.rect;
+        p->save();
+        p->fillRect(r, QColor(0xF0, 0xF0, 0xF0));
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSize(8);
+        f.setBold(true);
+        p->setFont(f);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (m_total && index.column() == 1) {
+            p->setPen(QColor(255, 0, 0));
+            p->drawText(r.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + QStringLiteral("  "));
+        } else {
+            p->setPen(QColor(0x66, 0x66, 0x66));
+            if (index.column() == 2)
+                p->drawText(r.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
+            else
+                p->drawText(r.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text + u' ');
+        }
+        p->setPen(QColor(0x66, 0x66, 0x66));
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->restore();
+    }
+
+private:
+    bool m_total;
+};
+} // namespace
+} // namespace composer
 
 Composer& TFrm_Main::C() { return ComposerOf(m_dm); }
 ComposerState& TFrm_Main::S() { return C().S; }
@@ -70,22 +113,28 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     wwDBLookupCombo1->setMaxVisibleItems(15);
     if (m_dm.TblTraductions) wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
     wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
-    Label11 = label(QStringLiteral("Label11"), QString(), 10, 26, 360);
     const ComposerProfile& p = P();
-    // The group buttons share the band left of the browser, 50 px each at most.
-    const int step = p.groups.empty() ? 50 : std::min(50, 350 / int(p.groups.size()));
+    const int band = p.groupPanelWidth;
+    // Under the menu row: the band of the group buttons with its title, the buttons 140 × 40
+    // (the damper group 145) in columns of three; under them the add, insert and delete
+    // buttons, in the last column's free rows the roof, base, panel and special boxes; the
+    // browser and the action buttons right of the band.
+    constexpr int top = 20;
+    Label11 = label(QStringLiteral("Label11"), QString(), 10, top + 4, band - 20);
+    static const int columnLeft[4] = {10, 153, 296, 440};
     for (size_t i = 0; i < p.groups.size(); ++i) {
         const int type = p.groups[i];
         const QString caption = i < size_t(p.groupCaptions.size()) ? p.groupCaptions[qsizetype(i)] : QString::number(type);
-        auto* b = ProgramForm::button(QStringLiteral("BtnType%1").arg(type), caption, 10 + int(i) * step, 48, step - 4, 24);
+        const int column = std::min(3, int(i) / 3), row = int(i) % 3;
+        auto* b = ProgramForm::button(QStringLiteral("BtnType%1").arg(type), caption, columnLeft[column],
+                                      top + 30 + row * 50, type == 6 ? 145 : 140, 40);
         b->setToolTip(caption);
         connect(b, &QPushButton::clicked, this, [this, type] { groupClick(type); });
         BtnType.push_back(b);
     }
     PanelSchemaREC = new QFrame(this);
     PanelSchemaREC->setObjectName(QStringLiteral("PanelSchemaREC"));
-    PanelSchemaREC->setGeometry(10, 28 + 50, 260, 185 - 50);
-    PanelSchemaREC->setGeometry(370, 10, 260, 185);
+    PanelSchemaREC->setGeometry(band + 5, top + 5, 260, 185);
     static_cast<QFrame*>(PanelSchemaREC)->setFrameStyle(QFrame::Box);
     PanelCaption = new QLabel(PanelSchemaREC);
     PanelCaption->setGeometry(0, 0, 260, 185);
@@ -93,41 +142,45 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     Imageselect = new QLabel(PanelSchemaREC);
     Imageselect->setObjectName(QStringLiteral("Imageselect"));
     Imageselect->setScaledContents(true);
-    PriorButton = button(QStringLiteral("DBNavigatorPrior"), 635, 80, 24, 24, &TFrm_Main::priorClick);
-    NextButton = button(QStringLiteral("DBNavigatorNext"), 635, 108, 24, 24, &TFrm_Main::nextClick);
+    PriorButton = button(QStringLiteral("DBNavigatorPrior"), band + 270, top + 70, 24, 24, &TFrm_Main::priorClick);
+    NextButton = button(QStringLiteral("DBNavigatorNext"), band + 270, top + 98, 24, 24, &TFrm_Main::nextClick);
     PriorButton->setText(QStringLiteral("<"));
     NextButton->setText(QStringLiteral(">"));
-    BitBtn1 = button(QStringLiteral("BitBtn1"), 10, 84, 110, 25, &TFrm_Main::BitBtn1Click);
-    BitBtn2 = button(QStringLiteral("BitBtn2"), 10, 114, 110, 25, &TFrm_Main::BitBtn2Click);
-    BitBtn3 = button(QStringLiteral("BitBtn3"), 10, 144, 110, 25, &TFrm_Main::BitBtn3Click);
+    BitBtn1 = button(QStringLiteral("BitBtn1"), columnLeft[0], top + 174, 140, 22, &TFrm_Main::BitBtn1Click);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), columnLeft[1], top + 174, 140, 22, &TFrm_Main::BitBtn2Click);
+    BitBtn3 = button(QStringLiteral("BitBtn3"), columnLeft[2], top + 174, 140, 22, &TFrm_Main::BitBtn3Click);
     BitBtn2->hide();
+    // (two pixels in: the damper group's button is 145 wide)
+    const int boxes = columnLeft[std::min(3, std::max(0, (int(p.groups.size()) - 1) / 3))] + 2;
     auto box = [this](const QString& name, const QString& text, int x, int y) {
         auto* c = new QCheckBox(text, this);
         c->setObjectName(name);
-        c->setGeometry(x, y, 110, 18);
+        c->setGeometry(x, y, 140, 18);
         return c;
     };
-    wwCheckBox1 = box(QStringLiteral("wwCheckBox1"), QStringLiteral("Toiture"), 140, 86);
-    wwCheckBox2 = box(QStringLiteral("wwCheckBox2"), QStringLiteral("Socle"), 140, 106);
-    wwCheckBox3 = box(QStringLiteral("wwCheckBox3"), QStringLiteral("PE 50mm"), 140, 126);
-    wwCheckBox4 = box(QStringLiteral("wwCheckBox4"), QStringLiteral("Autre"), 140, 146);
+    wwCheckBox1 = box(QStringLiteral("wwCheckBox1"), QStringLiteral("Toiture"), boxes, top + 82);
+    wwCheckBox2 = box(QStringLiteral("wwCheckBox2"), QStringLiteral("Socle"), boxes, top + 102);
+    wwCheckBox3 = box(QStringLiteral("wwCheckBox3"), QStringLiteral("PE 50mm"), boxes, top + 122);
+    wwCheckBox4 = box(QStringLiteral("wwCheckBox4"), QStringLiteral("Autre"), boxes, top + 142);
     wwCheckBox4->setVisible(p.specialShown);
     for (QCheckBox* c : {wwCheckBox1, wwCheckBox2, wwCheckBox3})
         connect(c, &QCheckBox::clicked, this, [this, c] { wwCheckBox1Click(c); });
     connect(wwCheckBox4, &QCheckBox::clicked, this, &TFrm_Main::wwCheckBox4Click);
-    BitBtn5 = button(QStringLiteral("BitBtn5"), 680, 20, 150, 25, &TFrm_Main::BitBtn5Click);
-    BitBtn7 = button(QStringLiteral("BitBtn7"), 680, 50, 150, 25, &TFrm_Main::BitBtn7Click);
-    BitBtn9 = button(QStringLiteral("BitBtn9"), 680, 80, 150, 25, &TFrm_Main::BitBtn9Click);
-    BitBtn16 = button(QStringLiteral("BitBtn16"), 680, 110, 150, 25, &TFrm_Main::BitBtn16Click);
+    // The action buttons in a column right of the browser.
+    const int actions = band + 300, actionWidth = 1010 - actions;
+    BitBtn5 = button(QStringLiteral("BitBtn5"), actions, top + 5, actionWidth, 25, &TFrm_Main::BitBtn5Click);
+    BitBtn7 = button(QStringLiteral("BitBtn7"), actions, top + 32, actionWidth, 25, &TFrm_Main::BitBtn7Click);
+    BitBtn9 = button(QStringLiteral("BitBtn9"), actions, top + 59, actionWidth, 25, &TFrm_Main::BitBtn9Click);
+    BitBtn16 = button(QStringLiteral("BitBtn16"), actions, top + 86, actionWidth, 25, &TFrm_Main::BitBtn16Click);
     PanelService = new QWidget(this);
     PanelService->setObjectName(QStringLiteral("PanelService"));
-    PanelService->setGeometry(680, 138, 150, 28);
+    PanelService->setGeometry(actions, top + 113, actionWidth, 26);
     BitBtn12 = new QPushButton(QStringLiteral("<"), PanelService);
     BitBtn12->setObjectName(QStringLiteral("BitBtn12"));
-    BitBtn12->setGeometry(0, 0, 72, 26);
+    BitBtn12->setGeometry(0, 0, actionWidth / 2 - 3, 26);
     BitBtn13 = new QPushButton(QStringLiteral(">"), PanelService);
     BitBtn13->setObjectName(QStringLiteral("BitBtn13"));
-    BitBtn13->setGeometry(78, 0, 72, 26);
+    BitBtn13->setGeometry(actionWidth - (actionWidth / 2 - 3), 0, actionWidth / 2 - 3, 26);
     connect(BitBtn12, &QPushButton::clicked, this, &TFrm_Main::BitBtn12Click);
     connect(BitBtn13, &QPushButton::clicked, this, &TFrm_Main::BitBtn13Click);
     PanelService->hide();
@@ -135,8 +188,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     Timer2->setInterval(3000);
     Timer2->setSingleShot(false);
     connect(Timer2, &QTimer::timeout, this, &TFrm_Main::Timer2Timer);
-    BitBtn6 = button(QStringLiteral("BitBtn6"), 860, 20, 140, 25, &TFrm_Main::BitBtn6Click);
-    BitBtn4 = button(QStringLiteral("BitBtn4"), 860, 180, 140, 25, &TFrm_Main::BitBtn4Click);
+    BitBtn6 = button(QStringLiteral("BitBtn6"), actions, top + 143, actionWidth, 25, &TFrm_Main::BitBtn6Click);
+    BitBtn4 = button(QStringLiteral("BitBtn4"), actions, top + 171, actionWidth, 25, &TFrm_Main::BitBtn4Click);
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -158,27 +211,36 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
         img->setGeometry(0, 0, 0, 0);
         Images.push_back(img);
     }
+    // The price grid under the plan: 20 rows with their grid line, the line markers beside the
+    // rows at the same step, the total grid under the last row. (Rows of 14 px and their line
+    // would need 300 px; the 264 px left under the plan hold rows of 12: one step of the font
+    // and its line.)
     StringGrid1 = new ui::StringGrid(QStringLiteral("StringGrid1"), 6, kMaxLignes, this);
-    StringGrid1->setGeometry(30, 478, 470 + 20, 20 * 14 + 2);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(14);
+    StringGrid1->setGeometry(30, 478, 470 + 20, kMaxLignes * kRowStep + 2);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kRowStep);
     const int widths[6] = {50, 290, 70, 37, 0, 0};
     for (int c = 0; c < 6; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     StringGrid1->setFont(ui::tahoma(11, true));
+    StringGrid1->setItemDelegate(new composer::ComposerGridLook(StringGrid1, false));
     m_markers.assign(kMaxLignes + 1, nullptr);
     for (int j = 1; j <= kMaxLignes; ++j) {
-        auto* m = new QPushButton(this);
-        m->setObjectName(j <= 18 ? QStringLiteral("panelS%1").arg(j) : QStringLiteral("PanelS%1").arg(j));
+        auto* m = new ui::Image(j <= 18 ? QStringLiteral("panelS%1").arg(j) : QStringLiteral("PanelS%1").arg(j), this);
         m->setProperty("Tag", j);
-        m->setGeometry(12, 478 + (j - 1) * 14, 14, 14);
-        m->setFlat(true);
+        m->setGeometry(14, 478 + 1 + (j - 1) * kRowStep, kRowStep - 1, kRowStep - 1);
         m->setAutoFillBackground(true);
-        connect(m, &QPushButton::clicked, this, [this, j] { panelS1Click(j); });
+        m->setCursor(Qt::PointingHandCursor);
+        m->OnClick = [this, j] { panelS1Click(j); };
         m->hide();
         m_markers[size_t(j)] = m;
     }
     StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 6, 1, this);
-    StringGrid2->setGeometry(30, 478 + 20 * 14 + 4, 470 + 20, 18);
+    StringGrid2->setGeometry(30, 478 + kMaxLignes * kRowStep + 2, 470 + 20, 16 + 2);
+    StringGrid2->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid2->verticalHeader()->setDefaultSectionSize(16);
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);
+    StringGrid2->setFont(ui::tahoma(11, true));
+    StringGrid2->setItemDelegate(new composer::ComposerGridLook(StringGrid2, true));
     openDebitOut = [this](TDM1& dm, QWidget* owner) {
         TFrm_DebitOut f(dm, owner);
         f.rebuild = [this] { Remplirprix(); };
@@ -522,10 +584,11 @@ void TFrm_Main::Remplirprix() {
 }
 
 void TFrm_Main::setMarker(int j, bool red) {
-    QPushButton* m = m_markers[size_t(j)];
+    QWidget* m = m_markers[size_t(j)];
     m->setProperty("red", red);
-    m->setStyleSheet(red ? QStringLiteral("background-color: rgb(255,0,0); border: none")
-                         : QStringLiteral("background-color: rgb(0,128,0); border: none"));
+    QPalette pal = m->palette();
+    pal.setColor(QPalette::Window, red ? QColor(255, 0, 0) : QColor(0, 128, 0));
+    m->setPalette(pal);
 }
 
 bool TFrm_Main::markerRed(int j) const { return m_markers[size_t(j)]->property("red").toBool(); }

@@ -71,7 +71,7 @@ public:
     // The catalogue row the browser shows, or null.
     const DessinRow* browserRow() const;
     // Marker j (1..20): shown, red.
-    QPushButton* marker(int j) const { return m_markers[size_t(j)]; }
+    QWidget* marker(int j) const { return m_markers[size_t(j)]; }
     bool markerRed(int j) const;
     // A marker turned green by a form that confirmed its line (the fan form).
     void setMarkerGreen(int j);
@@ -120,7 +120,7 @@ private:
     int m_group = 3;
     std::vector<const DessinRow*> m_rows;
     int m_pos = -1;
-    std::vector<QPushButton*> m_markers; // index 1..20
+    std::vector<QWidget*> m_markers; // index 1..20
     QImage m_canvas;
     std::map<QString, QPixmap> m_pictures;
     bool m_boxesFromState = false;

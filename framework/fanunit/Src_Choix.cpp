@@ -95,8 +95,9 @@ CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectNam
         for (int r = 0; r < 10; ++r) {
             const int y = 4 + 25 * r;
             const auto& n = rows.labels[size_t(r)];
-            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(n[0] + 30 * k), QString(), 2, y, 160, 16, c.data);
-            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(n[1] + 30 * k), QString(), 164, y, 40, 16, c.data);
+            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(n[0] + 30 * k), QString(), 2, y, 158, 16, c.data);
+            // Right-aligned up to 204: wide enough for "3 x 400".
+            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(n[1] + 30 * k), QString(), 160, y, 44, 16, c.data);
             c.val[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             c.val[size_t(r)]->setFont(bold);
             c.unit[size_t(r)] = label(QStringLiteral("Label%1").arg(n[2] + 30 * k),

@@ -70,7 +70,7 @@ void TFrm_Menu::buildFrame() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Panel1 = new ui::Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1024, 768);
+    Panel1->setGeometry(QRect(QPoint(0, 0), DM1.profile().startForm.clientSize)); // it fills the client area
     connect(Panel1, &ui::Panel::mouseMoved, this, &TFrm_Menu::Panel1MouseMove);
     auto menu = [this](const QString& name, void (TFrm_Menu::*click)()) {
         auto* b = new QToolButton(Panel1);
@@ -128,13 +128,9 @@ void TFrm_Menu::buildFrame() {
     }
     Image1->setGeometry(lay.unitPicture);
     Image1->setAlignment(Qt::AlignCenter);
-    if (!DM1.profile().startPicture.isEmpty()) {
-        try {
-            Image1->setPixmap(ui::loadPicture(DM1.programFolder() + DM1.profile().startPicture, Image1->size()));
-        } catch (const std::exception&) {
-            // The unit picture is decoration only.
-        }
-    }
+    // The unit picture is decoration only: a missing file leaves it empty (and marked).
+    if (!DM1.profile().startPicture.isEmpty())
+        ui::showPicture(Image1, DM1.programFolder() + DM1.profile().startPicture, Image1->size());
 }
 
 void TFrm_Menu::buildDuty() {
@@ -291,7 +287,9 @@ void TFrm_Menu::buildFanUnitDuty() {
     if (pictures.empty()) return;
     ConfigButton1 = new QPushButton(Panel1);
     ConfigButton1->setObjectName(QStringLiteral("Button1"));
-    ConfigButton1->setGeometry(1030, 658, 75, 25);
+    // Beyond the client area and of no size: it only takes the focus from the duty inputs
+    // while the pointer is on a configuration picture.
+    ConfigButton1->setGeometry(1030, 658, 0, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const ConfigurationPicture& cp = pictures[i];
         ConfigurationControls c;
@@ -299,13 +297,8 @@ void TFrm_Menu::buildFanUnitDuty() {
         c.image->setGeometry(cp.geometry);
         c.image->setCursor(Qt::PointingHandCursor);
         c.image->setScaledContents(true);
-        if (!cp.picture.isEmpty()) {
-            try {
-                c.image->setPixmap(ui::loadPicture(DM1.programFolder() + cp.picture, cp.geometry.size()));
-            } catch (const std::exception&) {
-                // The configuration pictures are decoration only.
-            }
-        }
+        // The configuration pictures are decoration only.
+        if (!cp.picture.isEmpty()) ui::showPicture(c.image, DM1.programFolder() + cp.picture, cp.geometry.size());
         c.image->OnClick = [this, i] { configurationClick(int(i)); };
         c.image->OnMouseMove = [this, i](int, int) { configurationMouseMove(int(i)); };
         c.caption = makeLabel(Panel1, cp.caption, cp.configuration, cp.captionAt.x(), cp.captionAt.y());
@@ -352,11 +345,8 @@ void TFrm_Menu::FormCreate() {
     ShowDealerInfo();
     const QString logo = DM1.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathIntro"), QString());
     const QString file = logo.isEmpty() ? DM1.programFolder() + QStringLiteral("Drawings/menu/logoIntro.bmp") : logo;
-    try {
-        Image4->setPixmap(ui::loadPicture(file, Image4->size()));
-    } catch (const std::exception&) {
+    if (!ui::showPicture(Image4, file, Image4->size()))
         message(DM1.Text(QStringLiteral("txt9003")).replace(QStringLiteral("%1"), file));
-    }
     if (wwRadioGroup2) wwRadioGroup2->setItemIndex(1);
     DM1.S.DebitLS = false;
     DM1.S.DebitLSAvant = false;
@@ -868,7 +858,8 @@ void TFrm_Menu::ShowGoodImage(QObject* sender) {
         }
         it = m_pictures.emplace(file, pm).first;
     }
-    Image1->setPixmap(it->second);
+    if (it->second.isNull()) ui::markMissingPicture(Image1, file);
+    else ui::setShownPicture(Image1, it->second);
     m_pictureShown = file;
 }
 

@@ -13,8 +13,6 @@
 
 namespace kv::quotation {
 
-namespace {
-// The printer picture of the print button.
 QIcon printerGlyph()
 {
     QPixmap pm(20, 20);
@@ -29,6 +27,8 @@ QIcon printerGlyph()
     p.drawRect(5, 12, 10, 7);  // paper out
     return QIcon(pm);
 }
+
+namespace {
 
 // A document call of the program; an exception it lets through counts as a failure.
 template <class F>

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QIcon>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@ class TDM1;
 }
 
 namespace kv::quotation {
+
+// The printer picture of the quotation forms' print buttons.
+QIcon printerGlyph();
 
 class QuotationFormBase : public QDialog {
     Q_OBJECT

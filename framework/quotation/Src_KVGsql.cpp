@@ -163,8 +163,8 @@ TFrm_KVGsql::TFrm_KVGsql(TDM1& dm, QuotationHost& host, CrmLink link, QuotationU
     row(Label10, Edit7, nullptr, 3);
     row(LabelLangue, ComboBox1);
     g->addWidget(wwCheckBoxPEB, r++, 0, 1, 4);
-    g->addWidget(wwCheckBoxLOT6, r, 0);
-    g->addWidget(PanelGraphLOT6, r++, 1, 1, 3);
+    g->addWidget(wwCheckBoxLOT6, r, 0, 1, 2);
+    g->addWidget(PanelGraphLOT6, r++, 2, 1, 2);
     g->addWidget(wwCheckBoxNS, r++, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(wwCheckBox1);

@@ -56,8 +56,9 @@ TFrm_Offert_a::TFrm_Offert_a(TDM1& dm, QuotationHost& host, QuotationUi ui, QWid
     g->addWidget(Label13, r++, 0, 1, 4);
     g->addWidget(wwRadioGroup2, r, 0, 1, 2);
     g->addWidget(wwRadioGroup3, r++, 2, 1, 2);
-    g->addWidget(wwCheckBoxPEB, r, 0);
-    g->addWidget(wwCheckBoxLOT6, r, 1);
+    // The certificates on rows of their own: their captions need the width in every language.
+    g->addWidget(wwCheckBoxPEB, r++, 0, 1, 4);
+    g->addWidget(wwCheckBoxLOT6, r, 0, 1, 2);
     g->addWidget(PanelGraphLOT6, r++, 2, 1, 2);
     g->addWidget(wwCheckBoxNS, r++, 0, 1, 4);
     g->addWidget(wwCheckBoxCSV, r++, 0, 1, 4);

@@ -34,7 +34,7 @@ TFrm_Test_Room::TFrm_Test_Room(TDM1& dm, std::function<void()> closeWork, QWidge
     RadioButton2->setGeometry(12, 44, 200, 20);
     RadioButton3 = new QRadioButton(QStringLiteral("User defined room"), GroupBox1);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setGeometry(12, 66, 200, 20);
+    RadioButton3->setGeometry(12, 66, 260, 20); // room for the longest caption of the languages
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
@@ -66,7 +66,9 @@ TFrm_Test_Room::TFrm_Test_Room(TDM1& dm, std::function<void()> closeWork, QWidge
             label(QString::fromLatin1(surfaceNames[i]), QString::fromLatin1(surfaceTexts[i]), 46, y + 2, 70, 16, Panel3);
         Lookups[size_t(i)] = new QComboBox(Panel3);
         Lookups[size_t(i)]->setObjectName(QStringLiteral("wwDBLookupCombo%1").arg(i + 1));
-        Lookups[size_t(i)]->setGeometry(120, y, 180, 20);
+        // The material's name shows in its read-only edit; the list is opened by its arrow
+        // right of it.
+        Lookups[size_t(i)]->setGeometry(282, y, 18, 20);
         Lookups[size_t(i)]->setMaxVisibleItems(15);
         Names[size_t(i)] = edit("", 120, y, 162, Panel3);
         Names[size_t(i)]->setObjectName(QStringLiteral("Edit%1").arg(16 + i));

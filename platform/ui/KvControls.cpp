@@ -76,13 +76,8 @@ Image::Image(const QString& objectName, QWidget* parent) : QLabel(parent)
 void Image::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (OnMouseMove) {
-        // Handled here: the move does not go on to the parent (whose own move handler would
-        // undo what the picture's did, as the start form's panel hides the preview).
+    if (OnMouseMove)
         OnMouseMove(p.x(), p.y());
-        e->accept();
-        return;
-    }
     QLabel::mouseMoveEvent(e);
     // The move is the picture's: the panel below it does not see it as a move of its own.
     e->accept();

@@ -154,6 +154,11 @@ void outOfSight(QWidget* w) {
     w->installEventFilter(new OutOfSight(w));
 }
 
+void outOfSightBeyond(QWidget* page, int clientWidth) {
+    for (QObject* o : page->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->x() >= clientWidth) outOfSight(w);
+}
+
 void KeyFilter::install(QLineEdit* edit, const QString& accepted) { edit->installEventFilter(new KeyFilter(accepted, edit)); }
 
 bool KeyFilter::eventFilter(QObject* o, QEvent* e) {

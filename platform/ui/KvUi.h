@@ -68,6 +68,9 @@ void markMissingPicture(QLabel* target, const QString& path);
 // holds a value the routines read): hidden, and hidden again whenever code shows it, so that
 // neither the pointer nor the keyboard can reach it. Its position and state stay.
 void outOfSight(QWidget* w);
+// Every control of `page` that the form places at or beyond x = `clientWidth` (beyond the
+// client area) is kept out of sight.
+void outOfSightBeyond(QWidget* page, int clientWidth);
 
 // --- key filter: characters outside the set are dropped, and any above 255 ---
 class KeyFilter : public QObject {

@@ -294,6 +294,8 @@ void TFrm_Plan_Korda::FormActivate()
         for (int i = 0; i < 13; ++i) {
             const KordaPlanLabel& l = (*places)[size_t(i)];
             DBText[size_t(i)]->move(l.at);
+            // A dimension the configuration does not have is placed beyond the drawing: not shown.
+            DBText[size_t(i)]->setVisible(l.at.x() < Panel1->width());
             const auto it = row.find(l.column);
             DBText[size_t(i)]->setText(it == row.end() ? QString() : it->second);
         }

@@ -8,6 +8,7 @@ namespace lumeradvmoda {
 
 kv::CatalogueProfile lumeraDvModaCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
     c.programName = QStringLiteral("LUMERADVMODAcata");
     c.applicationTitle = QStringLiteral("LUMERA DV MODA Catalog");
     c.registryTitle = QStringLiteral("LUMERA DV MODA Serie");

@@ -8,6 +8,7 @@ namespace lumeradvvard {
 
 kv::CatalogueProfile lumeraDvVardCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
     c.programName = QStringLiteral("LUMERADVVARDcata");
     c.applicationTitle = QStringLiteral("LUMERA DV VARD Catalog");
     c.registryTitle = QStringLiteral("LUMERA DV VARD Serie");

@@ -56,7 +56,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
     // Every point of these drawings is zone 0.
     Image0->OnMouseMove = [this](int, int) { Image0MouseMove(); };
     new PageMoves(page, [this] { Panel1MouseMove(); });
-    StringGridDetail->setGeometry(20, 500, 980, 190);
+    StringGridDetail->setGeometry(20, 500, 980, 14 * 14 + 2); // its 14 rows
 
     PanelLPBA = coilPanel;
     PanelLPBA->externalCoil = wwRadioGroup9;
@@ -80,6 +80,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
 }
 
 void TFrm_Main::FormCreate() {
+    ui::outOfSightBeyond(Panel1, 1018);
     PanelLPBA->lower();
     sizeAccessoryLists();
     wwRadioGroupClimate->setVisible(cataloguePresetBool(m_dm, m_cat.profile(), QStringLiteral("wwRadioGroupClimate.Visible"), false));

@@ -5,6 +5,7 @@
 #include <KvHideWhile.h>
 #include <KvUi.h>
 #include <QuotationCommon.h>
+#include <QuotationFormBase.h>
 #include <QuotationOpen.h>
 #include <Src_KVGsql.h>
 #include <Src_DM1.h>
@@ -49,6 +50,7 @@ TFrm_Offert_a::TFrm_Offert_a(TDM1& dm, quotation::QuotationUi ui, QWidget* paren
     wwCheckBoxCSV->setGeometry(12, 160, 520, 18);
     BitBtn1 = button(QStringLiteral("BitBtn1"), QString(), 170, 184, 170, 28);
     BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("PDF"), 360, 184, 170, 28);
+    BitBtn1->setIcon(kv::quotation::printerGlyph()); // the print button shows the printer
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -9,6 +9,8 @@ namespace ventradvvard {
 
 kv::CatalogueProfile ventraDvVardCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
+    c.chartPosition = QPoint(600, 310); // right of the product picture
     c.programName = QStringLiteral("VENTRADVVARDcata");
     c.applicationTitle = QStringLiteral("VENTRA DV VARD Catalog");
     c.registryTitle = QStringLiteral("VENTRA DV VARD Serie");

@@ -90,6 +90,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
 }
 
 void TFrm_Main::FormCreate() {
+    ui::outOfSightBeyond(Panel1, 1018);
     PanelHSBA->lower();
     sizeAccessoryLists();
     onPressChecked(wwRadioGroup8, this, [this] { wwRadioGroupCombiClick(wwRadioGroup8); });

@@ -9,6 +9,7 @@ namespace ventrahs {
 
 kv::CatalogueProfile ventraHsCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
     c.programName = QStringLiteral("VENTRAHScata");
     c.applicationTitle = QStringLiteral("VENTRA HS Catalog");
     c.registryTitle = QStringLiteral("VENTRA HS Serie");

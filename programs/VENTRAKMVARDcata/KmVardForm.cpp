@@ -46,7 +46,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_Main"), 1018, 742, parent), m_dm(dm), m_cat(CatalogueData::of(dm)) {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 1018 + 300, 742); // the fan-control group lies beyond x 1018
+    Panel1->setGeometry(0, 0, 1018, 742); // the fan-control group lies beyond x 1018, out of sight
     Panel1->setAutoFillBackground(true);
     QWidget* page = Panel1;
     auto menu = [page](const char* n) {
@@ -237,7 +237,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
 void TFrm_Main::FormCreate() {
     Panel1->raise();
     PanelHRdBA->lower();
-    wwRadioGroupKitCA->show();
+    ui::outOfSightBeyond(Panel1, 1018);
     // The accessory lists: one entry per option row of this program and size.
     auto& t = *m_dm.TblListeOPTIONS1;
     const QString old = t.filter();
@@ -451,10 +451,12 @@ void TFrm_Main::loadDrawing(int image, int nodessin) {
     if (!d) return; // a drawing without a row leaves the picture as it was
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
     if (file.isEmpty()) return;
-    auto cached = m_pictures.find(file);
+    // One render per file and size: the same file is shown at several sizes.
+    const QString renderKey = file + QStringLiteral("|%1x%2").arg(img->width()).arg(img->height());
+    auto cached = m_pictures.find(renderKey);
     if (cached == m_pictures.end()) {
         try {
-            cached = m_pictures.emplace(file, ui::loadPicture(file, img->size())).first;
+            cached = m_pictures.emplace(renderKey, ui::loadPicture(file, img->size())).first;
             ++pictureLoads;
         } catch (const std::exception&) {
             return; // a picture that cannot be read leaves the previous one

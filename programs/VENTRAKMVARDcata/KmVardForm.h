@@ -127,7 +127,7 @@ public:
     kv::TopViewInputs topViewInputs() const;
     QTimer* TimerHint;
     int redraws = 0; // picture redraws (zone changes included)
-    int pictureLoads = 0; // picture files read (each once per form)
+    int pictureLoads = 0; // pictures rendered (each file once per form and size)
 
 protected:
     void closeEvent(QCloseEvent* e) override;

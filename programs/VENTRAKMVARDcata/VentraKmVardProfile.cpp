@@ -9,6 +9,7 @@ namespace ventrakmvard {
 
 kv::CatalogueProfile ventraKmVardCatalogue() {
     kv::CatalogueProfile c;
+    c.chartPosition = QPoint(600, 340); // right of the product picture
     c.programName = QStringLiteral("VENTRAKMVARDcata");
     c.applicationTitle = QStringLiteral("VENTRA KM VARD Catalog");
     c.registryTitle = QStringLiteral("VENTRA KM VARD Serie");

@@ -9,6 +9,7 @@ namespace ventrakm {
 
 kv::CatalogueProfile ventraKmCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
     c.programName = QStringLiteral("VENTRAKMcata");
     c.applicationTitle = QStringLiteral("VENTRA KM Catalog");
     c.registryTitle = QStringLiteral("VENTRA KM Serie");

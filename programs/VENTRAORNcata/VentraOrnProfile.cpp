@@ -23,6 +23,7 @@ kv::ComposerProfile makeComposer() {
                        QStringLiteral("KOIL / (+)"),      QStringLiteral("KOIL / (-)"),    QStringLiteral("KOIL / (Kw)"),
                        QStringLiteral("GF / LB / FCA"),   QStringLiteral("MK2 / MK3 / GD"),
                        QStringLiteral("MS / ER / SR / GA"), QStringLiteral("CT / AU / VK / GR")};
+    c.groupPanelWidth = 590;
     c.startGroup = 1;
     c.specialShown = true;
     c.descriptionKey = QStringLiteral("VENTRAORN");
@@ -53,6 +54,7 @@ kv::ProgramProfile ventraOrnProfile() {
         ventraOrnComposer(),
         {QStringLiteral("VENTRAORNcata"), QStringLiteral("VENTRA ORN Catalog"), false, QStringLiteral("(LANGUEID>0 and LANGUEID<5)")});
     p.startForm.unitPicture = QRect(50, 280, 463, 301);
+    p.startPicture = QStringLiteral("Drawings/VentraOrnStart.svg"); // shown from the start
     p.unitPicture = [](const QString&) { return QStringLiteral("VentraOrnStart.svg"); };
     p.unitPictureFallback = QStringLiteral("VentraOrnStart.svg");
     return p;

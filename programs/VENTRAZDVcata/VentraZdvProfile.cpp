@@ -12,6 +12,8 @@ namespace ventrazdv {
 
 kv::CatalogueProfile ventraZdvCatalogue() {
     kv::CatalogueProfile c;
+    c.chartReadoutUnits = true; // the scale read-out with its unit, "2311 m³/h"
+    c.chartPosition = QPoint(600, 230); // right of the product picture
     c.programName = QStringLiteral("VENTRAZDVcata");
     c.displayTitle = QStringLiteral("VENTRA DV Catalog");
     c.applicationTitle = QStringLiteral("VENTRA ZDV Catalog");

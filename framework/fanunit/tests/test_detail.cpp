@@ -230,7 +230,7 @@ TEST(DetailForm, AcRowsLimitsAndMotorTemperatureDialog)
                     EXPECT_EQ(d->explanations[i]->text(), *key);
                 }
                 EXPECT_EQ(d->explanations[0]->geometry(), QRect(30, 166, 280, 14));
-                EXPECT_EQ(d->explanations[7]->geometry(), QRect(170, 60, 140, 14));
+                EXPECT_EQ(d->explanations[7]->geometry(), QRect(165, 60, 145, 14)); // the dT texts need 145 px
                 d->close();
             }
         });

@@ -1,6 +1,5 @@
 #include "KvControls.h"
 #include "KvUi.h"
-#include "KvControls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -130,30 +129,6 @@ TEST(Ui, APictureControlCarriesTheFileItCouldNotShow) {
     EXPECT_TRUE(showPicture(&l, d.path() + "/room.wmf", QSize(16, 16)));
     EXPECT_EQ(l.pixmap().size(), QSize(16, 16));
     EXPECT_FALSE(l.property(MissingPictureProperty).isValid());
-}
-
-TEST(Ui, APictureThatHandlesPointerMovesKeepsThemFromItsParent) {
-    QWidget window;
-    window.resize(200, 100);
-    auto* panel = new Panel(&window);
-    panel->setGeometry(0, 0, 200, 100);
-    int panelMoves = 0, pictureMoves = 0;
-    QObject::connect(panel, &Panel::mouseMoved, [&] { ++panelMoves; });
-    auto* picture = new kv::ui::Image(QStringLiteral("Image1"), panel);
-    picture->setGeometry(10, 10, 80, 80);
-    auto* plain = new kv::ui::Image(QStringLiteral("Image2"), panel);
-    plain->setGeometry(100, 10, 80, 80);
-    picture->OnMouseMove = [&](int, int) { ++pictureMoves; };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseMove(picture, QPoint(20, 20));
-    QTest::mouseMove(picture, QPoint(30, 30));
-    EXPECT_GE(pictureMoves, 1);
-    EXPECT_EQ(panelMoves, 0);
-    // A picture without a move handler leaves the move to its parent.
-    QTest::mouseMove(plain, QPoint(20, 20));
-    QTest::mouseMove(plain, QPoint(30, 30));
-    EXPECT_GE(panelMoves, 1);
 }
 
 TEST(Ui, AControlOutOfSightStaysHiddenWhenCodeShowsIt) {

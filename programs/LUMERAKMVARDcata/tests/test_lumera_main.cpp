@@ -1,5 +1,6 @@
 // LUMERA KM VARD's configuration form on the sample catalogue (offscreen).
 #include "LumeraTestProgram.h"
+#include "KvGridShown.h"
 
 #include <CatalogueData.h>
 #include <DmRecords.h>
@@ -131,7 +132,8 @@ TEST(LumeraMain, PresetsMissingUnreadableAndSet) {
         auto f = pr.open("LMKMt16");
         EXPECT_EQ(f->wwRadioGroup1->itemIndex(), c.frost);
         EXPECT_EQ(f->wwRadioGroupClimate->itemIndex(), c.climate);
-        EXPECT_EQ(f->wwRadioGroupClimate->isVisibleTo(f.get()), c.visible);
+        // Beyond the client area the group is never offered, whatever the preset says.
+        EXPECT_FALSE(f->wwRadioGroupClimate->isVisibleTo(f.get())) << c.visible;
         // An unreadable number is reported once, naming the value and its text.
         const QStringList all = pr.dialogs.seen + pr.dm().pendingMessages;
         const bool reported = all.filter("wwRadioGroup1.ItemIndex").filter("abc").size() == 1;
@@ -441,6 +443,16 @@ TEST(LumeraMain, StartChartConfigurationOptionsAndQuotationInModalLoops) {
     EXPECT_TRUE(pr.start().isVisible());
     EXPECT_TRUE(pr.dm().S.GardeChoix);
     EXPECT_EQ(pr.dm().Catalogue->S.MyChoix[7], 2);
+}
+
+// The price grid's 14 rows are all in sight, the total last.
+TEST(LumeraMain, PriceGridShowsItsTotalRow) {
+    Program pr;
+    auto f = pr.open("LMKMt12");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail));
+    EXPECT_EQ(f->StringGridDetail->rowCount(), 14);
+    EXPECT_FALSE(f->StringGridDetail->cell(2, 13).isEmpty());
+    EXPECT_TRUE(kvtest::priceGridShown(f->PanelLPBA->StringGridBA));
 }
 
 int main(int argc, char** argv) {

@@ -182,7 +182,16 @@ TEST(OrnComposer, TwentyLinesMarkersAndTheBoxTickRefused) {
     EXPECT_EQ(pr.S().NbLignes, 20);
     EXPECT_TRUE(f.marker(19)->isVisibleTo(&f));
     EXPECT_FALSE(f.marker(20)->isVisibleTo(&f)); // the roof has no module code
-    EXPECT_EQ(f.marker(19)->y(), f.StringGrid1->y() + 18 * 14);
+    // Each marker sits beside its own row, the last ones too, and the whole grid, its total
+    // below it, lies inside the form.
+    for (int j : {1, 8, 19}) {
+        const QRect row(0, f.StringGrid1->y() + 1 + f.StringGrid1->rowViewportPosition(j - 1), 1,
+                        f.StringGrid1->rowHeight(j - 1));
+        EXPECT_GE(f.marker(j)->y(), row.top()) << j;
+        EXPECT_LE(f.marker(j)->geometry().bottom(), row.bottom()) << j;
+    }
+    EXPECT_LE(f.StringGrid2->geometry().bottom(), f.height() - 1);
+    EXPECT_EQ(f.StringGrid1->rowViewportPosition(19) + f.StringGrid1->rowHeight(19), f.StringGrid1->viewport()->height());
     f.wwCheckBox2->click(); // base: would be line 21
     EXPECT_EQ(pr.dialogs.seen.last(), pr.dm().Text("txt9500"));
     EXPECT_FALSE(f.wwCheckBox2->isChecked());

@@ -28,6 +28,10 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
     : kv::PlateUnitMainForm(dm, PathRecipe(), parent)
 {
     buildControls();
+    for (QWidget* w : {static_cast<QWidget*>(Menu1), static_cast<QWidget*>(Menu2), static_cast<QWidget*>(Menu3),
+                       static_cast<QWidget*>(Menu4), static_cast<QWidget*>(Menu5), static_cast<QWidget*>(Menu6),
+                       static_cast<QWidget*>(wwDBLookupCombo1)})
+        w->raise();
     FormCreate();
 }
 
@@ -36,7 +40,9 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
 
 void TFrm_Main::buildControls()
 {
-    Panel1 = panel(this, "Panel1", QRect(0, 24, 1018, 716));
+    // The main panel covers the client area (the positions below are the client area's); the
+    // menu row and the language list stay in front of it.
+    Panel1 = panel(this, "Panel1", QRect(0, 0, 1018, 740));
     PanelDessin = panel(Panel1, "PanelDessin", QRect(185, 30, 720, 570));
     Image0 = new KvImage(QStringLiteral("Image0"), PanelDessin);
     Image0->setScaledContents(true);

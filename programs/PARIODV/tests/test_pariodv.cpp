@@ -3,6 +3,7 @@
 
 #include "../ParioDvProfile.h"
 #include "../ParioProgram.h"
+#include "KvGridShown.h"
 
 #include <KvModalSession.h>
 #include <KvTestTree.h>
@@ -663,6 +664,8 @@ TEST(ParioMainRoad, FromTheStartFormThroughTheConfigurationToTheQuotationPdf) {
     pario::TFrm_Main* form = nullptr;
     bool startHidden = false, backOnMain = false;
     QString modelOnMain;
+    ::testing::AssertionResult unitGrid = ::testing::AssertionFailure(), coilGrid = ::testing::AssertionFailure();
+    QString total;
     auto chooseFan = [](QWidget* w) {
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"));
         ASSERT_TRUE(ok);
@@ -675,6 +678,10 @@ TEST(ParioMainRoad, FromTheStartFormThroughTheConfigurationToTheQuotationPdf) {
              ASSERT_TRUE(form);
              startHidden = !start.isVisible();
              modelOnMain = p.dm().S.ModeleHR;
+             // Both price grids show their rows down to the total.
+             unitGrid = kvtest::priceGridShown(form->StringGridDetail);
+             coilGrid = kvtest::priceGridShown(form->StringGridBA);
+             total = form->StringGridDetail->cell(1, form->StringGridDetail->rowCount() - 1);
              form->BitBtnWithColor1->click(); // the offer: both fans are still to choose
          }},
         {named("Frm_Detail_ZEK"), chooseFan},
@@ -713,6 +720,9 @@ TEST(ParioMainRoad, FromTheStartFormThroughTheConfigurationToTheQuotationPdf) {
     EXPECT_TRUE(s.finished()) << s.seen.join(", ").toStdString();
     EXPECT_TRUE(startHidden);
     EXPECT_EQ(modelOnMain, "800 GT R");
+    EXPECT_TRUE(unitGrid);
+    EXPECT_TRUE(coilGrid);
+    EXPECT_EQ(total, "Total");
     EXPECT_TRUE(backOnMain);
     EXPECT_TRUE(start.isVisible());
     // The quotation as the forms left it: technical pages, the price page and the plan page,

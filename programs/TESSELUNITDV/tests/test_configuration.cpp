@@ -7,6 +7,7 @@
 #include <ExternalCoilForm.h>
 #include <OptionsForm.h>
 
+#include <KvGridShown.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
@@ -121,6 +122,8 @@ TEST(TesselConfiguration, VersionColourAndFanControlSetCodeDrawingAndPrices)
     EXPECT_EQ(gridCodes(f->StringGridDetail), QStringList({"710000", "710010"}));
     EXPECT_EQ(f->StringGridDetail->rowCount(), 5);
     EXPECT_EQ(f->StringGridDetail->cell(1, 4), "Total");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail)); // the total row in sight
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridBA));
 
     f->wwRadioGroupVARD->clickItem(3);
     f->wwRadioGroupColor->clickItem(1);

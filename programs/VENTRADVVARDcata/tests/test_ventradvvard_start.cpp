@@ -150,7 +150,8 @@ TEST(VentraDvVardStart, ReadoutsInBothUnits) {
             EXPECT_EQ(r.panel("PanelM99tR")->text(), "3800 ");
         }
         QLabel* bar = r.panel("PanelM10tC");
-        const QString top = ls ? "83" : "300", bottom = ls ? "300" : "83";
+        // The read-outs carry their units.
+        const QString top = ls ? "83 l/s" : "300 m³/h", bottom = ls ? "300 m³/h" : "83 l/s";
         for (int x : {0, 1}) {
             moveOver(bar, x);
             EXPECT_EQ(r.panel("PanelM0tC")->text(), top) << ls << " " << x;
@@ -159,10 +160,10 @@ TEST(VentraDvVardStart, ReadoutsInBothUnits) {
         EXPECT_EQ(r.dm().S.ModeleHR, "VOVAz10");
         EXPECT_EQ(bar->toolTip(), ls ? "83 - 556  l/s" : "300 - 2000  m³/h");
         moveOver(bar, bar->width() - 1);
-        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "556" : "2000");
+        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "556 l/s" : "2000 m³/h");
         moveOver(r.panel("ShapeM10tc"), 0);
-        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "472" : "1700");
-        EXPECT_EQ(r.panel("PanelM99tC")->text(), ls ? "1700" : "472");
+        EXPECT_EQ(r.panel("PanelM0tC")->text(), ls ? "472 l/s" : "1700 m³/h");
+        EXPECT_EQ(r.panel("PanelM99tC")->text(), ls ? "1700 m³/h" : "472 l/s");
     }
 }
 

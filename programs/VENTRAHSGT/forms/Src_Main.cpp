@@ -1,5 +1,7 @@
 #include "Src_Main.h"
 
+#include <PriceGridLook.h>
+
 #include "HsgtSeams.h"
 #include "Src_Detail_ZEK.h"
 #include "Src_Options.h"
@@ -33,29 +35,6 @@ HsgtSeams& Seams()
 
 namespace {
 // Cell painting of the price grids: light grey, Tahoma 8 bold, red total row, prices right.
-class PriceCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
-    {
-        if (idx.column() >= 4)
-            return;
-        p->save();
-        p->fillRect(opt.rect, QColor(240, 240, 240));
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSize(8);
-        f.setBold(true);
-        p->setFont(f);
-        const bool last = idx.row() == idx.model()->rowCount() - 1;
-        p->setPen(last ? QColor(Qt::red) : QColor(102, 102, 102));
-        const QString text = idx.data().toString() + QStringLiteral(" ");
-        if (idx.column() == 2)
-            p->drawText(opt.rect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, text);
-        else
-            p->drawText(opt.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-        p->restore();
-    }
-};
 
 // Runs a top-level handler: messages repeated inside one event are shown once, and what the
 // event changed is handed to the documents' state when it ends.
@@ -162,7 +141,7 @@ void TFrm_Main::buildControls()
     wwCheckBox1->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBox1MouseDown(b); };
 
     StringGridDetail = new KvStringGrid(QStringLiteral("StringGridDetail"), 6, 5, this);
-    StringGridDetail->setItemDelegate(new PriceCellDelegate(StringGridDetail));
+    kv::stylePriceGrid(*StringGridDetail);
     StringGridDetail->OnMouseMove = [this](const QPoint& p) { StringGridShowCellHint(StringGridDetail, p); };
     BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("Offre"), 800, 600, 200, 25);
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 800, 630, 200, 25);
@@ -236,7 +215,7 @@ void TFrm_Main::buildCoilPanel()
     PanelBAPompe->setEnabled(false);
     PanelBAPompe->hide();
     StringGridBA = new KvStringGrid(QStringLiteral("StringGridBA"), 6, 7, PanelHRzBA);
-    StringGridBA->setItemDelegate(new PriceCellDelegate(StringGridBA));
+    kv::stylePriceGrid(*StringGridBA);
     StringGridBA->OnMouseMove = [this](const QPoint& p) { StringGridShowCellHint(StringGridBA, p); };
     BitBtnWithColor5 = button(QStringLiteral("BitBtnWithColor5"), QStringLiteral("Close"), 800, 666, 200, 25,
                               PanelHRzBA);

@@ -1,5 +1,6 @@
 // VENTRA HS's start form and configuration form on the sample catalogue (offscreen).
 #include "VentraHsTestProgram.h"
+#include "KvGridShown.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -429,6 +430,15 @@ TEST(VentraHsMain, StartFormClickRunsTheConfigurationFormModally) {
     EXPECT_TRUE(startHidden);
     EXPECT_TRUE(pr.start().isVisible());
     EXPECT_EQ(pr.cat().S.MyChoix[8], 2);
+}
+
+// The price grid holds the rows it shows: the total row is in sight.
+TEST(VentraHsMain, PriceGridShowsItsTotalRow) {
+    Program pr;
+    auto f = pr.open("VTHS06");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail));
+    const int last = f->StringGridDetail->rowCount() - 1;
+    EXPECT_FALSE(f->StringGridDetail->cell(2, last).isEmpty()); // the total
 }
 
 int main(int argc, char** argv) {

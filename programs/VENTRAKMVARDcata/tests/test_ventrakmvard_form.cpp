@@ -2,6 +2,7 @@
 // the configuration form opened from the chart in a real modal loop, its first-opening
 // defaults, availability, hand change, drawings, price lines, QC code and the back button.
 #include "KmVardTestProgram.h"
+#include "KvGridShown.h"
 
 #include <CatalogueData.h>
 #include <CatalogueLines.h>
@@ -701,6 +702,14 @@ TEST(VentraKmVardMain, FromTheChartThroughTheCoilPageAndTheOptionsToTheQuotation
     EXPECT_EQ(price, kv::floatToStrFixed(kv::strToFloatDef(total, 0) + 95, 8, 2));
     EXPECT_TRUE(r.start().isVisible());
     EXPECT_EQ(r.cat().S.MemoConfig[11], 1);
+}
+
+// The price grid shows its rows down to the total.
+TEST(VentraKmVardMain, PriceGridShowsItsTotalRow) {
+    Program r;
+    auto f = r.open("VTKMt 13");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail));
+    EXPECT_FALSE(f->StringGridDetail->cell(2, f->StringGridDetail->rowCount() - 1).isEmpty());
 }
 
 int main(int argc, char** argv) {

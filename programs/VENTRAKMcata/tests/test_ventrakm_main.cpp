@@ -1,6 +1,7 @@
 // VENTRA KM's configuration form on the sample catalogue (offscreen): presets and saved
 // choices, drawings, zones and hints, availability, the air paths, prices and the options.
 #include "KvTestTree.h"
+#include "KvGridShown.h"
 
 #include <CatalogueData.h>
 #include <DmRecords.h>
@@ -418,6 +419,17 @@ TEST(VentraKmMain, FromTheChartToTheFormAndBack) {
     EXPECT_TRUE(stillModal);
     EXPECT_TRUE(pr.start().isVisible());
     EXPECT_TRUE(pr.dm().S.GardeChoix);
+}
+
+// The price grids show every row down to the total, the unit's and the two section pages'.
+TEST(VentraKmMain, PriceGridsShowTheirTotalRow) {
+    Program pr;
+    auto f = pr.open("VTKM20");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail));
+    EXPECT_EQ(cell(*f, 1, f->StringGridDetail->rowCount() - 1), "Total");
+    EXPECT_TRUE(f->StringGridDetail->isVisible());
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridBA));
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridGF));
 }
 
 int main(int argc, char** argv) {

@@ -190,7 +190,7 @@ TEST(VentraKmStart, ChartOfTheShownSizesAgainstTheLargestAirflow) {
 
 TEST(VentraKmStart, ReadoutInBothUnits) {
     struct Case { bool ls; const char* upperAt0; const char* lowerAt0; const char* hint; };
-    for (Case k : {Case{false, "1000", "278", "1000 - 4000  m³/h"}, Case{true, "278", "1000", "278 - 1111  l/s"}}) {
+    for (Case k : {Case{false, "1000 m³/h", "278 l/s", "1000 - 4000  m³/h"}, Case{true, "278 l/s", "1000 m³/h", "278 - 1111  l/s"}}) {
         Program r([&](kvtest::RunTree& t) {
             if (k.ls) writeUserSettings(t, "[Commun\\User]\nDebitL/S=1\n");
         });
@@ -207,17 +207,17 @@ TEST(VentraKmStart, ReadoutInBothUnits) {
         moveOver(bar, 1);
         EXPECT_EQ(r.panel("PanelM0tC")->text(), k.upperAt0);
         moveOver(bar, w - 1);
-        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), "4000");
+        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), "4000 m³/h");
         moveOver(bar, 30);
         const double v = (30 + left) / double(r.chart().factor());
-        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), QString::number(std::llround(std::nearbyint(v))));
+        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), QString::number(std::llround(std::nearbyint(v))) + " m³/h");
         moveOver(r.panel("ShapeM18tc"), 0);
-        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), "3400");
+        EXPECT_EQ(r.panel(k.ls ? "PanelM99tC" : "PanelM0tC")->text(), "3400 m³/h");
         // Leaving the bar: colour and unit names come back.
         r.chart().PanelModelOnMouseEnter(bar);
-        EXPECT_TRUE(bar->styleSheet().contains(ModelChart::kBarPointed.name()));
+        EXPECT_EQ(bar->palette().color(QPalette::Window), ModelChart::kBarPointed);
         r.chart().PanelModelOnMouseLeave(bar);
-        EXPECT_TRUE(bar->styleSheet().contains(ModelChart::kBar.name()));
+        EXPECT_EQ(bar->palette().color(QPalette::Window), ModelChart::kBar);
         EXPECT_EQ(r.panel("PanelM0tC")->text(), k.ls ? "l/s" : "m³/h");
         EXPECT_EQ(r.panel("PanelM99tC")->text(), k.ls ? "m³/h" : "l/s");
         // The chart selects no HR rows of its own.

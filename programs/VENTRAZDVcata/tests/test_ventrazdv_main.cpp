@@ -4,6 +4,7 @@
 // the quotation form in real modal loops.
 #include "KvTestHelpers.h"
 #include "KvTestTree.h"
+#include "KvGridShown.h"
 
 #include <CatalogueData.h>
 #include <CatalogueOffer.h>
@@ -761,6 +762,19 @@ TEST(VentraZdvMain, FromTheChartThroughTheOptionsToTheQuotationAndBack) {
     EXPECT_TRUE(pr.start().isVisible());
     EXPECT_TRUE(pr.dm().S.GardeChoix);
     EXPECT_EQ(pr.cat().S.MemoConfig[8], 1);
+}
+
+// The price grid shows its 15 rows down to the total; the QC code, which gets its text, and
+// the unit height stay hidden in this range.
+TEST(VentraZdvMain, PriceGridShowsItsTotalRowAndNoCode) {
+    Program pr;
+    auto f = pr.open("RIRA12");
+    EXPECT_TRUE(kvtest::priceGridShown(f->StringGridDetail));
+    EXPECT_EQ(f->StringGridDetail->rowCount(), 15);
+    EXPECT_EQ(f->StringGridDetail->cell(1, 14), "Total");
+    EXPECT_EQ(f->Label3->text().size(), 23);
+    EXPECT_FALSE(f->Label3->isVisible());
+    EXPECT_FALSE(f->LabelGroupH->isVisible());
 }
 
 int main(int argc, char** argv) {

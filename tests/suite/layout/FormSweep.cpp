@@ -331,7 +331,8 @@ private:
         QPointer<QWidget> f(form);
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != form) continue;
-            if (qobject_cast<QRadioButton*>(b)) continue;
+            // A radio item is chosen once (the checked one stands as the form shows it).
+            if (qobject_cast<QRadioButton*>(b) && b->isChecked()) continue;
             if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
             // Buttons inside Qt's own compound controls (a tab bar's arrows, a grid's corner).
             bool inner = false;

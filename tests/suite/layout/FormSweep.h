@@ -3,7 +3,8 @@
 // language it offers, every form opened as the user reaches it and looked at by the layout
 // rules. From each form the sweep presses every visible, enabled button and tick box (a tick
 // box twice, so that it ends as it was) and the program's own places to click (a chart's
-// rows, a drawing's zones); a form that comes up is looked at and swept in its turn, then
+// rows, a drawing's zones); every radio item is chosen once; a form that comes up is looked
+// at and swept in its turn, then
 // closed (a message is answered, a file dialog cancelled). A form met again is looked at
 // again (its state differs) but not swept again.
 

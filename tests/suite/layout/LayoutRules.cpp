@@ -13,11 +13,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cmath>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
@@ -86,7 +91,13 @@ bool container(const QWidget* w) {
                                    QStringLiteral("kv::ui::Panel"),  QStringLiteral("QStackedWidget"),
                                    QStringLiteral("QTabWidget"),     QStringLiteral("QScrollArea"),
                                    QStringLiteral("QSplitter"),      QStringLiteral("QDialogButtonBox")};
-    return plain.contains(typeName(w)) || qobject_cast<const QGroupBox*>(w) != nullptr;
+    if (plain.contains(typeName(w)) || qobject_cast<const QGroupBox*>(w) != nullptr) return true;
+    // A page of a form's own class (a panel of controls that fills its background) holds its
+    // controls too; a widget of its own class without controls paints something (a chart).
+    if (!w->autoFillBackground() || qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) return false;
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !internal(c)) return true;
+    return false;
 }
 
 QString plainCaption(QString t) {
@@ -161,7 +172,8 @@ private:
     void walk(QWidget* w, QRect clip, const std::vector<Cover>& covers) {
         QList<QWidget*> kids;
         for (QObject* o : w->children())
-            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisible()) kids << c;
+            // A control of no size shows nothing (a focus holder).
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisible() && !c->size().isEmpty()) kids << c;
         for (int i = 0; i < kids.size(); ++i) {
             QWidget* c = kids[i];
             const QRect inForm(c->mapTo(m_form, QPoint(0, 0)), c->size());
@@ -213,6 +225,31 @@ private:
     // What of a control the user sees: a label's or item's text (with the item's indicator)
     // where its alignment puts it, a picture where it is drawn, the whole of any other control
     // (in the control's coordinates).
+    // The part of a picture that is not transparent (once per picture).
+    static QRect inkOf(const QPixmap& pm) {
+        static QHash<qint64, QRect> known;
+        const auto it = known.constFind(pm.cacheKey());
+        if (it != known.constEnd()) return *it;
+        QRect ink = pm.rect();
+        if (pm.hasAlphaChannel()) {
+            const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+            int left = img.width(), right = -1, top = img.height(), bottom = -1;
+            for (int y = 0; y < img.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(line[x]) > 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            }
+            ink = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        }
+        known.insert(pm.cacheKey(), ink);
+        return ink;
+    }
+
     static QRect content(QWidget* c) {
         if (auto* l = qobject_cast<QLabel*>(c)) {
             if (l->autoFillBackground()) return l->rect();
@@ -220,9 +257,18 @@ private:
             const int m = l->margin();
             cr.adjust(m, m, -m, -m);
             if (!l->pixmap().isNull()) {
-                if (l->hasScaledContents()) return cr;
-                return QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                           l->pixmap().deviceIndependentSize().toSize().boundedTo(cr.size()), cr);
+                // Where the picture is drawn, and of that what is not transparent.
+                const QPixmap pm = l->pixmap();
+                const QRect drawn = l->hasScaledContents()
+                                        ? cr
+                                        : QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                              pm.deviceIndependentSize().toSize().boundedTo(cr.size()), cr);
+                const QRect ink = inkOf(pm);
+                if (ink.isEmpty()) return QRect();
+                const double sx = double(drawn.width()) / pm.width(), sy = double(drawn.height()) / pm.height();
+                return QRect(drawn.x() + int(std::floor(ink.x() * sx)), drawn.y() + int(std::floor(ink.y() * sy)),
+                             int(std::ceil(ink.width() * sx)), int(std::ceil(ink.height() * sy)))
+                    .intersected(drawn);
             }
             const QFontMetrics fm(l->font());
             QSize need;
@@ -396,9 +442,15 @@ private:
         if (!v || !v->model()) return;
         const int rows = v->model()->rowCount(v->rootIndex());
         const int cols = v->model()->columnCount(v->rootIndex());
+        // The last row that shows something (rows that are never filled may lie out of sight).
+        auto filled = [v, cols](int r) {
+            for (int c = 0; c < cols; ++c)
+                if (!v->model()->index(r, c, v->rootIndex()).data(Qt::DisplayRole).toString().isEmpty()) return true;
+            return false;
+        };
         if (rows > 0 && !v->verticalScrollBar()->isVisible()) {
             int last = rows - 1;
-            while (last >= 0 && (v->isRowHidden(last) || v->rowHeight(last) == 0)) --last;
+            while (last >= 0 && (v->isRowHidden(last) || v->rowHeight(last) == 0 || !filled(last))) --last;
             if (last >= 0) {
                 const int bottom = v->rowViewportPosition(last) + v->rowHeight(last);
                 if (v->rowViewportPosition(last) < 0 || bottom > v->viewport()->height())
@@ -479,6 +531,17 @@ QString controlPath(const QWidget* form, const QWidget* w) {
         parts.prepend(n);
     }
     return parts.join(u'/');
+}
+
+Overlay stacked(const QString& behaviour, const QString& form, const QString& under, const QString& over) {
+    const QRegularExpression f(QStringLiteral("^(?:") + form + QStringLiteral(")$"));
+    const QRegularExpression u(QStringLiteral("^(?:") + under + QStringLiteral(")$"));
+    const QRegularExpression o(QStringLiteral("^(?:") + over + QStringLiteral(")$"));
+    return {behaviour, [f, u, o](const QWidget* a, const QWidget* b) {
+                const QWidget* w = a->window();
+                return f.match(formName(w)).hasMatch() && u.match(controlPath(w, a)).hasMatch()
+                    && o.match(controlPath(w, b)).hasMatch();
+            }};
 }
 
 QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays) {

@@ -40,6 +40,10 @@ struct Overlay {
     std::function<bool(const QWidget* a, const QWidget* b)> matches;
 };
 
+// The controls of a form (`form`: a regular expression on its name) whose paths match `under`
+// and `over` (regular expressions on the whole path below the form), stacked for `behaviour`.
+Overlay stacked(const QString& behaviour, const QString& form, const QString& under, const QString& over);
+
 // The faces the forms draw with, each with the face that stands in for it here.
 struct FaceStandIn {
     QString asked;  // "Arial"

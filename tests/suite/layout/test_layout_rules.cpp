@@ -166,8 +166,18 @@ TEST(LayoutRules, AGridWithoutScrollBarThatHidesItsTotalIsListed) {
     grid->setGeometry(10, 10, 200, 70); // Qt's default rows: the last rows fall below
     grid->setColumnWidth(0, 100);
     grid->setColumnWidth(1, 150); // and the second column past the right edge
+    grid->setCell(1, 4, QStringLiteral("Total"));
+    // A row that is never filled may lie out of sight: only the grid's own rows count.
+    auto* header = new kv::ui::StringGrid(QStringLiteral("StringGrid2"), 2, 4, f.get());
+    header->setGeometry(10, 100, 200, 50);
+    header->verticalHeader()->setMinimumSectionSize(1);
+    header->setColumnWidth(0, 100);
+    header->setColumnWidth(1, 96);
+    for (int r = 0; r < 4; ++r) header->setRowHeight(r, 16);
+    header->setCell(0, 2, QStringLiteral("Max"));
     const auto v = shown(f.get());
     EXPECT_EQ(count(v, Kind::LastRowHidden, QStringLiteral("StringGrid1")), 2) << lines(v).join(u'\n').toStdString();
+    EXPECT_EQ(count(v, Kind::LastRowHidden, QStringLiteral("StringGrid2")), 0);
 }
 
 TEST(LayoutRules, APictureWhoseFileIsMissingIsListed) {

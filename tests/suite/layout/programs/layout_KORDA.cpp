@@ -16,5 +16,8 @@ int main(int argc, char** argv) {
         kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("3000"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
     };
+    t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are written on its plan drawing"),
+                                    QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
+                                    QStringLiteral("Panel1/(DBText|Label)[0-9]+"))};
     return kvlayout::layoutMain(argc, argv, std::move(t));
 }

@@ -12,5 +12,8 @@ int main(int argc, char** argv) {
     t.enter = [](QWidget* form) {
         if (form->objectName() == QLatin1String("Frm_Menu")) kvlayout::type(form, QStringLiteral("Edit1"), QStringLiteral("5000"));
     };
+    t.overlays = {kvlayout::stacked(QStringLiteral("the module pictures lie on the plan canvas"),
+                                    QStringLiteral(".*TFrm_Main Frm_Main"), QStringLiteral("Panel2/Image0"),
+                                    QStringLiteral("Panel2/Image([1-9]|10)"))};
     return kvlayout::layoutMain(argc, argv, std::move(t));
 }

@@ -11,5 +11,8 @@ int main(int argc, char** argv) {
         pario::installProgramSeams(p);
         return p;
     };
+    t.overlays = {kvlayout::stacked(QStringLiteral("the end view is laid over the unit drawing"),
+                                    QStringLiteral("pario::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
+                                    QStringLiteral("Panel1/PanelLateral/Image1"))};
     return kvlayout::layoutMain(argc, argv, std::move(t));
 }

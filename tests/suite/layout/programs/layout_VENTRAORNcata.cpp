@@ -11,5 +11,8 @@ int main(int argc, char** argv) {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
+    t.overlays = {kvlayout::stacked(QStringLiteral("the module pictures lie on the plan canvas"),
+                                    QStringLiteral(".*TFrm_Main Frm_Main"), QStringLiteral("Panel2/Image0"),
+                                    QStringLiteral("Panel2/Image([1-9]|10)"))};
     return kvlayout::layoutMain(argc, argv, std::move(t));
 }
