@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QAbstractItemView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -187,11 +189,17 @@ void hover(Walk& w, QWidget* target, QPoint at) {
 }
 
 void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter) {
+    if (!edit) return w.fail(QStringLiteral("no edit to type into"));
     click(w, edit);
     if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (!edit->selectedText().isEmpty() || edit->text().isEmpty()) {
         if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    // An edit whose key filter drops Ctrl+A is emptied from its end with Backspace.
+    if (!edit->text().isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_End);
+        for (qsizetype n = edit->text().size(); n > 0 && !edit->text().isEmpty(); --n) QTest::keyClick(edit, Qt::Key_Backspace);
     }
     QTest::keyClicks(edit, text);
     if (edit->text() != text) w.fail(QStringLiteral("%1 shows \"%2\" after typing \"%3\"").arg(nameOf(edit), edit->text(), text));
@@ -226,20 +234,34 @@ void choose(Walk& w, QComboBox* combo, const QString& itemText) {
         w.fail(QStringLiteral("no list"));
         return;
     }
-    const int i = combo->findText(itemText);
-    if (i < 0) {
-        w.fail(QStringLiteral("%1 offers no \"%2\"").arg(nameOf(combo), itemText));
-        return;
+    // An editable combo opens its list on its arrow (its text field takes a click on the
+    // centre); a lookup list may fill its items only as it opens.
+    QPoint at(-1, -1);
+    if (combo->isEditable()) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        at = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo).center();
     }
-    click(w, combo);
+    click(w, combo, at);
     QAbstractItemView* view = combo->view();
     if (!view->isVisible()) {
         w.fail(QStringLiteral("%1 did not open its list").arg(nameOf(combo)));
         return;
     }
+    const int i = combo->findText(itemText);
+    if (i < 0) {
+        w.fail(QStringLiteral("%1 offers no \"%2\"").arg(nameOf(combo), itemText));
+        combo->hidePopup();
+        return;
+    }
     const QModelIndex idx = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
     view->scrollTo(idx);
     const QRect r = view->visualRect(idx);
+    // The pointer goes onto the item first, as a hand does: the list takes a release only
+    // once the pointer has moved away from the click that opened it.
+    QTest::mouseMove(view->viewport(), r.center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     if (combo->currentIndex() != i) w.fail(QStringLiteral("%1 did not take \"%2\"").arg(nameOf(combo), itemText));
 }

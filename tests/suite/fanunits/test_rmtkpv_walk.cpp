@@ -1,0 +1,94 @@
+// RMTKPV's main road on the assembled run tree, in its application loop and by input events:
+// the EC picture of the start form -> the duty typed on the EC list -> the first fan's detail
+// form -> the program's quotation form -> every page (sheet, sound page, drawing) as PDF
+// through Qt's save dialog, read back with the designation, operating point and sound totals
+// the detail form showed (the program prints no price).
+#include "FanWalk.h"
+
+#include <RmtkpvDetailForm.h>
+#include <RmtkpvProfile.h>
+#include <Src_Choix_ECM.h>
+#include <Src_Menu.h>
+#include <Src_Offert_a.h>
+
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using fanwalk::named;
+
+namespace {
+kv::ProgramProfile rmtkpvProfile() {
+    kv::ProgramProfile p = kv::rmtkpvProfile();
+    kv::installRmtkpvProgram(p);
+    return p;
+}
+
+struct Shown {
+    QString fan, airflow, pressure;
+    QStringList totals; // the four spectra's totals, "caption : value"
+};
+} // namespace
+
+TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-ec.pdf");
+    Shown shown;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        w.step(QStringLiteral("the EC picture clicked"));
+        whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+            w.step(QStringLiteral("the duty typed on the list"));
+            typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
+            typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
+            auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
+            // The list fills again a moment after the last key.
+            if (!first || !QTest::qWaitFor([&] { return !list->Timer1.isActive() && first->isVisible(); }, 10000))
+                return w.fail(QStringLiteral("the list shows no fan for the duty"));
+            if (list->columns[0].val[0]->text() != QLatin1String("1000"))
+                w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
+            whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                shown.fan = d->L(QStringLiteral("Label19"))->text();
+                shown.airflow = d->L(QStringLiteral("Label11"))->text();
+                shown.pressure = d->L(QStringLiteral("Label12"))->text();
+                for (const char* t : {"Label36", "Label38", "Label41", "Label42"}) shown.totals << d->L(QString::fromLatin1(t))->text();
+                if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
+                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
+                    w.step(QStringLiteral("every page chosen"));
+                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                    if (kinds) fanwalk::tick(w, kinds->button(3));
+                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
+                    fanwalk::whenSaveDialog(w, pdf);
+                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+                });
+                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+                w.step(QStringLiteral("back on the detail form"));
+                if (topWindow() != d) w.fail(QStringLiteral("the detail form is not on top"));
+                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+            });
+            click(w, first);
+            w.step(QStringLiteral("back on the list"));
+            if (topWindow() != list) w.fail(QStringLiteral("the list is not on top"));
+            click(w, named<QPushButton>(w, list, QStringLiteral("BitBtn1")));
+        });
+        click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+        w.step(QStringLiteral("back on the start form"));
+        if (topWindow() != menu) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+
+    Walk read;
+    const QString text = fanwalk::writtenPdf(read, pdf);
+    ASSERT_TRUE(read.failures.isEmpty()) << read.failures.join(u'\n').toStdString();
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(flat.contains(shown.fan)) << shown.fan.toStdString();
+    // The sound page writes its captions in capitals.
+    for (const QString& total : shown.totals) EXPECT_TRUE(flat.contains(total, Qt::CaseInsensitive)) << total.toStdString();
+    EXPECT_EQ(kvtest::pdfPages(pdf), 3); // the sheet, the sound page, the drawing
+    EXPECT_TRUE(flat.contains(QStringLiteral("AIRFLOW (A) ") + shown.airflow + QStringLiteral(" m³/h"))) << shown.airflow.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("PRESSURE (A) ") + shown.pressure + QStringLiteral(" Pa"))) << shown.pressure.toStdString();
+    EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
