@@ -85,18 +85,13 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
                         click(w, named<QPushButton>(w, o, QStringLiteral("BitBtnWithColor1")));
                     });
                     click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                    w.step(QStringLiteral("back on the detail form"));
-                    if (topWindow() != d) w.fail(QStringLiteral("the detail form is not on top"));
-                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                    fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
                 });
                 click(w, first);
-                w.step(QStringLiteral("back on the list"));
-                if (topWindow() != list) w.fail(QStringLiteral("the list is not on top"));
-                click(w, named<QPushButton>(w, list, QStringLiteral("BitBtn1")));
+                fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
             });
         click(w, menu->Image1);
-        w.step(QStringLiteral("back on the start form"));
-        if (topWindow() != menu) w.fail(QStringLiteral("the start form is not on top"));
+        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
         if (menu->wwEdit1->text() != road.airflow || menu->wwEdit2->text() != road.pressure)
             w.fail(QStringLiteral("the start form lost its duty"));
     });

@@ -29,6 +29,13 @@ T* named(Walk& w, QWidget* form, const QString& name) {
     return c;
 }
 
+// A step back on a form: it must be on top again; then, when named, its button that closes it.
+inline void backOn(Walk& w, QWidget* form, const QString& what, const QString& closeButton = QString()) {
+    w.step(QStringLiteral("back on ") + what);
+    if (kvsuite::topWindow() != form) w.fail(what + QStringLiteral(" is not on top"));
+    if (!closeButton.isEmpty()) kvsuite::click(w, named<QPushButton>(w, form, closeButton));
+}
+
 // Types into a grid cell: a double click opens the cell's editor, the text goes in key by
 // key, Return ends the entry.
 inline void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text) {

@@ -62,18 +62,13 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
                     click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
                 });
                 click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                w.step(QStringLiteral("back on the detail form"));
-                if (topWindow() != d) w.fail(QStringLiteral("the detail form is not on top"));
-                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
             });
             click(w, first);
-            w.step(QStringLiteral("back on the list"));
-            if (topWindow() != list) w.fail(QStringLiteral("the list is not on top"));
-            click(w, named<QPushButton>(w, list, QStringLiteral("BitBtn1")));
+            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
         });
         click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
-        w.step(QStringLiteral("back on the start form"));
-        if (topWindow() != menu) w.fail(QStringLiteral("the start form is not on top"));
+        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
     });
     ASSERT_TRUE(r.ok()) << r.report();
 
