@@ -3,7 +3,9 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -62,23 +64,41 @@ void Walk::fail(const QString& what) { failures << QStringLiteral("[%1] %2").arg
 
 std::string LoopResult::report() const {
     QStringList out;
-    if (programEnded) out << QStringLiteral("the program ended (its last window closed) at step \"%1\"").arg(endedAt);
+    if (programEnded) out << QStringLiteral("the program ended (the application quit) at step \"%1\"").arg(endedAt);
     if (!finished) out << QStringLiteral("the walk did not run to its end");
     out << failures;
     out << QStringLiteral("steps: ") + steps.join(QStringLiteral(" -> "));
     return out.join(u'\n').toStdString();
 }
 
+namespace {
+class QuitWatch : public QObject {
+public:
+    explicit QuitWatch(std::function<void()> quit) : m_quit(std::move(quit)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance()) m_quit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_quit;
+};
+} // namespace
+
 LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int timeoutMs) {
     LoopResult r;
     Walk walk;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const auto ended = QObject::connect(app, &QGuiApplication::lastWindowClosed, [&] {
+    // Closing the last primary window posts a quit that showing a window again withdraws (a
+    // form hidden while its child form runs comes back): the program ends only when the
+    // quit reaches the application.
+    QuitWatch ended([&] {
         if (!r.programEnded) {
             r.programEnded = true;
             r.endedAt = walk.current();
         }
     });
+    app->installEventFilter(&ended);
     QTimer unwind;
     unwind.setInterval(20);
     QObject::connect(&unwind, &QTimer::timeout, [] {
@@ -104,7 +124,7 @@ LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int ti
         QCoreApplication::exit(0);
     });
     QApplication::exec();
-    QObject::disconnect(ended);
+    app->removeEventFilter(&ended);
     r.failures = walk.failures;
     r.steps = walk.steps;
     return r;
@@ -213,6 +233,21 @@ void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods) {
     }
     QWidget* f = target->window()->focusWidget();
     QTest::keyClick(f && target->isAncestorOf(f) ? f : target, k, mods);
+}
+
+void closeBox(Walk& w, QWidget* window) {
+    QWidget* top = window ? window->window() : nullptr;
+    if (!top || !top->isVisible() || !top->windowHandle()) {
+        w.fail(QStringLiteral("%1 shows no window to close").arg(nameOf(window)));
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != top && !modal->isAncestorOf(top)) {
+        w.fail(QStringLiteral("the close box of %1 cannot be reached: %2 is modal on top").arg(nameOf(top), nameOf(modal)));
+        return;
+    }
+    QCloseEvent e;
+    QCoreApplication::sendEvent(top->windowHandle(), &e);
 }
 
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {

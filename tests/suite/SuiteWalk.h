@@ -77,7 +77,9 @@ private:
 
 struct LoopResult {
     bool finished = false;     // the walk ran to its end
-    bool programEnded = false; // the program's last window closed (the real program would have ended)
+    // The application quit: Qt's quit on the last window closed went through (no window was
+    // shown again before the loop took the quit), as the real program would have ended.
+    bool programEnded = false;
     QString endedAt;           // the step at which it ended
     QStringList failures;
     QStringList steps;
@@ -103,6 +105,9 @@ void hover(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
 void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter = true);
 // A key on the widget that has the focus in `window` (or the widget itself).
 void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// The close box of the widget's window, as the window system reports a click on it (a close
+// event to the window, which the form may refuse).
+void closeBox(Walk& w, QWidget* window);
 // Clicks a grid cell at its own rectangle.
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);
 // Opens a combo box's list and picks the item with that text.
