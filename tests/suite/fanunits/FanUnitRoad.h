@@ -5,7 +5,7 @@
 // dialog; then back on the detail form, the list and the start form. The PDF is read back for
 // the price and the currency the quotation form showed, the unit and the option.
 
-#include "FanWalk.h"
+#include "FanMenus.h"
 
 #include <FanDetailForm.h>
 #include <OptionsForm.h>
@@ -111,6 +111,75 @@ inline void expectFanUnitDocument(kvsuite::ProgramSession& s, const FanUnitRoad&
     EXPECT_TRUE(text.contains(road.unit)) << road.unit.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 x ") + road.option)) << road.option.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(s.opened.contains(road.pdf)) << s.opened.join(u' ').toStdString();
+}
+
+// The options and quotation step of a detail form without a document: the options form (a
+// quantity typed in on the first round, found kept on a later one), then the quotation form
+// closed by `close`; its price is returned.
+inline QString optionsThenQuotationClosed(Walk& w, kv::fanunit::FanDetailForm* d, FanUnitRoad& road, MenuForm::Close close) {
+    using namespace kvsuite;
+    QString price;
+    whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
+        auto* grid = named<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
+        if (!grid) return;
+        if (road.option.isEmpty()) {
+            const int row = firstEmptyRow(grid, 4);
+            if (row < 0) return w.fail(QStringLiteral("the options form offers no option to add"));
+            road.option = grid->item(row, 0)->text();
+            typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
+        }
+        const int now = rowWith(grid, 0, road.option);
+        if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))
+            w.fail(QStringLiteral("the option %1 does not show the quantity 2").arg(road.option));
+        whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form closed unprinted"), [&](kv::quotation::QuotationFormBase* q) {
+            price = q->Edit5->text();
+            if (close == MenuForm::Close::Escape) key(w, q, Qt::Key_Escape);
+            else closeBox(w, q);
+        });
+        click(w, named<QPushButton>(w, o, QStringLiteral("BitBtnWithColor1")));
+    });
+    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+    return price;
+}
+
+// The menu forms of a selector on the framework's fan-unit forms: the start form's settings
+// forms with the duty typed, then on the first candidate's detail form the options and the
+// quotation form closed unprinted, every form behind its buttons, and the options and the
+// quotation again with the quantity and the price kept. After each form the program runs and
+// the form it came from is on top, unchanged.
+inline kvsuite::LoopResult walkFanUnitMenus(kvsuite::ProgramSession& s, FanUnitRoad& road, const MenuForm& plan) {
+    using namespace kvsuite;
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    return runInApplicationLoop(
+        [&](Walk& w) {
+            w.step(QStringLiteral("the duty typed on the start form"));
+            if (!menu) return w.fail(QStringLiteral("the main form is not the start form"));
+            typeInto(w, named<QLineEdit>(w, menu, QStringLiteral("wwEdit1")), road.airflow);
+            typeInto(w, named<QLineEdit>(w, menu, QStringLiteral("wwEdit2")), road.pressure);
+            openAndCloseEach(w, menu, QStringLiteral("the start form"), settingsMenus());
+
+            w.step(QStringLiteral("the unit picture clicked"));
+            whenModal<kv::fanunit::TFrm_Choix_ECM>(w, QStringLiteral("the EC candidate list"), [&](kv::fanunit::TFrm_Choix_ECM* list) {
+                if (road.onList) road.onList(w, list);
+                whenModal<kv::fanunit::FanDetailForm>(w, QStringLiteral("the first candidate's detail form"), [&](kv::fanunit::FanDetailForm* d) {
+                    const QString first = optionsThenQuotationClosed(w, d, road, MenuForm::Close::CloseBox);
+                    backOn(w, d, QStringLiteral("the detail form"));
+                    const QStringList shown = onScreen(d);
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"), detailMenus(plan));
+                    w.step(QStringLiteral("the options and the quotation again"));
+                    const QString again = optionsThenQuotationClosed(w, d, road, MenuForm::Close::Escape);
+                    if (first.isEmpty() || again != first) w.fail(QStringLiteral("the quotation's price was %1, now %2").arg(first, again));
+                    backOn(w, d, QStringLiteral("the detail form"));
+                    if (onScreen(d) != shown) w.fail(QStringLiteral("the detail form changed: ") + changes(shown, onScreen(d)));
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, named<QPushButton>(w, list, QStringLiteral("BitBtn2")));
+                backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, menu->Image1);
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
 }
 
 } // namespace fanwalk

@@ -8,7 +8,11 @@
 
 #include <KvPdfRead.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +21,10 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace fanwalk {
 
@@ -33,6 +41,7 @@ T* named(Walk& w, QWidget* form, const QString& name) {
 // A step back on a form: it must be on top again; then, when named, its button that closes it.
 inline void backOn(Walk& w, QWidget* form, const QString& what, const QString& closeButton = QString()) {
     w.step(QStringLiteral("back on ") + what);
+    QCoreApplication::processEvents();
     if (kvsuite::topWindow() != form) w.fail(what + QStringLiteral(" is not on top"));
     if (!closeButton.isEmpty()) kvsuite::click(w, named<QPushButton>(w, form, closeButton));
 }
@@ -104,6 +113,91 @@ inline bool pdfShowsPrice(const QString& pdfText, const QString& price, const QS
     QString flat = pdfText;
     flat.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     return flat.contains(price + u' ' + currency);
+}
+
+// --- menu forms ---
+
+// What a form shows of its choices, figures and prices: the text of every label, edit, button
+// and grid cell on screen and the state of every check box and radio button, one line each.
+// Controls inside `except` are left out.
+inline QStringList onScreenWithout(QWidget* form, const QWidget* except) {
+    QStringList out;
+    if (!form) return out;
+    for (QWidget* c : form->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(form) || (except && (c == except || except->isAncestorOf(c)))) continue;
+        const QString n = c->objectName();
+        if (auto* l = qobject_cast<QLabel*>(c)) out << n + QStringLiteral(" label=") + l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(c)) out << n + QStringLiteral(" edit=") + e->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c)) out << n + QStringLiteral(" button=") + b->text() + (b->isChecked() ? QStringLiteral(" [x]") : QString());
+        else if (auto* t = qobject_cast<QTableWidget*>(c))
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int k = 0; k < t->columnCount(); ++k)
+                    if (const QTableWidgetItem* it = t->item(r, k))
+                        out << QStringLiteral("%1[%2,%3]=%4%5").arg(n).arg(k).arg(r).arg(it->text(), it->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
+    }
+    return out;
+}
+
+inline QStringList onScreen(QWidget* form) { return onScreenWithout(form, nullptr); }
+
+// The lines of two screens that differ, for a failure message.
+inline QString changes(const QStringList& before, const QStringList& after) {
+    QStringList d;
+    for (const QString& l : before)
+        if (!after.contains(l)) d << QStringLiteral("was ") + l;
+    for (const QString& l : after)
+        if (!before.contains(l)) d << QStringLiteral("now ") + l;
+    return d.join(QStringLiteral("; "));
+}
+
+// One menu form of a form: the button that opens it, how it is known when it is on top, and
+// how the user closes it.
+struct MenuForm {
+    enum class Close { Button, CloseBox, Escape };
+    QString name;    // "the company form"
+    QString opener;  // objectName of the control that opens it on the form
+    std::function<bool(QWidget*)> is;
+    Close close = Close::CloseBox;
+    QString closeButton; // with Close::Button: the form's button
+    bool doubleClick = false; // the opener takes a double click
+};
+
+template <class T>
+MenuForm menuForm(const QString& name, const QString& opener, MenuForm::Close close, const QString& closeButton = QString()) {
+    return MenuForm{name, opener, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; }, close, closeButton};
+}
+
+// Opens each menu form from `from` and closes it as the user would; after each the form it
+// came from is on top again and shows what it showed before.
+// `screen` is what must stay as it was (by default all the form shows).
+inline void openAndCloseEach(Walk& w, QWidget* from, const QString& fromName, const std::vector<MenuForm>& forms,
+                             const std::function<QStringList(QWidget*)>& screen = onScreen) {
+    for (const MenuForm& m : forms) {
+        const QStringList before = screen(from);
+        const char* how = m.close == MenuForm::Close::Button ? "its button" : m.close == MenuForm::Close::Escape ? "Escape" : "its close box";
+        w.step(QStringLiteral("%1 opened from %2").arg(m.name, fromName));
+        // Shared with the wait, which outlives this round when the form never comes.
+        auto seen = std::make_shared<bool>(false);
+        kvsuite::whenModalWidget(w, QStringLiteral("%1 closed by %2").arg(m.name, QString::fromLatin1(how)), m.is, [&w, m, seen](QWidget* f) {
+            *seen = true;
+            switch (m.close) {
+            case MenuForm::Close::Button: kvsuite::click(w, named<QAbstractButton>(w, f, m.closeButton)); break;
+            case MenuForm::Close::Escape: kvsuite::key(w, f, Qt::Key_Escape); break;
+            case MenuForm::Close::CloseBox: kvsuite::closeBox(w, f); break;
+            }
+        });
+        if (m.doubleClick) kvsuite::doubleClick(w, named<QWidget>(w, from, m.opener));
+        else kvsuite::click(w, named<QWidget>(w, from, m.opener));
+        if (!*seen) continue; // the wait's failure says which form did not come
+        w.step(QStringLiteral("back on %1 after %2").arg(fromName, m.name));
+        // What the form does once its modal child has gone (an activation) runs from its queue.
+        QCoreApplication::processEvents();
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != from && QApplication::activeModalWidget()->isVisible())
+            w.fail(QStringLiteral("%1 is still open over it").arg(QString::fromLatin1(QApplication::activeModalWidget()->metaObject()->className())));
+        if (kvsuite::topWindow() != from) w.fail(fromName + QStringLiteral(" is not on top"));
+        const QStringList after = screen(from);
+        if (after != before) w.fail(QStringLiteral("%1 changed: %2").arg(fromName, changes(before, after)));
+    }
 }
 
 } // namespace fanwalk

@@ -4,6 +4,7 @@
 #include "FanUnitRoad.h"
 
 #include <KevProfile.h>
+#include <Src_Plan.h>
 
 using namespace kvsuite;
 
@@ -34,6 +35,16 @@ TEST(KevWalk, AcRoadFromTheDutyToThePdfWithTheScreensPrice) {
     const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
     ASSERT_TRUE(r.ok()) << r.report();
     fanwalk::expectFanUnitDocument(s, road);
+}
+
+// Every menu form of the start form and of the detail form, each closed as a user would.
+TEST(KevWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    ProgramSession s(QStringLiteral("KEV"), kevProfile());
+    fanwalk::FanUnitRoad road;
+    const auto plan = fanwalk::menuForm<kv::TFrm_Plan>(QStringLiteral("the plan viewer"), QStringLiteral("BitBtn1"),
+                                                       fanwalk::Close::Button, QStringLiteral("BitBtnWithColor2"));
+    const LoopResult r = fanwalk::walkFanUnitMenus(s, road, plan);
+    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -2,12 +2,13 @@
 // on the coil form a cooling duty, a catalogue coil and the air and water conditions typed in,
 // the calculation through the coil library, Print, the real quotation form, the PDF through
 // Qt's save dialog, read back with the price the form showed and the calculated coil.
-#include "FanWalk.h"
+#include "FanMenus.h"
 
 #include <KoilProfile.h>
 #include <KoilQuotation.h>
 #include <QuotationFormBase.h>
 #include <Src_Language.h>
+#include <Src_Verif.h>
 #include <Src_detail_Batteries.h>
 
 #include <QComboBox>
@@ -25,6 +26,28 @@ kv::ProgramProfile koilProfile() {
     p.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
     return p;
 }
+// On the coil form: the cooling duty, a catalogue coil, the air and water conditions typed in
+// and the calculation; false (with the failure) when it shows no result.
+bool calculateCoolingCoil(Walk& w, koil::TFrm_detail_batteries* form, const QString& coil) {
+    w.step(QStringLiteral("the cooling duty chosen"));
+    auto* duty = named<kv::ui::RadioGroup>(w, form, QStringLiteral("wwRadioGroup1"));
+    if (duty) fanwalk::tick(w, duty->button(1));
+    if (duty && duty->itemIndex() != 1) w.fail(QStringLiteral("the cooling duty is not chosen"));
+    w.step(QStringLiteral("a catalogue coil chosen"));
+    choose(w, named<QComboBox>(w, form, QStringLiteral("JvDBLookupCombo1")), coil);
+    w.step(QStringLiteral("the air and water conditions typed"));
+    const std::pair<const char*, const char*> inputs[] = {
+        {"Edit32", "3600"}, {"Edit33", "0"}, {"Edit4", "30"}, {"Edit5", "50"}, {"Edit6", "7"}, {"Edit7", "12"}};
+    for (const auto& [name, value] : inputs) typeInto(w, named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+    w.step(QStringLiteral("the coil calculated"));
+    click(w, named<QPushButton>(w, form, QStringLiteral("BitBtn2")));
+    auto* result = named<QWidget>(w, form, QStringLiteral("PanelResultat"));
+    if (!result || !result->isVisible()) {
+        w.fail(QStringLiteral("the calculation shows no result"));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 TEST(KoilWalk, CatalogueCoilCalculatedPrintedToThePdfWithTheScreensPrice) {
@@ -34,21 +57,9 @@ TEST(KoilWalk, CatalogueCoilCalculatedPrintedToThePdfWithTheScreensPrice) {
     const QString pdf = s.outDir() + QStringLiteral("/koil.pdf");
     QString coil, price, currency, capacity;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
-        w.step(QStringLiteral("the cooling duty chosen"));
-        auto* duty = named<kv::ui::RadioGroup>(w, form, QStringLiteral("wwRadioGroup1"));
-        if (duty) fanwalk::tick(w, duty->button(1));
-        if (duty && duty->itemIndex() != 1) w.fail(QStringLiteral("the cooling duty is not chosen"));
-        w.step(QStringLiteral("a catalogue coil chosen"));
         coil = QStringLiteral("YC 7-2");
-        choose(w, named<QComboBox>(w, form, QStringLiteral("JvDBLookupCombo1")), coil);
-        w.step(QStringLiteral("the air and water conditions typed"));
-        const std::pair<const char*, const char*> inputs[] = {
-            {"Edit32", "3600"}, {"Edit33", "0"}, {"Edit4", "30"}, {"Edit5", "50"}, {"Edit6", "7"}, {"Edit7", "12"}};
-        for (const auto& [name, value] : inputs) typeInto(w, named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
-        w.step(QStringLiteral("the coil calculated"));
-        click(w, named<QPushButton>(w, form, QStringLiteral("BitBtn2")));
+        if (!calculateCoolingCoil(w, form, coil)) return;
         auto* result = named<QWidget>(w, form, QStringLiteral("PanelResultat"));
-        if (result && !result->isVisible()) return w.fail(QStringLiteral("the calculation shows no result"));
         capacity = form->L.value(QStringLiteral("Label72b")) ? form->L.value(QStringLiteral("Label72b"))->text() : QString();
         w.step(QStringLiteral("print"));
         whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
@@ -76,6 +87,36 @@ TEST(KoilWalk, CatalogueCoilCalculatedPrintedToThePdfWithTheScreensPrice) {
     EXPECT_TRUE(text.contains(capacity)) << capacity.toStdString();
     EXPECT_EQ(kvtest::pdfPages(pdf), 2); // the coil page and its drawing
     EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
+// Every menu form of the coil form with a calculated coil, the value list of the call (a double
+// click on the heading of the result's general block) and the quotation form closed
+// unprinted, each closed as a user would.
+TEST(KoilWalk, MenuFormsOfTheCoilFormLeaveItOnTopWithItsInputs) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("KOIL"), koilProfile());
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            if (!calculateCoolingCoil(w, form, QStringLiteral("YC 7-2"))) return;
+            auto quotation = [](MenuForm::Close close) {
+                return menuForm<kv::quotation::QuotationFormBase>(QStringLiteral("the quotation form"), QStringLiteral("BitBtnPrint"), close);
+            };
+            MenuForm values = menuForm<koil::TFrm_Verif>(QStringLiteral("the value list of the call"), QStringLiteral("Label64"), Close::CloseBox);
+            values.doubleClick = true;
+            // The value list first: its headings are on the result panel, which every return to
+            // the form hides.
+            std::vector<MenuForm> forms{values, quotation(Close::CloseBox)};
+            for (MenuForm& m : settingsMenus()) forms.push_back(std::move(m));
+            forms.push_back(quotation(Close::Escape));
+            // Every activation of the coil form hides its result panel (the result stays printable
+            // while no input changes): the duty, coil and conditions must stay.
+            openAndCloseEach(w, form, QStringLiteral("the coil form"), forms,
+                             [form](QWidget* f) { return onScreenWithout(f, form->PanelResultat); });
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -5,6 +5,7 @@
 #include "FanUnitRoad.h"
 
 #include <FanUnitState.h>
+#include <KordaPlan.h>
 #include <KordaProfile.h>
 
 using namespace kvsuite;
@@ -37,6 +38,19 @@ TEST(KordaWalk, CasingAndEcFanTypeToThePdfWithTheScreensPrice) {
     EXPECT_EQ(kv::fanunit::SelectionOf(s.dm()).ConfigCaisson, QStringLiteral("MONO"));
     EXPECT_TRUE(road.unit.endsWith(QStringLiteral("wZEK"))) << road.unit.toStdString();
     fanwalk::expectFanUnitDocument(s, road);
+}
+
+// Every menu form of the start form and of the detail form (KORDA's own plan window), each
+// closed as a user would.
+TEST(KordaWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    ProgramSession s(QStringLiteral("KORDA"), kordaProfile());
+    fanwalk::FanUnitRoad road;
+    road.airflow = QStringLiteral("3000");
+    road.pressure = QStringLiteral("200");
+    const auto plan = fanwalk::menuForm<kv::TFrm_Plan_Korda>(QStringLiteral("the KORDA plan window"), QStringLiteral("BitBtn1"),
+                                                             fanwalk::Close::CloseBox);
+    const LoopResult r = fanwalk::walkFanUnitMenus(s, road, plan);
+    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -3,13 +3,14 @@
 // form -> the program's quotation form -> every page (sheet, sound page, drawing) as PDF
 // through Qt's save dialog, read back with the designation, operating point and sound totals
 // the detail form showed (the program prints no price).
-#include "FanWalk.h"
+#include "FanMenus.h"
 
 #include <RmtkpvDetailForm.h>
 #include <RmtkpvProfile.h>
 #include <Src_Choix_ECM.h>
 #include <Src_Menu.h>
 #include <Src_Offert_a.h>
+#include <Src_Plan.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,21 @@ struct Shown {
     QString fan, airflow, pressure;
     QStringList totals; // the four spectra's totals, "caption : value"
 };
+// Types the duty on the EC list and waits for the list to fill again (a moment after the last
+// key); the first column's button, or null with a failure.
+QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::TFrm_Choix_ECM* list) {
+    w.step(QStringLiteral("the duty typed on the list"));
+    typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
+    typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
+    auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
+    if (!first || !QTest::qWaitFor([&] { return !list->Timer1.isActive() && first->isVisible(); }, 10000)) {
+        w.fail(QStringLiteral("the list shows no fan for the duty"));
+        return nullptr;
+    }
+    if (list->columns[0].val[0]->text() != QLatin1String("1000"))
+        w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
+    return first;
+}
 } // namespace
 
 TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
@@ -38,15 +54,8 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         w.step(QStringLiteral("the EC picture clicked"));
         whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
-            w.step(QStringLiteral("the duty typed on the list"));
-            typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
-            typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
-            auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
-            // The list fills again a moment after the last key.
-            if (!first || !QTest::qWaitFor([&] { return !list->Timer1.isActive() && first->isVisible(); }, 10000))
-                return w.fail(QStringLiteral("the list shows no fan for the duty"));
-            if (list->columns[0].val[0]->text() != QLatin1String("1000"))
-                w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
+            QPushButton* first = dutyOnTheList(w, list);
+            if (!first) return;
             whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
                 shown.fan = d->L(QStringLiteral("Label19"))->text();
                 shown.airflow = d->L(QStringLiteral("Label11"))->text();
@@ -84,6 +93,45 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     EXPECT_TRUE(flat.contains(QStringLiteral("AIRFLOW (A) ") + shown.airflow + QStringLiteral(" m³/h"))) << shown.airflow.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral("PRESSURE (A) ") + shown.pressure + QStringLiteral(" Pa"))) << shown.pressure.toStdString();
     EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
+// Every menu form of the start form (translations, company, units, About) and of the EC detail
+// form, and the quotation form closed unprinted, each closed as a user would.
+TEST(RmtkpvWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            openAndCloseEach(w, menu, QStringLiteral("the start form"), {translationEditor(), companyForm(), unitsForm(), aboutForm()});
+            w.step(QStringLiteral("the EC picture clicked"));
+            whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+                QPushButton* first = dutyOnTheList(w, list);
+                if (!first) return;
+                whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                    auto quotation = [](MenuForm::Close close) {
+                        return menuForm<kv::rmtkpv::TFrm_Offert_a>(QStringLiteral("the quotation form"), QStringLiteral("BitBtn5"), close);
+                    };
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"),
+                                     {quotation(Close::CloseBox),
+                                      menuForm<kv::TFrm_Plan>(QStringLiteral("the drawing viewer"), QStringLiteral("BitBtn1"), Close::Button,
+                                                              QStringLiteral("BitBtnWithColor2")),
+                                      menuForm<kv::TFrm_Test_Room>(QStringLiteral("the sound test room"), QStringLiteral("BitBtn3"), Close::Button,
+                                                                   QStringLiteral("BitBtnWithColor2")),
+                                      menuForm<kv::TFrm_NR_Curves>(QStringLiteral("the noise-rating curves"), QStringLiteral("BitBtn4"), Close::CloseBox),
+                                      menuForm<kv::TFrm_Help_Unit>(QStringLiteral("the help on sound units"), QStringLiteral("BitBtn7"), Close::Escape),
+                                      quotation(Close::Escape)});
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, first);
+                backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
