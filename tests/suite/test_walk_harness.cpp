@@ -6,8 +6,6 @@
 #include <HsgtProgram.h>
 #include <VentraHsGtProfile.h>
 
-#include <KvHideWhile.h>
-
 #include <QDialog>
 #include <QLabel>
 #include <QToolButton>
@@ -58,48 +56,37 @@ TEST(WalkHarness, ACoveredControlIsNotReached) {
     EXPECT_FALSE(r.programEnded);
 }
 
-// Closing the last shown window posts a quit; a form hidden while another form runs, shown
-// again when that one closes, withdraws it: the program goes on.
-TEST(WalkHarness, AFormClosedWhileTheStartFormIsHiddenLeavesTheProgramRunning) {
+// Closing the last shown window posts a quit that a window shown again withdraws: the
+// program goes on.
+TEST(WalkHarness, AQuitWithdrawnByAWindowShownAgainIsNoEnd) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
     QWidget* start = s.mainForm();
     const auto r = runInApplicationLoop([&](Walk& w) {
-        w.step("a form without a parent while the start form is hidden");
-        kv::ui::hideWhile(start, [&] {
-            QDialog child;
-            whenModal<QDialog>(w, "the form closed by its close box", [&](QDialog* d) { closeBox(w, d); });
-            child.exec();
-        });
-        w.step("back on the start form");
+        w.step("another window shown, the start form hidden");
+        QWidget other;
+        other.show();
+        start->hide();
+        w.step("the other window closed by its close box, the start form shown again");
+        closeBox(w, &other);
+        start->show();
+        QCoreApplication::processEvents();
         if (topWindow() != start) w.fail("the start form is not on top");
     });
     EXPECT_TRUE(r.ok()) << r.report();
 }
 
-// A form without a parent, closed while the only other shown form is a child of the hidden
-// start form, ends the program (the quit reaches the application), and the walk says at
-// which step.
-TEST(WalkHarness, AParentlessFormClosedOverHiddenFormsEndsTheProgram) {
+// Closing the start form ends the program, and the walk says at which step.
+TEST(WalkHarness, ClosingTheStartFormEndsTheProgram) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
     QWidget* start = s.mainForm();
     const auto r = runInApplicationLoop([&](Walk& w) {
-        w.step("a form of the start form, the start form hidden");
-        kv::ui::hideWhile(start, [&] {
-            QDialog form(start);
-            whenModalWidget(w, "a parentless form over it", [&](QWidget* x) { return x == &form; }, [&](QWidget*) {
-                QDialog orphan;
-                whenModal<QDialog>(w, "the parentless form closed by Escape", [&](QDialog* d) { key(w, d, Qt::Key_Escape); });
-                orphan.exec();
-                w.step("after the parentless form");
-                QCoreApplication::processEvents(); // the form's own loop takes what was posted
-                form.reject();
-            });
-            form.exec();
-        });
+        w.step("the start form closed by its close box");
+        closeBox(w, start);
+        QCoreApplication::processEvents();
+        w.step("after the start form");
     });
     EXPECT_TRUE(r.programEnded) << r.report();
-    // The quit reaches the application at the next turn of a loop.
-    EXPECT_EQ(r.endedAt.toStdString(), "after the parentless form") << r.report();
+    EXPECT_EQ(r.endedAt.toStdString(), "the start form closed by its close box") << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -30,15 +30,8 @@ inline void onForm(Walk& w, const QString& step, const char* objectName, std::fu
         timeoutMs);
 }
 
-// The form's close box: the window system asks the window to close, as the title bar's
-// button does.
-inline void closeBox(Walk& w, QWidget* form) {
-    if (!form || !form->isVisible() || !form->windowHandle()) {
-        w.fail(QStringLiteral("no window to close"));
-        return;
-    }
-    form->windowHandle()->close();
-}
+// The form's close box (the suite's: a close event to the form's window).
+using kvsuite::closeBox;
 
 // A click on item `i` of a radio group, where the item is drawn.
 inline void clickItem(Walk& w, kv::ui::RadioGroup* group, int i) {
