@@ -349,7 +349,9 @@ void saveAs(Walk& w, QFileDialog* dialog, const QString& path) {
 
 QWidget* topWindow() {
     if (QWidget* m = QApplication::activeModalWidget()) return m;
-    if (QWidget* a = QApplication::activeWindow()) return a;
+    // A list's popup that has closed can stay the active window of the offscreen platform.
+    QWidget* a = QApplication::activeWindow();
+    if (a && a->isVisible() && a->windowType() != Qt::Popup) return a;
     QWidget* last = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible() && !t->isHidden() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup) last = t;

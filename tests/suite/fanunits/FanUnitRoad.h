@@ -13,6 +13,7 @@
 #include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
 #include <Src_Menu.h>
+#include <Src_Tm.h>
 
 #include <gtest/gtest.h>
 
@@ -158,14 +159,20 @@ inline kvsuite::LoopResult walkFanUnitMenus(kvsuite::ProgramSession& s, FanUnitR
             typeInto(w, named<QLineEdit>(w, menu, QStringLiteral("wwEdit2")), road.pressure);
             openAndCloseEach(w, menu, QStringLiteral("the start form"), settingsMenus());
 
+            if (road.ac) menu->wwRadioGroup2->setItemIndex(0); // the hidden switch, as in walkFanUnitRoad
+
             w.step(QStringLiteral("the unit picture clicked"));
-            whenModal<kv::fanunit::TFrm_Choix_ECM>(w, QStringLiteral("the EC candidate list"), [&](kv::fanunit::TFrm_Choix_ECM* list) {
+            whenModal<kv::fanunit::CandidateListForm>(w, QStringLiteral("the candidate list"), [&](kv::fanunit::CandidateListForm* list) {
+                if (list->ac() != road.ac) w.fail(QStringLiteral("the list of the other fan type opened"));
                 if (road.onList) road.onList(w, list);
                 whenModal<kv::fanunit::FanDetailForm>(w, QStringLiteral("the first candidate's detail form"), [&](kv::fanunit::FanDetailForm* d) {
                     const QString first = optionsThenQuotationClosed(w, d, road, MenuForm::Close::CloseBox);
                     backOn(w, d, QStringLiteral("the detail form"));
                     const QStringList shown = onScreen(d);
-                    openAndCloseEach(w, d, QStringLiteral("the detail form"), detailMenus(plan));
+                    std::vector<MenuForm> forms = detailMenus(plan);
+                    // The AC form's motor-temperature dialog on its chart.
+                    if (road.ac) forms.push_back(menuForm<kv::fanunit::TFrm_Tm>(QStringLiteral("the motor-temperature dialog"), QStringLiteral("SpeedButton1"), MenuForm::Close::CloseBox));
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"), forms);
                     w.step(QStringLiteral("the options and the quotation again"));
                     const QString again = optionsThenQuotationClosed(w, d, road, MenuForm::Close::Escape);
                     if (first.isEmpty() || again != first) w.fail(QStringLiteral("the quotation's price was %1, now %2").arg(first, again));

@@ -37,14 +37,18 @@ TEST(KevWalk, AcRoadFromTheDutyToThePdfWithTheScreensPrice) {
     fanwalk::expectFanUnitDocument(s, road);
 }
 
-// Every menu form of the start form and of the detail form, each closed as a user would.
+// Every menu form of the start form and of the EC and the AC detail form, each closed as a user
+// would.
 TEST(KevWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
-    ProgramSession s(QStringLiteral("KEV"), kevProfile());
-    fanwalk::FanUnitRoad road;
     const auto plan = fanwalk::menuForm<kv::TFrm_Plan>(QStringLiteral("the plan viewer"), QStringLiteral("BitBtn1"),
                                                        fanwalk::Close::Button, QStringLiteral("BitBtnWithColor2"));
-    const LoopResult r = fanwalk::walkFanUnitMenus(s, road, plan);
-    EXPECT_TRUE(r.ok()) << r.report();
+    for (const bool ac : {false, true}) {
+        ProgramSession s(QStringLiteral("KEV"), kevProfile());
+        fanwalk::FanUnitRoad road;
+        road.ac = ac;
+        const LoopResult r = fanwalk::walkFanUnitMenus(s, road, plan);
+        EXPECT_TRUE(r.ok()) << (ac ? "AC: " : "EC: ") << r.report();
+    }
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

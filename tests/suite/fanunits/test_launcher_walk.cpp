@@ -10,7 +10,10 @@
 #include <LauncherData.h>
 #include <Src_Menu.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +181,59 @@ TEST(LauncherWalk, CountryAndFilterThenATilesProgramStartedEndedAndTheMenuBack) 
     // The program's start form, in the language the launcher stores for it.
     EXPECT_GE(seen.windows[0].geometry.width(), 800);
     EXPECT_TRUE(seen.windows[0].title.startsWith(QStringLiteral("KEV"))) << seen.windows[0].title.toStdString();
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
+}
+
+// The menu's own lists as a user handles them: each list opened and closed by Escape changes
+// nothing; another language translates the menu and keeps the country, the profile filter and
+// the tiles; the language chosen back restores the captions.
+TEST(LauncherWalk, ListsOpenedAndClosedAndTheLanguageChangedKeepTheChoices) {
+    LauncherSession s;
+    ASSERT_TRUE(s.menu) << s.messages.join(u'\n').toStdString();
+    TFrm_Menu* menu = s.menu.get();
+    auto choices = [menu] {
+        QStringList out{menu->wwDBLookupComboCOUNTRY->currentText()};
+        for (QComboBox* c : menu->criteria()) out << QString::number(TFrm_Menu::itemIndex(c));
+        return out;
+    };
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        w.step(QStringLiteral("France picked, forward blades"));
+        choose(w, named<QComboBox>(w, menu, QStringLiteral("wwDBLookupComboCOUNTRY")), QStringLiteral("France"));
+        choose(w, named<QComboBox>(w, menu, QStringLiteral("wwDBComboBoxFAN")), s.dm->Text(QStringLiteral("txt0937")));
+        const QStringList tiles = s.shownTiles();
+        const QStringList chosen = choices();
+        const QStringList screen = fanwalk::onScreen(menu);
+        if (tiles.isEmpty()) w.fail(QStringLiteral("no tile shown"));
+        for (QComboBox* c : {static_cast<QComboBox*>(menu->wwDBLookupComboCOUNTRY), menu->wwDBComboBoxTRAD, menu->wwDBComboBoxFLOW,
+                             menu->wwDBComboBoxEUR}) {
+            w.step(QStringLiteral("the list of %1 opened and closed by Escape").arg(c->objectName()));
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = c->isEditable();
+            opt.subControls = QStyle::SC_All;
+            click(w, c, c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c).center());
+            if (!c->view()->isVisible()) {
+                w.fail(QStringLiteral("the list did not open"));
+                continue;
+            }
+            key(w, c->view(), Qt::Key_Escape);
+            if (c->view()->isVisible()) w.fail(QStringLiteral("the list stays open"));
+            fanwalk::backOn(w, menu, QStringLiteral("the menu"));
+            if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + fanwalk::changes(screen, fanwalk::onScreen(menu)));
+        }
+        w.step(QStringLiteral("another language chosen"));
+        const QString english = menu->wwDBComboBoxTRAD->currentText();
+        const QString clearCaption = menu->BitBtnClearFilter->text();
+        choose(w, menu->wwDBComboBoxTRAD, QStringLiteral("Français"));
+        if (menu->BitBtnClearFilter->text() == clearCaption) w.fail(QStringLiteral("the menu is not translated"));
+        if (choices() != chosen) w.fail(QStringLiteral("the choices were %1, now %2").arg(chosen.join(u','), choices().join(u',')));
+        if (s.shownTiles() != tiles) w.fail(QStringLiteral("the tiles were %1, now %2").arg(tiles.join(u' '), s.shownTiles().join(u' ')));
+        w.step(QStringLiteral("the first language chosen back"));
+        choose(w, menu->wwDBComboBoxTRAD, english);
+        if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + fanwalk::changes(screen, fanwalk::onScreen(menu)));
+        fanwalk::backOn(w, menu, QStringLiteral("the menu"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
 }
 
