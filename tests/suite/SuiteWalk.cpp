@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QAbstractItemView>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -262,6 +265,41 @@ void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {
     }
     if (twice) doubleClick(w, grid->viewport(), r.center());
     else click(w, grid->viewport(), r.center());
+}
+
+void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text) {
+    clickCell(w, grid, row, column, true);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!grid || !line || !grid->isAncestorOf(line)) {
+        w.fail(QStringLiteral("cell %1,%2 of %3 opened no editor").arg(row).arg(column).arg(nameOf(grid)));
+        return;
+    }
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+    // The view commits the entry and closes its editor from its event queue.
+    QPointer<QLineEdit> open(line);
+    QTest::keyClick(line, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000))
+        w.fail(QStringLiteral("the editor of cell %1,%2 of %3 stays open after Return").arg(row).arg(column).arg(nameOf(grid)));
+}
+
+void tick(Walk& w, QAbstractButton* b) {
+    if (!b) {
+        w.fail(QStringLiteral("no button to tick"));
+        return;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const QRect r =
+        b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+    click(w, b, r.center());
+}
+
+bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs) {
+    if (QTest::qWaitFor(ready, timeoutMs)) return true;
+    w.fail(QStringLiteral("%1 did not happen within %2 s").arg(what).arg(timeoutMs / 1000));
+    return false;
 }
 
 void choose(Walk& w, QComboBox* combo, const QString& itemText) {

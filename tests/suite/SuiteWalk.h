@@ -110,6 +110,14 @@ void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::N
 void closeBox(Walk& w, QWidget* window);
 // Clicks a grid cell at its own rectangle.
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);
+// Types into a grid cell: a double click opens the cell's editor, the text goes in key by key,
+// Return ends the entry; a failure when no editor opens or it stays open.
+void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text);
+// Clicks a radio button or check box on its indicator (where a click ticks it whatever the
+// length of its caption).
+void tick(Walk& w, QAbstractButton* button);
+// Processes events until `ready` holds; false (and a failure naming `what`) after `timeoutMs`.
+bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs = 30000);
 // Opens a combo box's list and picks the item with that text.
 void choose(Walk& w, QComboBox* combo, const QString& itemText);
 // Clicks the button of a form that carries that text (its caption without '&').
