@@ -71,7 +71,7 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
                             w.fail(QStringLiteral("the options form offers no option to add"));
                         } else {
                             road.option = grid->item(row, 0)->text();
-                            typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
+                            kvsuite::typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
                             // The chosen options move to the front of the list.
                             const int now = rowWith(grid, 0, road.option);
                             if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))
@@ -127,7 +127,7 @@ inline QString optionsThenQuotationClosed(Walk& w, kv::fanunit::FanDetailForm* d
             const int row = firstEmptyRow(grid, 4);
             if (row < 0) return w.fail(QStringLiteral("the options form offers no option to add"));
             road.option = grid->item(row, 0)->text();
-            typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
+            kvsuite::typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
         }
         const int now = rowWith(grid, 0, road.option);
         if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))

@@ -16,9 +16,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -46,41 +43,11 @@ inline void backOn(Walk& w, QWidget* form, const QString& what, const QString& c
     if (!closeButton.isEmpty()) kvsuite::click(w, named<QPushButton>(w, form, closeButton));
 }
 
-// Types into a grid cell: a double click opens the cell's editor, the text goes in key by
-// key, Return ends the entry.
-inline void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text) {
-    kvsuite::clickCell(w, grid, row, column, true);
-    QWidget* editor = QApplication::focusWidget();
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line || !grid->isAncestorOf(line)) {
-        w.fail(QStringLiteral("cell %1,%2 of %3 opened no editor").arg(row).arg(column).arg(grid->objectName()));
-        return;
-    }
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, text);
-    // The view commits the entry and closes its editor from its event queue.
-    QPointer<QLineEdit> open(line);
-    QTest::keyClick(line, Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000))
-        w.fail(QStringLiteral("the editor of cell %1,%2 of %3 stays open after Return").arg(row).arg(column).arg(grid->objectName()));
-}
-
 // The row of a grid whose cell in `column` holds `text`, -1 when none does.
 inline int rowWith(const QTableWidget* grid, int column, const QString& text) {
     for (int r = 0; r < grid->rowCount(); ++r)
         if (grid->item(r, column) && grid->item(r, column)->text() == text) return r;
     return -1;
-}
-
-// Clicks a radio button or check box on its indicator, where a click ticks it whatever the
-// length of its caption.
-inline void tick(Walk& w, QAbstractButton* b) {
-    if (!b) return w.fail(QStringLiteral("no button to tick"));
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-    const QRect r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
-    kvsuite::click(w, b, r.center());
 }
 
 // The first row of a grid whose cell in `column` is empty (an option not chosen yet).

@@ -31,7 +31,7 @@ kv::ProgramProfile koilProfile() {
 bool calculateCoolingCoil(Walk& w, koil::TFrm_detail_batteries* form, const QString& coil) {
     w.step(QStringLiteral("the cooling duty chosen"));
     auto* duty = named<kv::ui::RadioGroup>(w, form, QStringLiteral("wwRadioGroup1"));
-    if (duty) fanwalk::tick(w, duty->button(1));
+    if (duty) kvsuite::tick(w, duty->button(1));
     if (duty && duty->itemIndex() != 1) w.fail(QStringLiteral("the cooling duty is not chosen"));
     w.step(QStringLiteral("a catalogue coil chosen"));
     choose(w, named<QComboBox>(w, form, QStringLiteral("JvDBLookupCombo1")), coil);

@@ -28,7 +28,7 @@ TEST(KordaWalk, CasingAndEcFanTypeToThePdfWithTheScreensPrice) {
     road.onList = [&](Walk& w, kv::fanunit::CandidateListForm* list) {
         w.step(QStringLiteral("the third EC fan type chosen on the list"));
         auto* type = fanwalk::named<QRadioButton>(w, list, QStringLiteral("RadioButton3"));
-        fanwalk::tick(w, type);
+        kvsuite::tick(w, type);
         if (type && !type->isChecked()) w.fail(QStringLiteral("the type button is not ticked"));
         typeShown = kv::fanunit::SelectionOf(s.dm()).TypeFan;
     };

@@ -35,10 +35,8 @@ QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::TFrm_Choix_ECM* list) {
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
     auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
-    if (!first || !QTest::qWaitFor([&] { return !list->Timer1.isActive() && first->isVisible(); }, 10000)) {
-        w.fail(QStringLiteral("the list shows no fan for the duty"));
+    if (!first || !waitUntil(w, [&] { return !list->Timer1.isActive() && first->isVisible(); }, QStringLiteral("a fan for the duty on the list"), 10000))
         return nullptr;
-    }
     if (list->columns[0].val[0]->text() != QLatin1String("1000"))
         w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
     return first;
@@ -65,7 +63,7 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
                 whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
                     w.step(QStringLiteral("every page chosen"));
                     auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
-                    if (kinds) fanwalk::tick(w, kinds->button(3));
+                    if (kinds) kvsuite::tick(w, kinds->button(3));
                     if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
                     fanwalk::whenSaveDialog(w, pdf);
                     click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
