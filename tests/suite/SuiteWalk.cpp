@@ -385,6 +385,15 @@ void saveAs(Walk& w, QFileDialog* dialog, const QString& path) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+QString changedLines(const QStringList& before, const QStringList& after) {
+    QStringList d;
+    for (const QString& l : before)
+        if (!after.contains(l)) d << QStringLiteral("was ") + l;
+    for (const QString& l : after)
+        if (!before.contains(l)) d << QStringLiteral("now ") + l;
+    return d.join(QStringLiteral("; "));
+}
+
 QWidget* topWindow() {
     if (QWidget* m = QApplication::activeModalWidget()) return m;
     // A list's popup that has closed can stay the active window of the offscreen platform.

@@ -34,6 +34,23 @@ struct FanUnitRoad {
     QString pdf;      // the written file
 };
 
+// On the options form: with `option` empty, the first option not chosen yet gets the quantity
+// 2 (typed into its cell) and `option` its ID; then the form must show 2 for that option.
+inline void optionOfTwo(Walk& w, kv::TFrm_Options* o, QString& option) {
+    auto* grid = named<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
+    if (!grid) return;
+    if (option.isEmpty()) {
+        const int row = firstEmptyRow(grid, 4);
+        if (row < 0) return w.fail(QStringLiteral("the options form offers no option to add"));
+        option = grid->item(row, 0)->text();
+        kvsuite::typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
+    }
+    // The chosen options move to the front of the list.
+    const int now = rowWith(grid, 0, option);
+    if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))
+        w.fail(QStringLiteral("the option %1 does not show the quantity 2").arg(option));
+}
+
 inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRoad& road) {
     using namespace kvsuite;
     auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
@@ -65,18 +82,7 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
                     if (first && road.unit != first->text())
                         w.fail(QStringLiteral("the detail form shows %1, the list's button %2").arg(road.unit, first->text()));
                     whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
-                        auto* grid = named<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
-                        const int row = grid ? firstEmptyRow(grid, 4) : -1;
-                        if (row < 0) {
-                            w.fail(QStringLiteral("the options form offers no option to add"));
-                        } else {
-                            road.option = grid->item(row, 0)->text();
-                            kvsuite::typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
-                            // The chosen options move to the front of the list.
-                            const int now = rowWith(grid, 0, road.option);
-                            if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))
-                                w.fail(QStringLiteral("the option %1 does not show the quantity 2").arg(road.option));
-                        }
+                        optionOfTwo(w, o, road.option);
                         whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
                             if (auto* price = named<QLineEdit>(w, q, QStringLiteral("Edit5"))) road.price = price->text();
                             if (auto* currency = named<QLabel>(w, q, QStringLiteral("Labeldevise"))) road.currency = currency->text();
@@ -121,17 +127,7 @@ inline QString optionsThenQuotationClosed(Walk& w, kv::fanunit::FanDetailForm* d
     using namespace kvsuite;
     QString price;
     whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
-        auto* grid = named<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
-        if (!grid) return;
-        if (road.option.isEmpty()) {
-            const int row = firstEmptyRow(grid, 4);
-            if (row < 0) return w.fail(QStringLiteral("the options form offers no option to add"));
-            road.option = grid->item(row, 0)->text();
-            kvsuite::typeIntoCell(w, grid, row, 4, QStringLiteral("2"));
-        }
-        const int now = rowWith(grid, 0, road.option);
-        if (now < 0 || grid->item(now, 4)->text() != QLatin1String("2"))
-            w.fail(QStringLiteral("the option %1 does not show the quantity 2").arg(road.option));
+        optionOfTwo(w, o, road.option);
         whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form closed unprinted"), [&](kv::quotation::QuotationFormBase* q) {
             price = q->Edit5->text();
             if (close == MenuForm::Close::Escape) key(w, q, Qt::Key_Escape);
@@ -177,7 +173,7 @@ inline kvsuite::LoopResult walkFanUnitMenus(kvsuite::ProgramSession& s, FanUnitR
                     const QString again = optionsThenQuotationClosed(w, d, road, MenuForm::Close::Escape);
                     if (first.isEmpty() || again != first) w.fail(QStringLiteral("the quotation's price was %1, now %2").arg(first, again));
                     backOn(w, d, QStringLiteral("the detail form"));
-                    if (onScreen(d) != shown) w.fail(QStringLiteral("the detail form changed: ") + changes(shown, onScreen(d)));
+                    if (onScreen(d) != shown) w.fail(QStringLiteral("the detail form changed: ") + kvsuite::changedLines(shown, onScreen(d)));
                     click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
                 });
                 click(w, named<QPushButton>(w, list, QStringLiteral("BitBtn2")));

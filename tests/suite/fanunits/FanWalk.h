@@ -107,16 +107,6 @@ inline QStringList onScreenWithout(QWidget* form, const QWidget* except) {
 
 inline QStringList onScreen(QWidget* form) { return onScreenWithout(form, nullptr); }
 
-// The lines of two screens that differ, for a failure message.
-inline QString changes(const QStringList& before, const QStringList& after) {
-    QStringList d;
-    for (const QString& l : before)
-        if (!after.contains(l)) d << QStringLiteral("was ") + l;
-    for (const QString& l : after)
-        if (!before.contains(l)) d << QStringLiteral("now ") + l;
-    return d.join(QStringLiteral("; "));
-}
-
 // One menu form of a form: the button that opens it, how it is known when it is on top, and
 // how the user closes it.
 struct MenuForm {
@@ -163,7 +153,7 @@ inline void openAndCloseEach(Walk& w, QWidget* from, const QString& fromName, co
             w.fail(QStringLiteral("%1 is still open over it").arg(QString::fromLatin1(QApplication::activeModalWidget()->metaObject()->className())));
         if (kvsuite::topWindow() != from) w.fail(fromName + QStringLiteral(" is not on top"));
         const QStringList after = screen(from);
-        if (after != before) w.fail(QStringLiteral("%1 changed: %2").arg(fromName, changes(before, after)));
+        if (after != before) w.fail(QStringLiteral("%1 changed: %2").arg(fromName, kvsuite::changedLines(before, after)));
     }
 }
 

@@ -219,7 +219,7 @@ TEST(LauncherWalk, ListsOpenedAndClosedAndTheLanguageChangedKeepTheChoices) {
             key(w, c->view(), Qt::Key_Escape);
             if (c->view()->isVisible()) w.fail(QStringLiteral("the list stays open"));
             fanwalk::backOn(w, menu, QStringLiteral("the menu"));
-            if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + fanwalk::changes(screen, fanwalk::onScreen(menu)));
+            if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + kvsuite::changedLines(screen, fanwalk::onScreen(menu)));
         }
         w.step(QStringLiteral("another language chosen"));
         const QString english = menu->wwDBComboBoxTRAD->currentText();
@@ -230,7 +230,7 @@ TEST(LauncherWalk, ListsOpenedAndClosedAndTheLanguageChangedKeepTheChoices) {
         if (s.shownTiles() != tiles) w.fail(QStringLiteral("the tiles were %1, now %2").arg(tiles.join(u' '), s.shownTiles().join(u' ')));
         w.step(QStringLiteral("the first language chosen back"));
         choose(w, menu->wwDBComboBoxTRAD, english);
-        if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + fanwalk::changes(screen, fanwalk::onScreen(menu)));
+        if (fanwalk::onScreen(menu) != screen) w.fail(QStringLiteral("the menu changed: ") + kvsuite::changedLines(screen, fanwalk::onScreen(menu)));
         fanwalk::backOn(w, menu, QStringLiteral("the menu"));
     });
     EXPECT_TRUE(r.ok()) << r.report();
