@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -117,6 +118,7 @@ struct MenuForm {
     Close close = Close::CloseBox;
     QString closeButton; // with Close::Button: the form's button
     bool doubleClick = false; // the opener takes a double click
+    QString item;             // the opener is a list and the form opens when this item is chosen
 };
 
 template <class T>
@@ -143,7 +145,8 @@ inline void openAndCloseEach(Walk& w, QWidget* from, const QString& fromName, co
             case MenuForm::Close::CloseBox: kvsuite::closeBox(w, f); break;
             }
         });
-        if (m.doubleClick) kvsuite::doubleClick(w, named<QWidget>(w, from, m.opener));
+        if (!m.item.isEmpty()) kvsuite::choose(w, named<QComboBox>(w, from, m.opener), m.item);
+        else if (m.doubleClick) kvsuite::doubleClick(w, named<QWidget>(w, from, m.opener));
         else kvsuite::click(w, named<QWidget>(w, from, m.opener));
         if (!*seen) continue; // the wait's failure says which form did not come
         w.step(QStringLiteral("back on %1 after %2").arg(fromName, m.name));

@@ -10,7 +10,11 @@
 #include <Src_Choix_ECM.h>
 #include <Src_Menu.h>
 #include <Src_Offert_a.h>
+#include <Src_Liste_Plan.h>
 #include <Src_Plan.h>
+#include <Src_UpdateFan.h>
+#include <Src_Verif.h>
+#include <KvSettings.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,15 @@ QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::TFrm_Choix_ECM* list) {
     if (list->columns[0].val[0]->text() != QLatin1String("1000"))
         w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
     return first;
+}
+
+// A form of the start form's maintenance list: its item is the text of `key`.
+template <class T>
+fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& name, fanwalk::Close close,
+                                  const QString& button = QString()) {
+    fanwalk::MenuForm m = fanwalk::menuForm<T>(name, QStringLiteral("wwDBComboBox2"), close, button);
+    m.item = kv::ui::NoHotkey(dm.Text(QString::fromLatin1(key)));
+    return m;
 }
 } // namespace
 
@@ -124,6 +137,45 @@ TEST(RmtkpvWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
                 });
                 click(w, first);
                 backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// A maintenance user ("UpdateFan" "YES"): the start form's maintenance list opens the program's
+// four maintenance forms, the detail form's check grid shows; each closed as a user would.
+// The list keeps the item last chosen, as the program does.
+TEST(RmtkpvWalk, MaintenanceFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile(),
+                     [] { kv::SettingsStore().writeString(QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")); });
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            QWidget* list = named<QComboBox>(w, menu, QStringLiteral("wwDBComboBox2"));
+            if (!list || !list->isVisible()) return w.fail(QStringLiteral("the maintenance list is not shown"));
+            openAndCloseEach(w, menu, QStringLiteral("the start form"),
+                             {maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_ECM>(s.dm(), "txt0387", QStringLiteral("the EC test import"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_AC>(s.dm(), "txt0392", QStringLiteral("the AC test import"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_AD>(s.dm(), "txt0394", QStringLiteral("the AD editor"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_Liste_Plan>(s.dm(), "txt0420", QStringLiteral("the list of fans without a drawing"),
+                                                                           Close::Button, QStringLiteral("BitBtn1"))},
+                             [list](QWidget* f) { return onScreenWithout(f, list); });
+            w.step(QStringLiteral("the EC picture clicked"));
+            whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* fans) {
+                QPushButton* first = dutyOnTheList(w, fans);
+                if (!first) return;
+                whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"),
+                                     {menuForm<kv::TFrm_Verif>(QStringLiteral("the check grid"), QStringLiteral("BitBtn6"), Close::CloseBox)});
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, first);
+                backOn(w, fans, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
             });
             click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
             backOn(w, menu, QStringLiteral("the start form"));
