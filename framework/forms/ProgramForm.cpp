@@ -5,6 +5,7 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace kv {
@@ -70,15 +71,40 @@ void ProgramForm::captionWindow(const QString& key, const QString& suffix)
         setWindowTitle(*t + suffix);
 }
 
+void ProgramForm::setVisible(bool visible)
+{
+    // Closing or hiding the form ends its showing; ui::hideWhile() hides the window through
+    // QWidget and does not come here, so the form it shows again stays in the same showing.
+    if (!visible && isVisible()) {
+        m_activated = false;
+        m_modalAbove.clear();
+    }
+    QDialog::setVisible(visible);
+}
+
 void ProgramForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!m_activated) {
         m_activated = true;
-        if (m_activation == Activation::OnModalReturn)
+        if (m_activation == Activation::OnModalReturn && !m_watching) {
+            m_watching = true;
             qApp->installEventFilter(this);
+        }
         FormActivate();
     }
+}
+
+void ProgramForm::keyPressEvent(QKeyEvent* e)
+{
+    // QDialog would reject() the form and pass by its close handler (its refusals and the
+    // work it does when the form closes).
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool ProgramForm::eventFilter(QObject* watched, QEvent* e)

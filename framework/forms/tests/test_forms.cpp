@@ -1,12 +1,15 @@
 #include <KvTestTree.h>
 
 #include <KvControls.h>
+#include <KvHideWhile.h>
 #include <KvUi.h>
 #include <ProgramForm.h>
 #include <Src_Verif.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QtTest/QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,17 +37,32 @@ struct CountingForm : ProgramForm {
 
 } // namespace
 
-TEST(ProgramForm, FixedSizeAndActivatedOnceOverShowsAndHides) {
+// Each showing activates the form: a form made once and opened again (shown after a hide, a
+// close or the end of its modal loop) is activated again; its return after hideWhile() kept
+// it off screen for a child is the same showing.
+TEST(ProgramForm, FixedSizeAndActivatedAtEachShowing) {
     Started s;
     CountingForm f(*s.dm, "Frm_Count", 320, 200);
     EXPECT_EQ(f.objectName(), "Frm_Count");
     EXPECT_EQ(f.size(), QSize(320, 200));
     EXPECT_FALSE(f.activated());
     f.show();
-    f.hide();
-    f.show();
     EXPECT_TRUE(f.activated());
     EXPECT_EQ(f.activations, 1);
+    f.hide();
+    EXPECT_FALSE(f.activated());
+    f.show();
+    EXPECT_EQ(f.activations, 2);
+    f.close();
+    QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    f.exec();
+    EXPECT_EQ(f.activations, 3);
+    QTimer::singleShot(0, &f, [&f] {
+        ui::hideWhile(&f, [] {});
+        f.reject();
+    });
+    f.exec();
+    EXPECT_EQ(f.activations, 4) << "the return after hideWhile is no new showing";
 }
 
 // The form runs modally; while it runs it opens a child, the child opens a grandchild, and
@@ -79,6 +97,36 @@ TEST(ProgramForm, ActivatedAgainWhenAModalChildReturnsWhenChosen) {
     Started s;
     EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::Once), 1);
     EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::OnModalReturn), 2);
+}
+
+// Escape is the close box: the form's close handler runs and its refusal holds.
+TEST(ProgramForm, EscapeClosesThroughTheCloseHandler) {
+    struct Guarded : ProgramForm {
+        using ProgramForm::ProgramForm;
+        bool refuse = true;
+        int closings = 0;
+        void closeEvent(QCloseEvent* e) override {
+            if (refuse) {
+                e->ignore();
+                return;
+            }
+            ++closings;
+            ProgramForm::closeEvent(e);
+        }
+    };
+    Started s;
+    Guarded f(*s.dm, "Frm_Guarded", 200, 100);
+    bool openAfterRefusal = false;
+    QTimer::singleShot(0, &f, [&] {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        openAfterRefusal = f.isVisible();
+        f.refuse = false;
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &f, [&f] { f.done(42); }); // a last way out should Escape be ignored
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(f.closings, 1);
 }
 
 TEST(ProgramForm, CaptionsFromKeysKeepTheTextWhenTheKeyIsMissing) {
