@@ -29,7 +29,7 @@ void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin) {
 
 void confirmFans(Walk& w, kv::TFrm_Main* f) {
     for (int j = 1; j <= 20; ++j) {
-        QPushButton* m = f->marker(j);
+        QWidget* m = f->marker(j);
         if (!m->isVisible() || !f->markerRed(j)) continue;
         w.step(QStringLiteral("the marker of line %1").arg(j));
         whenModalWidget(
