@@ -417,7 +417,7 @@ void TFrm_HRzBA_batteries::FormCreate()
     fillLookup();
     QString logo = tdm1().settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
     if (logo.isEmpty())
-        logo = tdm1().programFolder() + QStringLiteral("Drawings/menu/logoAbout.bmp");
+        logo = tdm1().programFolder() + QStringLiteral("Drawings/menu/logoAbout.bmp"); // where the About form finds it
     // a missing logo leaves the picture empty (and marked)
     kv::ui::showPicture(Image1, logo);
     m_variant->created(*this);
