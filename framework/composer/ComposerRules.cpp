@@ -292,6 +292,10 @@ QString DisplayName(const QString& model, const QString& replaced, const QString
     return out;
 }
 
+QString LineDisplayName(const QString& model, const QString& replaced, const QString& rangeName) {
+    return DisplayName(model, replaced, rangeName) + u' ';
+}
+
 PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QString& model, const PriceSettings& ps,
                       const QString& displayName) {
     for (int k = 1; k <= s.NbModules; ++k)

@@ -95,6 +95,9 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
                       const QString& displayName);
 // The model text with every `replaced` (any letter case) replaced by the range name.
 QString DisplayName(const QString& model, const QString& replaced, const QString& rangeName);
+// The display name as the price lines' texts begin with it (the grid's column 1 and the CSV
+// lists' description): the display name and a space.
+QString LineDisplayName(const QString& model, const QString& replaced, const QString& rangeName);
 
 // Scale: shrink by 10 % steps until the row fits into 950 px; AutoscaleMax starts at 100 %.
 void AutoscaleMin(ComposerState& s, const ComposerCatalogue& cat);

@@ -507,8 +507,8 @@ void TFrm_Main::Image1DblClick(int tag) {
 void TFrm_Main::Remplirprix() {
     StringGrid1->clearCells();
     const PriceSettings ps = prices();
-    const QString name = composer::DisplayName(m_dm.S.ModeleHR, P().replacedText,
-                                               m_dm.findText(P().rangeKey).value_or(P().modelPrefix)) + u' ';
+    const QString name = composer::LineDisplayName(m_dm.S.ModeleHR, P().replacedText,
+                                                   m_dm.findText(P().rangeKey).value_or(P().modelPrefix));
     const PriceGrid g = composer::Remplirprix(S(), cat(), m_dm.S.ModeleHR, ps, name);
     for (int j = 0; j < g.lines.size() && j < kMaxLignes; ++j) {
         const PriceLine& l = g.lines[j];

@@ -65,6 +65,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Menu7->hide();
     Label1 = new QLabel(page);
     Label1->hide();
+    // The chosen language: the captions, the connection items and the price lines.
+    wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        Langue();
+        AfficherCacherSingularites();
+        Prix();
+    });
     connect(Menu1, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
     connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
     connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
@@ -261,6 +267,7 @@ void TFrm_Main::FormActivate() {
         EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
     }
     Langue();
+    kv::showCatalogueLanguage(m_dm, wwDBLookupCombo1);
     AfficherCacherSingularites();
     CheckRECFANdispo();
     const int d = defaultConnection(m_dm.S.ModeleHR);
