@@ -31,15 +31,14 @@ kv::TFrm_Menu* startForm(Walk& w, ProgramSession& s) {
     return f;
 }
 
-bool previewSize(Walk& w, kv::TFrm_Menu* start, const QString& button) {
-    QWidget* b = start ? start->sizeButton(button) : nullptr;
-    if (!b) {
-        w.fail(QStringLiteral("the start form has no %1").arg(button));
+bool previewSize(Walk& w, kv::TFrm_Menu* start, QWidget* size) {
+    if (!start || !size) {
+        w.fail(QStringLiteral("the start form shows no such size"));
         return false;
     }
-    hover(w, b);
+    hover(w, size);
     if (!start->LabelRend1 || !start->LabelRend1->isVisible()) {
-        w.fail(QStringLiteral("no preview over %1").arg(button));
+        w.fail(QStringLiteral("no preview over %1").arg(size->objectName()));
         return false;
     }
     return true;
@@ -113,7 +112,7 @@ QList<double> amountsAfter(const QString& pdfText, const QString& label) {
     return out;
 }
 
-void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, const QString& button,
+void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, QWidget* size,
                  const std::function<bool(QWidget*)>& isForm, const std::function<void(QWidget*)>& configure) {
     if (!start) return;
     if (!airflows.isEmpty()) {
@@ -121,13 +120,14 @@ void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, con
         typeInto(w, start->Edit1, airflows.value(0));
         typeInto(w, start->Edit4, airflows.value(1, airflows.value(0)));
     }
-    w.step(QStringLiteral("%1 previewed under the pointer").arg(button));
-    if (!previewSize(w, start, button)) return;
-    whenModalWidget(w, QStringLiteral("the configuration form of %1").arg(button), isForm, [&w, start, configure](QWidget* f) {
+    const QString name = size ? size->objectName() : QStringLiteral("no size");
+    w.step(QStringLiteral("%1 previewed under the pointer").arg(name));
+    if (!previewSize(w, start, size)) return;
+    whenModalWidget(w, QStringLiteral("the configuration form of %1").arg(name), isForm, [&w, start, configure](QWidget* f) {
         if (start->isVisible()) w.fail(QStringLiteral("the start form stays shown under the configuration form"));
         configure(f);
     });
-    click(w, start->sizeButton(button));
+    click(w, size);
     w.step(QStringLiteral("back on the start form"));
     if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
 }

@@ -33,20 +33,21 @@ T* control(Walk& w, QObject* form, const QString& name) {
     return c;
 }
 
-// The pointer rests on a size button of the start form: true when the preview is shown.
-bool previewSize(Walk& w, kv::TFrm_Menu* start, const QString& button);
+// The pointer rests on a control of the start form that previews a size (a size button, the
+// unit picture): true when the preview is shown.
+bool previewSize(Walk& w, kv::TFrm_Menu* start, QWidget* size);
 
 // The start form's road to a configuration form: the supply and extract airflows typed (m³/h;
-// none given: left as they are), the size `button` previewed under the pointer and clicked,
-// `configure` run on the form of type T that opens (the start form hidden meanwhile), then
-// the start form on top again once that form has closed.
-void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, const QString& button,
+// none given: left as they are), the size control `size` (a size button, the unit picture)
+// previewed under the pointer and clicked, `configure` run on the form of type T that opens
+// (the start form hidden meanwhile), then the start form on top again once that form has closed.
+void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, QWidget* size,
                  const std::function<bool(QWidget*)>& isForm, const std::function<void(QWidget*)>& configure);
 template <class T>
-void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, const QString& button,
+void throughSize(Walk& w, kv::TFrm_Menu* start, const QStringList& airflows, QWidget* size,
                  const std::function<void(T*)>& configure) {
     throughSize(
-        w, start, airflows, button, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; },
+        w, start, airflows, size, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; },
         [configure](QWidget* x) { configure(dynamic_cast<T*>(x)); });
 }
 

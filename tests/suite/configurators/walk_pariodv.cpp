@@ -34,7 +34,7 @@ TEST(ParioDvWalk, MainRoadFromTheDutyThroughTheOfferToThePdf) {
     const auto r = runInApplicationLoop([&](Walk& w) {
         kv::TFrm_Menu* start = startForm(w, s);
         if (!start) return;
-        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, QStringLiteral("SpeedButton800"), [&](pario::TFrm_Main* f) {
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton800")), [&](pario::TFrm_Main* f) {
             w.step(QStringLiteral("outdoor mounting chosen"));
             const double indoor = shownNumber(cellText(f->StringGridDetail, f->StringGridDetail->rowCount() - 1, 2));
             tick(w, f->wwRadioGroupVEX->button(1));
@@ -67,7 +67,7 @@ TEST(ParioDvWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
                         {"Menu5", "Frm_Unit", Closing::Escape},
                         {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
                         {"Menu4", "Frm_About", Closing::CloseBox}});
-        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, QStringLiteral("SpeedButton800"), [&](pario::TFrm_Main* f) {
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton800")), [&](pario::TFrm_Main* f) {
             form = f;
             w.step(QStringLiteral("outdoor mounting chosen"));
             tick(w, f->wwRadioGroupVEX->button(1));

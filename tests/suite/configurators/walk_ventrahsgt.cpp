@@ -33,7 +33,7 @@ TEST(VentraHsGtWalk, MainRoadFromTheDutyThroughTheOfferChainToThePdf) {
     const auto r = runInApplicationLoop([&](Walk& w) {
         kv::TFrm_Menu* start = startForm(w, s);
         if (!start) return;
-        throughSize<hsgt::TFrm_Main>(w, start, {"900", "850"}, QStringLiteral("SpeedButton1000"), [&](hsgt::TFrm_Main* f) {
+        throughSize<hsgt::TFrm_Main>(w, start, {"900", "850"}, start->sizeButton(QStringLiteral("SpeedButton1000")), [&](hsgt::TFrm_Main* f) {
             w.step(QStringLiteral("right hand chosen"));
             tick(w, f->wwRadioGroupRL->button(0));
             w.step(QStringLiteral("electric pre-heating chosen"));
@@ -70,7 +70,7 @@ TEST(VentraHsGtWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
                         {"Menu5", "Frm_Unit", Closing::CloseBox},
                         {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
                         {"Menu4", "Frm_About", Closing::Escape}});
-        throughSize<hsgt::TFrm_Main>(w, start, {}, QStringLiteral("SpeedButton1000"), [&](hsgt::TFrm_Main* f) {
+        throughSize<hsgt::TFrm_Main>(w, start, {}, start->sizeButton(QStringLiteral("SpeedButton1000")), [&](hsgt::TFrm_Main* f) {
             form = f;
             w.step(QStringLiteral("right hand chosen"));
             tick(w, f->wwRadioGroupRL->button(0));
