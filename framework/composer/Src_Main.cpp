@@ -351,7 +351,7 @@ void TFrm_Main::BitBtn1Click() {
     const DessinRow row = *r;
     if (checkCandidate(row) && S().NbModules < kMaxModules) {
         composer::AppendModule(S(), row, S().CheminDessin);
-        composer::AutoscaleMin(S(), cat());
+        composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
         if (composer::KindsOf(row, cat()).mk3 && openDebitOut) openDebitOut(m_dm, this);
         Remplirprix();
         S().OptionsVues = false;
@@ -368,13 +368,13 @@ void TFrm_Main::BitBtn2Click() {
         if (S().ModuleSelect != 0 && S().NbModules < kMaxModules) {
             const int at = S().ModuleSelect;
             const int n = composer::InsertModule(S(), row, S().CheminDessin);
-            composer::AutoscaleMin(S(), cat());
+            composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
             composer::InsererBlockPrix(S(), at, n); // only once the module is in
         } else {
             message(m_dm.Text(QStringLiteral("txt0321")));
         }
     }
-    composer::AutoscaleMin(S(), cat());
+    composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
     Remplirprix();
     S().OptionsVues = false;
     S().ModuleSelect = 0;
@@ -391,7 +391,7 @@ void TFrm_Main::BitBtn3Click() {
     }
     S().ModuleSelect = 0;
     Remplirprix();
-    composer::AutoscaleMax(S(), cat());
+    composer::AutoscaleMax(S(), cat(), m_dm.S.ModeleHR);
     S().OptionsVues = false;
     RedessinerPlan();
 }

@@ -74,7 +74,6 @@ public:
     // of the model text of the unit's size (the program profile's size codes), with the unit's
     // own article code.
     void PrintCertificatLOT6PDF(int start);
-    // "7" -> "KEV 400", "9" -> "KEV 500", "10" -> "KEV 600", "11" -> "KEV 710"; else empty.
     // The text of a key of the program; empty when it is not one.
     QString GetTranslatedStr(const QString& Txt);
     // The CSV article lists beside the PDF (FileNamePath: its path less ".pdf").
