@@ -41,7 +41,9 @@ namespace kvsuite {
 // A program started in this process as its executable starts it, on a copy of the run tree.
 class ProgramSession {
 public:
-    ProgramSession(const QString& key, const kv::ProgramProfile& profile);
+    // `beforeStart` runs with the new user's folders in place, before the program starts (to
+    // write the user settings a walk needs, as an earlier run would have left them).
+    ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart = {});
     ~ProgramSession();
     const SuiteProgram& program() const { return m_program; }
     kv::TDM1& dm() { return *run.DM1; }
@@ -132,6 +134,9 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
 
 // Types the file name into Qt's save dialog and accepts it with Return.
 void saveAs(Walk& w, QFileDialog* dialog, const QString& path);
+
+// The lines of two snapshots of a screen that differ ("was …", "now …"), for a failure message.
+QString changedLines(const QStringList& before, const QStringList& after);
 
 // The visible top-level widgets now (for checks that the form one came from is on top).
 QWidget* topWindow();
