@@ -752,7 +752,7 @@ def write_cpp(sets, sat):
 def accuracy_report(lines, sets, sat, refits):
     out = ["# Every output over the argument range where it holds (the library refuses a refrigerant",
            "# coil outside it): index output family origin worst_error T_at_worst range_degC [cut].",
-           "# worst_error is relative (0.05 = 5 %%), the glides' (output 14) in kelvin. The coils use",
+           "# worst_error is relative (0.05 = 5 %), the glides' (output 14) in kelvin. The coils use",
            "# saturation temperatures of %g to %g degC; 'cut' marks a fit that cannot hold over all of" % COIL_RANGE,
            "# it in its form and holds over the range given."]
     for idx, o, fam, origin, worst, tw, lo, hi, cut, glide in lines:
