@@ -86,6 +86,28 @@ TEST(FanUnitEvaluation, SinglePhaseOnlyForTheExactSupplyText)
     EXPECT_EQ(EcVoltageText(f.TENSION), "3 x 400");
 }
 
+// The current takes the power factor as read off the table, not its two-decimal text: with a
+// power factor proportional to the power (W / 1000 %), the three-phase current is the same
+// for every power, 100000 / (sqrt(3) * 400) A, however the shown power factor is rounded.
+TEST(FanUnitEvaluation, CurrentFromThePowerFactorAsReadOff)
+{
+    EcTables t = ecTables();
+    WabsCosPhiRow w;
+    w.WABS[0] = "0";
+    w.COSPHI[0] = "0";
+    w.WABS[1] = "10000";
+    w.COSPHI[1] = "10";
+    t.cosPhi = w;
+    const TECM_fans r = evalEc(ecFan("ZE0001"), "2000", "150", t);
+    ASSERT_NE(r.NTotFan, "0");
+    ASSERT_GE(num(r.padispo), 0); // working point A
+    const double W = num(r.watt_A);
+    EXPECT_EQ(r.cosphi, floatToStrFixed(W / 1000, 6, 2));
+    ASSERT_NE(std::fmod(W, 10.0), 0.0) << "the shown power factor must be rounded for the case to tell";
+    EXPECT_EQ(r.amp, floatToStrFixed(100000 / (std::sqrt(3.0) * 400), 6, 2));
+    EXPECT_NE(r.amp, floatToStrFixed(W / (std::sqrt(3.0) * 400 * num(r.cosphi) * 0.01), 6, 2));
+}
+
 // Edge cases of the duty point, each on its own fan.
 TEST(FanUnitEvaluation, DutyEdgeCases)
 {
