@@ -198,6 +198,8 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         rows(4, 250, {{"Label65", "Altitude", "m"}, {"Label66", "Pression atmosphérique", "Pa"},
                       {"Label67", "Coefficient de sécurité", "%"}, {"Label68", "Coefficient d'encrassement", "m²K/W"},
                       {"Label69", "Type de flux", ""}, {"Label70", "Densité de l'air", ""}, {"Label90", "Codeid", ""}});
+        // The flow type's name ("Contre-courant") takes 10 pixels more, left of its box.
+        L["Label69b"]->setGeometry(4 + 140, 250 + 4 * 17, 90, 16);
         L["Label90b"]->setGeometry(154, 250 + 6 * 17, 420, 16);
         L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         L["Label90c"]->hide();

@@ -413,7 +413,7 @@ void TFrm_Main::BitBtn1Click() {
     const DessinRow row = *r;
     if (checkCandidate(row) && S().NbModules < kMaxModules) {
         composer::AppendModule(S(), row, S().CheminDessin);
-        composer::AutoscaleMin(S(), cat());
+        composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
         if (composer::KindsOf(row, cat()).mk3 && openDebitOut) openDebitOut(m_dm, this);
         Remplirprix();
         S().OptionsVues = false;
@@ -430,13 +430,13 @@ void TFrm_Main::BitBtn2Click() {
         if (S().ModuleSelect != 0 && S().NbModules < kMaxModules) {
             const int at = S().ModuleSelect;
             const int n = composer::InsertModule(S(), row, S().CheminDessin);
-            composer::AutoscaleMin(S(), cat());
+            composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
             composer::InsererBlockPrix(S(), at, n); // only once the module is in
         } else {
             message(m_dm.Text(QStringLiteral("txt0321")));
         }
     }
-    composer::AutoscaleMin(S(), cat());
+    composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
     Remplirprix();
     S().OptionsVues = false;
     S().ModuleSelect = 0;
@@ -453,7 +453,7 @@ void TFrm_Main::BitBtn3Click() {
     }
     S().ModuleSelect = 0;
     Remplirprix();
-    composer::AutoscaleMax(S(), cat());
+    composer::AutoscaleMax(S(), cat(), m_dm.S.ModeleHR);
     S().OptionsVues = false;
     RedessinerPlan();
 }
@@ -502,6 +502,10 @@ void TFrm_Main::BitBtn5Click() {
     };
     op.presets = composer::OptionPresets(composer::Survey(S(), P(), m_dm.S.ModeleHR));
     op.numField = false;
+    // Code, text and price titled in capitals (the price's replaced by the currency).
+    op.columnTitleKeys = {QStringLiteral("txt0312"), QStringLiteral("txt0082"), QStringLiteral("txt0026"),
+                          QStringLiteral("txt0101"), QStringLiteral("txt0102")};
+    op.upperCasedTitles = 3;
     TFrm_Options f(m_dm, op, S().OptionsVues, this);
     f.exec();
     S().OptionsVues = true;
@@ -569,8 +573,8 @@ void TFrm_Main::Image1DblClick(int tag) {
 void TFrm_Main::Remplirprix() {
     StringGrid1->clearCells();
     const PriceSettings ps = prices();
-    const QString name = composer::DisplayName(m_dm.S.ModeleHR, P().replacedText,
-                                               m_dm.findText(P().rangeKey).value_or(P().modelPrefix)) + u' ';
+    const QString name = composer::LineDisplayName(m_dm.S.ModeleHR, P().replacedText,
+                                                   m_dm.findText(P().rangeKey).value_or(P().modelPrefix));
     const PriceGrid g = composer::Remplirprix(S(), cat(), m_dm.S.ModeleHR, ps, name);
     for (int j = 0; j < g.lines.size() && j < kMaxLignes; ++j) {
         const PriceLine& l = g.lines[j];

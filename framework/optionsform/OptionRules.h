@@ -67,6 +67,8 @@ struct OptionsProfile {
     // Text keys of the grid's first column titles, in order; empty: the price, net and
     // quantity titles of the plate-exchanger programs (txt0026, txt0101, txt0102).
     QStringList columnTitleKeys;
+    // The first this many of those titles are shown upper-cased.
+    int upperCasedTitles = 0;
     // Non-empty: an option whose list price is 0 or less shows the first 7 characters of this
     // key's text instead of a price.
     QString zeroPriceKey;

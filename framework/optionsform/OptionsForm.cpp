@@ -61,7 +61,7 @@ void TFrm_Options::Langue()
     if (!m_profile.columnTitleKeys.isEmpty()) {
         for (int c = 0; c < m_profile.columnTitleKeys.size() && c < m_titles.size(); ++c)
             if (auto t = m_dm.findText(m_profile.columnTitleKeys[c]))
-                m_titles[c] = *t;
+                m_titles[c] = c < m_profile.upperCasedTitles ? t->toUpper() : *t;
     } else {
         if (auto t = m_dm.findText(QStringLiteral("txt0026")))
             m_titles[2] = t->toUpper();

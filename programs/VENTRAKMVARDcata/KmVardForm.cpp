@@ -65,13 +65,20 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Menu7->hide();
     Label1 = new QLabel(page);
     Label1->hide();
+    // The chosen language: the captions, the connection items and the price lines.
+    wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        Langue();
+        AfficherCacherSingularites();
+        Prix();
+    });
     // New closes the form for a new selection; company, about, units, currency, mark-up.
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
     wwRadioGroupRL = group(page, "wwRadioGroupRL", "Orientation", {"Right", "Left"}, QRect(20, 40, 150, 60));
-    wwRadioGroup1 = group(page, "wwRadioGroup1", "Antigel", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 105, 150, 60));
+    // (10 pixels wider than the column: the rotor modulation item needs them in every language)
+    wwRadioGroup1 = group(page, "wwRadioGroup1", "Antigel", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 105, 160, 60));
     wwRadioGroupROTOR = group(page, "wwRadioGroupROTOR", "Echangeur", {"PREMIUM", "STANDARD"}, QRect(20, 170, 150, 60));
     wwRadioGroupFAN = group(page, "wwRadioGroupFAN", "Ventilateurs", {"ZA", "KVG"}, QRect(20, 235, 150, 60));
     wwRadioGroup8 = group(page, "wwRadioGroup8", "Post-Chauffage",
@@ -160,7 +167,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Label2->hide();
     LabelGroupW = label(QStringLiteral("LabelGroupW"), QString(), 341, 490, 336, 14, page);
     LabelGroupW->setAlignment(Qt::AlignHCenter);
-    LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 682, 330, 90, 14, page);
+    // Beside the drawing, above the supply-air-outlet group (at 330 it stood over its items).
+    LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 682, 284, 90, 14, page);
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 682, 182, 110, 14, page);
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
     StringGridDetail->setGeometry(210, 525, 600, 212);
@@ -260,6 +268,7 @@ void TFrm_Main::FormActivate() {
         EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
     }
     Langue();
+    kv::showCatalogueLanguage(m_dm, wwDBLookupCombo1);
     AfficherCacherSingularites();
     CheckRECFANdispo();
     const int d = defaultConnection(m_dm.S.ModeleHR);

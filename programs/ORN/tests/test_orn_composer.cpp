@@ -97,6 +97,10 @@ TEST(OrnComposer, MainRoadFromTheStartForm) {
             bool preset = false;
             for (const auto& r : opt->tableRows()) preset = preset || (r.id == "370035" && r.qty == 1 && r.base);
             EXPECT_TRUE(preset); // one fan with heating
+            // The columns titled in the user's language, code and text in capitals.
+            EXPECT_EQ(opt->columnTitle(0), pr.dm().Text("txt0312").toUpper());
+            EXPECT_EQ(opt->columnTitle(1), pr.dm().Text("txt0082").toUpper());
+            EXPECT_EQ(opt->columnTitle(2), pr.dm().S.Devise);
             opt->BitBtnWithColor1Click();
         }, &f);
         const int before = pr.dialogs.seen.size();

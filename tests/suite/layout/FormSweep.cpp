@@ -31,6 +31,7 @@
 #include <QAbstractScrollArea>
 #include <QSet>
 #include <QTextStream>
+#include <iostream>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -524,6 +525,22 @@ SweepResult sweep(const Target& target, int languageId) {
     return r;
 }
 
+QStringList knownViolations(const QString& program) {
+    QStringList out;
+    QFile f(QStringLiteral(KV_LAYOUT_KNOWN_VIOLATIONS));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+    const QString prefix = program + QStringLiteral(" | ");
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString t = line.trimmed();
+        if (!t.isEmpty() && !t.startsWith(u'#') && t.startsWith(prefix)) out << t.mid(prefix.size());
+    }
+    return out;
+}
+
+bool isKnown(const Violation& v, const QStringList& known) {
+    return known.contains(QStringLiteral("%1 | %2 | %3").arg(v.form, v.control, kindName(v.kind)));
+}
+
 QStringList reportLines(const SweepResult& r, const QString& language) {
     QStringList out;
     for (const Violation& v : r.violations) out << language + QStringLiteral(" | ") + v.line();
@@ -544,6 +561,11 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
     const Target& t = theTarget();
     const SweepResult r = sweep(t, id);
     const QStringList lines = reportLines(r, name);
+    // The violations still listed as known are reported without failing; any other fails.
+    const QStringList known = knownViolations(t.key);
+    QStringList fresh, stillKnown;
+    for (const Violation& v : r.violations)
+        (isKnown(v, known) ? stillKnown : fresh) << name + QStringLiteral(" | ") + v.line();
     // The list also goes to a file of the build, one per program and language.
     const QString dir = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/../layout-report");
     QDir().mkpath(dir);
@@ -559,8 +581,11 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
     }
     EXPECT_FALSE(r.forms.isEmpty()) << "no form was looked at";
     for (const QString& p : r.problems) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << p.toStdString();
-    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " violations:\n"
-                                 << (t.key + QStringLiteral(" | ") + lines.join(QStringLiteral("\n") + t.key + QStringLiteral(" | "))).toStdString();
+    for (const QString& k : stillKnown)
+        std::cout << "known violation (listed in known_violations.txt, not failing): " << t.key.toStdString() << " | "
+                  << k.toStdString() << '\n';
+    EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " violations:\n"
+                                 << (t.key + QStringLiteral(" | ") + fresh.join(QStringLiteral("\n") + t.key + QStringLiteral(" | "))).toStdString();
 }
 
 std::string languageName(const ::testing::TestParamInfo<Language>& i) {

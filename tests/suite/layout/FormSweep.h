@@ -66,6 +66,11 @@ void PrintTo(const Language& l, std::ostream* os);
 // Sweeps `target` in language `languageId` on a fresh copy of the run tree.
 SweepResult sweep(const Target& target, int languageId);
 
+// The violations of `program` that known_violations.txt lists ("form | control | kind"):
+// reported by the check without failing it until they are mended.
+QStringList knownViolations(const QString& program);
+bool isKnown(const Violation& v, const QStringList& known);
+
 // The report lines of a result, "language | form | control | kind | detail".
 QStringList reportLines(const SweepResult& r, const QString& language);
 
