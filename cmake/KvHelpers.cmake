@@ -17,6 +17,15 @@ function(kv_add_subfolders)
   endforeach()
 endfunction()
 
+# Test executables are linked without their debug sections (about 25 MB each, some two
+# hundred of them): the libraries and programs keep theirs. KV_TEST_DEBUG_INFO=ON keeps them.
+option(KV_TEST_DEBUG_INFO "Keep debug information in test executables" OFF)
+function(kv_strip_test_debug_info NAME)
+  if(NOT KV_TEST_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${NAME} PRIVATE "-Wl,--strip-debug")
+  endif()
+endfunction()
+
 # kv_add_gtest(NAME SOURCES a.cpp b.cpp LIBS x y [ENV "A=1" "B=2"] [QT])
 # A GoogleTest executable whose tests CTest lists one by one. QT: the test runs its
 # own main (tests/qt_main.cpp style) and gets QT_QPA_PLATFORM=offscreen.
@@ -24,6 +33,7 @@ function(kv_add_gtest NAME)
   cmake_parse_arguments(T "QT;NOMAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  kv_strip_test_debug_info(${NAME})
   if(NOT T_NOMAIN AND NOT T_QT)
     target_link_libraries(${NAME} PRIVATE GTest::gtest_main)
   endif()

@@ -2,6 +2,7 @@
 
 #include "Src_Menu.h"
 
+#include <KvOpener.h>
 #include <KvSys.h>
 #include <KvUi.h>
 
@@ -14,6 +15,9 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     QApplication::setApplicationDisplayName(profile.displayTitle.isEmpty() ? profile.applicationTitle()
                                                                            : profile.displayTitle);
     ui::registerFonts();
+    // Forms made without a parent sit over the form that opened them: only the main form's
+    // closing ends the program.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) ui::installOpenerRule(*app);
     ProgramRun run;
     run.DM1 = std::make_unique<TDM1>(profile, env);
     TDM1& dm = *run.DM1;

@@ -8,6 +8,8 @@ namespace kv::ui {
 
 namespace {
 
+const char* const kHiddenWhileChild = "kvHiddenWhileChild";
+
 // Brings the window back as it was when hideWhile() took it away.
 class Hidden {
 public:
@@ -17,6 +19,7 @@ public:
     {
         if (auto* dialog = qobject_cast<QDialog*>(window))
             m_finished = QObject::connect(dialog, &QDialog::finished, dialog, [this] { m_done = true; });
+        window->setProperty(kHiddenWhileChild, true);
         // QWidget's own hiding: QDialog::setVisible(false) would also end the dialog's exec().
         window->QWidget::setVisible(false);
     }
@@ -26,7 +29,10 @@ public:
     ~Hidden()
     {
         QObject::disconnect(m_finished);
-        if (!m_window || m_window->isVisible())
+        if (!m_window)
+            return;
+        m_window->setProperty(kHiddenWhileChild, QVariant());
+        if (m_window->isVisible())
             return;
         if (m_done) {
             endLoop();
@@ -64,6 +70,11 @@ private:
 };
 
 } // namespace
+
+bool hiddenWhileChild(const QWidget* window)
+{
+    return window && window->property(kHiddenWhileChild).toBool();
+}
 
 void hideWhile(QWidget* form, const std::function<void()>& child)
 {

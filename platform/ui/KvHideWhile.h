@@ -31,4 +31,7 @@ namespace kv::ui {
 
 void hideWhile(QWidget* form, const std::function<void()>& child);
 
+// True while hideWhile() keeps this window off screen for a child form (the form is still open).
+bool hiddenWhileChild(const QWidget* window);
+
 } // namespace kv::ui

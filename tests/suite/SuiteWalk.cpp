@@ -3,12 +3,17 @@
 #include <KvUi.h>
 #include <Src_DM1.h>
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
 #include <QAbstractItemView>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -60,23 +65,41 @@ void Walk::fail(const QString& what) { failures << QStringLiteral("[%1] %2").arg
 
 std::string LoopResult::report() const {
     QStringList out;
-    if (programEnded) out << QStringLiteral("the program ended (its last window closed) at step \"%1\"").arg(endedAt);
+    if (programEnded) out << QStringLiteral("the program ended (the application quit) at step \"%1\"").arg(endedAt);
     if (!finished) out << QStringLiteral("the walk did not run to its end");
     out << failures;
     out << QStringLiteral("steps: ") + steps.join(QStringLiteral(" -> "));
     return out.join(u'\n').toStdString();
 }
 
+namespace {
+class QuitWatch : public QObject {
+public:
+    explicit QuitWatch(std::function<void()> quit) : m_quit(std::move(quit)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance()) m_quit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_quit;
+};
+} // namespace
+
 LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int timeoutMs) {
     LoopResult r;
     Walk walk;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const auto ended = QObject::connect(app, &QGuiApplication::lastWindowClosed, [&] {
+    // Closing the last primary window posts a quit that showing a window again withdraws (a
+    // form hidden while its child form runs comes back): the program ends only when the
+    // quit reaches the application.
+    QuitWatch ended([&] {
         if (!r.programEnded) {
             r.programEnded = true;
             r.endedAt = walk.current();
         }
     });
+    app->installEventFilter(&ended);
     QTimer unwind;
     unwind.setInterval(20);
     QObject::connect(&unwind, &QTimer::timeout, [] {
@@ -102,7 +125,7 @@ LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int ti
         QCoreApplication::exit(0);
     });
     QApplication::exec();
-    QObject::disconnect(ended);
+    app->removeEventFilter(&ended);
     r.failures = walk.failures;
     r.steps = walk.steps;
     return r;
@@ -207,6 +230,21 @@ void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods) {
     QTest::keyClick(f && target->isAncestorOf(f) ? f : target, k, mods);
 }
 
+void closeBox(Walk& w, QWidget* window) {
+    QWidget* top = window ? window->window() : nullptr;
+    if (!top || !top->isVisible() || !top->windowHandle()) {
+        w.fail(QStringLiteral("%1 shows no window to close").arg(nameOf(window)));
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != top && !modal->isAncestorOf(top)) {
+        w.fail(QStringLiteral("the close box of %1 cannot be reached: %2 is modal on top").arg(nameOf(top), nameOf(modal)));
+        return;
+    }
+    QCloseEvent e;
+    QCoreApplication::sendEvent(top->windowHandle(), &e);
+}
+
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {
     if (!grid) {
         w.fail(QStringLiteral("no grid"));
@@ -219,6 +257,41 @@ void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {
     }
     if (twice) doubleClick(w, grid->viewport(), r.center());
     else click(w, grid->viewport(), r.center());
+}
+
+void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text) {
+    clickCell(w, grid, row, column, true);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!grid || !line || !grid->isAncestorOf(line)) {
+        w.fail(QStringLiteral("cell %1,%2 of %3 opened no editor").arg(row).arg(column).arg(nameOf(grid)));
+        return;
+    }
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+    // The view commits the entry and closes its editor from its event queue.
+    QPointer<QLineEdit> open(line);
+    QTest::keyClick(line, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000))
+        w.fail(QStringLiteral("the editor of cell %1,%2 of %3 stays open after Return").arg(row).arg(column).arg(nameOf(grid)));
+}
+
+void tick(Walk& w, QAbstractButton* b) {
+    if (!b) {
+        w.fail(QStringLiteral("no button to tick"));
+        return;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const QRect r =
+        b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+    click(w, b, r.center());
+}
+
+bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs) {
+    if (QTest::qWaitFor(ready, timeoutMs)) return true;
+    w.fail(QStringLiteral("%1 did not happen within %2 s").arg(what).arg(timeoutMs / 1000));
+    return false;
 }
 
 void choose(Walk& w, QComboBox* combo, const QString& itemText) {

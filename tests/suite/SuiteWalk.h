@@ -77,7 +77,9 @@ private:
 
 struct LoopResult {
     bool finished = false;     // the walk ran to its end
-    bool programEnded = false; // the program's last window closed (the real program would have ended)
+    // The application quit: Qt's quit on the last window closed went through (no window was
+    // shown again before the loop took the quit), as the real program would have ended.
+    bool programEnded = false;
     QString endedAt;           // the step at which it ended
     QStringList failures;
     QStringList steps;
@@ -103,8 +105,19 @@ void hover(Walk& w, QWidget* target, QPoint at = QPoint(-1, -1));
 void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter = true);
 // A key on the widget that has the focus in `window` (or the widget itself).
 void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// The close box of the widget's window, as the window system reports a click on it (a close
+// event to the window, which the form may refuse).
+void closeBox(Walk& w, QWidget* window);
 // Clicks a grid cell at its own rectangle.
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);
+// Types into a grid cell: a double click opens the cell's editor, the text goes in key by key,
+// Return ends the entry; a failure when no editor opens or it stays open.
+void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text);
+// Clicks a radio button or check box on its indicator (where a click ticks it whatever the
+// length of its caption).
+void tick(Walk& w, QAbstractButton* button);
+// Processes events until `ready` holds; false (and a failure naming `what`) after `timeoutMs`.
+bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what, int timeoutMs = 30000);
 // Opens a combo box's list and picks the item with that text.
 void choose(Walk& w, QComboBox* combo, const QString& itemText);
 // Clicks the button of a form that carries that text (its caption without '&').

@@ -56,4 +56,37 @@ TEST(WalkHarness, ACoveredControlIsNotReached) {
     EXPECT_FALSE(r.programEnded);
 }
 
+// Closing the last shown window posts a quit that a window shown again withdraws: the
+// program goes on.
+TEST(WalkHarness, AQuitWithdrawnByAWindowShownAgainIsNoEnd) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget* start = s.mainForm();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        w.step("another window shown, the start form hidden");
+        QWidget other;
+        other.show();
+        start->hide();
+        w.step("the other window closed by its close box, the start form shown again");
+        closeBox(w, &other);
+        start->show();
+        QCoreApplication::processEvents();
+        if (topWindow() != start) w.fail("the start form is not on top");
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// Closing the start form ends the program, and the walk says at which step.
+TEST(WalkHarness, ClosingTheStartFormEndsTheProgram) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget* start = s.mainForm();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        w.step("the start form closed by its close box");
+        closeBox(w, start);
+        QCoreApplication::processEvents();
+        w.step("after the start form");
+    });
+    EXPECT_TRUE(r.programEnded) << r.report();
+    EXPECT_EQ(r.endedAt.toStdString(), "the start form closed by its close box") << r.report();
+}
+
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -1,0 +1,38 @@
+#include "CataloguePrograms.h"
+
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraProfile.h>
+#include <VentraDvVardProfile.h>
+#include <VentraHsProfile.h>
+#include <VentraKmProfile.h>
+#include <VentraKmVardProfile.h>
+#include <VentraZdvProfile.h>
+
+namespace catwalk {
+
+// Sizes and items the sample catalogue offers: the hand first, then a post-heating item that
+// adds a price line.
+const std::vector<CatalogueProgram>& cataloguePrograms() {
+    static const std::vector<CatalogueProgram> all{
+        {"LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }, QStringLiteral("12"),
+         {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::None},
+        {"VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, QStringLiteral("13"),
+         {{QStringLiteral("wwRadioGroupRL"), 1}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::CheckBox},
+        {"VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, QStringLiteral("04"),
+         {{QStringLiteral("wwRadioGroupRL"), 1}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::CheckBox},
+        {"VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }, QStringLiteral("08"),
+         {{QStringLiteral("wwRadioGroupRL"), 1}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::CheckBox},
+        {"VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }, QStringLiteral("08"),
+         {{QStringLiteral("wwRadioGroupRL"), 1}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::CheckBox},
+        {"VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }, QStringLiteral("04"),
+         {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::CoilGroup},
+        {"LumeraDvModa", "LUMERADVMODA", [] { return lumeradvmoda::lumeraDvModaProfile(); }, QStringLiteral("10"),
+         {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::None},
+        {"LumeraDvVard", "LUMERADVVARD", [] { return lumeradvvard::lumeraDvVardProfile(); }, QStringLiteral("09"),
+         {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::None},
+    };
+    return all;
+}
+
+} // namespace catwalk
