@@ -241,7 +241,7 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
     Ligne = PosY = 10;
     PrintEntetePDF(choix, Ligne);
     PrintDescriptionPDF(Ligne);
-    PrintFirstPageViews(Ligne);
+    PrintFirstPageViews(choix, nochoix, Ligne);
     NouvellePagePDF(choix, nochoix); // the schemas fill the first page
     kit().setFont(PdfFont{});
     PrintAlimentationPDF(Ligne);
@@ -306,14 +306,27 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
     if (nochoix == kFicheTechnique) PrintNoticeLines();
 }
 
-void CatalogueImpressions::PrintFirstPageViews(int start) {
-    PrintSchemaVTKMPDF(start);
-    PrintSchemaLateralVTKMPDF(Ligne);
+void CatalogueImpressions::PrintFirstPageViews(const QString& choix, int nochoix, int start) {
+    PrintFirstView(start);
+    if (Ligne + SecondViewHeight() >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
+    PrintSecondView(Ligne);
+}
+
+void CatalogueImpressions::PrintFirstView(int start) { PrintSchemaVTKMPDF(start); }
+void CatalogueImpressions::PrintSecondView(int start) { PrintSchemaLateralVTKMPDF(start); }
+
+bool CatalogueImpressions::SecondViewOnNextPage() {
+    // The first page: the header from line 10 to 100, the description's frame of 8 units a
+    // line with its gap, then the first view.
+    const QString key = keys().unitDescription.isEmpty() ? m_cat.profile().productKey : keys().unitDescription;
+    const int description = 8 * int(m_doc.DescriptionLines(key).size()) + 8 + 4;
+    return 100 + description + FirstViewHeight() + SecondViewHeight() >= doc::kLigneMax;
 }
 
 int CatalogueImpressions::TechnicalPartPages(int nochoix) {
     if (nochoix != kOffre && nochoix != kFicheTechnique) return 0;
-    return (EstimateTechnicalHeight() + 559) / 560 + 1; // the first page with the schemas counts one
+    // The first page with the schemas counts one (two when the second view moved on).
+    return (EstimateTechnicalHeight() + 559) / 560 + 1 + (SecondViewOnNextPage() ? 1 : 0);
 }
 
 int CatalogueImpressions::EstimateTechnicalHeight() {
@@ -1223,7 +1236,7 @@ void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start)
         auto row = [&](double lx, double vx1, double vx2, double ux, int dy, const char* key, const QString& value,
                        const QString& unit) {
             const double y = PosY + dy;
-            p.text(lx, y, doc::WithColon(T(QString::fromLatin1(key))));
+            doc::FittedLabel(p, lx, y, doc::WithColon(T(QString::fromLatin1(key))), vx1, vx2, value);
             p.textBox(vx1, y, vx2, y + 1, value, HAlign::Right, VAlign::Top);
             if (!unit.isEmpty()) p.text(ux, y, unit);
         };

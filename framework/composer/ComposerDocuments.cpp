@@ -151,6 +151,8 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
     h.lineTextDy = 3;
     h.frameGap = 2;
     h.unitTextX = 70;
+    // The designation wraps before the service-side arrow at the box's right end.
+    if (!v.arrowFile.isEmpty()) h.unitTextRight = 425;
     h.brandLogoFile.clear();
     h.extraLines.clear();
     doc::PrintEntetePDF(ctx, h, choix, start, &v.designation);
@@ -161,7 +163,7 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
         p.kit().setPictureResolution(v.jpgDpi);
         p.picture(v.arrowFile, 430, modelTop + 2, 445, modelTop + 10, false);
     }
-    const int top = modelTop + 14;
+    const int top = p.PosCourante(); // modelTop + 14, more when the designation wrapped
     p.PosCourante() = p.PosBloc() = top;
     p.font(8);
     if (!(s.PlanSurOffre && AnyLabel(s)) || s.NbModules <= 0) {

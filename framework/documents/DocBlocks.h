@@ -59,11 +59,15 @@ struct HeaderValues {
     int lineTextDy = 4;                       // text below the top of those frames
     int frameGap = 4;                         // between those frames and after the last
     double unitTextX = 100;                   // the unit line's text after its label
+    // The unit line's right end: a longer text (a composed unit's designation) wraps onto
+    // further lines of 8 units, its frame growing with them.
+    double unitTextRight = 445;
     QVector<QPair<QString, QString>> extraLines;
 };
 // The customer box values of Commun\LastOffre, the CRM link, the date and the user name.
 void ReadHeaderSettings(DocSession& s, HeaderValues& h);
-// The header at `start` (90 units high with the default layout: PosCourante = start + 90).
+// The header at `start` (90 units high with the default layout: PosCourante = start + 90,
+// more by 8 units a line when the unit text wraps).
 // `unitText`, when given, is printed in bold in place of the unit description and its weight
 // (coil pages). No brand logo when `brandLogoFile` is empty.
 void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix, int start,

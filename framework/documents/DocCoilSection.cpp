@@ -138,7 +138,7 @@ void CoilSection::PrintBatteriePDF(int start)
         auto row = [&](int col, int dy, const char* key, const QString& value, const QString& unit) {
             const Column& c = cols[col - 1];
             const double from = (col == 1 && dy == 12) ? 100 : c.valueFrom;
-            m_p.text(c.label, S + dy, WithColon(m_p.T(QString::fromLatin1(key))));
+            FittedLabel(m_p, c.label, S + dy, WithColon(m_p.T(QString::fromLatin1(key))), from, c.valueTo, value);
             m_p.textRight(from, c.valueTo, S + dy, value);
             if (!unit.isEmpty()) m_p.text(c.unit, S + dy, unit);
         };

@@ -188,6 +188,7 @@ struct Style {
     bool fill = true; // SVG's default fill is black
     bool fillVisible = true;
     bool fillPattern = false;
+    bool fillOpaqueWhite = false;
     bool stroke = false;
     bool strokeVisible = true;
     double strokeWidth = 1;
@@ -216,6 +217,7 @@ Style parseStyle(const QString& css, Style s) {
         s.fill = fill != QLatin1String("none");
         s.fillPattern = fill.startsWith(QLatin1String("url("));
         s.fillVisible = s.fillPattern || !whiteOrClear(fill, fillOpacity);
+        s.fillOpaqueWhite = !s.fillPattern && fillOpacity >= 1.0 && whiteOrClear(fill, 1.0);
     }
     if (strokeSet) {
         s.stroke = stroke != QLatin1String("none");
@@ -300,6 +302,17 @@ const QRectF kUnclipped(-1e6, -1e6, 2e6, 2e6);
 void addPath(const QVector<QVector<QPointF>>& polys, const Group& g, QVector<Mark>& marks) {
     const QRectF clip = g.clip.value_or(kUnclipped);
     if (clip.isEmpty()) return;
+    if (g.style.fill && g.style.fillOpaqueWhite && polys.size() == 1 && polys[0].size() >= 4 && polys[0].size() <= 5) {
+        // A white rectangle, level: the ground of what comes over it.
+        QVector<QPointF> pts;
+        for (const QPointF& p : polys[0]) pts << g.t.map(p);
+        const QRectF box = boundsOf(pts);
+        bool level = true;
+        for (const QPointF& p : pts)
+            level = level && (std::abs(p.x() - box.left()) < 0.01 || std::abs(p.x() - box.right()) < 0.01) &&
+                    (std::abs(p.y() - box.top()) < 0.01 || std::abs(p.y() - box.bottom()) < 0.01);
+        if (level && !box.isEmpty()) marks.push_back({Mark::Kind::Cover, box.intersected(clip), {}, 0, nullptr, {}});
+    }
     if (g.style.fill && g.style.fillVisible) {
         QVector<QPointF> pts;
         for (const auto& poly : polys)
@@ -805,6 +818,7 @@ QString markName(const Mark& m) {
     case Mark::Kind::Stroke: return QStringLiteral("a line");
     case Mark::Kind::Fill: return QStringLiteral("a filled shape");
     case Mark::Kind::Picture: return QStringLiteral("a picture");
+    case Mark::Kind::Cover: return QStringLiteral("a white ground");
     }
     return {};
 }
@@ -923,8 +937,13 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
     for (const Run& r : page.runs) {
         const QRectF band = letters(r);
         int hits = 0;
-        for (const Mark& mark : page.marks) {
+        for (int m = 0; m < page.marks.size(); ++m) {
+            const Mark& mark = page.marks[m];
             if (mark.kind != Mark::Kind::Stroke || !mark.box.intersects(band)) continue;
+            bool covered = false; // a ground laid over the line before the text
+            for (int c = m + 1; c < page.marks.size() && !covered; ++c)
+                covered = page.marks[c].kind == Mark::Kind::Cover && page.marks[c].box.contains(band);
+            if (covered) continue;
             const double half = mark.width / 2; // the line's own thickness counts
             for (const QLineF& s : mark.segments)
                 if (segmentHitsRect(s, band.adjusted(-half, -half, half, half)) && !underlines(s, r)) {
@@ -951,8 +970,13 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
             if (!r.level || r.box.width() < 1) continue;
             const QRectF band = letters(r);
             bool hit = false;
-            for (const Mark& m : page.marks) {
+            for (int k = 0; k < page.marks.size(); ++k) {
+                const Mark& m = page.marks[k];
                 if (hit || m.kind != Mark::Kind::Picture || !m.pixels || !m.box.intersects(band)) continue;
+                bool covered = false;
+                for (int c = k + 1; c < page.marks.size() && !covered; ++c)
+                    covered = page.marks[c].kind == Mark::Kind::Cover && page.marks[c].box.contains(band);
+                if (covered) continue;
                 const double step = 0.25;
                 const double enough = std::min(0.9 * band.width(), 1.5 * r.size);
                 for (double y = band.top(); !hit && y <= band.bottom(); y += step) {
@@ -989,7 +1013,7 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
         QRectF first;
         QString firstName;
         for (const Mark& m : page.marks) {
-            if (tolerated.contains(m.box)) continue;
+            if (m.kind == Mark::Kind::Cover || tolerated.contains(m.box)) continue;
             if (marks++ == 0) first = m.box, firstName = markName(m);
         }
         if (marks > 0)
@@ -1016,7 +1040,7 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
             QRectF first;
             QString firstName;
             for (const Mark& m : page.marks) {
-                if (m.box.top() >= bandTop || m.box.bottom() <= limit) continue;
+                if (m.kind == Mark::Kind::Cover || m.box.top() >= bandTop || m.box.bottom() <= limit) continue;
                 if (marks++ == 0) first = m.box, firstName = markName(m);
             }
             if (marks > 0)

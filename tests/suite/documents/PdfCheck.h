@@ -42,7 +42,9 @@ struct Line {
 // One painted shape: a stroke (its segments, curves flattened), a fill or a picture, with
 // its box on the page after transformation and clipping.
 struct Mark {
-    enum class Kind { Stroke, Fill, Picture };
+    // Cover: an opaque white rectangle, which hides what was drawn under it before (a label's
+    // ground) and shows nothing itself.
+    enum class Kind { Stroke, Fill, Picture, Cover };
     Kind kind = Kind::Fill;
     QRectF box;
     QVector<QLineF> segments; // strokes: the visible segments
@@ -71,7 +73,7 @@ struct Page {
     QVector<Word> words;
     QVector<Line> lines;
     QVector<Run> runs;
-    QVector<Mark> marks; // visible marks only (no white, no empty clip)
+    QVector<Mark> marks; // in the order they are painted; no clear fill, no empty clip
 };
 
 struct Face {
@@ -90,9 +92,9 @@ struct Document {
 Document readPdf(const QString& pdf);
 
 struct Rules {
-    // The printable area: the page less this margin on every side (a laser printer's
-    // unprintable border is about 4 mm).
-    double marginMm = 4.0;
+    // The printable area: the page less this margin on every side (printers print to about
+    // 3 mm of the paper's edge; the documents' own header logos stand 3.2 mm from it).
+    double marginMm = 3.0;
     // The band at the bottom of the page where the closing lines stand: lines that start
     // in it are the footer; a block from above that reaches the footer's first line runs
     // past the footer.

@@ -101,6 +101,15 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
              k.textOut(300, 500, QStringLiteral("Exhaust air outlet"));
          },
          "a line runs through"},
+        {"a label on a white ground over a chart's lines",
+         [](PdfKit& k) {
+             k.line(900, 1000 + k.textHeight() / 2, 1400, 1000 + k.textHeight() / 2);
+             k.setBrush(Qt::white, true);
+             const double w = k.textWidth(QStringLiteral("(A)"));
+             k.fillRect(995, 995, 1005 + w, 1005 + k.textHeight());
+             k.textOut(1000, 1000, QStringLiteral("(A)"));
+         },
+         ""},
         {"a curve out of its chart through a label",
          [](PdfKit& k) {
              k.textOut(1000, 1000, QStringLiteral("NR 110"));
@@ -108,7 +117,7 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
          },
          "through the text"},
         {"a text two millimetres from the bottom edge",
-         [](PdfKit& k) { k.textOut(300, 2930, QStringLiteral("Printed by the selection program")); },
+         [](PdfKit& k) { k.textOut(300, 2920, QStringLiteral("Printed by the selection program")); },
          "outside the printable area"},
         {"a drawing beyond the right edge",
          [](PdfKit& k) { k.frameRect(1500, 1000, 2150, 1200); },
