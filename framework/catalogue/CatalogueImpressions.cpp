@@ -156,7 +156,7 @@ void CatalogueImpressions::PrintPricePart(const QString& choix, int nochoix) {
         PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
     }
     if (CheckIRSinOption()) {
-        breakFor(choix, nochoix, 80);
+        breakFor(choix, nochoix, doc::kIrsBlockHeight);
         PrintDetailIRS(Ligne);
     }
     PrintAddressLine();
@@ -1051,7 +1051,8 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
         }
     } catch (const std::exception&) {
     }
-    const int s2 = sR;
+    // Right of the section (at 180 + sR a wide right part lay under the figures).
+    const int s2 = std::max(sR, wC + px(sec.picture[2].width) + 5 - 30);
     p.textBox(180 + s2, start + 56, 220 + s2, start + 57, floatToStrFixed(haut, 6, 0) + QStringLiteral(" mm (H)"),
               HAlign::Center, VAlign::Top);
     p.textBox(180 + s2, start + 63, 220 + s2, start + 64, QStringLiteral(" x "), HAlign::Center, VAlign::Top);

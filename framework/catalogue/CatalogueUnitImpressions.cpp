@@ -320,7 +320,7 @@ void CatalogueUnitImpressions::layoutDocument(const QString& choix, int nochoix,
             PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
         }
         if (CheckIRSinOption()) {
-            if (Ligne + 80 >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
+            if (Ligne + doc::kIrsBlockHeight >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
             PrintDetailIRS(Ligne);
         }
         companyLine();

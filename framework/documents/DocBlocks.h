@@ -243,6 +243,10 @@ namespace kv::doc {
 // ("KWin" in VENTRA HS GT, "KWinExt" in PARIO DV); nothing for a record with PDC <= 0.
 void PrintKWPDF(DocContext& ctx, const MySING& MonKW, const QString& descriptionKey, int start);
 
+// The IRS block's height (frame 106, then 4): its page-break reserve. The documents reserved
+// 80, so a block started low on a page ran over the bottom lines and off the page.
+inline constexpr int kIrsBlockHeight = 110;
+
 // The model's IRS components (singularites, the program's query QuerySing1, bound).
 struct IrsRow {
     QString id, a, b, c, d;

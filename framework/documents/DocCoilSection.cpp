@@ -1,5 +1,7 @@
 #include "DocCoilSection.h"
 
+#include <algorithm>
+
 #include <KvNumber.h>
 
 #include <cmath>
@@ -65,7 +67,8 @@ void CoilSection::PrintCotesPoidsPDF(int start)
         if (k == 1 || l != 0) centred(centres[k], S + 102, kv::floatToStrFixed(l, 15, 0) + mm);
     }
     const std::array<QString, 2> hb = m_v.crossSection ? m_v.crossSection(m_in.modele) : std::array<QString, 2>{};
-    const int xHB = 200 + wC + wR / 2;
+    // Right of the section (at 200 + wC + wR / 2 a wide right part lay under the figures).
+    const int xHB = std::max(200 + wC + wR / 2, 150 + wC + wR + 25);
     centred(xHB, S + 44, hb[0] + QStringLiteral(" mm (H)"));
     centred(xHB, S + 52, QStringLiteral(" x "));
     centred(xHB, S + 60, hb[1] + QStringLiteral(" mm (B)"));

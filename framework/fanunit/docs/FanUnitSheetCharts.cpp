@@ -196,13 +196,9 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
     const double paTot = number(f.pa_tot), padispo = number(f.padispo);
 
     boxAndGrid(kit, a, info.nx, info.sx, info.ny, info.sy);
-    // The fan's test designation in the top right corner.
+    // Axis texts.
     kit.setPen(Qt::black, 1);
     font(kit, 8);
-    const int right = R(b.H + b.W - 10);
-    const int left = d.ac ? right - 100 : R(b.H - 10);
-    groundedText(kit, left, R(b.J + 8), right, f.test, HAlign::Right);
-    // Axis texts.
     for (int k = 0; k < info.nx; ++k)
         xLabel(kit, a, k * info.sx, axisNumber(k * info.sx), info.xLabels);
     xLabel(kit, a, info.nx * info.sx, coeff != 1 ? QStringLiteral("l/s") : QStringLiteral("m\u00B3/h"), info.xLabels);
@@ -273,6 +269,12 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
         mark(d.pamax, d.tmax, true);
         mark(d.pamin, d.tmin, false);
     }
+    // The fan's test designation in the top right corner, over the curves and duty lines.
+    kit.setPen(Qt::black, 1);
+    font(kit, 8);
+    const int right = R(b.H + b.W - 10);
+    const int left = d.ac ? right - 100 : R(b.H - 10);
+    groundedText(kit, left, R(b.J + 8), right, f.test, HAlign::Right);
     return info;
 }
 
@@ -293,6 +295,13 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
     for (int k = 0; k <= 10; ++k)
         yLabel(kit, a, k * 10, axisNumber(k * 10), info.yLabels);
     yLabel(kit, a, 110, QStringLiteral("dBL"), info.yLabels);
+    // The test room's caption at the top right of the frame (drawn last): no label over it.
+    font(kit, 6);
+    const double capLeft = b.H - 10 * double(d.echelleX), capRight = b.H + b.W - 10 * double(d.echelleX),
+                 capTop = b.J + 10 * double(d.echelleY);
+    const QRectF caption(QPointF(capRight - kit.textWidth(d.roomCaption) - 4, capTop),
+                         QPointF(capRight + 4, capTop + kit.textHeight()));
+    font(kit, 8);
     // The noise-rating curves through three points each, kept inside the frame.
     for (const CourbesNRRow& r : d.curves) {
         PlotArray in{}, out{};
@@ -311,8 +320,9 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         // the frame's right side.
         if (inBox(pts.front(), b))
             groundedText(kit, pts.front().x() - 120, pts.front().y() - 10, pts.front().x() - 20, s, HAlign::Right);
-        if (inBox(pts.back(), b))
-            groundedText(kit, std::min(pts.back().x() + 20, b.H + b.W - 15 - kit.textWidth(s)), pts.back().y() - 10, s);
+        const double endX = std::min(pts.back().x() + 20, b.H + b.W - 15 - kit.textWidth(s));
+        const QRectF endLabel(QPointF(endX - 4, pts.back().y() - 10), QSizeF(kit.textWidth(s) + 8, kit.textHeight()));
+        if (inBox(pts.back(), b) && !endLabel.intersects(caption)) groundedText(kit, endX, pts.back().y() - 10, s);
         info.pointLabels << s;
     }
     // The spectrum from 125 Hz (or 63 Hz); a cell without sound data draws no line.
@@ -332,8 +342,7 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
     }
     kit.setPen(Qt::black, 1);
     font(kit, 6);
-    const double l = b.H - 10 * double(d.echelleX), r = b.H + b.W - 10 * double(d.echelleX), t = b.J + 10 * double(d.echelleY);
-    groundedText(kit, l, t, r, d.roomCaption, HAlign::Right);
+    groundedText(kit, capLeft, capTop, capRight, d.roomCaption, HAlign::Right);
     return info;
 }
 

@@ -5,6 +5,8 @@
 #include "KvModal.h"
 #include "VentraKmDocFixture.h"
 
+#include <QFileInfo>
+
 using namespace kv;
 using namespace vkmtest;
 
@@ -160,12 +162,24 @@ TEST(VentraKmDocuments, SchemaPagesCarryLabelsWeightsAndTheSideDimensions) {
     Docs d;
     QString t = pdfText(d.print(1, false, "right.pdf"));
     const QString first = pages(t).value(0);
-    // Right hand: left top "txt0511"; the twelve side dimensions; the body's weight.
+    // Right hand: left top "txt0511"; the body's weight; the twelve side dimensions with the
+    // side views, on the next page after the sample's long description (no room left on page 1).
     EXPECT_TRUE(first.contains(d.T("txt0511")));
-    EXPECT_TRUE(first.contains("A =") && first.contains("L ="));
+    EXPECT_FALSE(first.contains("A ="));
+    EXPECT_TRUE(pages(t).value(1).contains("A =") && pages(t).value(1).contains("L ="));
     EXPECT_TRUE(first.contains(" kg"));
     EXPECT_TRUE(first.contains(" mm"));
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, TheSchemaPrintsTheUnitsDrawingNotTheZoneThePointerLeftHighlighted) {
+    Docs d("VTKM16");
+    const QString drawing = d.f->documentInputs().image[3].file;
+    ASSERT_FALSE(drawing.isEmpty());
+    d.f->Image[3]->OnMouseMove(150, 100); // the wheel's zone highlighted on the form
+    ASSERT_EQ(d.f->ZoneImage[3], 4);
+    ASSERT_NE(d.f->Image[3]->property("dessin").toString() + ".svg", QFileInfo(drawing).fileName());
+    EXPECT_EQ(d.f->documentInputs().image[3].file, drawing);
 }
 
 TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
@@ -181,8 +195,9 @@ TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
         EXPECT_EQ(l.GetNbrePage(2, true, true), c.pages) << c.code;
         EXPECT_EQ(l.GetNbrePage(2, false, true), c.pages - 1) << c.code;
     }
-    EXPECT_EQ(e.GetNbrePage(1, false, false), 3);
-    EXPECT_EQ(e.GetNbrePage(0, false, false), 3);
+    // The side views after the sample's long description on a page of their own: one more.
+    EXPECT_EQ(e.GetNbrePage(1, false, false), 4);
+    EXPECT_EQ(e.GetNbrePage(0, false, false), 4);
 }
 
 TEST(VentraKmDocuments, CertificatePageFollowsWithoutPageNumber) {
