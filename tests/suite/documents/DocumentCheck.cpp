@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace kvdocs {
 
 QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::Rules& rules) {
@@ -28,6 +30,10 @@ void ProgramReport::add(const QVector<WrittenDocument>& docs, const kvsuite::Loo
     documents += int(docs.size());
     violations += kvdocs::violations(docs);
     if (!walk.ok()) walkFailures << configuration + QStringLiteral(": ") + QString::fromStdString(walk.report());
+    // The choices the form did not offer (the configuration prints less than it names).
+    for (const QString& step : walk.steps)
+        if (step.contains(QLatin1String("not offered")) || step.contains(QLatin1String("cannot be pressed")))
+            std::cout << configuration.toStdString() << ": " << step.toStdString() << '\n';
 }
 
 void expectClean(const ProgramReport& r) {

@@ -223,8 +223,17 @@ void configure(kvsuite::Walk& w, QWidget* form, const QVector<Choice>& choices) 
         }
         const bool usable = x->isVisible() && x->isEnabled();
         if (auto* g = qobject_cast<kv::ui::RadioGroup*>(x)) {
-            if (usable && g->isItemEnabled(c.item) && g->isItemVisible(c.item)) g->clickItem(c.item);
-            else w.step(QStringLiteral("%1 item %2 is not offered").arg(c.control).arg(c.item));
+            if (usable && g->isItemEnabled(c.item) && g->isItemVisible(c.item)) {
+                g->clickItem(c.item);
+            } else {
+                QStringList offered;
+                for (int i = 0; usable && i < g->count(); ++i)
+                    if (g->isItemEnabled(i) && g->isItemVisible(i)) offered << QString::number(i);
+                w.step(QStringLiteral("%1 item %2 is not offered (offered: %3)")
+                           .arg(c.control)
+                           .arg(c.item)
+                           .arg(offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", "))));
+            }
         } else if (auto* box = qobject_cast<QCheckBox*>(x)) {
             if (!usable) w.step(QStringLiteral("%1 is not offered").arg(c.control));
             else if (box->isChecked() != (c.item != 0)) box->click();

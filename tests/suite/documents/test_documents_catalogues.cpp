@@ -28,15 +28,15 @@ TEST(Documents, VENTRAHS) {
          {"electric pre-heater, hot-water post-heater, KVG fans", "VTHS16",
           {{"wwRadioGroupFAN", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}}},
          {"no frost protection, reversible coil, right hand", "VTHS08",
-          {{"wwRadioGroupRL", 0}, {"wwRadioGroup1", 0}, {"wwRadioGroup9", 3}, {"wwRadioGroupBAL", 2},
-           {"wwRadioGroupBAR", 3}, {"BitBtnWithColor4"}}}}));
+          {{"wwRadioGroupRL", 0}, {"wwRadioGroup1", 0}, {"wwRadioGroup9", 3}, {"wwRadioGroupBAL", 4},
+           {"wwRadioGroupBAR", 4}, {"BitBtnWithColor4"}}}}));
 }
 
 TEST(Documents, VENTRAZDV) {
     expectClean(catalogueDocuments(
         QStringLiteral("VENTRAZDV"), [] { return ventrazdv::ventraZdvProfile(); },
-        {{"outdoor, by-pass, cold climate, fire by-pass, coil section with circular ends", "RIRA06",
-          {{"wwRadioGroupVEX", 1}, {"wwRadioGroup3", 1}, {"wwRadioGroup4", 2}, {"wwRadioGroupT2TB2", 1},
+        {{"outdoor with hoods and dampers, by-pass, cold climate, fire by-pass, coil section with circular ends", "RIRA06",
+          {{"wwRadioGroupVEX", 1}, {"wwRadioGroup3", 5}, {"wwRadioGroup4", 6}, {"wwRadioGroupT2TB2", 1},
            {"wwRadioGroup1", 4}, {"wwRadioGroupClimate", 1}, {"wwCheckBoxFireBP", 1}, {"wwRadioGroup8", 2},
            {"wwCheckBoxKitMontage", 1}, {"wwCheckBoxPrefiltre", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 4},
            {"wwRadioGroupBAR", 4}, {"wwRadioGroupBAVEX", 1}, {"BitBtnBA"}}},
@@ -52,7 +52,7 @@ TEST(Documents, VENTRADVVARD) {
         {{"by-pass, electric post-heater, silencer, dampers, coil section", "VOZId12",
           {{"wwRadioGroup1", 4}, {"wwRadioGroup8", 3}, {"wwCheckBoxSilencieux", 1}, {"wwRadioGroup3", 2},
            {"wwRadioGroup4", 1}, {"wwCheckBoxKitMontage", 1}, {"wwCheckBoxPrefiltre", 1}, {"wwCheckBox1", 1},
-           {"wwRadioGroupBAL", 1}, {"wwRadioGroupBAR", 2}, {"BitBtnBA"}}},
+           {"wwRadioGroupBAL", 3}, {"wwRadioGroupBAR", 3}, {"BitBtnBA"}}},
          {"left hand, electric pre-heater, hot-water post-heater, circular connections", "ZURUv05",
           {{"wwRadioGroupRL", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupDUCT", 2},
            {"wwRadioGroup5", 4}, {"wwRadioGroup6", 3}}}}));
@@ -64,12 +64,13 @@ TEST(Documents, VENTRAKMVARD) {
         {{"premium wheel with frost protection, electric post-heater, dampers, kit, coil section", "VTKMt 13",
           {{"wwRadioGroupROTOR", 0}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}, {"wwCheckBoxPrefiltre", 1},
            {"wwRadioGroup3", 2}, {"wwRadioGroup4", 1}, {"wwRadioGroup5", 3}, {"wwRadioGroupDUCT", 1},
-           {"wwCheckBoxKitMontage", 1}, {"wwRadioGroupT2TB2", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 1},
-           {"wwRadioGroupBAR", 1}, {"BitBtnBA"}}},
-         {"standard wheel with frost protection, hot-water coil, left hand", "VTKMt 05",
+           {"wwCheckBoxKitMontage", 1}, {"wwRadioGroupT2TB2", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 3},
+           {"wwRadioGroupBAR", 3}, {"BitBtnBA"}}},
+         {"standard wheel with frost protection, hot-water coil, left hand", "VTKMt 16",
           {{"wwRadioGroupROTOR", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupRL", 1},
            {"wwRadioGroupDUCT", 0}}},
-         {"no frost protection, 230 V post-heater", "VTKMt 16", {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 3}}}}));
+         {"no frost protection, 230 V post-heater, circular connections", "VTKMt 05",
+          {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 3}}}}));
 }
 
 TEST(Documents, VENTRAKM) {
@@ -78,18 +79,18 @@ TEST(Documents, VENTRAKM) {
         {{"outdoor, frost protection, electric post-heater, dampers, kit, coil section", "VTKM16",
           {{"wwRadioGroupVEX", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroupROTOR", 0}, {"wwRadioGroup8", 2},
            {"wwRadioGroupT2TB2", 1}, {"wwRadioGroup3", 1}, {"wwRadioGroup4", 2}, {"wwRadioGroup5", 3},
-           {"wwCheckBoxPrefiltre", 1}, {"wwCheckBoxKitMontage", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 1},
-           {"wwRadioGroupBAR", 2}, {"wwRadioGroupBAV3V", 0}, {"BitBtnBA"}}},
-         {"standard wheel, hot-water coil, left hand", "VTKM12",
+           {"wwCheckBoxPrefiltre", 1}, {"wwCheckBoxKitMontage", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 5},
+           {"wwRadioGroupBAR", 3}, {"wwRadioGroupBAV3V", 0}, {"BitBtnBA"}}},
+         {"standard wheel, hot-water coil, left hand", "VTKM08",
           {{"wwRadioGroupROTOR", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroup1", 0}, {"wwRadioGroupRL", 1},
-           {"wwRadioGroup6", 4}}}}));
+           {"wwRadioGroup6", 5}}}}));
 }
 
 TEST(Documents, LUMERAKMVARD) {
     expectClean(catalogueDocuments(
         QStringLiteral("LUMERAKMVARD"), [] { return lumera::lumeraKmVardProfile(); },
-        {{"electric post-heater, pre-filter, post-cooling coil", "LMKMt12",
-          {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}, {"wwCheckBoxPrefiltre", 1}, {"wwRadioGroup9", 2},
+        {{"electric post-heater, post-cooling coil", "LMKMt12",
+          {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}, {"wwRadioGroup9", 2},
            {"wwRadioGroupBAL", 1}, {"wwRadioGroupBAR", 1}, {"wwCheckBoxBAPompe", 1}, {"BitBtnWithColor4"}}},
          {"hot-water post-heater, no frost protection", "LMKMt05", {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 1}}}}));
 }
@@ -97,9 +98,8 @@ TEST(Documents, LUMERAKMVARD) {
 TEST(Documents, LUMERADVMODA) {
     expectClean(catalogueDocuments(
         QStringLiteral("LUMERADVMODA"), [] { return lumeradvmoda::lumeraDvModaProfile(); },
-        {{"by-pass frost protection, post-heater, cold climate, pump", "LMDVf13",
-          {{"wwRadioGroup1", 3}, {"wwRadioGroup8", 1}, {"wwRadioGroupClimate", 1}, {"wwCheckBoxPompe", 1},
-           {"wwCheckBoxPrefiltre", 1}}},
+        {{"by-pass frost protection, post-heater, pump", "LMDVf13",
+          {{"wwRadioGroup1", 3}, {"wwRadioGroup8", 1}, {"wwCheckBoxPompe", 1}}},
          {"electric pre-heater, vertical", "LMDVf10", {{"wwRadioGroup1", 1}, {"wwRadioGroupHV", 1}}},
          {"no frost protection", "LMDVf05", {{"wwRadioGroup1", 0}}}}));
 }
@@ -107,10 +107,8 @@ TEST(Documents, LUMERADVMODA) {
 TEST(Documents, LUMERADVVARD) {
     expectClean(catalogueDocuments(
         QStringLiteral("LUMERADVVARD"), [] { return lumeradvvard::lumeraDvVardProfile(); },
-        {{"electric pre-heater, electric post-heater, pre-filter", "LMDVt09",
-          {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}, {"wwCheckBoxPrefiltre", 1}}},
-         {"by-pass, hot-water post-heater, cold climate", "LMDVt13",
-          {{"wwRadioGroup1", 3}, {"wwRadioGroup8", 1}, {"wwRadioGroupClimate", 1}}}}));
+        {{"electric pre-heater, electric post-heater", "LMDVt09", {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}}},
+         {"by-pass, hot-water post-heater", "LMDVt13", {{"wwRadioGroup1", 3}, {"wwRadioGroup8", 1}}}}));
 }
 
 int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }

@@ -34,14 +34,13 @@ TEST(Documents, VENTRAHSGT) {
             return p;
         },
         {{"pre-heater, external coil section", "1000 GT L",
-          {{"wwRadioGroup1", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 1}, {"wwRadioGroupBAR", 1},
-           {"wwCheckBoxBAPompe", 1}, {"BitBtnWithColor5"}}},
+          {{"wwRadioGroup1", 1}, {"wwCheckBox1", 1}, {"BitBtnWithColor5"}}},
          {"right hand, no pre-heater", "1000 GT L", {{"wwRadioGroupRL", 0}, {"wwRadioGroup1", 0}}}},
         road));
 }
 
 TEST(Documents, PARIODV) {
-    ConfigurationRoad road = sizeButtonRoad(duty("800"), QStringLiteral("SpeedButton800"));
+    ConfigurationRoad road = sizeButtonRoad(duty("450"), QStringLiteral("SpeedButton450UP"));
     road.planButton = QStringLiteral("BitBtnWithColor4");
     road.more = plateUnitForms();
     expectClean(configurationDocuments(
@@ -51,10 +50,10 @@ TEST(Documents, PARIODV) {
             pario::installProgramSeams(p);
             return p;
         },
-        {{"outdoor, pre- and post-heater, casing, external coil section", "800 GT R",
+        {{"outdoor, pre- and post-heater, casing, external coil section", "450T GT R",
           {{"wwRadioGroupVEX", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwCheckBoxHabillage", 1},
-           {"wwCheckBoxPassiveHouse", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAVEX", 1}, {"BitBtnWithColor5"}}},
-         {"left hand, constant torque", "800 GT R", {{"wwRadioGroupRL", 1}, {"wwRadioGroupKitCA", 1}}}},
+           {"wwCheckBox1", 1}, {"BitBtnWithColor5"}}},
+         {"left hand", "450T GT R", {{"wwRadioGroupRL", 1}}}},
         road));
 }
 
@@ -69,9 +68,9 @@ TEST(Documents, TESSELUNITDV) {
             tessel::installProgramSeams(p);
             return p;
         },
-        {{"pre- and post-heater, CO2 kit, second colour", "1000",
-          {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupKitCO2", 1}, {"wwRadioGroupColor", 1}}},
-         {"another version", "1000", {{"wwRadioGroupVARD", 3}}}},
+        {{"CO2 kit, second colour", "1000", {{"wwRadioGroupKitCO2", 1}, {"wwRadioGroupColor", 1}}},
+         {"the fourth version", "1000", {{"wwRadioGroupVARD", 3}}},
+         {"the last version", "1000", {{"wwRadioGroupVARD", 5}}}},
         road));
 }
 
