@@ -70,13 +70,26 @@ void ProgramForm::captionWindow(const QString& key, const QString& suffix)
         setWindowTitle(*t + suffix);
 }
 
+void ProgramForm::setVisible(bool visible)
+{
+    // Closing or hiding the form ends its showing; ui::hideWhile() hides the window through
+    // QWidget and does not come here, so the form it shows again stays in the same showing.
+    if (!visible && isVisible()) {
+        m_activated = false;
+        m_modalAbove.clear();
+    }
+    QDialog::setVisible(visible);
+}
+
 void ProgramForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!m_activated) {
         m_activated = true;
-        if (m_activation == Activation::OnModalReturn)
+        if (m_activation == Activation::OnModalReturn && !m_watching) {
+            m_watching = true;
             qApp->installEventFilter(this);
+        }
         FormActivate();
     }
 }

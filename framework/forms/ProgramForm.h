@@ -1,9 +1,10 @@
 #pragma once
 // Base of the programs' fixed-size forms: fixed size, system menu only, the program's font
-// and colours, captions from the data module's texts. FormActivate runs when the form is
-// first shown and, by choice of the form, either never again (showing the form again after
-// hiding it does not run it) or also each time a modal window opened above it closes and
-// leaves it the active modal form again.
+// and colours, captions from the data module's texts. FormActivate runs at each showing of
+// the form (its first show, and every show after the form was closed or hidden: a form made
+// once and opened again is activated again) and, by choice of the form, also each time a
+// modal window opened above it closes and leaves it the active modal form again. The form's
+// return after ui::hideWhile() kept it off screen for a child is no new showing.
 
 #include <QDialog>
 #include <QLabel>
@@ -23,7 +24,9 @@ public:
 
     ProgramForm(TDM1& dm, const QString& objectName, int width, int height, QWidget* parent = nullptr);
     virtual void FormActivate() {}
+    // The form was activated in its current showing.
     bool activated() const { return m_activated; }
+    void setVisible(bool visible) override;
     void setActivation(Activation a) { m_activation = a; }
     Activation activation() const { return m_activation; }
     int Tag = 0;
@@ -50,6 +53,7 @@ private:
     void activateAgainIfOnTop();
     TDM1& m_tdm1;
     bool m_activated = false;
+    bool m_watching = false; // the application's modal windows are watched (OnModalReturn)
     Activation m_activation = Activation::Once;
     QList<QPointer<QWidget>> m_modalAbove; // modal windows shown while the form was open
 };

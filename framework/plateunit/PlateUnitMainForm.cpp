@@ -69,6 +69,12 @@ PlateUnitMainForm::PlateUnitMainForm(TDM1& dm, const PathRecipe& recipe, QWidget
     wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
 }
 
+void PlateUnitMainForm::showEvent(QShowEvent* e)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, wwDBLookupCombo1}) w->raise();
+    ProgramForm::showEvent(e);
+}
+
 void PlateUnitMainForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
 
 void PlateUnitMainForm::translateMenus()

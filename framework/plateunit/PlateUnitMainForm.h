@@ -98,6 +98,9 @@ protected:
     // What the program clears or remembers when the form closes.
     virtual void closing() {}
     void closeEvent(QCloseEvent* e) override;
+    // The menu row and the language list stay above the program's panels, also a main panel
+    // that covers the whole client area.
+    void showEvent(QShowEvent* e) override;
 
     static QWidget* panel(QWidget* parent, const char* name, QRect geometry);
     // The menus, the window caption and the captions of the offer, options, back and plan buttons.

@@ -79,6 +79,8 @@ void Image::mouseMoveEvent(QMouseEvent* e)
     if (OnMouseMove)
         OnMouseMove(p.x(), p.y());
     QLabel::mouseMoveEvent(e);
+    // The move is the picture's: the panel below it does not see it as a move of its own.
+    e->accept();
 }
 
 void Image::mousePressEvent(QMouseEvent* e)

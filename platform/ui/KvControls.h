@@ -34,7 +34,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A picture with mouse move, mouse down and click reports (positions in its pixels).
+// A picture with mouse move, mouse down and click reports (positions in its pixels). A move
+// over the picture is its own: the panel below it does not report it.
 class Image : public QLabel {
 public:
     Image(const QString& objectName, QWidget* parent);

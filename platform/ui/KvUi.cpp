@@ -143,6 +143,8 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
 void SpeedButton::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMoved();
     QToolButton::mouseMoveEvent(e);
+    // The move is the button's, not one of the panel below it.
+    e->accept();
 }
 
 bool SpeedButton::event(QEvent* e) {

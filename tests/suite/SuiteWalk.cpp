@@ -236,6 +236,11 @@ void closeBox(Walk& w, QWidget* window) {
         w.fail(QStringLiteral("%1 shows no window to close").arg(nameOf(window)));
         return;
     }
+    const Qt::WindowFlags flags = top->windowFlags();
+    if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint)) {
+        w.fail(QStringLiteral("%1 has no close box").arg(nameOf(top)));
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != top && !modal->isAncestorOf(top)) {
         w.fail(QStringLiteral("the close box of %1 cannot be reached: %2 is modal on top").arg(nameOf(top), nameOf(modal)));

@@ -106,7 +106,7 @@ void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter = tru
 // A key on the widget that has the focus in `window` (or the widget itself).
 void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // The close box of the widget's window, as the window system reports a click on it (a close
-// event to the window, which the form may refuse).
+// event to the window, which the form may refuse); a failure when the window has none.
 void closeBox(Walk& w, QWidget* window);
 // Clicks a grid cell at its own rectangle.
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);

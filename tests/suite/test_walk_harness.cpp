@@ -56,6 +56,23 @@ TEST(WalkHarness, ACoveredControlIsNotReached) {
     EXPECT_FALSE(r.programEnded);
 }
 
+// A form whose title bar has no close box cannot be closed by it.
+TEST(WalkHarness, AFormWithoutACloseBoxIsNotClosedByIt) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        w.step("a form without a close box");
+        QDialog d(s.mainForm(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        whenModal<QDialog>(w, "its close box sought", [&](QDialog* f) {
+            closeBox(w, f);
+            if (!f->isVisible()) w.fail("the form closed");
+            f->reject();
+        });
+        d.exec();
+    });
+    ASSERT_EQ(r.failures.size(), 1) << r.report();
+    EXPECT_TRUE(r.failures[0].contains("has no close box")) << r.report();
+}
+
 // Closing the last shown window posts a quit that a window shown again withdraws: the
 // program goes on.
 TEST(WalkHarness, AQuitWithdrawnByAWindowShownAgainIsNoEnd) {

@@ -1,6 +1,7 @@
 #include <KvTestTree.h>
 
 #include <KvControls.h>
+#include <KvHideWhile.h>
 #include <KvUi.h>
 #include <ProgramForm.h>
 #include <Src_Verif.h>
@@ -34,17 +35,32 @@ struct CountingForm : ProgramForm {
 
 } // namespace
 
-TEST(ProgramForm, FixedSizeAndActivatedOnceOverShowsAndHides) {
+// Each showing activates the form: a form made once and opened again (shown after a hide, a
+// close or the end of its modal loop) is activated again; its return after hideWhile() kept
+// it off screen for a child is the same showing.
+TEST(ProgramForm, FixedSizeAndActivatedAtEachShowing) {
     Started s;
     CountingForm f(*s.dm, "Frm_Count", 320, 200);
     EXPECT_EQ(f.objectName(), "Frm_Count");
     EXPECT_EQ(f.size(), QSize(320, 200));
     EXPECT_FALSE(f.activated());
     f.show();
-    f.hide();
-    f.show();
     EXPECT_TRUE(f.activated());
     EXPECT_EQ(f.activations, 1);
+    f.hide();
+    EXPECT_FALSE(f.activated());
+    f.show();
+    EXPECT_EQ(f.activations, 2);
+    f.close();
+    QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    f.exec();
+    EXPECT_EQ(f.activations, 3);
+    QTimer::singleShot(0, &f, [&f] {
+        ui::hideWhile(&f, [] {});
+        f.reject();
+    });
+    f.exec();
+    EXPECT_EQ(f.activations, 4) << "the return after hideWhile is no new showing";
 }
 
 // The form runs modally; while it runs it opens a child, the child opens a grandchild, and

@@ -1,3 +1,4 @@
+#include "KvControls.h"
 #include "KvUi.h"
 
 #include <QApplication>
@@ -134,6 +135,37 @@ TEST(Ui, MessageDialogConvention) {
     EXPECT_EQ(seen[1], "styled|careful|2");
     setDialogRunner({});
     setDialogStyler({});
+}
+
+// A panel with a picture and a speed button on it, as the start forms have them: a move over
+// either runs that control's handler and not the panel's; a move over the bare panel runs
+// the panel's.
+TEST(Ui, AMoveOverAPictureIsThePicturesNotThePanels) {
+    Panel panel;
+    panel.setGeometry(50, 50, 400, 300);
+    auto* picture = new Image("Image1", &panel);
+    picture->setGeometry(20, 20, 100, 80);
+    auto* button = new SpeedButton(&panel);
+    button->setGeometry(200, 20, 100, 40);
+    QStringList seen;
+    QObject::connect(&panel, &Panel::mouseMoved, [&] { seen << "panel"; });
+    QObject::connect(button, &SpeedButton::mouseMoved, [&] { seen << "button"; });
+    picture->OnMouseMove = [&](int x, int y) { seen << QString("picture %1,%2").arg(x).arg(y); };
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTest::mouseMove(&panel, {5, 250});
+    QTest::mouseMove(&panel, {30, 30}); // over the picture at (10, 10)
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), "panel");
+    EXPECT_EQ(seen.last(), "picture 10,10");
+    EXPECT_EQ(seen.count("panel"), 1) << seen.join(", ").toStdString();
+    seen.clear();
+    QTest::mouseMove(&panel, {250, 40}); // over the button
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(seen.contains("panel")) << seen.join(", ").toStdString();
+    seen.clear();
+    QTest::mouseMove(&panel, {350, 250});
+    EXPECT_EQ(seen, QStringList{"panel"});
 }
 
 int main(int argc, char** argv) {

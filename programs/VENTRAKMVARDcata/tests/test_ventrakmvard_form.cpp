@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -654,29 +655,38 @@ TEST(VentraKmVardMain, FromTheChartThroughTheCoilPageAndTheOptionsToTheQuotation
     QString price, total, caption;
     bool coilModal = false, peb = false;
     int forms = 0;
-    QTimer::singleShot(300, [&] {
-        auto* f = dynamic_cast<TFrm_Main*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
+    // Each step waits for its form to be on top, however long the machine takes.
+    auto whenTopIs = [](std::function<bool(QWidget*)> is, std::function<void(QWidget*)> act) {
+        auto* t = new QTimer;
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, [t, is, act] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || !top->isVisible() || !is(top)) return;
+            t->stop();
+            t->deleteLater();
+            act(top);
+        });
+        t->start();
+    };
+    whenTopIs([](QWidget* w) { return dynamic_cast<TFrm_Main*>(w) != nullptr; }, [&](QWidget* w) {
+        auto* f = dynamic_cast<TFrm_Main*>(w);
         // The coil page inside the real modal loop: the loop goes on.
         f->wwCheckBox1->click();
         QCoreApplication::processEvents();
         coilModal = QApplication::activeModalWidget() == f && f->PanelHRdBA->inFront();
         f->BitBtnBA->click();
         total = cell(*f, 2, totalRow(*f));
-        QTimer::singleShot(200, [&] { // the options form first
-            auto* o = dynamic_cast<kv::TFrm_Options*>(QApplication::activeModalWidget());
-            ASSERT_NE(o, nullptr);
+        // The options form first, then the quotation form.
+        whenTopIs([](QWidget* o) { return dynamic_cast<kv::TFrm_Options*>(o) != nullptr; }, [&, f, whenTopIs](QWidget* o) {
             ++forms;
-            o->BitBtnWithColor1->click();
-        });
-        QTimer::singleShot(700, [&] { // then the quotation form
-            QWidget* dlg = QApplication::activeModalWidget();
-            ASSERT_NE(dlg, nullptr);
-            ++forms;
-            caption = dlg->windowTitle();
-            if (auto* ed = dlg->findChild<QLineEdit*>("Edit5")) price = ed->text();
-            if (auto* b = dlg->findChild<QCheckBox*>("wwCheckBoxPEB")) peb = b->isVisibleTo(dlg);
-            dlg->close();
+            whenTopIs([f](QWidget* q) { return q != f && !dynamic_cast<kv::TFrm_Options*>(q); }, [&](QWidget* dlg) {
+                ++forms;
+                caption = dlg->windowTitle();
+                if (auto* ed = dlg->findChild<QLineEdit*>("Edit5")) price = ed->text();
+                if (auto* b = dlg->findChild<QCheckBox*>("wwCheckBoxPEB")) peb = b->isVisibleTo(dlg);
+                dlg->close();
+            });
+            static_cast<kv::TFrm_Options*>(o)->BitBtnWithColor1->click();
         });
         f->BitBtnWithColor1->click();
         f->BitBtnWithColor3->click();

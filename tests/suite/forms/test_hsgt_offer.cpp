@@ -104,7 +104,8 @@ TEST(HsgtForms, QuotationClosedWithEscapeLeavesTheConfigurationForm) { offerChai
 TEST(HsgtForms, QuotationClosedWithItsCloseBoxLeavesTheConfigurationForm) { offerChain(Leave::CloseBox); }
 TEST(HsgtForms, QuotationWrittenAsPdfLeavesTheConfigurationForm) { offerChain(Leave::Pdf); }
 
-// Currency, Mark-up and About from the configuration form's menu, each closed another way.
+// Currency, Mark-up and About from the configuration form's menu, each closed another way (the
+// mark-up form has no close box and keeps Escape in its entry box: its OK button).
 TEST(HsgtForms, SettingsFormsFromTheConfigurationFormLeaveItOnTop) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
     ASSERT_NE(s.mainForm(), nullptr);
@@ -115,11 +116,14 @@ TEST(HsgtForms, SettingsFormsFromTheConfigurationFormLeaveItOnTop) {
                 const char* menu;
                 const char* form;
                 Leave leave;
+                const char* button = nullptr; // closed by this button instead
             };
-            for (const Case& c : {Case{"Menu2", "Frm_devise", Leave::Escape}, Case{"Menu6", "Frm_MarkUp", Leave::CloseBox},
-                                  Case{"Menu4", "Frm_About", Leave::Escape}, Case{"Menu2", "Frm_devise", Leave::CloseBox}}) {
+            for (const Case& c : {Case{"Menu2", "Frm_devise", Leave::Escape}, Case{"Menu6", "Frm_MarkUp", Leave::CloseBox, "BitBtn1"},
+                                  Case{"Menu4", "Frm_About", Leave::Escape}, Case{"Menu2", "Frm_devise", Leave::CloseBox},
+                                  Case{"Menu4", "Frm_About", Leave::CloseBox}}) {
                 onForm(w, QStringLiteral("%1 closed").arg(QString::fromLatin1(c.form)), c.form, [&](QWidget* m) {
-                    if (c.leave == Leave::Escape) key(w, m, Qt::Key_Escape);
+                    if (c.button) click(w, child(w, m, c.button));
+                    else if (c.leave == Leave::Escape) key(w, m, Qt::Key_Escape);
                     else closeBox(w, m);
                 });
                 w.step(QStringLiteral("%1 of the configuration form").arg(QString::fromLatin1(c.menu)));

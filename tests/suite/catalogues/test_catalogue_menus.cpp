@@ -1,0 +1,46 @@
+// The menu forms of each catalogue program's main forms on the assembled run tree, inside
+// the application loop and through input events only: every menu form of the start form and
+// of a configuration form (with its coil page, where it has one) opened and closed by its
+// button, its close box or Escape; after each the program runs, the form it came from is on
+// top and shows what it showed before, and the options entered are kept.
+#include "CatalogueMenus.h"
+#include "CataloguePrograms.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace catwalk;
+
+class CatalogueMenus : public ::testing::TestWithParam<CatalogueProgram> {};
+
+namespace {
+// Programs whose walk waits for a fault of issue 76 to be mended.
+const char* waitingFor(const QString& key) {
+    static const std::map<QString, const char*> open{
+        {QStringLiteral("LUMERAKMVARD"), "fault 5: the options button does not keep the options entered"},
+        {QStringLiteral("VENTRAKM"), "fault 2: Escape closes the form while its coil page is in front"},
+        {QStringLiteral("VENTRAZDV"), "fault 2: Escape closes the form while its coil page is in front"},
+        {QStringLiteral("VENTRADVVARD"), "fault 2: Escape closes the form while its coil page is in front"},
+        {QStringLiteral("VENTRAKMVARD"), "faults 2 and 6: Escape closes the form while its coil page is in "
+                                         "front, \"New\" opens the company form"},
+        {QStringLiteral("VENTRAHS"), "fault 2: Escape closes the form while its coil page is in front"},
+    };
+    const auto it = open.find(key);
+    return it == open.end() ? nullptr : it->second;
+}
+} // namespace
+
+TEST_P(CatalogueMenus, EveryMenuFormOpenedAndClosed) {
+    const CatalogueProgram& p = GetParam();
+    if (const char* fault = waitingFor(QString::fromLatin1(p.key))) GTEST_SKIP() << "waits for issue 76 " << fault;
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = kvsuite::runInApplicationLoop([&](Walk& w) { walkMenuForms(w, s, p); });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueMenus, ::testing::ValuesIn(cataloguePrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }

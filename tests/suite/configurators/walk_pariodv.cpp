@@ -1,0 +1,105 @@
+// PARIO DV on the assembled run tree, inside the application loop and driven by input at the
+// widgets' own positions: the duty and the size on the start form, the configuration form with
+// the outdoor mounting, the offer button's chain (both fans, options, quotation form),
+// the PDF through Qt's save dialog, read back with the totals the screen showed; then back on
+// the configuration form with every choice.
+#include "ConfiguratorWalk.h"
+
+#include <ParioDvProfile.h>
+#include <ParioProgram.h>
+#include <Src_DM1.h>
+#include <Src_Main.h>
+#include <menu/Src_Menu.h>
+
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace kvsuite::cfg;
+
+namespace {
+
+kv::ProgramProfile parioProfile() {
+    kv::ProgramProfile p = kv::parioDvProfile();
+    pario::installProgramSeams(p);
+    return p;
+}
+
+} // namespace
+
+TEST(ParioDvWalk, MainRoadFromTheDutyThroughTheOfferToThePdf) {
+    ProgramSession s(QStringLiteral("PARIODV"), parioProfile());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/Offer 800 GT.pdf");
+    QString model;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton800")), [&](pario::TFrm_Main* f) {
+            w.step(QStringLiteral("outdoor mounting chosen"));
+            const double indoor = shownNumber(cellText(f->StringGridDetail, f->StringGridDetail->rowCount() - 1, 2));
+            tick(w, f->wwRadioGroupVEX->button(1));
+            model = s.dm().S.ModeleHR;
+            offerToPdf(w, f, f->StringGridDetail, f->BitBtnWithColor1, 2, offer);
+            if (!(offer.unitTotal > indoor)) w.fail(QStringLiteral("the outdoor unit costs no more than the indoor one"));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(offer.back) << r.report();
+    EXPECT_EQ(model.toStdString(), "800 GT R OUT");
+    EXPECT_TRUE(s.opened.contains(offer.pdf)) << s.opened.join(u' ').toStdString();
+    expectUnitQuotation(offer, s.dm(), QStringLiteral("PARIO DV 800 GT R OUT"));
+}
+
+// Every menu form of the start form, the configuration form and its coil-section page, opened
+// by its menu button and closed by its button, its close box or Escape (the mark-up form has
+// no close box and takes no Escape: its button): the program goes on, the form it came from is
+// on top with the same choices and prices.
+TEST(ParioDvWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
+    ProgramSession s(QStringLiteral("PARIODV"), parioProfile());
+    pario::TFrm_Main* form = nullptr;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        visitMenuForms(w, start,
+                       {{"Menu2", "Frm_language", Closing::Escape},
+                        {"Menu1", "Frm_Company", Closing::CloseBox},
+                        {"Menu3", "Frm_devise", Closing::Button, "BitBtnWithColor2"},
+                        {"Menu5", "Frm_Unit", Closing::Escape},
+                        {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
+                        {"Menu4", "Frm_About", Closing::CloseBox}});
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton800")), [&](pario::TFrm_Main* f) {
+            form = f;
+            w.step(QStringLiteral("outdoor mounting chosen"));
+            tick(w, f->wwRadioGroupVEX->button(1));
+            visitMenuForms(w, f,
+                           {{"Menu2", "Frm_devise", Closing::CloseBox},
+                            {"Menu3", "Frm_Company", Closing::Button, "BitBtnWithColor2"},
+                            {"Menu4", "Frm_About", Closing::Escape},
+                            {"Menu5", "Frm_Unit", Closing::CloseBox},
+                            {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"}});
+            w.step(QStringLiteral("the coil-section page in front"));
+            tick(w, f->wwCheckBox1);
+            if (!f->coilPageInFront()) w.fail(QStringLiteral("the coil-section page is not in front"));
+            visitMenuForms(w, f,
+                           {{"Menu2", "Frm_devise", Closing::Escape},
+                            {"Menu3", "Frm_Company", Closing::CloseBox},
+                            {"Menu4", "Frm_About", Closing::CloseBox},
+                            {"Menu5", "Frm_Unit", Closing::Escape},
+                            {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"}});
+            if (!f->coilPageInFront()) w.fail(QStringLiteral("the coil-section page left the front"));
+            w.step(QStringLiteral("back from the coil-section page, no coil calculated"));
+            whenModalWidget(
+                w, QStringLiteral("the coil form closed by its close box without a coil"), [f](QWidget* x) { return x != f; },
+                [&w](QWidget* coil) { closeBox(w, coil); });
+            click(w, f->BitBtnWithColor5);
+            if (f->coilPageInFront() || f->wwCheckBox1->isChecked())
+                w.fail(QStringLiteral("the coil-section page stays without a coil"));
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_NE(form, nullptr) << r.report();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }

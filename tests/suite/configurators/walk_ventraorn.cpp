@@ -1,0 +1,77 @@
+// VENTRA ORN on the assembled run tree, inside the application loop and driven by input at the
+// widgets' own positions: a size clicked on the start form's model chart, the composer's row
+// built from the module browser (fan, coil, damper), the print button's options and quotation
+// forms, the PDF through Qt's save dialog with its CSV lists and the model's datasheet, read
+// back with the totals the screen showed; then the airflow changed, another size clicked on the
+// chart, and the new unit's quotation.
+#include "ComposerWalk.h"
+
+#include <ComposerStart.h>
+#include <ModelChart.h>
+#include <Src_DM1.h>
+#include <Src_Main.h>
+#include <VentraOrnProfile.h>
+#include <menu/Src_Menu.h>
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace kvsuite::cfg;
+
+namespace {
+
+// The bar of a size on the start form's chart, clicked once the chart has unrolled; the
+// composer that opens is walked by `compose`.
+void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, const std::function<void(kv::TFrm_Main*)>& compose) {
+    w.step(QStringLiteral("size %1 clicked on the model chart").arg(size));
+    kv::ModelChart* chart = part->PanelModel;
+    if (!chart || !waitUntil(w, [chart] { return !chart->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000)) {
+        w.fail(QStringLiteral("the start form shows no chart"));
+        return;
+    }
+    whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of %1").arg(size), compose);
+    click(w, chart->panel(QStringLiteral("PanelM%1tC").arg(size)));
+}
+
+} // namespace
+
+
+// Every menu form of the start form and of the composer with a unit on it, opened by its menu
+// button and closed by its button, its close box or Escape (the mark-up form: its button):
+// the program goes on, the form it came from is on top with the same unit and prices.
+TEST(VentraOrnWalk, MenuFormsOfTheStartFormAndTheComposerLeaveThemOnTopUnchanged) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    bool composed = false;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        visitMenuForms(w, start,
+                       {{"Menu2", "Frm_language", Closing::Escape},
+                        {"Menu1", "Frm_Company", Closing::CloseBox},
+                        {"Menu3", "Frm_devise", Closing::Escape},
+                        {"Menu5", "Frm_Unit", Closing::CloseBox},
+                        {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
+                        {"Menu4", "Frm_About", Closing::Escape}});
+        sizeFromChart(w, part, QStringLiteral("U3"), [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType1");
+            addModule(w, f, "BtnType7");
+            composed = !cellText(f->StringGrid1, 0, 0).isEmpty();
+            visitMenuForms(w, f,
+                           {{"Menu1", "Frm_Company", Closing::Escape},
+                            {"Menu3", "Frm_devise", Closing::Button, "BitBtnWithColor2"},
+                            {"Menu5", "Frm_Unit", Closing::Escape},
+                            {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
+                            {"Menu4", "Frm_About", Closing::CloseBox}});
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        w.step(QStringLiteral("back on the start form"));
+        if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(composed) << r.report();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
