@@ -35,13 +35,14 @@ private:
 };
 } // namespace
 
-ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile)
+ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart)
     : m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
     user.applyToThisProcess();
     QDir().mkpath(user.configHome());
     auto* rec = new UrlRecorder(opened);
     m_urls = rec;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");
+    if (beforeStart) beforeStart();
     run = kv::startProgram(profile, kv::StartEnvironment{tree.programDir(m_program), user.dataHome()});
     if (run.mainForm) run.mainForm->show();
 }

@@ -41,7 +41,9 @@ namespace kvsuite {
 // A program started in this process as its executable starts it, on a copy of the run tree.
 class ProgramSession {
 public:
-    ProgramSession(const QString& key, const kv::ProgramProfile& profile);
+    // `beforeStart` runs with the new user's folders in place, before the program starts (to
+    // write the user settings a walk needs, as an earlier run would have left them).
+    ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart = {});
     ~ProgramSession();
     const SuiteProgram& program() const { return m_program; }
     kv::TDM1& dm() { return *run.DM1; }

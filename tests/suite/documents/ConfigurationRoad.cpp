@@ -1,6 +1,7 @@
 #include "ConfigurationRoad.h"
 
 #include <KvControls.h>
+#include <KvSettings.h>
 #include <KvUi.h>
 
 #include <QApplication>
@@ -38,28 +39,14 @@ ConfigurationRoad sizeButtonRoad(const QVector<QPair<QString, QString>>& duty, c
     return r;
 }
 
-QVector<ModalAnswer> plateUnitForms() {
-    auto named = [](std::initializer_list<const char*> names) {
-        QStringList list;
-        for (const char* n : names) list << QString::fromLatin1(n);
-        return [list](QWidget* x) { return list.contains(x->objectName()); };
-    };
-    return {{QStringLiteral("a fan or heater form on the way"),
-             named({"Frm_Detail_ZEK", "Frm_detail_KWin", "Frm_detail_KWout", "Frm_detail_filtre", "Frm_detail_HR"}),
-             [](QWidget* x) { x->close(); }},
-            {QStringLiteral("the coil form"), named({"Frm_HRzBA_batteries", "Frm_HRkBA_batteries", "Frm_HRyBA_batteries"}),
-             [](QWidget* x) {
-                 if (auto* calc = x->findChild<QPushButton*>(QStringLiteral("BitBtn1")); calc && calc->isVisible())
-                     calc->click();
-                 x->close();
-             }}};
-}
-
 ProgramReport configurationDocuments(const QString& key, const std::function<kv::ProgramProfile()>& profile,
                                      const QVector<UnitConfiguration>& configurations, const ConfigurationRoad& road) {
     ProgramReport report;
     for (const UnitConfiguration& c : configurations) {
-        kvsuite::ProgramSession s(key, profile());
+        kvsuite::ProgramSession s(key, profile(), [&c] {
+            kv::IniFile machine(kv::SettingsStore::defaultMachineFile());
+            for (const auto& v : c.machine) machine.setValue(v.section, v.name, v.value);
+        });
         QVector<WrittenDocument> docs;
         const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {
             if (!s.mainForm()) {

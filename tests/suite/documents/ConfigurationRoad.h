@@ -16,6 +16,12 @@ struct UnitConfiguration {
     QString name;
     QString model;
     QVector<Choice> choices;
+    // Values of the installation's machine settings (section, name, value) where its presets
+    // show what the configuration needs (a size kept for some dealers); empty: none.
+    struct MachineValue {
+        QString section, name, value;
+    };
+    QVector<MachineValue> machine;
 };
 
 struct ConfigurationRoad {
@@ -35,10 +41,6 @@ ConfigurationRoad chartRoad();
 // A plate unit: the duty typed on the start form (edit name, text), the size button (or the
 // unit picture that stands for it) pointed at, which rates the size, and pressed.
 ConfigurationRoad sizeButtonRoad(const QVector<QPair<QString, QString>>& duty, const QString& button);
-
-// The forms the configuration forms of the plate units show on the way: the fan and heater
-// forms that the quotation confirms (closed), the coil form (calculated, then closed).
-QVector<ModalAnswer> plateUnitForms();
 
 ProgramReport configurationDocuments(const QString& key, const std::function<kv::ProgramProfile()>& profile,
                                      const QVector<UnitConfiguration>& configurations, const ConfigurationRoad& road);

@@ -1063,7 +1063,7 @@ QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules) {
         if (!known) {
             told.insert(f.name);
             out.push_back({0, QStringLiteral("face %1 (%2) is none of the documents' faces").arg(f.name, f.type)});
-        } else if (!f.embedded) {
+        } else if (!f.embedded && !rules.bitmapFaces.contains(f.name, Qt::CaseInsensitive)) {
             told.insert(f.name);
             out.push_back({0, QStringLiteral("face %1 is not embedded").arg(f.name)});
         }

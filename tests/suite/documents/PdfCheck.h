@@ -99,9 +99,12 @@ struct Rules {
     // in it are the footer; a block from above that reaches the footer's first line runs
     // past the footer.
     double footerBandMm = 11.0;
-    // Faces the documents draw with (a face whose name starts with one of these).
-    QStringList faces{QStringLiteral("LiberationSans"), QStringLiteral("Tahoma"), QStringLiteral("SmallFonts"),
-                      QStringLiteral("Small Fonts")};
+    // Faces the documents draw with (a face whose name starts with one of these): Arial's
+    // stand-in Liberation Sans, Tahoma, and "Small Fonts", which embeds under its file's name.
+    QStringList faces{QStringLiteral("LiberationSans"), QStringLiteral("Tahoma"), QStringLiteral("small_fonts")};
+    // Faces that cannot be embedded: "Small Fonts" has bitmaps only, no outlines, so the PDF
+    // names it and the viewer stands in for it. Every other face must be embedded.
+    QStringList bitmapFaces{QStringLiteral("small_fonts")};
 };
 
 struct Violation {

@@ -18,6 +18,8 @@ using namespace kvdoccheck;
 namespace {
 
 // A one-page A4 document drawn by `draw` (tenths of a millimetre) and checked.
+QString joined(const QVector<Violation>& v);
+
 QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Face>* faces = nullptr) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.pdf"));
@@ -159,21 +161,27 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
 
 TEST(PdfCheck, TheFacesOfTheDocumentsPassAndAnotherFaceIsNamed) {
     QVector<Face> faces;
-    EXPECT_TRUE(checked(
+    checked(
                     [](PdfKit& k) {
                         k.textOut(300, 300, QStringLiteral("Arial"));
                         k.setFont({QStringLiteral("Tahoma"), 8});
                         k.textOut(300, 400, QStringLiteral("Tahoma"));
                         k.setFontBold(true);
                         k.textOut(300, 500, QStringLiteral("Tahoma bold"));
+                        k.setFont({QStringLiteral("Small Fonts"), 6});
+                        k.textOut(300, 600, QStringLiteral("Small Fonts"));
                     },
-                    &faces)
-                    .isEmpty());
+                    &faces);
+    const QVector<Violation> v = checkFaces(faces);
+    EXPECT_TRUE(v.isEmpty()) << joined(v).toStdString();
     QStringList names;
     for (const Face& f : faces) names << f.name;
     EXPECT_TRUE(names.contains(QStringLiteral("LiberationSans"))) << names.join(u' ').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Tahoma")));
     EXPECT_TRUE(names.contains(QStringLiteral("Tahoma-Bold")));
+    EXPECT_TRUE(names.contains(QStringLiteral("small_fonts")));
+    // Every face embedded but the bitmap face Small Fonts, which has no outlines to embed.
+    for (const Face& f : faces) EXPECT_EQ(f.embedded, f.name != QLatin1String("small_fonts")) << f.name.toStdString();
     const QVector<Violation> other = checkFaces({{QStringLiteral("DejaVuSans"), QStringLiteral("CID TrueType"), true},
                                                  {QStringLiteral("Tahoma"), QStringLiteral("CID TrueType"), false}});
     ASSERT_EQ(other.size(), 2) << joined(other).toStdString();
