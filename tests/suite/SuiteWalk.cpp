@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <QStyle>
@@ -211,11 +213,17 @@ void hover(Walk& w, QWidget* target, QPoint at) {
 }
 
 void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter) {
+    if (!edit) return w.fail(QStringLiteral("no edit to type into"));
     click(w, edit);
     if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (!edit->selectedText().isEmpty() || edit->text().isEmpty()) {
         if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    // An edit whose key filter drops Ctrl+A is emptied from its end with Backspace.
+    if (!edit->text().isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_End);
+        for (qsizetype n = edit->text().size(); n > 0 && !edit->text().isEmpty(); --n) QTest::keyClick(edit, Qt::Key_Backspace);
     }
     QTest::keyClicks(edit, text);
     if (edit->text() != text) w.fail(QStringLiteral("%1 shows \"%2\" after typing \"%3\"").arg(nameOf(edit), edit->text(), text));
@@ -305,20 +313,34 @@ void choose(Walk& w, QComboBox* combo, const QString& itemText) {
         w.fail(QStringLiteral("no list"));
         return;
     }
-    const int i = combo->findText(itemText);
-    if (i < 0) {
-        w.fail(QStringLiteral("%1 offers no \"%2\"").arg(nameOf(combo), itemText));
-        return;
+    // An editable combo opens its list on its arrow (its text field takes a click on the
+    // centre); a lookup list may fill its items only as it opens.
+    QPoint at(-1, -1);
+    if (combo->isEditable()) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        at = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo).center();
     }
-    click(w, combo);
+    click(w, combo, at);
     QAbstractItemView* view = combo->view();
     if (!view->isVisible()) {
         w.fail(QStringLiteral("%1 did not open its list").arg(nameOf(combo)));
         return;
     }
+    const int i = combo->findText(itemText);
+    if (i < 0) {
+        w.fail(QStringLiteral("%1 offers no \"%2\"").arg(nameOf(combo), itemText));
+        combo->hidePopup();
+        return;
+    }
     const QModelIndex idx = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
     view->scrollTo(idx);
     const QRect r = view->visualRect(idx);
+    // The pointer goes onto the item first, as a hand does: the list takes a release only
+    // once the pointer has moved away from the click that opened it.
+    QTest::mouseMove(view->viewport(), r.center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     if (combo->currentIndex() != i) w.fail(QStringLiteral("%1 did not take \"%2\"").arg(nameOf(combo), itemText));
 }
@@ -369,9 +391,20 @@ void saveAs(Walk& w, QFileDialog* dialog, const QString& path) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+QString changedLines(const QStringList& before, const QStringList& after) {
+    QStringList d;
+    for (const QString& l : before)
+        if (!after.contains(l)) d << QStringLiteral("was ") + l;
+    for (const QString& l : after)
+        if (!before.contains(l)) d << QStringLiteral("now ") + l;
+    return d.join(QStringLiteral("; "));
+}
+
 QWidget* topWindow() {
     if (QWidget* m = QApplication::activeModalWidget()) return m;
-    if (QWidget* a = QApplication::activeWindow()) return a;
+    // A list's popup that has closed can stay the active window of the offscreen platform.
+    QWidget* a = QApplication::activeWindow();
+    if (a && a->isVisible() && a->windowType() != Qt::Popup) return a;
     QWidget* last = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible() && !t->isHidden() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup) last = t;

@@ -135,6 +135,9 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
 // Types the file name into Qt's save dialog and accepts it with Return.
 void saveAs(Walk& w, QFileDialog* dialog, const QString& path);
 
+// The lines of two snapshots of a screen that differ ("was …", "now …"), for a failure message.
+QString changedLines(const QStringList& before, const QStringList& after);
+
 // The visible top-level widgets now (for checks that the form one came from is on top).
 QWidget* topWindow();
 

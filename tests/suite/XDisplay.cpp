@@ -96,3 +96,40 @@ QString describe(const std::vector<XWindow>& windows) {
 }
 
 } // namespace kvsuite
+
+// Xlib last: its macros (None, Bool, Status) would clash with Qt's names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace kvsuite {
+
+bool XDisplay::closeBox(const XWindow& w) const {
+    Display* d = XOpenDisplay(m_name.toLocal8Bit().constData());
+    if (!d) return false;
+    const Window id = Window(w.id.toULong());
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    // Only a window that lists the request in its WM_PROTOCOLS takes it.
+    Atom* list = nullptr;
+    int count = 0;
+    bool takes = false;
+    if (XGetWMProtocols(d, id, &list, &count)) {
+        for (int i = 0; i < count; ++i) takes = takes || list[i] == deleteWindow;
+        XFree(list);
+    }
+    if (takes) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = id;
+        e.xclient.message_type = protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(deleteWindow);
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, id, False, NoEventMask, &e);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return takes;
+}
+
+} // namespace kvsuite

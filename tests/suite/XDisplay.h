@@ -26,6 +26,10 @@ public:
     std::vector<XWindow> windowsOf(qint64 pid) const;
     // Sends keys ("Return", "Escape") to a window through the server.
     void key(const XWindow& w, const QString& keys) const;
+    // A click on the window's close box: the close request (WM_DELETE_WINDOW) that the
+    // window manager sends for it (none runs on this display). False when the window does
+    // not take that request.
+    bool closeBox(const XWindow& w) const;
 
 private:
     QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) const;

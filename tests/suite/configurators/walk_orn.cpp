@@ -26,6 +26,49 @@ kv::ProgramProfile ornProgram() { return orn::ornProfile(); }
 } // namespace
 
 
+TEST(OrnWalk, MainRoadThenTheAirflowChangedAndAnotherSizeQuoted) {
+    ProgramSession s(QStringLiteral("ORN"), ornProgram());
+    UnitOffer u3, u4;
+    u3.pdf = s.outDir() + QStringLiteral("/ORN U3.pdf");
+    u4.pdf = s.outDir() + QStringLiteral("/ORN U4.pdf");
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        w.step(QStringLiteral("the supply airflow typed on the start form"));
+        typeInto(w, part->Edit1, QStringLiteral("3000"));
+        whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType3");
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            addModule(w, f, "BtnType6", QStringLiteral("450041"));
+            confirmFans(w, f);
+            printToPdf(w, f, u3);
+            w.step(QStringLiteral("the airflow changed"));
+            click(w, f->BitBtn7);
+        });
+        w.step(QStringLiteral("ORN U3 clicked"));
+        click(w, part->button(QStringLiteral("SpeedButtonU3")));
+        w.step(QStringLiteral("another airflow typed on the start form"));
+        typeInto(w, part->Edit1, QStringLiteral("4000"));
+        whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U4 with the row"), [&](kv::TFrm_Main* f) {
+            confirmFans(w, f);
+            printToPdf(w, f, u4);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        w.step(QStringLiteral("ORN U4 clicked"));
+        click(w, part->button(QStringLiteral("SpeedButtonU4")));
+        w.step(QStringLiteral("back on the start form"));
+        if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(u3.back && u4.back) << r.report();
+    expectUnitQuotation(u3, s.dm(), QStringLiteral("ORN U3"));
+    // The unit of the new size and its total, in the document and the lists.
+    expectUnitQuotation(u4, s.dm(), QStringLiteral("ORN U4"));
+    EXPECT_NE(u3.codes, u4.codes);
+}
+
 // Every menu form of the start form and of the composer with a unit on it, opened by its menu
 // button and closed by its button, its close box or Escape (the mark-up form: its button):
 // the program goes on, the form it came from is on top with the same unit and prices.

@@ -37,6 +37,45 @@ void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, co
 } // namespace
 
 
+TEST(VentraOrnWalk, MainRoadThenTheAirflowChangedAndAnotherSizeQuoted) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    UnitOffer m4, m8;
+    m4.pdf = s.outDir() + QStringLiteral("/VENTRA ORN M4.pdf");
+    m8.pdf = s.outDir() + QStringLiteral("/VENTRA ORN M8.pdf");
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        sizeFromChart(w, part, QStringLiteral("M4"), [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType1", QStringLiteral("450001"));
+            addModule(w, f, "BtnType4", QStringLiteral("450022"));
+            addModule(w, f, "BtnType7", QStringLiteral("450042"));
+            printToPdf(w, f, m4);
+            w.step(QStringLiteral("the airflow changed"));
+            click(w, f->BitBtn7);
+        });
+        sizeFromChart(w, part, QStringLiteral("M8"), [&](kv::TFrm_Main* f) {
+            printToPdf(w, f, m8);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        w.step(QStringLiteral("back on the start form"));
+        if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(m4.back && m8.back) << r.report();
+    expectUnitQuotation(m4, s.dm(), QStringLiteral("VENTRA ORN M4"));
+    // The unit of the new size and its total, in the document and the lists.
+    expectUnitQuotation(m8, s.dm(), QStringLiteral("VENTRA ORN M8"));
+    EXPECT_NE(m4.codes, m8.codes);
+    for (const UnitOffer* o : {&m4, &m8}) {
+        const QFileInfo fi(o->pdf);
+        const QString sheet = fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_Datasheet.pdf");
+        EXPECT_TRUE(QFileInfo::exists(sheet)) << sheet.toStdString();
+        EXPECT_TRUE(s.opened.contains(sheet)) << s.opened.join(u' ').toStdString();
+    }
+}
+
 // Every menu form of the start form and of the composer with a unit on it, opened by its menu
 // button and closed by its button, its close box or Escape (the mark-up form: its button):
 // the program goes on, the form it came from is on top with the same unit and prices.

@@ -100,9 +100,11 @@ struct World {
     // The model's unit drawings (and its zone pictures and side views) as the build renders them.
     void drawings(const QString& model, bool zones)
     {
-        for (const DrawingSource& d : ParioDrawingSources({model}))
-            if (zones || d.name.endsWith(QLatin1String("_0")))
+        for (const DrawingSource& d : ParioDrawingSources({model})) {
+            if (zones || d.name.endsWith(QLatin1String("_0"))) {
                 EXPECT_TRUE(kv::RenderSvgToPng(d.svg, tree.programDir + "Drawings/" + d.name + ".png"));
+            }
+        }
     }
 };
 

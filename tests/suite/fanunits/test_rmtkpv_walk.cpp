@@ -1,0 +1,187 @@
+// RMTKPV's main road on the assembled run tree, in its application loop and by input events:
+// the EC picture of the start form -> the duty typed on the EC list -> the first fan's detail
+// form -> the program's quotation form -> every page (sheet, sound page, drawing) as PDF
+// through Qt's save dialog, read back with the designation, operating point and sound totals
+// the detail form showed (the program prints no price).
+#include "FanMenus.h"
+
+#include <RmtkpvDetailForm.h>
+#include <RmtkpvProfile.h>
+#include <Src_Choix_ECM.h>
+#include <Src_Menu.h>
+#include <Src_Offert_a.h>
+#include <Src_Liste_Plan.h>
+#include <Src_Plan.h>
+#include <Src_UpdateFan.h>
+#include <Src_Verif.h>
+#include <KvSettings.h>
+
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using fanwalk::named;
+
+namespace {
+kv::ProgramProfile rmtkpvProfile() {
+    kv::ProgramProfile p = kv::rmtkpvProfile();
+    kv::installRmtkpvProgram(p);
+    return p;
+}
+
+struct Shown {
+    QString fan, airflow, pressure;
+    QStringList totals; // the four spectra's totals, "caption : value"
+};
+// Types the duty on the EC list and waits for the list to fill again (a moment after the last
+// key); the first column's button, or null with a failure.
+QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::TFrm_Choix_ECM* list) {
+    w.step(QStringLiteral("the duty typed on the list"));
+    typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
+    typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
+    auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
+    if (!first || !waitUntil(w, [&] { return !list->Timer1.isActive() && first->isVisible(); }, QStringLiteral("a fan for the duty on the list"), 10000))
+        return nullptr;
+    if (list->columns[0].val[0]->text() != QLatin1String("1000"))
+        w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
+    return first;
+}
+
+// A form of the start form's maintenance list: its item is the text of `key`.
+template <class T>
+fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& name, fanwalk::Close close,
+                                  const QString& button = QString()) {
+    fanwalk::MenuForm m = fanwalk::menuForm<T>(name, QStringLiteral("wwDBComboBox2"), close, button);
+    m.item = kv::ui::NoHotkey(dm.Text(QString::fromLatin1(key)));
+    return m;
+}
+} // namespace
+
+TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-ec.pdf");
+    Shown shown;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        w.step(QStringLiteral("the EC picture clicked"));
+        whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+            QPushButton* first = dutyOnTheList(w, list);
+            if (!first) return;
+            whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                shown.fan = d->L(QStringLiteral("Label19"))->text();
+                shown.airflow = d->L(QStringLiteral("Label11"))->text();
+                shown.pressure = d->L(QStringLiteral("Label12"))->text();
+                for (const char* t : {"Label36", "Label38", "Label41", "Label42"}) shown.totals << d->L(QString::fromLatin1(t))->text();
+                if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
+                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
+                    w.step(QStringLiteral("every page chosen"));
+                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                    if (kinds) kvsuite::tick(w, kinds->button(3));
+                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
+                    fanwalk::whenSaveDialog(w, pdf);
+                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+                });
+                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            });
+            click(w, first);
+            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+        });
+        click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+
+    Walk read;
+    const QString text = fanwalk::writtenPdf(read, pdf);
+    ASSERT_TRUE(read.failures.isEmpty()) << read.failures.join(u'\n').toStdString();
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(flat.contains(shown.fan)) << shown.fan.toStdString();
+    // The sound page writes its captions in capitals.
+    for (const QString& total : shown.totals) EXPECT_TRUE(flat.contains(total, Qt::CaseInsensitive)) << total.toStdString();
+    EXPECT_EQ(kvtest::pdfPages(pdf), 3); // the sheet, the sound page, the drawing
+    EXPECT_TRUE(flat.contains(QStringLiteral("AIRFLOW (A) ") + shown.airflow + QStringLiteral(" m³/h"))) << shown.airflow.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("PRESSURE (A) ") + shown.pressure + QStringLiteral(" Pa"))) << shown.pressure.toStdString();
+    EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
+// Every menu form of the start form (translations, company, units, About) and of the EC detail
+// form, and the quotation form closed unprinted, each closed as a user would.
+TEST(RmtkpvWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            openAndCloseEach(w, menu, QStringLiteral("the start form"), {translationEditor(), companyForm(), unitsForm(), aboutForm()});
+            w.step(QStringLiteral("the EC picture clicked"));
+            whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+                QPushButton* first = dutyOnTheList(w, list);
+                if (!first) return;
+                whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                    auto quotation = [](MenuForm::Close close) {
+                        return menuForm<kv::rmtkpv::TFrm_Offert_a>(QStringLiteral("the quotation form"), QStringLiteral("BitBtn5"), close);
+                    };
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"),
+                                     {quotation(Close::CloseBox),
+                                      menuForm<kv::TFrm_Plan>(QStringLiteral("the drawing viewer"), QStringLiteral("BitBtn1"), Close::Button,
+                                                              QStringLiteral("BitBtnWithColor2")),
+                                      menuForm<kv::TFrm_Test_Room>(QStringLiteral("the sound test room"), QStringLiteral("BitBtn3"), Close::Button,
+                                                                   QStringLiteral("BitBtnWithColor2")),
+                                      menuForm<kv::TFrm_NR_Curves>(QStringLiteral("the noise-rating curves"), QStringLiteral("BitBtn4"), Close::CloseBox),
+                                      menuForm<kv::TFrm_Help_Unit>(QStringLiteral("the help on sound units"), QStringLiteral("BitBtn7"), Close::Escape),
+                                      quotation(Close::Escape)});
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, first);
+                backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// A maintenance user ("UpdateFan" "YES"): the start form's maintenance list opens the program's
+// four maintenance forms, the detail form's check grid shows; each closed as a user would.
+// The list keeps the item last chosen, as the program does.
+TEST(RmtkpvWalk, MaintenanceFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile(),
+                     [] { kv::SettingsStore().writeString(QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")); });
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            QWidget* list = named<QComboBox>(w, menu, QStringLiteral("wwDBComboBox2"));
+            if (!list || !list->isVisible()) return w.fail(QStringLiteral("the maintenance list is not shown"));
+            openAndCloseEach(w, menu, QStringLiteral("the start form"),
+                             {maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_ECM>(s.dm(), "txt0387", QStringLiteral("the EC test import"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_AC>(s.dm(), "txt0392", QStringLiteral("the AC test import"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_UpdateFan_AD>(s.dm(), "txt0394", QStringLiteral("the AD editor"), Close::CloseBox),
+                              maintenanceForm<kv::rmtkpv::TFrm_Liste_Plan>(s.dm(), "txt0420", QStringLiteral("the list of fans without a drawing"),
+                                                                           Close::Button, QStringLiteral("BitBtn1"))},
+                             [list](QWidget* f) { return onScreenWithout(f, list); });
+            w.step(QStringLiteral("the EC picture clicked"));
+            whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* fans) {
+                QPushButton* first = dutyOnTheList(w, fans);
+                if (!first) return;
+                whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                    openAndCloseEach(w, d, QStringLiteral("the detail form"),
+                                     {menuForm<kv::TFrm_Verif>(QStringLiteral("the check grid"), QStringLiteral("BitBtn6"), Close::CloseBox)});
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, first);
+                backOn(w, fans, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
