@@ -5,7 +5,11 @@
 #include "KvModal.h"
 #include "VentraKmDocFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace kv;
 using namespace vkmtest;
@@ -180,6 +184,37 @@ TEST(VentraKmDocuments, TheSchemaPrintsTheUnitsDrawingNotTheZoneThePointerLeftHi
     ASSERT_EQ(d.f->ZoneImage[3], 4);
     ASSERT_NE(d.f->Image[3]->property("dessin").toString() + ".svg", QFileInfo(drawing).fileName());
     EXPECT_EQ(d.f->documentInputs().image[3].file, drawing);
+}
+
+namespace {
+// The pages of a PDF as Poppler draws them (pdftoppm, 40 dpi).
+QVector<QImage> pageImages(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                                         dir.filePath(QStringLiteral("p"))});
+    p.waitForFinished(60000);
+    QVector<QImage> out;
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) out << QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32);
+    return out;
+}
+} // namespace
+
+TEST(VentraKmDocuments, ThePrintedSchemaIsTheDrawingWhateverZoneThePointerLeftOnTheForm) {
+    Docs d("VTKM16");
+    const QVector<QImage> plain = pageImages(d.print(1, false, "plain.pdf"));
+    ASSERT_FALSE(plain.isEmpty());
+    // The wheel's zone highlighted on the form, as the pointer leaves it (coming back from the
+    // coil page, say): the form shows another picture, the document the same pages.
+    const QImage before = d.f->Image[3]->grab().toImage();
+    d.f->Image[3]->OnMouseMove(150, 100);
+    ASSERT_EQ(d.f->ZoneImage[3], 4);
+    ASSERT_NE(d.f->Image[3]->grab().toImage(), before);
+    const QVector<QImage> hovered = pageImages(d.print(1, false, "hovered.pdf"));
+    ASSERT_EQ(hovered.size(), plain.size());
+    for (int i = 0; i < plain.size(); ++i) EXPECT_EQ(hovered[i], plain[i]) << "page " << i + 1;
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 
 TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
