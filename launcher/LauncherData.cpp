@@ -37,7 +37,7 @@ std::unique_ptr<TDM1> createLauncherDM(StartEnvironment env, std::function<void(
 {
     auto dm = std::make_unique<TDM1>(launcherProfile(), std::move(env));
     if (onMessage) dm->onMessage = std::move(onMessage);
-    dm->TblTraductions->setFilter(QStringLiteral("(LANGUEID>0 and LANGUEID<5)"));
+    dm->TblTraductions->setFilter(kv::TDM1::languagesWithTextsFilter(QStringLiteral("(LANGUEID>0 and LANGUEID<5)")));
     dm->TblTraductions->setFiltered(true);
     dm->DataModuleCreate();
     return dm;

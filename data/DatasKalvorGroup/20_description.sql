@@ -65,6 +65,3 @@ INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR', 'Gegenstrom-Platte
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HRz_GF', 'Filter: ePM1 55 % in der Zuluft, ePM10 50 % in der Abluft.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('PompeCondensat', 'Kondensatpumpe.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Externes Wasserregister im Zuluftkanal.');
-
-CREATE TABLE "description05" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
-CREATE INDEX "description05_MODEL" ON "description05" (MODEL ASC);

@@ -21,8 +21,6 @@ CREATE TABLE "payement04" ("ID" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(50) 
 CREATE INDEX "payement04_ID" ON "payement04" (ID ASC);
 INSERT INTO "payement04" ("ID", "LANGUE") VALUES ('1', 'Bar bei Lieferung');
 INSERT INTO "payement04" ("ID", "LANGUE") VALUES ('2', '30 Tage netto');
-CREATE TABLE "payement05" ("ID" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(50) COLLATE NOCASE);
-CREATE INDEX "payement05_ID" ON "payement05" (ID ASC);
 
 CREATE TABLE "livraison00" ("ID" VARCHAR(2) COLLATE NOCASE);
 CREATE INDEX "livraison00_ID" ON "livraison00" (ID ASC);
@@ -69,8 +67,6 @@ INSERT INTO "livraison04" ("ID", "LANGUE") VALUES ('4', '5 Wochen');
 INSERT INTO "livraison04" ("ID", "LANGUE") VALUES ('5', '6 Wochen');
 INSERT INTO "livraison04" ("ID", "LANGUE") VALUES ('6', '8 Wochen');
 INSERT INTO "livraison04" ("ID", "LANGUE") VALUES ('7', '10 Wochen');
-CREATE TABLE "livraison05" ("ID" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(50) COLLATE NOCASE);
-CREATE INDEX "livraison05_ID" ON "livraison05" (ID ASC);
 
 CREATE TABLE "absorption00" ("NUM" VARCHAR(2) COLLATE NOCASE, "ALPHA" FLOAT);
 CREATE INDEX "absorption00_NUM" ON "absorption00" (NUM ASC);
@@ -122,5 +118,3 @@ INSERT INTO "absorption04" ("NUM", "LANGUE") VALUES ('5', 'Akustikdecke');
 INSERT INTO "absorption04" ("NUM", "LANGUE") VALUES ('8', 'Fliesenboden');
 INSERT INTO "absorption04" ("NUM", "LANGUE") VALUES ('11', 'Gestrichene Wand');
 INSERT INTO "absorption04" ("NUM", "LANGUE") VALUES ('12', 'Offen (Freifeld)');
-CREATE TABLE "absorption05" ("NUM" VARCHAR(2) COLLATE NOCASE, "LANGUE" VARCHAR(30) COLLATE NOCASE);
-CREATE INDEX "absorption05_NUM" ON "absorption05" (NUM ASC);

@@ -127,6 +127,7 @@ INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, B
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Floor stand with adjustable feet', 'https://www.kalvorgroup.example/en/hsgt/gt-stand' FROM listeoptions00 WHERE CODE = 'GT-STAND' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Socle avec pieds réglables', 'https://www.kalvorgroup.example/fr/hsgt/gt-stand' FROM listeoptions00 WHERE CODE = 'GT-STAND' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Vloerstatief met stelvoeten', 'https://www.kalvorgroup.example/nl/hsgt/gt-stand' FROM listeoptions00 WHERE CODE = 'GT-STAND' AND VENTRAHSGT = 'X';
+INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Bodenständer mit Stellfüßen', 'https://www.kalvorgroup.example/de/hsgt/gt-stand' FROM listeoptions00 WHERE CODE = 'GT-STAND' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('372146', 'GT-RC', '245', 0, '', '', '', NULL, '', '', '', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Remote control panel with display', 'https://www.kalvorgroup.example/en/hsgt/gt-rc' FROM listeoptions00 WHERE CODE = 'GT-RC' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Commande à distance avec afficheur', 'https://www.kalvorgroup.example/fr/hsgt/gt-rc' FROM listeoptions00 WHERE CODE = 'GT-RC' AND VENTRAHSGT = 'X';
@@ -135,6 +136,7 @@ INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Fernbedienung mit Anz
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('372147', 'GT-RCB', '265', 0, '', '', '', NULL, '', '', '', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Remote display, brand edition', 'https://www.kalvorgroup.example/en/hsgt/gt-rcb' FROM listeoptions00 WHERE CODE = 'GT-RCB' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Afficheur déporté, édition marque', 'https://www.kalvorgroup.example/fr/hsgt/gt-rcb' FROM listeoptions00 WHERE CODE = 'GT-RCB' AND VENTRAHSGT = 'X';
+INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Display op afstand, merkuitvoering', 'https://www.kalvorgroup.example/nl/hsgt/gt-rcb' FROM listeoptions00 WHERE CODE = 'GT-RCB' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Fernanzeige, Markenausführung', 'https://www.kalvorgroup.example/de/hsgt/gt-rcb' FROM listeoptions00 WHERE CODE = 'GT-RCB' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('370005', 'GT-FROST', '118', 0, '', '', '', NULL, '', '', '', '', 'X', 1);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Frost protection thermostat for the duct coil', 'https://www.kalvorgroup.example/en/hsgt/gt-frost' FROM listeoptions00 WHERE CODE = 'GT-FROST' AND VENTRAHSGT = 'X';
@@ -144,6 +146,7 @@ INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Frostschutzthermostat
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('371000', 'GT-TRANS', '150', 1, '', '', '', NULL, '', '', '', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Transport and packaging', 'https://www.kalvorgroup.example/en/hsgt/gt-trans' FROM listeoptions00 WHERE CODE = 'GT-TRANS' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions02 (NUM, LANGUE, URL) SELECT NUM, 'Transport et emballage', 'https://www.kalvorgroup.example/fr/hsgt/gt-trans' FROM listeoptions00 WHERE CODE = 'GT-TRANS' AND VENTRAHSGT = 'X';
+INSERT INTO listeoptions03 (NUM, LANGUE, URL) SELECT NUM, 'Transport en verpakking', 'https://www.kalvorgroup.example/nl/hsgt/gt-trans' FROM listeoptions00 WHERE CODE = 'GT-TRANS' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions04 (NUM, LANGUE, URL) SELECT NUM, 'Transport und Verpackung', 'https://www.kalvorgroup.example/de/hsgt/gt-trans' FROM listeoptions00 WHERE CODE = 'GT-TRANS' AND VENTRAHSGT = 'X';
 INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, VENTRAHSGT, MONTE) VALUES ('380004', 'GT-FLEX4', '88', 0, '', '', '', NULL, '', '', '4', '', 'X', 0);
 INSERT INTO listeoptions01 (NUM, LANGUE, URL) SELECT NUM, 'Flexible duct connectors Ø200 (set of 4)', 'https://www.kalvorgroup.example/en/hsgt/gt-flex4' FROM listeoptions00 WHERE CODE = 'GT-FLEX4' AND VENTRAHSGT = 'X';

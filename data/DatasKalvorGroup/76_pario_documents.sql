@@ -219,8 +219,4 @@ INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CasingPPE', 'Metallverk
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWinExt', 'Elektrisches Vorheizregister gegen Frost im Außenluftkanal.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('KWoutExt', 'Elektrisches Nachheizregister im Zuluftkanal.');
 
--- The IRS component of the 450 models (the option 370005) with its dimensions.
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 GT R', 'IRS', '370005', '300', '200', '370', '160');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 GT L', 'IRS', '370005', '300', '200', '370', '160');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 BE R', 'IRS', '370005', '300', '200', '370', '160');
-INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES ('PARIODV', '450 BE L', 'IRS', '370005', '300', '200', '370', '160');
+-- The IRS rows of every model come with the configuration rows (72_pario_config.sql).

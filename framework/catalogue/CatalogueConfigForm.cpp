@@ -545,7 +545,9 @@ void CatalogueConfigForm::sideClick(int side, QObject* sender) {
             base->setVisible(ecacCase(c, side));
         }
     }
-    wwRadioGroupCombiClick(sender);
+    // A connection changes the prices and the group's length, not the options entered.
+    Prix();
+    ShowGroupDimensionOnScreen();
     wwRadioGroupVEXClick(sender);
 }
 

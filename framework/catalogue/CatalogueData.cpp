@@ -38,14 +38,21 @@ CatalogueData& CatalogueData::attach(TDM1& dm, const CatalogueProfile& profile) 
     CatalogueData& c = *dm.Catalogue;
     if (dm.TblHR1) dm.TblHR1->beforeOpen = [&c](db::Table& t) { c.TblHR1BeforeOpen(t); };
     // Only the reference languages are offered.
-    dm.TblTraductions->setFilter(QStringLiteral("(LANGUEID>%1 and LANGUEID<%2)")
-                                     .arg(profile.firstLanguage - 1)
-                                     .arg(profile.lastLanguage + 1));
+    dm.TblTraductions->setFilter(TDM1::languagesWithTextsFilter(QStringLiteral("(LANGUEID>%1 and LANGUEID<%2)")
+                                                                    .arg(profile.firstLanguage - 1)
+                                                                    .arg(profile.lastLanguage + 1)));
     dm.TblTraductions->setFiltered(true);
     dm.QuerySing1->setParam(QStringLiteral("pgm"), profile.singularityProgram.isEmpty() ? profile.productKey
                                                                                        : profile.singularityProgram);
     if (profile.hrFilterOrientation) c.S.ORIENTATIONHR = QStringLiteral("L");
     return c;
+}
+
+void CatalogueData::queryFailed(const std::exception& e) {
+    const QString text = QString::fromUtf8(e.what());
+    if (m_shownFailures.contains(text)) return;
+    m_shownFailures.insert(text);
+    m_dm.reportError(text);
 }
 
 CatalogueData& CatalogueData::of(TDM1& dm) {
@@ -173,8 +180,9 @@ std::optional<double> CatalogueData::sizeHintAirflow(const QString& model, bool 
             if (!x.isNull() && ok && std::isfinite(d)) v = d;
         }
         q.close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         q.close();
+        queryFailed(e); // no hint rather than a wrong one
         return std::nullopt;
     }
     return v;

@@ -9,9 +9,11 @@
 
 #include <KvDb.h>
 
+#include <QSet>
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +32,9 @@ public:
 
     TDM1& dm() { return m_dm; }
     const CatalogueProfile& profile() const { return m_profile; }
+    // A query of the catalogue part failed: the engine's message, shown once for the run
+    // (the hints and the start form's preview ask again at every mouse move).
+    void queryFailed(const std::exception& e);
     CatalogueState& state() { return S; }
     CatalogueState S;
 
@@ -89,6 +94,7 @@ public:
     std::unique_ptr<db::Query> QryDebitMax, QryRECFANdispo, QryDocPDF;
 
 private:
+    QSet<QString> m_shownFailures;
     TDM1& m_dm;
     CatalogueProfile m_profile;
 };

@@ -164,7 +164,14 @@ void CatalogueDrawingForm::optionsForm() {
     showCatalogueOptions(m_cat, this);
 }
 
-void CatalogueDrawingForm::BitBtnWithColor2Click() { optionsForm(); }
+void CatalogueDrawingForm::BitBtnWithColor2Click() {
+    // The lists as the form stands, the options form, then the lists of what the user chose:
+    // the options count as filled, so the next opening and the quotation keep them.
+    CalculAccessoires(m_dm);
+    optionsForm();
+    m_cat.S.OptionsRemplies = true;
+    CalculAccessoires(m_dm);
+}
 
 void CatalogueDrawingForm::BitBtnWithColor5Click() {
     const auto& lines = m_cat.S.StringGridDetail.lines;
@@ -192,11 +199,7 @@ void CatalogueDrawingForm::Menu6Click() {
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {
-    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] {
-        BitBtnWithColor2Click();
-        m_cat.S.OptionsRemplies = true;
-        CalculAccessoires(m_dm);
-    });
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 

@@ -46,7 +46,7 @@ public:
     virtual void Langue() = 0;
     virtual void Prix() = 0;
     virtual QString GetBarCode() = 0;
-    virtual void BitBtnWithColor2Click(); // options: the options form
+    void BitBtnWithColor2Click(); // options: the options form, after which they count as filled
     virtual void InitNV();                // clears the three coil records
     virtual void BitBtnWithColor5Click(); // plan of the first price line's article code
 

@@ -748,10 +748,12 @@ void CatalogueImpressions::PrintCotesPoidsPDF(int start) {
     const QString& m = m_dm.S.ModeleHR;
     auto& dm = m_doc.dm();
     const SchemaNumbers n = schemaNumbers();
+    const int failed = dm.failedQueries();
     const double leftLong = doc::GetTaille(dm, m, n.left1, n.left2), leftKg = doc::GetPoids(dm, m, n.left1, n.left2, -1);
     const double bodyLong = doc::GetTaille(dm, m, n.body, n.body), bodyKg = doc::GetPoids(dm, m, n.body, n.roof, -1);
     const double rightLong = doc::GetTaille(dm, m, n.right1, n.right2),
                  rightKg = doc::GetPoids(dm, m, n.right1, n.right2, -1);
+    if (dm.failedQueries() != failed) return; // no lengths and weights rather than zeros
     auto c = ctx();
     doc::DocPen p(c);
     PdfFont f;
@@ -839,7 +841,8 @@ QVector<doc::IrsRow> CatalogueImpressions::irs() {
     try {
         for (const IrsRow& r : irsRows(m_dm, m_cat.profile(), m_dm.S.ModeleHR))
             out << doc::IrsRow{r.IDSING, r.COTEA, r.COTEB, r.COTEC, r.COTED};
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_doc.dm().queryFailed(e); // no damper block
     }
     return out;
 }
@@ -970,7 +973,8 @@ CatalogueImpressions::MixingBox CatalogueImpressions::sectionMixingBox(const Cat
             b.height = floatToStrFixed(r.rows[0][0].toDouble(), 6, 0);
             b.width = floatToStrFixed(r.rows[0][1].toDouble(), 6, 0);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_doc.dm().queryFailed(e); // no dimensions rather than wrong ones
     }
     return b;
 }
@@ -1017,10 +1021,12 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
     const SectionNumbers n = sectionNumbers(filter);
     const int left = n.left, right = n.right, body = n.body, roof = n.roof;
     auto px = [this](int pixels) { return sectionUnits(pixels); };
+    const int failed = dm.failedQueries();
     const double leftLong = GetTailleBA(left, -1), leftKg = doc::GetPoids(dm, m, left, -1, -1);
     const double bodyLong = GetTailleBA(body, -1),
                  bodyKg = double(doc::GetPoids(dm, m, body, -1, -1)) + doc::GetPoids(dm, m, roof, -1, -1);
     const double rightLong = GetTailleBA(right, -1), rightKg = doc::GetPoids(dm, m, right, -1, -1);
+    if (dm.failedQueries() != failed) return; // no lengths and weights rather than zeros
     auto c = ctx();
     doc::DocPen p(c);
     PdfFont f;
@@ -1049,7 +1055,9 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
             haut = r.rows[0][0].toDouble();
             larg = r.rows[0][1].toDouble();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        dm.queryFailed(e);
+        return; // without its outline row the section's size would read 0 mm
     }
     // Right of the section (at 180 + sR a wide right part lay under the figures).
     const int s2 = std::max(sR, wC + px(sec.picture[2].width) + 5 - 30);
@@ -1283,11 +1291,11 @@ void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start)
 // Lookups
 
 namespace {
-double prixColumn(TDM1& dm, const QString& model, int nodessin, const QString& column, bool greatest) {
+double prixColumn(doc::DocDm& dm, const QString& model, int nodessin, const QString& column, bool greatest) {
     double v = 0;
     try {
-        const auto r = dm.KalvorGroupSession.select(
-            dm.profile().databaseName,
+        const auto r = dm.select(
+            dm.databaseName(),
             QStringLiteral("SELECT ") + column + QStringLiteral(" FROM prix WHERE TYPEHR=:m AND NODESSIN=:n"),
             {{QStringLiteral("m"), model}, {QStringLiteral("n"), nodessin}});
         for (const auto& row : r.rows) {
@@ -1297,7 +1305,8 @@ double prixColumn(TDM1& dm, const QString& model, int nodessin, const QString& c
             if (!ok || !std::isfinite(d)) continue;
             v = greatest ? std::max(v, d) : v + d;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        dm.queryFailed(e); // the block that asked prints nothing of it
     }
     return v;
 }
@@ -1305,12 +1314,12 @@ double prixColumn(TDM1& dm, const QString& model, int nodessin, const QString& c
 
 float CatalogueImpressions::GetTailleBA(int nodessin1, int nodessin2) {
     const QString& m = m_dm.S.ModeleHR;
-    return float(std::max(prixColumn(m_dm, m, nodessin1, QStringLiteral("LONG"), true),
-                          prixColumn(m_dm, m, nodessin2, QStringLiteral("LONG"), true)));
+    return float(std::max(prixColumn(m_doc.dm(), m, nodessin1, QStringLiteral("LONG"), true),
+                          prixColumn(m_doc.dm(), m, nodessin2, QStringLiteral("LONG"), true)));
 }
 
 float CatalogueImpressions::GetTailleHAUT(int nodessin) {
-    return float(prixColumn(m_dm, m_dm.S.ModeleHR, nodessin, QStringLiteral("HAUT"), false));
+    return float(prixColumn(m_doc.dm(), m_dm.S.ModeleHR, nodessin, QStringLiteral("HAUT"), false));
 }
 
 } // namespace kv

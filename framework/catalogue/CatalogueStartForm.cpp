@@ -180,7 +180,8 @@ void CatalogueStartForm::SpeedButton05MouseMove(QWidget* sender) {
         }
         // The next opening of HR applies the selection.
         if (dm.TblHR1) dm.TblHR1->close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_cat.queryFailed(e);
         m_form.Panel1MouseMove(); // hides the preview labels
     }
 }

@@ -415,7 +415,7 @@ void TFrm_HRzBA_batteries::FormCreate()
     fillLookup();
     QString logo = tdm1().settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathAbout"));
     if (logo.isEmpty())
-        logo = tdm1().programFolder() + QStringLiteral("Drawings/logoAbout.bmp");
+        logo = tdm1().programFolder() + QStringLiteral("Drawings/menu/logoAbout.bmp"); // where the About form finds it
     try {
         Image1->setPixmap(kv::ui::loadPicture(logo));
     } catch (const std::exception&) {

@@ -37,7 +37,7 @@ ProgramProfile ComposerProgramProfile(const ComposerProfile& c, const ComposerPr
     p.attachDataModule = [profile, languages](TDM1& dm) {
         ComposerOf(dm).profile = profile;
         if (!languages.isEmpty() && dm.TblTraductions) {
-            dm.TblTraductions->setFilter(languages);
+            dm.TblTraductions->setFilter(TDM1::languagesWithTextsFilter(languages));
             dm.TblTraductions->setFiltered(true);
         }
     };

@@ -69,7 +69,8 @@ TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
             m->setFilter(pcFilter);
             m->setFiltered(true);
         }
-    TblTraductions->setFiltered(true); // with an empty filter
+    TblTraductions->setFilter(languagesWithTextsFilter());
+    TblTraductions->setFiltered(true);
 
     struct Family { Table* m; Table* d; const char* key; };
     for (auto f : {Family{TblLANGUE1.get(), TblLANGUE1b.get(), "NOTXT"}, Family{TblDescription1.get(), TblDescription1b.get(), "MODEL"},
@@ -356,7 +357,9 @@ void TDM1::DataModuleCreate() {
         }
         TblTraductions->open();
         TblTraductions->setIndexName(QStringLiteral("LANGUEID"));
-        TblTraductions->findKey({S.LangueID});
+        // Until the user picks one, the documentation language is the manual of the program's language.
+        if (TblTraductions->findKey({S.LangueID}) && S.InstallManualId == 0)
+            S.InstallManualId = TblTraductions->value(QStringLiteral("INSTALLMANUALID")).toInt();
         TblLANGUE1->open();
         m_createdOk = true;
     } catch (const std::exception& e) {
@@ -368,6 +371,13 @@ void TDM1::DataModuleCreate() {
 
 // ---------------------------------------------------------------------------
 // Texts
+
+QString TDM1::languagesWithTextsFilter(const QString& also) {
+    const QString tables = QStringLiteral(
+        "EXISTS (SELECT 1 FROM sqlite_master WHERE type='table' AND name = ('languages' || "
+        "CASE WHEN LANGUEID BETWEEN 0 AND 9 THEN '0' ELSE '' END || LANGUEID) COLLATE NOCASE)");
+    return also.isEmpty() ? tables : u'(' + also + QStringLiteral(") and ") + tables;
+}
 
 QString TDM1::C00(int nr) {
     if (nr >= 0 && nr <= 9) return u'0' + QString::number(nr);

@@ -170,6 +170,11 @@ public:
 
     // --- texts ---
     static QString C00(int nr);
+    // The condition on Traductions that keeps the languages whose texts exist: a language
+    // without its text table (languagesNN) is not offered in the language lists, which would
+    // show every text in language 1. Evaluated at each opening, so a language the translation
+    // editor adds is offered from then on. `also`, when given, is ANDed (a program's range).
+    static QString languagesWithTextsFilter(const QString& also = QString());
     // The text of a key for this program in the user's language (language 1 when empty there);
     // nullopt when the key is not among this program's rows.
     std::optional<QString> findText(const QString& key);

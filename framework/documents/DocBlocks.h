@@ -147,6 +147,7 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
 struct SupplyRecord {
     int nbreAlim = 0;
     QString v[2], a[2], prot[2];
+    bool failed = false; // the query failed (its message was shown): the blocks print no supply
 };
 // `fanType` not empty: the row of that FANtype.
 SupplyRecord ReadAlimKW(DocDm& dm, const QString& modele, int nbreKW, const QString& fanType = {});
@@ -266,8 +267,11 @@ void PrintDetailIRS(DocContext& ctx, const QVector<IrsRow>& rows, const QVector<
 // "yes"/"no" texts of txt0086 / txt0087 and the current type of the user's language.
 QString BoolToTranslatedStr(DocContext& ctx, bool value);
 QString BoolToCourant(bool value, int idLangue);
-// The CertifPEB row of an article code, columns upper-cased; empty without a row.
+// The CertifPEB row of an article code, columns upper-cased; empty without a row. When the
+// query fails its message is shown and the row says so (PebQueryFailed).
 QVariantMap ReadCertifPEB(DocDm& dm, const QString& keyColumn, const QString& key);
+// The row of a failed certificate query: the certificate page prints nothing.
+bool PebQueryFailed(const QVariantMap& row);
 
 struct PebValues {
     QVariantMap row;          // ReadCertifPEB

@@ -12,6 +12,15 @@ void DocDm::setLangueID(int id) { m_dm.setLangueID(id); }
 int DocDm::LangueID() const { return m_dm.S.LangueID; }
 std::optional<QString> DocDm::findText(const QString& key) { return m_dm.findText(key); }
 void DocDm::showTextMessage(const QString& key, const QStringList& args) { m_dm.showTextMessage(key, args); }
+void DocDm::queryFailed(const std::exception& e)
+{
+    ++m_failedQueries;
+    const QString text = QString::fromUtf8(e.what());
+    if (m_shownFailures.contains(text))
+        return;
+    m_shownFailures.insert(text);
+    m_dm.reportError(text);
+}
 QString DocDm::IdM3forCSV(const QString& code) { return m_dm.IdM3forCSV(code); }
 QString DocDm::TextSoundTestRoom() { return m_dm.TextSoundTestRoom(); }
 QString DocDm::ApplicationVersion(const QString& s) { return m_dm.ApplicationVersion(s); }

@@ -6,8 +6,10 @@
 #include <KvSettings.h>
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 namespace kv { class TDM1; }
@@ -34,6 +36,13 @@ public:
     std::optional<QString> findText(const QString& key);
     // A message of a text key with its arguments, translated, through the data module's sink.
     void showTextMessage(const QString& key, const QStringList& args);
+    // A query of the document failed: the engine's message, shown once for the whole document
+    // (both passes of a counted job and every block that meets the same failure). The block
+    // then prints nothing of what the query would have given.
+    void queryFailed(const std::exception& e);
+    // How many queries of the document have failed so far: a block that sums several
+    // queries compares the count before and after and prints nothing when it grew.
+    int failedQueries() const { return m_failedQueries; }
     QString IdM3forCSV(const QString& code);
     QString TextSoundTestRoom();
     QString ApplicationVersion(const QString& longOrShort); // throws when the program has no version
@@ -62,6 +71,8 @@ public:
 
 private:
     kv::TDM1& m_dm;
+    QSet<QString> m_shownFailures;
+    int m_failedQueries = 0;
 };
 
 } // namespace kv::doc

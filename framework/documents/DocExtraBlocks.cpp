@@ -61,7 +61,8 @@ QVector<IrsRow> ReadIrsRows(DocDm& dm, const QString& modele)
     q.setParam(QStringLiteral("obstacle"), QStringLiteral("IRS"));
     try {
         q.open();
-    } catch (const kv::db::DbError&) {
+    } catch (const kv::db::DbError& e) {
+        dm.queryFailed(e);
         return out;
     }
     const kv::db::Rows r = q.rows();
@@ -126,6 +127,13 @@ QString BoolToCourant(bool value, int idLangue)
     return value ? QStringLiteral("DC") : QStringLiteral("AC");
 }
 
+namespace {
+// No column of CertifPEB can have this name: the mark of a failed query.
+const QString kPebQueryFailed = QStringLiteral("\x01QUERY FAILED");
+} // namespace
+
+bool PebQueryFailed(const QVariantMap& row) { return row.contains(kPebQueryFailed); }
+
 QVariantMap ReadCertifPEB(DocDm& dm, const QString& keyColumn, const QString& key)
 {
     QVariantMap row;
@@ -139,7 +147,10 @@ QVariantMap ReadCertifPEB(DocDm& dm, const QString& keyColumn, const QString& ke
         if (!q.eof())
             for (const QString& c : q.rows().columns) row.insert(c.toUpper(), q.value(c));
         q.close();
-    } catch (const kv::db::DbError&) {
+    } catch (const kv::db::DbError& e) {
+        row.clear();
+        row.insert(kPebQueryFailed, true);
+        dm.queryFailed(e);
     }
     return row;
 }
@@ -155,6 +166,8 @@ bool boolOf(const QVariant& v)
 void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start)
 {
     DocPen p(ctx);
+    if (PebQueryFailed(v.row))
+        return; // no certificate rather than one that reads "No" throughout
     PdfKit& kit = p.kit();
     auto col = [&](const char* name) { return v.row.value(QString::fromLatin1(name).toUpper()).toString(); };
     auto flag = [&](const char* name) { return boolOf(v.row.value(QString::fromLatin1(name).toUpper())); };

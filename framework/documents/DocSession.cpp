@@ -71,7 +71,8 @@ bool DocSession::DescriptionExists(const QString& key)
         if (!t.active()) t.open();
         t.setIndexName(QStringLiteral("MODEL"));
         return t.findKey({key});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_dm.queryFailed(e);
         return false;
     }
 }

@@ -38,7 +38,10 @@ SupplyRecord readAlim(DocDm& dm, const QString& modele, int nbreKW, const QStrin
                 r.prot[i] = rows.value(0, QStringLiteral("AlimProt") + s).toString();
             }
         }
-    } catch (const kv::db::DbError&) {
+    } catch (const kv::db::DbError& e) {
+        r = SupplyRecord{};
+        r.failed = true;
+        dm.queryFailed(e);
     }
     return r;
 }
@@ -73,6 +76,8 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
 {
     DocPen p(ctx);
     p.PosCourante() = p.PosBloc() = start;
+    if (r.failed)
+        return; // no supply block rather than one with empty values
     p.frame(30, start, 450, start + 40);
     const QString P = p.T(QStringLiteral("txt0331")) + QStringLiteral(" : ");
     const QString t664 = p.T(QStringLiteral("txt0664")), t620 = p.T(QStringLiteral("txt0620"));
@@ -145,8 +150,10 @@ void PrintProductionPDF(DocContext& ctx, const QVector<QStringList>& g, const Su
         }
     }
     const int y = S + 4 + 8 * m;
-    p.text(35, y, a + QStringLiteral(" - ") + r.a[0] + QStringLiteral(" (") + r.v[0] + QStringLiteral(")"));
-    if (r.nbreAlim == 2)
+    // Without the supply row (its query failed) the line would read " - ()".
+    if (!r.failed)
+        p.text(35, y, a + QStringLiteral(" - ") + r.a[0] + QStringLiteral(" (") + r.v[0] + QStringLiteral(")"));
+    if (r.nbreAlim == 2 && !r.failed)
         p.text(layout.secondSupplyX, y, b + QStringLiteral(" - ") + r.a[1] + QStringLiteral(" (") + r.v[1] + QStringLiteral(")"));
     if (h.nbreKW > 0 && layout.extraSupplyNote) {
         PdfFont f;
@@ -189,7 +196,8 @@ double sumColumn(DocDm& dm, const QString& modele, const QString& column, int no
             const double d = v.toDouble(&ok);
             if (ok && std::isfinite(d)) sum += d;
         }
-    } catch (const kv::db::DbError&) {
+    } catch (const kv::db::DbError& e) {
+        dm.queryFailed(e);
     }
     return sum;
 }

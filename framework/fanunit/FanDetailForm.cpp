@@ -458,7 +458,9 @@ void FanDetailForm::BitBtn1Click()
         return;
     }
     PlanOptions o;
-    o.captionKey = QStringLiteral("txt0721");
+    // The range title ("KEV Serie"): the plan form's own caption key is also the text of
+    // another program's EC fan choice ("EC fans ZEK5"), which would caption this plan with it.
+    o.captionKey = tdm1().profile().rangeKey;
     o.rangeKey = tdm1().profile().rangeKey;
     o.drawingChoices = {QStringLiteral("KEV"), QStringLiteral("EB")};
     o.keepPictureWhenMissing = true;

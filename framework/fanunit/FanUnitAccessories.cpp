@@ -72,10 +72,18 @@ int CalculAccessoires(TDM1& dm)
     dm.readUserPriceSettings();
     TDM1State& s = dm.S;
     QVector<MyAccessories>& liste = AccessoiresListe(s);
-    // The labels from the catalogue, found by ID.
+    // The labels from the catalogue, found by ID among this program's rows: an article ID
+    // that several programs use (370005) has a row, code and text of its own in each, and the
+    // line must carry this program's.
     QVector<CatalogueLabel> labels;
     db::Table& t = *dm.TblListeOPTIONS1;
     t.close();
+    const QString column = dm.profile().productColumn;
+    if (!column.isEmpty()) {
+        t.setFilter(QStringLiteral("(%1 is not null) and (%1<>'')").arg(column));
+        t.setFilterParams({});
+        t.setFiltered(true);
+    }
     t.setIndexName(QStringLiteral("ID"));
     t.open();
     for (const MyAccessories& e : liste) {
@@ -90,6 +98,7 @@ int CalculAccessoires(TDM1& dm)
         }
     }
     t.close();
+    t.setFiltered(false);
     t.setIndexName(QStringLiteral("CODE"));
 
     PriceSettings ps;

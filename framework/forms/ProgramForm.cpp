@@ -5,6 +5,7 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace kv {
@@ -92,6 +93,18 @@ void ProgramForm::showEvent(QShowEvent* e)
         }
         FormActivate();
     }
+}
+
+void ProgramForm::keyPressEvent(QKeyEvent* e)
+{
+    // QDialog would reject() the form and pass by its close handler (its refusals and the
+    // work it does when the form closes).
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool ProgramForm::eventFilter(QObject* watched, QEvent* e)

@@ -4,7 +4,8 @@
 // the form (its first show, and every show after the form was closed or hidden: a form made
 // once and opened again is activated again) and, by choice of the form, also each time a
 // modal window opened above it closes and leaves it the active modal form again. The form's
-// return after ui::hideWhile() kept it off screen for a child is no new showing.
+// return after ui::hideWhile() kept it off screen for a child is no new showing. Escape asks
+// the form to close as its close box does: its close handler runs and may refuse.
 
 #include <QDialog>
 #include <QLabel>
@@ -47,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

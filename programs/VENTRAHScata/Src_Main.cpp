@@ -380,13 +380,6 @@ QString TFrm_Main::GetBarCode() {
     return qualityCode(choices(), in);
 }
 
-void TFrm_Main::BitBtnWithColor2Click() {
-    CalculAccessoires(m_dm);
-    optionsForm();
-    m_cat.S.OptionsRemplies = true;
-    CalculAccessoires(m_dm);
-}
-
 void TFrm_Main::BitBtnWithColor5Click() {
     // The first price line's article code as it stands (leading zeros kept).
     const QString code = StringGridDetail->cell(0, 0).trimmed();

@@ -28,7 +28,6 @@ public:
     QString GetBarCode() override;
     void Image0MouseMove(int x, int y);
     void Panel1MouseMove();
-    void BitBtnWithColor2Click() override; // options
     void BitBtnWithColor5Click() override; // plan
 
     Choices choices() const;

@@ -65,12 +65,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Menu7->hide();
     Label1 = new QLabel(page);
     Label1->hide();
-    connect(Menu1, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu2, &QToolButton::clicked, this, [this] { Menu2Click(); });
-    connect(Menu3, &QToolButton::clicked, this, [this] { settings(SettingsForm::Company); });
-    connect(Menu4, &QToolButton::clicked, this, [this] { settings(SettingsForm::About); });
-    connect(Menu5, &QToolButton::clicked, this, [this] { settings(SettingsForm::Units); });
-    connect(Menu6, &QToolButton::clicked, this, [this] { Menu6Click(); });
+    // New closes the form for a new selection; company, about, units, currency, mark-up.
+    connectCatalogueMenus(
+        this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
+        [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
     wwRadioGroupRL = group(page, "wwRadioGroupRL", "Orientation", {"Right", "Left"}, QRect(20, 40, 150, 60));
     wwRadioGroup1 = group(page, "wwRadioGroup1", "Antigel", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 105, 150, 60));

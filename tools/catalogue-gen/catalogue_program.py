@@ -21,6 +21,10 @@ import importlib
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fan_data import AD_COLUMNS, sound_row, sound_type  # noqa: E402
+import certificates  # noqa: E402
+
 
 def q(v):
     if v is None:
@@ -139,13 +143,31 @@ FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGE
             + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 11)])
 
 
-def shared_sql(t, program):
+def irs_rows(t, models):
+    """The IRS rows of the range: its own, and for every model without one a damper of the
+    range's first IRS article sized by the model's place in the range (the documents print the
+    damper block of every model)."""
+    irs = list(getattr(t, "IRS", []))
+    if not irs:
+        return irs
+    have = {m for m, *_ in irs}
+    article = irs[0][1]
+    for i, m in enumerate(models):
+        if m not in have:
+            a, b = 250 + 25 * i, 200 + 20 * i
+            irs.append((m, article, str(a), str(b), str(a + 100), str(b - 50)))
+            have.add(m)
+    return irs
+
+
+def shared_sql(t, program, models=()):
     sql = header(f"{t.RANGE} rows of the shared database: fans and options", program)
     rows = []
+    sound = []
     for code, gmin, gmax, lim in t.FANS:
         p0 = 450 + gmax // 10
-        r = [code, f"EC fan {code}", "M3G150", "230 V", "A", str(gmin), str(gmax), str(gmin), str(gmax), "50", "AD-EC",
-             "0", str(p0), str(lim)]
+        r = [code, f"EC fan {code}", "M3G150", "230 V", "A", str(gmin), str(gmax), str(gmin), str(gmax), "50",
+             sound_type(code), "0", str(p0), str(lim)]
         pts = {"M3H": [], "PSTAT": [], "RPM": [], "WATT": [], "AMP": []}
         for i in range(10):
             qv = gmax * i / 9
@@ -159,7 +181,10 @@ def shared_sql(t, program):
         for k in ("M3H", "PSTAT", "RPM", "WATT", "AMP"):
             r += pts[k]
         rows.append(r)
+        sound.append(sound_row(code, [(gmax * i / 9, 3000 - 400 * i / 9) for i in range(10)]))
     sql += inserts("Fan_ecm", FAN_COLS, rows)
+    # Each fan's own sound row, covering its curve.
+    sql += inserts("AD", AD_COLUMNS, sound)
     sql += "\n"
     key = t.PRODUCT_KEY
     for oid, code, prix, net, taille, monte, texts, url in t.OPTIONS:
@@ -170,7 +195,7 @@ def shared_sql(t, program):
             u = url.replace("{lang}", ("en", "fr", "nl", "de")[lid - 1]) if url else ""
             sql += (f"INSERT INTO listeoptions{lid:02d} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, {q(u)} "
                     f"FROM listeoptions00 WHERE ID = {q(oid)} AND CODE = {q(code)} AND {key} = 'X';\n")
-    irs = getattr(t, "IRS", [])
+    irs = irs_rows(t, models)
     if irs:
         sql += "\n" + inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED"],
                               [(key, m, "IRS", i, a, b, c, d) for m, i, a, b, c, d in irs])
@@ -235,8 +260,17 @@ def main():
     # A range with tables of its own writes its product database itself.
     me = sys.modules[__name__]
     product = t.product_sql(me) if hasattr(t, "product_sql") else product_sql(t, a.program)
+    db = certificates.load([product])
+    certs = certificates.certificate_rows(db, t.RANGE)
+    if certs:
+        product += "\n-- The certificates of the other unit articles.\n" + certs
     write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
-    shared = shared_sql(t, a.program) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
+    models = []
+    if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
+        for (m,) in db.execute("SELECT MODELE FROM HR ORDER BY rowid"):
+            if m not in models:
+                models.append(m)
+    shared = shared_sql(t, a.program, models) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
     write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():
         if svg is not None:  # a picture shared by several rows is written once

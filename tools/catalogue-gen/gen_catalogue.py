@@ -12,20 +12,29 @@ import argparse
 import csv
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
     "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD",
     "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA",
     "RMTKPV", "ORN", "VENTRAORN", "KOIL",
 ]
-# id, name, installation manual id, detail tables present
+# id, name, installation manual id, detail tables present. The four reference languages have
+# every text; the others are the languages of the installation manuals that the quotation
+# forms' documentation list offers (ids 1 to 7 and 9), without texts of their own, so the
+# language lists do not offer them as program languages.
 LANGUAGES = [
     (1, "English", 1, True),
     (2, "Français", 2, True),
     (3, "Nederlands", 3, True),
     (4, "Deutsch", 4, True),
-    (5, "Español", 5, True),
-    (6, "Italiano", 6, False),  # added without its tables: every text falls back to language 1
+    (5, "Español", 5, False),
+    (6, "Italiano", 6, False),
+    (7, "Svenska", 7, False),
+    (9, "Polski", 9, False),
 ]
 LANG_COLUMNS = {1: "en", 2: "fr", 3: "nl", 4: "de", 5: "es"}
 FAMILIES = ["languages", "description", "listeoptions", "payement", "livraison", "absorption"]
@@ -72,6 +81,25 @@ def read_tsv(path):
         return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
+# Pairs of shared keys whose texts the shared list gives the wrong way round, swapped in every
+# language: txt0710 is the constant-torque item and txt0711 the constant-airflow (CA kit) item
+# of the fan-control groups, as every form and document that captions them reads them;
+# txt0241 captions the operating point C (where the system curve through A meets the
+# full-speed curve) and txt0242 the requested duty point A.
+SWAPPED_TEXTS = [("txt0710", "txt0711"), ("txt0241", "txt0242")]
+
+
+def swap_texts(rows):
+    by_key = {r["key"]: r for r in rows}
+    for a, b in SWAPPED_TEXTS:
+        ra, rb = by_key.get(a), by_key.get(b)
+        if ra is None or rb is None:
+            continue
+        for col in LANG_COLUMNS.values():
+            ra[col], rb[col] = rb.get(col, ""), ra.get(col, "")
+    return rows
+
+
 def languages_sql(keys_rows, new_rows):
     sql = header("Languages and the text family")
     sql += ('CREATE TABLE "Traductions" ("LANGUEID" INTEGER, "LANGUE" VARCHAR(30) COLLATE NOCASE, '
@@ -102,14 +130,39 @@ def languages_sql(keys_rows, new_rows):
         for key, r in texts.items():
             col = LANG_COLUMNS[lid]
             text = r.get(col) or ""
-            if lid == 5 and col not in r:
-                text = ""  # language 5 holds the project's own texts only; the others fall back
-            if lid == 3 and key == "txt0052":
-                text = ""  # a gap on purpose: language 3 shows the language-1 text
             if key == "txt0825" and text.startswith("(**) "):
                 text = text[5:]  # the documents print the "(**)" marker in front of the note themselves
             rows.append((key, text))
         sql += inserts(t, ["NOTXT", "LANGUE"], rows)
+    return sql
+
+
+def translated_language_sql(keys_rows, new_rows):
+    """A test fixture (framework/core/tests/translated_language.sql): the text tables of language
+    5 as the translation editor leaves them after adding it and translating the project's own
+    texts, for the tests of a translated language beyond the reference ones."""
+    sql = ("-- Text tables of language 5 (Español) with the project's own texts in Spanish and the\n"
+           "-- others empty: the tests' translated language. Written by\n"
+           "-- tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
+    keys = {}
+    for r in keys_rows + new_rows:
+        keys[r["key"]] = r
+    sql += 'CREATE TABLE "languages05" ("NOTXT" VARCHAR(8) COLLATE NOCASE, "LANGUE" VARCHAR(150) COLLATE NOCASE);\n'
+    sql += 'CREATE INDEX "languages05_NOTXT" ON "languages05" (NOTXT ASC);\n'
+    sql += inserts("languages05", ["NOTXT", "LANGUE"], [(k, r.get("es") or "") for k, r in keys.items()])
+    for base, key, col in (("description", "MODEL", '"LANGUE" CLOB'), ("listeoptions", "NUM", None),
+                           ("payement", "ID", None), ("livraison", "ID", None), ("absorption", "NUM", None)):
+        t = f"{base}05"
+        if base == "listeoptions":
+            sql += (f'CREATE TABLE "{t}" ("NUM" INTEGER, "LANGUE" VARCHAR(60) COLLATE NOCASE, '
+                    '"URL" VARCHAR(100) COLLATE NOCASE);\n')
+        elif base == "description":
+            sql += f'CREATE TABLE "{t}" ("MODEL" VARCHAR(20) COLLATE NOCASE, {col});\n'
+        else:
+            width = 30 if base == "absorption" else 50
+            sql += (f'CREATE TABLE "{t}" ("{key}" VARCHAR(2) COLLATE NOCASE, '
+                    f'"LANGUE" VARCHAR({width}) COLLATE NOCASE);\n')
+        sql += f'CREATE INDEX "{t}_{key}" ON "{t}" ({key} ASC);\n'
     return sql
 
 
@@ -294,7 +347,7 @@ def fan_tables_sql():
         for i in range(1, 11):
             qv = qmax * (i - 1) / 9
             p = p0 * (1 - (qv / qmax) ** 2)
-            w = max(20.0, qv / 3600 * p / 0.55 + 15)
+            w = max(20.0, qv / 3600 * (p + dynamic_pressure(qv, 250, 300)) / 0.55 + 15)
             r[f"M3H_{i:02d}"] = comma(round(qv))
             r[f"PSTAT_{i:02d}"] = comma(round(p))
             r[f"RPM_{i:02d}"] = comma(round(3000 - 400 * (i - 1) / 9))
@@ -304,9 +357,19 @@ def fan_tables_sql():
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
     rows += [[r[n] for n in names] for r in rmtkpv_ec_fans(names)]
+    rows += pario_fan_rows(names)
+    ac_sql, ac_rows = fan_ac_sql()
+    # Every fan has a sound row of its own that covers its curve.
+    own_sound = []
+    for table_rows, cols in ((rows, names), (ac_rows, None)):
+        for row in table_rows:
+            r = dict(zip(cols or ac_rows.names, row))
+            curve = [(float(r[f"M3H_{i:02d}"].replace(",", ".")), float(r[f"RPM_{i:02d}"].replace(",", ".")))
+                     for i in range(1, 16) if r.get(f"M3H_{i:02d}")]
+            own_sound.append(sound_row(r["CODEID"], curve))
+            row[(cols or ac_rows.names).index("TYPEAD")] = sound_type(r["CODEID"])
     sql += inserts("Fan_ecm", names, rows)
-    sql += inserts("Fan_ecm", names, pario_fan_rows(names))
-    sql += fan_ac_sql()
+    sql += ac_sql.replace("@FAN_AC_ROWS@", inserts("Fan_ac", ac_rows.names, ac_rows))
 
     sql += '\nCREATE TABLE "CourbesNR" ("NR" VARCHAR(6) COLLATE NOCASE, ' + ", ".join(f'"{b}" VARCHAR(5)' for b, _, _ in NR_BANDS) + ');\n'
     sql += 'CREATE INDEX "CourbesNR_NR" ON "CourbesNR" (NR ASC);\n'
@@ -321,6 +384,7 @@ def fan_tables_sql():
     sql += inserts("AD", adcols, [["AD-EC", 3000.0, 0.0, 500.0, 1000.0, 1500.0, 2000.0, 30.0, 52.0, 60.0, 55.0, 40.0],
                                   ["AD-AC", 1400.0, 0.0, 900.0, 1800.0, 2700.0, 3600.0, 25.0, 46.0, 56.0, 50.0, 34.0]])
     sql += inserts("AD", adcols, pario_ad_rows())
+    sql += inserts("AD", AD_COLUMNS, own_sound)
 
     sql += ('\nCREATE TABLE "NstatRPMZEK" ("MOTEUR" VARCHAR(15) COLLATE NOCASE, '
             + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
@@ -413,7 +477,7 @@ def pario_fan_curve(qmax, p0, speed):
     for i in range(1, 11):
         qv = qmax * (i - 1) / 9
         p = p0 * (1 - (qv / qmax) ** 2)
-        w = max(25.0, qv / 3600 * p / 0.5 + 20)
+        w = max(25.0, qv / 3600 * (p + dynamic_pressure(qv, 250, 300)) / 0.5 + 20)
         pts.append((round(qv), round(p), round(speed - 300 * (i - 1) / 9), round(w)))
     return pts
 
@@ -469,15 +533,17 @@ def fan_selection_xml():
         out.append("  </Motor>")
     out.append("</FanSelectionData>")
     return "\n".join(out) + "\n"
-def fan_law_points(qmax, p0, n0, w0, eta_best):
+def fan_law_points(qmax, p0, n0, w0, eta_best, section=None, multiple=1):
     """15 full-speed points: p = p0 (1 - (q/qmax)^2), a speed that falls slightly with the
-    load, a power from an efficiency that peaks at 55 % of the largest airflow."""
+    load, a power from the air power at the outlet (static and dynamic pressure) and an
+    efficiency that peaks at 55 % of the largest airflow."""
     pts = []
     for i in range(15):
         q = qmax * i / 14
         p = p0 * (1 - (q / qmax) ** 2)
         eta = max(0.2, eta_best * (1 - 1.6 * (q / qmax - 0.55) ** 2))
-        w = q / 3600 * p / eta + w0
+        pd = dynamic_pressure(q, *section, multiple) if section else 0.0
+        w = q / 3600 * (p + pd) / eta + w0
         pts.append((round(q), round(p), round(n0 - 150 * q / qmax), round(w)))
     return pts
 
@@ -507,7 +573,8 @@ def kev_ec_fans(names):
                  FREQUENCE="50", TEST=2000.0 + k, TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0),
                  TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE",
                  CALIB_PROT="16", debitlim=str(int(qmax * 0.85)))
-        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+        section = (200 + 40 * (k // 3), 250 + 40 * (k // 3))
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta, section, outlet_multiple(name)), start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
@@ -526,6 +593,8 @@ KORDA_EC_FANS = [
     ("KO1001", "EC 450-3", 6200, 900, 2700, 70, 0.65, "M3G190", "230 V", "A", "700", "6200", "1500", "", (360, 410)),
     ("KO1101", "EC 500-3", 7200, 960, 2650, 80, 0.66, "M3G190", "400 V", "A", "800", "6000", "1800", "6000", (400, 450)),
     ("KO0605", "EC 310-5", 3600, 700, 2880, 42, 0.61, "M3G112", "230 V", "B", "400", "3600", "800", "3100", (240, 290)),
+    # the ZEK5 fan of the first access class: a new user's list has one ZEK5 unit at least
+    ("KO0705", "EC 355-5", 4100, 740, 2820, 48, 0.62, "M3G150", "230 V", "A", "500", "4100", "1000", "3500", (280, 330)),
     ("KO0905", "EC 400-5", 5300, 850, 2760, 62, 0.64, "M3G150", "230 V", "C", "600", "5300", "1200", "4600", (320, 370)),
     ("KO1105", "EC 500-5", 7000, 940, 2660, 78, 0.65, "M3G190", "400 V", "X", "800", "6000", "1800", "6000", (400, 450)),
     ("KO0602", "EC 2x250", 3400, 600, 2900, 45, 0.58, "M3G112", "230 V", "A", "400", "3400", "800", "2900", (200, 250)),
@@ -543,7 +612,7 @@ def korda_ec_fans(names):
                  TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60",
                  MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="16",
                  debitlim=str(int(qmax * 0.85)))
-        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta, (h, l), outlet_multiple(name)), start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
@@ -574,7 +643,7 @@ def rmtkpv_ec_fans(names):
     out = []
     for k, (code, name, qmax, p0, n0, w0, eta, motor, tension, bmg, npts, (h, l), typead) in enumerate(RMTKPV_EC_FANS):
         r = {n: "" for n in names}
-        pts = fan_law_points(qmax, p0, n0, w0, eta)
+        pts = fan_law_points(qmax, p0, n0, w0, eta, (h, l), outlet_multiple(name))
         pick = sorted({round(i * 14 / (npts - 1)) for i in range(npts)})
         pts = [pts[i] for i in pick]
         volts = 230 if tension == "230 V" else 400 * math.sqrt(3)
@@ -606,6 +675,7 @@ KORDA_UNITS = [
     ("KORDA 10 ZEK3", "ZEK3", "911001", "3050", "KO1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "97", "5", "1000", "800", "450"),
     ("KORDA 11 ZEK3", "ZEK3", "911101", "3480", "KO1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("", ""), "112", "5", "1100", "900", "500"),
     ("KORDA 6 ZEK5", "ZEK5", "920601", "2110", "KO0605", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "63", "4", "700", "600", "315"),
+    ("KORDA 7 ZEK5", "ZEK5", "920701", "2350", "KO0705", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "75", "4", "800", "650", "355"),
     ("KORDA 9 ZEK5", "ZEK5", "920901", "2830", "KO0905", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "90", "4", "900", "750", "400"),
     ("KORDA 11 ZEK5", "ZEK5", "921101", "3620", "KO1105", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "114", "5", "1100", "900", "500"),
     ("KORDA 6 wZEK", "wZEK", "930601", "2390", "KO0602", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "70", "4", "700", "600", "315"),
@@ -694,7 +764,8 @@ def fan_ac_sql():
         if code in KORDA_AC_WITHOUT_PAMAX:
             r.update(PAMAX="", TMAX="")
         volts = 400 * math.sqrt(3) if tri else 230
-        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta), start=1):
+        section = (220 + 40 * k, 270 + 40 * k)
+        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta, section, outlet_multiple(name)), start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
@@ -702,7 +773,7 @@ def fan_ac_sql():
             r[f"AMP_{i:02d}"] = comma(w / volts / 0.82, 2)
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in rmtkpv_ac_fans(names)]
-    sql += inserts("Fan_ac", names, rows)
+    sql += "@FAN_AC_ROWS@"
     # The AC motors' efficiency against speed, by MOTORID followed by the speed variant.
     sql += ('\nCREATE TABLE "NstatRpmAC" ("MOTORID" VARCHAR(7) COLLATE NOCASE, '
             + ", ".join(f'"{p}{i}" VARCHAR(5)' for p in ("RPM", "N") for i in range(1, 11)) + ');\n')
@@ -712,7 +783,15 @@ def fan_ac_sql():
     sql += inserts("NstatRpmAC", mcols, [[k] + [str(300 * i) for i in range(1, 11)]
                                          + [comma(round(50 + 30 * (1 - math.exp(-i / 3)), 1), 1) for i in range(1, 11)]
                                          for k in keys])
-    return sql
+    return sql, FanRows(names, rows)
+
+
+class FanRows(list):
+    """Rows of a fan table with the table's column names."""
+
+    def __init__(self, names, rows):
+        super().__init__(rows)
+        self.names = names
 
 
 # The RMTKPV AC fans: code, name (its two first letters are the series), qmax, p0, n0, w0,
@@ -738,7 +817,7 @@ def rmtkpv_ac_fans(names):
     out = []
     for k, (code, name, qmax, p0, n0, w0, eta, poles, tri, tension, bmg, speed, motorid, npts, (h, l)) in enumerate(RMTKPV_AC_FANS):
         r = {n: "" for n in names}
-        pts = fan_law_points(qmax, p0, n0, w0, eta)
+        pts = fan_law_points(qmax, p0, n0, w0, eta, (h, l), outlet_multiple(name))
         pick = sorted({round(i * 14 / (npts - 1)) for i in range(npts)})
         pts = [pts[i] for i in pick]
         volts = 400 * math.sqrt(3) if tri else 230
@@ -866,7 +945,7 @@ def main():
     ap.add_argument("--repo", default=os.path.join(os.path.dirname(__file__), "..", ".."))
     a = ap.parse_args()
     repo = os.path.abspath(a.repo)
-    keys = read_tsv(a.keys)
+    keys = swap_texts(read_tsv(a.keys))
     # The project's own keys: every TSV of data/texts (one file per area), in name order.
     tdir = os.path.join(repo, "data", "texts")
     new = []
@@ -875,6 +954,7 @@ def main():
             new += read_tsv(os.path.join(tdir, name))
     shared = os.path.join(repo, "data", "DatasKalvorGroup")
     write(os.path.join(shared, "10_languages.sql"), languages_sql(keys, new))
+    write(os.path.join(repo, "framework", "core", "tests", "translated_language.sql"), translated_language_sql(keys, new))
     write(os.path.join(shared, "20_description.sql"), description_sql())
     write(os.path.join(shared, "30_listeoptions.sql"), listeoptions_sql())
     write(os.path.join(shared, "40_terms_absorption.sql"), small_families_sql())

@@ -1,5 +1,7 @@
 #include "KvTestTree.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QSettings>
 
@@ -31,6 +33,24 @@ void RunTree::writeEngineIni(const QString& folder) {
     ini.setValue("Engine/EncryptionPassword", "test-encryption");
     ini.setValue("Engine/LoginPassword", "test-login");
     ini.sync();
+}
+
+void RunTree::addTranslatedLanguage() {
+    QFile f(QStringLiteral(KV_TEST_FIXTURES "/translated_language.sql"));
+    if (!f.open(QIODevice::ReadOnly)) throw kv::db::DbError("cannot read " + f.fileName());
+    const QByteArray sql = f.readAll();
+    const QByteArray file = QString(commonDir + "/DatasKalvorGroup.EDBCat").toUtf8();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw kv::db::DbError("cannot open " + QString::fromUtf8(file));
+    }
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err);
+    const QString why = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw kv::db::DbError("translated language: " + why);
 }
 
 void RunTree::buildDatabase(const QString& name, const QString& folder) {

@@ -30,6 +30,10 @@ struct RunTree {
     static void buildDatabase(const QString& name, const QString& folder);
     // The sample databases where the development layout expects them.
     void buildSampleDatabases();
+    // Adds language 5 (Español) with its text tables to the tree's shared database, as the
+    // translation editor leaves it after translating the project's own texts: the sample
+    // offers only its four reference languages.
+    void addTranslatedLanguage();
     // The same in the installed (group) layout below XDG_DATA_HOME.
     void buildInstalledDatabases();
     void writeMachineSettings(const QByteArray& ini);

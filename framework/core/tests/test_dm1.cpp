@@ -175,8 +175,11 @@ TEST(DataModule, SettingThatIsNotANumberGivesOneMessageAndItsDefault) {
 TEST(DataModule, TextRules) {
     RunTree t;
     t.buildSampleDatabases();
+    t.addTranslatedLanguage();
     auto dm = start(t);
     ASSERT_TRUE(dm->createdOk());
+    // A text left empty in language 3.
+    dm->KalvorGroupSession.exec(TDM1::SharedDatabase, "UPDATE languages03 SET LANGUE='' WHERE NOTXT='txt0052'");
     EXPECT_EQ(dm->Text("txt0006"), "Currency");
     dm->setLangueID(2);
     EXPECT_EQ(dm->Text("txt0006"), "Devise");
@@ -229,8 +232,15 @@ TEST(DataModule, FamiliesFiltersAndBeforePost) {
     desc.open();
     ASSERT_TRUE(desc.findKey({"HR"}));
     EXPECT_TRUE(desc.asString("LANGUE").startsWith("Échangeur"));
-    // The language list holds every language, positioned at start on the user's.
-    EXPECT_EQ(dm->TblTraductions->recordCount(), 6);
+    // The language list holds the languages with their texts (the reference ones; the
+    // others are the documentation languages of the quotation forms), on the user's at start.
+    EXPECT_EQ(dm->TblTraductions->recordCount(), 4);
+    EXPECT_EQ(dm->KalvorGroupSession.select(TDM1::SharedDatabase, "SELECT COUNT(*) FROM Traductions").rows.at(0).at(0).toInt(), 8);
+    // A language with its text tables is offered from its next opening on.
+    t.addTranslatedLanguage();
+    dm->TblTraductions->close();
+    dm->TblTraductions->open();
+    EXPECT_EQ(dm->TblTraductions->recordCount(), 5);
     // Before-post rule of the working options.
     auto& o = *dm->TblOPTIONS1;
     o.open();
@@ -408,8 +418,8 @@ TEST(DataModule, QueriesOnTheSampleCatalogue) {
         return !dm->KalvorGroupSession.select("DatasKalvorGroup", "SELECT * FROM Information.Tables WHERE Name=:n", {{"n", name}})
                     .rows.empty();
     };
-    EXPECT_TRUE(exists("languages05"));
-    EXPECT_FALSE(exists("languages06"));
+    EXPECT_TRUE(exists("languages04"));
+    EXPECT_FALSE(exists("languages05")); // the documentation languages have no texts
     // The working options are emptied by the engine's statement.
     dm->TblOPTIONS1->open();
     dm->TblOPTIONS1->append();

@@ -8,6 +8,8 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QtTest/QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,36 @@ TEST(ProgramForm, ActivatedAgainWhenAModalChildReturnsWhenChosen) {
     Started s;
     EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::Once), 1);
     EXPECT_EQ(activationsAfterChildAndGrandchild(*s.dm, ProgramForm::Activation::OnModalReturn), 2);
+}
+
+// Escape is the close box: the form's close handler runs and its refusal holds.
+TEST(ProgramForm, EscapeClosesThroughTheCloseHandler) {
+    struct Guarded : ProgramForm {
+        using ProgramForm::ProgramForm;
+        bool refuse = true;
+        int closings = 0;
+        void closeEvent(QCloseEvent* e) override {
+            if (refuse) {
+                e->ignore();
+                return;
+            }
+            ++closings;
+            ProgramForm::closeEvent(e);
+        }
+    };
+    Started s;
+    Guarded f(*s.dm, "Frm_Guarded", 200, 100);
+    bool openAfterRefusal = false;
+    QTimer::singleShot(0, &f, [&] {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        openAfterRefusal = f.isVisible();
+        f.refuse = false;
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &f, [&f] { f.done(42); }); // a last way out should Escape be ignored
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(f.closings, 1);
 }
 
 TEST(ProgramForm, CaptionsFromKeysKeepTheTextWhenTheKeyIsMissing) {

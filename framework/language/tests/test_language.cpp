@@ -38,6 +38,7 @@ struct Fixture {
     QStringList messages;
     explicit Fixture(int langueId = 1, bool deletesReferenceLanguages = false, bool listsAtCreation = false) {
         tree.buildSampleDatabases();
+        tree.addTranslatedLanguage(); // Español, the translated language of these tests
         kv::ProgramProfile p = kvtest::testProfile();
         p.editorDeletesReferenceLanguages = deletesReferenceLanguages;
         p.editorOpensLanguageListsAtCreation = listsAtCreation;
@@ -45,6 +46,9 @@ struct Fixture {
         dm->onMessage = [this](const QString& m) { messages << m; };
         dm->DataModuleCreate();
         EXPECT_TRUE(dm->createdOk());
+        // Six languages, as these tests count them: the four reference ones, Español with its
+        // tables and Italiano without (the sample's other documentation languages go).
+        dm->KalvorGroupSession.exec(TDM1::SharedDatabase, "DELETE FROM Traductions WHERE LANGUEID IN (7, 9)");
         dm->setLangueID(langueId);
     }
     std::unique_ptr<TFrm_language> editor(int page = 0, bool terms = false) {

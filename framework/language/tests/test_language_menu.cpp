@@ -18,6 +18,7 @@ using namespace kv;
 TEST(TranslationEditorFromTheStartForm, TypedCaptionShowsOnTheStartForm) {
     kvtest::RunTree t;
     t.buildSampleDatabases();
+    t.addTranslatedLanguage();
     QDir().mkpath(t.programDir + "Drawings/menu");
     for (const char* f : {"logoIntro.svg", "logoAbout.svg"})
         QFile::copy(QStringLiteral(KV_DATA_DIR) + "/Drawings/menu/" + f, t.programDir + "Drawings/menu/" + f);

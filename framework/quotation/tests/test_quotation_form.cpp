@@ -278,13 +278,19 @@ TEST(PlainQuotationForm, DocumentationLanguageList)
     p.dm->S.InstallManualId = 0;
     auto form = plainForm(p, host, a);
     ASSERT_EQ(form->ComboBox1->count(), 9);
-    EXPECT_EQ(form->ComboBox1->itemText(0), QStringLiteral("English"));
-    EXPECT_EQ(form->ComboBox1->itemText(1), QStringLiteral("Français"));
-    EXPECT_EQ(form->ComboBox1->itemText(7), QString()); // id 9 has no row
-    EXPECT_EQ(form->ComboBox1->itemText(8), QStringLiteral("Français / Nederlands"));
+    // Ids 1 to 7 and 9 (the sample names every manual language), then French / Dutch.
+    const QStringList shown{"English", "Français", "Nederlands", "Deutsch", "Español", "Italiano", "Svenska", "Polski",
+                            "Français / Nederlands"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(form->ComboBox1->itemText(i), shown[i]) << i;
     EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
     form->reject();
     EXPECT_EQ(p.dm->S.InstallManualId, 0);
+    // An id without a row gives an empty item.
+    p.dm->KalvorGroupSession.exec(kv::TDM1::SharedDatabase, QStringLiteral("DELETE FROM Traductions WHERE LANGUEID=9"));
+    auto without = plainForm(p, host, a);
+    EXPECT_EQ(without->ComboBox1->itemText(7), QString());
+    without->reject();
 
     p.dm->S.InstallManualId = 9;
     auto again = plainForm(p, host, a);

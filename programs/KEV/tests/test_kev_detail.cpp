@@ -98,7 +98,7 @@ TEST(KevDetail, ListCandidateDetailAndBack)
             withChild(detail->BitBtn1, [&](QDialog* p) {
                 auto* plan = dynamic_cast<TFrm_Plan*>(p);
                 ASSERT_TRUE(plan);
-                EXPECT_EQ(plan->windowTitle(), *k.dm->findText("txt0721") + " Serie");
+                EXPECT_EQ(plan->windowTitle(), "KEV Serie"); // the range title, not another range's fan choice
                 EXPECT_TRUE(plan->planPath().endsWith(r.codeid + ".svg")) << plan->planPath().toStdString();
                 EXPECT_TRUE(plan->planExists());
                 plan->wwRadioGroup1->setItemIndex(1);
@@ -231,6 +231,25 @@ TEST(KevAccessories, ChosenLinesSplitByBaseWithTheirTotals)
     EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, AccessoiresBase(s), 1.2 * 1.1), 1850 + 300 / (1.2 * 1.1));
     EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, AccessoiresBase(s), 0), 1850);
     EXPECT_DOUBLE_EQ(fanunit::UnitPrice(1850, {}, 1.32), 1850);
+}
+
+// An article that several programs' option rows share (370005: KEV's repair switch, another
+// program's frost thermostat or valve) takes KEV's own code and text, whatever the other
+// programs' rows say and wherever they stand in the catalogue.
+TEST(KevAccessories, SharedArticleTakesTheLabelOfKevsOwnRow)
+{
+    KevRun k;
+    auto& s = k.dm->S;
+    fanunit::SizeAccessoryArrays(*k.dm, fanunit::CatalogueOptionFilter("KEV", "AC", "1,5", "7"));
+    auto& liste = AccessoiresListe(s);
+    ASSERT_GE(liste.size(), 1);
+    const auto others = k.dm->KalvorGroupSession.select(
+        TDM1::SharedDatabase, "SELECT COUNT(*) FROM listeoptions00 WHERE ID='370005' AND (KEV IS NULL OR KEV='')");
+    ASSERT_GT(others.rows.at(0).at(0).toInt(), 0) << "the sample's other programs use 370005 too";
+    liste[0] = MyAccessories{0, "370005", "1", false, "85,00", "", "", "", "0"};
+    ASSERT_EQ(fanunit::CalculAccessoires(*k.dm), 1);
+    EXPECT_EQ(AccessoiresChoisis(s)[0].libelle, "INT Repair switch");
+    EXPECT_EQ(AccessoiresOption(s)[0].libelle, "INT Repair switch");
 }
 
 // The quotation button: the options (a recording fake here), the unit price with the base

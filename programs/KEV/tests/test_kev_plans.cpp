@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
-TEST(KevPlans, EveryUnitHasItsDrawingAndOneFanDrawingIsMissing)
+TEST(KevPlans, EveryUnitAndItsFanHaveTheirDrawings)
 {
     QFile sql(QStringLiteral(KV_DATA_DIR "/DatasKEV/10_product.sql"));
     ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
@@ -25,5 +25,5 @@ TEST(KevPlans, EveryUnitHasItsDrawingAndOneFanDrawingIsMissing)
             ++missingFans;
     }
     EXPECT_GE(units, 10);
-    EXPECT_EQ(missingFans, 1);
+    EXPECT_EQ(missingFans, 0); // every unit's fan has its drawing too
 }

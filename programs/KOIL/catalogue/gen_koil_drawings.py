@@ -1,17 +1,31 @@
 #!/usr/bin/env python3
-"""Writes the dimension drawings of the KOIL sample coils (data/Drawings/KOIL/<CODEID>.svg):
-front view with fins, headers and connections, and the side view with the rows. K09401 is
-left out on purpose (a catalogue coil without a drawing prints one page)."""
+"""Writes the dimension drawings of the coils KOIL offers (data/Drawings/KOIL/<CODEID>.svg):
+every coil of the shared coil table with a KOIL type, its front view with fins, headers and
+connections, and the side view with the rows; the sheet prints "<CODEID>.wmf" of the chosen
+coil. Usage: gen_koil_drawings.py [repo]"""
+import glob
 import os
+import sys
 
-COILS = [  # CODEID, type, length, height, rows, connection
-    ("K05200", "YC 5-2", 700, 400, 2, '3/4"'),
-    ("K07200", "YC 7-2", 800, 500, 2, '1"'),
-    ("K09200", "YC 9-2", 1000, 550, 2, '1 1/4"'),
-    ("K07400", "YC 7-4", 800, 500, 4, '1"'),
-    ("K09400", "YC 9-4", 1000, 550, 4, '1 1/4"'),
-    ("K07401", "YC 7-4DX", 800, 500, 4, "22"),
-]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
+import certificates  # noqa: E402  (its in-memory loader of a database's SQL files)
+
+
+def coils(repo):
+    """CODEID, type, length, height, rows, connection of every coil with a KOIL type."""
+    texts = []
+    for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql"))):
+        with open(f, encoding="utf-8") as h:
+            texts.append(h.read())
+    db = certificates.load(texts)
+    out = []
+    for code, typ, l, h, rows, diam in db.execute(
+            "SELECT CODEID, KOIL_TYPE, KOIL_L, KOIL_H, ROWS, DIAM FROM batterie WHERE KOIL_TYPE<>'' ORDER BY TRI, rowid"):
+        if not code or "/" in code or ".." in code:
+            continue
+        n = int(str(rows or "2")[0]) if str(rows or "2")[0].isdigit() else 2
+        out.append((code, typ, int(l or 800), int(h or 500), n, diam or ""))
+    return out
 
 
 def svg(code, typ, length, height, rows, conn):
@@ -50,10 +64,11 @@ def svg(code, typ, length, height, rows, conn):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    dest = os.path.join(here, "..", "..", "..", "data", "Drawings", "KOIL")
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", ".."))
+    dest = os.path.join(repo, "data", "Drawings", "KOIL")
     os.makedirs(dest, exist_ok=True)
-    for c in COILS:
-        with open(os.path.join(dest, c[0] + ".svg"), "w", encoding="utf-8") as f:
+    for c in coils(repo):
+        with open(os.path.join(dest, c[0] + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(svg(*c))
 
 

@@ -235,7 +235,7 @@ TEST(KordaList, ConfigurationsTypesAndPressureDrop)
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
 }
 
-// Access classes of the ZEK5 fans ("B", "C", "X") by the user's level, through the list's
+// Access classes of the ZEK5 fans ("A", "B", "C", "X") by the user's level, through the list's
 // type button; the page stays where it was.
 TEST(KordaList, TypeButtonsAndAccessClasses)
 {
@@ -249,8 +249,9 @@ TEST(KordaList, TypeButtonsAndAccessClasses)
         const char* level;
         QStringList shown;
     };
-    for (const Case& c : {Case{"A", {}}, Case{"B", {"KORDA 6 ZEK5"}}, Case{"C", {"KORDA 6 ZEK5", "KORDA 9 ZEK5"}},
-                          Case{"Z", {"KORDA 6 ZEK5", "KORDA 9 ZEK5"}}}) {
+    for (const Case& c : {Case{"A", {"KORDA 7 ZEK5"}}, Case{"B", {"KORDA 6 ZEK5", "KORDA 7 ZEK5"}},
+                          Case{"C", {"KORDA 6 ZEK5", "KORDA 7 ZEK5", "KORDA 9 ZEK5"}},
+                          Case{"Z", {"KORDA 6 ZEK5", "KORDA 7 ZEK5", "KORDA 9 ZEK5"}}}) {
         k.dm->settings().writeString("Commun\\User", "AccesBMG", c.level);
         onList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_ECM& list) {
             list.PremierCandidat = 0;

@@ -74,7 +74,7 @@ TEST(LumeraDvModaMain, FirstOpeningLeftHandPumpDrawingPricesAndCode) {
     EXPECT_EQ(f->drawingNumber(), 6051);
     EXPECT_EQ(f->pictureShown, "LMDVf13_HL1");
     EXPECT_EQ(codes(*f), QStringList({"030010", "310311"})); // the unit and the pump rows
-    EXPECT_EQ(cell(*f, 1, 1), "Condensate pump " + pr.text("txt0878"));
+    EXPECT_EQ(cell(*f, 1, 1), "CP 230 V " + pr.text("txt0878"));
     EXPECT_EQ(cell(*f, 1, f->StringGridDetail->rowCount() - 1), "Total");
     EXPECT_EQ(pr.cat().S.PoidsUnite, "331,6");
     EXPECT_EQ(pr.dm().S.CodeBarreQC, "030010" "4" "0" "00000000" "3" "1" "1" "0000");
@@ -94,8 +94,8 @@ TEST(LumeraDvModaMain, HeaterLabelsAndDrawingNumbers) {
     EXPECT_EQ(f->drawingNumber(), 2103);
     EXPECT_EQ(f->pictureShown, "LMDVf05_VR3");
     ASSERT_GE(codes(*f).size(), 3);
-    EXPECT_EQ(cell(*f, 1, 1), "KW_IN " + f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), "KW_OUT " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), "KW_IN 05 " + f->wwRadioGroup1->itemText(1));
+    EXPECT_EQ(cell(*f, 1, 2), "KW_OUT 05 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
     EXPECT_TRUE(f->wwRadioGroup8->title().startsWith(' '));
     f->wwRadioGroupRL->clickItem(1);
     f->wwRadioGroupFAN->clickItem(1);
@@ -250,7 +250,7 @@ TEST(LumeraDvModaMain, LanguageListTranslatesAndReprices) {
     EXPECT_EQ(f->wwRadioGroup1->title(), " " + pr.text("txt0794") + " ");
     EXPECT_NE(f->wwRadioGroup1->title(), english);
     EXPECT_EQ(f->Label3->text(), " " + pr.text("txt0508") + " ");
-    EXPECT_EQ(cell(*f, 1, 1), "Condensate pump " + pr.text("txt0878"));
+    EXPECT_EQ(cell(*f, 1, 1), "CP 230 V " + pr.text("txt0878"));
     EXPECT_EQ(pr.dm().S.CodeBarreQC, "030010" "4" "0" "00000000" "3" "2" "1" "0000");
     // The next opening shows the chosen language.
     f.reset();
@@ -418,7 +418,7 @@ TEST(LumeraDvModaMain, PriceGridLookAndRowHint) {
     QMouseEvent mv(QEvent::MouseMove, QPointF(pump.center()), g.viewport()->mapToGlobal(QPointF(pump.center())),
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(g.viewport(), &mv);
-    EXPECT_EQ(g.toolTip(), "Condensate pump " + pr.text("txt0878"));
+    EXPECT_EQ(g.toolTip(), "CP 230 V " + pr.text("txt0878"));
 }
 
 // The main road in real modal loops: the chart's click hides the start form and opens the

@@ -61,7 +61,7 @@ TEST(LumeraDvVardMain, FirstOpeningDrawingPricesWeightAndCode) {
     EXPECT_EQ(f->drawingNumber(), 2051);
     EXPECT_EQ(f->pictureShown, "LMDVt05_L1");
     EXPECT_EQ(codes(*f), QStringList({"010011", "310112"}));
-    EXPECT_EQ(cell(*f, 1, 1), "Condensate pump " + pr.text("txt0878"));
+    EXPECT_EQ(cell(*f, 1, 1), "CP 230 V " + pr.text("txt0878"));
     EXPECT_EQ(pr.cat().S.PoidsUnite, "221,5");
     EXPECT_EQ(pr.dm().S.CodeBarreQC, "010011" "4" "0" "02020101" "3" "1" "1" "0000");
     // The mounting and fan maker lie off the page.
@@ -80,11 +80,11 @@ TEST(LumeraDvVardMain, DescriptionsOfTheFirstFourLinesAndTheHeaterMarkers) {
     f->wwRadioGroup1->clickItem(1);
     f->wwRadioGroup8->clickItem(1); // hot water
     EXPECT_EQ(f->drawingNumber(), 2004);
-    EXPECT_EQ(cell(*f, 1, 1), "KW_IN " + f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), "IBA " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), "KW_IN 05 " + f->wwRadioGroup1->itemText(1));
+    EXPECT_EQ(cell(*f, 1, 2), "IBA 05 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
     f->wwRadioGroup8->clickItem(2); // electric
     EXPECT_EQ(f->drawingNumber(), 2003);
-    EXPECT_EQ(cell(*f, 1, 2), "KW_OUT " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), "KW_OUT 05 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
     // Both post-heaters leave no external post-heating or reversible coil.
     EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(1));
     EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(3));
@@ -171,7 +171,7 @@ TEST(LumeraDvVardMain, PriceGridGrowsPastThirteenLines) {
         ASSERT_EQ(all.size(), c.unitLines + 1) << c.unitLines; // and the pump
         EXPECT_EQ(all.last(), "310112");
         EXPECT_EQ(cell(*f, 0, c.unitLines), "310112");
-        EXPECT_EQ(cell(*f, 1, c.unitLines), "Condensate pump " + pr.text("txt0878"));
+        EXPECT_EQ(cell(*f, 1, c.unitLines), "CP 230 V " + pr.text("txt0878"));
         EXPECT_EQ(cell(*f, 1, last), "Total");
         EXPECT_EQ(cell(*f, 0, last), "");
         double sum = 0;

@@ -73,10 +73,11 @@ TEST(LumeraQuotation, CatalogueValuesOfTheForm) {
     ASSERT_EQ(f->wwRadioGroup1->count(), 3);
     EXPECT_EQ(f->wwRadioGroup1->itemText(0), q.pr.dm().Text("txt0512"));
     EXPECT_EQ(f->wwRadioGroup1->itemText(2), q.pr.dm().Text("txt0277"));
-    // LangueMI never set: no documentation language shown, and closing keeps 0.
-    EXPECT_EQ(f->ComboBox1->currentIndex(), -1);
+    // The documentation language not chosen yet: the manual of the program's language
+    // (English, position 0), kept when the form closes.
+    EXPECT_EQ(f->ComboBox1->currentIndex(), 0);
     f->close();
-    EXPECT_EQ(q.pr.dm().S.InstallManualId, 0);
+    EXPECT_EQ(q.pr.dm().S.InstallManualId, 1);
     // The host's texts: the first price line names the model, the delays are column 4.
     EXPECT_EQ(q.host->productText(), q.main->StringGridDetail->cell(1, 0));
     EXPECT_EQ(q.host->delaiMinCells().value(0), q.main->StringGridDetail->cell(4, 0));

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "catalogue-gen"))
 from catalogue_program import comma, inserts, q, write  # noqa: E402
+from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 # size, coil type, coil face H x L (mm), casing H x B (mm), fan article, fan max airflow m³/h
 SIZES = [
@@ -65,9 +66,14 @@ MODULES = [
     ("450074", 10, 60, 300, "", [("VK", "VK exhaust cowl", 230.0, 8.0)], ()),
     ("450080", 4, 60, 600, "Special coil, made to order", [("YA-4+", "YA special hot water coil", 1450.0, 33.0)], ()),
     ("450081", 4, 70, 600, "Special coil, made to order", [("YB-4-", "YB special chilled water coil", 1690.0, 38.0)], ()),
+    # The second article of each kind of special coil that the price rules know: a two-row hot
+    # water coil, a chilled water coil with a stainless drip tray.
+    ("450082", 4, 80, 600, "Special coil, made to order", [("YA-2+", "YA special hot water coil 2 rows", 1290.0, 28.0)], ()),
+    ("450083", 4, 90, 600, "Special coil, made to order",
+     [("YB-4-", "YB special chilled water coil, stainless drip tray", 1880.0, 41.0)], ()),
 ]
 # Special coil articles keep their fixed codes in every size.
-FIXED_CODES = {"450080": "845667", "450081": "845648"}
+FIXED_CODES = {"450080": "845667", "450081": "845648", "450082": "845671", "450083": "845652"}
 
 
 def coil_family(size):
@@ -128,15 +134,17 @@ def fan_plan(code, name, h, b):
             f'</svg>\n')
 
 
-def fan_points(qmax):
-    """15 points of an EC fan curve by the fan laws: pressure falls with the square of the airflow."""
+def fan_points(qmax, section=None, multiple=1):
+    """15 points of an EC fan curve by the fan laws: pressure falls with the square of the
+    airflow; the power is the air power at the outlet (static and dynamic) at 55 %."""
     p0 = 300 + qmax // 12
     pts = []
     for i in range(15):
         qv = qmax * i / 14
         p = p0 * (1 - (qv / qmax) ** 2)
         n = 3200 - 500 * i / 14
-        w = max(40.0, qv / 3600 * max(p, 30) / 0.55 + 25)
+        pd = dynamic_pressure(qv, *section, multiple) if section else 0.0
+        w = max(40.0, qv / 3600 * (max(p, 30) + pd) / 0.55 + 25)
         pts.append((round(qv), round(p), round(n), round(w), w / 400 / 0.9 / math.sqrt(3)))
     return p0, pts
 
@@ -162,6 +170,7 @@ def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_t
             'CREATE INDEX "dessins_DESSIN" ON "dessins" (DESSIN ASC);\n')
 
     drows, prows = [], []
+    fixed_written = set()
     for k, s in enumerate(SIZES):
         size = s[0]
         if sizes is not None and size not in sizes:
@@ -176,8 +185,10 @@ def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_t
                 if sing.startswith("Y") and dessin not in FIXED_CODES:
                     sing = coil_code(sing, s)
                 cids.append(code)
-                if dessin in FIXED_CODES and k > 0:
-                    continue  # one Prix row for a fixed code
+                if dessin in FIXED_CODES:
+                    if code in fixed_written:
+                        continue  # one Prix row for a fixed code, with the first size offered
+                    fixed_written.add(code)
                 prows.append((code, sing, f"{label}", comma(round(price * price_factor(k)), None),
                               "1,18", f"{label} ({size if dessin not in FIXED_CODES else 'all sizes'})",
                               comma(round(weight * price_factor(k), 1)), "1,1", "4 sem." if sing else "3 sem.",
@@ -293,6 +304,7 @@ def shared_sql():
     types = [(f"{p} {fam}{end}", rows_, max(2, round(h / 100)) * per, label, diam, fin, header, h, l)
              for fam, h, l in families for p, end, rows_, per, label, diam, fin, header in COILS]
     types += [("YA-4", "4", 12, "Special hot water coil 4 rows", '1 1/4"', 1, 1, 580, 580),
+              ("YA-2", "2", 8, "Special hot water coil 2 rows", '1"', 1, 1, 580, 580),
               ("YB-4", "4", 12, "Special chilled water coil 4 rows", '1 1/4"', 1, 1, 580, 580)]
     for n, (typ, rows_, circuits, label, diam, fin, header, h, l) in enumerate(types):
         rows.append(("", typ, 920 + n, f"KO{n:04d}", rows_, 2, 2 if rows_ == "2" else 3, 6, fin, header, 4, 0,
@@ -305,13 +317,16 @@ def shared_sql():
                  "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT", "SECT_H", "SECT_L"]
                 + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 16)])
     rows = []
+    sound = []
     for k, s in enumerate(SIZES):
         qmax = s[7]
-        _p0, pts = fan_points(qmax)
+        dp = "DP " if s[0] in ("M6", "M8") else ""
+        _p0, pts = fan_points(qmax, (s[2] // 2, s[3] // 2), outlet_multiple(dp))
+        sound.append(sound_row(s[6], [(p[0], p[2]) for p in pts]))
         dp = "DP " if s[0] in ("M6", "M8") else ""
         tension = "230 V" if k < 2 else "400 V"
         r = [s[6], f"{dp}ZEK {s[0]} EC fan", f"ORN-M{k:02d}", tension, "A", str(round(qmax * 0.25)),
-             str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", "AD-ORN", "7", "6,3",
+             str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", sound_type(s[6]), "7", "6,3",
              str(s[2] // 2), str(s[3] // 2)]
         for i in range(5):
             for p in pts:
@@ -326,7 +341,9 @@ def shared_sql():
                    [[f"ORN-M{k:02d}"] + [str(350 * i) for i in range(1, 11)] + eff for k in range(len(SIZES))])
     sql += ("INSERT INTO \"AD\" (\"TYPEAD\", \"RPM\", \"M3_1\", \"M3_2\", \"M3_3\", \"M3_4\", \"M3_5\", "
             "\"NSTAT1\", \"NSTAT2\", \"NSTAT3\", \"NSTAT4\", \"NSTAT5\") VALUES "
-            "('AD-ORN', 3200.0, 0.0, 2000.0, 4000.0, 6000.0, 8000.0, 30.0, 52.0, 60.0, 55.0, 40.0);\n\n")
+            "('AD-ORN', 3200.0, 0.0, 2000.0, 4000.0, 6000.0, 8000.0, 30.0, 52.0, 60.0, 55.0, 40.0);\n")
+    # Each fan's own sound row, covering its curve.
+    sql += inserts("AD", AD_COLUMNS, sound) + "\n"
     sql += inserts("singularites", ["PGM", "groupe", "idgroupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P",
                                     "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], singularities())
     sql += "\n"

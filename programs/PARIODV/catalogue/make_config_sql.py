@@ -7,7 +7,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
+from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from pario_models import FAMILIES, models  # noqa: E402
+
+# The models whose working-point page has its Ecodesign graph (the others print the page
+# without one).
+ECODESIGN_GRAPHS = ["450 GT L", "450 GT R", "600 GT R", "800 GT R"]
 
 
 def q(v):
@@ -64,6 +70,15 @@ def shared_sql():
         for r in components(code, f[0]):
             sql += (f"INSERT INTO singularites ({', '.join(SING_COLS)}) VALUES ("
                     + ", ".join(q(v) for v in r) + ");\n")
+    # The duct damper (IRS) of every model: the option 370005, with the damper's dimensions
+    # A to D for the IRS block of the documents (11.163), one damper size per family.
+    damper = {"300T": (250, 180, 320, 140), "400T": (260, 190, 330, 150), "450T GT": (300, 200, 370, 160),
+              "450 GT": (300, 200, 370, 160), "450 BE": (300, 200, 370, 160), "450": (300, 200, 370, 160),
+              "600 GT": (340, 230, 410, 180), "800 GT": (380, 260, 450, 200), "1000 GT": (420, 290, 490, 220)}
+    for code, f, hand, outdoor in models():
+        a, b, c, d = damper[f[0]]
+        sql += (f"INSERT INTO singularites (PGM, groupe, sing, IDSING, COTEA, COTEB, COTEC, COTED) VALUES "
+                f"('PARIODV', {q(code)}, 'IRS', '370005', {q(str(a))}, {q(str(b))}, {q(str(c))}, {q(str(d))});\n")
     sql += "\n"
     options = [("PD-DOC", "0", "", "Technical documentation set", "Dossier technique", "Technische documentatie",
                 "Technische Dokumentation"),
@@ -72,9 +87,23 @@ def shared_sql():
     for size in ("3", "4", "6", "8", "12"):
         options.append((f"PD-SIPH{size}", str(40 + 5 * int(size)), size, "Condensate siphon", "Siphon de condensats",
                         "Condensaatsifon", "Kondensatsiphon"))
+    # The options the program presets on every unit (quantity 1, not in the base): the wall
+    # control panel, the two spare filter sets and the duct damper of the IRS block.
+    preset = [("510042", "PD-CTRL", "185", "Wall control panel with display", "Commande murale avec afficheur",
+               "Wandbedieningspaneel met display", "Wandbedienteil mit Anzeige"),
+              ("510096", "PD-FSUP", "58", "Spare filter set ePM1 55% (supply)",
+               "Jeu de filtres de rechange ePM1 55% (pulsion)", "Reservefilterset ePM1 55% (toevoer)",
+               "Ersatzfiltersatz ePM1 55% (Zuluft)"),
+              ("510097", "PD-FEXT", "52", "Spare filter set ePM10 50% (extract)",
+               "Jeu de filtres de rechange ePM10 50% (extraction)", "Reservefilterset ePM10 50% (afvoer)",
+               "Ersatzfiltersatz ePM10 50% (Abluft)"),
+              ("370005", "PD-IRS", "240", "Duct damper with actuator (IRS)", "Registre de gaine avec servomoteur (IRS)",
+               "Kanaalklep met servomotor (IRS)", "Kanalklappe mit Stellantrieb (IRS)")]
+    ids = [f"52{k:04d}" for k in range(len(options))] + [p[0] for p in preset]
+    options += [(p[1], p[2], "") + p[3:] for p in preset]
     for k, (code, prix, taille, en, fr, nl, de) in enumerate(options):
         sql += ("INSERT INTO listeoptions00 (ID, CODE, PRIX, NET, FAN, MODELE, MK2, AMP, LIGNE, BAT, TAILLE, TYPE, "
-                f"PARIODV, MONTE) VALUES ({q(f'52{k:04d}')}, {q(code)}, {q(prix)}, 0, '', '', '', NULL, '', '', "
+                f"PARIODV, MONTE) VALUES ({q(ids[k])}, {q(code)}, {q(prix)}, 0, '', '', '', NULL, '', '', "
                 f"{q(taille)}, '', 'X', 0);\n")
         for n, text in enumerate((en, fr, nl, de), start=1):
             sql += (f"INSERT INTO listeoptions0{n} (NUM, LANGUE, URL) SELECT NUM, {q(text)}, NULL FROM listeoptions00 "
@@ -112,15 +141,21 @@ def product_sql():
                 prix_row = (code, f"07{k:02d}{nd:02d}", f"PARIO DV {code} with {label}", "", float(base + extra),
                             None, None, None, float(f[12] + 6), "4", nd, 1)
                 sql += prix(prix_row)
-        else:
+        if "GT" not in code:
+            # the constant-airflow kit: offered on the models without "GT" only (the GT
+            # models control their airflow themselves)
             sql += prix((code, f"08{k:04d}", "Constant-airflow kit (Kit CA)", "", 185.0, None, None, None, 1.5, "2", 80, 1))
         sql += prix((code, f"09{k:04d}", "Metal casing", "", 240.0, None, None, None, 18.0, "3", 20, 1))
+        # The coil section's length along the air path, and its width and height (mm): the
+        # coil pages print them.
+        H, L = FACE[fam][:2]
+        coil_long = {100: 320.0, 101: 380.0, 102: 420.0, 103: 420.0}
         for app, (nd, label) in enumerate(((100, "Hot-water coil 2 rows"), (101, "Hot-water coil 4 rows"),
                                            (102, "Chilled-water coil"), (103, "Direct-expansion coil"))):
-            sql += prix((code, f"1{app}{k:04d}", label, "", float(620 + 90 * app + 10 * k), None, None, None, 22.0,
-                         "4", nd, 0))
-            sql += prix((code, f"2{app}{k:04d}", "Duct section with drain tray", "", 140.0, None, None, None, 8.0,
-                         "4", nd, 0))
+            sql += prix((code, f"1{app}{k:04d}", label, "", float(620 + 90 * app + 10 * k), coil_long[nd],
+                         float(L + 50), float(H + 70), 22.0, "4", nd, 0))
+            sql += prix((code, f"2{app}{k:04d}", "Duct section with drain tray", "", 140.0, 200.0, float(L + 50),
+                         float(H + 70), 8.0, "4", nd, 0))
             sql += dess((code, nd, 0, f"PARIO_BA_{nd}", 515))
     for vb in sorted(set(VALVE_BASE.values())):
         for off in (1, 3, 4, 0):
@@ -145,6 +180,11 @@ def drawings():
     out = {}
     for nd in (100, 101, 102, 103):
         out[f"PARIO_BA_{nd}"] = svg(f"PARIO_BA_{nd}", 515, 159, f"Coil section {nd}")
+    # The mixing box of the coil-section pages: two air inlets over a damper blade.
+    out["ms"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="110" viewBox="0 0 140 110">'
+                 '<rect x="10" y="10" width="120" height="90" fill="none" stroke="#000" stroke-width="2"/>'
+                 '<line x1="10" y1="55" x2="130" y2="55" stroke="#000" stroke-width="1"/>'
+                 '<line x1="40" y1="75" x2="100" y2="35" stroke="#000" stroke-width="2"/></svg>\n')
     return out
 
 
@@ -159,6 +199,14 @@ def main():
     for name, text in drawings().items():
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    # The Ecodesign graphs from PARIO DV's own airflow ranges (render them to PNG with
+    # kv_svg2png: the page loads "EcodesignArea<model> 2018.png").
+    ranges = {f[0]: (f[4], f[5]) for f in FAMILIES}
+    for code, f, hand, outdoor in models():
+        if code in ECODESIGN_GRAPHS:
+            dmin, dmax = ranges[f[0]]
+            with open(os.path.join(folder, f"EcodesignArea{code} 2018.svg"), "w", encoding="utf-8", newline="\n") as h:
+                h.write(ecodesign_svg(code, dmin, dmax, f"PARIO DV {code}"))
 
 
 if __name__ == "__main__":

@@ -242,9 +242,10 @@ TEST(ParioDataModule, TextsOfTheProgramColumnWithTheLanguageOneFallback) {
     Tree t;
     TDM1 dm(profile(), StartEnvironment{t.programDir, t.appData});
     dm.DataModuleCreate();
+    dm.KalvorGroupSession.exec(kv::TDM1::SharedDatabase, "UPDATE languages03 SET LANGUE='' WHERE NOTXT='txt0052'");
     dm.setLangueID(3);
     EXPECT_EQ(dm.Text("txt0006"), "Valuta");
-    EXPECT_EQ(dm.Text("txt0052"), "Free field"); // empty in languages03
+    EXPECT_EQ(dm.Text("txt0052"), "Free field"); // left empty in languages03: language 1
     dm.setLangueID(1);
     EXPECT_EQ(dm.Text("txt0544"), "PARIO DV");
     EXPECT_EQ(dm.Text("txt0900"), "UP ECO");

@@ -448,7 +448,9 @@ TEST(RmtkpvPlanPage, DrawingRectangleAndPrintedByLine)
     EXPECT_TRUE(t[0].text.endsWith(") - 07/03/2026"));
     p.draw([](rmtkpv::PrintJob& job) { rmtkpv::PrintPlanPDF(job); }, QPageLayout::Portrait);
     EXPECT_TRUE(hasRect(p.ops(PageOp::Picture), 70, 70, 2030, 1435));
-    // No drawing, or a code that names a path: an empty page.
+    // No drawing (the sample has every fan's; this one goes missing), or a code that names a
+    // path: an empty page.
+    ASSERT_TRUE(QFile::remove(p.run.tree.programDir + "Drawings/RE0701.svg"));
     for (const char* code : {"RE0701", "../RE0101", "RE01/01"}) {
         p.sel().Detail.codeid = code;
         p.draw([](rmtkpv::PrintJob& job) { rmtkpv::PrintPlanPDF(job); });
@@ -659,6 +661,9 @@ TEST(RmtkpvDrawings, TheListOfMissingDrawingsEcFirst)
 {
     Messages msgs;
     RmtkpvRun run;
+    // The sample has a drawing of every fan; two of them go missing here, an EC and an AC one.
+    for (const char* gone : {"RE0203.svg", "RA0602.svg"})
+        ASSERT_TRUE(QFile::remove(run.tree.programDir + "Drawings/" + gone)) << gone;
     rmtkpv::TFrm_Liste_Plan list(*run.dm);
     list.show();
     auto listed = [&] {
@@ -668,12 +673,7 @@ TEST(RmtkpvDrawings, TheListOfMissingDrawingsEcFirst)
         return all;
     };
     QStringList all = listed();
-    QStringList own;
-    for (const QString& s : all)
-        if (s.startsWith("RE") || s.startsWith("RA"))
-            own << s;
-    EXPECT_EQ(own, QStringList({"RE0203.wmf", "RE0701.wmf", "RA0602.wmf", "RA0702.wmf"}));
-    EXPECT_LT(all.indexOf("RE0701.wmf"), all.indexOf("RA0602.wmf"));
+    EXPECT_EQ(all, QStringList({"RE0203.wmf", "RA0602.wmf"}));
     EXPECT_EQ(list.windowTitle(), run.dm->Text("txt0655") + " Serie");
     // Every drawing there: the list is empty.
     for (QString f : all)

@@ -142,6 +142,7 @@ TEST(RmtkpvStart, StartFormPicturesCaptionsMenuAndMaintenanceList)
 TEST(RmtkpvTranslations, ProgramTextsMarkedTermPagesNever)
 {
     RmtkpvRun run;
+    run.tree.t.addTranslatedLanguage();
     run.dm->setLangueID(1);
     // Untranslated rows of language 5 on the three term pages.
     for (const char* sql : {"INSERT INTO absorption05 (NUM, LANGUE) VALUES ('8', '')",

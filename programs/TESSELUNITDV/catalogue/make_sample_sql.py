@@ -11,12 +11,15 @@
 - data/DatasKalvorGroup/78_tessel_documents.sql: the descriptions the documents print and the
   measured sound levels (BruitMesure; "1000 VDI" has 7 points, then an empty M3H_08);
 - data/Drawings/TESSELUNITDV/*.svg: the start picture, the unit drawings per zone, the coil
-  sections and the plans of the article codes; "EcodesignArea1000 2018.png" is the PARIO DV
-  sample graph, copied.
+  sections and the plans of the article codes, and the unit's Ecodesign graph
+  ("EcodesignArea1000 2018.svg", rendered to the .png the page loads).
 Usage: make_sample_sql.py <repo>"""
 import os
-import shutil
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
+from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
+from fan_data import AD_COLUMNS, dynamic_pressure, sound_row, sound_type  # noqa: E402
 
 VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
     ("1000", 10, 3650.0, 118.0, None),
@@ -150,7 +153,7 @@ def fan_curve():
     for i in range(1, 11):
         qv = qmax * (i - 1) / 9
         p = p0 * (1 - (qv / qmax) ** 2)
-        w = max(18.0, qv / 3600 * p / 0.48 + 15)
+        w = max(18.0, qv / 3600 * (p + dynamic_pressure(qv, 250, 300)) / 0.48 + 15)
         pts.append((round(qv), round(p), round(speed - 250 * (i - 1) / 9), round(w)))
     return pts
 
@@ -183,7 +186,7 @@ def shared_sql(fan_columns):
     r = {n: "" for n in fan_columns}
     r.update(CODEID=FAN, LIBELLE=f"EC fan {FAN}", MOTEUR=MOTOR, TENSION="230 V", SECT_H="250", SECT_L="300", BMG="A",
              PLAGEMIN="220", PLAGEMAX="1150", GRAPHMIN="220", GRAPHMAX="1150", FREQUENCE="50", TEST=2101.0,
-             TYPEAD="AD-PD", BLADES="7", PAMIN="0", TMIN="-25", PAMAX="820", TMAX="60", MOTOR="FSM-250-T1",
+             TYPEAD=sound_type(FAN), BLADES="7", PAMIN="0", TMIN="-25", PAMAX="820", TMAX="60", MOTOR="FSM-250-T1",
              IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="4", debitlim="1200")
     for i, (qv, p, n, w) in enumerate(fan_curve(), start=1):
         r[f"M3H_{i:02d}"] = comma(qv)
@@ -192,6 +195,7 @@ def shared_sql(fan_columns):
         r[f"WATT_{i:02d}"] = comma(w)
         r[f"AMP_{i:02d}"] = comma(w / 230, 2)
     sql += inserts("Fan_ecm", fan_columns, [[r[n] for n in fan_columns]])
+    sql += inserts("AD", AD_COLUMNS, [sound_row(FAN, [(qv, n) for qv, _, n, _ in fan_curve()])])
     sql += inserts("NstatRPMZEK", ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)],
                    [[MOTOR] + [str(400 * i) for i in range(1, 11)]
                     + [comma(round(60 + 26 * (1 - 2.718281828 ** (-i / 3)), 1), 1) for i in range(1, 11)]])
@@ -352,8 +356,10 @@ def main():
     for name, text in drawings().items():
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
-    shutil.copyfile(os.path.join(repo, "data", "Drawings", "PARIODV", "EcodesignArea450 GT R 2018.png"),
-                    os.path.join(folder, "EcodesignArea1000 2018.png"))
+    # The unit's own Ecodesign graph over its airflow range (render it to PNG with kv_svg2png:
+    # the working-point page loads "EcodesignArea1000 2018.png").
+    with open(os.path.join(folder, "EcodesignArea1000 2018.svg"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(ecodesign_svg("1000", 220, 1150, "TESSEL UNIT DV 1000"))
 
 
 if __name__ == "__main__":

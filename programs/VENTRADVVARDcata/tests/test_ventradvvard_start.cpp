@@ -267,7 +267,7 @@ TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
     Program r;
     auto& chosen = AccessoiresListe(r.dm().S);
     chosen.fill(MyAccessories{}, 5);
-    chosen[0] = {0, "373005", "2", true, "150,5", "", "old", "", "0"};
+    chosen[0] = {0, "370005", "2", true, "150,5", "", "old", "", "0"};
     chosen[1] = {0, "373418", "1", false, "198", "", "old 18", "", "0"}; // a filter set of size 18
     chosen[2] = {0, "373405", "1", false, "86", "", "old 05", "", "0"};  // of size 5
     r.dm().S.ModeleHR = "ZURUv05"; // the options of size 5
@@ -277,7 +277,7 @@ TEST(VentraDvVardStart, AccessoryListsOfTheSizesOptions) {
     EXPECT_EQ(chosen[2].libelle, "DVV-FLT05 Spare filter set 05");
     const auto& priced = AccessoiresChoisis(r.dm().S);
     EXPECT_EQ(priced[0].total, "301,00");
-    EXPECT_EQ(AccessoiresBase(r.dm().S)[0].id, "373005");
+    EXPECT_EQ(AccessoiresBase(r.dm().S)[0].id, "370005");
     EXPECT_EQ(AccessoiresOption(r.dm().S)[0].id, "373418");
 }
 

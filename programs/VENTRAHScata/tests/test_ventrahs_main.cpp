@@ -130,13 +130,13 @@ TEST(VentraHsMain, FirstOpeningDrawingPricesWeightAndCode) {
     EXPECT_EQ(f->drawingNumber(), 3054);
     EXPECT_EQ(f->pictureShown, "VTHS_BL4");
     ASSERT_EQ(codes(*f), (QStringList{"004010", "850400", "870402", "310410"}));
-    EXPECT_EQ(cell(*f, 1, 1), "KW_IN " + f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), "IBA_2H " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), "KW_IN 06 " + f->wwRadioGroup1->itemText(1));
+    EXPECT_EQ(cell(*f, 1, 2), "IBA_2H 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
     f->wwRadioGroup8->setItemIndex(2);
-    EXPECT_EQ(cell(*f, 1, 2), "IBA_4H " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), "IBA_4H 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
     f->wwRadioGroup1->setItemIndex(0);
     f->wwRadioGroup8->setItemIndex(3);
-    EXPECT_EQ(cell(*f, 1, 1), "KW_OUT " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), "KW_OUT 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
 }
 
 TEST(VentraHsMain, FiveLineDrawingAndPrices) {

@@ -189,7 +189,7 @@ TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
     auto f = r.open("VTKMt 13");
     f->wwRadioGroupConn[kGroup5]->clickItem(kCTSC);
     EXPECT_EQ(f->connectionDrawingNumber(kGroup5), 27281);
-    EXPECT_EQ(f->pictureShown(4), "KMVCCTSCSMO1_0");
+    EXPECT_EQ(f->pictureShown(4), "KMVCCTSCSMO1T_0");
     f->wwRadioGroupSMO->setItemIndex(2);
     EXPECT_EQ(f->connectionDrawingNumber(kGroup5), 47281);
     f->wwRadioGroupConn[kGroup5]->clickItem(kSC);
@@ -331,7 +331,7 @@ TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
     r.cat().S.OptionsRemplies = true;
     f->ImageMouseMove(5, 10, 10);
     EXPECT_EQ(f->zoneOf(5), 1);
-    EXPECT_EQ(f->pictureShown(5), "KMVCSC_1");
+    EXPECT_EQ(f->pictureShown(5), "KMVCSCB_1");
     EXPECT_EQ(f->hintOf(5), " " + r.T("txt0791")); // Slip Clamps, item 0: the suffix alone
     f->wwRadioGroupConn[kGroup6]->clickItem(kCTMSSC);
     r.cat().S.OptionsRemplies = true;
@@ -340,7 +340,7 @@ TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
     f->ImageMouseMove(1, 10, 10); // the other picture takes the highlight
     EXPECT_EQ(f->zoneOf(5), 0);
     EXPECT_EQ(f->zoneOf(1), 1);
-    EXPECT_EQ(f->pictureShown(1), "KMVCSC_1");
+    EXPECT_EQ(f->pictureShown(1), "KMVCSCB_1");
     EXPECT_TRUE(r.cat().S.OptionsRemplies);
     f->wwRadioGroupDUCT->setItemIndex(0);
     f->wwRadioGroupConn[kGroup3]->clickItem(kSC);
@@ -400,7 +400,7 @@ TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
         bool shown = false;
         QStringList names, files, captions, cotes;
         QSize panel, picture;
-        QColor corner, middle;
+        QColor corner, middle, topLeft;
         bool trVisible = false;
     };
     auto look = [](Seen& s) {
@@ -417,6 +417,7 @@ TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
             s.picture = im.size();
             s.corner = im.pixelColor(590, 95); // inside the top-right part (620..800 × 30..130 of 840 × 360)
             s.middle = im.pixelColor(350, 215); // the frame alone
+            s.topLeft = im.pixelColor(50, 50);   // inside the top-left part (40..220 × 30..130), under the frame
             d->close();
         });
     };
@@ -434,7 +435,10 @@ TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
     EXPECT_EQ(a.panel, QSize(700, 430));
     EXPECT_EQ(a.picture, QSize(700, 430));
     EXPECT_EQ(a.corner, QColor("#dde6ec"));
-    EXPECT_EQ(a.middle, QColor("#eef2f5"));
+    // The frame lies over the bottom-left and top-left parts and is transparent inside: the
+    // top-left connection shows through it.
+    EXPECT_EQ(a.middle.alpha(), 0);
+    EXPECT_EQ(a.topLeft, QColor("#dde6ec"));
     EXPECT_FALSE(r.cat().S.TopSING[kSingFILTREpul].txt2.isEmpty()); // the paths ran first
 
     // A missing part is an empty layer, without a message; a size without an HR row under the
@@ -448,7 +452,7 @@ TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
     ASSERT_TRUE(b.shown);
     EXPECT_TRUE(b.files[3].isEmpty());
     EXPECT_FALSE(b.files[2].isEmpty());
-    EXPECT_EQ(b.corner, QColor("#eef2f5"));
+    EXPECT_EQ(b.corner.alpha(), 0); // nothing there: the transparent frame
     for (const QString& c : b.cotes) EXPECT_TRUE(c.isEmpty());
     EXPECT_TRUE(r.dialogs.seen.isEmpty()) << r.dialogs.seen.join("|").toStdString();
 }

@@ -282,10 +282,11 @@ TEST(VentraKmCertificates, EnergyPerformanceCertificateEdgeCases) {
         for (const QString& s : c.present) EXPECT_TRUE(t.contains(s)) << where << " " << s.toStdString() << "\n" << t.toStdString();
         for (const QString& s : c.absent) EXPECT_FALSE(t.contains(s)) << where << " " << s.toStdString();
     }
-    // No row for the code: labels and notes, the "no" answers, no airflows.
+    // No row for the code (every unit article of the sample has one; this code is none of
+    // them): labels and notes, the "no" answers, no airflows.
     d.pr.dm().settings().writeInteger("Commun\\User", "Languageid", 1);
     d.pr.dm().S.DebitLS = false;
-    d.articleCode("050000");
+    d.articleCode("999999");
     BlockPrinter b(d.pr.dm(), d.f->documentInputs());
     const QString file = d.dir.filePath("peb_none.pdf");
     ASSERT_TRUE(b.draw(file, [&] { b.PrintCertificatPEBPDF(10); }));

@@ -48,7 +48,7 @@ TEST(VentraZdvStart, IdentitySectionsAndDatabases) {
     EXPECT_EQ(r.dm().profile().title, "VENTRA ZDV Serie");
     EXPECT_EQ(r.dm().profile().productColumn, "VENTRAZDV");
     EXPECT_EQ(r.dm().profile().airflowLimit, 7200);
-    EXPECT_EQ(r.dm().S.InstallManualId, 0);
+    EXPECT_EQ(r.dm().S.InstallManualId, 1); // until chosen, the manual of the program's language (English)
     struct V { const char* section; const char* name; const char* value; };
     for (V v : {V{"VENTRA ZDV Serie\\SoundTestRoom", "LAST", "1"}, V{"VENTRA ZDV Serie\\PDF", "jpgquality", "70"},
                 V{"VENTRA ZDV Serie\\PDF", "jpgdpi", "200"}, V{"VENTRA ZDV Serie\\InitialValues", "DebitPulsion", "1000"},

@@ -8,32 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace catwalk;
 
 class CatalogueMenus : public ::testing::TestWithParam<CatalogueProgram> {};
 
-namespace {
-// Programs whose walk waits for a fault of issue 76 to be mended.
-const char* waitingFor(const QString& key) {
-    static const std::map<QString, const char*> open{
-        {QStringLiteral("LUMERAKMVARD"), "fault 5: the options button does not keep the options entered"},
-        {QStringLiteral("VENTRAKM"), "fault 2: Escape closes the form while its coil page is in front"},
-        {QStringLiteral("VENTRAZDV"), "fault 2: Escape closes the form while its coil page is in front"},
-        {QStringLiteral("VENTRADVVARD"), "fault 2: Escape closes the form while its coil page is in front"},
-        {QStringLiteral("VENTRAKMVARD"), "faults 2 and 6: Escape closes the form while its coil page is in "
-                                         "front, \"New\" opens the company form"},
-        {QStringLiteral("VENTRAHS"), "fault 2: Escape closes the form while its coil page is in front"},
-    };
-    const auto it = open.find(key);
-    return it == open.end() ? nullptr : it->second;
-}
-} // namespace
-
 TEST_P(CatalogueMenus, EveryMenuFormOpenedAndClosed) {
     const CatalogueProgram& p = GetParam();
-    if (const char* fault = waitingFor(QString::fromLatin1(p.key))) GTEST_SKIP() << "waits for issue 76 " << fault;
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     ASSERT_NE(s.mainForm(), nullptr);
     const auto r = kvsuite::runInApplicationLoop([&](Walk& w) { walkMenuForms(w, s, p); });

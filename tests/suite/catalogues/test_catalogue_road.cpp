@@ -13,8 +13,6 @@ class CatalogueRoad : public ::testing::TestWithParam<CatalogueProgram> {};
 
 TEST_P(CatalogueRoad, ChartConfigurationOptionsQuotationPdf) {
     const CatalogueProgram& p = GetParam();
-    if (QLatin1String(p.key) == QLatin1String("LUMERAKMVARD"))
-        GTEST_SKIP() << "waits for issue 76 fault 5: the options button does not keep the options entered";
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     ASSERT_NE(s.mainForm(), nullptr);
     const auto r = kvsuite::runInApplicationLoop([&](Walk& w) { walkMainRoad(w, s, p); });

@@ -131,10 +131,10 @@ def prices():
                             label = f"{RANGE} {m[-2:]}{' V' if vert else ' H'}{' L' if left else ' R'}"
                             rows.append((m, n, code, label, price, s["weight"] + 6 * pf, "4", 1, 1200.0, float(s["width"])))
                             if post == 7:
-                                rows.append((m, n, f"87{k:02d}07", "IBA", 640.0 + 80 * k, 14.0 + 2 * k, "6", 1, 0.0, 0.0))
+                                rows.append((m, n, f"87{k:02d}07", f"IBA {m[-2:]}", 640.0 + 80 * k, 14.0 + 2 * k, "6", 1, 0.0, 0.0))
                             elif post == 6:
-                                rows.append((m, n, f"86{k:02d}06", "KW_OUT", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
-        rows.append((m, base + 310, f"31{k:02d}10", "Condensate pump", 295.0, 3.0, "4", 0, 0.0, 0.0))
+                                rows.append((m, n, f"86{k:02d}06", f"KW_OUT {m[-2:]}", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
+        rows.append((m, base + 310, f"31{k:02d}10", "CP 230 V", 295.0, 3.0, "4", 0, 0.0, 0.0))
         # The external coil section: height and width of the coil, lengths and weights.
         cb = s["coil"]
         haut, larg = 500.0 + 100 * k, float(s["width"] - 100)

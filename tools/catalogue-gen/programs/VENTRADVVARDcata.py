@@ -81,13 +81,13 @@ def prices():
             rows.append((model, number, code, f"VENTRA DV VARD {model[-2:]}", price, 240.0 + 30 * i + 5 * prefilter, "4",
                          1, float(length), float(width), float(height)))
             if pre:
-                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 460.0 + 40 * i, 8.0 + i, "6", 1,
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", f"KW_IN {model[-2:]}", 460.0 + 40 * i, 8.0 + i, "6", 1,
                              None, None, None))
             if post in (1, 2):
-                rows.append((model, number, f"87{n:02d}0{post}", "IBA", 600.0 + 55 * i + 60 * (post - 1), 13.0 + i, "6", 1,
+                rows.append((model, number, f"87{n:02d}0{post}", f"IBA {model[-2:]}", 600.0 + 55 * i + 60 * (post - 1), 13.0 + i, "6", 1,
                              None, None, None))
             elif post in (3, 4):
-                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 500.0 + 50 * i, 9.0 + i, "6", 1,
+                rows.append((model, number, f"86{n:02d}0{post}", f"KW_OUT {model[-2:]}", 500.0 + 50 * i, 9.0 + i, "6", 1,
                              None, None, None))
             if silencer:
                 rows.append((model, number, f"88{n:02d}00", "GD silencer", 700.0 + 45 * i, 30.0 + 3 * i, "6", 1,
@@ -327,11 +327,11 @@ SHARED_DESCRIPTIONS = ["RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass"
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).
 OPTIONS = [
-    ("373194", "DVV-DOC", "100", False, "", 0,
+    ("372194", "DVV-DOC", "100", False, "", 0,
      ("Documentation and commissioning set", "Dossier de documentation et de mise en service",
       "Documentatie- en inbedrijfstellingsset", "Dokumentations- und Inbetriebnahmeset"),
      "https://www.kalvorgroup.example/{lang}/ventradvvard/dvv-doc"),
-    ("373005", "DVV-V3V", "150,5", False, "", 0,
+    ("370005", "DVV-V3V", "150,5", False, "", 0,
      ("Three-way valve kit for the coil", "Kit vanne trois voies pour la batterie", "Driewegklepset voor de batterij",
       "Dreiwegeventilsatz für das Register"),
      "https://www.kalvorgroup.example/{lang}/ventradvvard/dvv-v3v"),
@@ -341,6 +341,12 @@ OPTIONS = [
      ("Spare filter set 05", "Jeu de filtres de rechange 05", "Reservefilterset 05", "Ersatzfiltersatz 05"), ""),
     ("373418", "DVV-FLT18", "198", False, "18", 0,
      ("Spare filter set 18", "Jeu de filtres de rechange 18", "Reservefilterset 18", "Ersatzfiltersatz 18"), ""),
+] + [
+    # the spare filter set of every other size
+    (f"3734{n:02d}", f"DVV-FLT{n:02d}", str(price), False, str(n), 0,
+     (f"Spare filter set {n:02d}", f"Jeu de filtres de rechange {n:02d}", f"Reservefilterset {n:02d}",
+      f"Ersatzfiltersatz {n:02d}"), "")
+    for n, price in ((8, 104), (10, 122), (12, 141), (14, 163))
 ]
 
 

@@ -162,23 +162,23 @@ def prices():
                 rows.append((model, number, f"25{k:02d}00", "Pre-filter ePM10", 120.0 + 6 * k, 2.0, "4", 1,
                              None, None, None))
             if code in (2, 3, 4, 5):
-                rows.append((model, number, f"85{k:02d}00", "KW_IN", 430.0 + 35 * k, 7.0 + 0.5 * k, "6", 1,
+                rows.append((model, number, f"85{k:02d}00", f"KW_IN {model[-2:]}", 430.0 + 35 * k, 7.0 + 0.5 * k, "6", 1,
                              None, None, None))
             if code in (4, 7):
-                rows.append((model, number, f"87{k:02d}02", "IBA_2H", 560.0 + 45 * k, 11.0 + k, "6", 1,
+                rows.append((model, number, f"87{k:02d}02", f"IBA_2H {model[-2:]}", 560.0 + 45 * k, 11.0 + k, "6", 1,
                              None, None, None))
             if code in (5, 8):
-                rows.append((model, number, f"87{k:02d}04", "IBA_4H", 640.0 + 50 * k, 13.0 + k, "6", 1,
+                rows.append((model, number, f"87{k:02d}04", f"IBA_4H {model[-2:]}", 640.0 + 50 * k, 13.0 + k, "6", 1,
                              None, None, None))
             if code in (3, 6):
-                rows.append((model, number, f"86{k:02d}00", "KW_OUT", 480.0 + 40 * k, 8.0 + 0.5 * k, "6", 1,
+                rows.append((model, number, f"86{k:02d}00", f"KW_OUT {model[-2:]}", 480.0 + 40 * k, 8.0 + 0.5 * k, "6", 1,
                              None, None, None))
             if model == "VTHS06" and number == base + 1:
                 # The plain right-hand unit of VTHS06 has four more lines, one an "IBA" line
                 # without a heater kind (five lines in all).
                 for i, text in enumerate(("Set of feet", "Connection collars", "IBA controller", "Service label")):
                     rows.append((model, number, f"90{k:02d}{i}0", text, 15.0 + i, 1.0, "4", 1, None, None, None))
-        rows.append((model, base + 310, f"31{k:02d}10", "Condensate pump", 285.0, 3.0, "4", 0, None, None, None))
+        rows.append((model, base + 310, f"31{k:02d}10", "CP 230 V", 285.0, 3.0, "4", 0, None, None, None))
         # External coil section.
         haut, larg = 500.0 + 40 * k, float(width - 100)
         for off, _, label, price, weight, length in COILS:

@@ -93,10 +93,19 @@ def _unit_svg(hand, zone):
     return _svg(326, 280, "".join(parts))
 
 
-def _connection_svg(text, zone):
+# The connection groups of a side's strip: the top-left and top-right connections (groups 4
+# and 5) in the strip's upper half, the bottom ones (groups 3 and 6) in its lower half.
+UPPER_GROUPS = (4, 5)
+
+
+def _connection_svg(text, zone, upper):
+    """A connection picture of the strip: the form and the schema page lay both pictures of a
+    side over each other at the strip's size, so each draws only its own half and leaves the
+    other transparent."""
     fill = "#ffd54f" if zone == 1 else "#dde6ec"
-    return _svg(150, 60, f'<rect x="3" y="3" width="144" height="54" fill="{fill}" stroke="#333" stroke-width="2"/>'
-                f'<text x="75" y="36" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>')
+    y = 3 if upper else 31
+    return _svg(150, 60, f'<rect x="3" y="{y}" width="144" height="26" fill="{fill}" stroke="#333" stroke-width="2"/>'
+                f'<text x="75" y="{y + 18}" font-family="Arial" font-size="13" text-anchor="middle">{text}</text>')
 
 
 def _section_svg(text, w, h):
@@ -122,9 +131,10 @@ def drawings():
             text = ITEM_TEXT[duct][item]
             if item in (2, 3) and n > 20000:
                 text += " SMO" + ("1" if n < 40000 else "2")
+            upper = group in UPPER_GROUPS
             for zone in (0, 1):
-                tag = text.replace("/", "").replace(" ", "").replace("-", "N")
-                add(n, zone, f"KMVC{tag}_{zone}", 0, lambda t=text, z=zone: _connection_svg(t, z))
+                tag = text.replace("/", "").replace(" ", "").replace("-", "N") + ("T" if upper else "B")
+                add(n, zone, f"KMVC{tag}_{zone}", 0, lambda t=text, z=zone, u=upper: _connection_svg(t, z, u))
         # External coil section: application pictures and the two sides (LARG: the side's width).
         cb = base + 500
         for app in range(5):
@@ -206,17 +216,20 @@ def product_sql(g):
     sql += g.prix_sql(prices())
     sql += g.OPTIONS_SQL
 
+    # The documents select the supply rows by model, heater count, fan maker and the heater's
+    # voltage (400 V unless the 230 V post-heater is chosen, also without a heater).
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(16) COLLATE NOCASE, "NbreKW" SMALLINT, "FANtype" VARCHAR(3), '
-            '"NbreAlim" SMALLINT, ' + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot"))
-            + ');\n')
+            '"VoltageKW" SMALLINT, "NbreAlim" SMALLINT, '
+            + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
     arows = []
     for i, (model, _, _, _, _, _) in enumerate(SIZES):
         amps = f"{1.8 + i * 0.5:.1f}".replace(".", ",") + " A"
         for fantype in FAN_TYPES:
-            arows.append((model, 0, fantype, 1, "230 V", amps, "C10", "", "", ""))
-            arows.append((model, 1, fantype, 2, "230 V", amps, "C10", "400 V", f"{6 + i} A", "C16"))
-    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
-                                "AlimA2", "AlimProt2"], arows)
+            arows.append((model, 0, fantype, 400, 1, "230 V", amps, "C10", "", "", ""))
+            arows.append((model, 1, fantype, 400, 2, "230 V", amps, "C10", "3 x 400 V + N", f"{6 + i} A", "C16"))
+            arows.append((model, 1, fantype, 230, 2, "230 V", amps, "C10", "230 V", f"{10 + 2 * i} A", "C20"))
+    sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "VoltageKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1",
+                                "AlimV2", "AlimA2", "AlimProt2"], arows)
     sql += g.certificate_sql(sys.modules[__name__])
     return sql
 
@@ -309,7 +322,8 @@ def top_layers():
     for hand in ("R", "L"):
         for casing in ("1200", "2000"):
             base = f"TOP{hand}{casing}"
-            out[base + "CADRE"] = _svg(840, 360, '<rect x="20" y="20" width="800" height="320" fill="#eef2f5" '
+            # The frame lies over the bottom-left and top-left parts: it is transparent inside.
+            out[base + "CADRE"] = _svg(840, 360, '<rect x="20" y="20" width="800" height="320" fill="none" '
                                        'stroke="#333" stroke-width="3"/><text x="420" y="185" font-family="Arial" '
                                        f'font-size="16" text-anchor="middle">VENTRA KM VARD {casing} {hand}</text>')
             for corner, (x, y) in TOP_CORNERS.items():

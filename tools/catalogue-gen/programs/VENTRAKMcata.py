@@ -285,9 +285,9 @@ def prices():
             rows.append((model, n, code, f"VENTRA KM {model[-2:]}", price, 310.0 + 38 * i + 6 * pre, "4", 1,
                          float(length), float(width), float(height)))
             if post == 1:
-                rows.append((model, n, f"87{i + 1:02d}01", "IBA", 640.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
+                rows.append((model, n, f"87{i + 1:02d}01", f"IBA {model[-2:]}", 640.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
-                rows.append((model, n, f"86{i + 1:02d}0{post}", "KW_OUT", 520.0 + 55 * i, 9.0 + i, "6", 1,
+                rows.append((model, n, f"86{i + 1:02d}0{post}", f"KW_OUT {model[-2:]}", 520.0 + 55 * i, 9.0 + i, "6", 1,
                              None, None, None))
         for n, g, code in side_numbers(base):
             rows.append((model, n, f"5{code:02d}{i + 1:02d}{(n // 100) % 10}", f"{SIDE_TEXT[SIDE_CODES[g].index(code)] if code in SIDE_CODES[g] else 'ECAc'}",

@@ -27,7 +27,7 @@ NBREVENTILO = {"M8": 2}
 
 # The group of each ORN module in this edition, and the fan modules of types 2 and 9.
 GROUP = {"450001": 1, "450002": 1, "450020": 3, "450021": 3, "450080": 3, "450022": 4, "450023": 4, "450024": 4,
-         "450081": 4, "450050": 10, "450051": 10, "450030": 5, "450031": 5, "450032": 5, "450040": 6, "450041": 6,
+         "450081": 4, "450082": 4, "450083": 4, "450050": 10, "450051": 10, "450030": 5, "450031": 5, "450032": 5, "450040": 6, "450041": 6,
          "450060": 6, "450010": 8, "450070": 8, "450071": 8, "450072": 8, "450042": 7, "450073": 7, "450074": 7}
 FAN_MODULES = [
     ("450003", 2, 10, 700, "", [("ZEK", "ZEK EC fan section, extract air", 2450.0, 62.0)], ()),
@@ -40,6 +40,12 @@ MODULES = [(d, GROUP[d], tri, length, conseil, arts, lacking)
 OPTIONS = [
     ("370029", "VORN-REG", "420", False, "", 1, ("Fan speed controller", "Régulateur de vitesse des ventilateurs",
                                                   "Toerentalregelaar ventilatoren", "Drehzahlregler der Ventilatoren"), ""),
+] + [
+    # The other options the composer presets on a unit, as ORN's.
+    (oid, "VORN-" + code.split("-", 1)[1], prix, net, taille, monte, texts, "")
+    for oid, code, prix, net, taille, monte, texts in orn.OPTIONS
+    if oid in ("370035", "370012", "010007", "020009", "000340", "005370")
+] + [
     ("370005", "VORN-SERVO", "150", False, "", 1, ("Damper actuator", "Servomoteur de registre", "Klepservomotor",
                                                     "Klappenstellantrieb"), ""),
     ("000339", "VORN-FLEX", "85", False, "", 0, ("Flexible connection", "Manchette souple", "Flexibele aansluiting",
@@ -91,4 +97,6 @@ def _start_picture():
 
 
 PICTURES = {"VentraOrnStart": _start_picture(), "flechegauche": orn.arrow(True), "flechedroite": orn.arrow(False),
-            "ms": orn.ms_picture(False), "msb": orn.ms_picture(True)}
+            "ms": orn.ms_picture(False), "msb": orn.ms_picture(True),
+            # the MS module's picture before a KB fan module (the composer switches to it)
+            "450010b": orn.picture("450010b", "MS/KB", 75, 160)}

@@ -274,12 +274,12 @@ def prices():
             rows.append((model, number, code, f"VENTRA ZDV {model[-2:]}", price, 280.0 + 35 * i + 5 * prefilter, "4", 1,
                          float(length), float(width), float(height)))
             if pre:
-                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 480.0 + 40 * i, 8.0 + i, "6", 1,
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", f"KW_IN {model[-2:]}", 480.0 + 40 * i, 8.0 + i, "6", 1,
                              None, None, None))
             if post == 1:
-                rows.append((model, number, f"87{n:02d}01", "IBA", 620.0 + 55 * i, 13.0 + i, "6", 1, None, None, None))
+                rows.append((model, number, f"87{n:02d}01", f"IBA {model[-2:]}", 620.0 + 55 * i, 13.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
-                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 510.0 + 50 * i, 9.0 + i, "6", 1,
+                rows.append((model, number, f"86{n:02d}0{post}", f"KW_OUT {model[-2:]}", 510.0 + 50 * i, 9.0 + i, "6", 1,
                              None, None, None))
         for number, group, item, code in connection_numbers(base):
             free = item in (0, 7)
@@ -287,9 +287,9 @@ def prices():
                          0.0 if free else 110.0 + 14 * i + (code % 10) * 10, 7.0 + i, "4", 1,
                          190.0 + 10 * i, None, 280.0 + 12 * i))
         # Fire bypass (right / left hand), insulation, outdoor mounting.
-        rows.append((model, base + 400, f"40{n:02d}00", "Fire bypass", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
+        rows.append((model, base + 400, f"40{n:02d}00", f"FBP {model[-2:]}", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
                      None))
-        rows.append((model, base + 401, f"40{n:02d}01", "Fire bypass", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
+        rows.append((model, base + 401, f"40{n:02d}01", f"FBP {model[-2:]}", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
                      None))
         rows.append((model, base + 997, f"97{n:02d}00", "T2/TB2", 390.0 + 28 * i, 6.0, "6", 1, None, None, None))
         rows.append((model, base + 999, f"99{n:02d}00", "Roof", 660.0 + 42 * i, 20.0 + i, "6", 1, None, None, None))
@@ -402,6 +402,11 @@ def _fire_bypass_svg(hand):
             f'<text x="254" y="585" text-anchor="middle">C</text><text x="{430 if hand else 70}" y="455">D</text></g></svg>\n')
 
 
+# The sleeve (MS) picture of the section pages.
+PICTURES["mskm"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="184" height="110" viewBox="0 0 184 110">'
+                    '<rect x="10" y="10" width="164" height="90" fill="#eef2f5" stroke="#333" stroke-width="2"/>'
+                    '<line x1="10" y1="55" x2="174" y2="55" stroke="#333" stroke-dasharray="4 3"/>'
+                    '<text x="92" y="60" font-family="Arial" font-size="14" text-anchor="middle">MS ZDV</text></svg>\n')
 PICTURES["ImageFireBypass0"] = _fire_bypass_svg(0)
 PICTURES["ImageFireBypass1"] = _fire_bypass_svg(1)
 

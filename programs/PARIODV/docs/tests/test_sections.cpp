@@ -105,9 +105,11 @@ TEST(ParioSections, IrsDetailOfAChosenIrsOption)
     EXPECT_NE(t.indexOf(QStringLiteral(" - IRS")), -1);
     // Chosen as a base item and as an option: two identical lines.
     EXPECT_EQ(squeeze(t).count(QStringLiteral("370005300200370160")), 2);
-    // A model without IRS rows has no IRS block.
+    // A model without IRS rows has no IRS block (every model of the sample has its rows).
     DocWorld g;
     g.configure(QStringLiteral("600 GT R"));
+    g.dm->KalvorGroupSession.exec(kv::TDM1::SharedDatabase,
+                                  QStringLiteral("DELETE FROM singularites WHERE PGM='PARIODV' AND groupe='600 GT R' AND sing='IRS'"));
     g.st().AccessoiresBase = st.AccessoiresBase;
     g.st().Accessoires = st.Accessoires;
     pario::TFrm_Impressions h(*g.dm, g.st(), g.choices());

@@ -166,6 +166,8 @@ TEST(HsgtDocuments, PebCertificateAddsAPageWithTheCertificateRow) {
 TEST(HsgtDocuments, PebWithoutACertificateRowPrintsNoAndAlternatingCurrent) {
     DocWorld w;
     w.configure("2000 GT R");
+    // Every unit article of the sample has its certificate row; this one loses it.
+    w.dm->KalvorGroupSession.exec("DatasVENTRAHSGT", "DELETE FROM CertifPEB WHERE TYPEHR='2000 GT R'");
     w.D().settings().writeString("Commun\\User", "Languageid", "2");
     const QString pdf = w.out + "/PebNone.pdf";
     ASSERT_TRUE(print(w, pdf, 2, true)) << w.messages.join("\n").toStdString();

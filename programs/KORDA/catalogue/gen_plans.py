@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Writes KORDA's casing plans: data/Drawings/KORDA/Korda{Mono,Duo,Quattro}.svg.
+
+The plan form (TFrm_Plan_Korda) shows the drawing over its whole panel (1018 x 687) and puts
+the 13 dimension values of the configuration on it at fixed places; the plan page of the
+documents stretches the same drawing over the page inside a 70-unit margin and stamps the
+MONO values into 15 boxes placed on a 1348.8 x 935.2 reference page. Both sets of places
+land on the same points of the drawing, so the drawing has its dimension lines and value
+boxes there: the views of the casing (outlet side, side with its feet and flange, top) are
+drawn around them. The page prints "Printed by ..." over the drawing's top left corner and
+the weight under its bottom left corner, so no frame runs there. The places below are
+programs/KORDA/KordaPlan.cpp's. Usage: gen_plans.py [repo]"""
+import os
+import sys
+
+W, H = 1018, 687
+# The value labels of the plan form: (column, (x, y)) for MONO, DUO, QUATTRO (40 x 12 boxes).
+LABELS = [
+    ("D2", ((190, 170), (190, 154), (190, 150))), ("A", ((332, 303), (332, 303), (332, 303))),
+    ("B", ((452, 134), (452, 134), (452, 134))), ("C", ((523, 134), (523, 125), (523, 125))),
+    ("D", ((596, 303), (582, 303), (582, 303))), ("D", ((688, 303), (702, 303), (702, 303))),
+    ("D1", ((783, 169), (783, 169), (783, 169))), ("A", ((832, 187), (832, 187), (832, 187))),
+    ("D2", ((190, 501), (190, 533), (190, 533))), ("D1", ((332, 624), (332, 624), (332, 624))),
+    ("C", ((1500, 246), (523, 242), (523, 246))), ("D2", ((1500, 218), (1500, 218), (190, 218))),
+    ("D2", ((1500, 466), (1500, 466), (190, 466))),
+]
+# The fixed dimensions of every casing on the form (30 x 12 boxes).
+FIXED = [("35", (716, 72)), ("100", (264, 385)), ("100", (404, 385)), ("18", (483, 423)), ("18", (483, 589))]
+# The MONO page's value boxes on the reference page (left, top, right, bottom).
+MONO_STAMPS = [(278, 245, 318, 265), (447, 417, 487, 437), (605, 195, 645, 215), (698, 195, 738, 215),
+               (805, 417, 845, 437), (915, 417, 955, 437), (1024, 235, 1064, 255), (1090, 255, 1130, 275),
+               (965, 95, 1005, 115), (278, 665, 318, 685), (447, 830, 487, 850), (350, 510, 390, 530),
+               (535, 510, 575, 530)]
+# The page: A4 landscape in tenths of a millimetre, the drawing inside a 70-unit margin.
+PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
+
+
+def on_drawing(x, y):
+    """A point of the reference page on the drawing as the page stretches it."""
+    px, py = x * PAGE_W / REF_W, y * PAGE_H / REF_H
+    return (px - MARGIN) * W / (PAGE_W - 2 * MARGIN), (py - MARGIN) * H / (PAGE_H - 2 * MARGIN)
+
+
+def svg(config, k):
+    fans = {"MONO": 1, "DUO": 2, "QUATTRO": 4}[config]
+    s = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
+         f'  <!-- KORDA {config}: the casing of {fans} fan(s) with its dimension lines and value boxes. -->',
+         f'  <rect width="{W}" height="{H}" fill="white"/>']
+    line = 'stroke="#20262c" stroke-width="2.5"'
+    thin = 'stroke="#5a6068" stroke-width="1.2" fill="none"'
+    # Outlet side: the casing and its fan outlets.
+    s.append(f'  <rect x="140" y="112" width="290" height="176" fill="#e4e7ea" {line}/>')
+    centres = {1: [(285, 200)], 2: [(232, 200), (338, 200)], 4: [(232, 158), (338, 158), (232, 242), (338, 242)]}[fans]
+    r = {1: 62, 2: 42, 4: 33}[fans]
+    for cx, cy in centres:
+        s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="#c3c9cf" {line}/>')
+        s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r // 5}" fill="#5a6068"/>')
+    # Side: the casing with the inlet on top, the feet below and the duct flange to the right.
+    s.append(f'  <rect x="540" y="112" width="250" height="176" fill="#e4e7ea" {line}/>')
+    s.append(f'  <rect x="560" y="112" width="120" height="14" fill="#c3c9cf" {line}/>')
+    for fx in (596, 702 if fans > 1 else 688):
+        s.append(f'  <rect x="{fx}" y="288" width="40" height="8" fill="#5a6068"/>')
+    s.append(f'  <rect x="790" y="150" width="24" height="100" fill="#c3c9cf" {line}/>')
+    s.append(f'  <rect x="814" y="172" width="38" height="56" fill="#d3d8dd" {line}/>')
+    # Top: the casing seen from above with its duct spigot.
+    s.append(f'  <rect x="140" y="400" width="290" height="196" fill="#e4e7ea" {line}/>')
+    s.append(f'  <circle cx="285" cy="498" r="58" fill="#c3c9cf" {line}/>')
+    s.append(f'  <rect x="430" y="430" width="40" height="136" fill="#c3c9cf" {line}/>')
+
+    def dim_h(x1, x2, y):
+        s.append(f'  <line x1="{x1:.1f}" y1="{y:.1f}" x2="{x2:.1f}" y2="{y:.1f}" {thin}/>')
+        for x, d in ((x1, 7), (x2, -7)):
+            s.append(f'  <path d="M{x:.1f} {y:.1f} l{d} -3 l0 6 z" fill="#5a6068"/>')
+            s.append(f'  <line x1="{x:.1f}" y1="{y - 8:.1f}" x2="{x:.1f}" y2="{y + 8:.1f}" {thin}/>')
+
+    def dim_v(x, y1, y2):
+        s.append(f'  <line x1="{x:.1f}" y1="{y1:.1f}" x2="{x:.1f}" y2="{y2:.1f}" {thin}/>')
+        for y, d in ((y1, 7), (y2, -7)):
+            s.append(f'  <path d="M{x:.1f} {y:.1f} l-3 {d} l6 0 z" fill="#5a6068"/>')
+            s.append(f'  <line x1="{x - 8:.1f}" y1="{y:.1f}" x2="{x + 8:.1f}" y2="{y:.1f}" {thin}/>')
+
+    def value_box(x, y, w=40, h=12):
+        s.append(f'  <rect x="{x - 2}" y="{y - 2}" width="{w + 4}" height="{h + 4}" fill="white" stroke="#9aa0a6" stroke-width="1"/>')
+
+    # Each value of the form sits in its box on a dimension line: the lines run under the
+    # box (B up the side of the outlet view) across what they measure.
+    for column, places in LABELS:
+        x, y = places[k]
+        if x >= W:
+            continue  # this configuration has no such value
+        if column == "B":
+            dim_v(440, 112, 288)
+        elif column == "A" and x < 500:
+            dim_h(140, 430, y - 5)
+        elif column == "A":
+            dim_v(872, 150, 250)
+        elif column == "D2" and y > 380:
+            dim_h(227, 343, y - 5)
+        elif column == "D2":
+            cx, cy = centres[0]
+            dim_h(cx - r, cx + r, y - 5) if fans == 1 else dim_h(x - 20, x + 60, y - 5)
+        elif column == "D1" and y > 380:
+            dim_h(140, 430, y - 5)
+        elif column == "D1":
+            dim_v(830, 150, 250)
+        elif column == "C":
+            dim_h(560, 680, y - 5)
+        elif column == "D":
+            dim_h(x - 20, x + 60, y - 8)
+        value_box(x, y)
+    for text, (x, y) in FIXED:
+        value_box(x, y, 30, 12)
+    # The flange, the spigot distances and the slots: short lines at the fixed values.
+    dim_h(790, 814, 86)
+    dim_h(180, 284, 380)
+    dim_h(320, 430, 380)
+    dim_v(478, 430, 498)
+    dim_v(478, 498, 566)
+    if config == "MONO":
+        # The plan page's value boxes, where the page stamps the MONO values.
+        for l, t, rr, b in MONO_STAMPS:
+            x1, y1 = on_drawing(l, t)
+            x2, y2 = on_drawing(rr, b)
+            s.append(f'  <rect x="{x1 - 2:.1f}" y="{y1 - 2:.1f}" width="{x2 - x1 + 4:.1f}" height="{y2 - y1 + 4:.1f}" '
+                     'fill="none" stroke="#9aa0a6" stroke-width="1"/>')
+    # The title block: unit, configuration, date and article code (form and page alike).
+    s.append(f'  <rect x="590" y="548" width="415" height="124" fill="white" {line}/>')
+    s.append(f'  <line x1="590" y1="582" x2="1005" y2="582" {thin}/>')
+    s.append(f'  <line x1="590" y1="608" x2="1005" y2="608" {thin}/>')
+    s.append(f'  <line x1="860" y1="608" x2="860" y2="672" {thin}/>')
+    s.append("</svg>")
+    return "\n".join(s) + "\n"
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+    folder = os.path.join(repo, "data", "Drawings", "KORDA")
+    for k, config in enumerate(("MONO", "DUO", "QUATTRO")):
+        with open(os.path.join(folder, f"Korda{config.capitalize()}.svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(svg(config, k))
+
+
+if __name__ == "__main__":
+    main()

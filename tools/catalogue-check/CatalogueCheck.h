@@ -1,0 +1,124 @@
+#pragma once
+// The catalogue checker: reads the built sample catalogue of a run tree the way the programs
+// read it (their databases, their pictures, the keys and IDs their sources name) and lists,
+// by program, what does not hold together. Each check adds violations of one kind.
+
+#include "CatalogueDb.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kv::check {
+
+enum class Kind { Text, Picture, Id, Fan, Price, Column };
+QString kindName(Kind k);
+
+struct Violation {
+    QString program; // launcher product key, or "shared"
+    Kind kind;
+    QString what;
+};
+
+// One program of the run tree and how it reads its catalogue.
+struct ProgramSpec {
+    QString key;           // launcher product key ("VENTRAKM"); "KalvorDigitalCatalog" for the launcher
+    QString folder;        // its folder in the run tree ("VENTRA KM Catalog")
+    QString sourceDir;     // its folder in the sources ("programs/VENTRAKMcata", "launcher")
+    QString database;      // its own database ("DatasVENTRAKMcata"), empty for none
+    QString productColumn; // its column of the shared per-language masters, empty: every row
+    int firstLanguage = 1, lastLanguage = 0; // the languages its lists offer (0: no upper bound)
+    QStringList framework; // framework folders ("fan") or files ("catalogue/ModelChart.") whose keys, IDs and queries it uses
+    QString singularityPgm; // its PGM in singularites, empty for none
+    // The option label lookup of its accessory lines finds an ID among every program's rows
+    // (false: among its own rows only).
+    bool optionLabelsByIdAlone = false;
+    // Sources of its framework folders that it never runs (documents it prints its own way).
+    QStringList unusedSources;
+    // The column its documents read the energy-performance certificate by.
+    QString certificateKey = QStringLiteral("CODEID");
+};
+
+// The programs of the suite, launcher first, as the checker knows them.
+const std::vector<ProgramSpec>& suitePrograms();
+
+// A program's Drawings folder as a set of file names (exact letter case).
+struct PictureFolder {
+    QString path;
+    QSet<QString> files;
+    bool has(const QString& relative) const { return files.contains(relative); }
+    // The file a picture name resolves to as the programs' picture loader resolves it (a
+    // .wmf/.bmp/.jpg name or one without extension by .svg, then .png), empty when none.
+    QString resolve(const QString& name) const;
+    QString filePath(const QString& relative) const { return path + u'/' + relative; }
+};
+
+// The sources of one program: its own folder and the framework folders it uses.
+struct SourceFile {
+    QString path; // relative to the source root
+    QString text;
+};
+
+// Everything the checks read.
+class Catalogue {
+public:
+    Catalogue(const QString& runRoot, const QString& sourceRoot, std::vector<ProgramSpec> programs = suitePrograms());
+    QString runRoot() const { return m_runRoot; }
+    QString sourceRoot() const { return m_sourceRoot; }
+    const std::vector<ProgramSpec>& programs() const { return m_programs; }
+    const ProgramSpec* program(const QString& key) const;
+    const CatalogueDb& shared() const { return m_shared; }
+    const CatalogueDb& product(const ProgramSpec& p) const;
+    const PictureFolder& pictures(const ProgramSpec& p) const;
+    // The program's own sources (not its tests) and those of its framework folders.
+    std::vector<const SourceFile*> sources(const ProgramSpec& p, bool withFramework = true) const;
+    const SourceFile* source(const QString& relative) const;
+    // The languages the program's language lists offer: id and name (within the program's
+    // range, and only those with their text table).
+    std::vector<std::pair<int, QString>> offeredLanguages(const ProgramSpec& p) const;
+    // The per-language table of a family ("languages", 5 -> "languages05"), as the data
+    // module names it.
+    static QString languageTable(const QString& base, int id);
+
+private:
+    QString m_runRoot, m_sourceRoot;
+    std::vector<ProgramSpec> m_programs;
+    CatalogueDb m_shared;
+    std::map<QString, CatalogueDb> m_products;
+    std::map<QString, PictureFolder> m_pictures;
+    std::map<QString, SourceFile> m_sources;
+};
+
+class Report {
+public:
+    void add(const QString& program, Kind kind, const QString& what) { m_items.push_back({program, kind, what}); }
+    const std::vector<Violation>& items() const { return m_items; }
+    bool empty() const { return m_items.empty(); }
+    // Lines grouped by program, then kind, in the order the programs were checked.
+    QString format() const;
+    // Only the violations of one program and kind (tests).
+    QStringList of(const QString& program, Kind kind) const;
+
+private:
+    std::vector<Violation> m_items;
+};
+
+void checkTexts(const Catalogue& c, Report& r);
+void checkPictures(const Catalogue& c, Report& r);
+void checkIds(const Catalogue& c, Report& r);
+void checkFans(const Catalogue& c, Report& r);
+void checkPrices(const Catalogue& c, Report& r);
+void checkColumns(const Catalogue& c, Report& r);
+// Every check in turn.
+Report checkCatalogue(const Catalogue& c);
+
+// Text helpers shared by the checks.
+double number(const QVariant& v, bool* ok = nullptr); // decimal comma or full stop, empty: not ok
+QString rangeOf(const QString& key); // the range name of a program's launcher tile ("VENTRA KM")
+
+} // namespace kv::check

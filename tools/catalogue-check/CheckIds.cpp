@@ -1,0 +1,184 @@
+// IDs: every article, option, preset or rule ID a program's sources name among its catalogue
+// rows (a preset among its option rows), every lookup keyed by ID alone finding one row,
+// and every unit article with the certificate row its documents read.
+
+#include "CatalogueCheck.h"
+
+#include <QRegularExpression>
+
+namespace kv::check {
+
+namespace {
+
+// Source lines whose six-digit texts are no catalogue IDs: a distance sentinel, the fixed
+// CSV line of a brand, the CSV prefix rule of article groups.
+bool notAnId(const QString& line, const QString& file)
+{
+    return line.contains(QLatin1String("ecart")) || line.contains(QLatin1String("csvKitLine")) ||
+           file == QLatin1String("framework/core/Src_DM1.cpp");
+}
+
+// An option preset: {"id", qty, Base::...}, add(when, "id", qty, base) or a preset's id.
+bool presetLine(const QString& line)
+{
+    static const QRegularExpression preset(
+        QStringLiteral("\\{\\s*QStringLiteral\\(\"\\d{6}\"\\)\\s*,\\s*\\d+\\s*,\\s*\\w+::|add\\([^,]+,\\s*\"\\d{6}\"\\s*,\\s*\\d+\\s*,\\s*(true|false)\\)|\\.id\\s*=\\s*QStringLiteral\\(\"\\d{6}\"\\)"));
+    return preset.match(line).hasMatch();
+}
+
+QSet<QString> values(const CatalogueDb& db, const QString& table, const QString& column, const QString& where = {},
+                     const QVariantList& args = {})
+{
+    QSet<QString> out;
+    if (!db.hasColumn(table, column))
+        return out;
+    const DbRows r = db.select(QStringLiteral("SELECT ") + ident(column) + QStringLiteral(" AS v FROM ") +
+                                   ident(db.table(table)) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                               args);
+    for (size_t i = 0; i < r.size(); ++i)
+        out.insert(r.text(i, QStringLiteral("v")).trimmed().toUpper());
+    return out;
+}
+
+QString pcWhere(const CatalogueDb& db, const QString& table, const QString& pc)
+{
+    if (pc.isEmpty() || !db.hasColumn(table, pc))
+        return {};
+    return QStringLiteral("(%1 is not null) and (%1<>'')").arg(ident(pc));
+}
+
+// Keys found more than once by a lookup on them: "key (n rows)".
+QStringList duplicates(const CatalogueDb& db, const QString& table, const QString& column, const QString& where = {})
+{
+    QStringList out;
+    if (!db.hasColumn(table, column))
+        return out;
+    const DbRows r = db.select(QStringLiteral("SELECT %1 AS k, COUNT(*) AS n FROM %2 %3 GROUP BY %1 COLLATE NOCASE HAVING COUNT(*) > 1 ORDER BY 1")
+                                   .arg(ident(column), ident(db.table(table)),
+                                        where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where));
+    for (size_t i = 0; i < r.size(); ++i)
+        out << QStringLiteral("%1 (%2 rows)").arg(r.text(i, QStringLiteral("k"))).arg(r.text(i, QStringLiteral("n")));
+    return out;
+}
+
+
+} // namespace
+
+void checkIds(const Catalogue& c, Report& r)
+{
+    static const QRegularExpression six(QStringLiteral("\"(\\d{6})\""));
+    const CatalogueDb& sh = c.shared();
+
+    // Shared lookups keyed by their key alone.
+    struct Key { const char* table; const char* column; };
+    for (const Key k : {Key{"Fan_ecm", "CODEID"}, Key{"Fan_ac", "CODEID"}, Key{"AD", "TYPEAD"},
+                        Key{"NstatRPMZEK", "MOTEUR"}, Key{"NstatRpmAC", "MOTORID"}, Key{"Traductions", "LANGUEID"},
+                        Key{"devise", "DEVISE"}, Key{"batterie", "CODEID"}}) {
+        const QStringList d = duplicates(sh, QString::fromLatin1(k.table), QString::fromLatin1(k.column),
+                                         QStringLiteral("%1<>''").arg(QString::fromLatin1(k.column)));
+        if (!d.isEmpty())
+            r.add(QStringLiteral("shared"), Kind::Id,
+                  QStringLiteral("%1 by %2 finds more than one row: %3").arg(QString::fromLatin1(k.table), QString::fromLatin1(k.column), d.join(QStringLiteral(", "))));
+    }
+
+    for (const ProgramSpec& p : c.programs()) {
+        if (p.productColumn.isEmpty())
+            continue;
+        const CatalogueDb& db = c.product(p);
+        const QString optWhere = pcWhere(sh, QStringLiteral("listeoptions00"), p.productColumn);
+        const QSet<QString> options = values(sh, QStringLiteral("listeoptions00"), QStringLiteral("ID"), optWhere);
+        // Every row of the program's catalogue an ID may name.
+        QSet<QString> rows = options;
+        for (const QString& t : db.tables())
+            for (const QString& col : {QStringLiteral("CODEID"), QStringLiteral("ID"), QStringLiteral("IDSING")})
+                rows.unite(values(db, t, col));
+        if (!p.singularityPgm.isEmpty())
+            rows.unite(values(sh, QStringLiteral("singularites"), QStringLiteral("IDSING"), QStringLiteral("PGM=?"), {p.singularityPgm}));
+
+        // The IDs the sources name.
+        QMap<QString, QStringList> lackingOption, lackingRow; // id -> files
+        for (const SourceFile* f : c.sources(p)) {
+            const QStringList lines = f->text.split(u'\n');
+            for (const QString& line : lines) {
+                if (notAnId(line, f->path))
+                    continue;
+                auto it = six.globalMatch(line);
+                while (it.hasNext()) {
+                    const QString id = it.next().captured(1);
+                    if (presetLine(line)) {
+                        if (!options.contains(id) && !lackingOption[id].contains(f->path))
+                            lackingOption[id] << f->path;
+                    } else if (!rows.contains(id) && !lackingRow[id].contains(f->path)) {
+                        lackingRow[id] << f->path;
+                    }
+                }
+            }
+        }
+        for (auto it = lackingOption.begin(); it != lackingOption.end(); ++it)
+            r.add(p.key, Kind::Id, QStringLiteral("option %1, preset by %2, is not among its option rows").arg(it.key(), it.value().join(QStringLiteral(", "))));
+        for (auto it = lackingRow.begin(); it != lackingRow.end(); ++it)
+            r.add(p.key, Kind::Id, QStringLiteral("article %1, named by %2, is in none of its catalogue rows").arg(it.key(), it.value().join(QStringLiteral(", "))));
+
+        // The accessory lines' labels: by ID among every program's rows, or among its own.
+        const QStringList d = duplicates(sh, QStringLiteral("listeoptions00"), QStringLiteral("ID"),
+                                         p.optionLabelsByIdAlone ? QString() : optWhere);
+        if (!d.isEmpty())
+            r.add(p.key, Kind::Id,
+                  QStringLiteral("the option label lookup by ID finds more than one row%1: %2")
+                      .arg(p.optionLabelsByIdAlone ? QStringLiteral(" (every program's rows)") : QString(), d.join(QStringLiteral(", "))));
+        for (const Key k : {Key{"languages00", "NOTXT"}, Key{"description00", "MODEL"}}) {
+            const QStringList dd = duplicates(sh, QString::fromLatin1(k.table), QString::fromLatin1(k.column),
+                                              pcWhere(sh, QString::fromLatin1(k.table), p.productColumn));
+            if (!dd.isEmpty())
+                r.add(p.key, Kind::Id, QStringLiteral("%1 by %2 finds more than one row: %3").arg(QString::fromLatin1(k.table), QString::fromLatin1(k.column), dd.join(QStringLiteral(", "))));
+        }
+        // Its own keyed tables.
+        // The model table is keyed by MODELE alone in the programs that do not filter it first
+        // (the catalogues select by rotor, fan maker, flow and orientation before).
+        struct OwnKey { QString table, column; };
+        std::vector<OwnKey> own{{QStringLiteral("kev"), QStringLiteral("CODEID")},
+                                {QStringLiteral("korda"), QStringLiteral("CODEID")},
+                                {QStringLiteral("CertifPEB"), p.certificateKey}};
+        if (!p.framework.contains(QStringLiteral("catalogue")))
+            own.push_back({QStringLiteral("HR"), QStringLiteral("MODELE")});
+        for (const OwnKey& k : own) {
+            const QStringList dd = duplicates(db, k.table, k.column);
+            if (!dd.isEmpty())
+                r.add(p.key, Kind::Id, QStringLiteral("%1 by %2 finds more than one row: %3").arg(k.table, k.column, dd.join(QStringLiteral(", "))));
+        }
+
+        // The composer's module catalogue (dessins with the program's model column): a module
+        // is looked up by its identifier (DESSIN) within the unit's model.
+        if (db.hasColumn(QStringLiteral("dessins"), p.productColumn) && db.hasColumn(QStringLiteral("dessins"), QStringLiteral("DESSIN"))) {
+            const DbRows d = db.select(QStringLiteral("SELECT %1 AS m, DESSIN AS d, COUNT(*) AS n FROM dessins GROUP BY %1, DESSIN "
+                                                      "COLLATE NOCASE HAVING COUNT(*) > 1 ORDER BY 1, 2")
+                                           .arg(ident(p.productColumn)));
+            QStringList twice;
+            for (size_t i = 0; i < d.size(); ++i)
+                twice << QStringLiteral("%1 %2 (%3 rows)").arg(d.text(i, QStringLiteral("m")), d.text(i, QStringLiteral("d")), d.text(i, QStringLiteral("n")));
+            if (!twice.isEmpty())
+                r.add(p.key, Kind::Id, QStringLiteral("module identifiers found more than once within a model: %1").arg(twice.join(QStringLiteral(", "))));
+        }
+
+        // The energy-performance certificate of each unit article: the documents read it by
+        // the article code of the unit's first price line, the first row of a model's drawing
+        // whose label is the range's ("VENTRA ZDV 04").
+        const QString range = rangeOf(p.key);
+        if (p.certificateKey == QLatin1String("CODEID") && db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("CODEID")) &&
+            db.hasTable(QStringLiteral("prix")) && !range.isEmpty()) {
+            const DbRows u = db.select(
+                QStringLiteral("SELECT DISTINCT p.CODEID AS code FROM prix p WHERE p.TYPEHR<>'ALL' AND p.LIBELLE LIKE ? "
+                               "AND p.rowid IN (SELECT MIN(rowid) FROM prix GROUP BY TYPEHR, NODESSIN) "
+                               "AND NOT EXISTS (SELECT 1 FROM CertifPEB c WHERE c.CODEID = p.CODEID) ORDER BY 1"),
+                {range.section(u' ', 0, 0) + QStringLiteral(" %")});
+            QStringList codes;
+            for (size_t i = 0; i < u.size(); ++i)
+                codes << u.text(i, QStringLiteral("code"));
+            if (!codes.isEmpty())
+                r.add(p.key, Kind::Id,
+                      QStringLiteral("%1 unit articles have no CertifPEB row: %2").arg(codes.size()).arg(codes.join(u' ')));
+        }
+    }
+}
+
+} // namespace kv::check

@@ -1,0 +1,164 @@
+// Prices: every choice a configuration form offers, walked over the catalogue's models as
+// the program's own rules enumerate them, with the price rows (and the dimensions) its price
+// grids and documents read; the component rows its documents print; a unit for the default
+// access class in every fan-unit list.
+
+#include "CatalogueCheck.h"
+
+#include <ParioRules.h>
+
+namespace kv::check {
+
+namespace {
+
+// Price rows by model and drawing number: (TYPEHR upper-cased, NODESSIN) -> row count, and
+// the rows of a drawing without a length.
+struct PriceRows {
+    QHash<QString, QHash<int, int>> count;
+    QHash<QString, QHash<int, int>> withoutLength;
+    bool any(const QString& model, int nodessin) const
+    {
+        return count.value(model.toUpper()).value(nodessin) > 0 || count.value(QStringLiteral("ALL")).value(nodessin) > 0;
+    }
+};
+
+PriceRows priceRows(const CatalogueDb& db)
+{
+    PriceRows out;
+    const QString t = db.table(QStringLiteral("prix"));
+    if (t.isEmpty() || !db.hasColumn(t, QStringLiteral("NODESSIN")))
+        return out;
+    const bool hasLong = db.hasColumn(t, QStringLiteral("LONG"));
+    const DbRows r = db.select(QStringLiteral("SELECT TYPEHR, NODESSIN%1 FROM ").arg(hasLong ? QStringLiteral(", LONG") : QString()) + ident(t));
+    for (size_t i = 0; i < r.size(); ++i) {
+        const QString m = r.text(i, QStringLiteral("TYPEHR")).toUpper();
+        const int n = r.value(i, QStringLiteral("NODESSIN")).toInt();
+        out.count[m][n] += 1;
+        bool ok = false;
+        const double l = hasLong ? number(r.value(i, QStringLiteral("LONG")), &ok) : 0.0;
+        if (!ok || !(l > 0))
+            out.withoutLength[m][n] += 1;
+    }
+    return out;
+}
+
+QStringList models(const CatalogueDb& db)
+{
+    QStringList out;
+    if (!db.hasTable(QStringLiteral("HR")))
+        return out;
+    const DbRows r = db.select(QStringLiteral("SELECT DISTINCT MODELE FROM HR ORDER BY rowid"));
+    for (size_t i = 0; i < r.size(); ++i)
+        out << r.text(i, QStringLiteral("MODELE"));
+    return out;
+}
+
+// PARIO DV: the unit grid (base unit by heater choice, fan-control kit, casing), the coil
+// section by application with its length, the valve kits.
+void checkPario(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    const CatalogueDb& db = c.product(p);
+    const PriceRows pr = priceRows(db);
+    const QStringList hr = models(db);
+    for (const QString& m : pario::ModelCodes()) {
+        if (!hr.contains(m))
+            continue;
+        QStringList missing, idle, noLength;
+        const bool t = pario::IsTModel(m);
+        for (int pre = 0; pre <= (t ? 1 : 0); ++pre)
+            for (int post = 0; post <= (t ? 1 : 0); ++post) {
+                const int d = pario::UnitDrawingNumber(m, pre, post);
+                if (!pr.any(m, d))
+                    missing << QStringLiteral("unit %1 (drawing %2)").arg(pre || post ? QStringLiteral("with heaters %1/%2").arg(pre).arg(post) : QStringLiteral("base")).arg(d);
+            }
+        if (!pario::HasGT(m) && !pr.any(m, pario::kFanKitDrawing))
+            missing << QStringLiteral("constant-airflow kit (drawing %1)").arg(pario::kFanKitDrawing);
+        if (pario::HasGT(m) && pr.count.value(m.toUpper()).value(pario::kFanKitDrawing) > 0)
+            idle << QStringLiteral("constant-airflow kit rows (drawing %1), which a GT model never offers").arg(pario::kFanKitDrawing);
+        if (!pr.any(m, pario::kCasingDrawing))
+            missing << QStringLiteral("metal casing (drawing %1)").arg(pario::kCasingDrawing);
+        for (int app = 0; app <= 4; ++app) {
+            const int d = pario::CoilDrawingNumber(app);
+            if (!pr.any(m, d))
+                missing << QStringLiteral("coil application %1 (drawing %2)").arg(app).arg(d);
+            else if (pr.withoutLength.value(m.toUpper()).value(d) > 0 && !noLength.contains(QString::number(d)))
+                noLength << QString::number(d);
+            const pario::ValveKitState v = pario::ValveKitForApplication(app);
+            for (int kit = 1; kit <= 2; ++kit) {
+                if (kit == 1 && !v.item1Enabled)
+                    continue;
+                const int k = pario::ValveKitDrawingNumber(m, kit, app);
+                if (k >= 0 && !pr.any(m, k))
+                    missing << QStringLiteral("valve kit %1 with application %2 (drawing %3)").arg(kit).arg(app).arg(k);
+            }
+        }
+        if (!missing.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m, missing.join(QStringLiteral(", "))));
+        if (!idle.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1 carries %2").arg(m, idle.join(QStringLiteral(", "))));
+        if (!noLength.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1: the coil-section rows of drawings %2 have no length (LONG), which the coil page prints")
+                                          .arg(m, noLength.join(QStringLiteral(", "))));
+    }
+}
+
+// The catalogue documents print the duct-damper (IRS) block of a model from its component
+// rows: a range that has the damper has its rows for every model.
+void checkIrs(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    if (p.singularityPgm.isEmpty() || !p.framework.contains(QStringLiteral("catalogue")))
+        return;
+    const CatalogueDb& sh = c.shared();
+    if (sh.select(QStringLiteral("SELECT COUNT(*) AS n FROM singularites WHERE PGM=? AND sing='IRS'"), {p.singularityPgm})
+            .value(0, QStringLiteral("n")).toInt() == 0)
+        return;
+    QStringList lacking;
+    for (const QString& m : models(c.product(p))) {
+        const DbRows rows = sh.select(QStringLiteral("SELECT COUNT(*) AS n FROM singularites WHERE PGM=? AND groupe=? AND sing='IRS'"),
+                                      {p.singularityPgm, m});
+        if (rows.value(0, QStringLiteral("n")).toInt() == 0 && !lacking.contains(m))
+            lacking << m;
+    }
+    if (!lacking.isEmpty())
+        r.add(p.key, Kind::Price, QStringLiteral("%1 models have no IRS component rows for the damper block: %2").arg(lacking.size()).arg(lacking.join(u' ')));
+}
+
+// A fan-unit list offers the units of a type whose fan's access class the user's setting
+// admits; a new user's setting is "A".
+void checkAccessClass(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    const CatalogueDb& db = c.product(p);
+    for (const QString& t : {QStringLiteral("kev"), QStringLiteral("korda")}) {
+        if (!db.hasTable(t))
+            continue;
+        const DbRows units = db.select(QStringLiteral("SELECT TYPE, VENTILO FROM ") + ident(t));
+        QMap<QString, int> total, forA;
+        for (size_t i = 0; i < units.size(); ++i) {
+            const QString type = units.text(i, QStringLiteral("TYPE"));
+            const QString fan = units.text(i, QStringLiteral("VENTILO"));
+            const QString table = type == QLatin1String("AC") ? QStringLiteral("Fan_ac") : QStringLiteral("Fan_ecm");
+            const DbRows f = c.shared().select(QStringLiteral("SELECT BMG FROM ") + table + QStringLiteral(" WHERE CODEID=?"), {fan});
+            total[type] += 1;
+            if (f.size() && f.text(0, QStringLiteral("BMG")) == QLatin1String("A"))
+                forA[type] += 1;
+        }
+        for (auto it = total.begin(); it != total.end(); ++it)
+            if (forA.value(it.key()) == 0)
+                r.add(p.key, Kind::Price, QStringLiteral("the %1 list is empty for the default access class A: its %2 units have fans of other classes")
+                                              .arg(it.key()).arg(it.value()));
+    }
+}
+
+} // namespace
+
+void checkPrices(const Catalogue& c, Report& r)
+{
+    for (const ProgramSpec& p : c.programs()) {
+        if (p.key == QLatin1String("PARIODV"))
+            checkPario(c, p, r);
+        checkIrs(c, p, r);
+        checkAccessClass(c, p, r);
+    }
+}
+
+} // namespace kv::check

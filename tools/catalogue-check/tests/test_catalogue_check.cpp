@@ -1,0 +1,199 @@
+// The catalogue checker on small run trees of its own: each kind of violation listed for the
+// program that meets it, and nothing listed when the catalogue holds together.
+
+#include <CatalogueCheck.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace kv::check;
+
+namespace {
+
+void exec(const QString& file, const QString& sql)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+void write(const QString& file, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+// A run tree with the shared database and one program (KEV's key and folder), and sources.
+struct Tree {
+    QTemporaryDir dir;
+    QString run() const { return dir.path() + "/run"; }
+    QString src() const { return dir.path() + "/src"; }
+    QString shared() const { return run() + "/Common Files/DatasKalvorGroup.EDBCat"; }
+    QString product() const { return run() + "/KEV Serie/Datas/DatasKEV.EDBCat"; }
+    QString drawings() const { return run() + "/KEV Serie/Drawings/"; }
+    ProgramSpec spec;
+
+    Tree()
+    {
+        spec.key = "KEV";
+        spec.folder = "KEV Serie";
+        spec.sourceDir = "programs/KEV";
+        spec.productColumn = "KEV";
+        exec(shared(),
+             "CREATE TABLE Traductions (LANGUEID INTEGER, LANGUE TEXT, INSTALLMANUALID INTEGER);"
+             "INSERT INTO Traductions VALUES (1,'English',1),(2,'Français',2),(5,'Español',5);"
+             "CREATE TABLE languages00 (NOTXT TEXT, KEV TEXT);"
+             "CREATE TABLE languages01 (NOTXT TEXT, LANGUE TEXT);"
+             "CREATE TABLE languages02 (NOTXT TEXT, LANGUE TEXT);"
+             "INSERT INTO languages00 VALUES ('txt0001','x'),('txt0002','x'),('txt0003','');"
+             "INSERT INTO languages01 VALUES ('txt0001','One'),('txt0002','Two'),('txt0003','Three');"
+             "INSERT INTO languages02 VALUES ('txt0001','Un'),('txt0002','Deux'),('txt0003','Trois');"
+             "CREATE TABLE listeoptions00 (NUM INTEGER PRIMARY KEY, ID TEXT, CODE TEXT, KEV TEXT, KORDA TEXT);"
+             "CREATE TABLE listeoptions01 (NUM INTEGER, LANGUE TEXT, URL TEXT);"
+             "CREATE TABLE listeoptions02 (NUM INTEGER, LANGUE TEXT, URL TEXT);"
+             "INSERT INTO listeoptions00 VALUES (1,'370005','INT','X',''),(2,'370005','OTHER','','X');"
+             "INSERT INTO listeoptions01 VALUES (1,'Repair switch',''),(2,'Other',''); "
+             "INSERT INTO listeoptions02 VALUES (1,'Interrupteur',''),(2,'Autre','');"
+             "CREATE TABLE AD (TYPEAD TEXT, RPM REAL, M3_1 REAL, M3_2 REAL, M3_3 REAL, NSTAT1 REAL, NSTAT2 REAL, NSTAT3 REAL);"
+             "INSERT INTO AD VALUES ('AD-1', 3000, 0, 1000, 2000, 30, 60, 40);");
+        exec(product(), "CREATE TABLE kev (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT);");
+        write(src() + "/programs/KEV/Kev.cpp", "// \"txt0009\" in a comment is no key\n"
+                                               "QString a = QStringLiteral(\"txt0001\");\n");
+    }
+    Report check(std::vector<ProgramSpec> specs = {})
+    {
+        if (specs.empty())
+            specs.push_back(spec);
+        QDir().mkpath(drawings());
+        return checkCatalogue(Catalogue(run(), src(), specs));
+    }
+    static QString fanTable(const QString& extraRows)
+    {
+        QString cols = "CODEID TEXT, LIBELLE TEXT, SECT_H TEXT, SECT_L TEXT, TYPEAD TEXT, BMG TEXT";
+        for (const char* p : {"M3H", "PSTAT", "RPM", "WATT"})
+            for (int i = 1; i <= 3; ++i)
+                cols += QStringLiteral(", %1_%2 TEXT").arg(p).arg(i, 2, 10, QLatin1Char('0'));
+        return "CREATE TABLE Fan_ecm (" + cols + ");" + extraRows;
+    }
+};
+
+} // namespace
+
+TEST(CatalogueCheck, AHoldingCatalogueListsNothing)
+{
+    Tree t;
+    const Report r = t.check();
+    EXPECT_TRUE(r.empty()) << r.format().toStdString();
+}
+
+TEST(CatalogueCheck, TextsOfTheKeysTheSourcesNameInEveryOfferedLanguage)
+{
+    Tree t;
+    write(t.src() + "/programs/KEV/More.cpp", "auto k = {\"txt0002\", \"txt0003\", \"txt0004\"};\n");
+    exec(t.shared(), "UPDATE languages02 SET LANGUE='' WHERE NOTXT='txt0002';");
+    const QStringList v = t.check().of("KEV", Kind::Text);
+    ASSERT_EQ(v.size(), 3) << v.join("\n").toStdString();
+    EXPECT_NE(v[0].indexOf("no text row: txt0004"), -1) << v[0].toStdString();
+    EXPECT_NE(v[1].indexOf("without the KEV column: txt0003"), -1) << v[1].toStdString();
+    // Spanish has no text table: not offered, so not listed; French lacks one text.
+    EXPECT_NE(v[2].indexOf("Français (2): 1 of 2 keys empty or missing: txt0002"), -1) << v[2].toStdString();
+}
+
+TEST(CatalogueCheck, OptionTextsOfTheProgramsRowsInEveryOfferedLanguage)
+{
+    Tree t;
+    exec(t.shared(), "DELETE FROM listeoptions02 WHERE NUM=1;");
+    const QStringList v = t.check().of("KEV", Kind::Text);
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_NE(v[0].indexOf("option texts empty or missing: 370005"), -1) << v[0].toStdString();
+}
+
+TEST(CatalogueCheck, PicturesTheDataAndTheSourcesNameAndLogosOfAnotherRange)
+{
+    Tree t;
+    exec(t.product(), "CREATE TABLE dessins (TYPEHR TEXT, NODESSIN INTEGER, DESSIN TEXT);"
+                      "INSERT INTO dessins VALUES ('A', 10, 'UNIT_0'), ('A', 11, 'UNIT_1');");
+    write(t.drawings() + "UNIT_0.png", "png");
+    write(t.src() + "/programs/KEV/Plan.cpp", "f(QStringLiteral(\"Drawings/StartKEV.wmf\"), \"docs/logoPrint.bmp\");\n");
+    write(t.drawings() + "docs/logoPrint.svg", "<svg/>");
+    write(t.drawings() + "logoPrint.svg", "<svg><text x=\"1\">KALVOR</text><text>KORDA fan units</text></svg>");
+    const QStringList v = t.check().of("KEV", Kind::Picture);
+    ASSERT_EQ(v.size(), 3) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.filter("dessins.DESSIN names 1 missing: UNIT_1.wmf").size() == 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.filter("names 1 missing: StartKEV.wmf").size() == 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.filter("the logo of KORDA").size() == 1) << v.join("\n").toStdString();
+}
+
+TEST(CatalogueCheck, PresetsAmongTheOptionRowsAndLookupsByIdAlone)
+{
+    Tree t;
+    write(t.src() + "/programs/KEV/Presets.cpp", "p[0].id = QStringLiteral(\"370004\");\n"
+                                                 "{QStringLiteral(\"370005\"), 1, B::No, {}},\n");
+    Report r = t.check();
+    QStringList v = r.of("KEV", Kind::Id);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_NE(v[0].indexOf("option 370004, preset by programs/KEV/Presets.cpp, is not among its option rows"), -1);
+    // A lookup by ID alone meets the other program's 370005 too.
+    t.spec.optionLabelsByIdAlone = true;
+    v = t.check().of("KEV", Kind::Id);
+    EXPECT_EQ(v.filter("370005 (2 rows)").size(), 1) << v.join("\n").toStdString();
+}
+
+TEST(CatalogueCheck, FanCurvesThatAreNotPhysicalAndSoundRowsThatDoNotCoverThem)
+{
+    Tree t;
+    exec(t.shared(), Tree::fanTable(
+        // Fine: 35 % at most, the sound row covers 1800 m3/h at 2800 rpm (1929 at 3000).
+        "INSERT INTO Fan_ecm VALUES ('F1','EC 1','250','300','AD-1','A', '0','900','1800', '600','450','0', "
+        "'3000','2900','2800', '30','380','300');"
+        // Free delivery at 30 W through a small outlet; sound row beyond 2000 m3/h at 3000 rpm.
+        "INSERT INTO Fan_ecm VALUES ('F2','EC 2','100','100','AD-1','A', '0','1200','2400', '600','450','0', "
+        "'3000','2800','2600', '30','380','30');"
+        "INSERT INTO Fan_ecm VALUES ('F3','EC 3','250','300','AD-9','A', '0','900','1800', '600','450','0', "
+        "'3000','2900','2800', '0','380','300');"));
+    exec(t.product(), "INSERT INTO kev VALUES ('KEV 1','ZEK','1','F1','E1'),('KEV 2','ZEK','2','F2','E2'),"
+                      "('KEV 3','ZEK','3','F3','E3');");
+    for (const char* p : {"1.svg", "2.svg", "3.svg", "E1.svg", "E2.svg", "E3.svg"})
+        write(t.drawings() + p, "<svg/>");
+    const QStringList v = t.check().of("KEV", Kind::Fan);
+    ASSERT_EQ(v.size(), 2) << v.join("\n").toStdString();
+    EXPECT_NE(v[0].indexOf("F2 (EC 2): total efficiency"), -1) << v[0].toStdString();
+    EXPECT_NE(v[0].indexOf("does not cover 2400 m3/h at 2600 rpm"), -1) << v[0].toStdString();
+    EXPECT_NE(v[1].indexOf("F3 (EC 3): power 0 W at point 1; sound row \"AD-9\" missing"), -1) << v[1].toStdString();
+}
+
+TEST(CatalogueCheck, AFanUnitListEmptyForTheDefaultAccessClass)
+{
+    Tree t;
+    exec(t.shared(), Tree::fanTable("INSERT INTO Fan_ecm VALUES ('F1','EC 1','250','300','AD-1','B', '0','900','1800', "
+                                    "'600','450','0', '3000','2900','2800', '30','380','300');"));
+    exec(t.product(), "INSERT INTO kev VALUES ('KEV 1','ZEK5','1','F1','E1');");
+    for (const char* p : {"1.svg", "E1.svg"})
+        write(t.drawings() + p, "<svg/>");
+    const QStringList v = t.check().of("KEV", Kind::Price);
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_NE(v[0].indexOf("the ZEK5 list is empty for the default access class A"), -1) << v[0].toStdString();
+}
+
+TEST(CatalogueCheck, ColumnsThatAQueryReadsAndItsTableLacks)
+{
+    Tree t;
+    exec(t.product(), "CREATE TABLE AlimKW (TYPEHR TEXT, NbreKW INTEGER, NbreAlim INTEGER);");
+    write(t.src() + "/programs/KEV/Docs.cpp",
+          "q(\"SELECT NbreAlim, AlimV1 FROM AlimKW WHERE TYPEHR=:m AND VoltageKW=:v ORDER BY NbreKW\");\n"
+          "q(\"SELECT * FROM Elsewhere WHERE X=:x\");\n");
+    const QStringList v = t.check().of("KEV", Kind::Column);
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_EQ(v[0], "AlimKW lacks AlimV1 (programs/KEV/Docs.cpp), VoltageKW (programs/KEV/Docs.cpp)");
+}
