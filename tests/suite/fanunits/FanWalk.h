@@ -123,7 +123,7 @@ struct MenuForm {
 
 template <class T>
 MenuForm menuForm(const QString& name, const QString& opener, MenuForm::Close close, const QString& closeButton = QString()) {
-    return MenuForm{name, opener, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; }, close, closeButton};
+    return MenuForm{name, opener, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; }, close, closeButton, false, QString()};
 }
 
 // Opens each menu form from `from` and closes it as the user would; after each the form it

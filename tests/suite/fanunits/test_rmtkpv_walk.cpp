@@ -1,13 +1,16 @@
-// RMTKPV's main road on the assembled run tree, in its application loop and by input events:
-// the EC picture of the start form -> the duty typed on the EC list -> the first fan's detail
-// form -> the program's quotation form -> every page (sheet, sound page, drawing) as PDF
-// through Qt's save dialog, read back with the designation, operating point and sound totals
+// RMTKPV's main roads on the assembled run tree, in its application loop and by input events:
+// the EC (or AC) picture of the start form -> the duty typed on the list -> the first fan's
+// detail form -> the program's quotation form -> every page (sheet, sound page, drawing) as PDF
+// through Qt's save dialog, read back with the designation, operating points and sound totals
 // the detail form showed (the program prints no price).
 #include "FanMenus.h"
 
 #include <RmtkpvDetailForm.h>
 #include <RmtkpvProfile.h>
+#include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
+#include <Src_Detail_AC.h>
+#include <Src_Tm.h>
 #include <Src_Menu.h>
 #include <Src_Offert_a.h>
 #include <Src_Liste_Plan.h>
@@ -32,16 +35,16 @@ struct Shown {
     QString fan, airflow, pressure;
     QStringList totals; // the four spectra's totals, "caption : value"
 };
-// Types the duty on the EC list and waits for the list to fill again (a moment after the last
-// key); the first column's button, or null with a failure.
-QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::TFrm_Choix_ECM* list) {
+// Types the duty on an EC or AC list and waits for the list to fill again (a moment after the
+// last key); the first column's button, or null with a failure.
+QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::DutyListForm* list) {
     w.step(QStringLiteral("the duty typed on the list"));
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
     auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
     if (!first || !waitUntil(w, [&] { return !list->Timer1.isActive() && first->isVisible(); }, QStringLiteral("a fan for the duty on the list"), 10000))
         return nullptr;
-    if (list->columns[0].val[0]->text() != QLatin1String("1000"))
+    if (!list->ac() && list->columns[0].val[0]->text() != QLatin1String("1000"))
         w.fail(QStringLiteral("the first fan's airflow reads %1").arg(list->columns[0].val[0]->text()));
     return first;
 }
@@ -106,6 +109,68 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
 }
 
+// The AC road: the AC picture -> the duty typed on the AC list -> the first fan's detail form,
+// with the operating point C the fan reaches and the duty A -> every page as PDF, read back
+// with both points and the sound totals the form showed.
+TEST(RmtkpvWalk, AcFanWithTheDutyOnTheListToThePdfOfBothPointsShown) {
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-ac.pdf");
+    Shown shown;
+    QString airflowC, pressureC;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        w.step(QStringLiteral("the AC picture clicked"));
+        whenModal<kv::rmtkpv::TFrm_Choix_AC>(w, QStringLiteral("the AC fan list"), [&](kv::rmtkpv::TFrm_Choix_AC* list) {
+            QPushButton* first = dutyOnTheList(w, list);
+            if (!first) return;
+            whenModal<kv::rmtkpv::TFrm_Detail_AC>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::TFrm_Detail_AC* d) {
+                shown.fan = d->L(QStringLiteral("Label19"))->text();
+                shown.airflow = d->L(QStringLiteral("Label33"))->text();
+                shown.pressure = d->L(QStringLiteral("Label45"))->text();
+                airflowC = d->L(QStringLiteral("Label11"))->text();
+                pressureC = d->L(QStringLiteral("Label12"))->text();
+                for (const char* t : {"Label36", "Label38", "Label41", "Label42"}) shown.totals << d->L(QString::fromLatin1(t))->text();
+                if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
+                if (shown.airflow != QLatin1String("1000") || shown.pressure != QLatin1String("150"))
+                    w.fail(QStringLiteral("the duty A reads %1 m³/h, %2 Pa").arg(shown.airflow, shown.pressure));
+                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
+                    w.step(QStringLiteral("every page chosen"));
+                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                    if (kinds) kvsuite::tick(w, kinds->button(3));
+                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
+                    fanwalk::whenSaveDialog(w, pdf);
+                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+                });
+                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            });
+            click(w, first);
+            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+        });
+        click(w, named<QWidget>(w, menu, QStringLiteral("Image6")));
+        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+
+    Walk read;
+    const QString text = fanwalk::writtenPdf(read, pdf);
+    ASSERT_TRUE(read.failures.isEmpty()) << read.failures.join(u'\n').toStdString();
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(flat.contains(shown.fan)) << shown.fan.toStdString();
+    for (const QString& total : shown.totals) EXPECT_TRUE(flat.contains(total, Qt::CaseInsensitive)) << total.toStdString();
+    EXPECT_EQ(kvtest::pdfPages(pdf), 3); // the sheet, the sound page, the drawing
+    // The sheet's operating-point block: C and A, airflow and pressure.
+    const QString atC = s.dm().Text(QStringLiteral("txt0241")) + QStringLiteral(" (C) ");
+    const QString atA = s.dm().Text(QStringLiteral("txt0242")) + QStringLiteral(" (A) ");
+    EXPECT_TRUE(flat.contains(atC + airflowC + QStringLiteral(" m³/h"))) << airflowC.toStdString() << "\n" << flat.toStdString();
+    EXPECT_TRUE(flat.contains(atA + shown.airflow + QStringLiteral(" m³/h"))) << shown.airflow.toStdString();
+    EXPECT_TRUE(flat.contains(atC + pressureC + QStringLiteral(" Pa"))) << pressureC.toStdString();
+    EXPECT_TRUE(flat.contains(atA + shown.pressure + QStringLiteral(" Pa"))) << shown.pressure.toStdString();
+    EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
 // Every menu form of the start form (translations, company, units, About) and of the EC detail
 // form, and the quotation form closed unprinted, each closed as a user would.
 TEST(RmtkpvWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
@@ -139,6 +204,45 @@ TEST(RmtkpvWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {
                 backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
             });
             click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+            backOn(w, menu, QStringLiteral("the start form"));
+        },
+        60000);
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// Every form behind the AC detail form's buttons, the motor-temperature dialog on its chart, and the quotation form closed unprinted, each closed as a user would.
+TEST(RmtkpvWalk, MenuFormsOfTheAcDetailFormLeaveItOnTopUnchanged) {
+    using namespace fanwalk;
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const LoopResult r = runInApplicationLoop(
+        [&](Walk& w) {
+            w.step(QStringLiteral("the AC picture clicked"));
+            whenModal<kv::rmtkpv::TFrm_Choix_AC>(w, QStringLiteral("the AC fan list"), [&](kv::rmtkpv::TFrm_Choix_AC* list) {
+                QPushButton* first = dutyOnTheList(w, list);
+                if (!first) return;
+                whenModal<kv::rmtkpv::TFrm_Detail_AC>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::TFrm_Detail_AC* d) {
+                    auto quotation = [](MenuForm::Close close) {
+                        return menuForm<kv::rmtkpv::TFrm_Offert_a>(QStringLiteral("the quotation form"), QStringLiteral("BitBtn5"), close);
+                    };
+                    std::vector<MenuForm> forms{
+                        quotation(Close::Escape),
+                        menuForm<kv::TFrm_Plan>(QStringLiteral("the drawing viewer"), QStringLiteral("BitBtn1"), Close::CloseBox),
+                        menuForm<kv::TFrm_Test_Room>(QStringLiteral("the sound test room"), QStringLiteral("BitBtn3"), Close::Button,
+                                                     QStringLiteral("BitBtnWithColor2")),
+                        menuForm<kv::TFrm_NR_Curves>(QStringLiteral("the noise-rating curves"), QStringLiteral("BitBtn4"), Close::Escape),
+                        menuForm<kv::TFrm_Help_Unit>(QStringLiteral("the help on sound units"), QStringLiteral("BitBtn7"), Close::CloseBox),
+                        quotation(Close::CloseBox),
+                        // The first fan's chart has motor-temperature bands.
+                        menuForm<kv::fanunit::TFrm_Tm>(QStringLiteral("the motor-temperature dialog"), QStringLiteral("SpeedButton1"), Close::Escape)};
+                    openAndCloseEach(w, d, QStringLiteral("the AC detail form"), forms);
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn2")));
+                });
+                click(w, first);
+                backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            click(w, named<QWidget>(w, menu, QStringLiteral("Image6")));
             backOn(w, menu, QStringLiteral("the start form"));
         },
         60000);
