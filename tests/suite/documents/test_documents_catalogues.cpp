@@ -55,7 +55,7 @@ TEST(Documents, VENTRADVVARD) {
            {"wwRadioGroupBAL", 3}, {"wwRadioGroupBAR", 3}, {"BitBtnBA"}}},
          {"left hand, electric pre-heater, hot-water post-heater, circular connections", "ZURUv05",
           {{"wwRadioGroupRL", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupDUCT", 2},
-           {"wwRadioGroup5", 4}, {"wwRadioGroup6", 3}}}}));
+           {"wwRadioGroup5", 4}, {"wwRadioGroup6", 4}}}}));
 }
 
 TEST(Documents, VENTRAKMVARD) {
@@ -66,8 +66,8 @@ TEST(Documents, VENTRAKMVARD) {
            {"wwRadioGroup3", 2}, {"wwRadioGroup4", 1}, {"wwRadioGroup5", 3}, {"wwRadioGroupDUCT", 1},
            {"wwCheckBoxKitMontage", 1}, {"wwRadioGroupT2TB2", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 3},
            {"wwRadioGroupBAR", 3}, {"BitBtnBA"}}},
-         {"standard wheel with frost protection, hot-water coil, left hand", "VTKMt 16",
-          {{"wwRadioGroupROTOR", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupRL", 1},
+         {"frost protection, hot-water coil, left hand", "VTKMt 16",
+          {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupRL", 1},
            {"wwRadioGroupDUCT", 0}}},
          {"no frost protection, 230 V post-heater, circular connections", "VTKMt 05",
           {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 3}}}}));
@@ -81,8 +81,8 @@ TEST(Documents, VENTRAKM) {
            {"wwRadioGroupT2TB2", 1}, {"wwRadioGroup3", 1}, {"wwRadioGroup4", 2}, {"wwRadioGroup5", 3},
            {"wwCheckBoxPrefiltre", 1}, {"wwCheckBoxKitMontage", 1}, {"wwCheckBox1", 1}, {"wwRadioGroupBAL", 5},
            {"wwRadioGroupBAR", 3}, {"wwRadioGroupBAV3V", 0}, {"BitBtnBA"}}},
-         {"standard wheel, hot-water coil, left hand", "VTKM08",
-          {{"wwRadioGroupROTOR", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroup1", 0}, {"wwRadioGroupRL", 1},
+         {"hot-water coil, left hand", "VTKM08",
+          {{"wwRadioGroup8", 1}, {"wwRadioGroup1", 0}, {"wwRadioGroupRL", 1},
            {"wwRadioGroup6", 5}}}}));
 }
 
