@@ -109,8 +109,13 @@ QWidget* openerFor(const QWidget* shown)
     if (OpenerRule* r = rule())
         if (QWidget* last = r->lastOpen(shown))
             return last;
-    // No modal form open: the form on screen (the main form).
-    for (QWidget* t : QApplication::topLevelWidgets())
+    // No modal form open: the form that hideWhile() keeps off screen for this child (the main
+    // form hidden while its child runs), else the form on screen (the main form).
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* t : windows)
+        if (hiddenWhileChild(t) && canOpen(t, shown))
+            return t;
+    for (QWidget* t : windows)
         if (t->isVisible() && canOpen(t, shown))
             return t;
     return nullptr;

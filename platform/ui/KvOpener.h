@@ -5,7 +5,8 @@
 // Once installed, every modal window shown with neither a parent widget nor a transient
 // parent takes as its transient parent the window that opened it: the modal form on top,
 // else the active window, else the modal form shown last that is still open (a form that
-// hideWhile() keeps off screen while this child runs), else the form on screen. It then
+// hideWhile() keeps off screen while this child runs), else a window that hideWhile() keeps
+// off screen (the main form hidden while its child runs), else the form on screen. It then
 // stays over its opener, and Qt counts it as a secondary window:
 // closing it never closes the program's last primary window, so it never ends the program.
 // The program's main form, shown without a modal loop and with nothing open before it,

@@ -122,6 +122,29 @@ TEST(OpenerRule, AParentlessFormOpenedWhileItsOpenerIsHiddenNeverEndsTheLoop)
     EXPECT_NE(over, nullptr);
 }
 
+// The main form itself hidden while a parentless form runs over it (nothing else open): the
+// form counts as the main form's, and the main form comes back.
+TEST(OpenerRule, AParentlessFormOverTheHiddenMainFormNeverEndsTheLoop)
+{
+    for (Close how : {Close::Escape, Close::CloseBox, Close::Accept}) {
+        QWidget main;
+        main.show();
+        QWindow* over = nullptr;
+        const bool ended = lastWindowClosedDuring([&] {
+            hideWhile(&main, [&] {
+                QDialog composer; // owned by the application
+                execWith(composer, [&] {
+                    over = composer.windowHandle()->transientParent();
+                    closeTop(how);
+                });
+            });
+        });
+        EXPECT_FALSE(ended) << int(how);
+        EXPECT_EQ(over, main.windowHandle()) << int(how);
+        EXPECT_TRUE(main.isVisible()) << int(how);
+    }
+}
+
 TEST(OpenerRule, TheMainFormStillEndsTheLoopWhenItCloses)
 {
     QWidget main;

@@ -122,6 +122,8 @@ TEST(TesselConfiguration, VersionColourAndFanControlSetCodeDrawingAndPrices)
     EXPECT_EQ(f->StringGridDetail->rowCount(), 5);
     EXPECT_EQ(f->StringGridDetail->cell(1, 4), "Total");
 
+    // The fan control: constant airflow (the unit's own control) or the CO2 kit.
+    EXPECT_EQ(f->wwRadioGroupKitCO2->itemText(0), "Constant airflow (CA kit)");
     f->wwRadioGroupVARD->clickItem(3);
     f->wwRadioGroupColor->clickItem(1);
     f->wwRadioGroupKitCO2->clickItem(1);

@@ -38,8 +38,9 @@ void optionsShownAgain(Walk& w, QDialog* form, const catwalk::OptionsSeen& enter
     click(w, form->findChild<QAbstractButton*>(QStringLiteral("BitBtnWithColor2")));
 }
 
-// Options entered, `between` on the form, the quotation with the options as entered.
-void optionsKept(const char* key, const std::function<void(Walk&, QDialog*)>& between) {
+// Options entered, `between` on the form, the options button again when `showAgain`, then the
+// quotation with the options as entered.
+void optionsKept(const char* key, const std::function<void(Walk&, QDialog*)>& between, bool showAgain = true) {
     const CatalogueProgram& p = catalogueProgram(key);
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     ASSERT_NE(s.mainForm(), nullptr);
@@ -49,7 +50,7 @@ void optionsKept(const char* key, const std::function<void(Walk&, QDialog*)>& be
             const catwalk::OptionsSeen options = catwalk::fillOptions(w, f, QStringLiteral("3"));
             if (options.enteredCode.isEmpty()) return;
             between(w, f);
-            optionsShownAgain(w, f, options);
+            if (showAgain) optionsShownAgain(w, f, options);
             const catwalk::ShownPrices shown = catwalk::shownPrices(w, f);
             const catwalk::QuotationSeen q = catwalk::printQuotation(w, s, f, company, true);
             if (!q.text.isEmpty()) catwalk::checkQuotationPdf(w, s.dm(), q, shown, options, company);
@@ -60,19 +61,30 @@ void optionsKept(const char* key, const std::function<void(Walk&, QDialog*)>& be
     EXPECT_TRUE(r.ok()) << r.report();
 }
 
+// The pointer onto each connection picture of the VENTRA ZDV form and off it again.
+void overTheConnectionPictures(Walk& w, QDialog* f) {
+    for (const char* picture : {"Image1", "Image2", "Image4", "Image5"}) {
+        w.step(QStringLiteral("the pointer onto %1 and off it").arg(QString::fromLatin1(picture)));
+        hover(w, child(w, f, picture));
+        hover(w, child(w, f, "Image3"));
+    }
+}
+
 } // namespace
 
 TEST(CatalogueOptions, LumeraKmVardOptionsButtonAndQuotationKeepTheOptionsEntered) {
     optionsKept("LUMERAKMVARD", [](Walk&, QDialog*) {});
 }
 
+// Straight from the pointer moves to Print: the quotation opens without the options form and
+// carries the option entered.
+TEST(CatalogueOptions, ZdvPointerOverTheConnectionPicturesThenPrintQuotesTheOptionsEntered) {
+    optionsKept("VENTRAZDV", overTheConnectionPictures, false);
+}
+
 TEST(CatalogueOptions, ZdvConnectionPicturesAndAConnectionChangeKeepTheOptionsEntered) {
     optionsKept("VENTRAZDV", [](Walk& w, QDialog* f) {
-        for (const char* picture : {"Image1", "Image2", "Image4", "Image5"}) {
-            w.step(QStringLiteral("the pointer onto %1 and off it").arg(QString::fromLatin1(picture)));
-            hover(w, child(w, f, picture));
-            hover(w, child(w, f, "Image3"));
-        }
+        overTheConnectionPictures(w, f);
         w.step("another connection on the top left");
         auto* top = child<kv::ui::RadioGroup>(w, f, "wwRadioGroup3");
         int other = -1;

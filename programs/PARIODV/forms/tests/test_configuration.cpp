@@ -164,6 +164,36 @@ TEST(ParioConfiguration, EverySampleSizeOpensWithPathsPricesAndItsPlate)
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
 }
 
+TEST(ParioConfiguration, TheConstantAirflowItemPricesTheKitOnEveryModelWithoutGT)
+{
+    // The fan-control group reads "Constant torque" for item 0 and "Constant airflow (CA
+    // kit)" for item 1, and only item 1 adds the kit's price line (drawing 80), the T models too.
+    World w;
+    for (const QString m : {"300T R", "400T L", "450 BE R", "450 R OUT"}) {
+        w.st().ChoixMemorises.fill(0);
+        w.dm->S.GardeChoix = false;
+        auto f = w.open(m);
+        f->wwRadioGroupRL->clickItem(m.contains(" L") ? 1 : 0);
+        f->wwRadioGroupVEX->clickItem(m.contains("OUT") ? 1 : 0);
+        ASSERT_EQ(w.dm->S.ModeleHR, m);
+        ASSERT_TRUE(f->wwRadioGroupKitCA->isVisibleTo(f.get())) << m.toStdString();
+        EXPECT_EQ(f->wwRadioGroupKitCA->itemText(0), "Constant torque");
+        EXPECT_EQ(f->wwRadioGroupKitCA->itemText(1), "Constant airflow (CA kit)");
+        auto labels = [&] {
+            QStringList l;
+            for (int r = 0; r < f->StringGridDetail->rowCount(); ++r)
+                l << cellText(f->StringGridDetail, 1, r);
+            return l;
+        };
+        f->wwRadioGroupKitCA->clickItem(0);
+        EXPECT_TRUE(labels().filter("Constant-airflow kit").isEmpty()) << labels().join(" | ").toStdString();
+        f->wwRadioGroupKitCA->clickItem(1);
+        EXPECT_EQ(labels().filter("Constant-airflow kit").size(), 1) << m.toStdString() << ": " << labels().join(" | ").toStdString();
+        f->close();
+    }
+    EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
+}
+
 TEST(ParioConfiguration, OutdoorMountingForcesTheRightHandAndBack)
 {
     World w;
