@@ -104,9 +104,9 @@ std::function<void(QWidget&)> picture(const char* name) {
     return [name](QWidget& m) { clickPicture(m, name); };
 }
 
-// The violations that lie in the sample's plan drawings themselves (a drawing's own cell line
-// under a text the page writes into it, a dimension value left of the drawing), whose mend in
-// the sample data is on its way: noted, not failed, while they last.
+// The violations that lie in the sample's plan drawings themselves (a dimension arrow of the
+// drawing under the value the page writes beside it), whose mend in the sample data is on its
+// way: noted, not failed, while they last.
 ProgramReport withoutSampleDrawingFaults(ProgramReport r, const QStringList& marks) {
     QStringList kept;
     for (const QString& v : r.violations) {
@@ -141,22 +141,18 @@ TEST(Documents, KORDA) {
                                  },
                                  {{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
                                   {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)}}),
-                                           {QStringLiteral("a line runs through the text \"18\" at (140.9"),
-                                            QStringLiteral("a line runs through the text \"MONO\" at (213.6"),
-                                            QStringLiteral("a line runs through the text \"911101\" at (255.4"),
-                                            QStringLiteral("a line runs through the text \"940701\" at (255.4")}));
+                                           {QStringLiteral("a line runs through the text \"18\" at (140.9")}));
 }
 
 TEST(Documents, RMTKPV) {
-    expectClean(withoutSampleDrawingFaults(fanUnitDocuments(QStringLiteral("RMTKPV"),
+    expectClean(fanUnitDocuments(QStringLiteral("RMTKPV"),
                                  [] {
                                      kv::ProgramProfile p = kv::rmtkpvProfile();
                                      kv::installRmtkpvProgram(p);
                                      return p;
                                  },
                                  {{"AC fan at 1000 m³/h and 200 Pa", picture("Image6"), "1000", "200"},
-                                  {"EC fan at 1000 m³/h and 200 Pa", picture("Image7"), "1000", "200"}}),
-                                           {QStringLiteral("a filled shape outside the printable area at (-")}));
+                                  {"EC fan at 1000 m³/h and 200 Pa", picture("Image7"), "1000", "200"}}));
 }
 
 int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
