@@ -95,12 +95,11 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
-    wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
-    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(890, 2, 120, 19);
-    wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
-    wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
-    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+    wwDBLookupCombo1 = createCatalogueLanguageList(Panel1, m_dm, QRect(890, 2, 120, 19), [this] {
+        Langue();
+        AfficherCacherSingularites();
+        Prix();
+    });
 
     // Option groups around the drawing.
     const QStringList sides = {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "Aucun"};
@@ -406,17 +405,6 @@ void CatalogueConfigForm::closeEvent(QCloseEvent* e) {
 }
 
 void CatalogueConfigForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
-
-void CatalogueConfigForm::wwDBLookupCombo1Change() {
-    db::Table& t = *m_dm.TblTraductions;
-    const int id = t.value(QStringLiteral("langueid")).toInt();
-    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
-    m_dm.setLangueID(id);
-    m_dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
-    Langue();
-    AfficherCacherSingularites();
-    Prix();
-}
 
 void CatalogueConfigForm::settings(SettingsForm f) { openCatalogueSettings(*this, m_dm, openSettings, f); }
 

@@ -359,7 +359,7 @@ void PrintComposerPlanPage(eco::DocContext& ctx, ComposerState& s, const PlanPag
     if (CountSing(s, QStringLiteral("MS")) > 0) PrintMSsurPlanPDF(ctx, s, v, 330);
 }
 
-OffreCsvLists ComposerCsvLists(const ComposerState& s, const QVector<MyAccessories>& base,
+OffreCsvLists ComposerCsvLists(const ComposerState& s, const QString& displayName, const QVector<MyAccessories>& base,
                                const QVector<MyAccessories>& option, qsizetype length, ErpCodeFn erp) {
     OffreCsvLists lists(std::move(erp));
     // The coded lines at the front of the price lines.
@@ -370,7 +370,7 @@ OffreCsvLists ComposerCsvLists(const ComposerState& s, const QVector<MyAccessori
     while (k < n && s.Lignes[size_t(k + 1)].monte == QLatin1String("1")) ++k;
     auto add = [&](int j) {
         const MyPrix& l = s.Lignes[size_t(j)];
-        lists.addBase(l.codeid, l.libelle, l.monte);
+        lists.addBase(l.codeid, displayName + l.libelle, l.monte);
     };
     for (int j = k + 1; j <= n; ++j) add(j);
     for (int j = 1; j <= k; ++j) add(j);

@@ -593,24 +593,14 @@ bool FanUnitSheet::OpaquePDF(int l, int t, int r, int b) {
     return false;
 }
 
-QString FanUnitSheet::ModeleOfTaille(const QString& taille) {
-    if (taille == QLatin1String("7")) return QStringLiteral("KEV 400");
-    if (taille == QLatin1String("9")) return QStringLiteral("KEV 500");
-    if (taille == QLatin1String("10")) return QStringLiteral("KEV 600");
-    if (taille == QLatin1String("11")) return QStringLiteral("KEV 710");
-    return QString();
-}
-
 void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     const FanCandidateBase* c = candidate();
     QString error;
     // The rows are keyed by the model text of the unit's size; the key is bound.
-    // The program's size codes when it has them (model text → size code), else KEV's.
+    // The model text of the size code, by the program's size codes (model text → size code).
     QString modele;
     if (c) {
-        const auto& codes = Program().profile.sizeCodes;
-        if (codes.empty()) modele = ModeleOfTaille(c->taille);
-        for (const auto& [model, code] : codes)
+        for (const auto& [model, code] : Program().profile.sizeCodes)
             if (code == c->taille) {
                 modele = model;
                 break;

@@ -421,6 +421,47 @@ public slots:
 
 } // namespace
 
+// The print button of the plain quotation form: on show, it asks for a printer and prints
+// the range's document of the chosen kind on it (here redirected into a file to read it back).
+TEST(VentraKmVardDocuments, PrintButtonPrintsTheRangesDocumentOnTheChosenPrinter) {
+    struct Recorded : KmVardQuotationHost {
+        using KmVardQuotationHost::KmVardQuotationHost;
+        QList<kv::quotation::DocumentJob> jobs;
+        QString file;
+        bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override {
+            jobs << job;
+            kv::quotation::DocumentJob copy = job;
+            copy.channel = kv::quotation::DocumentJob::Channel::Pdf;
+            copy.fileName = file;
+            copy.wantShow = false;
+            return KmVardQuotationHost::printDocument(copy, error);
+        }
+    };
+    Docs d;
+    Recorded host(*d.f, 1000.0);
+    host.file = d.dir.filePath("printed.pdf");
+    kv::quotation::QuotationUi ui;
+    QStringList messages;
+    ui.message = [&](QWidget*, const QString& t) { messages << t; };
+    ui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office printer")); };
+    auto form = kv::quotation::createQuotationForm(d.pr.dm(), host, ui);
+    auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(form.get());
+    ASSERT_TRUE(plain);
+    form->show();
+    ASSERT_TRUE(form->BitBtn1->isVisible());
+    EXPECT_TRUE(form->rect().contains(form->BitBtn1->geometry().center()));
+    form->wwRadioGroup1->setItemIndex(1);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(host.jobs.size(), 1) << messages.join("\n").toStdString();
+    EXPECT_EQ(host.jobs[0].channel, kv::quotation::DocumentJob::Channel::Printer);
+    EXPECT_EQ(host.jobs[0].printerName, "Office printer");
+    EXPECT_EQ(host.jobs[0].nochoix, 1);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    const QString t = pdfText(host.file);
+    EXPECT_TRUE(t.contains("VENTRA KM VARD 13")) << t.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
 // The main road in real modal loops: the chart opens the configuration form, the quotation
 // button shows the options form once, then the quotation form, whose PDF button saves the
 // document with its CSV list and the range's datasheet beside it.
