@@ -186,6 +186,36 @@ TEST(CatalogueCheck, AFanUnitListEmptyForTheDefaultAccessClass)
     EXPECT_NE(v[0].indexOf("the ZEK5 list is empty for the default access class A"), -1) << v[0].toStdString();
 }
 
+TEST(CatalogueCheck, EveryChoiceOfTheRotaryFormWithItsPriceRows)
+{
+    // A large size (side items 0 to 7) with the ZA and another fan; price rows for every
+    // drawing number of its range, then the left-hand unit with the ZA fan and nothing else,
+    // and the top left side's second item with slip clamps, taken away.
+    Tree t;
+    kv::CatalogueModel m;
+    m.code = "VTKM12";
+    m.drawingBase = 4000;
+    m.small = false;
+    m.heater230 = true;
+    t.spec.rotaryModels = {m};
+    t.spec.firstFanType = "ZA";
+    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
+                      "INSERT INTO HR VALUES ('VTKM12','PREMIUM','ZA','PULSION'),('VTKM12','PREMIUM','KVG','PULSION');"
+                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                      "WITH RECURSIVE n(v) AS (SELECT 4000 UNION ALL SELECT v + 1 FROM n WHERE v < 45000) "
+                      "INSERT INTO prix SELECT 'VTKM12', v, 'X', 'X' FROM n;"
+                      "INSERT INTO prix VALUES ('ALL', 100000, 'K', 'Kit');");
+    EXPECT_TRUE(t.check().of("KEV", Kind::Price).isEmpty()) << t.check().format().toStdString();
+    exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (4118, 4272);");
+    const QStringList v = t.check().of("KEV", Kind::Price);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_EQ(v[0].toStdString(), "VTKM12 has no price row for: 4272 (top left side item 1: hand 0, duct 1, SMO 0), "
+                                  "4118 (unit: hand 1, fan 0, pre-filter 0, post-heating 0)");
+    // Without the other fan's rows, its choices are not offered: nothing more is listed.
+    exec(t.product(), "DELETE FROM HR WHERE FANtype='KVG'; DELETE FROM prix WHERE NODESSIN BETWEEN 4100 AND 4105;");
+    EXPECT_EQ(t.check().of("KEV", Kind::Price), v);
+}
+
 TEST(CatalogueCheck, ColumnsThatAQueryReadsAndItsTableLacks)
 {
     Tree t;
