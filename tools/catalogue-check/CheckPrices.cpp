@@ -7,6 +7,7 @@
 
 #include <ParioRules.h>
 #include <RotaryRules.h>
+#include <VentraHsRules.h>
 
 namespace kv::check {
 
@@ -188,6 +189,77 @@ void checkRotary(const Catalogue& c, const ProgramSpec& p, Report& r)
     }
 }
 
+// VENTRA HS's configuration form: the unit by hand and fan as each size offers them,
+// pre-filter, antifreeze and post-heating (the vertical mounting is never offered), the
+// climate line, the condensate pump, and the coil section's application, sides, valve kits
+// and pump, each choice with its price rows.
+void checkVentraHs(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    if (p.key != QLatin1String("VENTRAHS"))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const PriceRows pr = priceRows(db);
+    for (const QString& m : models(db)) {
+        const int base = ventrahs::drawingBase(m);
+        if (base == 0)
+            continue;
+        QStringList missing;
+        QSet<int> listed;
+        auto need = [&](int n, const QString& what) {
+            if (n < 0 || pr.any(m, n) || listed.contains(n))
+                return;
+            listed.insert(n);
+            missing << QStringLiteral("%1 (%2)").arg(n).arg(what);
+        };
+        const ventrahs::SizeItems size = ventrahs::sizeItems(m);
+        ventrahs::Choices ch;
+        for (int hand = 0; hand <= 1; ++hand) {
+            if (hand == 0 && !size.right)
+                continue;
+            const ventrahs::FanItems f = ventrahs::fanItemsForHand(m, hand, 0);
+            for (int fan = 0; fan <= 1; ++fan) {
+                const bool offered = fan == 0 ? f.za : f.kvg && size.kvg && ventrahs::otherFanTypeOffered(m, QString());
+                if (!offered)
+                    continue;
+                ch.orientation = hand;
+                ch.fan = fan;
+                ch.mounting = 0;
+                for (int pre = 0; pre <= 1; ++pre)
+                    for (int frost = 0; frost <= 3; ++frost)
+                        for (int post = 0; post <= 3; ++post) {
+                            ch.prefilter = pre == 1;
+                            ch.frost = frost;
+                            ch.postHeating = post;
+                            need(ventrahs::unitNumber(base, ch),
+                                 QStringLiteral("unit: hand %1, fan %2, pre-filter %3, antifreeze %4, post-heating %5")
+                                     .arg(hand).arg(fan).arg(pre).arg(frost).arg(post));
+                        }
+            }
+        }
+        for (int frost = 0; frost <= 3; ++frost)
+            for (int post = 0; post <= 3; ++post) {
+                ch.climate = 1;
+                ch.frost = frost;
+                ch.postHeating = post;
+                need(ventrahs::climateNumber(ch), QStringLiteral("cold climate"));
+            }
+        ch.pump = true;
+        need(ventrahs::pumpNumber(base, ch), QStringLiteral("condensate pump"));
+        for (int app = 0; app <= 6; ++app) {
+            need(ventrahs::coilApplicationNumber(base, app), QStringLiteral("coil application %1").arg(app));
+            for (int kit = 1; kit <= 2; ++kit)
+                need(ventrahs::valveKitNumber(base, app, kit), QStringLiteral("valve kit %1 with application %2").arg(kit).arg(app));
+        }
+        for (int item = 1; item <= 4; ++item) // item 0: no side part
+            for (bool right : {false, true})
+                need(ventrahs::coilSideNumber(base, right, item), QStringLiteral("coil section %1 side item %2")
+                                                                      .arg(right ? QStringLiteral("right") : QStringLiteral("left")).arg(item));
+        need(ventrahs::coilPumpNumber(base, true), QStringLiteral("coil section pump"));
+        if (!missing.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m, missing.join(QStringLiteral(", "))));
+    }
+}
+
 // The catalogue documents print the duct-damper (IRS) block of a model from its component
 // rows: a range that has the damper has its rows for every model.
 void checkIrs(const Catalogue& c, const ProgramSpec& p, Report& r)
@@ -243,6 +315,7 @@ void checkPrices(const Catalogue& c, Report& r)
         if (p.key == QLatin1String("PARIODV"))
             checkPario(c, p, r);
         checkRotary(c, p, r);
+        checkVentraHs(c, p, r);
         checkIrs(c, p, r);
         checkAccessClass(c, p, r);
     }

@@ -216,6 +216,27 @@ TEST(CatalogueCheck, EveryChoiceOfTheRotaryFormWithItsPriceRows)
     EXPECT_EQ(t.check().of("KEV", Kind::Price), v);
 }
 
+TEST(CatalogueCheck, EveryChoiceOfVentraHsWithItsPriceRowsAsEachSizeOffersThem)
+{
+    // VTHS06 (drawing base 3000) offers its second fan with the left hand only: the right-hand
+    // unit with that fan needs no row, the left-hand one does.
+    Tree t;
+    t.spec.key = "VENTRAHS";
+    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
+                      "INSERT INTO HR VALUES ('VTHS06','','ZA','PULSION'),('VTHS06','','KVG','PULSION');"
+                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                      "WITH RECURSIVE n(v) AS (SELECT 3000 UNION ALL SELECT v + 1 FROM n WHERE v < 3999) "
+                      "INSERT INTO prix SELECT 'VTHS06', v, 'X', 'X' FROM n;"
+                      "INSERT INTO prix VALUES ('ALL', 100000, 'C', 'Cold'),('ALL', 100001, 'E', 'EBA'),"
+                      "('ALL', 100003, 'C', 'Cold');");
+    EXPECT_TRUE(t.check().of("VENTRAHS", Kind::Price).isEmpty()) << t.check().format().toStdString();
+    exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (3401, 3476, 3310);");
+    const QStringList v = t.check().of("VENTRAHS", Kind::Price);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_EQ(v[0].toStdString(), "VTHS06 has no price row for: 3476 (unit: hand 1, fan 1, pre-filter 1, antifreeze 0, "
+                                  "post-heating 0), 3310 (condensate pump)");
+}
+
 TEST(CatalogueCheck, ColumnsThatAQueryReadsAndItsTableLacks)
 {
     Tree t;
