@@ -78,6 +78,17 @@ struct Tree {
         QDir().mkpath(drawings());
         return checkCatalogue(Catalogue(run(), src(), specs));
     }
+    // A size's HR rows (the ZA and the KVG fan) and a price row for every drawing number of
+    // from .. to.
+    static QString sizeTables(const QString& model, const QString& rotor, int from, int to)
+    {
+        return QStringLiteral("CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
+                              "INSERT INTO HR VALUES ('%1','%2','ZA','PULSION'),('%1','%2','KVG','PULSION');"
+                              "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                              "WITH RECURSIVE n(v) AS (SELECT %3 UNION ALL SELECT v + 1 FROM n WHERE v < %4) "
+                              "INSERT INTO prix SELECT '%1', v, 'X', 'X' FROM n;")
+            .arg(model, rotor).arg(from).arg(to);
+    }
     static QString fanTable(const QString& extraRows)
     {
         QString cols = "CODEID TEXT, LIBELLE TEXT, SECT_H TEXT, SECT_L TEXT, TYPEAD TEXT, BMG TEXT";
@@ -199,12 +210,7 @@ TEST(CatalogueCheck, EveryChoiceOfTheRotaryFormWithItsPriceRows)
     m.heater230 = true;
     t.spec.rotaryModels = {m};
     t.spec.firstFanType = "ZA";
-    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
-                      "INSERT INTO HR VALUES ('VTKM12','PREMIUM','ZA','PULSION'),('VTKM12','PREMIUM','KVG','PULSION');"
-                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
-                      "WITH RECURSIVE n(v) AS (SELECT 4000 UNION ALL SELECT v + 1 FROM n WHERE v < 45000) "
-                      "INSERT INTO prix SELECT 'VTKM12', v, 'X', 'X' FROM n;"
-                      "INSERT INTO prix VALUES ('ALL', 100000, 'K', 'Kit');");
+    exec(t.product(), Tree::sizeTables("VTKM12", "PREMIUM", 4000, 45000) + "INSERT INTO prix VALUES ('ALL', 100000, 'K', 'Kit');");
     EXPECT_TRUE(t.check().of("KEV", Kind::Price).isEmpty()) << t.check().format().toStdString();
     exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (4118, 4272);");
     const QStringList v = t.check().of("KEV", Kind::Price);
@@ -222,13 +228,9 @@ TEST(CatalogueCheck, EveryChoiceOfVentraHsWithItsPriceRowsAsEachSizeOffersThem)
     // unit with that fan needs no row, the left-hand one does.
     Tree t;
     t.spec.key = "VENTRAHS";
-    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
-                      "INSERT INTO HR VALUES ('VTHS06','','ZA','PULSION'),('VTHS06','','KVG','PULSION');"
-                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
-                      "WITH RECURSIVE n(v) AS (SELECT 3000 UNION ALL SELECT v + 1 FROM n WHERE v < 3999) "
-                      "INSERT INTO prix SELECT 'VTHS06', v, 'X', 'X' FROM n;"
-                      "INSERT INTO prix VALUES ('ALL', 100000, 'C', 'Cold'),('ALL', 100001, 'E', 'EBA'),"
-                      "('ALL', 100003, 'C', 'Cold');");
+    exec(t.product(), Tree::sizeTables("VTHS06", "", 3000, 3999) +
+                          "INSERT INTO prix VALUES ('ALL', 100000, 'C', 'Cold'),('ALL', 100001, 'E', 'EBA'),"
+                          "('ALL', 100003, 'C', 'Cold');");
     EXPECT_TRUE(t.check().of("VENTRAHS", Kind::Price).isEmpty()) << t.check().format().toStdString();
     exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (3401, 3476, 3310);");
     const QStringList v = t.check().of("VENTRAHS", Kind::Price);
