@@ -381,6 +381,31 @@ TEST(ParioConfiguration, AComponentThatCannotBeComputedGivesOneMessageAndNoTotal
     EXPECT_EQ(w.shown.size(), f->messages.size());
 }
 
+// A path without a total (here a component that cannot be computed without its airflow)
+// stops the offer button: the failure is shown, no fan form of that path and no quotation
+// open. Without a supply airflow no fan form opens; an extract airflow gone while the supply
+// fan form is open stops the offer after that form.
+TEST(ParioConfiguration, APathWithoutATotalOpensNoQuotation)
+{
+    for (const bool supplyFails : {true, false}) {
+        World w;
+        if (supplyFails)
+            w.duty.texts[0] = "0";
+        auto f = w.open("800 GT R");
+        QApplication::processEvents(); // the activation's messages are shown
+        f->messages.clear();
+        Seams().openFanForm = [&](QWidget*, kv::TDM1&, const FanFormRequest& r) {
+            w.fanTags << r.tag;
+            StateOf(*w.dm).FanPulsionChoisi = true;
+            w.duty.texts[3] = "0";
+        };
+        f->BitBtnWithColor1Click();
+        EXPECT_EQ(w.fanTags, supplyFails ? QList<int>{} : QList<int>{6});
+        EXPECT_EQ(w.quotations, 0) << supplyFails;
+        EXPECT_FALSE(f->messages.isEmpty()) << supplyFails;
+    }
+}
+
 TEST(ParioConfiguration, LanguageChangeRewritesTheSettingAndTheCaptions)
 {
     World w;
