@@ -6,6 +6,8 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 ROOT="build/KalvorDev"
+# The sample installation's machine settings (read only): the Ecodesign display presets.
+export XDG_CONFIG_DIRS="$PWD/$ROOT/etc/xdg${XDG_CONFIG_DIRS:+:$XDG_CONFIG_DIRS}"
 if [ -x "$ROOT/Kalvor Digital Catalog/KalvorDigitalCatalog" ]; then
   cd "$ROOT/Kalvor Digital Catalog" && exec ./KalvorDigitalCatalog
 elif [ -x "$ROOT/VENTRA HS GT Serie/VENTRAHSGT" ]; then

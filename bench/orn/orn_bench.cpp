@@ -56,7 +56,7 @@ static void BM_AddOnNineModules(benchmark::State& state) {
         auto check = CheckCandidate(s, prof, cat, "ORN U3", r, "3000");
         benchmark::DoNotOptimize(check);
         AppendModule(s, r, "p");
-        AutoscaleMin(s, cat);
+        AutoscaleMin(s, cat, "ORN U3");
         auto g = Remplirprix(s, cat, "ORN U3", PriceSettings{}, "ORN U3 ");
         int red = 0;
         for (int j = 1; j <= s.NbLignes; ++j) red += KindOfLine(s.Lignes[size_t(j)]) == LineKind::Fan;

@@ -693,6 +693,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9083', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9140', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9141', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9986', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9142', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9150', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9151', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1420,7 +1421,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed dr
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Local demand control');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9140', 'The fan cannot reach this operating point.');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9141', 'The catalogue data of this fan are incomplete for this operating point.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9141', 'The catalogue data of these fans cannot be used (a text that is not a number, missing curve points or a missing row); the fans are left out of the list: %1');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9986', 'The catalogue data of this fan are incomplete for this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9142', 'The airflow or a pressure is not a valid number.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9150', 'No sound data are available for this fan.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9151', 'These room data give no sound level difference.');
@@ -2148,7 +2150,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Régulation locale à la demande');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Le ventilateur ne peut pas atteindre ce point de fonctionnement.');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Les données catalogue de ce ventilateur sont incomplètes pour ce point de fonctionnement.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Les données catalogue de ces ventilateurs sont inutilisables (un texte qui n''est pas un nombre, des points de courbe ou une ligne manquants) ; ces ventilateurs sont écartés de la liste : %1');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Les données catalogue de ce ventilateur sont incomplètes pour ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Le débit ou une pression n''est pas un nombre valide.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Aucune donnée acoustique n''est disponible pour ce ventilateur.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Ces données de local ne donnent pas de différence de niveau sonore.');
@@ -2876,7 +2879,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandr
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale vraaggestuurde regeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9140', 'De ventilator kan dit werkpunt niet bereiken.');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9141', 'De catalogusgegevens van deze ventilator zijn onvolledig voor dit werkpunt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9141', 'De catalogusgegevens van deze ventilatoren zijn onbruikbaar (een tekst die geen getal is, ontbrekende curvepunten of een ontbrekende rij); deze ventilatoren worden uit de lijst weggelaten: %1');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9986', 'De catalogusgegevens van deze ventilator zijn onvolledig voor dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Het debiet of een druk is geen geldig getal.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Er zijn geen geluidsgegevens beschikbaar voor deze ventilator.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Deze ruimtegegevens geven geen geluidsniveauverschil.');
@@ -3604,7 +3608,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger A
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale bedarfsgeführte Regelung');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Der Ventilator kann diesen Betriebspunkt nicht erreichen.');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Die Katalogdaten dieses Ventilators sind für diesen Betriebspunkt unvollständig.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Die Katalogdaten dieser Ventilatoren sind unbrauchbar (ein Text, der keine Zahl ist, fehlende Kurvenpunkte oder eine fehlende Zeile); diese Ventilatoren werden aus der Liste ausgelassen: %1');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Die Katalogdaten dieses Ventilators sind für diesen Betriebspunkt unvollständig.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Der Volumenstrom oder ein Druck ist keine gültige Zahl.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Für diesen Ventilator sind keine Schalldaten vorhanden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Diese Raumdaten ergeben keine Pegeldifferenz.');

@@ -95,12 +95,11 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
-    wwDBLookupCombo1 = new ui::DBLookupCombo(Panel1);
-    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(890, 2, 120, 19);
-    wwDBLookupCombo1->setTable(m_dm.TblTraductions.get(), QStringLiteral("LANGUE"));
-    wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
-    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+    wwDBLookupCombo1 = createCatalogueLanguageList(Panel1, m_dm, QRect(890, 2, 120, 19), [this] {
+        Langue();
+        AfficherCacherSingularites();
+        Prix();
+    });
 
     // Option groups around the drawing.
     const QStringList sides = {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "Aucun"};
@@ -407,17 +406,6 @@ void CatalogueConfigForm::closeEvent(QCloseEvent* e) {
 
 void CatalogueConfigForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
 
-void CatalogueConfigForm::wwDBLookupCombo1Change() {
-    db::Table& t = *m_dm.TblTraductions;
-    const int id = t.value(QStringLiteral("langueid")).toInt();
-    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
-    m_dm.setLangueID(id);
-    m_dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
-    Langue();
-    AfficherCacherSingularites();
-    Prix();
-}
-
 void CatalogueConfigForm::settings(SettingsForm f) { openCatalogueSettings(*this, m_dm, openSettings, f); }
 
 void CatalogueConfigForm::Menu2Click() {
@@ -463,6 +451,7 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     }
     img->setPixmap(cached->second);
     img->setProperty("dessin", it->second->first);
+    img->setProperty("nodessin", nodessin);
     Label2->setText(it->second->first + QStringLiteral(".wmf"));
     if (larg) *larg = it->second->second;
     return true;
@@ -760,8 +749,18 @@ CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
     in.filterSection = wwCheckBoxGFext->isChecked();
     auto picture = [this](const ui::Image* img, bool shown) {
         CatalogueDocPicture d;
-        const QString dessin = img->property("dessin").toString();
+        QString dessin = img->property("dessin").toString();
         if (dessin.isEmpty() || !shown) return d;
+        // The drawing itself (zone 0), not a zone's highlight the pointer left on the form
+        // (straight after coming back from the coil page, say).
+        bool known = false;
+        const int nodessin = img->property("nodessin").toInt(&known);
+        if (known) {
+            try {
+                if (auto z0 = catalogueDrawing(m_dm, nodessin, 0)) dessin = z0->dessin;
+            } catch (const std::exception&) {
+            }
+        }
         d.file = catalogueDrawingFile(m_dm, dessin);
         if (d.file.isEmpty()) return d;
         d.width = img->width();

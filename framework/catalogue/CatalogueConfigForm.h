@@ -45,7 +45,6 @@ public:
     virtual void FormClose() = 0;
     virtual void Langue() = 0;
     void MAJMenu();
-    void wwDBLookupCombo1Change();
     void Menu2Click(); // currency
     void Menu6Click(); // mark-up
 

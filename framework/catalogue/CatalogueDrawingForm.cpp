@@ -27,6 +27,12 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     createCatalogueMenus(page, {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5, &Menu6, &Menu7}, false);
     Label1 = new QLabel(page);
     Label1->hide();
+    // The chosen language: the form's captions and the price lines' descriptions.
+    wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        Langue();
+        Prix();
+        PrixBA();
+    });
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
@@ -123,6 +129,7 @@ void CatalogueDrawingForm::LangueFrame() {
                             {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7},
                             {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor5});
     MAJMenu();
+    showCatalogueLanguage(m_dm, wwDBLookupCombo1);
 }
 
 void CatalogueDrawingForm::MAJMenu() { kv::MAJMenu(Label1, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }

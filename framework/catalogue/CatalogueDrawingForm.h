@@ -78,6 +78,7 @@ public:
                    *wwRadioGroupClimate = nullptr, *wwRadioGroupKitCA = nullptr;
     QCheckBox *wwCheckBoxPompe = nullptr, *wwCheckBoxPrefiltre = nullptr;
     QLineEdit* EditZoneImage0;
+    ui::DBLookupCombo* wwDBLookupCombo1; // the language list
     QWidget* PanelDessin;
     ui::Image* Image0;
     ui::StringGrid* StringGridDetail;
@@ -97,7 +98,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     // Language, window title (the range key + " Catalog", "-H Serie" / "-V Serie" under
-    // "ZOLVAK.ICO" by the mounting), menu and button captions.
+    // "ZOLVAK.ICO" by the mounting), menu and button captions; the language list shows the
+    // user's language.
     void LangueFrame();
     // The accessory lists sized to the program's option rows of the size; the text table by
     // key.

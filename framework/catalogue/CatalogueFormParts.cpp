@@ -149,6 +149,39 @@ ui::RadioGroup* catalogueGroup(QWidget* parent, const char* name, const QStringL
     return g;
 }
 
+ui::DBLookupCombo* createCatalogueLanguageList(QWidget* page, TDM1& dm, const QRect& r, std::function<void()> after) {
+    auto* c = new ui::DBLookupCombo(page);
+    c->setObjectName(QStringLiteral("wwDBLookupCombo1"));
+    c->setGeometry(r);
+    c->setMaxVisibleItems(15);
+    if (dm.TblTraductions) c->setTable(dm.TblTraductions.get(), QStringLiteral("LANGUE"));
+    c->beforeDropDown = [&dm] {
+        if (dm.TblTraductions) dm.TblTraductions->setIndexName(QStringLiteral("LANGUE"));
+    };
+    c->onChange = [&dm, after = std::move(after)] {
+        chooseCatalogueLanguage(dm);
+        if (after) after();
+    };
+    return c;
+}
+
+void chooseCatalogueLanguage(TDM1& dm) {
+    db::Table& t = *dm.TblTraductions;
+    const int id = t.value(QStringLiteral("langueid")).toInt();
+    dm.settings().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), id);
+    dm.setLangueID(id);
+    dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
+}
+
+void showCatalogueLanguage(TDM1& dm, ui::DBLookupCombo* list) {
+    try {
+        if (dm.TblTraductions && !dm.TblTraductions->active()) dm.TblTraductions->open();
+        list->showCurrent();
+    } catch (const std::exception& e) {
+        dm.reportError(QString::fromUtf8(e.what()));
+    }
+}
+
 PageMoves::PageMoves(QWidget* page, std::function<void()> f) : QObject(page), m_page(page), m_f(std::move(f)) {
     page->setMouseTracking(true);
     page->installEventFilter(this);

@@ -83,6 +83,18 @@ void styleCataloguePriceGrid(ui::StringGrid& grid);
 // A one-column radio group at `r` on `parent`.
 ui::RadioGroup* catalogueGroup(QWidget* parent, const char* name, const QStringList& items, const QRect& r);
 
+// The language list of a catalogue configuration form (wwDBLookupCombo1) at `r` on `page`:
+// the languages table's rows by their LANGUE, listed in the order of that index while the list
+// drops down; a choice makes the chosen row the user's language (chooseCatalogueLanguage),
+// then runs `after` (the form translated again and repriced).
+ui::DBLookupCombo* createCatalogueLanguageList(QWidget* page, TDM1& dm, const QRect& r, std::function<void()> after);
+// The languages table's current row as the user's language: "Languageid" of the user
+// settings, the data module's language and its installation-manual id.
+void chooseCatalogueLanguage(TDM1& dm);
+// The list shows the user's language (the table's current row); a table that cannot be
+// opened is reported.
+void showCatalogueLanguage(TDM1& dm, ui::DBLookupCombo* list);
+
 // Runs `f` for every pointer move over `page` itself (outside its children).
 class PageMoves : public QObject {
 public:

@@ -35,13 +35,11 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     Label2 = new QLabel(page);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(1068, 490, 250, 17);
-    wwDBLookupCombo1 = new ui::DBLookupCombo(page);
-    wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
-    if (dm.TblTraductions) wwDBLookupCombo1->setTable(dm.TblTraductions.get(), QStringLiteral("LANGUE"));
-    wwDBLookupCombo1->beforeDropDown = [this] { m_dm.TblTraductions->setIndexName(QStringLiteral("LANGUE")); };
-    wwDBLookupCombo1->onChange = [this] { wwDBLookupCombo1Change(); };
+    // The chosen language: the form's captions, the price lines' descriptions and the quality code.
+    wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        Langue();
+        wwRadioGroupCombiClick(wwDBLookupCombo1);
+    });
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
@@ -178,12 +176,7 @@ void CatalogueUnitForm::FormActivate() {
         EditZoneImage0->clear();
     }
     Langue();
-    try {
-        if (m_dm.TblTraductions && !m_dm.TblTraductions->active()) m_dm.TblTraductions->open();
-        wwDBLookupCombo1->showCurrent();
-    } catch (const std::exception& e) {
-        m_dm.reportError(QString::fromUtf8(e.what()));
-    }
+    showCatalogueLanguage(m_dm, wwDBLookupCombo1);
     PanelLPBA->AfficherCacherSingularites();
     CheckRECFANdispo();
     // Each preset is read once per activation (an unreadable one is reported once); missing
@@ -223,6 +216,9 @@ void CatalogueUnitForm::FormActivate() {
         wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
                                                 : wwRadioGroupFAN->isItemEnabled(0) ? 0
                                                                                     : 1);
+    } else {
+        // The range has one fan type, the first (item 0): the documents print its fan block.
+        wwRadioGroupFAN->setItemIndexChangeOnly(0);
     }
     m_cat.S.FANtypeHR = wwRadioGroupFAN->itemIndex() == 1 && m_layout.fanMakerByHand ? QStringLiteral("B")
                                                                                     : m_cat.profile().firstFanType;
@@ -311,18 +307,6 @@ void CatalogueUnitForm::Langue() {
 }
 
 void CatalogueUnitForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, Menu5, Menu6, Menu4}); }
-
-void CatalogueUnitForm::wwDBLookupCombo1Change() {
-    // The chosen row's language for the program and the installation manual, then the form
-    // in that language: captions, descriptions of the price lines and the quality code.
-    db::Table& t = *m_dm.TblTraductions;
-    const int id = t.value(QStringLiteral("langueid")).toInt();
-    m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
-    m_dm.setLangueID(id);
-    m_dm.S.InstallManualId = t.value(QStringLiteral("INSTALLMANUALID")).toInt();
-    Langue();
-    wwRadioGroupCombiClick(wwDBLookupCombo1);
-}
 
 CatalogueUnitChoices CatalogueUnitForm::choices() const {
     CatalogueUnitChoices c;

@@ -60,7 +60,7 @@ struct CatalogueUnitLayout {
     QStringList postHeatingItems{QStringLiteral("Aucun"), QStringLiteral("Electrique")};
     QStringList postHeatingKeys{QStringLiteral("txt0620")};
     // Fan maker: "KVG" (fan type B) is offered with the left hand only and the remembered item
-    // is restored; otherwise the fan type stays the first one and the item its design state.
+    // is restored; otherwise the fan type stays the first one and the group holds its item 0.
     bool fanMakerByHand = true;
     int handFallback = 1; // the hand a disabled remembered item falls back to
     // The off-page diagnostic labels: Label1 the pointer over the drawing and its zone,
@@ -92,7 +92,6 @@ public:
     QString GetBarCode();
     void Image0MouseMove(int x, int y);
     void Panel1MouseMove();
-    void wwDBLookupCombo1Change(); // the language list
     void BitBtnWithColor1Click(); // quotation
     void BitBtnWithColor2Click(); // options
     void BitBtnWithColor3Click(); // back, keeping the choices

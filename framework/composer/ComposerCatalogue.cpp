@@ -15,12 +15,6 @@ const DessinRow* ComposerCatalogue::find(const QString& model, const QString& de
     return nullptr;
 }
 
-const DessinRow* ComposerCatalogue::anyModel(const QString& dessin) const {
-    for (const DessinRow& r : rows)
-        if (r.dessin.compare(dessin, Qt::CaseInsensitive) == 0) return &r;
-    return nullptr;
-}
-
 std::vector<const DessinRow*> ComposerCatalogue::group(const QString& model, int type) const {
     std::vector<const DessinRow*> out;
     for (const DessinRow& r : rows)

@@ -30,8 +30,6 @@ struct ComposerCatalogue {
 
     // The row of a module in a model, or null.
     const DessinRow* find(const QString& model, const QString& dessin) const;
-    // The first row of a module in any model (DESSIN order), or null.
-    const DessinRow* anyModel(const QString& dessin) const;
     // The rows of one group of a model in TRI order.
     std::vector<const DessinRow*> group(const QString& model, int type) const;
     const PrixArticle* article(const QString& code) const;

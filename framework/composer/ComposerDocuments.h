@@ -73,10 +73,11 @@ void PrintComposerPlanPage(eco::DocContext& ctx, ComposerState& s, const PlanPag
 // The MS schemas of the plan at `start` (PosCourante unchanged).
 void PrintMSsurPlanPDF(eco::DocContext& ctx, const ComposerState& s, const PlanPageValues& v, int start);
 
-// The CSV lists: the coded price lines (the leading ones mounted "1" last), the base
+// The CSV lists: the coded price lines (the leading ones mounted "1" last) described as the
+// price grid shows them (LineDisplayName followed by the line's label), the base
 // accessories, and the accessories delivered apart (their file only when one has a quantity;
 // an earlier one of that name is removed otherwise). `length`: the entries examined.
-OffreCsvLists ComposerCsvLists(const ComposerState& s, const QVector<MyAccessories>& base,
+OffreCsvLists ComposerCsvLists(const ComposerState& s, const QString& displayName, const QVector<MyAccessories>& base,
                                const QVector<MyAccessories>& option, qsizetype length, ErpCodeFn erp);
 
 } // namespace kv::composer

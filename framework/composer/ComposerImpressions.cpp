@@ -268,8 +268,9 @@ void ComposerImpressions::planPage() {
 }
 
 bool ComposerImpressions::ExportOffreCSV(const QString& FileNamePath) {
+    const QString model = LineDisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
     const OffreCsvLists lists =
-        ComposerCsvLists(S, AccessoiresBase(m_dm.S), AccessoiresOption(m_dm.S), AccessoiresListe(m_dm.S).size(),
+        ComposerCsvLists(S, model, AccessoiresBase(m_dm.S), AccessoiresOption(m_dm.S), AccessoiresListe(m_dm.S).size(),
                          [this](const QString& code) { return m_dm.IdM3forCSV(code); });
     OffreCsvError e;
     if (lists.write(FileNamePath, e)) return true;

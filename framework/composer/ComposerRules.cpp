@@ -292,6 +292,10 @@ QString DisplayName(const QString& model, const QString& replaced, const QString
     return out;
 }
 
+QString LineDisplayName(const QString& model, const QString& replaced, const QString& rangeName) {
+    return DisplayName(model, replaced, rangeName) + u' ';
+}
+
 PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QString& model, const PriceSettings& ps,
                       const QString& displayName) {
     for (int k = 1; k <= s.NbModules; ++k)
@@ -408,9 +412,9 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
 }
 
 namespace {
-void rescale(ComposerState& s, const ComposerCatalogue& cat, bool basPlanAll) {
+void rescale(ComposerState& s, const ComposerCatalogue& cat, const QString& model, bool basPlanAll) {
     for (int k = 1; k <= s.NbModules; ++k)
-        if (const DessinRow* r = cat.anyModel(s.Modules[k].plan)) {
+        if (const DessinRow* r = cat.find(model, s.Modules[k].plan)) {
             Mydessin& m = s.Modules[k];
             m.imagewidth = PixelSize(r->largeur, s.Echelle);
             m.Bawidth = PixelSize(r->balargeur, s.Echelle);
@@ -422,20 +426,20 @@ void rescale(ComposerState& s, const ComposerCatalogue& cat, bool basPlanAll) {
 bool fits(const ComposerState& s) { return OrigineX + RowWidth(s) <= 950; }
 } // namespace
 
-void Diminuer(ComposerState& s, const ComposerCatalogue& cat) {
+void Diminuer(ComposerState& s, const ComposerCatalogue& cat, const QString& model) {
     s.Echelle -= 10;
-    rescale(s, cat, false);
+    rescale(s, cat, model, false);
 }
 
-void AutoscaleMin(ComposerState& s, const ComposerCatalogue& cat) {
-    while (!fits(s) && s.Echelle > 0) Diminuer(s, cat);
+void AutoscaleMin(ComposerState& s, const ComposerCatalogue& cat, const QString& model) {
+    while (!fits(s) && s.Echelle > 0) Diminuer(s, cat, model);
     Positions(s);
 }
 
-void AutoscaleMax(ComposerState& s, const ComposerCatalogue& cat) {
+void AutoscaleMax(ComposerState& s, const ComposerCatalogue& cat, const QString& model) {
     s.Echelle = 100;
-    rescale(s, cat, true);
-    AutoscaleMin(s, cat);
+    rescale(s, cat, model, true);
+    AutoscaleMin(s, cat, model);
 }
 
 void MsPictureVariant(ComposerState& s, const QString& folder) {

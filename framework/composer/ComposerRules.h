@@ -95,11 +95,17 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
                       const QString& displayName);
 // The model text with every `replaced` (any letter case) replaced by the range name.
 QString DisplayName(const QString& model, const QString& replaced, const QString& rangeName);
+// The display name as the price lines' texts begin with it (the grid's column 1 and the CSV
+// lists' description): the display name and a space.
+QString LineDisplayName(const QString& model, const QString& replaced, const QString& rangeName);
 
 // Scale: shrink by 10 % steps until the row fits into 950 px; AutoscaleMax starts at 100 %.
-void AutoscaleMin(ComposerState& s, const ComposerCatalogue& cat);
-void Diminuer(ComposerState& s, const ComposerCatalogue& cat);
-void AutoscaleMax(ComposerState& s, const ComposerCatalogue& cat);
+// The modules' sizes are those of `model`'s rows: module identifiers repeat across models
+// (every model's MS module is the same picture), so a lookup over the whole catalogue would
+// take another model's heights.
+void AutoscaleMin(ComposerState& s, const ComposerCatalogue& cat, const QString& model);
+void Diminuer(ComposerState& s, const ComposerCatalogue& cat, const QString& model);
+void AutoscaleMax(ComposerState& s, const ComposerCatalogue& cat, const QString& model);
 
 // The MS picture variant (line index = module index, as the composer has it).
 void MsPictureVariant(ComposerState& s, const QString& drawingsFolder);

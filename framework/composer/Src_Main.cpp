@@ -351,7 +351,7 @@ void TFrm_Main::BitBtn1Click() {
     const DessinRow row = *r;
     if (checkCandidate(row) && S().NbModules < kMaxModules) {
         composer::AppendModule(S(), row, S().CheminDessin);
-        composer::AutoscaleMin(S(), cat());
+        composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
         if (composer::KindsOf(row, cat()).mk3 && openDebitOut) openDebitOut(m_dm, this);
         Remplirprix();
         S().OptionsVues = false;
@@ -368,13 +368,13 @@ void TFrm_Main::BitBtn2Click() {
         if (S().ModuleSelect != 0 && S().NbModules < kMaxModules) {
             const int at = S().ModuleSelect;
             const int n = composer::InsertModule(S(), row, S().CheminDessin);
-            composer::AutoscaleMin(S(), cat());
+            composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
             composer::InsererBlockPrix(S(), at, n); // only once the module is in
         } else {
             message(m_dm.Text(QStringLiteral("txt0321")));
         }
     }
-    composer::AutoscaleMin(S(), cat());
+    composer::AutoscaleMin(S(), cat(), m_dm.S.ModeleHR);
     Remplirprix();
     S().OptionsVues = false;
     S().ModuleSelect = 0;
@@ -391,7 +391,7 @@ void TFrm_Main::BitBtn3Click() {
     }
     S().ModuleSelect = 0;
     Remplirprix();
-    composer::AutoscaleMax(S(), cat());
+    composer::AutoscaleMax(S(), cat(), m_dm.S.ModeleHR);
     S().OptionsVues = false;
     RedessinerPlan();
 }
@@ -507,8 +507,8 @@ void TFrm_Main::Image1DblClick(int tag) {
 void TFrm_Main::Remplirprix() {
     StringGrid1->clearCells();
     const PriceSettings ps = prices();
-    const QString name = composer::DisplayName(m_dm.S.ModeleHR, P().replacedText,
-                                               m_dm.findText(P().rangeKey).value_or(P().modelPrefix)) + u' ';
+    const QString name = composer::LineDisplayName(m_dm.S.ModeleHR, P().replacedText,
+                                                   m_dm.findText(P().rangeKey).value_or(P().modelPrefix));
     const PriceGrid g = composer::Remplirprix(S(), cat(), m_dm.S.ModeleHR, ps, name);
     for (int j = 0; j < g.lines.size() && j < kMaxLignes; ++j) {
         const PriceLine& l = g.lines[j];

@@ -112,6 +112,9 @@ struct ProgramProfile {
     QString databaseName;    // "DatasVENTRAHSGT", or empty when the program has no product database
     QString rangeKey = QStringLiteral("txt0855");   // text key of the range name in captions and documents
     QString titleSuffix = QStringLiteral(" Serie"); // after the range name
+    // The start form's title ends with " (PROGRAMMATION)" when the program runs from the
+    // development layout.
+    bool developmentMarkInTitle = true;
     std::vector<SettingsDefaults> settingsDefaults;  // the program's own sections written at start
     // Only the language is a user setting of this program (the launcher): the data module
     // writes no other default and reads no price setting. An empty productColumn puts no

@@ -216,11 +216,13 @@ bool parsePresetBool(const QString& text, bool& value) {
     return false;
 }
 
-bool TDM1::customizePreset(const QString& valueName, bool def) {
+bool TDM1::customizePreset(const QString& valueName, bool def, QString* unreadable) {
+    if (unreadable) unreadable->clear();
+    const QString text = GetRegistryHKLMValue(GroupName + u'\\' + m_profile.title + QStringLiteral("\\Customize"), valueName);
     bool v = def;
-    if (!parsePresetBool(GetRegistryHKLMValue(GroupName + u'\\' + m_profile.title + QStringLiteral("\\Customize"), valueName), v))
-        return def;
-    return v;
+    if (parsePresetBool(text, v)) return v;
+    if (unreadable && !text.trimmed().isEmpty()) *unreadable = text;
+    return def;
 }
 
 void TDM1::MAJRegistry() {

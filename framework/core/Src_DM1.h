@@ -148,8 +148,9 @@ public:
     void KalvorGroupEngineBeforeStart(db::Engine& engine);
     QString GetRegistryHKLMValue(const QString& keyName, const QString& valueName);
     // A value of the program's machine key "<group>\<title>\Customize" read as a Boolean;
-    // missing, empty or not a Boolean: def.
-    bool customizePreset(const QString& valueName, bool def);
+    // missing, empty or not a Boolean: def. A stored text that is not a Boolean is written to
+    // `unreadable` (else it is emptied).
+    bool customizePreset(const QString& valueName, bool def, QString* unreadable = nullptr);
     static QString KalvorFolder(const QString& folder);
     bool createdOk() const { return m_createdOk; }
 

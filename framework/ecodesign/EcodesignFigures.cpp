@@ -22,20 +22,9 @@ QString WholeText(const Figure& f) { return f.ok ? WholeText(f.value) : kNotAvai
 
 double EfficiencyBonus(double etaTPercent) { return (etaTPercent * 0.01 - 0.73) * 3000.0; }
 
-bool FilterClassReadable(const QString& filterClass)
+int FilterCorrection(const QString& supplyClass, const QString& extractClass)
 {
-    static const char* const classes[] = {"G1", "G2", "G3", "G4", "M5", "M6", "F5", "F6", "F7", "F8", "F9",
-                                          "E10", "E11", "E12", "H13", "H14", "U15", "U16", "U17"};
-    for (const char* c : classes)
-        if (filterClass == QLatin1String(c)) return true;
-    return false;
-}
-
-std::optional<int> FilterCorrection(const QString& supplyClass, const QString& extractClass)
-{
-    if (!FilterClassReadable(supplyClass) || !FilterClassReadable(extractClass)) return std::nullopt;
     const auto is = [](const QString& s, const char* c) { return s == QLatin1String(c); };
-    if (is(supplyClass, "F7") && is(extractClass, "M5")) return 0;
     if (is(supplyClass, "F7") && is(extractClass, "G4")) return 160;
     if (is(supplyClass, "G4") && is(extractClass, "G4")) return 360;
     if (is(supplyClass, "M5") && is(extractClass, "M5")) return 200;
@@ -81,13 +70,13 @@ ComplianceFigures Compliance(const ComplianceInputs& in)
         bonus = back(out.bonus);
     }
     if (!bonus) out.bonus = kNotAvailable;
-    const std::optional<int> f = FilterCorrection(in.filterSupply, in.filterExtract);
-    out.filter = f ? intToStr(*f) : kNotAvailable;
+    const int f = FilterCorrection(in.filterSupply, in.filterExtract);
+    out.filter = intToStr(f);
     out.sfpInt = WholeText(in.sfpInt);
 
     std::optional<double> limit;
-    if (bonus && f && in.airflow.ok) {
-        out.limit = WholeText(SfpIntLimit(*bonus, double(*f), in.airflow.value));
+    if (bonus && in.airflow.ok) {
+        out.limit = WholeText(SfpIntLimit(*bonus, double(f), in.airflow.value));
         limit = back(out.limit);
     }
     if (!limit) out.limit = kNotAvailable;
@@ -105,7 +94,7 @@ bool PresetBool(const QString& text)
     if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
     double v = 0.0;
     if (tryStrToFloat(t, v) && std::isfinite(v)) return v != 0.0;
-    return false;
+    throw ConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
 }
 
 } // namespace kv::eco

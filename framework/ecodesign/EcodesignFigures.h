@@ -33,15 +33,10 @@ inline constexpr int kMinThermalEfficiency = 73;
 
 // E = (ηt × 0.01 − 0.73) × 3000 in W/(m³/s), ηt in %; no lower bound (72 % gives −30).
 double EfficiencyBonus(double etaTPercent);
-// True when the text is a filter class as the filter rows hold it, exactly: G1 … G4, M5, M6,
-// F5 … F9 (EN 779), E10 … E12, H13, H14, U15 … U17 (EN 1822). An empty text, a brand or an
-// ISO 16890 class is none.
-bool FilterClassReadable(const QString& filterClass);
 // F in Pa from the supply and extract filter classes, compared exactly, with the 2018 values of
 // the regulation: F7/M5 0, F7/G4 160 (no medium filter), M5/M5 200 (no fine filter), G4/G4 360
-// (neither), any other pair of classes 0. None when either class cannot be read: a correction
-// taken as 0 would raise the limit of a unit whose filters are unknown.
-std::optional<int> FilterCorrection(const QString& supplyClass, const QString& extractClass);
+// (neither); every other pair, an empty or unknown class among them, 0.
+int FilterCorrection(const QString& supplyClass, const QString& extractClass);
 // The SFPint limit in W/(m³/s) from E, F and the supply airflow q in m³/h:
 // q > 7200: E + 800 − F; otherwise E + 1100 − q × 150 / 3600 − F.
 double SfpIntLimit(double bonusE, double filterF, double qM3h);
@@ -79,12 +74,13 @@ struct ComplianceFigures {
 // Works on the printed whole numbers: E from the text of ηt, the limit from the texts of E and
 // F, the verdict from the texts of the limit and of SFPint (compliant when SFPint ≤ limit). A
 // printed ηt below the minimum of row 1 is not compliant whatever the other figures; otherwise
-// a missing figure (a filter class that cannot be read included) leaves the verdict empty.
+// a missing figure leaves the verdict empty.
 ComplianceFigures Compliance(const ComplianceInputs& in);
 
-// A machine preset read as a boolean: "True"/"False" in any letter case, or a number in the
-// program's format (0 false, any other value true). A missing preset or any other text reads
-// as false.
+// A machine setting of the compliance page read as a boolean: "True"/"False" in any letter
+// case, or a number in the program's format (0 false, any other value true). A missing value
+// (read as empty) or any other text is a conversion error (kv::ConvertError, the standard
+// message naming the text) that leaves the page unfinished for the document job to report.
 bool PresetBool(const QString& text);
 
 } // namespace kv::eco

@@ -243,13 +243,8 @@ FanChartInfo DrawFanChart(QPainter& p, const QSize& size, const FanChartData& d,
     p.drawRect(0, 0, W - 1, H - 1);
 
     // Scale from the fitted fan curve.
-    float xmax = 0.0f, ymax = 0.0f;
-    for (int k = 0; k < nFan; ++k) {
-        if (fan[k].x > xmax)
-            xmax = static_cast<float>(1.02 * fan[k].x / F);
-        if (fan[k].y > ymax)
-            ymax = static_cast<float>(1.02 * fan[k].y);
-    }
+    const fansteps::Bounds bounds = fansteps::CurveBounds(fan, nFan, style.bounds, F);
+    const float xmax = bounds.xmax, ymax = bounds.ymax;
     const bool unscaled = !(xmax > 0.0f) || !(ymax > 0.0f);
     if (PW <= 0 || PH <= 0 || (unscaled && !style.drawWithoutScale)) {
         p.restore();

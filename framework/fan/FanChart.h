@@ -6,6 +6,7 @@
 // Draws with any QPainter (a picture of a form, a page of a document) onto an area of
 // the given size in pixels, with the origin at the painter's (0, 0).
 
+#include "FanSteps.h"
 #include "FanRecord.h"
 
 #include <QColor>
@@ -63,6 +64,9 @@ struct FanChartStyle {
     // An empty or zero fan curve is still drawn, on PasEchelle's default axes (step 1,
     // 10 divisions); otherwise only the background is painted.
     bool drawWithoutScale = false;
+    // The axes' ends from the fitted fan curve (fansteps::CurveBounds): the running bound
+    // or 1.02 times the largest values.
+    fansteps::BoundRule bounds = fansteps::BoundRule::Running;
 
     // The fan form of the plate-exchanger unit: black curve and frame, light grey grid,
     // light green system curve, red circles.

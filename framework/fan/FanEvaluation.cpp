@@ -168,7 +168,7 @@ FanEvaluationResult FanEvaluation::RemplirDatas(const FanCatalogue& cat, const F
     const PlotArray& fanOut = d.splineM3HPAOut;
 
     // Step 7: scale values.
-    const fansteps::Bounds bounds = fansteps::CurveBounds(fanOut, NbrePoints);
+    const fansteps::Bounds bounds = fansteps::CurveBounds(fanOut, NbrePoints, fansteps::BoundRule::Running);
     const float xmax = bounds.xmax, ymax = bounds.ymax;
     nb.xmax = xmax;
     nb.ymax = ymax;

@@ -9,7 +9,7 @@ namespace kv {
 inline constexpr const char* TxtFanPointUnreachable = "txt9140";
 // The fan's catalogue data are missing, incomplete or not numbers, or its motor or
 // power-factor table does not cover the operating point.
-inline constexpr const char* TxtFanCatalogueIncomplete = "txt9141";
+inline constexpr const char* TxtFanCatalogueIncomplete = "txt9986";
 // The airflow, the internal or the external pressure is not a number.
 inline constexpr const char* TxtFanInputNotNumber = "txt9142";
 // No usable sound data for the fan (no AD row, no reference speed, no efficiency).

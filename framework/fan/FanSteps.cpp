@@ -3,6 +3,7 @@
 #include "CurveReadOff.h"
 #include "KvNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::fansteps {
@@ -14,15 +15,27 @@ bool FitCurve(PlotArray& in, int n, PlotArray& out, int m, SplineFn spline)
     return spline(in, n, out, m) == SplineStatus::Ok;
 }
 
-Bounds CurveBounds(const PlotArray& fitted, int n)
+Bounds CurveBounds(const PlotArray& fitted, int n, BoundRule rule, double airflowDivisor)
 {
     Bounds b;
-    for (int k = 0; k < n; ++k) {
-        if (fitted[size_t(k)].x > b.xmax)
-            b.xmax = static_cast<float>(1.02 * fitted[size_t(k)].x);
-        if (fitted[size_t(k)].y > b.ymax)
-            b.ymax = static_cast<float>(1.02 * fitted[size_t(k)].y);
+    const double f = airflowDivisor > 0.0 ? airflowDivisor : 1.0;
+    n = std::clamp(n, 0, PlotArrayCapacity);
+    if (rule == BoundRule::Running) {
+        for (int k = 0; k < n; ++k) {
+            if (fitted[size_t(k)].x > b.xmax)
+                b.xmax = static_cast<float>(1.02 * fitted[size_t(k)].x / f);
+            if (fitted[size_t(k)].y > b.ymax)
+                b.ymax = static_cast<float>(1.02 * fitted[size_t(k)].y);
+        }
+        return b;
     }
+    double xmax = 0.0, ymax = 0.0;
+    for (int k = 0; k < n; ++k) {
+        xmax = std::max(xmax, fitted[size_t(k)].x);
+        ymax = std::max(ymax, fitted[size_t(k)].y);
+    }
+    b.xmax = static_cast<float>(1.02 * xmax / f);
+    b.ymax = static_cast<float>(1.02 * ymax);
     return b;
 }
 

@@ -26,12 +26,17 @@ int LeadingPoints(const std::array<QString, N>& xs, const std::array<QString, N>
 // Fit of a catalogue curve into `m` points: at least two points, and the spline fits them.
 bool FitCurve(PlotArray& in, int n, PlotArray& out, int m, SplineFn spline);
 
-// 1.02 times the largest airflow and the largest pressure of a fitted curve (0 when no
-// value is above 0).
+// The bounds of a fitted curve with 2 % headroom (0 when no value is above 0), airflows
+// divided by `airflowDivisor` (3.6 for l/s):
+// Largest: 1.02 times the largest airflow and the largest pressure.
+// Running: the points walked in order, each value above the bound so far raising it to
+//          1.02 times that value; each bound then lies between the largest value and 1.02
+//          times it (an airflow in m3/h is compared with the bound already divided).
+enum class BoundRule { Largest, Running };
 struct Bounds {
     float xmax = 0, ymax = 0;
 };
-Bounds CurveBounds(const PlotArray& fitted, int n);
+Bounds CurveBounds(const PlotArray& fitted, int n, BoundRule rule, double airflowDivisor = 1.0);
 
 // The chart area whose scales bound the system curve.
 struct ChartBox {

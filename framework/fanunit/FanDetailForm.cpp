@@ -253,7 +253,7 @@ void FanDetailForm::FormActivate()
     if (range.detailCaptionTranslated)
         captionWindow(dm.profile().rangeKey, QStringLiteral(" Serie"));
     else
-        setWindowTitle(dm.profile().title);
+        setWindowTitle(m_ac ? range.detailCaptionAc : range.detailCaptionEc);
     caption(BitBtn1, QStringLiteral("txt0027"));
     caption(BitBtn5, QStringLiteral("txt0028"));
     caption(BitBtn4, QStringLiteral("txt0235"));
@@ -364,8 +364,9 @@ void FanDetailForm::DessinerCourbe()
             d.graphmax = e.graphmax;
         }
         QPainter p(&m_chart);
-        m_chartInfo = DrawFanChart(p, m_chart.size(), d,
-                                   m_ac ? FanChartStyle::acSelection() : FanChartStyle::ecSelection(), CoeffDebit);
+        FanChartStyle style = m_ac ? FanChartStyle::acSelection() : FanChartStyle::ecSelection();
+        style.bounds = Program().profile.runningAxisBounds ? fansteps::BoundRule::Running : fansteps::BoundRule::Largest;
+        m_chartInfo = DrawFanChart(p, m_chart.size(), d, style, CoeffDebit);
         if (m_ac) {
             // The limits moved onto the curve are the record's from now on.
             ZOR_fans& a = m_sel.AC_fans[size_t(recordIndex())];
@@ -462,7 +463,7 @@ void FanDetailForm::BitBtn1Click()
     // another program's EC fan choice ("EC fans ZEK5"), which would caption this plan with it.
     o.captionKey = tdm1().profile().rangeKey;
     o.rangeKey = tdm1().profile().rangeKey;
-    o.drawingChoices = {QStringLiteral("KEV"), QStringLiteral("EB")};
+    o.drawingChoices = Program().profile.planDrawingChoices;
     o.keepPictureWhenMissing = true;
     FanUnitSelection* sel = &m_sel;
     const bool ac = m_ac;

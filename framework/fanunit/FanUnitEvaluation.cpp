@@ -78,7 +78,7 @@ void fillPdcInt(const FanUnitRow& u, double q, FanCandidateBase& r)
 // Steps shared by both fan kinds up to point B. Returns feasibility.
 template <class Row>
 bool toPointB(const FanUnitProfile& profile, FanCandidateBase& r, const Row& f, const Duty& duty,
-              bool firstPointRule, bool& noCrossing)
+              bool firstPointRule, fansteps::BoundRule bounds, bool& noCrossing)
 {
     noCrossing = false;
     r.m3h_A = duty.airflow.trimmed() == QLatin1String("0") ? QStringLiteral("1") : duty.airflow;
@@ -101,7 +101,7 @@ bool toPointB(const FanUnitProfile& profile, FanCandidateBase& r, const Row& f, 
     if (!feasible || !dutyOk)
         return false;
     const PlotArray& fan = r.splineM3HPAOut;
-    const fansteps::Bounds b = fansteps::CurveBounds(fan, NbrePoints);
+    const fansteps::Bounds b = fansteps::CurveBounds(fan, NbrePoints, bounds);
     feasible = m3hA <= b.xmax && paTot <= b.ymax && paTot > 0 && m3hA > 0;
     if (firstPointRule)
         feasible = feasible && m3hA > fan[0].x;
@@ -312,7 +312,7 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
         r.padyn = pd ? text(*pd, 5, 0) : QStringLiteral("0");
         feasible = pd.has_value();
         bool noCrossing = false;
-        feasible = toPointB(profile, r, f, duty, true, noCrossing) && feasible;
+        feasible = toPointB(profile, r, f, duty, true, profile.ecBounds, noCrossing) && feasible;
         // The current curve, when the catalogue has one (carried for the detail form).
         const int nAmp = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
         if (nAmp < 0)
@@ -364,10 +364,11 @@ TECM_fans EvaluateEc(const FanUnitProfile& profile, const UnitInput<FanEcmRow>& 
             const double W = atA ? val(r.watt_A) : wattB;
             const double cos = nCos >= 2 ? ReadOffCurve(cosPts, nCos, W) : 0.0;
             r.cosphi = text(cos, 6, 2);
-            const double cosv = val(r.cosphi);
-            feasible = W > 0 && cosv > 0;
+            // A power factor shown as "0,00" leaves no usable point; the current takes the
+            // power factor as read off, not its rounded text.
+            feasible = W > 0 && cos > 0 && val(r.cosphi) > 0;
             if (feasible) {
-                r.amp = text(fansteps::Current(W, cosv, r.TensionAlim), 6, 2);
+                r.amp = text(fansteps::Current(W, cos, r.TensionAlim), 6, 2);
                 const double p = atA ? val(r.pa_tot) : val(r.pa_B);
                 const double qq = atA ? val(r.m3h_A) : val(r.m3h_B);
                 const double nStat = fansteps::Efficiency(p, qq, W);
@@ -406,7 +407,7 @@ ZOR_fans EvaluateAc(const FanUnitProfile& profile, const UnitInput<FanAcRow>& in
         const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
         if (nA < 0 || !f.TRIknown)
             r.badCatalogueText = true;
-        feasible = toPointB(profile, r, f, duty, false, noCrossing);
+        feasible = toPointB(profile, r, f, duty, false, profile.acBounds, noCrossing);
         feasible = feasible && fansteps::FitCurve(r.splineM3HAIn, nA, r.splineM3HAOut, NbrePoints, kSpline);
         // Dynamic pressure after point B.
         if (feasible) {
@@ -466,15 +467,27 @@ void stableRank(std::vector<Record>& v, Less less)
     v = std::move(out);
 }
 
-// The code a message names: the unit's, or the fan's for a fan without a unit row.
-const QString& codeOf(const FanCandidateBase& r) { return r.codeid.isEmpty() ? r.id : r.codeid; }
+// The code a message names: the unit's, or the fan's for a fan without a unit row; with
+// the profile's badCatalogueNamesFans the fan's, or the unit's for a unit without a fan row.
+const QString& codeOf(const FanUnitProfile& profile, const FanCandidateBase& r)
+{
+    if (profile.badCatalogueNamesFans)
+        return r.id.isEmpty() ? r.codeid : r.id;
+    return r.codeid.isEmpty() ? r.id : r.codeid;
+}
+
+void noteBad(const FanUnitProfile& profile, QStringList& codes, const FanCandidateBase& r)
+{
+    if (!codes.contains(codeOf(profile, r)))
+        codes << codeOf(profile, r);
+}
 
 template <class Record>
-void collectBad(Evaluation<Record>& e)
+void collectBad(const FanUnitProfile& profile, Evaluation<Record>& e)
 {
     for (const Record& r : e.fans)
-        if (r.badCatalogueText && !e.badCatalogueUnits.contains(codeOf(r)))
-            e.badCatalogueUnits << codeOf(r);
+        if (r.badCatalogueText)
+            noteBad(profile, e.badCatalogueUnits, r);
 }
 
 } // namespace
@@ -486,7 +499,7 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
     e.fans.reserve(units.size());
     for (const auto& u : units)
         e.fans.push_back(EvaluateEc(profile, u, tables, duty));
-    collectBad(e);
+    collectBad(profile, e);
     for (TECM_fans& r : e.fans) {
         bool drop = r.BMG == QLatin1String("X");
         if (accesBMG == QLatin1String("A"))
@@ -497,8 +510,7 @@ Evaluation<TECM_fans> RemplirDatasEc(const FanUnitProfile& profile, const std::v
             const double q = val(r.m3h_A);
             if (!tryStrToFloat(r.plagemin, lo) || !tryStrToFloat(r.plagemax, hi)) {
                 drop = true;
-                if (!e.badCatalogueUnits.contains(r.codeid))
-                    e.badCatalogueUnits << r.codeid;
+                noteBad(profile, e.badCatalogueUnits, r);
             } else {
                 drop = q < lo || q > hi;
             }
@@ -519,7 +531,7 @@ Evaluation<ZOR_fans> RemplirDatasAc(const FanUnitProfile& profile, const std::ve
     e.fans.reserve(units.size());
     for (const auto& u : units)
         e.fans.push_back(EvaluateAc(profile, u, duty));
-    collectBad(e);
+    collectBad(profile, e);
     using S = AcFilters::Supply;
     for (ZOR_fans& r : e.fans) {
         bool drop = filters.poles != 0 && r.poles != QString::number(filters.poles);
@@ -576,7 +588,7 @@ ZOR_fans EvaluateAcAtC(const FanUnitProfile& profile, const UnitInput<FanAcRow>&
 
     const bool withDuty = !duty.airflow.isEmpty() && !duty.pressure.isEmpty();
     bool noCrossing = false;
-    bool valid = toPointB(profile, r, f, duty, false, noCrossing);
+    bool valid = toPointB(profile, r, f, duty, false, profile.acBounds, noCrossing);
     const int nA = fansteps::LeadingPoints(f.M3H, f.AMP, r.splineM3HAIn);
     if (nA < 0)
         r.badCatalogueText = true;
@@ -658,7 +670,7 @@ Evaluation<ZOR_fans> RemplirDatasAcFans(const FanUnitProfile& profile, const std
     e.fans.reserve(fans.size());
     for (const auto& f : fans)
         e.fans.push_back(EvaluateAcAtC(profile, f, motors, duty));
-    collectBad(e);
+    collectBad(profile, e);
     if (!duty.airflow.isEmpty() && !duty.pressure.isEmpty())
         stableRank(e.fans, [](const ZOR_fans& a, const ZOR_fans& b) { return val(a.ecart) < val(b.ecart); });
     return e;

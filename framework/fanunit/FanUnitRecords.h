@@ -5,9 +5,11 @@
 // figures are texts in the program's number format, as the lists, the detail forms and the
 // documents show them; "0" marks a figure of an unusable candidate.
 
+#include <FanSteps.h>
 #include <SplineU.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <utility>
@@ -42,8 +44,12 @@ struct FanUnitProfile {
     // EC types the EC list switches between (type, caption key), one radio button each;
     // empty: the list shows the type of the start form only.
     std::vector<std::pair<QString, QString>> ecTypeButtons;
-    // The chart axes end at the running bound of the curve (each value above the bound so
-    // far raises it to 1.02 times that value) rather than at 1.02 times its largest value.
+    // The bounds of the fitted pressure curve (fansteps::BoundRule): the EC and the AC
+    // evaluations' feasibility limits, and the axes of the mini and detail charts (each
+    // value above the bound so far raising it to 1.02 times that value, or 1.02 times the
+    // largest value).
+    fansteps::BoundRule ecBounds = fansteps::BoundRule::Largest;
+    fansteps::BoundRule acBounds = fansteps::BoundRule::Largest;
     bool runningAxisBounds = false;
     // The AC list's mini chart labels its airflow axis in thousands with "x1000" below it,
     // always in m³/h (true), or in whole numbers of the user's airflow unit (false).
@@ -52,6 +58,11 @@ struct FanUnitProfile {
     // range name (else the program title), and the sizes built with one fan only (their
     // detail form sets the casing configuration to "MONO").
     QString detailCloseKey = QStringLiteral("txt0672");
+    // The design captions of the EC and AC detail forms when they are not translated.
+    QString detailCaptionEc, detailCaptionAc;
+    // The plan viewer's two drawing choices of the detail form (the unit's article code, the
+    // drawing of its EB code), as the range names them.
+    QStringList planDrawingChoices;
     // The option catalogue's FAN words of the two fan kinds (an option reserved to the
     // other kind is left out), and whether an option's TYPE may name the casing
     // configuration (else only options without a TYPE) and its MODELE the EC type of the
@@ -65,12 +76,14 @@ struct FanUnitProfile {
     // The evaluation: the outlet section multiplied by the fan name's prefix (two inlets,
     // double or triple fans), the EC airflow-range filter, a system curve sampled until it
     // leaves the fan curve's bounds (else the chart box), and the text key of the message
-    // naming the fans whose catalogue texts do not convert.
+    // naming the units (or fans) whose catalogue data cannot be used, %1 their codes.
     std::vector<std::pair<QString, int>> outletMultiples{{QStringLiteral("DP"), 2}};
     int outletMultiple(const QString& fanName) const;
     bool airflowRangeFilter = true;
     bool systemCurveToBounds = false;
     QString badCatalogueKey = QStringLiteral("txt9620");
+    // The message names the fans (false: the units).
+    bool badCatalogueNamesFans = false;
 };
 
 // One row of the range table.

@@ -49,23 +49,9 @@ int height(QPainter& p) { return QFontMetrics(p.font()).height(); }
 
 std::pair<float, float> MiniChartBounds(const PlotArray& fan, float coeff, bool running)
 {
-    float xmax = 0, ymax = 0;
-    if (running) {
-        for (int i = 0; i < NbrePoints; ++i) {
-            if (fan[size_t(i)].x > xmax)
-                xmax = static_cast<float>(1.02 * fan[size_t(i)].x / coeff);
-            if (fan[size_t(i)].y > ymax)
-                ymax = static_cast<float>(1.02 * fan[size_t(i)].y);
-        }
-        return {xmax, ymax};
-    }
-    for (int i = 0; i < NbrePoints; ++i) {
-        if (fan[size_t(i)].x > xmax)
-            xmax = static_cast<float>(fan[size_t(i)].x);
-        if (fan[size_t(i)].y > ymax)
-            ymax = static_cast<float>(fan[size_t(i)].y);
-    }
-    return {static_cast<float>(1.02 * xmax / coeff), static_cast<float>(1.02 * ymax)};
+    const fansteps::Bounds b = fansteps::CurveBounds(
+        fan, NbrePoints, running ? fansteps::BoundRule::Running : fansteps::BoundRule::Largest, coeff);
+    return {b.xmax, b.ymax};
 }
 
 void BlankMiniChart(QPainter& p, const QSize& size)

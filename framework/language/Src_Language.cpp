@@ -3,11 +3,11 @@
 #include "LanguageAdmin.h"
 
 #include <KvNumber.h>
+#include <KvSaveDialog.h>
 #include <KvSys.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -889,11 +889,7 @@ void TFrm_language::BtnZipLangueClick() {
     if (chooseArchive) {
         file = chooseArchive(name);
     } else {
-        QFileDialog dlg(this, QString(), name, QStringLiteral("Zip file (*.zip)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("zip"));
-        dlg.selectFile(name);
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) file = dlg.selectedFiles().first();
+        file = ui::chooseSaveFile(this, {QStringLiteral("Zip file (*.zip)"), QStringLiteral("zip"), name, {}});
     }
     if (file.isEmpty()) return;
     if (!postBoth()) return;

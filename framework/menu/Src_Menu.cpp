@@ -458,7 +458,7 @@ void TFrm_Menu::Langue() {
     }
     if (auto t = DM1.findText(DM1.profile().rangeKey)) {
         QString title = *t + DM1.profile().titleSuffix;
-        if (DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
+        if (DM1.profile().developmentMarkInTitle && DM1.developmentLayout()) title += QStringLiteral(" (PROGRAMMATION)");
         setWindowTitle(title);
     }
     if (wwDBComboBox2) {

@@ -1,11 +1,11 @@
 #include "Src_Plan.h"
 
 #include <KvSys.h>
+#include <KvSaveDialog.h>
 #include <KvUi.h>
 #include <PdfKit.h>
 #include <Src_DM1.h>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,7 +17,7 @@ namespace kv {
 std::function<QString(QWidget*)>& TFrm_Plan::saveDialog()
 {
     static std::function<QString(QWidget*)> f = [](QWidget* owner) {
-        return QFileDialog::getSaveFileName(owner, QString(), QString(), QStringLiteral("Adobe pdf (*.pdf)"));
+        return ui::chooseSaveFile(owner, {QStringLiteral("Adobe pdf (*.pdf)"), QStringLiteral("pdf"), {}, {}});
     };
     return f;
 }
@@ -190,7 +190,7 @@ bool TFrm_Plan::writePage(const QString& pdfFile, const std::optional<QString>& 
     }
     const QRect r = PlanDrawingRect(int(kit.pageWidth()), int(kit.pageHeight()));
     kit.drawPicture(m_path, r.left(), r.top(), r.right(), r.bottom());
-    kit.setFont({QStringLiteral("Arial"), 8});
+    kit.setFont({QStringLiteral("Arial"), PlanFooterSize});
     const QPoint f = PlanFooterPosition(int(kit.pageHeight()));
     const QString range = tdm1().findText(m_options.rangeKey).value_or(QString()) + m_options.rangeSuffix;
     QString version;

@@ -10,14 +10,15 @@
 
 namespace kv::quotation {
 
-CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6Design, bool pebEveryLanguage)
+CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6Design, bool pebEveryLanguage,
+                                      bool missingReadsFalse)
 {
     CertificatePresets p;
     const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
     auto preset = [&](const char* name, bool design) {
         const QString n = QString::fromLatin1(name);
         const QString text = dm.GetRegistryHKLMValue(key, n);
-        if (text.trimmed().isEmpty()) return design;
+        if (text.trimmed().isEmpty()) return missingReadsFalse ? false : design;
         bool v = design;
         if (parsePresetBool(text, v)) return v;
         if (messages) {

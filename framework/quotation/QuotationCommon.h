@@ -36,12 +36,13 @@ struct CertificatePresets {
 };
 // From the user's language, the brand icon and the machine presets "wwCheckBoxPEB.Checked",
 // "wwCheckBoxLOT6.Checked" and "RadioButtonAvecGraphLOT6.Enabled" under the machine key
-// "Kalvor Group\<title>\Customize". A missing preset keeps the design state; one that is not a boolean keeps it too
-// and adds a message (text of keys::PresetNotBoolean) to `messages`. `lot6Design`: the Ecodesign
-// box's design state. `pebEveryLanguage`: the PEB box is shown for every language (else for
+// "Kalvor Group\<title>\Customize". A missing preset keeps the design state, or with
+// `missingReadsFalse` reads false; one that is not a boolean keeps the design state and adds a
+// message (text of keys::PresetNotBoolean) to `messages`. `lot6Design`: the Ecodesign box's
+// design state. `pebEveryLanguage`: the PEB box is shown for every language (else for
 // languages 2 and 3 only).
 CertificatePresets certificatePresets(TDM1& dm, QStringList* messages = nullptr, bool lot6Design = true,
-                                      bool pebEveryLanguage = false);
+                                      bool pebEveryLanguage = false, bool missingReadsFalse = false);
 
 // The 9 items of the documentation-language list: the languages 1 to 7, 9, and "2 / 3".
 QStringList documentationLanguages(TDM1& dm);

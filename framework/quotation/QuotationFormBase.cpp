@@ -224,7 +224,8 @@ void QuotationFormBase::FormCreate()
 {
     PanelGraphLOT6->setFrameShape(QFrame::NoFrame); // no outer bevel
     QStringList problems;
-    const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design, profile_.pebEveryLanguage);
+    const CertificatePresets p = certificatePresets(dm_, &problems, profile_.lot6Design, profile_.pebEveryLanguage,
+                                                    profile_.missingPresetsReadFalse);
     wwCheckBoxPEB->setVisible(p.pebVisible);
     wwCheckBoxPEB->setChecked(p.pebChecked && !(profile_.pebOffForPartnerBrand &&
                                                 dm_.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO")));

@@ -52,6 +52,9 @@ struct QuotationProfile {
     bool lot6Visible = true;
     // The Ecodesign box's state when its machine preset is missing or unreadable.
     bool lot6Design = true;
+    // A missing certificate preset reads false (the Ecodesign box unticked, the with-graph
+    // choice disabled and the without-graph one selected) instead of keeping the design state.
+    bool missingPresetsReadFalse = false;
     // The print button on show.
     bool printButton = true;
     // The gross-price display when "ShowPrixBrut" was never stored (false: net prices).

@@ -1,11 +1,11 @@
 #include "QuotationUi.h"
 
 #include <CrmIdentity.h>
+#include <KvSaveDialog.h>
 #include <Src_DM1.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -43,12 +43,8 @@ QString QuotationUi::savePdf(QWidget* owner) const
     if (savePdfFile) {
         path = savePdfFile(owner);
     } else {
-        QFileDialog dlg(owner);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setNameFilter(QStringLiteral("Adobe pdf (*.pdf)"));
-        dlg.setDefaultSuffix(QStringLiteral("pdf"));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        path = dlg.selectedFiles().constFirst();
+        path = ui::chooseSaveFile(owner, {QStringLiteral("Adobe pdf (*.pdf)"), QStringLiteral("pdf"), {}, {}});
+        if (path.isEmpty()) return QString();
     }
     // The default extension of the save dialog.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");

@@ -42,6 +42,7 @@ fanunit::FanUnitProfile kevFanUnitProfile()
                    {QStringLiteral("KEV 500"), QStringLiteral("9")},
                    {QStringLiteral("KEV 600"), QStringLiteral("10")},
                    {QStringLiteral("KEV 710"), QStringLiteral("11")}};
+    f.planDrawingChoices = {QStringLiteral("KEV"), QStringLiteral("EB")};
     return f;
 }
 

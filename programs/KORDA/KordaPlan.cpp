@@ -3,13 +3,13 @@
 #include <FanUnitState.h>
 #include <KvSys.h>
 #include <KvControls.h>
+#include <KvSaveDialog.h>
 #include <KvUi.h>
 #include <PdfKit.h>
 #include <Src_DM1.h>
 #include <plan/Src_Plan.h>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
@@ -202,7 +202,7 @@ bool DrawKordaPlanPage(PdfKit& kit, const KordaPlanPage& page, const KordaPlanPl
 std::function<QString(QWidget*)>& TFrm_Plan_Korda::saveDialog()
 {
     static std::function<QString(QWidget*)> f = [](QWidget* owner) {
-        return QFileDialog::getSaveFileName(owner, QString(), QString(), QStringLiteral("Adobe pdf (*.pdf)"));
+        return ui::chooseSaveFile(owner, {QStringLiteral("Adobe pdf (*.pdf)"), QStringLiteral("pdf"), {}, {}});
     };
     return f;
 }

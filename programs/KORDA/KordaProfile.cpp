@@ -29,6 +29,7 @@ ProgramProfile kordaProfile()
     p.productColumn = QStringLiteral("KORDA");
     p.databaseName = QStringLiteral("DatasKORDA");
     p.rangeKey = QStringLiteral("txt0656");
+    p.developmentMarkInTitle = false; // the start form's title is the range name + " Serie" alone
     p.startPicture = QStringLiteral("Drawings/StartKORDA.wmf");
     p.startForm.unitPicture = QRect(327, 250, 363, 340);
     p.startForm.supplyInlet = QPoint(10, 150);
@@ -73,13 +74,19 @@ fanunit::FanUnitProfile kordaFanUnitProfile()
     f.ecTypeButtons = {{QStringLiteral("ZEK3"), QStringLiteral("txt0720")},
                        {QStringLiteral("ZEK5"), QStringLiteral("txt0721")},
                        {QStringLiteral("wZEK"), QStringLiteral("txt0722")}};
+    f.ecBounds = fansteps::BoundRule::Running; // the AC candidates take 1.02 times the largest values
     f.runningAxisBounds = true;
     f.acMiniChartInThousands = false;
     f.detailCloseKey = QStringLiteral("txt0390");
     f.detailCaptionTranslated = false;
+    f.detailCaptionEc = QStringLiteral("KORDA ZEK");
+    f.detailCaptionAc = QStringLiteral("KORDA AC");
     f.singleFanSizes = {QStringLiteral("4")};
     f.optionsByConfiguration = true;
     f.optionsByEcModel = true;
+    // One message names the fans whose catalogue data cannot be used.
+    f.badCatalogueKey = QStringLiteral("txt9141");
+    f.badCatalogueNamesFans = true;
     return f;
 }
 

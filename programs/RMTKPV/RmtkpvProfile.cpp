@@ -58,6 +58,8 @@ fanunit::FanUnitProfile rmtkpvFanUnitProfile()
     f.outletMultiples = {{QStringLiteral("DP"), 2}, {QStringLiteral("DF"), 2}, {QStringLiteral("DM"), 3}};
     f.airflowRangeFilter = false;
     f.systemCurveToBounds = true;
+    f.ecBounds = fansteps::BoundRule::Running;
+    f.acBounds = fansteps::BoundRule::Running;
     f.badCatalogueKey = QStringLiteral("txt9141");
     return f;
 }

@@ -51,9 +51,11 @@ bool TesselQuotationHost::exportCsv(const QString& fileNamePath, QString& error)
 kv::quotation::QuotationProfile TesselQuotationHost::quotationProfile() const
 {
     kv::quotation::QuotationProfile p;
-    p.captionSuffix = QStringLiteral(" Serie");
+    p.captionSuffix = QString(); // the range name alone
     p.archiveBoxVisible = false;
     p.soundDetailBox = false;
+    // No Customize values: the Ecodesign box unticked and the pages without their graph.
+    p.missingPresetsReadFalse = true;
     return p;
 }
 

@@ -65,6 +65,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Menu7->hide();
     Label1 = new QLabel(page);
     Label1->hide();
+    // The chosen language: the captions, the connection items and the price lines.
+    wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        Langue();
+        AfficherCacherSingularites();
+        Prix();
+    });
     // New closes the form for a new selection; company, about, units, currency, mark-up.
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
@@ -259,6 +265,7 @@ void TFrm_Main::FormActivate() {
         EditZoneImage[size_t(i)]->setText(QStringLiteral("0"));
     }
     Langue();
+    kv::showCatalogueLanguage(m_dm, wwDBLookupCombo1);
     AfficherCacherSingularites();
     CheckRECFANdispo();
     const int d = defaultConnection(m_dm.S.ModeleHR);

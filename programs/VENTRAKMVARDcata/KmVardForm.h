@@ -112,6 +112,7 @@ public:
     std::array<kv::ui::Image*, 6> Image{}; // Image1 .. Image5 (index 0 unused)
     std::array<QLineEdit*, 6> EditZoneImage{};
     kv::ui::StringGrid* StringGridDetail;
+    kv::ui::DBLookupCombo* wwDBLookupCombo1; // the language list
     QLabel *Label1, *Label2, *LabelGroupW, *LabelGroupH, *LabelOptionsH;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;

@@ -18,6 +18,7 @@ kv::quotation::QuotationProfile KmVardQuotationHost::quotationProfile() const {
     p.captionSuffix = QStringLiteral(" Catalog");
     p.pebBox = true;
     p.pebEveryLanguage = true; // the assessment sheet stands in for it outside the four languages
+    p.printButton = true;      // paper copies, and the CRM form's print-then-archive
     return p;
 }
 

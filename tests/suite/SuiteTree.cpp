@@ -101,6 +101,15 @@ RunTreeCopy::RunTreeCopy() : m_tmp(QStringLiteral(KV_SUITE_TMP) + QStringLiteral
     }
 }
 
+QString machineSettingsDir() { return QStringLiteral(KV_MACHINE_DIR); }
+
+FreshUser::FreshUser() {
+    const QString from = machineSettingsDir() + QStringLiteral("/Kalvor Group/machine.ini");
+    const QString to = configDirs() + QStringLiteral("/Kalvor Group/machine.ini");
+    if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
+        throw std::runtime_error(("the installation's machine settings cannot be copied: " + from).toStdString());
+}
+
 QProcessEnvironment FreshUser::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());

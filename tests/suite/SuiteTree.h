@@ -46,8 +46,15 @@ private:
     QString m_root;
 };
 
-// Fresh user, machine and data folders for one program run (a new user on this machine).
+// The sample installation's machine settings that the build stages in the run tree
+// (XDG_CONFIG_DIRS of scripts/run.sh).
+QString machineSettingsDir();
+
+// A new user of this installation for one program run: fresh user and data folders, and a
+// machine folder of its own holding a copy of the installation's machine settings (so a
+// test may change them without touching the run tree).
 struct FreshUser {
+    FreshUser();
     QTemporaryDir home;
     QString configHome() const { return home.path() + QStringLiteral("/config"); }
     QString configDirs() const { return home.path() + QStringLiteral("/etc"); }

@@ -5,6 +5,8 @@
 #include "SuiteTree.h"
 #include "XDisplay.h"
 
+#include <KvSettings.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -149,4 +151,25 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// A new user of this installation has its machine settings: every program that prints the
+// Ecodesign compliance page shows the SFPint limit and the verdict; the user's copy can change
+// without touching the run tree.
+TEST(SuiteInstallation, ANewUserHasTheMachineSettingsOfTheComplianceRows) {
+    FreshUser user;
+    const QString machine = user.configDirs() + QStringLiteral("/Kalvor Group/machine.ini");
+    kv::SettingsStore s(user.configHome() + QStringLiteral("/Kalvor Group/user.ini"), machine);
+    for (const char* title : {"VENTRA HS GT Serie", "PARIO DV Serie", "TESSEL UNIT DV Serie", "VENTRA KM Serie",
+                              "VENTRA ZDV Serie", "VENTRA DV VARD Serie", "VENTRA KM VARD Serie"}) {
+        const QString key = QStringLiteral("Kalvor Group\\") + QString::fromLatin1(title) + QStringLiteral("\\Customize");
+        EXPECT_EQ(s.machineValue(key, QStringLiteral("PrintSFPintLimiteYesNo.Visible")), QStringLiteral("True")) << title;
+        EXPECT_EQ(s.machineValue(key, QStringLiteral("PrintLot6ComplianceYesNo.Visible")), QStringLiteral("True")) << title;
+    }
+    QFile copy(machine);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.close();
+    QFile installed(machineSettingsDir() + QStringLiteral("/Kalvor Group/machine.ini"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(installed.readAll().contains("PrintLot6ComplianceYesNo.Visible=True"));
 }

@@ -472,6 +472,216 @@ def refit_given(sets):
     return refits
 
 
+# ---- accuracy over the coils' range ---------------------------------------------------------
+
+# The saturation temperatures of the library's evaporators and condensers (degC). Every output
+# must stay within BOUND of its table there (the glide within GLIDE_BOUND kelvin), in the form
+# its set's map prescribes. A fit is first judged over its whole table; where it does not hold
+# it is refitted (least largest error) over the table, then over the coils' range; a fit that
+# holds there is valid as far beyond it as it still holds; one that cannot hold anywhere in the
+# form is valid only over the largest span of the coils' range where a refit holds. Each fit
+# carries the argument range where it holds; the library refuses a refrigerant coil outside it.
+COIL_RANGE = (-40.0, 65.0)
+BOUND = 0.05
+GLIDE_BOUND = 0.5
+
+
+def _lawson(xs, ys, deg, rel, iters):
+    """Polynomial of degree `deg` with the least largest error (relative or absolute)."""
+    base = [1.0 / abs(y) if rel else 1.0 for y in ys]
+    lw = [1.0] * len(ys)
+    best = None
+    for _ in range(iters):
+        c = lstsq(xs, ys, [b * math.sqrt(w) for b, w in zip(base, lw)], deg, 60.0)
+        err = [abs(poly(c, x) - y) * b for x, y, b in zip(xs, ys, base)]
+        if best is None or max(err) < best[0]:
+            best = (max(err), c)
+        total = sum(w * e for w, e in zip(lw, err)) or 1.0
+        lw = [w * e / total * len(ys) + 1e-12 for w, e in zip(lw, err)]
+    return best[1]
+
+
+class Judged:
+    """One output of one set as the library evaluates it, against its table rows."""
+
+    def __init__(self, idx, out, sets, table, glide):
+        self.idx, self.out, self.sets = idx, out, sets
+        self.glide = out == 14
+        self.rows = []  # (argument, table value, T_C, offset)
+        off = H_OFFSET.get(idx, 0.0)
+        f = sets[idx][out]
+        liq = sets[idx].get(11)
+        for r in table:
+            t = r["T_C"]
+            if self.glide:
+                self.rows.append((t, r["glide_K"], t, 0.0))
+                continue
+            if out == 9:
+                y = r["hV"] - r["hL"]
+                shift = 0.0
+                if f["family"] in ("DH", "DHR"):
+                    # the latent heat is hV(T) minus output 11 as the library evaluates it
+                    shift = evaluate(liq, t - glide(t) if liq["atD"] else t)
+                self.rows.append((t, y, t, shift))
+                continue
+            y = r[target_column(idx, out)]
+            if out == 11:
+                y += off
+            if math.isnan(y):
+                continue
+            self.rows.append((argument(idx, out, f, r, glide), y, t, 0.0))
+
+    def value(self, f, x, shift):
+        return evaluate(f, x) - shift
+
+    def error(self, f, row):
+        x, y, t, shift = row
+        try:
+            v = self.value(f, x, shift)
+        except (ValueError, OverflowError, ZeroDivisionError):
+            return float("inf")
+        if not math.isfinite(v):
+            return float("inf")
+        return abs(v - y) if self.glide else abs(v - y) / abs(y)
+
+    def worst(self, f, rows):
+        w, tw = 0.0, None
+        for r in rows:
+            e = self.error(f, r)
+            if e > w:
+                w, tw = e, r[2]
+        return w, tw
+
+    def holds(self, f, rows):
+        return self.worst(f, rows)[0] <= (GLIDE_BOUND if self.glide else BOUND)
+
+    def refit(self, f, rows, iters=60):
+        """A fit of the same form with the least largest error over `rows`; None when the form
+        has no refit here."""
+        fam = f["family"]
+        xs = [r[0] for r in rows]
+        if fam == "P" or fam == "DH":
+            ys = [r[1] + r[3] for r in rows]  # DH: the hV that gives the table's latent heat
+            c = _lawson(xs, ys, len(f["c"]) - 1, not self.glide, iters)
+            g = dict(f)
+            g["c"] = c
+            return g
+        if fam == "E":
+            s = f.get("s", 1.0)
+            ys = [math.log(r[1] / s) for r in rows]
+            c = _lawson(xs, ys, len(f["c"]) - 1, False, iters)
+            g = dict(f)
+            g["c"] = c
+            return g
+        if fam == "0" or fam == "DHR":
+            return None
+        g = refit_family(f, [(r[0], r[1], r[2]) for r in rows])
+        if g is None:
+            return None
+        g["atD"] = f["atD"]
+        return g
+
+
+def _extend(j, f, rows, first, last):
+    """The widest run of rows around rows[first..last] where `f` holds."""
+    bound = GLIDE_BOUND if j.glide else BOUND
+    while first > 0 and j.error(f, rows[first - 1]) <= bound:
+        first -= 1
+    while last < len(rows) - 1 and j.error(f, rows[last + 1]) <= bound:
+        last += 1
+    return first, last
+
+
+def _best_window(j, f, rows):
+    """The longest run of rows over which a refit holds (two pointers over the rows); runs of
+    no more rows than the form has coefficients are not judged."""
+    terms = len(f["c"]) + (1 if f["family"] in ("P", "E", "DH") else 0)
+    best = None
+    lo = 0
+    for hi in range(len(rows)):
+        while hi - lo + 1 > terms:
+            g = j.refit(f, rows[lo:hi + 1], iters=20)
+            if g is not None and j.holds(g, rows[lo:hi + 1]):
+                break
+            lo += 1
+        if hi - lo + 1 > terms:
+            # the longest run; between runs of one length, the one nearest the middle of the
+            # coils' range
+            mid = 0.5 * (COIL_RANGE[0] + COIL_RANGE[1])
+            centre = abs(0.5 * (rows[lo][2] + rows[hi][2]) - mid)
+            if best is None or hi - lo > best[1] - best[0] or (hi - lo == best[1] - best[0] and centre < best[2]):
+                best = (lo, hi, centre)
+    return best
+
+
+def make_accurate(sets):
+    """Refits and ranges of every output (the borrowed fits stay as their donor has them); a
+    list of (idx, out, family, origin, worst, T at worst, lo, hi, cut) for the report."""
+    lines = []
+    for idx in sorted(sets):
+        if idx == 17 or idx not in FILES:
+            continue
+        table = read_table(idx)
+        # the glide first: the latent heat of the difference family reads output 11 at D
+        for out in [14] + [o for o in OUTPUTS if o != 14]:
+            glide = glide_of_set(sets[idx])
+            f = sets[idx][out]
+            if f["family"] == "0" and out != 14:
+                f["range"] = (-1e9, 1e9)
+                continue
+            if f["family"] == "0":  # no glide
+                f["range"] = (-1e9, 1e9)
+                continue
+            if f["origin"].startswith("borrowed"):
+                continue  # judged with its donor (no table values of its own)
+            j = Judged(idx, out, sets, table, glide)
+            rows = j.rows
+            if not rows:
+                f["range"] = (-1e9, 1e9)
+                continue
+            cut = False
+            if not j.holds(f, rows):
+                g = j.refit(f, rows)
+                if g is not None and j.worst(g, rows)[0] < j.worst(f, rows)[0]:
+                    g["origin"] = "refitted" if f["origin"] == "given" else f["origin"]
+                    sets[idx][out] = f = g
+            if j.holds(f, rows):
+                first, last = 0, len(rows) - 1
+            else:
+                coil = [k for k, r in enumerate(rows) if COIL_RANGE[0] <= r[2] <= COIL_RANGE[1]]
+                sub = rows[coil[0]:coil[-1] + 1]
+                g = j.refit(f, sub)
+                if g is not None and j.holds(g, sub):
+                    first, last = _extend(j, g, rows, coil[0], coil[-1])
+                else:
+                    w = _best_window(j, f, sub) if g is not None else None
+                    if w is None:
+                        raise RuntimeError("index %d output %d holds nowhere" % (idx, out))
+                    g = j.refit(f, sub[w[0]:w[1] + 1])
+                    first, last = _extend(j, g, rows, coil[0] + w[0], coil[0] + w[1])
+                    cut = True
+                g["origin"] = "refitted" if f["origin"] in ("given", "refitted") else "fitted"
+                sets[idx][out] = f = g
+            f["range"] = (rows[first][0], rows[last][0])
+            worst, tw = j.worst(f, rows[first:last + 1])
+            lines.append((idx, out, f["family"], f["origin"], worst, tw, rows[first][2], rows[last][2], cut,
+                          j.glide))
+    for idx, (donor, outs) in BORROW.items():
+        for out in outs:
+            f = dict(sets[donor][out])
+            f["origin"] = "borrowed from index %d" % donor
+            sets[idx][out] = f
+    sets[17] = sets[16]
+    return lines
+
+
+def glide_of_set(s):
+    f = s.get(14)
+    if f is None or f["family"] == "0":
+        return lambda t: 0.0
+    return lambda t: poly(f["c"], t)
+
+
 def fit_saturation():
     """Saturation-pressure polynomials (kPa, degree 5) that the library adds or mends."""
     res = {}
@@ -481,70 +691,6 @@ def fit_saturation():
         ys = [r["p_sat_Pa"] / 1000.0 for r in table]
         res[idx] = lstsq(xs, ys, [1.0 / y for y in ys], 5, 60.0)
     return res
-
-
-def report(sets, sat, refits=()):
-    lines = ["# index output family origin max_rel_error T_at_max range"]
-    for idx in sorted(sets):
-        if idx == 17:
-            continue
-        table = read_table(idx)
-        glide = glide_of(idx)
-        off = H_OFFSET.get(idx, 0.0)
-        for out in OUTPUTS:
-            f = sets[idx][out]
-            if f["family"] == "0" and out != 14:
-                continue
-            worst, tw, lo, hi = 0.0, None, None, None
-            for r in table:
-                t = r["T_C"]
-                x = argument(idx, out, f, r, glide)
-                if out == 9:
-                    y = r["hV"] - r["hL"]
-                    if f["family"] in ("DH", "DHR"):
-                        # as the library evaluates it: output 11 at T, or at D = T - G
-                        liq = sets[idx][11]
-                        v = evaluate(f, t) - evaluate(liq, t - glide(t) if liq["atD"] else t)
-                    else:
-                        v = evaluate(f, t)
-                elif out == 14:
-                    y = r["glide_K"]
-                    v = evaluate(f, t)
-                    if y == 0.0:
-                        continue
-                else:
-                    y = r[target_column(idx, out)]
-                    if out == 11:
-                        y += off
-                    v = evaluate(f, x)
-                if math.isnan(y):
-                    continue
-                e = abs(v - y) / abs(y)
-                lo = t if lo is None else min(lo, t)
-                hi = t if hi is None else max(hi, t)
-                if e > worst:
-                    worst, tw = e, t
-            if lo is None:
-                continue
-            lines.append("%2d %2d %-3s %-22s %.5f %6s %g..%g" % (idx, out, f["family"], f["origin"].replace(" ", "_"),
-                                                              worst, tw, lo, hi))
-    lines.append("# refits of given fits more than %g %% off their tables (same family and structure):"
-                 % (REFIT_BOUND * 100))
-    lines.append("# refit index output family max_rel_error_before T_at_max max_rel_error_after T_at_max")
-    for idx, out, fam, before, tb, after, ta in refits:
-        if after is None:
-            lines.append("refit %2d %2d %-3s %.5f %6s kept (no better fit in the family)" % (idx, out, fam, before, tb))
-        else:
-            lines.append("refit %2d %2d %-3s %.5f %6s %.5f %6s" % (idx, out, fam, before, tb, after, ta))
-    lines.append("# the glide fits stay as given; their largest absolute errors against the tables:")
-    for idx in sorted(given.GLIDE):
-        worst = max((abs(poly(given.GLIDE[idx], r["T_C"]) - r["glide_K"]), r["T_C"]) for r in read_table(idx))
-        lines.append("glide %2d %.3f K at %g" % (idx, worst[0], worst[1]))
-    for idx, c in sat.items():
-        table = read_table(idx)
-        worst = max(abs(poly(c, r["T_C"]) - r["p_sat_Pa"] / 1000) / (r["p_sat_Pa"] / 1000) for r in table)
-        lines.append("sat %2d P5 fitted %.5f" % (idx, worst))
-    return "\n".join(lines) + "\n"
 
 
 FAMILY_CPP = {"0": "kZero", "P": "kPoly", "E": "kExpPoly", "R": "kRational", "ER": "kExpRational",
@@ -557,14 +703,18 @@ def cpp_fit(f):
     n = len(c)
     c += [0.0] * (11 - n)
     nums = ", ".join(repr(float(v)) for v in c)
-    return "{%s, %d, %d, %r, {%s}}" % (FAMILY_CPP[f["family"]], 1 if f["atD"] else 0, n, float(f.get("s", 1.0)), nums)
+    lo, hi = f.get("range", (-1e9, 1e9))
+    return "{%s, %d, %d, %r, {%s}, %r, %r}" % (FAMILY_CPP[f["family"]], 1 if f["atD"] else 0, n,
+                                               float(f.get("s", 1.0)), nums, float(lo), float(hi))
 
 
 def write_cpp(sets, sat):
     lines = ["// Generated by tools/coilfit/coilfit.py from tools/coilfit/data and tools/coilfit/given.py.",
              "// Do not edit by hand: change the builder and run it again.",
              "// Layout: kRefrigerantSets[index - 1].out[output], outputs 1..14 (12 unused).",
-             "// Each entry: {family, evaluated at D, coefficient count, scale s, coefficients}.",
+             "// Each entry: {family, evaluated at D, coefficient count, scale s, coefficients,",
+             "// lowest and highest argument (degC) where the fit holds within 5 % of its table, the",
+             "// glide within 0.5 K}.",
              "static const RefrigerantSet kRefrigerantSets[29] = {"]
     for idx in range(1, 30):
         lines.append("  {{ // index %d" % idx)
@@ -573,7 +723,7 @@ def write_cpp(sets, sat):
             if out in sets[idx]:
                 row.append("    " + cpp_fit(sets[idx][out]) + ",  // output %d, %s" % (out, sets[idx][out]["origin"]))
             else:
-                row.append("    {kZero, 0, 0, 1.0, {}},  // output %d unused" % out)
+                row.append("    {kZero, 0, 0, 1.0, {}, -1e9, 1e9},  // output %d unused" % out)
         lines += row
         lines.append("  }},")
     lines.append("};")
@@ -599,11 +749,38 @@ def write_cpp(sets, sat):
         f.write("\n".join(lines) + "\n")
 
 
+def accuracy_report(lines, sets, sat, refits):
+    out = ["# Every output over the argument range where it holds (the library refuses a refrigerant",
+           "# coil outside it): index output family origin worst_error T_at_worst range_degC [cut].",
+           "# worst_error is relative (0.05 = 5 %), the glides' (output 14) in kelvin. The coils use",
+           "# saturation temperatures of %g to %g degC; 'cut' marks a fit that cannot hold over all of" % COIL_RANGE,
+           "# it in its form and holds over the range given."]
+    for idx, o, fam, origin, worst, tw, lo, hi, cut, glide in lines:
+        out.append("%2d %2d %-3s %-10s %.5f%s %6s %g..%g%s" % (idx, o, fam, origin, worst, " K" if glide else "",
+                                                          tw, lo, hi, " cut" if cut else ""))
+    cuts = [l for l in lines if l[8]]
+    out.append("# %d outputs cut to a part of the coils' range" % len(cuts))
+    out.append("# refits of given fits more than %g %% off their tables over the whole table (same family and structure):"
+               % (REFIT_BOUND * 100))
+    out.append("# refit index output family max_rel_error_before T_at_max max_rel_error_after T_at_max")
+    for idx, o, fam, before, tb, after, ta in refits:
+        if after is None:
+            out.append("refit %2d %2d %-3s %.5f %6s kept (no better fit in the family)" % (idx, o, fam, before, tb))
+        else:
+            out.append("refit %2d %2d %-3s %.5f %6s %.5f %6s" % (idx, o, fam, before, tb, after, ta))
+    for idx, c in sat.items():
+        table = read_table(idx)
+        worst = max(abs(poly(c, r["T_C"]) - r["p_sat_Pa"] / 1000) / (r["p_sat_Pa"] / 1000) for r in table)
+        out.append("sat %2d P5 fitted %.5f" % (idx, worst))
+    return "\n".join(out) + "\n"
+
+
 def main():
     sets, notes, refits = fit_sets()
+    lines = make_accurate(sets)
     sat = fit_saturation()
     write_cpp(sets, sat)
-    rep = report(sets, sat, refits)
+    rep = accuracy_report(lines, sets, sat, refits)
     with open(REPORT, "w") as f:
         f.write(rep)
         for n in notes:

@@ -245,7 +245,7 @@ TEST(ComposerRules, ShrinkPast935AndBackOnDelete) {
     Fixture f;
     for (int i = 0; i < 5; ++i) {
         AppendModule(f.s, f.r("COIL"), QString()); // 355 px at 100 %
-        AutoscaleMin(f.s, f.cat);
+        AutoscaleMin(f.s, f.cat, M);
     }
     EXPECT_LE(OrigineX + RowWidth(f.s), 950);
     EXPECT_EQ(f.s.Echelle, 50);
@@ -253,10 +253,47 @@ TEST(ComposerRules, ShrinkPast935AndBackOnDelete) {
     DeleteModule(f.s);
     f.s.ModuleSelect = 1;
     DeleteModule(f.s);
-    AutoscaleMax(f.s, f.cat);
+    AutoscaleMax(f.s, f.cat, M);
     EXPECT_EQ(f.s.Echelle, 80);
     EXPECT_LE(OrigineX + RowWidth(f.s), 950);
     EXPECT_EQ(f.s.BasPlan, PixelSize(630, 80) + OrigineY);
+}
+
+// Module identifiers repeat across models (the catalogue's first rows are the smallest
+// model's): shrinking and growing the row keeps every module at its own model's height and
+// width, as the module was added, so the plan and the schema never mix two sizes.
+TEST(ComposerRules, ScalingTakesTheSizesOfTheRowsModel) {
+    Fixture f;
+    DessinRow small = row("COIL", 800, {"Y1"}, 700);
+    small.model = "ORN U0";
+    small.hauteur = 400;
+    DessinRow smallFan = row("FAN", 500, {"F1"});
+    smallFan.model = "ORN U0";
+    smallFan.hauteur = 400;
+    f.cat.rows.insert(f.cat.rows.begin(), {small, smallFan});
+    for (int i = 0; i < 4; ++i) {
+        AppendModule(f.s, f.r("COIL"), QString());
+        AutoscaleMin(f.s, f.cat, M);
+    }
+    AppendModule(f.s, f.r("FAN"), QString());
+    AutoscaleMin(f.s, f.cat, M);
+    ASSERT_LT(f.s.Echelle, 100); // the row was shrunk
+    auto sameModel = [&](int echelle) {
+        for (int k = 1; k <= f.s.NbModules; ++k) {
+            const DessinRow& r = f.r(k == f.s.NbModules ? "FAN" : "COIL");
+            const Mydessin& m = f.s.Modules[k];
+            EXPECT_EQ(m.imageheight, PixelSize(630, echelle)) << k;
+            EXPECT_EQ(m.imagewidth, PixelSize(r.largeur, echelle)) << k;
+            EXPECT_EQ(m.Bawidth, PixelSize(r.balargeur, echelle)) << k;
+        }
+        EXPECT_EQ(f.s.BasPlan, PixelSize(630, echelle) + OrigineY);
+    };
+    sameModel(f.s.Echelle);
+    f.s.ModuleSelect = 1;
+    DeleteModule(f.s);
+    AutoscaleMax(f.s, f.cat, M);
+    sameModel(f.s.Echelle);
+    EXPECT_LE(OrigineX + RowWidth(f.s), 950);
 }
 
 TEST(ComposerRules, BandsAndTexts) {

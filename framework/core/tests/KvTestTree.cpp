@@ -99,6 +99,12 @@ void RunTree::writeMachineSettings(const QByteArray& ini) {
     f.write(ini);
 }
 
+void RunTree::writeSampleMachineSettings() {
+    QFile f(QStringLiteral(KV_DATA_DIR) + "/machine/machine.ini");
+    f.open(QIODevice::ReadOnly);
+    writeMachineSettings(f.readAll());
+}
+
 QString RunTree::userSettingsFile() const { return configHome + "/Kalvor Group/user.ini"; }
 
 QByteArray RunTree::userSettings() const {

@@ -37,6 +37,9 @@ struct RunTree {
     // The same in the installed (group) layout below XDG_DATA_HOME.
     void buildInstalledDatabases();
     void writeMachineSettings(const QByteArray& ini);
+    // The machine settings of the sample installation (data/machine/machine.ini), as the run
+    // tree ships them.
+    void writeSampleMachineSettings();
     QString userSettingsFile() const;
     QByteArray userSettings() const;
 };

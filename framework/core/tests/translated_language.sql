@@ -681,7 +681,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento 
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Control local por demanda');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9140', '');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9141', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Los datos de catálogo de estos ventiladores no se pueden usar (un texto que no es un número, puntos de curva o una fila que faltan); estos ventiladores se omiten de la lista: %1');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9986', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9142', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9150', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9151', '');

@@ -2,6 +2,7 @@
 // the verdict, with the worked values of the compliance page and the unavailable cases.
 
 #include <EcodesignFigures.h>
+#include <KvNumber.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(EcodesignFigures, EfficiencyBonusHasNoLowerBound)
 
 struct FilterCase {
     const char *supply, *extract;
-    std::optional<int> f;
+    int f;
 };
 class FilterCorrectionCases : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(FilterCorrectionCases, ExactClassesWithTheValuesOf2018)
@@ -35,12 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterCorrectionCases,
                                            FilterCase{"G4", "G4", 360}, FilterCase{"M5", "M5", 200},
                                            FilterCase{"G4", "F7", 0}, FilterCase{"F9", "F7", 0},
                                            FilterCase{"F7", "F7", 0}, FilterCase{"E11", "M6", 0},
-                                           // classes that cannot be read: no correction at all
-                                           FilterCase{"", "", std::nullopt}, FilterCase{"F7", "", std::nullopt},
-                                           FilterCase{"Kalvor", "Kalvor", std::nullopt},
-                                           FilterCase{"ePM1 55%", "ePM10 50%", std::nullopt},
-                                           FilterCase{"f7", "g4", std::nullopt}, FilterCase{" F7", "M5", std::nullopt},
-                                           FilterCase{"G4", "G5", std::nullopt}));
+                                           // any other pair, empty and unknown classes among them: 0
+                                           FilterCase{"", "", 0}, FilterCase{"F7", "", 0}, FilterCase{"", "G4", 0},
+                                           FilterCase{"Kalvor", "Kalvor", 0}, FilterCase{"ePM1 55%", "ePM10 50%", 0},
+                                           FilterCase{"f7", "g4", 0}, FilterCase{" F7", "G4", 0},
+                                           FilterCase{"G4", "G5", 0}));
 
 TEST(EcodesignFigures, LimitBelowAndAboveTwoCubicMetresPerSecond)
 {
@@ -185,8 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PresetCase{"True", true}, PresetCase{"TRUE", true}, PresetCase{"true", true},
                       PresetCase{" True ", true}, PresetCase{"False", false}, PresetCase{"fAlSe", false},
                       PresetCase{"1", true}, PresetCase{"-1", true}, PresetCase{"2,5", true},
-                      PresetCase{"0", false}, PresetCase{"0,0", false}, PresetCase{"", false},
-                      PresetCase{"yes", false}, PresetCase{"1.0", false}, PresetCase{"Vrai", false}));
+                      PresetCase{"0", false}, PresetCase{"0,0", false}));
+
+// A missing value (read as empty) or a text that is no Boolean is a conversion error naming
+// the text, never a silent false.
+TEST(EcodesignFigures, PresetThatIsNoBooleanIsAConversionError)
+{
+    for (const char* text : {"", " ", "yes", "1.0", "Vrai"}) {
+        try {
+            PresetBool(QString::fromUtf8(text));
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const kv::ConvertError& e) {
+            EXPECT_EQ(e.message(), QString("'%1' is not a valid boolean value").arg(QString::fromUtf8(text)));
+        }
+    }
+}
 
 TEST(EcodesignCompliance, BelowTheMinimumEfficiencyIsNotCompliantWhateverTheSfpInt)
 {
@@ -201,30 +214,34 @@ TEST(EcodesignCompliance, BelowTheMinimumEfficiencyIsNotCompliantWhateverTheSfpI
     EXPECT_EQ(f.etaT, "72");
     ASSERT_TRUE(f.compliant.has_value());
     EXPECT_FALSE(*f.compliant);
-    // No SFPint, or filters that cannot be read, do not make such a unit compliant either.
+    // No SFPint does not make such a unit compliant either.
     ComplianceInputs in = pageInputs(60, 150, 3600);
     in.sfpInt = Figure::none();
     in.filterExtract = QStringLiteral("Kalvor");
     f = Compliance(in);
     EXPECT_EQ(f.sfpInt, "-");
-    EXPECT_EQ(f.filter, "-");
+    EXPECT_EQ(f.filter, "0");
     ASSERT_TRUE(f.compliant.has_value());
     EXPECT_FALSE(*f.compliant);
 }
 
-TEST(EcodesignCompliance, UnreadableFilterClassGivesNoCorrectionNoLimitAndNoVerdict)
+// A filter class that is empty or unknown is "any other pair": F = 0, with its limit and
+// verdict (a G4 extract filter with an unknown supply class takes no 160 either).
+TEST(EcodesignCompliance, EmptyOrUnknownFilterClassGivesNoCorrection)
 {
     for (const char* brand : {"", "Kalvor", "ePM1 55%"}) {
         SCOPED_TRACE(brand);
         ComplianceInputs in = pageInputs(78, 926, 3600);
         in.filterSupply = QString::fromUtf8(brand);
+        in.filterExtract = QStringLiteral("G4");
         const ComplianceFigures f = Compliance(in);
         EXPECT_EQ(f.etaT, "78");
         EXPECT_EQ(f.bonus, "150");
         EXPECT_EQ(f.sfpInt, "926");
-        EXPECT_EQ(f.filter, "-");
-        EXPECT_EQ(f.limit, "-");
-        EXPECT_FALSE(f.compliant.has_value());
+        EXPECT_EQ(f.filter, "0");
+        EXPECT_EQ(f.limit, "1100");
+        ASSERT_TRUE(f.compliant.has_value());
+        EXPECT_TRUE(*f.compliant);
     }
 }
 

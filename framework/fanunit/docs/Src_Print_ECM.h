@@ -71,11 +71,9 @@ public:
     // Blanks the kit rectangle with the white picture Blank.wmf; false when it is missing.
     bool OpaquePDF(int l, int t, int r, int b);
     // The Ecodesign information sheet of the unit from sheet line `start`: the CertifLOT6 row
-    // of the model text of the unit's size (the program profile's size codes; without them
-    // ModeleOfTaille), with the unit's own article code.
+    // of the model text of the unit's size (the program profile's size codes), with the unit's
+    // own article code.
     void PrintCertificatLOT6PDF(int start);
-    // "7" -> "KEV 400", "9" -> "KEV 500", "10" -> "KEV 600", "11" -> "KEV 710"; else empty.
-    static QString ModeleOfTaille(const QString& taille);
     // The text of a key of the program; empty when it is not one.
     QString GetTranslatedStr(const QString& Txt);
     // The CSV article lists beside the PDF (FileNamePath: its path less ".pdf").

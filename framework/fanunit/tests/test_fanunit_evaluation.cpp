@@ -86,6 +86,28 @@ TEST(FanUnitEvaluation, SinglePhaseOnlyForTheExactSupplyText)
     EXPECT_EQ(EcVoltageText(f.TENSION), "3 x 400");
 }
 
+// The current takes the power factor as read off the table, not its two-decimal text: with a
+// power factor proportional to the power (W / 1000 %), the three-phase current is the same
+// for every power, 100000 / (sqrt(3) * 400) A, however the shown power factor is rounded.
+TEST(FanUnitEvaluation, CurrentFromThePowerFactorAsReadOff)
+{
+    EcTables t = ecTables();
+    WabsCosPhiRow w;
+    w.WABS[0] = "0";
+    w.COSPHI[0] = "0";
+    w.WABS[1] = "10000";
+    w.COSPHI[1] = "10";
+    t.cosPhi = w;
+    const TECM_fans r = evalEc(ecFan("ZE0001"), "2000", "150", t);
+    ASSERT_NE(r.NTotFan, "0");
+    ASSERT_GE(num(r.padispo), 0); // working point A
+    const double W = num(r.watt_A);
+    EXPECT_EQ(r.cosphi, floatToStrFixed(W / 1000, 6, 2));
+    ASSERT_NE(std::fmod(W, 10.0), 0.0) << "the shown power factor must be rounded for the case to tell";
+    EXPECT_EQ(r.amp, floatToStrFixed(100000 / (std::sqrt(3.0) * 400), 6, 2));
+    EXPECT_NE(r.amp, floatToStrFixed(W / (std::sqrt(3.0) * 400 * num(r.cosphi) * 0.01), 6, 2));
+}
+
 // Edge cases of the duty point, each on its own fan.
 TEST(FanUnitEvaluation, DutyEdgeCases)
 {
@@ -158,13 +180,73 @@ TEST(FanUnitEvaluation, TextThatDoesNotConvertMakesOnlyItsUnitUnusableAndIsNamed
                                                {unit("KEV 400 EC", "700010", "ZE0005"), bad},
                                                {unit("KEV 500 EC", "700011", "ZE0006"), badRange},
                                                {unit("KEV 600 EC", "700012", "ZE0007"), good}};
-    const auto e = RemplirDatasEc(profile(), units, ecTables(), Duty{"2000", "150"}, "A");
-    ASSERT_EQ(e.fans.size(), 4u);
-    EXPECT_EQ(e.fans[0].codeid, "700012");
-    EXPECT_NE(e.fans[0].NTotFan, "0");
-    for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(e.fans[size_t(i)].NTotFan, "0");
-    EXPECT_EQ(e.badCatalogueUnits, QStringList({"700010", "700011"}));
+    // The message names the units, or with badCatalogueNamesFans their fans.
+    for (const bool fans : {false, true}) {
+        FanUnitProfile p = profile();
+        p.badCatalogueNamesFans = fans;
+        const auto e = RemplirDatasEc(p, units, ecTables(), Duty{"2000", "150"}, "A");
+        ASSERT_EQ(e.fans.size(), 4u);
+        EXPECT_EQ(e.fans[0].codeid, "700012");
+        EXPECT_NE(e.fans[0].NTotFan, "0");
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(e.fans[size_t(i)].NTotFan, "0");
+        EXPECT_EQ(e.badCatalogueUnits, fans ? QStringList({"ZE0005", "ZE0006"}) : QStringList({"700010", "700011"}));
+    }
+}
+
+// The feasibility limit on the total pressure: 1.02 times the largest pressure of the fitted
+// curve (KEV's candidates, KORDA's AC candidates) or the running bound (KORDA's EC and
+// RMTKPV's candidates). A curve that rises by less than 2 % over its first points leaves the
+// running bound at 1.02 times a point before its top, so a duty between the two bounds is a
+// candidate (worked at full speed, point B) by the one rule and none by the other.
+TEST(FanUnitEvaluation, PressureBoundByTheProfilesRule)
+{
+    const double ps[15] = {596, 596.5, 597, 597.5, 598, 599, 599.5, 600, 560, 500, 420, 330, 230, 120, 10};
+    FanEcmRow ec = ecFan("ZE0020");
+    FanAcRow ac = acFan("ZA0020");
+    for (int i = 0; i < 15; ++i)
+        ec.PSTAT[size_t(i)] = ac.PSTAT[size_t(i)] = c(ps[i]);
+    const TECM_fans probe = evalEc(ec, "500", "100");
+    ASSERT_NE(probe.NTotFan, "0");
+    const fansteps::Bounds largest = fansteps::CurveBounds(probe.splineM3HPAOut, NbrePoints, fansteps::BoundRule::Largest);
+    const fansteps::Bounds running = fansteps::CurveBounds(probe.splineM3HPAOut, NbrePoints, fansteps::BoundRule::Running);
+    ASSERT_LT(running.ymax + 2, largest.ymax);
+    const double mid = 0.5 * (running.ymax + largest.ymax);
+    const QString pressure = c(std::round(mid - num(probe.pdc_int)));
+    for (const auto rule : {fansteps::BoundRule::Largest, fansteps::BoundRule::Running}) {
+        const bool kept = rule == fansteps::BoundRule::Largest;
+        FanUnitProfile p = profile();
+        p.ecBounds = p.acBounds = rule;
+        const TECM_fans e = EvaluateEc(p, {unit("KEV 500 EC", "700020", ec.CODEID), ec}, ecTables(), Duty{"500", pressure});
+        EXPECT_EQ(e.NTotFan != "0", kept) << e.pa_tot.toStdString();
+        if (kept)
+            EXPECT_LT(num(e.padispo), 0); // beyond the fan's top: point B
+        const ZOR_fans a = EvaluateAc(p, {unit("KEV 500 AC", "700021", ac.CODEID, "AC"), ac}, Duty{"500", pressure});
+        EXPECT_EQ(a.NTotFan != "0", kept) << a.pa_tot.toStdString();
+    }
+}
+
+// The bounds of a fitted curve: evenly rising airflows give 1.02 times the last by both
+// rules; airflows less than 2 % apart leave the running bound below 1.02 times the largest;
+// in l/s every rising airflow raises the running bound.
+TEST(FanUnitEvaluation, CurveBoundsRules)
+{
+    PlotArray even{}, dense{};
+    for (int i = 0; i < NbrePoints; ++i) {
+        even[size_t(i)] = PlotPoint{3000.0 * i / (NbrePoints - 1), 600.0 - 10 * i};
+        dense[size_t(i)] = PlotPoint{850 + 150.0 * i / (NbrePoints - 1), 600.0 - 10 * i};
+    }
+    using R = fansteps::BoundRule;
+    EXPECT_FLOAT_EQ(fansteps::CurveBounds(even, NbrePoints, R::Running).xmax, 3060.0f);
+    EXPECT_FLOAT_EQ(fansteps::CurveBounds(even, NbrePoints, R::Largest).xmax, 3060.0f);
+    EXPECT_FLOAT_EQ(fansteps::CurveBounds(even, NbrePoints, R::Running).ymax, 612.0f);
+    EXPECT_FLOAT_EQ(fansteps::CurveBounds(dense, NbrePoints, R::Largest).xmax, 1020.0f);
+    const float r = fansteps::CurveBounds(dense, NbrePoints, R::Running).xmax;
+    EXPECT_GT(r, 1000.0f);
+    EXPECT_LT(r, 1010.0f);
+    EXPECT_NEAR(fansteps::CurveBounds(dense, NbrePoints, R::Running, 3.6).xmax, 1.02 * 1000 / 3.6, 0.01);
+    EXPECT_NEAR(fansteps::CurveBounds(dense, NbrePoints, R::Largest, 3.6).xmax, 1.02 * 1000 / 3.6, 0.01);
+    EXPECT_FLOAT_EQ(fansteps::CurveBounds(PlotArray{}, NbrePoints, R::Largest).xmax, 0.0f);
 }
 
 // Access classes, the airflow range and the ranking with its ties.

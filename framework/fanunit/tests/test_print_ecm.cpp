@@ -67,6 +67,8 @@ struct SheetWorld : kvtest::StartedDm {
     QStringList messages;
     SheetWorld() {
         Clock::setOverride([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+        // The range's size codes: the Ecodesign rows are keyed by their model texts.
+        Program().profile.sizeCodes = {{"KEV 400", "7"}, {"KEV 500", "9"}, {"KEV 600", "10"}, {"KEV 710", "11"}};
         FanUnitSelection& sel = SelectionOf(*dm);
         TECM_fans f;
         f.codeid = QStringLiteral("740001");
@@ -111,7 +113,10 @@ struct SheetWorld : kvtest::StartedDm {
         writePlan(drawings() + "docs/logoZEK.svg");
     }
     QString drawings() const { return dm->programFolder() + "Drawings/"; }
-    ~SheetWorld() { Clock::setOverride({}); }
+    ~SheetWorld() {
+        Clock::setOverride({});
+        Program().profile.sizeCodes.clear();
+    }
     QString T(const char* key) { return dm->findText(QString::fromLatin1(key)).value_or(QString()); }
     QString pdf(const char* name = "Sheet.pdf") const { return out.path() + "/" + QString::fromLatin1(name); }
     template <class Sheet, class Call>
@@ -330,7 +335,10 @@ TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
     for (const Case& c : cases) {
         SheetWorld w;
         SelectionOf(*w.dm).ECM_fans[0].taille = QString::fromLatin1(c.taille);
-        const QString modele = TFrm_Print_ECM::ModeleOfTaille(QString::fromLatin1(c.taille));
+        QString modele; // the model text of the size code, by the range's size codes
+        for (const auto& [model, code] : Program().profile.sizeCodes)
+            if (code == QLatin1String(c.taille))
+                modele = model;
         addCertif(w, modele.isEmpty() ? "KEV 450" : modele.toLatin1().constData(), c.typologie, "MakerOfCase");
         ASSERT_TRUE(w.print(1, w.pdf(), true)) << c.taille;
         EXPECT_EQ(pdfPages(w.pdf()), 2) << c.taille;

@@ -163,7 +163,10 @@ COILCALC_API double PressureAMSL(double altitude);
  * freezing point (modes 1, 2); -500 the last trial was impossible (air outlet beyond the
  * fluid inlet temperature, or no finite required surface; first-rule ratings); 1002 no row
  * and circuit count meets the duty (designs) or the last trial failed (New ratings);
- * 1003 a text buffer could not be obtained (modes 3, 4); 1041 / 1042 capacity below
+ * 1003 a text buffer could not be obtained (modes 3, 4); 1044 a refrigerant property the coil
+ * needs lies outside the range where the library's fit of it holds (modes 3, 4: each fit
+ * within 5 % of its reference table, the glide within 0.5 K; the ranges are listed in
+ * tools/coilfit/fit_report.txt); 1041 / 1042 capacity below
  * minCapacity / above maxCapacity; -1001 (CoilProject) and 1001 (NewCoilProject) the time
  * limit of slot 1 expired. Results are written with 0, 1041 and 1042 and, from the last
  * trial, with -500, 1002 and the time limit; results the mode does not produce keep the

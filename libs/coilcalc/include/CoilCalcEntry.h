@@ -46,7 +46,9 @@
  * 1028 headerConfiguration; 1029 fluidSpecification; 1030 headerValue1; 1031 headerValue2;
  * 1032 notUsedTubes; 1033 safetyFactor; 1034 airProperties; 1035 inverse; 1036 nominal above
  * maximum capacity; 1039 fluid temperatures run the wrong way; 1040 air temperatures run the
- * wrong way; 1041 / 1042 capacity cannot be kept within minCapacity / maxCapacity.
+ * wrong way; 1041 / 1042 capacity cannot be kept within minCapacity / maxCapacity; 1044 a
+ * refrigerant property the coil needs (at the saturation, condensing or liquid temperature)
+ * lies outside the range where the library's fit of it holds (modes 3, 4).
  * The input check (checkInput not 0) returns the first failing code in its own order.
  *
  * _WARNINGS: bit value 2 = the refrigerant pressure drop is high (condensers above 20 %,

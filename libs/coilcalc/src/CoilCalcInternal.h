@@ -135,6 +135,14 @@ char* RefrigerantNameBuffer(int refrigerant);
 // 3 a reference fit refitted to the tables (it lay more than 5 % off them).
 int RefrigerantFitOrigin(int refrigerant, int output);
 int RefrigerantFitTerms(int refrigerant, int output);
+// The argument range (degC: T, D = T - glide or TL as the output is evaluated) where a fit
+// holds within 5 % of its table (the glide within 0.5 K); false for an unknown index or output.
+bool RefrigerantFitRange(int refrigerant, int output, double& lo, double& hi);
+// True when every property a refrigerant coil needs at saturation temperature t and liquid
+// temperature tLiquid lies where its fit holds; `withSlope`: the slope of the saturation
+// pressure too (condensers). A coil outside it is refused with kRefrigerantOutOfRange.
+bool RefrigerantPropertiesHold(int refrigerant, double tLiquid, double t, bool withSlope);
+constexpr int kRefrigerantOutOfRange = 1044;
 const char* RefrigerantNameText(int refrigerant);
 
 // ---- geometry -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@ struct RefrigerantFit {
   unsigned char count;
   double scale;
   double c[11];
+  double lo, hi;  // the argument range where the fit holds (tools/coilfit)
 };
 
 struct RefrigerantSet {
@@ -242,6 +243,28 @@ namespace coilcalc {
 int RefrigerantFitOrigin(int refrigerant, int output) {
   if (refrigerant < 1 || refrigerant > 29 || output < 0 || output > 14) return 0;
   return kFitOrigin[refrigerant - 1][output];
+}
+
+bool RefrigerantFitRange(int refrigerant, int output, double& lo, double& hi) {
+  if (refrigerant < 1 || refrigerant > 29 || output < 1 || output > 14 || output == 12) return false;
+  const RefrigerantFit& f = kRefrigerantSets[refrigerant - 1].out[output];
+  lo = f.lo;
+  hi = f.hi;
+  return true;
+}
+
+bool RefrigerantPropertiesHold(int refrigerant, double tLiquid, double t, bool withSlope) {
+  if (refrigerant < 1 || refrigerant > 29 || !std::isfinite(t) || !std::isfinite(tLiquid)) return false;
+  const RefrigerantSet& s = kRefrigerantSets[refrigerant - 1];
+  auto within = [](const RefrigerantFit& f, double x) { return x >= f.lo && x <= f.hi; };
+  if (!within(s.out[14], t)) return false;
+  const double d = t - Evaluate(s.out[14], t);
+  for (int o : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+    if (o == 13 && !withSlope) continue;
+    if (!within(s.out[o], s.out[o].atD ? d : t)) return false;
+  }
+  // the liquid enthalpy at the liquid temperature is output 11's fit at TL
+  return within(s.out[11], tLiquid);
 }
 
 int RefrigerantFitTerms(int refrigerant, int output) {

@@ -24,8 +24,24 @@ struct Prepared {
   int inLine = 0;
 };
 
-// Returns 0 or the result code 1 (freezing).
+// Refrigerant coils: whether every property the coil needs lies where its fit holds (the
+// evaporator's liquid line at the condensing temperature, less its glide and the subcooling).
+bool RefrigerantInRange(const CoilArgs& a) {
+  if (a.mode == 4) {
+    RefrigerantProps cond;
+    GetFluidProperties(a.fluid, a.tCondensation, a.tCondensation, cond);
+    double lo = 0, hi = 0;
+    if (!RefrigerantFitRange(a.fluid, 14, lo, hi) || !(a.tCondensation >= lo && a.tCondensation <= hi)) return false;
+    const double liquidT = a.tCondensation - cond.glide - a.fluidSubcooling;
+    return RefrigerantPropertiesHold(a.fluid, liquidT, a.tEvaporationOrCondensation, false);
+  }
+  if (a.mode == 3) return RefrigerantPropertiesHold(a.fluid, a.tEvaporationOrCondensation, a.tEvaporationOrCondensation, true);
+  return true;
+}
+
+// Returns 0, the result code 1 (freezing) or kRefrigerantOutOfRange.
 int Prepare(const CoilArgs& a, CoilResults& r, Prepared& p) {
+  if (!RefrigerantInRange(a)) return kRefrigerantOutOfRange;
   CoilModelInput& m = p.model;
   m = CoilModelInput{};
   m.mode = a.mode;
@@ -469,6 +485,7 @@ void CarrierProps(const CoilArgs& a, double tout, double& rho, double& cp) {
 }  // namespace
 
 int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds, char* headerText) {
+  if (!RefrigerantInRange(a)) return kRefrigerantOutOfRange;
   const double d = (a.mode == 1 || a.mode == 3) ? 1.0 : -1.0;
   CoilArgs trial = a;
   trial.capacity = a.capacity;
@@ -597,6 +614,7 @@ int RateFlowKnown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds) 
 }
 
 int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* info, char* headerText) {
+  if (!RefrigerantInRange(a)) return kRefrigerantOutOfRange;
   const double d = (a.mode == 1 || a.mode == 3) ? 1.0 : -1.0;
   const double stepMm = GetTubeStep(a.geometry);
   const double tpr = stepMm != 0 ? a.height / stepMm : 0;

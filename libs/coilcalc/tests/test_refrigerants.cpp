@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,15 +91,25 @@ TEST(Refrigerants, SetsOfThePart) {
   EXPECT_LE(r407c, 200200.0);
 }
 
+// The glide at 0 degC: the listed fits' constant term, except for R455A, R454A and R454C, whose
+// listed fits lay up to 1,2 K off their tables and were refitted in their own degree (their
+// glide is the table's within 0,5 K); pure fluids and azeotropes 0.
 TEST(Refrigerants, GlideAndIndexEdges) {
   const double listed[30] = {0, 0, 0, 0, 0, 0, 0, 0, 0.531078191, 6.255607853, 0.103999406, 0, 0, 0, 0, 0,
                              5.71622098520049, 5.71622098520049, 5.64210028791348, 0, 0, 12.0780122286616,
                              3.91419966874288, 0, 0.0207780114403016, 0, 4.05925459212669, 5.66091425475611,
                              1.28616704792941, 7.79755873648562};
+  const std::set<int> refitted = {21, 27, 29};
   for (int idx = 1; idx <= 29; ++idx) {
     double g = -1;
     EXPECT_EQ(GLD(idx, 0, 0, 1, 0, &g), 0.0);
-    EXPECT_DOUBLE_EQ(g, listed[idx]) << idx;
+    if (!refitted.count(idx)) {
+      EXPECT_DOUBLE_EQ(g, listed[idx]) << idx;
+      continue;
+    }
+    EXPECT_EQ(RefrigerantFitOrigin(idx, 14), 3) << idx;
+    EXPECT_NEAR(g, ReadTable(idx)[50].at("glide_K"), 0.5) << idx;  // the row of 0 degC
+    EXPECT_GT(std::fabs(g - listed[idx]), 0.3) << idx;
   }
   double g = 42;
   GLD(0, 0, 0, 1, 0, &g);
@@ -120,29 +132,32 @@ TEST(Refrigerants, GlideAndIndexEdges) {
   EXPECT_EQ(v[14], 7);  // 7 * 7 / 7
 }
 
-// Largest relative error of every fitted output over its table range, against a bound per
-// output. Low-order fits (two or three terms, as the set map prescribes) get the looser bound.
-TEST(Refrigerants, FittedSetsAgainstTables) {
+// Every fit of every set (fitted, kept or refitted) holds over the range it carries: within
+// 5 % of its table, the glide within 0.5 K; the range covers the coils' saturation
+// temperatures (-40 to 65 degC, as far as the table goes) except for the fits that their
+// prescribed form cannot keep within 5 % there (tools/coilfit/fit_report.txt lists them).
+TEST(Refrigerants, EveryFitHoldsOverItsRange) {
   const char* column[15] = {nullptr, "rhoL", "cpL", "kL", "muL", "rhoV", "cpV", "kV", "muV",
-                            nullptr, "sigma", "hL", nullptr, "dpdT", nullptr};
-  //                               0  1      2     3     4     5     6     7     8     9     10    11     12 13
-  const double bound[15] = {0, 0.01, 0.12, 0.07, 0.06, 0.06, 0.25, 0.08, 0.06, 0.03, 0.05, 0.004, 0, 0.02, 0};
-  const double lowOrderBound[15] = {0, 0.01, 0.15, 0.35, 0.06, 0.06, 0.25, 0.15, 0.06, 0.03, 0.05, 0.004, 0, 1.2, 0};
+                            nullptr, "sigma", "hL", nullptr, "dpdT", "glide_K"};
   const std::set<int> estimated = {16, 18, 21, 22, 24, 26, 27, 28, 29};
+  // The fits cut to a part of the coils' range (index, output).
+  const std::set<std::pair<int, int>> cut = {{8, 6}, {10, 6}, {11, 6}, {12, 2}, {12, 3}, {12, 6}, {12, 7}, {24, 13}};
   int checked = 0;
   for (int idx = 1; idx <= 29; ++idx) {
     if (idx == 17) continue;
     const auto table = ReadTable(idx);
     ASSERT_FALSE(table.empty()) << idx;
-    for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
-      const int origin = RefrigerantFitOrigin(idx, out);
-      if (origin != 1 && origin != 3) continue;
-      double worst = 0, tWorst = 0;
+    for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
+      if (RefrigerantFitOrigin(idx, out) == 2) continue;  // another index's fit: no table values here
+      double lo = 0, hi = 0;
+      ASSERT_TRUE(RefrigerantFitRange(idx, out, lo, hi)) << idx << " " << out;
+      double worst = 0, tWorst = 0, first = 1e9, last = -1e9;
       for (const Row& r : table) {
         const double t = r.at("T_C");
-        // the liquid fits take the liquid's own (bubble) temperature
         const bool liquid = out <= 4 || out == 11;
-        const double ts = liquid ? SaturationForLiquid(idx, t - r.at("glide_K")) : t;
+        const double x = liquid ? t - r.at("glide_K") : t;  // the fit's own argument
+        if (x < lo || x > hi) continue;
+        const double ts = liquid ? SaturationForLiquid(idx, x) : t;
         const RefrigerantProps p = Props(idx, ts - Props(idx, 0, ts).glide, ts);
         double y, v;
         if (out == 9) {
@@ -155,69 +170,53 @@ TEST(Refrigerants, FittedSetsAgainstTables) {
           if (out == 11 && idx == 1) y += 47955.85 - 200000.0;
           const double vals[15] = {0, p.liquidDensity, p.liquidSpecificHeat, p.liquidConductivity, p.liquidViscosity,
                                    p.vapourDensity, p.vapourSpecificHeat, p.vapourConductivity, p.vapourViscosity,
-                                   0, p.surfaceTension, p.liquidEnthalpy, 0, p.pressureSlope, 0};
+                                   0, p.surfaceTension, p.liquidEnthalpy, 0, p.pressureSlope, p.glide};
           v = vals[out];
         }
         if (std::isnan(y)) continue;
-        const double e = std::fabs(v - y) / std::fabs(y);
+        first = std::min(first, t);
+        last = std::max(last, t);
+        const double e = out == 14 ? std::fabs(v - y) : std::fabs(v - y) / std::fabs(y);
         if (e > worst) { worst = e; tWorst = t; }
       }
-      const bool low = RefrigerantFitTerms(idx, out) <= 3;
-      const double b = low ? lowOrderBound[out] : bound[out];
-      std::printf("fit %2d/%2d (%d terms): largest relative error %.4f%% at %g degC, bound %.2f%%\n", idx, out,
-                  RefrigerantFitTerms(idx, out), 100 * worst, tWorst, 100 * b);
-      EXPECT_LE(worst, b) << "index " << idx << " output " << out;
+      if (first > last) continue;  // no table value (a glide of 0 has none to judge)
+      EXPECT_LE(worst, out == 14 ? 0.5 : 0.05) << "index " << idx << " output " << out << " at " << tWorst << " degC";
+      if (!cut.count({idx, out})) {
+        // the rows of the table that hold a value for the output
+        double tableFirst = 1e9, tableLast = -1e9;
+        for (const Row& r : table) {
+          std::string c = column[out] ? column[out] : "hV";
+          if (estimated.count(idx) && (c == "kL" || c == "muL" || c == "kV" || c == "muV" || c == "sigma")) c += "_est";
+          if (std::isnan(r.at(c))) continue;
+          tableFirst = std::min(tableFirst, r.at("T_C"));
+          tableLast = std::max(tableLast, r.at("T_C"));
+        }
+        EXPECT_LE(first, std::max(-40.0, tableFirst)) << "index " << idx << " output " << out;
+        EXPECT_GE(last, std::min(65.0, tableLast)) << "index " << idx << " output " << out;
+      }
       ++checked;
     }
   }
-  EXPECT_GT(checked, 200);
+  EXPECT_GT(checked, 300);
 }
 
-// Every reference fit (kept or refitted) lies within 5 % of its table over the table's range,
-// apart from two vapour specific heats whose degree-5 polynomials cannot follow the rise near
-// the critical point (the bounds of tools/coilfit/fit_report.txt). The glides and the latent
-// heats taken as differences are judged elsewhere.
-TEST(Refrigerants, ReferenceFitsWithinFivePercent) {
-  const char* column[15] = {nullptr, "rhoL", "cpL", "kL", "muL", "rhoV", "cpV", "kV", "muV",
-                            nullptr, "sigma", "hL", nullptr, "dpdT", nullptr};
-  struct Bound {
-    int idx, out;
-    double bound;
-  };
-  const Bound wider[] = {{10, 6, 0.12}, {20, 6, 0.065}};
-  int checked = 0, refitted = 0;
-  for (int idx = 1; idx <= 29; ++idx) {
-    if (idx == 17) continue;
-    const auto table = ReadTable(idx);
-    for (int out : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
-      const int origin = RefrigerantFitOrigin(idx, out);
-      if (origin != 0 && origin != 3) continue;
-      if (out == 9 && (idx == 3 || idx >= 15)) continue;  // differences with output 11
-      refitted += origin == 3;
-      double worst = 0, tWorst = 0;
-      for (const Row& r : table) {
-        const double t = r.at("T_C");
-        const bool liquid = out <= 4 || out == 11;
-        const double ts = liquid ? SaturationForLiquid(idx, t - r.at("glide_K")) : t;
-        const RefrigerantProps p = Props(idx, ts, ts);
-        const double vals[15] = {0, p.liquidDensity, p.liquidSpecificHeat, p.liquidConductivity, p.liquidViscosity,
-                                 p.vapourDensity, p.vapourSpecificHeat, p.vapourConductivity, p.vapourViscosity,
-                                 p.latentHeat, p.surfaceTension, p.liquidEnthalpy, 0, p.pressureSlope, 0};
-        double y = out == 9 ? r.at("hV") - r.at("hL") : r.at(column[out]);
-        if (out == 11 && idx == 1) y += 47955.85 - 200000.0;
-        if (std::isnan(y)) continue;
-        const double e = std::fabs(vals[out] - y) / std::fabs(y);
-        if (e > worst) { worst = e; tWorst = t; }
-      }
-      double b = 0.05;
-      for (const Bound& w : wider)
-        if (w.idx == idx && w.out == out) b = w.bound;
-      EXPECT_LE(worst, b) << "index " << idx << " output " << out << " at " << tWorst << " degC";
-      ++checked;
-    }
-  }
-  EXPECT_GT(checked, 60);
-  EXPECT_GE(refitted, 40);
+// A property that the library evaluates outside the range of its fit is refused for a coil:
+// the coils' check answers on each property's own argument.
+TEST(Refrigerants, PropertiesHoldOnlyWithinTheRangesOfTheirFits) {
+  double lo = 0, hi = 0;
+  ASSERT_TRUE(RefrigerantFitRange(12, 3, lo, hi));  // R290's liquid conductivity, a constant
+  EXPECT_TRUE(RefrigerantPropertiesHold(12, lo, lo, true));
+  EXPECT_TRUE(RefrigerantPropertiesHold(12, hi, hi, true));
+  EXPECT_FALSE(RefrigerantPropertiesHold(12, hi + 1, hi + 1, true));
+  EXPECT_FALSE(RefrigerantPropertiesHold(12, lo - 1, lo - 1, true));
+  ASSERT_TRUE(RefrigerantFitRange(24, 13, lo, hi));  // R513A's pressure slope: condensers only
+  EXPECT_FALSE(RefrigerantPropertiesHold(24, 0, 0, true));
+  EXPECT_TRUE(RefrigerantPropertiesHold(24, 0, 0, false));
+  ASSERT_TRUE(RefrigerantFitRange(6, 11, lo, hi));  // the liquid line takes output 11 at TL
+  EXPECT_TRUE(RefrigerantPropertiesHold(6, hi, 0, false));
+  EXPECT_FALSE(RefrigerantPropertiesHold(6, hi + 1, 0, false));
+  EXPECT_FALSE(RefrigerantPropertiesHold(0, 0, 0, false));
+  EXPECT_FALSE(RefrigerantPropertiesHold(6, 0, std::nan(""), false));
 }
 
 // R123's reference liquid viscosity lay 88 % below its table; the refit follows it closely.

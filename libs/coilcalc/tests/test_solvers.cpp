@@ -296,6 +296,45 @@ TEST(ResultCodes, FreezingBrine) {
   EXPECT_NE(RateFlowUnknown(a, r, false, false), 1);
 }
 
+// A refrigerant coil whose properties lie outside the range where their fits hold is refused
+// with 1044 by the rating and the design, in the mode that needs them: R290's liquid
+// conductivity (a constant, as its set prescribes) holds from -26 to -5 degC only, R513A's
+// pressure slope (also a constant, read by the condensers only) from 32 to 37 degC.
+TEST(ResultCodes, RefrigerantOutsideTheRangeOfItsFits) {
+  struct Case {
+    int mode, fluid;
+    double t, tCondensation;
+    bool refused;
+  };
+  const Case cases[] = {
+      {4, 12, -15, 45, false}, {4, 12, 5, 45, true},  {4, 12, -30, 45, true}, {3, 12, 45, 0, true},
+      {3, 24, 35, 0, false},   {3, 24, 45, 0, true},  {4, 24, 5, 45, false},  // the evaporator needs no slope
+      {4, 6, 5, 45, false},    {4, 6, 5, 75, true},   // a liquid line beyond R134a's table
+      {4, 6, -55, 45, true},   {3, 6, 45, 0, false},
+  };
+  for (const Case& c : cases) {
+    CoilArgs a = c.mode == 4 ? Evaporator() : Condenser();
+    a.fluid = c.fluid;
+    a.tEvaporationOrCondensation = c.t;
+    if (c.mode == 4) {
+      a.tCondensation = c.tCondensation;
+      a.airInletTemperature = a.propsTemperature = std::max(28.0, c.t + 20);
+    } else {
+      a.airInletTemperature = a.propsTemperature = std::min(30.0, c.t - 10);
+    }
+    CoilResults r;
+    const int rated = RateFlowUnknown(a, r, false, false);
+    EXPECT_EQ(rated == kRefrigerantOutOfRange, c.refused) << c.mode << " " << c.fluid << " " << c.t << ": " << rated;
+    CoilResults d;
+    CoilArgs design = a;
+    design.nRows = 0;
+    design.nCircuits = 0;
+    design.capacity = 5000;
+    const int designed = DesignCoil(design, d, false, nullptr);
+    EXPECT_EQ(designed == kRefrigerantOutOfRange, c.refused) << c.mode << " " << c.fluid << " " << c.t << ": " << designed;
+  }
+}
+
 TEST(ResultCodes, ImpossibleHeatingCoil) {
   CoilArgs a = HeatingCoil();
   a.airInletTemperature = 20;

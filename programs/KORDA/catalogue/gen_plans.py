@@ -35,6 +35,18 @@ MONO_STAMPS = [(278, 245, 318, 265), (447, 417, 487, 437), (605, 195, 645, 215),
 PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
 
 
+# What the page writes into the title block: (reference x, reference y, font size in points):
+# the unit name, the configuration, the date and the article code, each from its top left.
+TITLE_TEXTS = [(970, 745, 16), (970, 780, 16), (800, 845, 8), (1160, 850, 28)]
+
+
+def title_text(x, y, points):
+    """A title-block text's top left corner and line height on the drawing (x, y, 0, height)."""
+    dx, dy = on_drawing(x, y)
+    height = points * 0.3528 * 10 * 1.15 * H / (PAGE_H - 2 * MARGIN)  # tenths of a millimetre, ascent + descent
+    return dx, dy, 0, height
+
+
 def on_drawing(x, y):
     """A point of the reference page on the drawing as the page stretches it."""
     px, py = x * PAGE_W / REF_W, y * PAGE_H / REF_H
@@ -123,11 +135,13 @@ def svg(config, k):
             x2, y2 = on_drawing(rr, b)
             s.append(f'  <rect x="{x1 - 2:.1f}" y="{y1 - 2:.1f}" width="{x2 - x1 + 4:.1f}" height="{y2 - y1 + 4:.1f}" '
                      'fill="none" stroke="#9aa0a6" stroke-width="1"/>')
-    # The title block: unit, configuration, date and article code (form and page alike).
-    s.append(f'  <rect x="590" y="548" width="415" height="124" fill="white" {line}/>')
-    s.append(f'  <line x1="590" y1="582" x2="1005" y2="582" {thin}/>')
-    s.append(f'  <line x1="590" y1="608" x2="1005" y2="608" {thin}/>')
-    s.append(f'  <line x1="860" y1="608" x2="860" y2="672" {thin}/>')
+    # The title block, its cells around what the page writes in them (TITLE_TEXTS): the unit
+    # name over the configuration, then the date and the article code.
+    (ux, uy, _, uh), (_, cy, _, ch), (dx, dy, _, _), (kx, ky, _, kh) = [title_text(*t) for t in TITLE_TEXTS]
+    left, top, mid, bottom = min(ux, dx) - 18, uy - 10, max(cy + ch, uy + uh) + 8, min(H - 3, ky + kh + 4)
+    s.append(f'  <rect x="{left:.1f}" y="{top:.1f}" width="{W - 3 - left:.1f}" height="{bottom - top:.1f}" fill="white" {line}/>')
+    s.append(f'  <line x1="{left:.1f}" y1="{mid:.1f}" x2="{W - 3:.1f}" y2="{mid:.1f}" {thin}/>')
+    s.append(f'  <line x1="{kx - 14:.1f}" y1="{mid:.1f}" x2="{kx - 14:.1f}" y2="{bottom:.1f}" {thin}/>')
     s.append("</svg>")
     return "\n".join(s) + "\n"
 

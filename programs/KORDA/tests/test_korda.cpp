@@ -99,8 +99,9 @@ TEST(KordaStart, SettingsDatabasesAndProgramBlock)
     EXPECT_EQ(s.readString("KORDA Serie\\SoundTestRoom", "R"), "600000000");
     EXPECT_EQ(s.readString("KORDA Serie\\PDF", "jpgquality"), "70");
     EXPECT_EQ(run.DM1->KalvorGroupEngine.databasePath("DatasKORDA").value_or(""), tree.programDir + "Datas");
-    EXPECT_TRUE(run.mainForm->windowTitle().startsWith(run.DM1->Text("txt0656") + " Serie"))
-        << run.mainForm->windowTitle().toStdString();
+    // The range name and " Serie", with no development mark though the tree is the
+    // development layout.
+    EXPECT_EQ(run.mainForm->windowTitle(), run.DM1->Text("txt0656") + " Serie");
     EXPECT_EQ(Frm_Verif(*run.DM1).windowTitle(), QString::fromUtf8("Vérification"));
     // As shipped: the unit picture only; the configuration pictures, their captions and the
     // fan-kind switch are built hidden, the switch on EC fans.
@@ -424,7 +425,7 @@ TEST(KordaDetail, SizeFourIsMonoTitleAndCloseButton)
                 ASSERT_TRUE(form);
                 seen = true;
                 EXPECT_EQ(k.sel().ConfigCaisson, config) << unit;
-                EXPECT_EQ(form->windowTitle(), "KORDA Serie");
+                EXPECT_EQ(form->windowTitle(), "KORDA ZEK");
                 EXPECT_EQ(form->BitBtn2->text(), k.dm->Text("txt0390"));
                 // The check form's ducted casing: Lpa + 3 + z + D per band, z = 20,40.
                 TFrm_Verif& v = Frm_Verif(*k.dm);
@@ -828,7 +829,8 @@ TEST(KordaAc, ListRankingFiltersAndConfigurations)
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
 }
 
-// A fan row whose TRI is empty cannot be computed: its unit is left out and named once.
+// A fan row whose TRI is empty cannot be computed: its unit is left out and one message
+// (txt9141) names its fan once.
 TEST(KordaAc, EmptyThreePhaseFlagExcludesTheUnit)
 {
     Korda k;
@@ -844,7 +846,7 @@ TEST(KordaAc, EmptyThreePhaseFlagExcludesTheUnit)
         list.RadioButton7->click(); // evaluated again: not named twice
     });
     ASSERT_EQ(msgs.seen.size(), 1);
-    EXPECT_TRUE(msgs.seen[0].contains("940401")) << msgs.seen[0].toStdString();
+    EXPECT_EQ(msgs.seen[0], k.dm->Text("txt9141").replace("%1", "KQ0401"));
 }
 
 // The AC panels in l/s: 3600 m³/h shows "1000", the axis in l/s; an excluded candidate's
@@ -1044,6 +1046,7 @@ TEST(KordaAc, StartFormListDetailAndNrInModalLoops)
             auto* form = dynamic_cast<fanunit::TFrm_Detail_AC*>(topDialog());
             ASSERT_TRUE(form);
             detailSeen = true;
+            EXPECT_EQ(form->windowTitle(), "KORDA AC");
             EXPECT_EQ(form->L("Label19")->text(), k.sel().AC_fans[0].kev);
             const QImage img = form->chart();
             EXPECT_NE(img.pixel(275, 340), img.pixel(2, 2));

@@ -83,6 +83,26 @@ TEST(LumeraDvVardDocuments, ElectricPostHeaterInItsPlace) {
     EXPECT_FALSE(t.contains("Hot-water post-heating coil"));
 }
 
+// The range has one fan type ("A", the composite impellers): the fan group holds its item and
+// the quotation and the technical sheet print the fan block after the supply lines, before
+// the control box, whatever the post-heating.
+TEST(LumeraDvVardDocuments, EveryDocumentPrintsTheFanBlock) {
+    Docs d;
+    EXPECT_EQ(d.f->wwRadioGroupFAN->itemIndex(), 0);
+    for (int post : {0, 1, 2}) {
+        d.f->wwRadioGroup8->clickItem(post);
+        for (int kind : {0, 1}) {
+            const QString t = d.print(kind, QString("fan%1_%2.pdf").arg(post).arg(kind));
+            const qsizetype fan = t.indexOf("Two EC fans with composite impellers, speed controlled 0-10 V."),
+                            filters = t.indexOf("Filters: ePM1 55 % supply.");
+            ASSERT_GE(fan, 0) << post << " " << kind << "\n" << t.toStdString();
+            EXPECT_LT(fan, filters) << post << " " << kind;
+            EXPECT_FALSE(t.contains("Two EC fans with aluminium impellers.")) << post << " " << kind;
+        }
+    }
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
 // The page estimate counts the hot-water coil block (item 1) or the electric heater's
 // (item 2), and one page more than the document (the plan page of the order form among them).
 TEST(LumeraDvVardDocuments, TheEstimateBesideTheRealPageCount) {

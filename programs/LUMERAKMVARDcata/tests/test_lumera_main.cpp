@@ -1,5 +1,6 @@
 // LUMERA KM VARD's configuration form on the sample catalogue (offscreen).
 #include "LumeraTestProgram.h"
+#include "KvListChoice.h"
 
 #include <CatalogueData.h>
 #include <DmRecords.h>
@@ -65,6 +66,15 @@ TEST(LumeraMain, FirstOpeningPresetsDrawingAndPrices) {
     EXPECT_TRUE(code.startsWith("300016" "0" "1" "00000000" "3")) << code.toStdString();
     EXPECT_TRUE(code.endsWith("0000"));
     EXPECT_EQ(pr.dm().Catalogue->S.PoidsUnite, "467,0"); // unit 455 kg and its heater 12 kg
+}
+
+// The language list on the page shows the user's language; choosing another one by the
+// mouse stores it with its manual language and translates the form; the next opening shows it.
+TEST(LumeraMain, LanguageListTranslatesTheForm) {
+    Program pr;
+    kvtest::expectLanguageListRoad<TFrm_Main>(
+        pr.dm(), [&] { return pr.open("LMKMt12"); }, [](TFrm_Main& f) { return f.wwRadioGroup1->title(); }, "txt0794",
+        QString::fromUtf8("Français"), 2);
 }
 
 TEST(LumeraMain, InterlocksOfHeatingCoilClimateAndFanControl) {

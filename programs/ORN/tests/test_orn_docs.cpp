@@ -397,14 +397,14 @@ TEST(OrnCsv, MountedLinesLastAccessoriesByQuantityAndNoStaleOptions) {
         return c == "010002" ? "G" + c : c;
     };
     kv::OffreCsvError e;
-    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, base, option, 3, erp).write(path, e));
+    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, "ORN U3 ", base, option, 3, erp).write(path, e));
     const QStringList l = csvLines(path + "_IdBase.csv");
     ASSERT_EQ(l.size(), 1 + 4 + 3);
     EXPECT_EQ(l[0], "Codeid; Qty; Description; Mounted");
-    EXPECT_EQ(l[1], "C_100003;1;Line 3, part;0");
-    EXPECT_EQ(l[2], "C_123456;1;Line 4, part;1");
-    EXPECT_EQ(l[3], "C_010002;1;Line 1, part;1");
-    EXPECT_EQ(l[4], "C_100002;1;Line 2, part;1");
+    EXPECT_EQ(l[1], "C_100003;1;ORN U3 Line 3, part;0");
+    EXPECT_EQ(l[2], "C_123456;1;ORN U3 Line 4, part;1");
+    EXPECT_EQ(l[3], "C_010002;1;ORN U3 Line 1, part;1");
+    EXPECT_EQ(l[4], "C_100002;1;ORN U3 Line 2, part;1");
     EXPECT_EQ(l[5], "C_370029;1;Controller;1");
     EXPECT_EQ(l[7], l[5]);
     EXPECT_FALSE(QFile::exists(path + "_IdOption.csv"));
@@ -414,12 +414,12 @@ TEST(OrnCsv, MountedLinesLastAccessoriesByQuantityAndNoStaleOptions) {
     option[0].quantite = "1";
     option[0].libelle = "Spare filters";
     option[0].monte = "0";
-    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, base, option, 3, erp).write(path, e));
-    EXPECT_EQ(csvLines(path + "_IdBase.csv")[3], "G010002;1;Line 1, part;1");
+    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, "ORN U3 ", base, option, 3, erp).write(path, e));
+    EXPECT_EQ(csvLines(path + "_IdBase.csv")[3], "G010002;1;ORN U3 Line 1, part;1");
     EXPECT_EQ(csvLines(path + "_IdOption.csv"), (QStringList{"Codeid; Qty; Description; Mounted", "370030;1;Spare filters;0"}));
     // All mounted: grid order.
     for (int j = 1; j <= 4; ++j) s.Lignes[size_t(j)].monte = "1";
-    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, base, {}, 3, erp).write(path, e));
+    ASSERT_TRUE(kv::composer::ComposerCsvLists(s, "ORN U3 ", base, {}, 3, erp).write(path, e));
     EXPECT_TRUE(csvLines(path + "_IdBase.csv")[1].startsWith("G010002;"));
     kv::Clock::setOverride({});
 }
@@ -461,6 +461,8 @@ TEST(OrnQuotationRoad, PrintButtonQuotationFormPdfAndLists) {
     const QStringList base = csvLines(dir.path() + "/road_IdBase.csv");
     ASSERT_GE(base.size(), 9); // header and the eight modules' coded lines at least
     EXPECT_TRUE(base.join("\n").contains(S.Lignes[1].codeid));
+    // Each line described as the price grid shows it: the model's name and the line's label.
+    EXPECT_TRUE(base.join("\n").contains(u';' + f.StringGrid1->cell(1, 0) + u';')) << base.join("\n").toStdString();
     f.hide();
     kv::composer::NouveauGroupe(S);
 }

@@ -461,7 +461,7 @@ TEST(OrnFanModule, AFanThatCannotReachItsPointStaysUnconfirmed) {
     EXPECT_TRUE(f.markerRed(1));
     EXPECT_FALSE(S.FanConfirmed[1]);
     ASSERT_FALSE(pr.dialogs.seen.isEmpty());
-    EXPECT_TRUE(pr.dialogs.seen.contains(pr.dm().Text("txt9140")) || pr.dialogs.seen.contains(pr.dm().Text("txt9141")))
+    EXPECT_TRUE(pr.dialogs.seen.contains(pr.dm().Text("txt9140")) || pr.dialogs.seen.contains(pr.dm().Text("txt9986")))
         << pr.dialogs.seen.join(" | ").toStdString();
     f.hide();
     kv::composer::NouveauGroupe(S);

@@ -71,6 +71,8 @@ kv::quotation::QuotationProfile ParioQuotationProfile()
     p.pebCaptionKeepsMarker = true;
     p.pdfWithoutArchiveCloses = true;
     p.hideDuringJob = true;
+    // No Customize values: the Ecodesign box unticked and the pages without their graph.
+    p.missingPresetsReadFalse = true;
     return p;
 }
 

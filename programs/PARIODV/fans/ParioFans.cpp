@@ -69,6 +69,8 @@ kv::FanFormHost makeHost(kv::TDM1& dm, kv::FanHandOver& state, kv::FanSelectionL
         host.air = [&dm, model, duty](int) { return LibraryAir(dm, model, duty); };
     }
     host.rangeKey = QStringLiteral("txt0544");
+    // The chart's axes end at 1.02 times the curve's largest airflow and pressure.
+    host.variant.chart.bounds = kv::fansteps::BoundRule::Largest;
     host.openPlan = [&dm](QWidget* form) {
         const QString fan = static_cast<kv::TFrm_Detail_ZEK*>(form)->DonneesVentilo().idventilo;
         if (Seams().openPlan && !fan.isEmpty())

@@ -64,7 +64,7 @@ void TFrm_Main::buildControls()
         CalculPDCAirVicie(false);
         CalculPDCAirNeuf(false);
     };
-    dc.openFanForm = [this](int tag) { openFanForm(tag); };
+    dc.openFanForm = [this](int tag) { (void)openFanForm(tag); };
     m_drawing = new ParioDrawing(m_dm, this, Image0, PanelLateral, Image1, std::move(dc), &m_st.NumZone);
     EditZoneImage0 = m_drawing->hover().edit();
     Image0->OnMouseMove = [this](int x, int y) { m_drawing->Image0MouseMove(x, y); };
@@ -477,26 +477,31 @@ void TFrm_Main::PrixBA()
 // ---------------------------------------------------------------------------------------------
 // Buttons and menus
 
-bool TFrm_Main::openFanForm(int tag)
+TFrm_Main::FanFormRun TFrm_Main::openFanForm(int tag)
 {
     const bool supply = tag == 6;
     const kv::PathTotal t = supply ? CalculPDCAirNeuf(false) : CalculPDCAirVicie(false);
     if (!t.ok())
-        return false; // no path total: no fan form
+        return FanFormRun::NoTotal; // the path's failure is shown: no fan form
     const FanFormRequest r =
         FanFormRequestFor(Modele(), tag, duty(supply ? 1 : 4), t.pdc,
                           (supply ? m_st.sing.SingAirNeufINTERNE : m_st.sing.SingAirVicieINTERNE).PDC);
-    return showFanForm(r);
+    return showFanForm(r) ? FanFormRun::Shown : FanFormRun::NoForm;
 }
 
 void TFrm_Main::BitBtnWithColor1Click()
 {
     m_dm.S.CodeBarreQC = GetBarCode();
-    // A fan form that found no operating point has said so: no quotation without the fan.
-    if (!m_st.FanPulsionChoisi && openFanForm(6) && !m_st.FanPulsionChoisi)
-        return;
-    if (!m_st.FanExtractionChoisi && openFanForm(3) && !m_st.FanExtractionChoisi)
-        return;
+    // No quotation without both fans: a path without a total has shown its failure, a fan
+    // form that found no operating point has said so.
+    for (const int tag : {6, 3}) {
+        const bool& chosen = tag == 6 ? m_st.FanPulsionChoisi : m_st.FanExtractionChoisi;
+        if (chosen)
+            continue;
+        const FanFormRun run = openFanForm(tag);
+        if (run == FanFormRun::NoTotal || (run == FanFormRun::Shown && !chosen))
+            return;
+    }
     quoteOffer(StringGridDetail->cell(2, StringGridDetail->rowCount() - 1));
 }
 

@@ -16,6 +16,7 @@ import certificates  # noqa: E402  (its in-memory loader of a database's SQL fil
 
 W, H = 2970, 2100
 FRAME_TOP = 200  # below the page's "Printed by" line
+FRONT_X = 900  # the centre of the front view
 
 
 def number(v, default):
@@ -26,12 +27,13 @@ def number(v, default):
 
 
 def plan(code, name, sect_h, sect_l):
-    # The front view: the outlet at one scale for every fan, the casing 30 % larger.
-    scale = min(900.0 / max(sect_l, 1.0), 700.0 / max(sect_h, 1.0))
+    # The front view: the outlet at one scale for every fan, the casing 30 % larger, far
+    # enough from the frame that the height's dimension and its value stay inside it.
+    scale = min(800.0 / max(sect_l, 1.0), 640.0 / max(sect_h, 1.0))
     ow, oh = sect_l * scale, sect_h * scale
     cw, ch = ow * 1.3, oh * 1.3
-    fx, fy = 700 - cw / 2, 1100 - ch / 2
-    ox, oy = 700 - ow / 2, 1100 - oh / 2
+    fx, fy = FRONT_X - cw / 2, 1100 - ch / 2
+    ox, oy = FRONT_X - ow / 2, 1100 - oh / 2
     # The side view: the fan's depth about the casing's height.
     depth = ch * 1.1
     sx, sy = 1650, fy
@@ -40,7 +42,7 @@ def plan(code, name, sect_h, sect_l):
          f'  <rect x="40" y="{FRAME_TOP}" width="{W - 80}" height="{H - FRAME_TOP - 40}" fill="none" stroke="black" stroke-width="6"/>',
          f'  <rect x="{fx:.0f}" y="{fy:.0f}" width="{cw:.0f}" height="{ch:.0f}" fill="none" stroke="black" stroke-width="8"/>',
          f'  <rect x="{ox:.0f}" y="{oy:.0f}" width="{ow:.0f}" height="{oh:.0f}" fill="none" stroke="black" stroke-width="6"/>',
-         f'  <circle cx="700" cy="1100" r="{min(ow, oh) * 0.42:.0f}" fill="none" stroke="black" stroke-width="5"/>',
+         f'  <circle cx="{FRONT_X}" cy="1100" r="{min(ow, oh) * 0.42:.0f}" fill="none" stroke="black" stroke-width="5"/>',
          f'  <rect x="{sx:.0f}" y="{sy:.0f}" width="{depth:.0f}" height="{ch:.0f}" fill="none" stroke="black" stroke-width="8"/>',
          f'  <rect x="{sx + depth:.0f}" y="{oy:.0f}" width="60" height="{oh:.0f}" fill="none" stroke="black" stroke-width="5"/>']
 
@@ -54,10 +56,10 @@ def plan(code, name, sect_h, sect_l):
         s.append(f'  <line x1="{x:.0f}" y1="{y1:.0f}" x2="{x:.0f}" y2="{y2:.0f}" stroke="black" stroke-width="3"/>')
         for y in (y1, y2):
             s.append(f'  <line x1="{x - 30:.0f}" y1="{y:.0f}" x2="{x + 30:.0f}" y2="{y:.0f}" stroke="black" stroke-width="3"/>')
-        s.append(f'  <text x="{x - 50:.0f}" y="{(y1 + y2) / 2 + 20:.0f}" font-family="Arial" font-size="60" text-anchor="end">{text}</text>')
+        s.append(f'  <text x="{x - 40:.0f}" y="{(y1 + y2) / 2 + 20:.0f}" font-family="Arial" font-size="60" text-anchor="end">{text}</text>')
 
     dim_h(ox, ox + ow, fy + ch + 120, f"{sect_l:.0f}")
-    dim_v(fx - 120, oy, oy + oh, f"{sect_h:.0f}")
+    dim_v(fx - 100, oy, oy + oh, f"{sect_h:.0f}")
     dim_h(sx, sx + depth, sy + ch + 120, f"{sect_h * 1.3 * 1.1:.0f}")
     s.append(f'  <rect x="{W - 900}" y="{H - 240}" width="860" height="200" fill="none" stroke="black" stroke-width="4"/>')
     s.append(f'  <text x="{W - 470}" y="{H - 150}" font-family="Arial" font-size="70" text-anchor="middle">{code}</text>')

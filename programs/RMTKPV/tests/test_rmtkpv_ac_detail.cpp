@@ -84,6 +84,9 @@ TEST(RmtkpvAcDetail, ThreePhaseAndSinglePhaseTexts)
 TEST(RmtkpvAcDetail, TheRadioButtonsChooseThePointOfTheSound)
 {
     AcDetail d(acCandidate("800", "850"));
+    // C is the operating point (850 m3/h on the curve), A the requested point (800 m3/h).
+    EXPECT_EQ(d.form->RadioButton1->text(), "Operating point (C)");
+    EXPECT_EQ(d.form->RadioButton2->text(), "Requested point (A)");
     ASSERT_TRUE(d.form->sound().power.ok);
     EXPECT_FLOAT_EQ(d.form->sound().power.Q, 850);
     EXPECT_FLOAT_EQ(d.form->sound().power.X, 0);

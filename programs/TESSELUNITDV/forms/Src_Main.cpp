@@ -1,5 +1,7 @@
 #include "Src_Main.h"
 
+#include <QuotationCommon.h>
+
 #include <DetailForms.h>
 #include <ExchangerForm.h>
 #include <PlateUnitForm.h>
@@ -118,10 +120,17 @@ void TFrm_Main::FormCreate()
         PanelDessin->setGeometry((Panel1->width() - w) / 2, 30, w, h);
         Image0->setGeometry(0, 0, w, h);
     }
-    // Versions 1, 3, 4 and 5 as the machine presets them; a missing value leaves them enabled.
-    for (int v : {1, 3, 4, 5})
-        wwRadioGroupVARD->setItemEnabled(
-            v, m_dm.customizePreset(QStringLiteral("TRadioButton(wwRadioGroupVARD.Controls[%1]).Enabled").arg(v), true));
+    // Versions 1, 3, 4 and 5 as the machine presets them; a missing value leaves them enabled,
+    // one that is not a Boolean too, with the preset message naming it.
+    for (int v : {1, 3, 4, 5}) {
+        const QString name = QStringLiteral("TRadioButton(wwRadioGroupVARD.Controls[%1]).Enabled").arg(v);
+        QString unreadable;
+        wwRadioGroupVARD->setItemEnabled(v, m_dm.customizePreset(name, true, &unreadable));
+        if (!unreadable.isEmpty())
+            report(m_dm.Text(QString::fromLatin1(kv::quotation::keys::PresetNotBoolean))
+                       .replace(QStringLiteral("%1"), name)
+                       .replace(QStringLiteral("%2"), unreadable));
+    }
 }
 
 void TFrm_Main::Langue()

@@ -122,6 +122,8 @@ TEST(TesselConfiguration, VersionColourAndFanControlSetCodeDrawingAndPrices)
     EXPECT_EQ(f->StringGridDetail->rowCount(), 5);
     EXPECT_EQ(f->StringGridDetail->cell(1, 4), "Total");
 
+    // The fan control: constant airflow (the unit's own control) or the CO2 kit.
+    EXPECT_EQ(f->wwRadioGroupKitCO2->itemText(0), "Constant airflow (CA kit)");
     f->wwRadioGroupVARD->clickItem(3);
     f->wwRadioGroupColor->clickItem(1);
     f->wwRadioGroupKitCO2->clickItem(1);
@@ -189,6 +191,18 @@ TEST(TesselConfiguration, MachinePresetsOfTheVersions)
     auto f = none.open();
     for (int v = 0; v < 6; ++v)
         EXPECT_TRUE(f->wwRadioGroupVARD->isItemEnabled(v)) << v;
+    QApplication::processEvents();
+    EXPECT_TRUE(none.shown.isEmpty()) << none.shown.join("\n").toStdString();
+    // A value that is not a Boolean leaves its version enabled and the preset message names it.
+    World odd("[Kalvor Group\\TESSEL UNIT DV Serie\\Customize]\n"
+              "TRadioButton(wwRadioGroupVARD.Controls[3]).Enabled=Oui\n");
+    auto g = odd.open();
+    EXPECT_TRUE(g->wwRadioGroupVARD->isItemEnabled(3));
+    QApplication::processEvents();
+    const QString m = odd.dm->Text("txt9200")
+                          .replace("%1", "TRadioButton(wwRadioGroupVARD.Controls[3]).Enabled")
+                          .replace("%2", "Oui");
+    EXPECT_EQ(odd.shown, QStringList{m});
 }
 
 TEST(TesselConfiguration, ZonesOpenTheirFormsAndHints)

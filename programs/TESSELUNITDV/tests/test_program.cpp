@@ -238,6 +238,12 @@ TEST(TesselProgram, MainRoadToTheSavedQuotationWithItsCertificatesAndCsvLists)
     QDir().mkpath(t.programDir + "Drawings/docs");
     QDir docs(kData + "/Drawings/docs");
     for (const QString& f : docs.entryList(QDir::Files)) QFile::copy(docs.filePath(f), t.programDir + "Drawings/docs/" + f);
+    // The installation offers the graph and prints the compliance page's limit and verdict;
+    // it presets no Ecodesign box.
+    t.writeMachineSettings("[Kalvor Group\\TESSEL UNIT DV Serie\\Customize]\n"
+                           "RadioButtonAvecGraphLOT6.Enabled=True\n"
+                           "PrintSFPintLimiteYesNo.Visible=True\n"
+                           "PrintLot6ComplianceYesNo.Visible=True\n");
     Dialogs dialogs;
     Started p(t);
     // French, and the CSV lists beside the saved PDF.
@@ -268,6 +274,8 @@ TEST(TesselProgram, MainRoadToTheSavedQuotationWithItsCertificatesAndCsvLists)
          [&](QWidget* w) {
              auto* q = dynamic_cast<kv::quotation::TFrm_Offert_a*>(w);
              ASSERT_TRUE(q);
+             EXPECT_EQ(q->windowTitle(), p.dm().Text("txt0712")); // the range name alone
+             EXPECT_FALSE(q->wwCheckBoxLOT6->isChecked()); // no preset: unticked
              EXPECT_FALSE(q->wwCheckBoxNS->isVisible());
              ASSERT_TRUE(q->wwCheckBoxPEB->isVisible()); // language 2
              q->wwRadioGroup1->setItemIndex(0);

@@ -36,7 +36,9 @@ struct Program {
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRADVVARDcata", tree.programDir + "Drawings", {"*.svg"});
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/VENTRADVVARDcata", tree.programDir + "Cata");
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
+        // The sample installation's machine settings, or the test's own.
+        if (machine.isEmpty()) tree.writeSampleMachineSettings();
+        else tree.writeMachineSettings(machine);
         p = ventradvvard::ventraDvVardProfile();
         run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
         start().show();

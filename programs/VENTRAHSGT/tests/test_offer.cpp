@@ -86,7 +86,10 @@ TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b1\\s*/\\s*") + pages + QStringLiteral("\\b"))))
         << pages.toStdString();
 
-    // With the Ecodesign certificate the document carries its information sheet too.
+    // With the Ecodesign certificate the document carries its information sheet too; the
+    // installation's machine settings show the limit and the verdict.
+    env.writeMachineSettings("[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                             "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n");
     kv::quotation::DocumentJob lot6 = job;
     lot6.LOT6 = true;
     lot6.GRAPHLOT6 = true;
@@ -102,6 +105,21 @@ TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
                                            + QStringLiteral(" \\(W/\\(m³/s\\)\\)\\s+0\\s*$"),
                                        QRegularExpression::MultilineOption);
     EXPECT_TRUE(text6.contains(filterRow)) << text6.right(1500).toStdString();
+    EXPECT_TRUE(text6.contains(env.dm().Text(QStringLiteral("txt0784"))));
+    EXPECT_TRUE(text6.contains(QRegularExpression(QRegularExpression::escape(env.dm().Text(QStringLiteral("txt0856")))
+                                                  + QStringLiteral("\\s+(") + env.dm().Text(QStringLiteral("txt0086")) + u'|'
+                                                  + env.dm().Text(QStringLiteral("txt0087")) + u')')));
+    // Without the machine settings the compliance page is a conversion error: no document.
+    env.writeMachineSettings("");
+    lot6.fileName = stem + QStringLiteral("_unset.pdf");
+    error.clear();
+    try {
+        EXPECT_FALSE(host->printDocument(lot6, error));
+    } catch (const kv::ConvertError& e) {
+        error = e.message();
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("'' is not a valid boolean value"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(lot6.fileName));
 
     QFile csv(stem + QStringLiteral("_IdBase.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -148,6 +148,9 @@ TEST(OfferCode, EncoderTableReadsBackWhatItEncodes)
 TEST(OfferCode, DocumentationLanguageOfTheQuotationFormReachesThePrintedCode)
 {
     Env env;
+    // The installation's machine settings of the Ecodesign pages (the design state ticks them).
+    env.writeMachineSettings("[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                             "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n");
     env.setDutyFor("1000 GT L");
     auto main = std::make_unique<TFrm_Main>(env.dm());
     main->show();

@@ -1,5 +1,6 @@
 // VENTRA HS's start form and configuration form on the sample catalogue (offscreen).
 #include "VentraHsTestProgram.h"
+#include "KvListChoice.h"
 
 #include <CatalogueData.h>
 #include <CataloguePrices.h>
@@ -137,6 +138,15 @@ TEST(VentraHsMain, FirstOpeningDrawingPricesWeightAndCode) {
     f->wwRadioGroup1->setItemIndex(0);
     f->wwRadioGroup8->setItemIndex(3);
     EXPECT_EQ(cell(*f, 1, 1), "KW_OUT 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
+}
+
+// The language list on the page shows the user's language; choosing another one by the
+// mouse stores it with its manual language and translates the form; the next opening shows it.
+TEST(VentraHsMain, LanguageListTranslatesTheForm) {
+    Program pr;
+    kvtest::expectLanguageListRoad<TFrm_Main>(
+        pr.dm(), [&] { return pr.open("VTHS06"); }, [](TFrm_Main& f) { return f.wwRadioGroup1->title(); }, "txt0794",
+        QString::fromUtf8("Français"), 2);
 }
 
 TEST(VentraHsMain, FiveLineDrawingAndPrices) {

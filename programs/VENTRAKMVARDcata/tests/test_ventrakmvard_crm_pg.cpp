@@ -14,6 +14,7 @@
 #include <Src_KVGsql.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -47,8 +48,26 @@ TEST(VentraKmVardCrm, ArchiveRowsWithTheNetCostByKindAndNothingWithTheBoxOff) {
     ui.ipAddress = [] { return QStringLiteral("10.1.2.3"); };
     ui.programPath = pr.tree.programDir;
     ui.programFile = "VENTRAKMVARDcata";
-    ventrakmvard::KmVardQuotationHost host(*form, 1000.0);
-    auto run = [&](int kind, bool archived) {
+    // The paper copies go into a file here (the printer job as the form gives it is kept).
+    struct Host : ventrakmvard::KmVardQuotationHost {
+        using ventrakmvard::KmVardQuotationHost::KmVardQuotationHost;
+        QString paper;
+        QList<kv::quotation::DocumentJob> printed;
+        bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override {
+            if (job.channel != kv::quotation::DocumentJob::Channel::Printer)
+                return KmVardQuotationHost::printDocument(job, error);
+            printed << job;
+            kv::quotation::DocumentJob copy = job;
+            copy.channel = kv::quotation::DocumentJob::Channel::Pdf;
+            copy.fileName = paper;
+            return KmVardQuotationHost::printDocument(copy, error);
+        }
+    };
+    QTemporaryDir paper;
+    Host host(*form, 1000.0);
+    host.paper = paper.filePath("paper.pdf");
+    ui.choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office printer")); };
+    auto run = [&](int kind, bool archived, QPushButton* (*button)(kv::quotation::TFrm_KVGsql*)) {
         auto base = kv::quotation::createQuotationForm(pr.dm(), host, ui);
         auto* f = dynamic_cast<kv::quotation::TFrm_KVGsql*>(base.get());
         ASSERT_TRUE(f) << messages.join("\n").toStdString();
@@ -58,22 +77,31 @@ TEST(VentraKmVardCrm, ArchiveRowsWithTheNetCostByKindAndNothingWithTheBoxOff) {
         f->Edit5->setText("1000");
         f->Edit8->setText("2");
         f->Edit6->setText("25");
-        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        QPushButton* b = button(f);
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(f->result(), QDialog::Accepted) << kind;
     };
-    for (int kind : {0, 1, 2}) run(kind, true);
-    run(0, false);
+    auto pdf = [](kv::quotation::TFrm_KVGsql* f) { return f->BitBtn2; };
+    auto print = [](kv::quotation::TFrm_KVGsql* f) { return f->BitBtn1; };
+    for (int kind : {0, 1, 2}) run(kind, true, pdf);
+    run(0, false, pdf);
+    // The print button prints on the chosen printer, then archives the same document.
+    run(1, true, print);
+    ASSERT_EQ(host.printed.size(), 1);
+    EXPECT_EQ(host.printed[0].printerName, "Office printer");
+    EXPECT_TRUE(kvtest::pdfText(host.paper).contains("VENTRA KM VARD 13"));
     kv::Clock::setOverride({});
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     const QStringList files = QDir(archive.path()).entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 3) << files.join(",").toStdString();
+    ASSERT_EQ(files.size(), 4) << files.join(",").toStdString();
     // The archive copies are this range's documents.
     const QString t = kvtest::pdfText(archive.filePath(files[0]));
     EXPECT_TRUE(t.contains("VENTRA KM VARD 13"));
-    const char* totals[] = {"1500,00", "0,00", "0,00"};
-    const char* kinds[] = {"Offre de prix", "Fiche technique", "Bon de commande"};
+    const char* totals[] = {"1500,00", "0,00", "0,00", "0,00"};
+    const char* kinds[] = {"Offre de prix", "Fiche technique", "Bon de commande", "Fiche technique"};
     auto rows = raw->execute(QStringLiteral("SELECT * FROM dbo.TeFile01 ORDER BY eFileNo"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(rows->next());
         EXPECT_EQ(rows->text("Modele"), form->StringGridDetail->cell(1, 0));
         EXPECT_EQ(rows->text("DocumentType"), kinds[i]);

@@ -2,6 +2,7 @@
 // the configuration form opened from the chart in a real modal loop, its first-opening
 // defaults, availability, hand change, drawings, price lines, QC code and the back button.
 #include "KmVardTestProgram.h"
+#include "KvListChoice.h"
 
 #include <CatalogueData.h>
 #include <CatalogueLines.h>
@@ -227,6 +228,15 @@ TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
     EXPECT_TRUE(cell(*g, 1, 1).startsWith("KW " + g->wwRadioGroup8->title() + "(")) << cell(*g, 1, 1).toStdString();
     EXPECT_TRUE(cell(*g, 1, 1).endsWith(g->wwRadioGroup8->itemText(3) + ")"));
     EXPECT_EQ(r.dm().S.CodeBarreQC.mid(19, 1), "1");
+}
+
+// The language list on the page shows the user's language; choosing another one by the
+// mouse stores it with its manual language and translates the form; the next opening shows it.
+TEST(VentraKmVardMain, LanguageListTranslatesTheForm) {
+    Program r;
+    kvtest::expectLanguageListRoad<TFrm_Main>(
+        r.dm(), [&] { return r.open("VTKMt 13"); }, [](TFrm_Main& f) { return f.wwRadioGroupRL->title(); }, "txt0799",
+        "Nederlands", 3);
 }
 
 TEST(VentraKmVardMain, AnotherCurrencyReprices) {

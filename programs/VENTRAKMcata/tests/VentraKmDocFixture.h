@@ -56,7 +56,9 @@ struct Program {
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/VENTRAKMcata", tree.programDir + "Drawings", {"*.svg", "*.png"});
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Drawings/docs", tree.programDir + "Drawings/docs");
         copyFolder(QStringLiteral(KV_DATA_DIR) + "/Cata/VENTRAKMcata", tree.programDir + "Cata");
-        if (!machine.isEmpty()) tree.writeMachineSettings(machine);
+        // The sample installation's machine settings, or the test's own.
+        if (machine.isEmpty()) tree.writeSampleMachineSettings();
+        else tree.writeMachineSettings(machine);
         p = ventrakm::ventraKmProfile();
         run = startProgram(p, StartEnvironment{tree.programDir, tree.appData});
         start().show();

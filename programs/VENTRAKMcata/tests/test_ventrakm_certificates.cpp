@@ -13,6 +13,8 @@ namespace {
 
 const QByteArray kPresetsOn = "[Kalvor Group\\VENTRA KM Serie\\Customize]\n"
                               "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n";
+const QByteArray kPresetsOff = "[Kalvor Group\\VENTRA KM Serie\\Customize]\n"
+                               "PrintSFPintLimiteYesNo.Visible=False\nPrintLot6ComplianceYesNo.Visible=False\n";
 
 // The printing form with exchanger figures at the working point (the catalogue has none).
 struct PointPrinter : BlockPrinter {
@@ -138,7 +140,8 @@ TEST(VentraKmCertificates, ComplianceFiguresAtTheWorkingPoint) {
         {"85", "3600", "G4", "G4", 475, "950", "360", "360", "950", true},
         {"85", "3600", "M5", "M5", 475, "950", "360", "200", "1110", true},
         {"85", "3600", "G4", "F7", 475, "950", "360", "0", "1310", true},
-        {"85", "3600", "", "", 475, "950", "360", "-", "-", std::nullopt}, // no class: no correction, no verdict
+        {"85", "3600", "", "", 475, "950", "360", "0", "1310", true},      // no class: any other pair, F = 0
+        {"85", "3600", "Kalvor", "G4", 475, "950", "360", "0", "1310", true}, // an unknown class too
     };
     Docs d;
     for (const Case& c : cases) {
@@ -196,7 +199,7 @@ TEST(VentraKmCertificates, SfpIntFollowsTheFanSystemEfficiencies) {
 TEST(VentraKmCertificates, WorkingPointSheetRowsFollowTheMachinePresets) {
     const QString limit = "txt0784", verdict = "txt0856";
     {
-        Docs d; // no presets: rows 5 and 6 stay empty
+        Docs d("VTKM12", kPresetsOff); // the machine says no: rows 5 and 6 stay empty
         workingPoint(d, "3600", "0", "F7", "M5");
         const QString t = sheet(d, "point.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(10, false); });
         EXPECT_TRUE(t.contains(d.T("txt0778")));

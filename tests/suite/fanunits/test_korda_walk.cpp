@@ -40,6 +40,21 @@ TEST(KordaWalk, CasingAndEcFanTypeToThePdfWithTheScreensPrice) {
     fanwalk::expectFanUnitDocument(s, road);
 }
 
+// The AC road behind the start form's fan-kind switch, hidden as shipped: the walk sets it to
+// "A" as the program's own state and walks the rest by input, to the AC sheet's PDF.
+TEST(KordaWalk, AcFanKindToThePdfWithTheScreensPrice) {
+    ProgramSession s(QStringLiteral("KORDA"), kordaProfile());
+    fanwalk::FanUnitRoad road;
+    road.ac = true;
+    road.airflow = QStringLiteral("2500");
+    road.pressure = QStringLiteral("150");
+    road.pdfName = QStringLiteral("korda-ac.pdf");
+    const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(kv::fanunit::SelectionOf(s.dm()).ConfigCaisson, QStringLiteral("MONO"));
+    fanwalk::expectFanUnitDocument(s, road);
+}
+
 // Every menu form of the start form and of the detail form (KORDA's own plan window), each
 // closed as a user would.
 TEST(KordaWalk, MenuFormsOfTheStartAndDetailFormsLeaveThemOnTopUnchanged) {

@@ -2,6 +2,7 @@
 // its range: no call returns success with a result that is not a finite number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -12,9 +13,16 @@
 namespace {
 
 // Each clock reading advances a millisecond: a call's time limit ends its searches after a
-// bounded number of polls, so that the whole sweep stays short.
+// bounded number of polls, so that the whole sweep stays short. In a part of the calls the
+// clock stands still: their searches run to the solvers' own limits (trial counts, no
+// answer to converge on), as a call with a generous time limit does.
 double g_clock = 0;
-double SweepClock() { return g_clock += 1; }
+bool g_stopped = false;
+long g_reads = 0;
+double SweepClock() {
+  ++g_reads;
+  return g_stopped ? g_clock : g_clock += 1;
+}
 
 struct Sweep {
   std::mt19937 rng{20261227u};
@@ -106,11 +114,14 @@ void Randomise(Sweep& s, Dllv5Call& c) {
   c.timeout = 20;
 }
 
-// The sanitizer build, many times slower, runs a tenth of the sweep.
+// The sanitizer build, many times slower, runs a tenth of the sweep. One call in kLongEvery
+// runs with the clock stopped.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCalls = 10000;
+constexpr int kLongEvery = 500;
 #else
 constexpr int kCalls = 100000;
+constexpr int kLongEvery = 500;
 #endif
 
 }  // namespace
@@ -119,14 +130,24 @@ TEST(Dllv5Sweep, NoSuccessWithANonFiniteResult) {
   CoilCalcTestSetClock(&SweepClock);
   Sweep s;
   Dllv5Call c;
-  int successes = 0, failures = 0;
+  int successes = 0, failures = 0, longCalls = 0;
+  long longestSearch = 0;  // clock reads of one call with the clock stopped
   for (int call = 0; call < kCalls; ++call) {
     Randomise(s, c);
     for (double& x : c.r) x = 0;
     for (double& x : c.props) x = 0;
     c.reynoldsNumber = c.evaporationOrCondensationPressure = 0;
     c.warnings = 0;
+    g_stopped = call % kLongEvery == 0;
+    g_reads = 0;
     const int code = c.Run();
+    if (g_stopped) {
+      ++longCalls;
+      longestSearch = std::max(longestSearch, g_reads);
+      EXPECT_NE(code, 1001) << "call " << call << ": a stopped clock never ends a call";
+      EXPECT_NE(code, -1001) << "call " << call;
+    }
+    g_stopped = false;
     if (code != 0 && code != 1001) continue;
     ++successes;
     bool finite = std::isfinite(c.reynoldsNumber) && std::isfinite(c.evaporationOrCondensationPressure);
@@ -138,4 +159,7 @@ TEST(Dllv5Sweep, NoSuccessWithANonFiniteResult) {
   CoilCalcTestSetClock(nullptr);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(successes, kCalls / 100);  // the sweep reaches the calculation, not only the input check
+  EXPECT_EQ(longCalls, kCalls / kLongEvery);
+  // Some of those searched far longer than a time limit of 20 polls would have let them.
+  EXPECT_GT(longestSearch, 1000);
 }

@@ -60,6 +60,9 @@ kv::MyFan fan(const QString& kw)
 DocWorld::DocWorld()
 {
     tree.buildSampleDatabases();
+    // The installation's machine settings: the compliance page prints its limit and verdict.
+    tree.writeMachineSettings("[Kalvor Group\\PARIO DV Serie\\Customize]\n"
+                              "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n");
     copyDir(kData + "/Drawings/PARIODV", tree.programDir + "Drawings/");
     copyDir(kData + "/Drawings/docs", tree.programDir + "Drawings/docs/");
     // The fan selection library's data, for the library fan form of twelve models.

@@ -5,6 +5,7 @@
 
 #include "DocWorld.h"
 
+#include <KvNumber.h>
 #include <ParioEcodesign.h>
 #include <ParioFans.h>
 
@@ -34,11 +35,40 @@ TEST(ParioLot6, NonResidentialUnitGetsTheWorkingPointPage)
     EXPECT_NE(p[1].indexOf(QStringLiteral("070004")), -1);
     EXPECT_NE(p[2].indexOf(w.dm->Text(QStringLiteral("txt0779"))), -1);
     EXPECT_NE(p[2].indexOf(w.dm->Text(QStringLiteral("txt0786"))), -1); // the graph of "450 GT R"
+    EXPECT_NE(p[2].indexOf(w.dm->Text(QStringLiteral("txt0784"))), -1); // the limit and the verdict
+    EXPECT_NE(p[2].indexOf(w.dm->Text(QStringLiteral("txt0856"))), -1);
     // Printing changes neither the exchanger state nor the fans nor the components.
     EXPECT_EQ(w.dm->S.GSOut, before);
     EXPECT_EQ(w.st().FanPulsion, pulsion);
     EXPECT_EQ(w.st().sing.SingFILTREpul, filter);
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
+}
+
+// Without the machine settings of the compliance page (missing values read as empty) the
+// page cannot be finished: the document fails with the conversion message, no file is left.
+TEST(ParioLot6, MissingComplianceSettingsStopTheDocument)
+{
+    DocWorld w;
+    w.tree.writeMachineSettings("");
+    w.configure(QStringLiteral("450 GT R"));
+    bool ok = true;
+    QString failure;
+    pario::DocChoices c = w.choices();
+    pario::TFrm_Impressions f(*w.dm, w.st(), c);
+    const QString path = w.out + QStringLiteral("unset.pdf");
+    f.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+    f.AllBox1.setFileName(path);
+    f.AllBox1.setWantShow(false);
+    f.onFailure = [&](const QString& t) { failure = t; };
+    try {
+        ok = f.PrintOffreHRkPDF(QStringLiteral("Bon de commande"), 2, false, false, true, true);
+    } catch (const kv::ConvertError& e) {
+        ok = false;
+        failure = e.message();
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(failure.contains(QStringLiteral("'' is not a valid boolean value"))) << failure.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(ParioLot6, TypologiesOfTheSheets)

@@ -107,3 +107,24 @@ TEST(ParioQuotation, HostTextsFromThePriceDetail)
     EXPECT_TRUE(p.pdfWithoutArchiveCloses);
     EXPECT_FALSE(p.languageList);
 }
+
+// The Ecodesign box and its graph option as the installation presets them; a value that is
+// not set reads false, so a new user's quotation carries no Ecodesign pages unless asked.
+TEST(ParioQuotation, EcodesignBoxAndGraphOnlyWhenPreset)
+{
+    Quotation q; // the machine settings hold only the compliance page's rows
+    {
+        auto f = q.form();
+        EXPECT_FALSE(f->wwCheckBoxLOT6->isChecked());
+        EXPECT_FALSE(f->RadioButtonAvecGraphLOT6->isEnabled());
+        EXPECT_TRUE(f->RadioButtonSansGraphLOT6->isChecked());
+    }
+    q.w.tree.writeMachineSettings("[Kalvor Group\\PARIO DV Serie\\Customize]\n"
+                                  "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n"
+                                  "wwCheckBoxLOT6.Checked=True\nRadioButtonAvecGraphLOT6.Enabled=True\n");
+    auto g = q.form();
+    EXPECT_TRUE(g->wwCheckBoxLOT6->isChecked());
+    EXPECT_TRUE(g->RadioButtonAvecGraphLOT6->isEnabled());
+    EXPECT_TRUE(g->RadioButtonAvecGraphLOT6->isChecked());
+    EXPECT_TRUE(q.w.messages.isEmpty()) << q.w.messages.join("\n").toStdString();
+}

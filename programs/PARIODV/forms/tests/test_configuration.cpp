@@ -164,6 +164,36 @@ TEST(ParioConfiguration, EverySampleSizeOpensWithPathsPricesAndItsPlate)
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
 }
 
+TEST(ParioConfiguration, TheConstantAirflowItemPricesTheKitOnEveryModelWithoutGT)
+{
+    // The fan-control group reads "Constant torque" for item 0 and "Constant airflow (CA
+    // kit)" for item 1, and only item 1 adds the kit's price line (drawing 80), the T models too.
+    World w;
+    for (const QString m : {"300T R", "400T L", "450 BE R", "450 R OUT"}) {
+        w.st().ChoixMemorises.fill(0);
+        w.dm->S.GardeChoix = false;
+        auto f = w.open(m);
+        f->wwRadioGroupRL->clickItem(m.contains(" L") ? 1 : 0);
+        f->wwRadioGroupVEX->clickItem(m.contains("OUT") ? 1 : 0);
+        ASSERT_EQ(w.dm->S.ModeleHR, m);
+        ASSERT_TRUE(f->wwRadioGroupKitCA->isVisibleTo(f.get())) << m.toStdString();
+        EXPECT_EQ(f->wwRadioGroupKitCA->itemText(0), "Constant torque");
+        EXPECT_EQ(f->wwRadioGroupKitCA->itemText(1), "Constant airflow (CA kit)");
+        auto labels = [&] {
+            QStringList l;
+            for (int r = 0; r < f->StringGridDetail->rowCount(); ++r)
+                l << cellText(f->StringGridDetail, 1, r);
+            return l;
+        };
+        f->wwRadioGroupKitCA->clickItem(0);
+        EXPECT_TRUE(labels().filter("Constant-airflow kit").isEmpty()) << labels().join(" | ").toStdString();
+        f->wwRadioGroupKitCA->clickItem(1);
+        EXPECT_EQ(labels().filter("Constant-airflow kit").size(), 1) << m.toStdString() << ": " << labels().join(" | ").toStdString();
+        f->close();
+    }
+    EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
+}
+
 TEST(ParioConfiguration, OutdoorMountingForcesTheRightHandAndBack)
 {
     World w;
@@ -349,6 +379,31 @@ TEST(ParioConfiguration, AComponentThatCannotBeComputedGivesOneMessageAndNoTotal
     EXPECT_EQ(f->messages.count(w.dm->Text(TxtExchangerRefused)), 1);
     QApplication::processEvents();
     EXPECT_EQ(w.shown.size(), f->messages.size());
+}
+
+// A path without a total (here a component that cannot be computed without its airflow)
+// stops the offer button: the failure is shown, no fan form of that path and no quotation
+// open. Without a supply airflow no fan form opens; an extract airflow gone while the supply
+// fan form is open stops the offer after that form.
+TEST(ParioConfiguration, APathWithoutATotalOpensNoQuotation)
+{
+    for (const bool supplyFails : {true, false}) {
+        World w;
+        if (supplyFails)
+            w.duty.texts[0] = "0";
+        auto f = w.open("800 GT R");
+        QApplication::processEvents(); // the activation's messages are shown
+        f->messages.clear();
+        Seams().openFanForm = [&](QWidget*, kv::TDM1&, const FanFormRequest& r) {
+            w.fanTags << r.tag;
+            StateOf(*w.dm).FanPulsionChoisi = true;
+            w.duty.texts[3] = "0";
+        };
+        f->BitBtnWithColor1Click();
+        EXPECT_EQ(w.fanTags, supplyFails ? QList<int>{} : QList<int>{6});
+        EXPECT_EQ(w.quotations, 0) << supplyFails;
+        EXPECT_FALSE(f->messages.isEmpty()) << supplyFails;
+    }
 }
 
 TEST(ParioConfiguration, LanguageChangeRewritesTheSettingAndTheCaptions)

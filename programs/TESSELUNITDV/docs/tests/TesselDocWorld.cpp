@@ -95,6 +95,7 @@ QStringList pageFields(const QString& text)
 World::World()
 {
     tree.buildSampleDatabases();
+    tree.writeSampleMachineSettings();
     copyDir(kData + "/Drawings/TESSELUNITDV", tree.programDir + "Drawings/");
     copyDir(kData + "/Drawings/docs", tree.programDir + "Drawings/docs/");
     dm = std::make_unique<kv::TDM1>(kv::tesselUnitDvProfile(), kv::StartEnvironment{tree.programDir, tree.appData});

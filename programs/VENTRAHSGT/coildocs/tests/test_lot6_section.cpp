@@ -5,6 +5,7 @@
 #include "CoilWorld.h"
 
 #include <HsgtFormState.h>
+#include <KvNumber.h>
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,8 @@ Printed printLot6(CoilWorld& w, bool graph, kv::PdfKit::Mode mode = kv::PdfKit::
 
 const QByteArray kPresetsOn = "[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
                               "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=1\n";
+const QByteArray kPresetsOff = "[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                               "PrintSFPintLimiteYesNo.Visible=False\nPrintLot6ComplianceYesNo.Visible=0\n";
 
 // A rating with fixed results (state, dry efficiency, drops on both sides).
 std::function<void(double*, double*)> fixedLibrary(double state, double eta, double dp)
@@ -64,7 +67,7 @@ std::function<void(double*, double*)> fixedLibrary(double state, double eta, dou
 
 TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
 {
-    CoilWorld w;
+    CoilWorld w(kPresetsOff);
     w.configure(QStringLiteral("450 GT R"), 450);
     const Printed p = printLot6(w, true);
     ASSERT_EQ(p.pages, 3);
@@ -82,7 +85,7 @@ TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
     EXPECT_TRUE(lineWith(p.compliance, w.T("txt0780")).endsWith(" 73"));
     EXPECT_FALSE(lineWith(p.compliance, w.T("txt0783")).endsWith(" -"));
     EXPECT_TRUE(p.compliance.contains(w.T("txt0786")));
-    // A fresh machine has no presets: the limit and verdict rows stay empty.
+    // The machine settings say no: the limit and verdict rows stay empty.
     EXPECT_FALSE(p.compliance.contains(w.T("txt0784")));
     EXPECT_FALSE(p.compliance.contains(w.T("txt0856")));
     EXPECT_EQ(printLot6(w, false).compliance.contains(w.T("txt0786")), false);
@@ -91,7 +94,7 @@ TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
 
 TEST(Lot6Section, ModelWithoutGraphPicture)
 {
-    CoilWorld w;
+    CoilWorld w(kPresetsOn);
     w.configure(QStringLiteral("1600 GT L"), 1600);
     const Printed p = printLot6(w, true);
     ASSERT_EQ(p.pages, 3);
@@ -129,15 +132,31 @@ TEST(Lot6Section, PresetsAllowTheLimitAndVerdict)
     EXPECT_TRUE(verdict.endsWith(" " + w.T("txt0086")) || verdict.endsWith(" " + w.T("txt0087"))) << verdict.toStdString();
 }
 
-TEST(Lot6Section, PresetsThatAreNotBooleansReadAsFalse)
+// A machine setting of the page that is missing (read as empty) or not a Boolean is a
+// conversion error that leaves the page unfinished for the document's caller to report.
+TEST(Lot6Section, PresetsMissingOrNotBooleanAreAConversionError)
 {
-    CoilWorld w("[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
-                "PrintSFPintLimiteYesNo.Visible=maybe\nPrintLot6ComplianceYesNo.Visible=\n");
-    w.configure(QStringLiteral("450 GT R"), 450);
-    const Printed p = printLot6(w, false);
-    EXPECT_EQ(p.pages, 3);
-    EXPECT_FALSE(p.compliance.contains(w.T("txt0784")));
-    EXPECT_FALSE(p.compliance.contains(w.T("txt0856")));
+    struct Case {
+        const char* machine;
+        const char* text;
+    };
+    for (const Case c : {Case{"", ""},
+                         Case{"[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                              "PrintSFPintLimiteYesNo.Visible=maybe\nPrintLot6ComplianceYesNo.Visible=True\n",
+                              "maybe"},
+                         Case{"[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
+                              "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=\n",
+                              ""}}) {
+        SCOPED_TRACE(c.machine);
+        CoilWorld w{QByteArray(c.machine)};
+        w.configure(QStringLiteral("450 GT R"), 450);
+        try {
+            printLot6(w, false);
+            ADD_FAILURE() << "the page was finished";
+        } catch (const kv::ConvertError& e) {
+            EXPECT_EQ(e.message(), QString("'%1' is not a valid boolean value").arg(c.text));
+        }
+    }
 }
 
 TEST(Lot6Section, ConfigurationThatFailsItsLimit)
@@ -210,7 +229,9 @@ TEST(Lot6Section, FilterClassesOfThe2018Correction)
     }
 }
 
-TEST(Lot6Section, FilterWhoseClassCannotBeReadPrintsDashes)
+// A filter class that is missing makes "any other pair": F = 0, with its limit and verdict
+// (a unit with one filter class missing prints the 2018 correction of its pair, here none).
+TEST(Lot6Section, FilterWhoseClassIsMissingTakesNoCorrection)
 {
     CoilWorld w(kPresetsOn);
     w.configure(QStringLiteral("1000 GT R"), 1000);
@@ -219,12 +240,13 @@ TEST(Lot6Section, FilterWhoseClassCannotBeReadPrintsDashes)
     const Printed p = printLot6(w, false);
     ASSERT_EQ(p.pages, 3);
     EXPECT_EQ(valueOf(p.compliance, w.T("txt0781")), 150);
-    EXPECT_TRUE(valueOf(p.compliance, w.T("txt0783")).has_value());
-    EXPECT_EQ(lineWith(p.compliance, w.T("txt0782")), w.T("txt0782") + " (W/(m³/s)) -");
-    EXPECT_EQ(lineWith(p.compliance, w.T("txt0784")), w.T("txt0784") + " (W/(m³/s)) -");
-    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")), w.T("txt0856") + " -");
-    EXPECT_FALSE(p.compliance.contains(w.T("txt0086")));
-    EXPECT_FALSE(p.compliance.contains(w.T("txt0087")));
+    const auto sfp = valueOf(p.compliance, w.T("txt0783"));
+    ASSERT_TRUE(sfp.has_value());
+    EXPECT_EQ(valueOf(p.compliance, w.T("txt0782")), 0);
+    const int limit = int(std::lround(150 + 1100 - 1000 * 150.0 / 3600.0));
+    EXPECT_EQ(valueOf(p.compliance, w.T("txt0784")), limit);
+    EXPECT_EQ(lineWith(p.compliance, w.T("txt0856")),
+              w.T("txt0856") + " " + w.T(*sfp <= limit ? "txt0086" : "txt0087"));
 }
 
 TEST(Lot6Section, UnitBelowTheMinimumEfficiencyIsNotCompliant)

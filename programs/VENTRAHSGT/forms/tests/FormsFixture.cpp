@@ -95,6 +95,8 @@ void Env::setDutyFor(const QString& model)
 
 QString Env::programDir() const { return m->tree.programDir; }
 QString Env::tempDir() const { return m->tree.tmp.path(); }
+void Env::writeMachineSettings(const QByteArray& ini) { m->tree.writeMachineSettings(ini); }
+
 void Env::writeSetting(const QString& section, const QString& name, const QString& value)
 {
     m->dm->settings().writeString(section, name, value);

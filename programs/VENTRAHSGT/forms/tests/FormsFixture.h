@@ -33,6 +33,8 @@ struct Env {
     QString programDir() const;
     QString tempDir() const;
     void writeSetting(const QString& section, const QString& name, const QString& value);
+    // The machine settings file of the tree (an INI text).
+    void writeMachineSettings(const QByteArray& ini);
 
     struct Impl;
     std::unique_ptr<Impl> m;
