@@ -68,10 +68,10 @@ void compose(kvsuite::Walk& w, kv::TFrm_Main& f, kv::TDM1& dm, const QVector<Mod
     // The lines other than the fans first, then the fans (the composer asks for that order).
     for (const bool fans : {false, true})
         for (int j = 1; j <= kv::kMaxLignes; ++j) {
-            QPushButton* marker = f.marker(j);
+            QWidget* marker = f.marker(j);
             if (!marker || !marker->isVisible() || !f.markerRed(j)) continue;
             const bool fan = kv::composer::KindOfLine(kv::ComposerOf(dm).S.Lignes[size_t(j)]) == kv::composer::LineKind::Fan;
-            if (fan == fans) answering(w, lineForms(), [marker] { marker->click(); });
+            if (fan == fans) answering(w, lineForms(), [&w, marker] { kvsuite::click(w, marker); });
         }
 }
 
