@@ -137,7 +137,8 @@ void PrintVTHSBACotesPoidsPDF(doc::DocContext& ctx, const CoilSchemaInput& in, c
     if (lR != 0) centred(xR, S + 102, floatToStrFixed(lR, 15, 0) + mm);
     // The coil's height and width from its first price row.
     const QStringList hb = f.hautLarg ? f.hautLarg(nC) : QStringList{};
-    const int xHB = 200 + wC + wR / 2;
+    // Right of the section (at 200 + wC + wR / 2 a wide right part lay under the figures).
+    const int xHB = std::max(200 + wC + wR / 2, 150 + wC + wR + 25);
     centred(xHB, S + 44, hb.value(0) + QStringLiteral(" mm (H)"));
     centred(xHB, S + 52, QStringLiteral(" x "));
     centred(xHB, S + 60, hb.value(1) + QStringLiteral(" mm (B)"));

@@ -451,6 +451,7 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     }
     img->setPixmap(cached->second);
     img->setProperty("dessin", it->second->first);
+    img->setProperty("nodessin", nodessin);
     Label2->setText(it->second->first + QStringLiteral(".wmf"));
     if (larg) *larg = it->second->second;
     return true;
@@ -748,8 +749,18 @@ CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
     in.filterSection = wwCheckBoxGFext->isChecked();
     auto picture = [this](const ui::Image* img, bool shown) {
         CatalogueDocPicture d;
-        const QString dessin = img->property("dessin").toString();
+        QString dessin = img->property("dessin").toString();
         if (dessin.isEmpty() || !shown) return d;
+        // The drawing itself (zone 0), not a zone's highlight the pointer left on the form
+        // (straight after coming back from the coil page, say).
+        bool known = false;
+        const int nodessin = img->property("nodessin").toInt(&known);
+        if (known) {
+            try {
+                if (auto z0 = catalogueDrawing(m_dm, nodessin, 0)) dessin = z0->dessin;
+            } catch (const std::exception&) {
+            }
+        }
         d.file = catalogueDrawingFile(m_dm, dessin);
         if (d.file.isEmpty()) return d;
         d.width = img->width();

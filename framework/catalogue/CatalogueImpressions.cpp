@@ -156,7 +156,7 @@ void CatalogueImpressions::PrintPricePart(const QString& choix, int nochoix) {
         PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
     }
     if (CheckIRSinOption()) {
-        breakFor(choix, nochoix, 80);
+        breakFor(choix, nochoix, doc::kIrsBlockHeight);
         PrintDetailIRS(Ligne);
     }
     PrintAddressLine();
@@ -241,7 +241,7 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
     Ligne = PosY = 10;
     PrintEntetePDF(choix, Ligne);
     PrintDescriptionPDF(Ligne);
-    PrintFirstPageViews(Ligne);
+    PrintFirstPageViews(choix, nochoix, Ligne);
     NouvellePagePDF(choix, nochoix); // the schemas fill the first page
     kit().setFont(PdfFont{});
     PrintAlimentationPDF(Ligne);
@@ -306,14 +306,27 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
     if (nochoix == kFicheTechnique) PrintNoticeLines();
 }
 
-void CatalogueImpressions::PrintFirstPageViews(int start) {
-    PrintSchemaVTKMPDF(start);
-    PrintSchemaLateralVTKMPDF(Ligne);
+void CatalogueImpressions::PrintFirstPageViews(const QString& choix, int nochoix, int start) {
+    PrintFirstView(start);
+    if (Ligne + SecondViewHeight() >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
+    PrintSecondView(Ligne);
+}
+
+void CatalogueImpressions::PrintFirstView(int start) { PrintSchemaVTKMPDF(start); }
+void CatalogueImpressions::PrintSecondView(int start) { PrintSchemaLateralVTKMPDF(start); }
+
+bool CatalogueImpressions::SecondViewOnNextPage() {
+    // The first page: the header from line 10 to 100, the description's frame of 8 units a
+    // line with its gap, then the first view.
+    const QString key = keys().unitDescription.isEmpty() ? m_cat.profile().productKey : keys().unitDescription;
+    const int description = 8 * int(m_doc.DescriptionLines(key).size()) + 8 + 4;
+    return 100 + description + FirstViewHeight() + SecondViewHeight() >= doc::kLigneMax;
 }
 
 int CatalogueImpressions::TechnicalPartPages(int nochoix) {
     if (nochoix != kOffre && nochoix != kFicheTechnique) return 0;
-    return (EstimateTechnicalHeight() + 559) / 560 + 1; // the first page with the schemas counts one
+    // The first page with the schemas counts one (two when the second view moved on).
+    return (EstimateTechnicalHeight() + 559) / 560 + 1 + (SecondViewOnNextPage() ? 1 : 0);
 }
 
 int CatalogueImpressions::EstimateTechnicalHeight() {
@@ -1046,7 +1059,8 @@ void CatalogueImpressions::sectionCotesPoids(int start, bool filter) {
         dm.queryFailed(e);
         return; // without its outline row the section's size would read 0 mm
     }
-    const int s2 = sR;
+    // Right of the section (at 180 + sR a wide right part lay under the figures).
+    const int s2 = std::max(sR, wC + px(sec.picture[2].width) + 5 - 30);
     p.textBox(180 + s2, start + 56, 220 + s2, start + 57, floatToStrFixed(haut, 6, 0) + QStringLiteral(" mm (H)"),
               HAlign::Center, VAlign::Top);
     p.textBox(180 + s2, start + 63, 220 + s2, start + 64, QStringLiteral(" x "), HAlign::Center, VAlign::Top);
@@ -1231,7 +1245,7 @@ void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start)
         auto row = [&](double lx, double vx1, double vx2, double ux, int dy, const char* key, const QString& value,
                        const QString& unit) {
             const double y = PosY + dy;
-            p.text(lx, y, doc::WithColon(T(QString::fromLatin1(key))));
+            doc::FittedLabel(p, lx, y, doc::WithColon(T(QString::fromLatin1(key))), vx1, vx2, value);
             p.textBox(vx1, y, vx2, y + 1, value, HAlign::Right, VAlign::Top);
             if (!unit.isEmpty()) p.text(ux, y, unit);
         };

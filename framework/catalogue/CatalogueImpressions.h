@@ -228,8 +228,18 @@ protected:
     // connections (small sizes), slip clamps, MS sections, kit, insulation class and outdoor
     // line, each after its reserve; the footer line, and the notes on the technical sheet.
     void PrintRotaryTechnicalPart(const QString& choix, int nochoix);
-    // The first page's views under the description (default: the unit schema and the side views).
-    virtual void PrintFirstPageViews(int start);
+    // The first page's views under the description (default: the unit schema and the side
+    // views); the second view starts the next page where it would run past the page-bottom
+    // limit (after a long description).
+    void PrintFirstPageViews(const QString& choix, int nochoix, int start);
+    virtual void PrintFirstView(int start);
+    virtual void PrintSecondView(int start);
+    // Their heights in layout units (the schema, the side views).
+    virtual int FirstViewHeight() const { return 144; }
+    virtual int SecondViewHeight() const { return 190; }
+    // Whether the second view goes to the next page, from the description's lines (the page
+    // total of the estimate follows it).
+    bool SecondViewOnNextPage();
     // The parts every range's document shares, in the range driver's order:
     // the price part (a page of its own after a technical part; the order form begins with it):
     // header, unit schema, production, bar code, price detail, unit accessories, price

@@ -183,7 +183,8 @@ void CatalogueUnitImpressions::companyLine() {
 void CatalogueUnitImpressions::bottomLines() {
     const double bottom = m_kit->currentPageHeight();
     const double x = std::round(30 * RatioX);
-    m_kit->setFont(PdfFont{});
+    // The footer's font (Arial 6): in the default Arial 8 the two lines, 2 mm apart, overprint.
+    m_kit->setFont(PdfFont{QStringLiteral("Arial"), 6});
     m_kit->textOut(x, bottom - 100, T(QStringLiteral("txt0437")) + T(QStringLiteral("txt0438")));
     m_kit->textOut(x, bottom - 80, T(QStringLiteral("txt0439")) + T(QStringLiteral("txt0440")));
 }
@@ -319,7 +320,7 @@ void CatalogueUnitImpressions::layoutDocument(const QString& choix, int nochoix,
             PrintOptionsPDF(Ligne + 4, o, QStringLiteral("option"));
         }
         if (CheckIRSinOption()) {
-            if (Ligne + 80 >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
+            if (Ligne + doc::kIrsBlockHeight >= doc::kLigneMax) NouvellePagePDF(choix, nochoix);
             PrintDetailIRS(Ligne);
         }
         companyLine();

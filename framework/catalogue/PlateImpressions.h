@@ -78,7 +78,7 @@ protected:
     // The range's own pages after the technical part (quotation and technical sheet only)
     // and how many they are.
     virtual void PrintOwnPages(const QString& /*choix*/, int /*nochoix*/) {}
-    virtual int ownPageCount() const { return 0; }
+    virtual int ownPageCount() { return 0; }
 
     bool partnerBrand() const;
     // Under the partner brand "ZOLVAK.ICO" the section page's lines are bare too.

@@ -1,5 +1,7 @@
 #include "ComposerDocuments.h"
 
+#include <algorithm>
+
 #include "ComposerRules.h"
 
 #include <KvNumber.h>
@@ -151,6 +153,8 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
     h.lineTextDy = 3;
     h.frameGap = 2;
     h.unitTextX = 70;
+    // The designation wraps before the service-side arrow at the box's right end.
+    if (!v.arrowFile.isEmpty()) h.unitTextRight = 425;
     h.brandLogoFile.clear();
     h.extraLines.clear();
     doc::PrintEntetePDF(ctx, h, choix, start, &v.designation);
@@ -161,7 +165,7 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
         p.kit().setPictureResolution(v.jpgDpi);
         p.picture(v.arrowFile, 430, modelTop + 2, 445, modelTop + 10, false);
     }
-    const int top = modelTop + 14;
+    const int top = p.PosCourante(); // modelTop + 14, more when the designation wrapped
     p.PosCourante() = p.PosBloc() = top;
     p.font(8);
     if (!(s.PlanSurOffre && AnyLabel(s)) || s.NbModules <= 0) {
@@ -304,9 +308,35 @@ void PrintComposerPlanPage(eco::DocContext& ctx, ComposerState& s, const PlanPag
     kit.line(p.X(20), p.Y(76), p.X(660), p.Y(76));
     kit.setPenWidth(1);
     p.font(8);
-    p.text(25, 63, doc::WithColon(p.T(QStringLiteral("txt0018"))));
-    p.font(12, true);
-    p.text(60, 63, v.designation);
+    const QString label = doc::WithColon(p.T(QStringLiteral("txt0018")));
+    p.text(25, 63, label);
+    // The designation in 12 bold after its label, up to the service-side arrow; a longer one
+    // (a unit of many modules) on two lines of a smaller size above the rule at 76, its end
+    // cut where even 6 points do not hold it.
+    {
+        const double perUnit = p.X(1000) / 1000.0;
+        const double x = perUnit > 0 ? std::max(60.0, 25 + kit.textWidth(label + QStringLiteral(" ")) / perUnit) : 60.0;
+        const double width = p.X(v.arrowFile.isEmpty() ? 655 : 625) - p.X(x);
+        p.font(12, true);
+        if (kit.textWidth(v.designation) <= width) {
+            p.text(x, 63, v.designation);
+        } else {
+            PdfFont f = kit.font();
+            QStringList lines;
+            for (f.size = 8; f.size >= 6; f.size -= 0.5) {
+                lines = PdfKit::wrapText(v.designation, width, f);
+                if (lines.size() <= 2) break;
+            }
+            if (lines.size() > 2) {
+                lines = lines.mid(0, 2);
+                QString& last = lines[1];
+                while (!last.isEmpty() && PdfKit::textWidth(last + QStringLiteral(" ..."), f) > width) last.chop(1);
+                last += QStringLiteral(" ...");
+            }
+            kit.setFont(f);
+            for (int k = 0; k < lines.size(); ++k) p.text(x, 60 + 7 * k, lines[k]);
+        }
+    }
     p.font(8);
     if (!v.arrowFile.isEmpty()) p.picture(v.arrowFile, 630, 62, 645, 70, false);
     if (!(AnyLabel(s) && s.PlanSurOffre) || s.NbModules <= 0) return;

@@ -59,11 +59,15 @@ struct HeaderValues {
     int lineTextDy = 4;                       // text below the top of those frames
     int frameGap = 4;                         // between those frames and after the last
     double unitTextX = 100;                   // the unit line's text after its label
+    // The unit line's right end: a longer text (a composed unit's designation) wraps onto
+    // further lines of 8 units, its frame growing with them.
+    double unitTextRight = 445;
     QVector<QPair<QString, QString>> extraLines;
 };
 // The customer box values of Commun\LastOffre, the CRM link, the date and the user name.
 void ReadHeaderSettings(DocSession& s, HeaderValues& h);
-// The header at `start` (90 units high with the default layout: PosCourante = start + 90).
+// The header at `start` (90 units high with the default layout: PosCourante = start + 90,
+// more by 8 units a line when the unit text wraps).
 // `unitText`, when given, is printed in bold in place of the unit description and its weight
 // (coil pages). No brand logo when `brandLogoFile` is empty.
 void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix, int start,
@@ -239,6 +243,10 @@ namespace kv::doc {
 // The electric heater block of a KWin / KWout record with the description of `descriptionKey`
 // ("KWin" in VENTRA HS GT, "KWinExt" in PARIO DV); nothing for a record with PDC <= 0.
 void PrintKWPDF(DocContext& ctx, const MySING& MonKW, const QString& descriptionKey, int start);
+
+// The IRS block's height (frame 106, then 4): its page-break reserve. The documents reserved
+// 80, so a block started low on a page ran over the bottom lines and off the page.
+inline constexpr int kIrsBlockHeight = 110;
 
 // The model's IRS components (singularites, the program's query QuerySing1, bound).
 struct IrsRow {

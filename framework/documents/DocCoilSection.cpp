@@ -1,5 +1,7 @@
 #include "DocCoilSection.h"
 
+#include <algorithm>
+
 #include <KvNumber.h>
 
 #include <cmath>
@@ -65,7 +67,8 @@ void CoilSection::PrintCotesPoidsPDF(int start)
         if (k == 1 || l != 0) centred(centres[k], S + 102, kv::floatToStrFixed(l, 15, 0) + mm);
     }
     const std::array<QString, 2> hb = m_v.crossSection ? m_v.crossSection(m_in.modele) : std::array<QString, 2>{};
-    const int xHB = 200 + wC + wR / 2;
+    // Right of the section (at 200 + wC + wR / 2 a wide right part lay under the figures).
+    const int xHB = std::max(200 + wC + wR / 2, 150 + wC + wR + 25);
     centred(xHB, S + 44, hb[0] + QStringLiteral(" mm (H)"));
     centred(xHB, S + 52, QStringLiteral(" x "));
     centred(xHB, S + 60, hb[1] + QStringLiteral(" mm (B)"));
@@ -138,7 +141,7 @@ void CoilSection::PrintBatteriePDF(int start)
         auto row = [&](int col, int dy, const char* key, const QString& value, const QString& unit) {
             const Column& c = cols[col - 1];
             const double from = (col == 1 && dy == 12) ? 100 : c.valueFrom;
-            m_p.text(c.label, S + dy, WithColon(m_p.T(QString::fromLatin1(key))));
+            FittedLabel(m_p, c.label, S + dy, WithColon(m_p.T(QString::fromLatin1(key))), from, c.valueTo, value);
             m_p.textRight(from, c.valueTo, S + dy, value);
             if (!unit.isEmpty()) m_p.text(c.unit, S + dy, unit);
         };

@@ -2,6 +2,8 @@
 
 #include "DocBlocks.h"
 
+#include <algorithm>
+
 #include <KvSys.h>
 
 #include <cmath>
@@ -75,14 +77,26 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
 
     int U = B + h.unitTop;
     p.PosCourante() = p.PosBloc() = U;
-    p.frame(30, U, 450, U + h.lineHeight);
-    p.text(35, U + h.lineTextDy, WithColon(p.T(QStringLiteral("txt0018"))));
+    const QString label = WithColon(p.T(QStringLiteral("txt0018")));
     const QString unit = unitText ? *unitText
                                   : h.unitDescription + QStringLiteral(" (") + p.T(QStringLiteral("txt0023")) +
                                         h.weightSeparator + h.poidsUnite + QStringLiteral(" kg)");
+    // The text one space after its label where the label is wider than the layout's room,
+    // wrapped within the frame where it is longer than one line.
+    const double perUnit = p.X(1000) / 1000.0;
+    const double textX =
+        perUnit > 0 ? std::max(h.unitTextX, 35 + (p.kit().textWidth(label) + p.kit().textWidth(QStringLiteral(" "))) / perUnit)
+                    : h.unitTextX;
     p.font(h.longUnitTextSize > 0 && unit.size() > 90 ? h.longUnitTextSize : 8, true);
-    p.text(h.unitTextX, U + h.lineTextDy, unit);
+    const QStringList lines = PdfKit::wrapText(unit, p.X(h.unitTextRight) - p.X(textX), p.kit().font());
+    const int extra = 8 * int(std::max<qsizetype>(lines.size(), 1) - 1);
     p.font(8);
+    p.frame(30, U, 450, U + h.lineHeight + extra);
+    p.text(35, U + h.lineTextDy, label);
+    p.font(h.longUnitTextSize > 0 && unit.size() > 90 ? h.longUnitTextSize : 8, true);
+    for (int k = 0; k < lines.size(); ++k) p.text(textX, U + h.lineTextDy + 8 * k, lines[k]);
+    p.font(8);
+    U += extra;
     for (const auto& [key, value] : h.extraLines) {
         U += h.lineHeight + h.frameGap;
         p.PosCourante() = p.PosBloc() = U;

@@ -2,6 +2,8 @@
 
 #include "DocBlocks.h"
 
+#include <algorithm>
+
 namespace kv::doc {
 
 namespace {
@@ -94,6 +96,19 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
     p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;
 }
 
+namespace {
+// Where a value goes beside its caption: at the layout's x, or one space after the caption
+// where the caption (in the pen's font) is wider than the room the layout leaves it, as the
+// long captions of some languages are ("Validity of the quotation :").
+double valueX(DocPen& p, double captionX, const QString& caption, double x)
+{
+    const double perUnit = p.X(1000) / 1000.0; // device units per layout unit
+    if (perUnit <= 0) return x;
+    const double end = captionX + (p.kit().textWidth(caption) + p.kit().textWidth(QStringLiteral(" "))) / perUnit;
+    return std::max(x, end);
+}
+} // namespace
+
 void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start)
 {
     DocPen p(ctx);
@@ -119,25 +134,32 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
     p.font(8, true);
     if (!fiche) {
         const bool brut = v.showPrixBrut;
-        p.text(35, S + 4, WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
-        if (brut) p.text(35, S + 12, WithColon(p.T(QStringLiteral("txt0072"))));
-        p.text(250, S + 4, WithColon(p.T(QStringLiteral("txt0124"))));
-        p.text(250, S + 12, WithColon(p.T(QStringLiteral("txt0074"))));
-        if (v.validityLeft) p.text(35, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
-        else p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
-        p.text(110, S + 4, FormatPrix(DocNum(c.PB) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+        const QString price = WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777")));
+        const QString discount = WithColon(p.T(QStringLiteral("txt0072")));
+        const QString payment = WithColon(p.T(QStringLiteral("txt0124")));
+        const QString delivery = WithColon(p.T(QStringLiteral("txt0074")));
+        const QString validity = WithColon(p.T(QStringLiteral("txt0076")));
+        const double validityCaption = v.validityLeft ? 35 : 250;
+        p.text(35, S + 4, price);
+        if (brut) p.text(35, S + 12, discount);
+        p.text(250, S + 4, payment);
+        p.text(250, S + 12, delivery);
+        p.text(validityCaption, S + 20, validity);
+        p.text(valueX(p, 35, price, 110), S + 4, FormatPrix(DocNum(c.PB) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
         if (brut)
-            p.text(110, S + 12,
+            p.text(valueX(p, 35, discount, 110), S + 12,
                    c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
                        QStringLiteral(")"));
-        p.text(340, S + 4, c.paiement);
-        p.text(340, S + 12, c.delai);
-        p.text(v.validityLeft ? 110 : 340, S + 20, c.validite);
+        p.text(valueX(p, 250, payment, 340), S + 4, c.paiement);
+        p.text(valueX(p, 250, delivery, 340), S + 12, c.delai);
+        p.text(valueX(p, validityCaption, validity, v.validityLeft ? 110 : 340), S + 20, c.validite);
     }
     if (c1 || c2) {
-        p.text(35, S + off + 4, WithColon(p.T(QStringLiteral("txt0075"))));
-        p.text(90, S + off + 4, c.commentaires1.left(90));
-        p.text(90, S + off + 12, c.commentaires2.left(90));
+        const QString comments = WithColon(p.T(QStringLiteral("txt0075")));
+        p.text(35, S + off + 4, comments);
+        const double x = valueX(p, 35, comments, 90);
+        p.text(x, S + off + 4, c.commentaires1.left(90));
+        p.text(x, S + off + 12, c.commentaires2.left(90));
     }
     p.font(8);
     p.PosCourante() = p.PosBloc() = end;
@@ -153,21 +175,27 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
     p.font(8);
     p.frame(30, S, 450, S + 30);
     p.font(8, true);
-    p.text(35, S + 4, WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777"))));
-    if (brut) p.text(35, S + 12, WithColon(p.T(QStringLiteral("txt0072"))));
-    p.text(250, S + 4, WithColon(p.T(QStringLiteral("txt0124"))));
-    p.text(250, S + 12, WithColon(p.T(QStringLiteral("txt0074"))));
-    p.text(250, S + 20, WithColon(p.T(QStringLiteral("txt0076"))));
+    const QString price = WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777")));
+    const QString discount = WithColon(p.T(QStringLiteral("txt0072")));
+    const QString payment = WithColon(p.T(QStringLiteral("txt0124")));
+    const QString delivery = WithColon(p.T(QStringLiteral("txt0074")));
+    const QString validity = WithColon(p.T(QStringLiteral("txt0076")));
+    p.text(35, S + 4, price);
+    if (brut) p.text(35, S + 12, discount);
+    p.text(250, S + 4, payment);
+    p.text(250, S + 12, delivery);
+    p.text(250, S + 20, validity);
     const int last = int(g.size()) - 1;
     if (last >= 0)
-        p.text(110, S + 4, FormatPrix(DocNum(Cell(g, last, 2)) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+        p.text(valueX(p, 35, price, 110), S + 4,
+               FormatPrix(DocNum(Cell(g, last, 2)) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
     if (brut)
-        p.text(110, S + 12,
+        p.text(valueX(p, 35, discount, 110), S + 12,
                c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
                    QStringLiteral(")"));
-    p.text(340, S + 4, c.paiement);
-    p.text(340, S + 12, c.delai);
-    p.text(340, S + 20, c.validite);
+    p.text(valueX(p, 250, payment, 340), S + 4, c.paiement);
+    p.text(valueX(p, 250, delivery, 340), S + 12, c.delai);
+    p.text(valueX(p, 250, validity, 340), S + 20, c.validite);
     p.font(8);
     p.PosCourante() = p.PosBloc() = S + 34;
 }

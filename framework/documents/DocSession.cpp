@@ -1,5 +1,7 @@
 #include "DocSession.h"
 
+#include <algorithm>
+
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
@@ -272,6 +274,29 @@ int CountWithQuantity(const QVector<MyAccessories>& list, qsizetype length)
     for (qsizetype i = 0; i < len; ++i)
         if (!list[i].quantite.isEmpty()) ++n;
     return n;
+}
+
+namespace {
+void fitted(DocPen& p, double x, double y, const QString& text, double limitDevice)
+{
+    PdfKit& kit = p.kit();
+    const PdfFont before = kit.font();
+    PdfFont f = before;
+    while (f.size > 6 && p.X(x) + PdfKit::textWidth(text + QStringLiteral(" "), f) > limitDevice) f.size -= 0.5;
+    kit.setFont(f);
+    p.text(x, y, text);
+    kit.setFont(before);
+}
+} // namespace
+
+void FittedLabel(DocPen& p, double x, double y, const QString& label, double x1, double x2, const QString& value)
+{
+    fitted(p, x, y, label, std::max<double>(p.X(x1), p.X(x2) - p.kit().textWidth(value)));
+}
+
+void FittedText(DocPen& p, double x, double y, const QString& text, double limit)
+{
+    fitted(p, x, y, text, p.X(limit));
 }
 
 } // namespace kv::doc

@@ -114,6 +114,15 @@ QString FixedOrDash(double v, int precision, int decimals);
 // The translated text followed by " :".
 inline QString WithColon(const QString& s) { return s + QStringLiteral(" :"); }
 
+// --- rows of label and value ---
+// A row's label at (x, y) before its value right-aligned between x1 and x2 (layout units):
+// in the pen's font, or smaller (down to 6 points) where it would reach the value's first
+// letter, as the long labels of some languages would ("Fluid temperature in/out :").
+void FittedLabel(DocPen& p, double x, double y, const QString& label, double x1, double x2, const QString& value);
+// A text at (x, y) that must end a space before `limit` (layout units): smaller where it
+// would not (down to 6 points).
+void FittedText(DocPen& p, double x, double y, const QString& text, double limit);
+
 // --- grids and lists ---
 QString Cell(const QVector<QStringList>& grid, int row, int col);
 // Rows whose column 0 is not empty.

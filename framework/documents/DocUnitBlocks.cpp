@@ -376,7 +376,8 @@ void PrintFiltrePDF(DocContext& ctx, const MySING& pul, const MySING& ext, const
     auto label = [&](const char* key) { return p.T(QString::fromLatin1(key)) + labelSuffix; };
     auto group = [&](const MySING& f, int b, double x1, double x2) {
         p.text(35, b, label("txt0262"));
-        p.text(75, b, txt1First ? f.txt1 + QStringLiteral(" ") + f.txt2 : f.txt2 + QStringLiteral(" ") + f.txt1);
+        // The class between its label and the dimensions (a long class ran into them).
+        FittedText(p, 75, b, txt1First ? f.txt1 + QStringLiteral(" ") + f.txt2 : f.txt2 + QStringLiteral(" ") + f.txt1, 150);
         p.text(150, b, label("txt0055"));
         p.text(200, b, f.Dim_ext);
         p.text(280, b, label("txt0175"));

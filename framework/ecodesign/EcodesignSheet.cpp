@@ -1,5 +1,8 @@
 #include "EcodesignSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -34,6 +37,31 @@ struct Group {
 };
 
 // Cells first (row by row), then the texts; the table's top at `top`.
+// The qualifier of a row in its middle cell (255-315, 20 high): Arial 8, set smaller (down to
+// 6 points) where it is wider than the cell, else on two lines broken at the space nearest
+// its middle ("measured @ Reference flow rate" ran over the cell's lines).
+void subText(DocPen& p, double y, const QString& sub)
+{
+    const double width = p.X(315) - p.X(255);
+    PdfKit& kit = p.kit();
+    for (double size = 8; size >= 6; size -= 0.5) {
+        p.font(size);
+        if (kit.textWidth(sub) <= width) {
+            p.textBox(255, y, 315, y + 20, sub, HAlign::Center, VAlign::Middle);
+            return;
+        }
+    }
+    int cut = -1;
+    for (int i = 0; i < sub.size(); ++i)
+        if (sub[i] == u' ' && (cut < 0 || std::abs(i - sub.size() / 2) < std::abs(cut - sub.size() / 2))) cut = i;
+    const QString first = cut < 0 ? sub : sub.left(cut), second = cut < 0 ? QString() : sub.mid(cut + 1);
+    double size = 8;
+    p.font(size);
+    while (size > 5 && std::max(kit.textWidth(first), kit.textWidth(second)) > width) p.font(size -= 0.5);
+    p.textBox(255, y + 1, 315, y + 10, first, HAlign::Center, VAlign::Bottom);
+    p.textBox(255, y + 10, 315, y + 19, second, HAlign::Center, VAlign::Top);
+}
+
 void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
 {
     int r = 0;
@@ -57,10 +85,7 @@ void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
         p.textBox(55, y0, g.narrow ? 245 : 315, y0 + 20 * n, g.label, HAlign::Left, VAlign::Middle);
         for (int k = 0; k < n; ++k) {
             const double y = y0 + 20 * k;
-            if (!g.rows[size_t(k)].sub.isEmpty()) {
-                p.font(8);
-                p.textBox(255, y, 315, y + 20, g.rows[size_t(k)].sub, HAlign::Center, VAlign::Middle);
-            }
+            if (!g.rows[size_t(k)].sub.isEmpty()) subText(p, y, g.rows[size_t(k)].sub);
             // A value wider than its box is set smaller (down to 6 points) so that it stays in it.
             const QString& value = g.rows[size_t(k)].value;
             double size = 11;

@@ -113,6 +113,9 @@ NrChartInfo DrawNrChart(QPainter& p, const QSize& size, const std::vector<Courbe
         if (st != SplineStatus::Ok && st != SplineStatus::Degenerate)
             continue;
         p.setPen(QPen(CurveGreen, 1));
+        // The curve kept inside the plot: the high curves rise above its top at the low
+        // bands, and ran over the frame and the margin's scale.
+        p.setClipRect(M, M, W - 2 * M, H - 2 * M);
         QPoint last = at(curve[0].x, curve[0].y);
         for (int k = 1; k < n; ++k) {
             if (rounded(curve[k].y * info.py) < -3)
@@ -121,6 +124,7 @@ NrChartInfo DrawNrChart(QPainter& p, const QSize& size, const std::vector<Courbe
             p.drawLine(last, next);
             last = next;
         }
+        p.setClipping(false);
         const QString label = QStringLiteral("NR ") + row.NR;
         p.setPen(TextGrey);
         const QPoint first = at(curve[0].x, curve[0].y);

@@ -63,7 +63,9 @@ QRect PlanDrawingRect(int pageWidth, int pageHeight)
     return QRect(QPoint(60, 60), QPoint(pageWidth - 60, pageHeight - 60));
 }
 
-QPoint PlanFooterPosition(int pageHeight) { return QPoint(110, pageHeight - 55); }
+// On the drawing's bottom edge: at page height - 55 the footer ended 2.4 mm above the paper's
+// edge, outside what a printer prints; in Arial 7 (PlanFooterFont) at - 60 it ends 3.3 mm above.
+QPoint PlanFooterPosition(int pageHeight) { return QPoint(110, pageHeight - 60); }
 
 QString PlanFooter(const QString& rangeName, const QString& versionShort, const QString& shortDate)
 {

@@ -38,6 +38,7 @@ bool PlanScrollBarsShown(const QString& zoomText);
 // the footer's position and texts.
 QRect PlanDrawingRect(int pageWidth, int pageHeight);
 QPoint PlanFooterPosition(int pageHeight);
+inline constexpr double PlanFooterSize = 7; // Arial, points
 // rangeName: the text of the program's range name key.
 QString PlanFooter(const QString& rangeName, const QString& versionShort, const QString& shortDate);
 QString PlanDocumentTitle(const QString& planPath);

@@ -190,7 +190,7 @@ bool TFrm_Plan::writePage(const QString& pdfFile, const std::optional<QString>& 
     }
     const QRect r = PlanDrawingRect(int(kit.pageWidth()), int(kit.pageHeight()));
     kit.drawPicture(m_path, r.left(), r.top(), r.right(), r.bottom());
-    kit.setFont({QStringLiteral("Arial"), 8});
+    kit.setFont({QStringLiteral("Arial"), PlanFooterSize});
     const QPoint f = PlanFooterPosition(int(kit.pageHeight()));
     const QString range = tdm1().findText(m_options.rangeKey).value_or(QString()) + m_options.rangeSuffix;
     QString version;

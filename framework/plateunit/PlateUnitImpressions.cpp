@@ -315,7 +315,7 @@ void PlateUnitImpressions::layoutDocument(const QString& choix, int nochoix, boo
             PrintOptionsPDF(LigneDebut + 4, no, QStringLiteral("option"));
         }
         if (irsBlock() && CheckIRSinOption()) {
-            breakIf(choix, nochoix, 80);
+            breakIf(choix, nochoix, doc::kIrsBlockHeight);
             PrintDetailIRS(LigneDebut);
         }
         companyLine();

@@ -324,7 +324,22 @@ bool PdfKit::newPage()
     }
     d->pageOrientation = d->orientation;
     ++d->pages;
+    clearClip();
     return true;
+}
+
+void PdfKit::setClipRect(double x1, double y1, double x2, double y2)
+{
+    if (!d->drawing())
+        return;
+    d->painter->setClipRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void PdfKit::clearClip()
+{
+    if (!d->drawing())
+        return;
+    d->painter->setClipping(false);
 }
 
 bool PdfKit::endDoc()

@@ -185,6 +185,12 @@ public:
     void line(double x1, double y1, double x2, double y2);
     void ellipse(double x1, double y1, double x2, double y2);   // in the bounding box, like rectangle()
 
+    // Drawing limited to the rectangle (x1, y1)-(x2, y2) until clearClip() or the next page:
+    // what falls outside it is not drawn (a chart's curves kept inside its frame). Nothing in
+    // counting mode.
+    void setClipRect(double x1, double y1, double x2, double y2);
+    void clearClip();
+
     // --- pictures and bar codes -----------------------------------------------------
     // Stretches the picture file into (x1, y1)-(x2, y2). ".wmf"/".bmp" names take the
     // .svg/.png file of the same base name. `whiteTransparent` lets white show through

@@ -174,9 +174,18 @@ void PrintHeaderBand(PrintJob& job)
     job.gline(62, 18, 294, 18);
     job.font(8);
     job.gline(62, 6, 62, 24);
-    job.gtext(64, 7, job.upper(QStringLiteral("txt0067")));
-    job.gtext(64, 13, job.upper(QStringLiteral("txt0068")));
-    job.gtext(64, 19, job.upper(QStringLiteral("txt0081")));
+    // The labels of the column 62-96 in a smaller size where they are wider than it ("FOR THE
+    // ATTENTION OF" ran into the contact's name).
+    auto label = [&job](double x, double y, double right, const QString& s) {
+        double size = 8;
+        job.font(size);
+        while (size > 5 && job.gx(x) + job.kit.textWidth(s) > job.gx(right)) job.font(size -= 0.5);
+        job.gtext(x, y, s);
+        job.font(8);
+    };
+    label(64, 7, 95, job.upper(QStringLiteral("txt0067")));
+    label(64, 13, 95, job.upper(QStringLiteral("txt0068")));
+    label(64, 19, 95, job.upper(QStringLiteral("txt0081")));
     job.gline(96, 6, 96, 24);
     job.gtext(98, 7, job.setting(kLastOffre, QStringLiteral("societe")));
     const QString nom = job.setting(kLastOffre, QStringLiteral("NomContact"));
@@ -188,9 +197,9 @@ void PrintHeaderBand(PrintJob& job)
     job.gtext(98, 13, contact);
     job.gtext(98, 19, job.setting(kUser, QStringLiteral("username")));
     job.gline(178, 6, 178, 24);
-    job.gtext(180, 7, job.upper(QStringLiteral("txt0069")));
-    job.gtext(180, 13, job.upper(QStringLiteral("txt0070")));
-    job.gtext(180, 19, job.upper(QStringLiteral("txt0080")));
+    label(180, 7, 209, job.upper(QStringLiteral("txt0069")));
+    label(180, 13, 209, job.upper(QStringLiteral("txt0070")));
+    label(180, 19, 209, job.upper(QStringLiteral("txt0080")));
     job.gline(210, 6, 210, 24);
     job.gtext(212, 7, job.setting(kLastOffre, QStringLiteral("concerne")));
     job.gtext(212, 13, job.setting(kLastOffre, QStringLiteral("references")));
@@ -210,9 +219,11 @@ namespace {
 
 void footNotes(PrintJob& job)
 {
+    // Just under the frames that end at y 192 (on their line the notes ran into the frames'
+    // bottom), the second note still inside the printable area.
     job.font(6);
-    job.gtext(6, 192, job.tr(QStringLiteral("txt0437")) + u' ' + job.tr(QStringLiteral("txt0438")));
-    job.gtext(6, 194, job.tr(QStringLiteral("txt0439")) + u' ' + job.tr(QStringLiteral("txt0440")));
+    job.gtext(6, 192.6, job.tr(QStringLiteral("txt0437")) + u' ' + job.tr(QStringLiteral("txt0438")));
+    job.gtext(6, 194.6, job.tr(QStringLiteral("txt0439")) + u' ' + job.tr(QStringLiteral("txt0440")));
     job.font(8);
 }
 
@@ -726,6 +737,17 @@ void PrintSonPDF(PrintJob& job, int Left, int Top, int Right, int Bottom, const 
         t->open();
         static const char* const cols[8] = {"N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000"};
         const int nrHalf = tr0(job.textHeight() / 2);
+        // The curves kept inside the plot, each end labelled where it lies inside it, the
+        // labels on a white ground over the other curves and the grid.
+        const QRectF plot(QPointF(Left + m, Top + m), QPointF(Right - m, Bottom - m));
+        auto grounded = [&](int x1, int y, int x2, const QString& s, HAlign h) {
+            const double w = job.kit.textWidth(s);
+            const double left = h == HAlign::Right ? x2 - w : x1;
+            job.brush(kitcolor::white);
+            job.kit.setBrush(kitcolor::white, true);
+            job.kit.fillRect(left - 3, y, left + w + 3, y + job.textHeight());
+            job.textBox(x1, y, x2, y + 1, s, h);
+        };
         for (t->first(); !t->eof(); t->next()) {
             PlotArray pts{}, curve{};
             for (int k = 0; k < 8; ++k)
@@ -734,13 +756,15 @@ void PrintSonPDF(PrintJob& job, int Left, int Top, int Right, int Bottom, const 
             if (st != SplineStatus::Ok && st != SplineStatus::Degenerate)
                 continue;
             job.pen(kitcolor::black, 2);
+            job.kit.setClipRect(plot.left(), plot.top(), plot.right(), plot.bottom());
             for (int i = 1; i < fanunit::NbrePoints; ++i)
                 job.line(X(curve[size_t(i - 1)].x), Y(curve[size_t(i - 1)].y), X(curve[size_t(i)].x), Y(curve[size_t(i)].y));
+            job.kit.clearClip();
             const QString label = QStringLiteral("NR ") + t->asString(QStringLiteral("NR")).trimmed();
             const int x0 = X(curve[0].x), y0 = Y(curve[0].y);
             const int x1 = X(curve[size_t(fanunit::NbrePoints - 1)].x), y1 = Y(curve[size_t(fanunit::NbrePoints - 1)].y);
-            job.textBox(Left, y0 - nrHalf, x0 - g, y0 - nrHalf + 1, label, HAlign::Right);
-            job.text(x1 + g, y1 - nrHalf, label);
+            if (plot.contains(QPointF(x0, y0))) grounded(Left, y0 - nrHalf, x0 - g, label, HAlign::Right);
+            if (plot.contains(QPointF(x1, y1))) grounded(x1 + g, y1 - nrHalf, x1 + g + tr0(job.kit.textWidth(label)) + 1, label, HAlign::Left);
         }
         t->close();
     }
@@ -752,8 +776,10 @@ void PrintSonPDF(PrintJob& job, int Left, int Top, int Right, int Bottom, const 
         levels = levels && tryStrToFloat(grid[size_t(c)], lv[size_t(c)]);
     if (levels) {
         job.pen(QColor(255, 0, 0), 10);
+        job.kit.setClipRect(Left + m, Top + m, Right - m, Bottom - m);
         for (int i = 2; i <= 7; ++i)
             job.line(X(i), Y(lv[size_t(i - 1)]), X(i + 1), Y(lv[size_t(i)]));
+        job.kit.clearClip();
     }
 
     const QString room = job.dm.profile().title + QStringLiteral("\\SoundTestRoom");
@@ -762,6 +788,11 @@ void PrintSonPDF(PrintJob& job, int Left, int Top, int Right, int Bottom, const 
                          job.setting(room, QStringLiteral("d")) + QStringLiteral("  /  ZF=") + job.setting(room, QStringLiteral("Z"));
     job.pen(kitcolor::black, 1);
     job.font(8);
+    {
+        const double w = job.kit.textWidth(line), right = Right - m - g, top = Top + m + g;
+        job.kit.setBrush(kitcolor::white, true);
+        job.kit.fillRect(right - w - 3, top, right + 3, top + job.textHeight());
+    }
     job.textBox(Left, Top + m + g, Right - m - g, Top + m + g + 1, line, HAlign::Right);
 }
 

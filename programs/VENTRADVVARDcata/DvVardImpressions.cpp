@@ -260,7 +260,9 @@ void TFrm_Impressions::PrintSchemaVTDVtPDF(int start) {
     kv::PdfFont font;
     font.size = 7;
     kit().setFont(font);
-    const double wTop = top - std::trunc(5 * double(EchelleY)), wBottom = top - std::trunc(4 * double(EchelleY));
+    // Their bottom a unit over the pictures: 5 units up, the 7-point figures sat on the
+    // pictures' top line.
+    const double wTop = top - std::trunc(7 * double(EchelleY)), wBottom = top - std::trunc(6 * double(EchelleY));
     auto weight = [&](int n, double x1, double x2) {
         const double kg = kv::doc::GetPoids(dm, m, n, -1, -1);
         if (kg > 0)
@@ -336,8 +338,10 @@ void TFrm_Impressions::PrintSchemaTopVTDVtPDF(int start) {
         };
         name(left, middle, Y + 8, k[0], kv::HAlign::Right);
         name(middle, right, Y + 8, k[2], kv::HAlign::Right);
-        name(left, middle, Y + 124, k[1], kv::HAlign::Left);
-        name(middle, right, Y + 124, k[3], kv::HAlign::Left);
+        // The lower names under the view: at Y + 124 they stood on its frame's bottom line.
+        const int lower = std::max(Y + 124, Y + 15 + size.height() + 2);
+        name(left, middle, lower, k[1], kv::HAlign::Left);
+        name(middle, right, lower, k[3], kv::HAlign::Left);
     }
     kit().setFont(kv::PdfFont{});
     Ligne = PosY = Y + 159;

@@ -103,11 +103,6 @@ int TFrm_Impressions::GetNbrePage(int nochoix, bool PEB, bool /*LOT6*/) {
     return n;
 }
 
-void TFrm_Impressions::PrintFirstPageViews(int start) {
-    PrintSchemaVTKMtPDF(start);
-    PrintSchemaTopVTKMtPDF(Ligne);
-}
-
 doc::HeaterCount TFrm_Impressions::heaters() const {
     doc::HeaterCount h;
     h.nbreKW = NbreKW();

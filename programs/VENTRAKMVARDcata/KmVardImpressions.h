@@ -53,7 +53,11 @@ public:
     const KmVardChoices& kmChoices() const { return m_c; }
 
 protected:
-    void PrintFirstPageViews(int start) override;
+    // The unit schema, then the top view (to the next page where it would not fit).
+    void PrintFirstView(int start) override { PrintSchemaVTKMtPDF(start); }
+    void PrintSecondView(int start) override { PrintSchemaTopVTKMtPDF(start); }
+    int FirstViewHeight() const override { return 169; }
+    int SecondViewHeight() const override { return 159; }
     void PrintUnitSchemaPDF(int start) override { PrintSchemaVTKMtPDF(start); }
     kv::doc::HeaterCount heaters() const override;
     double sectionDivisor() const override { return 2.75; }

@@ -13,6 +13,7 @@ namespace ventrazdv {
 namespace {
 // The fire-bypass drawings: 508 x 593 pixels, 1.38 pixels a layout unit.
 constexpr double kFireBypassWidth = 508, kFireBypassHeight = 593, kFireBypassScale = 1.38;
+constexpr int kFireBypassBlock = 444; // the drawing's block, layout units
 } // namespace
 
 TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm, kv::CatalogueDocInputs in, const ZdvChoices& choices)
@@ -96,15 +97,24 @@ kv::SideViewLayers TFrm_Impressions::documentSideView(const QString& gd) const {
 // ---------------------------------------------------------------------------------------
 // Fire bypass
 
-void TFrm_Impressions::PrintOwnPages(const QString& choix, int /*nochoix*/) {
+void TFrm_Impressions::PrintOwnPages(const QString& choix, int nochoix) {
     if (!zdv.fireBypass) return;
     kit().newPage();
     NoPage += 1;
     Ligne = PosY = 10;
     PrintEntetePDF(choix, Ligne);
     PrintFireBypassDetailPDF(Ligne);
+    // The drawing (444 units) on the next page when a long description leaves it no room.
+    if (Ligne + kFireBypassBlock >= kv::doc::kLigneMax) NouvellePagePDF(choix, nochoix);
     PrintSchemaFireBypassPDF(Ligne);
     PrintAddressLine();
+}
+
+bool TFrm_Impressions::fireBypassSchemaOnNextPage() {
+    const bool za = inputs.fanType == QLatin1String("ZA");
+    const int n1 = int(m_doc.DescriptionLines(QStringLiteral("FIREBYPASS1")).size());
+    const int n2 = za ? 0 : int(m_doc.DescriptionLines(QStringLiteral("FIREBYPASS2"), 650.0 / 695.0).size());
+    return fireBypassLayout(100, n1, n2, za).next + kFireBypassBlock >= kv::doc::kLigneMax; // the header ends at 100
 }
 
 void TFrm_Impressions::PrintFireBypassDetailPDF(int start) {
@@ -172,7 +182,7 @@ void TFrm_Impressions::PrintSchemaFireBypassPDF(int start) {
     p.textBox(390, Y + 112, 455, Y + 113, T(s[2]), kv::HAlign::Left, kv::VAlign::Top);
     p.textBox(390, Y + 162, 455, Y + 163, T(s[3]), kv::HAlign::Left, kv::VAlign::Top);
     p.font(8);
-    Ligne = PosY = Y + 444;
+    Ligne = PosY = Y + kFireBypassBlock;
 }
 
 } // namespace ventrazdv

@@ -40,7 +40,9 @@ public:
 protected:
     void PrintSideViewsPDF(int start) override { PrintSchemaLateralVTDVPDF(start); }
     void PrintOwnPages(const QString& choix, int nochoix) override;
-    int ownPageCount() const override { return zdv.fireBypass ? 1 : 0; }
+    // The fire-bypass page, two when its drawing follows a long description on a page of its own.
+    int ownPageCount() override { return zdv.fireBypass ? (fireBypassSchemaOnNextPage() ? 2 : 1) : 0; }
+    bool fireBypassSchemaOnNextPage();
     kv::SideViewLayers documentSideView(const QString& gd) const override;
     double sideViewDivisor() const override { return 4.5; }
     kv::doc::HeaterCount heaters() const override;

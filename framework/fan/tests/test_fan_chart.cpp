@@ -414,6 +414,19 @@ TEST(NrChart, CurveUnderTheZeroLineStopsShort)
             .image.save(qEnvironmentVariable("KV_NR_PICTURE"));
 }
 
+TEST(NrChart, HighCurvesStayInsideThePlot)
+{
+    // NR 100 and 110 lie above the scale's top (110 dB) at the low bands: nothing of them is
+    // drawn over the frame's margin, where the scale stands; inside the plot they show.
+    const NrDrawing d = drawNr(nrRows({100, 110}), std::nullopt);
+    ASSERT_EQ(d.info.curves, 2);
+    const QColor green(0, 128, 0);
+    EXPECT_EQ(countColour(d.image, QRect(0, 0, 1016, 50), green), 0);
+    EXPECT_EQ(countColour(d.image, QRect(0, 0, 50, 699), green), 0);
+    EXPECT_EQ(countColour(d.image, QRect(966, 0, 50, 699), green), 0);
+    EXPECT_GT(countColour(d.image, QRect(50, 50, 916, 599), green), 300);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

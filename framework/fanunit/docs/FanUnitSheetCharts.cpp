@@ -71,10 +71,65 @@ void circle(PdfKit& kit, double x, double y)
     kit.ellipse(R(x - 10), R(y - 10), R(x + 10), R(y + 10));
 }
 
-void polyline(PdfKit& kit, const std::vector<QPointF>& pts)
+// The part of the segment a-b inside the box (Liang-Barsky); false when none.
+bool clipToBox(QPointF& a, QPointF& b, const SheetChartBox& box)
 {
-    for (size_t i = 1; i < pts.size(); ++i)
-        kit.line(R(pts[i - 1].x()), R(pts[i - 1].y()), R(pts[i].x()), R(pts[i].y()));
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.H, box.H + box.W - a.x(), a.y() - box.J, box.J + box.D - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const QPointF from = a;
+    a = from + t0 * QPointF(dx, dy);
+    b = from + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// A curve kept inside its chart's frame: what lies beyond the axes' range is not drawn over
+// the neighbouring blocks.
+void polyline(PdfKit& kit, const std::vector<QPointF>& pts, const SheetChartBox& box)
+{
+    for (size_t i = 1; i < pts.size(); ++i) {
+        QPointF a = pts[i - 1], b = pts[i];
+        if (clipToBox(a, b, box))
+            kit.line(R(a.x()), R(a.y()), R(b.x()), R(b.y()));
+    }
+}
+
+bool inBox(const QPointF& p, const SheetChartBox& b)
+{
+    return p.x() >= b.H && p.x() <= b.H + b.W && p.y() >= b.J && p.y() <= b.J + b.D;
+}
+
+// A label inside a chart on a white ground, so that the curves and the grid it stands over
+// do not run through its letters.
+void groundedText(PdfKit& kit, double x1, double y, double x2, const QString& s, HAlign h)
+{
+    const double w = kit.textWidth(s), height = kit.textHeight();
+    const double left = h == HAlign::Right ? x2 - w : h == HAlign::Center ? (x1 + x2 - w) / 2 : x1;
+    const QColor brush = kit.brushColor();
+    const bool solid = kit.brushSolid();
+    kit.setBrush(Qt::white, true);
+    kit.fillRect(R(left - 4), R(y), R(left + w + 4), R(y + height));
+    kit.setBrush(brush, solid);
+    kit.textRect(R(x1), R(y), R(x2), R(y) + height, s, h, VAlign::Top);
+}
+void groundedText(PdfKit& kit, double x, double y, const QString& s)
+{
+    groundedText(kit, x, y, x + kit.textWidth(s) + 1, s, HAlign::Left);
 }
 
 QString axisNumber(double v) { return floatToStrFixed(v, 4, 0); }
@@ -141,13 +196,9 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
     const double paTot = number(f.pa_tot), padispo = number(f.padispo);
 
     boxAndGrid(kit, a, info.nx, info.sx, info.ny, info.sy);
-    // The fan's test designation in the top right corner.
+    // Axis texts.
     kit.setPen(Qt::black, 1);
     font(kit, 8);
-    const int right = R(b.H + b.W - 10);
-    const int left = d.ac ? right - 100 : R(b.H - 10);
-    kit.textRect(left, R(b.J + 8), right, R(b.J + 8) + kit.textHeight(), f.test, HAlign::Right, VAlign::Top);
-    // Axis texts.
     for (int k = 0; k < info.nx; ++k)
         xLabel(kit, a, k * info.sx, axisNumber(k * info.sx), info.xLabels);
     xLabel(kit, a, info.nx * info.sx, coeff != 1 ? QStringLiteral("l/s") : QStringLiteral("m\u00B3/h"), info.xLabels);
@@ -166,17 +217,17 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
     for (int i = 2; i <= NbrePoints; ++i)
         sys.emplace_back(a.x(f.courbesystOut[size_t(i - 1)].x / coeff), a.y(f.courbesystOut[size_t(i - 1)].y));
     kit.setPen(QColor(0, 128, 0), 2);
-    polyline(kit, sys);
+    polyline(kit, sys, b);
     std::vector<QPointF> fan;
     for (int i = 1; i <= NbrePoints; ++i)
         fan.emplace_back(a.x(f.splineM3HPAOut[size_t(i - 1)].x / coeff), a.y(f.splineM3HPAOut[size_t(i - 1)].y));
     kit.setPen(Qt::blue, d.ac ? 9 : 7);
-    polyline(kit, fan);
+    polyline(kit, fan, b);
     // Points (A) and (B).
     kit.setPen(Qt::black, 1);
     font(kit, 6);
     auto label = [&](double x, double y, const QString& s) {
-        kit.textOut(R(x), R(y), s);
+        groundedText(kit, x, y, s);
         info.pointLabels << s;
     };
     if (padispo > 0) {
@@ -188,8 +239,7 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
         circle(kit, xq, yA);
         label(xq + 15, yA - 64, QStringLiteral("(A)"));
         circle(kit, xq, yB);
-        kit.textRect(R(xq - 45), R(yB + 6), R(xq - 15), R(yB + 6) + kit.textHeight(), QStringLiteral("(B)"), HAlign::Right,
-                     VAlign::Top);
+        groundedText(kit, xq - 45, yB + 6, xq - 15, QStringLiteral("(B)"), HAlign::Right);
         info.pointLabels << QStringLiteral("(B)");
     } else {
         circle(kit, xq, yA);
@@ -210,15 +260,21 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
             font(kit, 7);
             const QString s = QStringLiteral("Tm=") + tm + QStringLiteral("\u00B0");
             if (upper)
-                kit.textOut(R(x + 40), R(y - 55), s);
+                groundedText(kit, x + 40, y - 55, s);
             else
-                kit.textRect(R(x - 140), R(y - 55), R(x - 40), R(y - 55) + kit.textHeight(), s, HAlign::Right, VAlign::Top);
+                groundedText(kit, x - 140, y - 55, x - 40, s, HAlign::Right);
             info.tmLabels << s;
             info.tmMarks.emplace_back(x, y);
         };
         mark(d.pamax, d.tmax, true);
         mark(d.pamin, d.tmin, false);
     }
+    // The fan's test designation in the top right corner, over the curves and duty lines.
+    kit.setPen(Qt::black, 1);
+    font(kit, 8);
+    const int right = R(b.H + b.W - 10);
+    const int left = d.ac ? right - 100 : R(b.H - 10);
+    groundedText(kit, left, R(b.J + 8), right, f.test, HAlign::Right);
     return info;
 }
 
@@ -239,7 +295,14 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
     for (int k = 0; k <= 10; ++k)
         yLabel(kit, a, k * 10, axisNumber(k * 10), info.yLabels);
     yLabel(kit, a, 110, QStringLiteral("dBL"), info.yLabels);
-    // The noise-rating curves through three points each.
+    // The test room's caption at the top right of the frame (drawn last): no label over it.
+    font(kit, 6);
+    const double capLeft = b.H - 10 * double(d.echelleX), capRight = b.H + b.W - 10 * double(d.echelleX),
+                 capTop = b.J + 10 * double(d.echelleY);
+    const QRectF caption(QPointF(capRight - kit.textWidth(d.roomCaption) - 4, capTop),
+                         QPointF(capRight + 4, capTop + kit.textHeight()));
+    font(kit, 8);
+    // The noise-rating curves through three points each, kept inside the frame.
     for (const CourbesNRRow& r : d.curves) {
         PlotArray in{}, out{};
         in[0] = {1, number(r.N[0])};
@@ -250,12 +313,16 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         for (int i = 0; i < 50; ++i)
             pts.emplace_back(a.x(out[size_t(i)].x), a.y(out[size_t(i)].y));
         kit.setPen(QColor(0, 128, 0), 2);
-        polyline(kit, pts);
+        polyline(kit, pts, b);
         font(kit, 6);
         const QString s = QStringLiteral("NR ") + r.NR;
-        kit.textRect(R(pts.front().x() - 120), R(pts.front().y() - 10), R(pts.front().x() - 20),
-                     R(pts.front().y() - 10) + kit.textHeight(), s, HAlign::Right, VAlign::Top);
-        kit.textOut(R(pts.back().x() + 20), R(pts.back().y() - 10), s);
+        // Each end labelled where the curve ends inside the frame; the end label kept inside
+        // the frame's right side.
+        if (inBox(pts.front(), b))
+            groundedText(kit, pts.front().x() - 120, pts.front().y() - 10, pts.front().x() - 20, s, HAlign::Right);
+        const double endX = std::min(pts.back().x() + 20, b.H + b.W - 15 - kit.textWidth(s));
+        const QRectF endLabel(QPointF(endX - 4, pts.back().y() - 10), QSizeF(kit.textWidth(s) + 8, kit.textHeight()));
+        if (inBox(pts.back(), b) && !endLabel.intersects(caption)) groundedText(kit, endX, pts.back().y() - 10, s);
         info.pointLabels << s;
     }
     // The spectrum from 125 Hz (or 63 Hz); a cell without sound data draws no line.
@@ -270,15 +337,12 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         kit.setPen(Qt::red, d.ac ? 10 : 7);
         for (int k = d.from63 ? 1 : 2; k <= 8; ++k)
             info.spectrumPoints.emplace_back(a.x(k), a.y(v[size_t(k - 1)]));
-        for (size_t k = 1; k < info.spectrumPoints.size(); ++k)
-            kit.line(R(info.spectrumPoints[k - 1].x()), R(info.spectrumPoints[k - 1].y()), R(info.spectrumPoints[k].x()),
-                     R(info.spectrumPoints[k].y()));
+        polyline(kit, info.spectrumPoints, b);
         info.spectrum = true;
     }
     kit.setPen(Qt::black, 1);
     font(kit, 6);
-    const double l = b.H - 10 * double(d.echelleX), r = b.H + b.W - 10 * double(d.echelleX), t = b.J + 10 * double(d.echelleY);
-    kit.textRect(R(l), R(t), R(r), R(t) + kit.textHeight(), d.roomCaption, HAlign::Right, VAlign::Top);
+    groundedText(kit, capLeft, capTop, capRight, d.roomCaption, HAlign::Right);
     return info;
 }
 

@@ -501,9 +501,16 @@ void FanUnitSheet::conditions() {
         text(920, 1831, cond.paiement);
         text(920, 1868, cond.delai);
         font(8, true);
-        text(1240, 1831, T("txt0076") + QStringLiteral(" :"));
+        const QString validity = T("txt0076") + QStringLiteral(" :");
+        text(1240, 1831, validity);
+        // The validity beside its caption, or under it where the caption reaches x 1390 (the
+        // long "Validity of the quotation :") and the row has no room left in the frame.
+        const bool beside = X(1240) + m_kit.textWidth(validity + QStringLiteral(" ")) <= X(1390);
         font(8);
-        text(1390, 1831, setting(kLastOffre, "validite"));
+        if (beside)
+            text(1390, 1831, setting(kLastOffre, "validite"));
+        else
+            text(1240, 1868, setting(kLastOffre, "validite"));
         text(110, 1907, T("txt0075") + QStringLiteral(" :"));
         text(290, 1907, setting(kLastOffre, "commentaire1"));
         text(290, 1940, setting(kLastOffre, "commentaire2"));
@@ -518,7 +525,9 @@ void FanUnitSheet::conditions() {
 void FanUnitSheet::company() {
     font(6);
     auto u = [&](const char* n) { return setting(kUser, n); };
-    text(90, Tag == 0 ? 1983 : 1907,
+    // Under the conditions frame (to 1970 on a quotation, 1910 on a technical sheet), at the
+    // quotation's distance on both: at 1907 the technical sheet's line lay on the frame.
+    text(90, Tag == 0 ? 1983 : 1923,
          u("adresse1") + QStringLiteral("  ") + u("adresse2") + QStringLiteral("  ") + u("adresse3") + QStringLiteral("  ") +
              u("adresse4") + QStringLiteral("  Tel.") + u("tel") + QStringLiteral("  Fax.") + u("fax") + QStringLiteral("  ") +
              u("email"));

@@ -124,7 +124,7 @@ TEST(PlanForm, LandscapePageWithMarginsFooterAndShortVersion)
         << text.toStdString();
     // The page rectangle and the footer place in tenths of a millimetre.
     EXPECT_EQ(PlanDrawingRect(2970, 2100), QRect(QPoint(60, 60), QPoint(2910, 2040)));
-    EXPECT_EQ(PlanFooterPosition(2100), QPoint(110, 2045));
+    EXPECT_EQ(PlanFooterPosition(2100), QPoint(110, 2040));
     // The drawing fills the page inside 6 mm: a pixel 8 mm in is blue, 4 mm in is white.
     QProcess ppm;
     const QString base = s.tree.tmp.path() + QStringLiteral("/page");

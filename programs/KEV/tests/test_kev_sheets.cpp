@@ -98,7 +98,8 @@ struct Sheets {
 
 } // namespace
 
-// Technical sheet: no price block; the comments at lines 1831 and 1864, the company line at 1907.
+// Technical sheet: no price block; the comments at lines 1831 and 1864, the company line at
+// 1923, under the conditions frame that ends at 1910 (at 1907 it lay on the frame's line).
 TEST(KevSheets, TechnicalSheetCommentsAndCompanyLineWhereTheLayoutPutsThem)
 {
     Sheets s;
@@ -110,7 +111,7 @@ TEST(KevSheets, TechnicalSheetCommentsAndCompanyLineWhereTheLayoutPutsThem)
     ASSERT_TRUE(s.ec(1, false));
     const auto ws = words(s.pdf, 1);
     for (const auto& [text, y] : std::vector<std::pair<QString, double>>{
-             {"FirstComment", 1831}, {"SecondComment", 1864}, {"CompanyStreet", 1907}}) {
+             {"FirstComment", 1831}, {"SecondComment", 1864}, {"CompanyStreet", 1923}}) {
         const Word* w = find(ws, text);
         ASSERT_TRUE(w) << text.toStdString();
         EXPECT_NEAR(w->yMin, layoutY(y), 2.5) << text.toStdString();

@@ -28,6 +28,10 @@ public:
         p.font(8);
     }
     void label(double x, double y, const char* key) { p.text(x, S + y, kv::doc::WithColon(p.T(QString::fromLatin1(key)))); }
+    // A label before a value right-aligned between x1 and x2, smaller where it would reach it.
+    void fittedLabel(double x, double y, const char* key, double x1, double x2, const QString& value) {
+        kv::doc::FittedLabel(p, x, S + y, kv::doc::WithColon(p.T(QString::fromLatin1(key))), x1, x2, value);
+    }
     void text(double x, double y, const QString& t) { p.text(x, S + y, t); }
     void value(double x1, double x2, double y, const QString& t) { p.textRight(x1, x2, S + y, t); }
     void end(int advance) {
@@ -158,7 +162,7 @@ void PrintBatteriePDF(DocContext& ctx, const ModuleBlockValues& v, const kv::Myb
                          : b.T("txt0328") + QStringLiteral(" - FR"));
     auto row = [&](int col, int y, const char* key, const QString& value, const QString& unit) {
         static const double lx[3] = {35, 190, 330}, v1[3] = {110, 240, 385}, v2[3] = {150, 280, 425}, ux[3] = {155, 285, 430};
-        b.label(lx[col], y, key);
+        b.fittedLabel(lx[col], y, key, v1[col], v2[col], value);
         b.value(v1[col], v2[col], y, value);
         if (!unit.isEmpty()) b.text(ux[col], y, unit);
     };

@@ -331,7 +331,7 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         PrintOptionsPDF(PosCourante + 4, no, QStringLiteral("option"));
     }
     if (CheckIRSinOption()) {
-        breakTest(choix, nochoix, 80);
+        breakTest(choix, nochoix, kv::doc::kIrsBlockHeight);
         PrintDetailIRS(PosCourante);
     }
     companyLine(PosBloc);

@@ -114,13 +114,15 @@ TEST(VentraKmVardDocuments, KindsCarryTheRealPageTotalAndTheEstimateMatches) {
         EXPECT_EQ(pdfPages(file), pdfPages(d.dir.filePath("kind0.pdf")));
         EXPECT_EQ(e.GetNbrePage(0, false, true), e.GetNbrePage(0, false, false));
     }
-    // The technical blocks start on page 2 in their order.
+    // The technical blocks start on the page after the first page's views in their order: the
+    // sample's description of 30 lines leaves the top view no room on page 1, so page 3.
     const QStringList p = pdfPagesText(pdfText(d.dir.filePath("kind1.pdf")));
-    ASSERT_GE(p.size(), 3);
-    EXPECT_FALSE(p[0].contains(d.T("txt0480")));
-    EXPECT_TRUE(ascending(Docs::at(p[1], {d.T("txt0480"), d.T("txt0666") + " - ZEK", d.T("txt0698") + " KM+",
+    ASSERT_GE(p.size(), 4);
+    EXPECT_FALSE(p[0].contains(d.T("txt0480")) || p[1].contains(d.T("txt0480")));
+    EXPECT_TRUE(p[1].contains("K ="));
+    EXPECT_TRUE(ascending(Docs::at(p[2], {d.T("txt0480"), d.T("txt0666") + " - ZEK", d.T("txt0698") + " KM+",
                                          d.T("txt0794"), d.T("txt0484")})))
-        << p[1].toStdString();
+        << p[2].toStdString();
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
     EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString();
 }
@@ -173,9 +175,16 @@ TEST(VentraKmVardDocuments, ConnectionBlocksFollowTheConfiguration) {
 
 // The first page: the unit schema with its weights and heights (45 mm on the small sizes) and
 // the top view with the dimensions A to K of the size and the air streams by hand.
-TEST(VentraKmVardDocuments, SchemaAndTopViewOnTheFirstPage) {
+// The unit schema on page 1 under the description; the top view after it, on the next page
+// when the description leaves it no room (the sample's 30 lines).
+TEST(VentraKmVardDocuments, SchemaOnTheFirstPageAndTheTopViewUnderItOrOnTheNext) {
     Docs d("VTKMt 13");
-    QString page1 = pdfPagesText(pdfText(d.print(0, false, "first.pdf"))).value(0);
+    auto views = [](const QString& text) {
+        const QStringList p = pdfPagesText(text);
+        return p.value(0) + p.value(1); // the first page's views, the top view moved on
+    };
+    QString page1 = views(pdfText(d.print(0, false, "first.pdf")));
+    EXPECT_FALSE(pdfPagesText(pdfText(d.dir.filePath("first.pdf"))).value(0).contains("K ="));
     // Size 13 (sample index 4): each connection 328 mm high and 11 kg, the unit 1100 mm and
     // 464 kg.
     EXPECT_TRUE(page1.contains("328 / 328 mm")) << page1.toStdString();
@@ -193,7 +202,7 @@ TEST(VentraKmVardDocuments, SchemaAndTopViewOnTheFirstPage) {
     };
     EXPECT_TRUE(lines(page1, d.T("txt0508"), d.T("txt0511")));
     d.f->wwRadioGroupRL->clickItem(1);
-    page1 = pdfPagesText(pdfText(d.print(0, false, "left.pdf"))).value(0);
+    page1 = views(pdfText(d.print(0, false, "left.pdf")));
     EXPECT_TRUE(lines(page1, d.T("txt0509"), d.T("txt0510")));
     EXPECT_TRUE(lines(page1, d.T("txt0511"), d.T("txt0508")));
     // Size 12 with connection heights 300 and 450 on the left and none on the right: the
@@ -213,7 +222,7 @@ TEST(VentraKmVardDocuments, SchemaAndTopViewOnTheFirstPage) {
     }
     // The small sizes print 45 mm whatever their connections' heights.
     Docs s("VTKMt 05");
-    page1 = pdfPagesText(pdfText(s.print(0, false, "small.pdf"))).value(0);
+    page1 = views(pdfText(s.print(0, false, "small.pdf")));
     EXPECT_TRUE(page1.contains("45 mm"));
     EXPECT_FALSE(page1.contains("280 / 280 mm"));
     EXPECT_TRUE(d.failures.isEmpty() && s.failures.isEmpty());

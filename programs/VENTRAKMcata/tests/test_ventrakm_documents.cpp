@@ -5,6 +5,12 @@
 #include "KvModal.h"
 #include "VentraKmDocFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
 using namespace kv;
 using namespace vkmtest;
 
@@ -160,11 +166,54 @@ TEST(VentraKmDocuments, SchemaPagesCarryLabelsWeightsAndTheSideDimensions) {
     Docs d;
     QString t = pdfText(d.print(1, false, "right.pdf"));
     const QString first = pages(t).value(0);
-    // Right hand: left top "txt0511"; the twelve side dimensions; the body's weight.
+    // Right hand: left top "txt0511"; the body's weight; the twelve side dimensions with the
+    // side views, on the next page after the sample's long description (no room left on page 1).
     EXPECT_TRUE(first.contains(d.T("txt0511")));
-    EXPECT_TRUE(first.contains("A =") && first.contains("L ="));
+    EXPECT_FALSE(first.contains("A ="));
+    EXPECT_TRUE(pages(t).value(1).contains("A =") && pages(t).value(1).contains("L ="));
     EXPECT_TRUE(first.contains(" kg"));
     EXPECT_TRUE(first.contains(" mm"));
+    EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+}
+
+TEST(VentraKmDocuments, TheSchemaPrintsTheUnitsDrawingNotTheZoneThePointerLeftHighlighted) {
+    Docs d("VTKM16");
+    const QString drawing = d.f->documentInputs().image[3].file;
+    ASSERT_FALSE(drawing.isEmpty());
+    d.f->Image[3]->OnMouseMove(150, 100); // the wheel's zone highlighted on the form
+    ASSERT_EQ(d.f->ZoneImage[3], 4);
+    ASSERT_NE(d.f->Image[3]->property("dessin").toString() + ".svg", QFileInfo(drawing).fileName());
+    EXPECT_EQ(d.f->documentInputs().image[3].file, drawing);
+}
+
+namespace {
+// The pages of a PDF as Poppler draws them (pdftoppm, 40 dpi).
+QVector<QImage> pageImages(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                                         dir.filePath(QStringLiteral("p"))});
+    p.waitForFinished(60000);
+    QVector<QImage> out;
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) out << QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32);
+    return out;
+}
+} // namespace
+
+TEST(VentraKmDocuments, ThePrintedSchemaIsTheDrawingWhateverZoneThePointerLeftOnTheForm) {
+    Docs d("VTKM16");
+    const QVector<QImage> plain = pageImages(d.print(1, false, "plain.pdf"));
+    ASSERT_FALSE(plain.isEmpty());
+    // The wheel's zone highlighted on the form, as the pointer leaves it (coming back from the
+    // coil page, say): the form shows another picture, the document the same pages.
+    const QImage before = d.f->Image[3]->grab().toImage();
+    d.f->Image[3]->OnMouseMove(150, 100);
+    ASSERT_EQ(d.f->ZoneImage[3], 4);
+    ASSERT_NE(d.f->Image[3]->grab().toImage(), before);
+    const QVector<QImage> hovered = pageImages(d.print(1, false, "hovered.pdf"));
+    ASSERT_EQ(hovered.size(), plain.size());
+    for (int i = 0; i < plain.size(); ++i) EXPECT_EQ(hovered[i], plain[i]) << "page " << i + 1;
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 
@@ -181,8 +230,9 @@ TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
         EXPECT_EQ(l.GetNbrePage(2, true, true), c.pages) << c.code;
         EXPECT_EQ(l.GetNbrePage(2, false, true), c.pages - 1) << c.code;
     }
-    EXPECT_EQ(e.GetNbrePage(1, false, false), 3);
-    EXPECT_EQ(e.GetNbrePage(0, false, false), 3);
+    // The side views after the sample's long description on a page of their own: one more.
+    EXPECT_EQ(e.GetNbrePage(1, false, false), 4);
+    EXPECT_EQ(e.GetNbrePage(0, false, false), 4);
 }
 
 TEST(VentraKmDocuments, CertificatePageFollowsWithoutPageNumber) {

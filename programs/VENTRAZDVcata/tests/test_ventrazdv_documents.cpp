@@ -92,7 +92,12 @@ struct Docs {
 };
 
 const QString kFireBypassLine = QStringLiteral("Line 1 of the fire-bypass description.");
-QString fireBypassPage(const QString& text) { return pages(text).value(pageOf(text, kFireBypassLine)); }
+// The fire-bypass page with its drawing, which follows on the next page when the description
+// (the sample's thirty lines) leaves it no room.
+QString fireBypassPage(const QString& text) {
+    const int p = pageOf(text, kFireBypassLine);
+    return pages(text).value(p) + pages(text).value(p + 1);
+}
 } // namespace
 
 TEST(VentraZdvDocuments, KindsCarryTheRealPageTotalAndTheFireBypassPageOnlyWithTheTechnicalPart) {
@@ -122,11 +127,17 @@ TEST(VentraZdvDocuments, KindsCarryTheRealPageTotalAndTheFireBypassPageOnlyWithT
         }
         EXPECT_EQ(int(t.count(d.T("txt0437"))), c.notices) << c.kind;
     }
-    // Without the fire bypass the quotation has one page less.
-    const int with = pdfPages(d.print(0, false, "with.pdf"));
+    // Without the fire bypass the quotation has two pages less: its description and, after the
+    // sample's thirty lines, its drawing on a page of its own.
+    const QString withPdf = d.print(0, false, "with.pdf");
+    const int with = pdfPages(withPdf);
+    const QStringList withPages = pages(pdfText(withPdf));
+    const int fb = pageOf(pdfText(withPdf), kFireBypassLine);
+    EXPECT_FALSE(withPages.value(fb).contains("A = "));
+    EXPECT_TRUE(withPages.value(fb + 1).contains("A = "));
     d.f->wwCheckBoxFireBP->click();
     const QString pdf = d.print(0, false, "without.pdf");
-    EXPECT_EQ(pdfPages(pdf), with - 1);
+    EXPECT_EQ(pdfPages(pdf), with - 2);
     EXPECT_FALSE(pdfText(pdf).contains(kFireBypassLine));
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }

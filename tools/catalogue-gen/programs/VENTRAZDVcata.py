@@ -380,23 +380,26 @@ def shared_extra(g):
 
 def _fire_bypass_svg(hand):
     """The fire-bypass section (508 x 593): casing, bypass duct with its damper, the four
-    dimension arrows; the other hand mirrors it."""
+    dimension arrows; the other hand mirrors it. Everything stands within px 60..448 of the
+    width: the page prints the stream names and the "A = .. mm" lines beside the drawing, over
+    the outer strips (left of px 48 and right of px 455, whichever hand)."""
     flip = ' transform="translate(508,0) scale(-1,1)"' if hand else ""
+    b_label = 68 if hand else 440
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="508" height="593" viewBox="0 0 508 593">'
             f'<g{flip} fill="none" stroke="#222" stroke-width="3">'
-            '<rect x="40" y="40" width="428" height="300"/>'
+            '<rect x="80" y="40" width="348" height="300"/>'
             '<rect x="110" y="360" width="288" height="180"/>'
             '<line x1="254" y1="340" x2="254" y2="360"/>'
             '<circle cx="254" cy="450" r="45"/><line x1="214" y1="450" x2="294" y2="450"/>'
-            '<path d="M40 20 H468 M40 14 V26 M468 14 V26" stroke-width="1.5"/>'
-            '<path d="M488 40 V340 M482 40 H494 M482 340 H494" stroke-width="1.5"/>'
+            '<path d="M80 20 H428 M80 14 V26 M428 14 V26" stroke-width="1.5"/>'
+            '<path d="M440 40 V340 M434 40 H446 M434 340 H446" stroke-width="1.5"/>'
             '<path d="M110 560 H398 M110 554 V566 M398 554 V566" stroke-width="1.5"/>'
             '<path d="M90 360 V540 M84 360 H96 M84 540 H96" stroke-width="1.5"/>'
-            '<path d="M60 150 H150 M130 140 L150 150 L130 160 M60 230 H150 M130 220 L150 230 L130 240" stroke-width="2"/>'
-            '<path d="M358 150 H448 M428 140 L448 150 L428 160 M358 230 H448 M428 220 L448 230 L428 240" stroke-width="2"/>'
+            '<path d="M100 150 H190 M170 140 L190 150 L170 160 M100 230 H190 M170 220 L190 230 L170 240" stroke-width="2"/>'
+            '<path d="M318 150 H408 M388 140 L408 150 L388 160 M318 230 H408 M388 220 L408 230 L388 240" stroke-width="2"/>'
             '</g><g font-family="Arial" font-size="16" fill="#222">'
-            '<text x="254" y="16" text-anchor="middle">A</text><text x="500" y="195">B</text>'
-            '<text x="254" y="585" text-anchor="middle">C</text><text x="70" y="455">D</text></g></svg>\n')
+            f'<text x="254" y="16" text-anchor="middle">A</text><text x="{b_label}" y="372" text-anchor="middle">B</text>'
+            f'<text x="254" y="585" text-anchor="middle">C</text><text x="{430 if hand else 70}" y="455">D</text></g></svg>\n')
 
 
 # The sleeve (MS) picture of the section pages.

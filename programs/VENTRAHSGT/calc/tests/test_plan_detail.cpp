@@ -40,7 +40,7 @@ TEST(Plan, FitAndZoom)
 TEST(Plan, PrintedPage)
 {
     EXPECT_EQ(PlanDrawingRect(2970, 2100), QRect(QPoint(60, 60), QPoint(2910, 2040)));
-    EXPECT_EQ(PlanFooterPosition(2100), QPoint(110, 2045));
+    EXPECT_EQ(PlanFooterPosition(2100), QPoint(110, 2040));
     EXPECT_EQ(PlanFooter("VENTRA HS GT", "1.0", "21/12/2026"),
               "Printed by VENTRA HS GT selection program (Version 1.0) - 21/12/2026");
     EXPECT_EQ(PlanDocumentTitle("/x/510450.svg"), "Drawing : /x/510450.svg");

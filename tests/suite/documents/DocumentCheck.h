@@ -1,0 +1,29 @@
+#pragma once
+// The check of the written documents: each PDF read back and checked (PdfCheck.h); every
+// violation listed by program, configuration, document kind and page.
+
+#include "DocumentRoad.h"
+#include "PdfCheck.h"
+
+#include <QStringList>
+
+namespace kvdocs {
+
+// The violations of the documents, one line each: "KEV | EC unit | Quotation | page 2: ...".
+// With KV_DOCCHECK_KEEP set, the PDFs are copied into that folder to be looked at.
+QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::Rules& rules = {});
+
+// What one program's documents came to: the documents checked, the violations and the
+// failures of the walks that wrote them.
+struct ProgramReport {
+    int documents = 0;
+    QStringList violations;
+    QStringList walkFailures;
+    // Checks the documents of one session (before its folder goes) and notes its walk.
+    void add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration);
+};
+
+// GoogleTest failures for a report: no document, a walk that broke, any violation.
+void expectClean(const ProgramReport& r);
+
+} // namespace kvdocs
