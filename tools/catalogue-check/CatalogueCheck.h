@@ -5,6 +5,8 @@
 
 #include "CatalogueDb.h"
 
+#include <CatalogueProfile.h>
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -42,6 +44,10 @@ struct ProgramSpec {
     QStringList unusedSources;
     // The column its documents read the energy-performance certificate by.
     QString certificateKey = QStringLiteral("CODEID");
+    // The sizes of its rotary-wheel configuration form (empty: it has none) and the fan type
+    // of the form's first fan item.
+    std::vector<kv::CatalogueModel> rotaryModels;
+    QString firstFanType;
 };
 
 // The programs of the suite, launcher first, as the checker knows them.

@@ -3,6 +3,7 @@
 #include "CatalogueCheck.h"
 
 #include <LauncherProducts.h>
+#include <VentraKmProfile.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -102,6 +103,11 @@ const std::vector<ProgramSpec>& suitePrograms()
                 s.lastLanguage = e.last;
                 s.singularityPgm = QString::fromLatin1(e.pgm);
                 s.optionLabelsByIdAlone = e.labelsByIdAlone;
+            }
+            if (s.key == QLatin1String("VENTRAKM")) { // the range of the rotary-wheel form
+                const kv::CatalogueProfile cp = ventrakm::ventraKmCatalogue();
+                s.rotaryModels = cp.models;
+                s.firstFanType = cp.firstFanType;
             }
             if (s.key == QLatin1String("TESSELUNITDV"))
                 s.certificateKey = QStringLiteral("TYPEHR"); // the version name

@@ -6,6 +6,8 @@
 #include "CatalogueCheck.h"
 
 #include <ParioRules.h>
+#include <RotaryRules.h>
+#include <VentraHsRules.h>
 
 namespace kv::check {
 
@@ -102,6 +104,162 @@ void checkPario(const Catalogue& c, const ProgramSpec& p, Report& r)
     }
 }
 
+// The rotary-wheel configuration form: the unit by hand, fan, pre-filter and post-heating
+// (the PREMIUM wheel, the only one it offers), the four side groups by item, duct connection
+// and servo kit as the form enables them, the insulation class, the outdoor mounting and the
+// mounting kit, each choice with its price rows. A fan item is offered when the model has a
+// supply row of that fan type.
+void checkRotary(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    if (p.rotaryModels.empty())
+        return;
+    const CatalogueDb& db = c.product(p);
+    const PriceRows pr = priceRows(db);
+    const DbRows hr = db.hasTable(QStringLiteral("HR"))
+                          ? db.select(QStringLiteral("SELECT MODELE, ROTORtype, FANtype FROM HR"))
+                          : DbRows{};
+    static const char* sides[4] = {"top left", "bottom left", "bottom right", "top right"};
+    for (const kv::CatalogueModel& m : p.rotaryModels) {
+        bool premium = false, first = false, other = false;
+        for (size_t i = 0; i < hr.size(); ++i) {
+            if (hr.text(i, QStringLiteral("MODELE")).compare(m.code, Qt::CaseInsensitive) != 0)
+                continue;
+            if (hr.text(i, QStringLiteral("ROTORtype")).compare(QLatin1String("PREMIUM"), Qt::CaseInsensitive) != 0)
+                continue;
+            premium = true;
+            (hr.text(i, QStringLiteral("FANtype")).compare(p.firstFanType, Qt::CaseInsensitive) == 0 ? first : other) = true;
+        }
+        QStringList missing;
+        QSet<int> listed;
+        auto need = [&](int n, const QString& what) {
+            if (n < 0 || pr.any(m.code, n) || listed.contains(n))
+                return;
+            listed.insert(n);
+            missing << QStringLiteral("%1 (%2)").arg(n).arg(what);
+        };
+        if (!premium) {
+            r.add(p.key, Kind::Price, QStringLiteral("%1 offers no wheel: no PREMIUM row of its own").arg(m.code));
+            continue;
+        }
+        kv::RotaryChoices ch;
+        ch.base = m.drawingBase;
+        ch.small = m.small;
+        ch.heater230 = m.heater230;
+        ch.rotor = 0;
+        for (int hand = 0; hand <= 1; ++hand) {
+            ch.hand = hand;
+            for (int fan = 0; fan <= 1; ++fan) {
+                if (!(fan == 0 ? first : other))
+                    continue;
+                ch.fan = fan;
+                for (int pre = 0; pre <= 1; ++pre)
+                    for (int post = 0; post <= (m.heater230 ? 3 : 2); ++post) {
+                        ch.prefilter = pre == 1;
+                        ch.postHeating = post;
+                        need(kv::unitNumber(ch), QStringLiteral("unit: hand %1, fan %2, pre-filter %3, post-heating %4")
+                                                     .arg(hand).arg(fan).arg(pre).arg(post));
+                    }
+            }
+            for (int duct = 0; duct <= 2; ++duct)
+                for (int smo = 0; smo <= 2; ++smo) {
+                    ch.duct = duct;
+                    ch.smo = smo;
+                    for (int g = 0; g < 4; ++g)
+                        for (int k = 0; k < 8; ++k) {
+                            ch.side = {0, 0, 0, 0};
+                            ch.side[size_t(g)] = k;
+                            const kv::SideStates st = kv::sideStates(ch, QString());
+                            if (!st.enabled[size_t(g)][size_t(k)] || (k == 7 && !st.item7Shown[size_t(g)]))
+                                continue;
+                            need(kv::sideNumber(ch, g), QStringLiteral("%1 side item %2: hand %3, duct %4, SMO %5")
+                                                            .arg(QLatin1String(sides[g])).arg(k).arg(hand).arg(duct).arg(smo));
+                        }
+                }
+        }
+        ch = kv::RotaryChoices{};
+        ch.base = m.drawingBase;
+        ch.insulation = 1;
+        need(kv::insulationKey(ch), QStringLiteral("insulation T2/TB2"));
+        ch.mounting = 1;
+        need(kv::outdoorKey(ch), QStringLiteral("outdoor mounting"));
+        ch.kitMontage = true;
+        need(kv::mountingKitKey(ch), QStringLiteral("mounting kit"));
+        if (!missing.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m.code, missing.join(QStringLiteral(", "))));
+    }
+}
+
+// VENTRA HS's configuration form: the unit by hand and fan as each size offers them,
+// pre-filter, antifreeze and post-heating (the vertical mounting is never offered), the
+// climate line, the condensate pump, and the coil section's application, sides, valve kits
+// and pump, each choice with its price rows.
+void checkVentraHs(const Catalogue& c, const ProgramSpec& p, Report& r)
+{
+    if (p.key != QLatin1String("VENTRAHS"))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const PriceRows pr = priceRows(db);
+    for (const QString& m : models(db)) {
+        const int base = ventrahs::drawingBase(m);
+        if (base == 0)
+            continue;
+        QStringList missing;
+        QSet<int> listed;
+        auto need = [&](int n, const QString& what) {
+            if (n < 0 || pr.any(m, n) || listed.contains(n))
+                return;
+            listed.insert(n);
+            missing << QStringLiteral("%1 (%2)").arg(n).arg(what);
+        };
+        const ventrahs::SizeItems size = ventrahs::sizeItems(m);
+        ventrahs::Choices ch;
+        for (int hand = 0; hand <= 1; ++hand) {
+            if (hand == 0 && !size.right)
+                continue;
+            const ventrahs::FanItems f = ventrahs::fanItemsForHand(m, hand, 0);
+            for (int fan = 0; fan <= 1; ++fan) {
+                const bool offered = fan == 0 ? f.za : f.kvg && size.kvg && ventrahs::otherFanTypeOffered(m, QString());
+                if (!offered)
+                    continue;
+                ch.orientation = hand;
+                ch.fan = fan;
+                ch.mounting = 0;
+                for (int pre = 0; pre <= 1; ++pre)
+                    for (int frost = 0; frost <= 3; ++frost)
+                        for (int post = 0; post <= 3; ++post) {
+                            ch.prefilter = pre == 1;
+                            ch.frost = frost;
+                            ch.postHeating = post;
+                            need(ventrahs::unitNumber(base, ch),
+                                 QStringLiteral("unit: hand %1, fan %2, pre-filter %3, antifreeze %4, post-heating %5")
+                                     .arg(hand).arg(fan).arg(pre).arg(frost).arg(post));
+                        }
+            }
+        }
+        for (int frost = 0; frost <= 3; ++frost)
+            for (int post = 0; post <= 3; ++post) {
+                ch.climate = 1;
+                ch.frost = frost;
+                ch.postHeating = post;
+                need(ventrahs::climateNumber(ch), QStringLiteral("cold climate"));
+            }
+        ch.pump = true;
+        need(ventrahs::pumpNumber(base, ch), QStringLiteral("condensate pump"));
+        for (int app = 0; app <= 6; ++app) {
+            need(ventrahs::coilApplicationNumber(base, app), QStringLiteral("coil application %1").arg(app));
+            for (int kit = 1; kit <= 2; ++kit)
+                need(ventrahs::valveKitNumber(base, app, kit), QStringLiteral("valve kit %1 with application %2").arg(kit).arg(app));
+        }
+        for (int item = 1; item <= 4; ++item) // item 0: no side part
+            for (bool right : {false, true})
+                need(ventrahs::coilSideNumber(base, right, item), QStringLiteral("coil section %1 side item %2")
+                                                                      .arg(right ? QStringLiteral("right") : QStringLiteral("left")).arg(item));
+        need(ventrahs::coilPumpNumber(base, true), QStringLiteral("coil section pump"));
+        if (!missing.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m, missing.join(QStringLiteral(", "))));
+    }
+}
+
 // The catalogue documents print the duct-damper (IRS) block of a model from its component
 // rows: a range that has the damper has its rows for every model.
 void checkIrs(const Catalogue& c, const ProgramSpec& p, Report& r)
@@ -156,6 +314,8 @@ void checkPrices(const Catalogue& c, Report& r)
     for (const ProgramSpec& p : c.programs()) {
         if (p.key == QLatin1String("PARIODV"))
             checkPario(c, p, r);
+        checkRotary(c, p, r);
+        checkVentraHs(c, p, r);
         checkIrs(c, p, r);
         checkAccessClass(c, p, r);
     }

@@ -77,7 +77,7 @@ def svg(config, k):
     # Top: the casing seen from above with its duct spigot.
     s.append(f'  <rect x="140" y="400" width="290" height="196" fill="#e4e7ea" {line}/>')
     s.append(f'  <circle cx="285" cy="498" r="58" fill="#c3c9cf" {line}/>')
-    s.append(f'  <rect x="430" y="430" width="40" height="136" fill="#c3c9cf" {line}/>')
+    s.append(f'  <rect x="430" y="430" width="28" height="136" fill="#c3c9cf" {line}/>')
 
     def dim_h(x1, x2, y):
         s.append(f'  <line x1="{x1:.1f}" y1="{y:.1f}" x2="{x2:.1f}" y2="{y:.1f}" {thin}/>')
@@ -126,8 +126,10 @@ def svg(config, k):
     dim_h(790, 814, 86)
     dim_h(180, 284, 380)
     dim_h(320, 430, 380)
-    dim_v(478, 430, 498)
-    dim_v(478, 498, 566)
+    # The slot distances left of where the page writes their values (the "18" at x 481.7),
+    # clear of them by 3 mm.
+    dim_v(466, 430, 498)
+    dim_v(466, 498, 566)
     if config == "MONO":
         # The plan page's value boxes, where the page stamps the MONO values.
         for l, t, rr, b in MONO_STAMPS:

@@ -63,16 +63,6 @@ inline QStringList formState(QWidget* form) {
     return out;
 }
 
-// The lines of two states that differ, for a failure message.
-inline QString stateChanges(const QStringList& before, const QStringList& after) {
-    QStringList d;
-    for (const QString& l : before)
-        if (!after.contains(l)) d << QStringLiteral("was ") + l;
-    for (const QString& l : after)
-        if (!before.contains(l)) d << QStringLiteral("now ") + l;
-    return d.join(QStringLiteral("; "));
-}
-
 // The form is on top and shows what it showed before.
 inline void expectBack(Walk& w, QWidget* form, const QStringList& before) {
     if (!form || !form->isVisible()) {
@@ -82,7 +72,7 @@ inline void expectBack(Walk& w, QWidget* form, const QStringList& before) {
     if (topWindow() != form)
         w.fail(QStringLiteral("%1 is on top instead").arg(topWindow() ? topWindow()->objectName() : QStringLiteral("nothing")));
     const QStringList now = formState(form);
-    if (now != before) w.fail(QStringLiteral("the form changed: ") + stateChanges(before, now));
+    if (now != before) w.fail(QStringLiteral("the form changed: ") + changedLines(before, now));
 }
 
 } // namespace kvsuite::forms

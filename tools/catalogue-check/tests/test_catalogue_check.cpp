@@ -78,6 +78,17 @@ struct Tree {
         QDir().mkpath(drawings());
         return checkCatalogue(Catalogue(run(), src(), specs));
     }
+    // A size's HR rows (the ZA and the KVG fan) and a price row for every drawing number of
+    // from .. to.
+    static QString sizeTables(const QString& model, const QString& rotor, int from, int to)
+    {
+        return QStringLiteral("CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
+                              "INSERT INTO HR VALUES ('%1','%2','ZA','PULSION'),('%1','%2','KVG','PULSION');"
+                              "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                              "WITH RECURSIVE n(v) AS (SELECT %3 UNION ALL SELECT v + 1 FROM n WHERE v < %4) "
+                              "INSERT INTO prix SELECT '%1', v, 'X', 'X' FROM n;")
+            .arg(model, rotor).arg(from).arg(to);
+    }
     static QString fanTable(const QString& extraRows)
     {
         QString cols = "CODEID TEXT, LIBELLE TEXT, SECT_H TEXT, SECT_L TEXT, TYPEAD TEXT, BMG TEXT";
@@ -184,6 +195,48 @@ TEST(CatalogueCheck, AFanUnitListEmptyForTheDefaultAccessClass)
     const QStringList v = t.check().of("KEV", Kind::Price);
     ASSERT_EQ(v.size(), 1);
     EXPECT_NE(v[0].indexOf("the ZEK5 list is empty for the default access class A"), -1) << v[0].toStdString();
+}
+
+TEST(CatalogueCheck, EveryChoiceOfTheRotaryFormWithItsPriceRows)
+{
+    // A large size (side items 0 to 7) with the ZA and another fan; price rows for every
+    // drawing number of its range, then the left-hand unit with the ZA fan and nothing else,
+    // and the top left side's second item with slip clamps, taken away.
+    Tree t;
+    kv::CatalogueModel m;
+    m.code = "VTKM12";
+    m.drawingBase = 4000;
+    m.small = false;
+    m.heater230 = true;
+    t.spec.rotaryModels = {m};
+    t.spec.firstFanType = "ZA";
+    exec(t.product(), Tree::sizeTables("VTKM12", "PREMIUM", 4000, 45000) + "INSERT INTO prix VALUES ('ALL', 100000, 'K', 'Kit');");
+    EXPECT_TRUE(t.check().of("KEV", Kind::Price).isEmpty()) << t.check().format().toStdString();
+    exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (4118, 4272);");
+    const QStringList v = t.check().of("KEV", Kind::Price);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_EQ(v[0].toStdString(), "VTKM12 has no price row for: 4272 (top left side item 1: hand 0, duct 1, SMO 0), "
+                                  "4118 (unit: hand 1, fan 0, pre-filter 0, post-heating 0)");
+    // Without the other fan's rows, its choices are not offered: nothing more is listed.
+    exec(t.product(), "DELETE FROM HR WHERE FANtype='KVG'; DELETE FROM prix WHERE NODESSIN BETWEEN 4100 AND 4105;");
+    EXPECT_EQ(t.check().of("KEV", Kind::Price), v);
+}
+
+TEST(CatalogueCheck, EveryChoiceOfVentraHsWithItsPriceRowsAsEachSizeOffersThem)
+{
+    // VTHS06 (drawing base 3000) offers its second fan with the left hand only: the right-hand
+    // unit with that fan needs no row, the left-hand one does.
+    Tree t;
+    t.spec.key = "VENTRAHS";
+    exec(t.product(), Tree::sizeTables("VTHS06", "", 3000, 3999) +
+                          "INSERT INTO prix VALUES ('ALL', 100000, 'C', 'Cold'),('ALL', 100001, 'E', 'EBA'),"
+                          "('ALL', 100003, 'C', 'Cold');");
+    EXPECT_TRUE(t.check().of("VENTRAHS", Kind::Price).isEmpty()) << t.check().format().toStdString();
+    exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (3401, 3476, 3310);");
+    const QStringList v = t.check().of("VENTRAHS", Kind::Price);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_EQ(v[0].toStdString(), "VTHS06 has no price row for: 3476 (unit: hand 1, fan 1, pre-filter 1, antifreeze 0, "
+                                  "post-heating 0), 3310 (condensate pump)");
 }
 
 TEST(CatalogueCheck, ColumnsThatAQueryReadsAndItsTableLacks)
