@@ -282,7 +282,7 @@ void fitted(DocPen& p, double x, double y, const QString& text, double limitDevi
     PdfKit& kit = p.kit();
     const PdfFont before = kit.font();
     PdfFont f = before;
-    while (f.size > 6 && p.X(x) + PdfKit::textWidth(text + QStringLiteral(" "), f) > limitDevice) f.size -= 0.5;
+    while (f.size > 4.5 && p.X(x) + PdfKit::textWidth(text + QStringLiteral(" "), f) > limitDevice) f.size -= 0.5;
     kit.setFont(f);
     p.text(x, y, text);
     kit.setFont(before);

@@ -37,29 +37,32 @@ struct Group {
 };
 
 // Cells first (row by row), then the texts; the table's top at `top`.
-// The qualifier of a row in its middle cell (255-315, 20 high): Arial 8, set smaller (down to
-// 6 points) where it is wider than the cell, else on two lines broken at the space nearest
-// its middle ("measured @ Reference flow rate" ran over the cell's lines).
-void subText(DocPen& p, double y, const QString& sub)
+// A text in its cell (x1-x2, rows y to y + height): in `size` points, set smaller (down to
+// `smallest`) where it is wider than the cell, else on two lines broken at the space nearest its middle
+// (a row's qualifier "measured @ Reference flow rate" and the longer labels of some languages
+// ran over the cells' lines).
+void fittedText(DocPen& p, double x1, double x2, double y, double height, const QString& text, double size, double smallest,
+                HAlign h)
 {
-    const double width = p.X(315) - p.X(255);
+    const double width = p.X(x2) - p.X(x1);
     PdfKit& kit = p.kit();
-    for (double size = 8; size >= 6; size -= 0.5) {
-        p.font(size);
-        if (kit.textWidth(sub) <= width) {
-            p.textBox(255, y, 315, y + 20, sub, HAlign::Center, VAlign::Middle);
+    for (double s = size; s >= smallest; s -= 0.5) {
+        p.font(s);
+        if (kit.textWidth(text) <= width) {
+            p.textBox(x1, y, x2, y + height, text, h, VAlign::Middle);
             return;
         }
     }
     int cut = -1;
-    for (int i = 0; i < sub.size(); ++i)
-        if (sub[i] == u' ' && (cut < 0 || std::abs(i - sub.size() / 2) < std::abs(cut - sub.size() / 2))) cut = i;
-    const QString first = cut < 0 ? sub : sub.left(cut), second = cut < 0 ? QString() : sub.mid(cut + 1);
-    double size = 8;
-    p.font(size);
-    while (size > 5 && std::max(kit.textWidth(first), kit.textWidth(second)) > width) p.font(size -= 0.5);
-    p.textBox(255, y + 1, 315, y + 10, first, HAlign::Center, VAlign::Bottom);
-    p.textBox(255, y + 10, 315, y + 19, second, HAlign::Center, VAlign::Top);
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == u' ' && (cut < 0 || std::abs(i - text.size() / 2) < std::abs(cut - text.size() / 2))) cut = i;
+    const QString first = cut < 0 ? text : text.left(cut), second = cut < 0 ? QString() : text.mid(cut + 1);
+    double s = size;
+    p.font(s);
+    while (s > 5 && std::max(kit.textWidth(first), kit.textWidth(second)) > width) p.font(s -= 0.5);
+    const double mid = y + height / 2;
+    p.textBox(x1, y + 1, x2, mid, first, h, VAlign::Bottom);
+    p.textBox(x1, mid, x2, y + height - 1, second, h, VAlign::Top);
 }
 
 void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
@@ -81,11 +84,10 @@ void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
     for (const Group& g : groups) {
         const int n = int(g.rows.size());
         const double y0 = top + 20 * r;
-        p.font(11);
-        p.textBox(55, y0, g.narrow ? 245 : 315, y0 + 20 * n, g.label, HAlign::Left, VAlign::Middle);
+        fittedText(p, 55, g.narrow ? 245 : 315, y0, 20 * n, g.label, 11, 9, HAlign::Left);
         for (int k = 0; k < n; ++k) {
             const double y = y0 + 20 * k;
-            if (!g.rows[size_t(k)].sub.isEmpty()) subText(p, y, g.rows[size_t(k)].sub);
+            if (!g.rows[size_t(k)].sub.isEmpty()) fittedText(p, 255, 315, y, 20, g.rows[size_t(k)].sub, 8, 6, HAlign::Center);
             // A value wider than its box is set smaller (down to 6 points) so that it stays in it.
             const QString& value = g.rows[size_t(k)].value;
             double size = 11;

@@ -143,6 +143,27 @@ void PrintJob::gbox(double x1, double y, double x2, const QString& s, HAlign h)
     textBox(gx(x1), gy(y), gx(x2), gy(y + 1), s, h);
 }
 
+void PrintJob::gfit(double x, double y, double right, const QString& s)
+{
+    const PdfFont before = kit.font();
+    PdfFont f = before;
+    while (f.size > 5 && gx(x) + kit.textWidth(s, f) > gx(right)) f.size -= 0.5;
+    kit.setFont(f);
+    gtext(x, y, s);
+    kit.setFont(before);
+}
+
+void PrintJob::gfitbox(double x1, double y, double x2, const QString& s, HAlign h)
+{
+    const PdfFont before = kit.font();
+    PdfFont f = before;
+    // A little less than the box, so that the text stays clear of the column lines.
+    while (f.size > 5 && kit.textWidth(s, f) > gx(x2) - gx(x1) - 2 * (gx(1) - gx(0))) f.size -= 0.5;
+    kit.setFont(f);
+    gbox(x1, y, x2, s, h);
+    kit.setFont(before);
+}
+
 void PrintJob::title(double x, double y, const QString& key)
 {
     font(10, true);
@@ -176,13 +197,7 @@ void PrintHeaderBand(PrintJob& job)
     job.gline(62, 6, 62, 24);
     // The labels of the column 62-96 in a smaller size where they are wider than it ("FOR THE
     // ATTENTION OF" ran into the contact's name).
-    auto label = [&job](double x, double y, double right, const QString& s) {
-        double size = 8;
-        job.font(size);
-        while (size > 5 && job.gx(x) + job.kit.textWidth(s) > job.gx(right)) job.font(size -= 0.5);
-        job.gtext(x, y, s);
-        job.font(8);
-    };
+    auto label = [&job](double x, double y, double right, const QString& s) { job.gfit(x, y, right, s); };
     label(64, 7, 95, job.upper(QStringLiteral("txt0067")));
     label(64, 13, 95, job.upper(QStringLiteral("txt0068")));
     label(64, 19, 95, job.upper(QStringLiteral("txt0081")));
@@ -387,7 +402,7 @@ void PrintSelectionECMPDF(PrintJob& job)
                               job.upper(QStringLiteral("txt0432")) + QStringLiteral(" (°C)")};
     const QString values[4] = {QStringLiteral("MAXIMUM"), fan.amoy, fan.wmoy, fan.tmoy};
     for (int c = 0; c < 4; ++c) {
-        job.gbox(6 + 28 * c, 91, 34 + 28 * c, heads[c], HAlign::Center);
+        job.gfitbox(6 + 28 * c, 91, 34 + 28 * c, heads[c], HAlign::Center);
         job.gbox(6 + 28 * c, 97, 34 + 28 * c, values[c], HAlign::Center);
     }
 
@@ -417,7 +432,7 @@ void PrintSelectionECMPDF(PrintJob& job)
     };
     for (int n = 0; n < 10; ++n) {
         const double y = 111 + 6 * n;
-        job.gtext(8, y, op[n].label);
+        job.gfit(8, y, 61, op[n].label);
         job.gbox(89, y, 129, op[n].value, HAlign::Right);
         job.gtext(133, y, op[n].unit);
     }
@@ -513,7 +528,7 @@ void PrintSelectionACPDF(PrintJob& job)
         {87, job.upper(QStringLiteral("txt0429")), fan.esb, 0},
     };
     for (const auto& [y, label, value, below] : rows) {
-        job.gtext(8, y, label);
+        job.gfit(8, y, 61, label);
         if (y == 39) {
             job.font(14, true);
             job.gtext(64, y, value);
@@ -542,7 +557,7 @@ void PrintSelectionACPDF(PrintJob& job)
     const QString lower[5] = {fan.pamin, limitAirflow(fan.m3hTmin), fan.amax, fan.wmax, fan.tmin};
     const QString upperRow[5] = {fan.pamax, limitAirflow(fan.m3hTmax), fan.amin, fan.wmin, fan.tmax};
     for (int c = 0; c < 5; ++c) {
-        job.gbox(6 + 28 * c, 101, 34 + 28 * c, heads[c], HAlign::Center);
+        job.gfitbox(6 + 28 * c, 101, 34 + 28 * c, heads[c], HAlign::Center);
         job.gbox(6 + 28 * c, 107, 34 + 28 * c, lower[c], HAlign::Center);
         job.gbox(6 + 28 * c, 113, 34 + 28 * c, upperRow[c], HAlign::Center);
     }
@@ -569,7 +584,7 @@ void PrintSelectionACPDF(PrintJob& job)
     };
     for (int n = 0; n < 11; ++n) {
         const double y = 127 + 6 * n;
-        job.gtext(8, y, op[n][0]);
+        job.gfit(8, y, 61, op[n][0]);
         job.gtext(64, y, op[n][1]);
         job.gbox(89, y, 129, op[n][2], HAlign::Right);
         job.gtext(133, y, op[n][3]);

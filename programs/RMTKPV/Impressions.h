@@ -78,6 +78,11 @@ struct PrintJob {
     void gline(double x1, double y1, double x2, double y2);
     void gtext(double x, double y, const QString& s);
     void gbox(double x1, double y, double x2, const QString& s, HAlign h);
+    // gtext and gbox in a smaller size (down to 5 points) where the text is wider than its
+    // column (up to `right`, or the box): the longer captions of some languages ran over the
+    // column lines. The size is set back afterwards.
+    void gfit(double x, double y, double right, const QString& s);
+    void gfitbox(double x1, double y, double x2, const QString& s, HAlign h);
     void title(double x, double y, const QString& key);
 
     QString tr(const QString& key);       // the translation of a key

@@ -24,8 +24,12 @@ struct EcList {
     Messages messages; // answered at once
     RmtkpvRun run;
     std::unique_ptr<TFrm_Choix_ECM> form;
-    explicit EcList(const std::function<void(SettingsStore&)>& settings = {}) : run(settings)
+    explicit EcList(const std::function<void(SettingsStore&)>& settings = {},
+                    const std::function<void(TDM1&)>& catalogue = {})
+        : run(settings)
     {
+        if (catalogue)
+            catalogue(*run.dm);
         run.dm->TblFAN_ECM1->open();
         form = std::make_unique<TFrm_Choix_ECM>(*run.dm);
         form->show();
@@ -80,6 +84,26 @@ TEST(RmtkpvEcList, WithoutADutyEveryAllowedFanShowsItsCurve)
     EXPECT_EQ(l.shown().last(), f.back().nom);
     l.form->BitBtn6Click();
     EXPECT_EQ(l.form->PremierCandidat, int(f.size()) - 5);
+}
+
+// A fan whose catalogue curve holds a text that is not a number is left out of the list, and
+// one message says so and names the fan, whatever the duty typed afterwards.
+TEST(RmtkpvEcList, AFanWithUnusableCatalogueDataIsNamedOnce)
+{
+    EcList l({}, [](TDM1& dm) {
+        dm.KalvorGroupSession.exec(TDM1::SharedDatabase, "UPDATE Fan_ecm SET PSTAT_03 = 'x' WHERE CODEID = 'RE0301'");
+    });
+    l.type(l.form->Edit1, "2000");
+    l.type(l.form->Edit2, "200");
+    ASSERT_FALSE(l.run.sel().SansPointDemande);
+    // Left out: no operating point, ranked behind every feasible fan.
+    for (const auto& f : l.fans())
+        if (f.id == "RE0301" || f.id == "RE0401")
+            EXPECT_EQ(f.m3h_A == "0", f.id == "RE0301") << f.id.toStdString();
+    const QString text = l.run.dm->Text("txt9141");
+    ASSERT_TRUE(text.contains("%1"));
+    ASSERT_EQ(l.messages.seen.size(), 1) << l.messages.seen.join("|").toStdString();
+    EXPECT_EQ(l.messages.seen[0], QString(text).replace("%1", "RE0301"));
 }
 
 TEST(RmtkpvEcList, TypedDutyRanksOnTotalEfficiencyAndPagesTheFeasibleFans)

@@ -46,6 +46,7 @@ ProgramReport configurationDocuments(const QString& key, const std::function<kv:
         kvsuite::ProgramSession s(key, profile(), [&c] {
             kv::IniFile machine(kv::SettingsStore::defaultMachineFile());
             for (const auto& v : c.machine) machine.setValue(v.section, v.name, v.value);
+            chooseDocumentLanguage();
         });
         QVector<WrittenDocument> docs;
         const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {

@@ -1,5 +1,7 @@
 #include "DocumentRoad.h"
 
+#include <KvSettings.h>
+
 #include <OptionsForm.h>
 #include <KvUi.h>
 #include <QuotationWidgets.h>
@@ -269,6 +271,12 @@ std::function<bool(QWidget*)> classNamed(const char* part) {
         return QString::fromLatin1(x->metaObject()->className()).contains(QLatin1String(part)) ||
                x->objectName().contains(QLatin1String(part));
     };
+}
+
+void chooseDocumentLanguage() {
+    if (!qEnvironmentVariableIsSet("KV_DOCCHECK_LANGUAGE")) return;
+    kv::IniFile(kv::SettingsStore::defaultUserFile())
+        .setValue(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), qEnvironmentVariable("KV_DOCCHECK_LANGUAGE"));
 }
 
 } // namespace kvdocs

@@ -61,6 +61,11 @@ ModalAnswer pdfWindowAnswer(kvsuite::Walk& w, kvsuite::ProgramSession& s, const 
                             const QString& kind, const std::function<bool(QWidget*)>& is, QVector<WrittenDocument>& out,
                             const QString& button = QStringLiteral("BitBtnWithColor1"));
 
+// Before a program starts: the language of its documents where KV_DOCCHECK_LANGUAGE names
+// one (a language id of the sample: 1 English, 2 French, 3 Dutch, 4 German), else the program's
+// first-start language.
+void chooseDocumentLanguage();
+
 // A window whose class or object name holds `part` ("Plan": TFrm_Plan, "Frm_Plan").
 std::function<bool(QWidget*)> classNamed(const char* part);
 

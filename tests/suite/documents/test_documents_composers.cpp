@@ -79,7 +79,7 @@ ProgramReport composerDocuments(const QString& key, const std::function<kv::Prog
                                 const QString& name, const std::function<void(kvsuite::Walk&, QWidget* start)>& open,
                                 const QVector<Module>& modules) {
     ProgramReport report;
-    kvsuite::ProgramSession s(key, profile());
+    kvsuite::ProgramSession s(key, profile(), chooseDocumentLanguage);
     QVector<WrittenDocument> docs;
     const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {
         bool opened = false;
@@ -145,7 +145,7 @@ TEST(Documents, KOIL) {
         kv::ProgramProfile p = kv::koilProfile();
         koil::Seams().openQuotation = koil::OpenKoilQuotation;
         p.createMainForm = [](kv::TDM1& dm) -> QWidget* { return koil::CreateMainForm(dm); };
-        kvsuite::ProgramSession s(QStringLiteral("KOIL"), p);
+        kvsuite::ProgramSession s(QStringLiteral("KOIL"), p, chooseDocumentLanguage);
         const QString name = QStringLiteral("%1, duty %2").arg(coil).arg(duty);
         QVector<WrittenDocument> docs;
         const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {

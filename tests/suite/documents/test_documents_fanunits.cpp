@@ -38,7 +38,7 @@ ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::Progr
                                const QVector<FanUnitConfiguration>& configurations) {
     ProgramReport report;
     for (const FanUnitConfiguration& c : configurations) {
-        kvsuite::ProgramSession s(key, profile());
+        kvsuite::ProgramSession s(key, profile(), chooseDocumentLanguage);
         QVector<WrittenDocument> docs;
         const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {
             QWidget* start = s.mainForm();
