@@ -118,10 +118,11 @@ TEST(VentraHsMain, FirstOpeningDrawingPricesWeightAndCode) {
     // The unit (3051) and the pump (3310).
     EXPECT_EQ(codes(*f), (QStringList{"004010", "310410"}));
     EXPECT_EQ(cell(*f, 1, 0), "VENTRA HS 06 L ");
-    EXPECT_EQ(f->StringGridDetail->rowCount(), 14);
-    EXPECT_EQ(cell(*f, 1, 13), "Total");
-    EXPECT_EQ(cell(*f, 2, 13), money(2900 + 310 * 4 + 285));
-    EXPECT_EQ(cell(*f, 3, 13), "EUR");
+    // As many rows as the grid shows (11 of 14 pixels), the total last.
+    EXPECT_EQ(f->StringGridDetail->rowCount(), 11);
+    EXPECT_EQ(cell(*f, 1, 10), "Total");
+    EXPECT_EQ(cell(*f, 2, 10), money(2900 + 310 * 4 + 285));
+    EXPECT_EQ(cell(*f, 3, 10), "EUR");
     EXPECT_EQ(pr.cat().S.PoidsUnite, "222,0"); // 150 + 18 × 4, the pump's weight is not the unit's
     const QString code = pr.dm().S.CodeBarreQC;
     EXPECT_EQ(code, "004010" "4" "0" "02020101" "3" "1" "1" "0000");
