@@ -28,7 +28,7 @@ struct Violation {
 };
 
 // One program of the run tree and how it reads its catalogue.
-struct ProgramSpec {
+struct CheckedProgram {
     QString key;           // launcher product key ("VENTRAKM"); "KalvorDigitalCatalog" for the launcher
     QString folder;        // its folder in the run tree ("VENTRA KM Catalog")
     QString sourceDir;     // its folder in the sources ("programs/VENTRAKMcata", "launcher")
@@ -51,7 +51,7 @@ struct ProgramSpec {
 };
 
 // The programs of the suite, launcher first, as the checker knows them.
-const std::vector<ProgramSpec>& suitePrograms();
+const std::vector<CheckedProgram>& suitePrograms();
 
 // A program's Drawings folder as a set of file names (exact letter case).
 struct PictureFolder {
@@ -73,27 +73,27 @@ struct SourceFile {
 // Everything the checks read.
 class Catalogue {
 public:
-    Catalogue(const QString& runRoot, const QString& sourceRoot, std::vector<ProgramSpec> programs = suitePrograms());
+    Catalogue(const QString& runRoot, const QString& sourceRoot, std::vector<CheckedProgram> programs = suitePrograms());
     QString runRoot() const { return m_runRoot; }
     QString sourceRoot() const { return m_sourceRoot; }
-    const std::vector<ProgramSpec>& programs() const { return m_programs; }
-    const ProgramSpec* program(const QString& key) const;
+    const std::vector<CheckedProgram>& programs() const { return m_programs; }
+    const CheckedProgram* program(const QString& key) const;
     const CatalogueDb& shared() const { return m_shared; }
-    const CatalogueDb& product(const ProgramSpec& p) const;
-    const PictureFolder& pictures(const ProgramSpec& p) const;
+    const CatalogueDb& product(const CheckedProgram& p) const;
+    const PictureFolder& pictures(const CheckedProgram& p) const;
     // The program's own sources (not its tests) and those of its framework folders.
-    std::vector<const SourceFile*> sources(const ProgramSpec& p, bool withFramework = true) const;
+    std::vector<const SourceFile*> sources(const CheckedProgram& p, bool withFramework = true) const;
     const SourceFile* source(const QString& relative) const;
     // The languages the program's language lists offer: id and name (within the program's
     // range, and only those with their text table).
-    std::vector<std::pair<int, QString>> offeredLanguages(const ProgramSpec& p) const;
+    std::vector<std::pair<int, QString>> offeredLanguages(const CheckedProgram& p) const;
     // The per-language table of a family ("languages", 5 -> "languages05"), as the data
     // module names it.
     static QString languageTable(const QString& base, int id);
 
 private:
     QString m_runRoot, m_sourceRoot;
-    std::vector<ProgramSpec> m_programs;
+    std::vector<CheckedProgram> m_programs;
     CatalogueDb m_shared;
     std::map<QString, CatalogueDb> m_products;
     std::map<QString, PictureFolder> m_pictures;

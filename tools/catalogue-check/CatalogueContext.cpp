@@ -38,9 +38,9 @@ QStringList with(QStringList more)
 }
 } // namespace
 
-const std::vector<ProgramSpec>& suitePrograms()
+const std::vector<CheckedProgram>& suitePrograms()
 {
-    static const std::vector<ProgramSpec> all = [] {
+    static const std::vector<CheckedProgram> all = [] {
         const QStringList fanUnit = with({QStringLiteral("fanunit"), QStringLiteral("fan"), QStringLiteral("spline"),
                                           QStringLiteral("ecodesign"), QStringLiteral("plan")});
         const QStringList plate = with({QStringLiteral("plateunit"), QStringLiteral("fan"), QStringLiteral("fanform"),
@@ -81,8 +81,8 @@ const std::vector<ProgramSpec>& suitePrograms()
             {"LUMERAKMVARD", catalogue, 4, "LUMERAKMVARD", false},
             {"LUMERADVMODA", catalogue, 4, "LUMERADVMODA", false},
         };
-        std::vector<ProgramSpec> out;
-        ProgramSpec l;
+        std::vector<CheckedProgram> out;
+        CheckedProgram l;
         l.key = QStringLiteral("KalvorDigitalCatalog");
         l.folder = QStringLiteral("Kalvor Digital Catalog");
         l.sourceDir = QStringLiteral("launcher");
@@ -90,7 +90,7 @@ const std::vector<ProgramSpec>& suitePrograms()
         l.framework = QStringList{QStringLiteral("core"), QStringLiteral("menu")};
         out.push_back(l);
         for (const auto& p : kv::launcher::products()) {
-            ProgramSpec s;
+            CheckedProgram s;
             s.key = QString::fromLatin1(p.key);
             const QString path = QString::fromLatin1(p.programPath);
             s.folder = path.section(u'/', 0, 0);
@@ -180,11 +180,11 @@ QString PictureFolder::resolve(const QString& name) const
     return files.contains(n) ? n : QString();
 }
 
-Catalogue::Catalogue(const QString& runRoot, const QString& sourceRoot, std::vector<ProgramSpec> programs)
+Catalogue::Catalogue(const QString& runRoot, const QString& sourceRoot, std::vector<CheckedProgram> programs)
     : m_runRoot(runRoot), m_sourceRoot(sourceRoot), m_programs(std::move(programs)),
       m_shared(runRoot + QStringLiteral("/Common Files/DatasKalvorGroup.EDBCat"))
 {
-    for (ProgramSpec& p : m_programs) {
+    for (CheckedProgram& p : m_programs) {
         // The program's own database is the file its folder holds.
         const QString datas = runRoot + u'/' + p.folder + QStringLiteral("/Datas");
         const QStringList dbs = QDir(datas).entryList({QStringLiteral("*.EDBCat")}, QDir::Files);
@@ -216,29 +216,29 @@ Catalogue::Catalogue(const QString& runRoot, const QString& sourceRoot, std::vec
     }
 }
 
-const ProgramSpec* Catalogue::program(const QString& key) const
+const CheckedProgram* Catalogue::program(const QString& key) const
 {
-    for (const ProgramSpec& p : m_programs)
+    for (const CheckedProgram& p : m_programs)
         if (p.key == key)
             return &p;
     return nullptr;
 }
 
-const CatalogueDb& Catalogue::product(const ProgramSpec& p) const
+const CatalogueDb& Catalogue::product(const CheckedProgram& p) const
 {
     static const CatalogueDb none;
     const auto it = m_products.find(p.key);
     return it == m_products.end() ? none : it->second;
 }
 
-const PictureFolder& Catalogue::pictures(const ProgramSpec& p) const
+const PictureFolder& Catalogue::pictures(const CheckedProgram& p) const
 {
     static const PictureFolder none;
     const auto it = m_pictures.find(p.key);
     return it == m_pictures.end() ? none : it->second;
 }
 
-std::vector<const SourceFile*> Catalogue::sources(const ProgramSpec& p, bool withFramework) const
+std::vector<const SourceFile*> Catalogue::sources(const CheckedProgram& p, bool withFramework) const
 {
     std::vector<const SourceFile*> out;
     QStringList prefixes{p.sourceDir + u'/'};
@@ -271,7 +271,7 @@ QString Catalogue::languageTable(const QString& base, int id)
     return base + (id >= 0 && id <= 9 ? QStringLiteral("0%1").arg(id) : QString::number(id));
 }
 
-std::vector<std::pair<int, QString>> Catalogue::offeredLanguages(const ProgramSpec& p) const
+std::vector<std::pair<int, QString>> Catalogue::offeredLanguages(const CheckedProgram& p) const
 {
     std::vector<std::pair<int, QString>> out;
     if (!m_shared.hasTable(QStringLiteral("Traductions")))
@@ -293,7 +293,7 @@ QString Report::format() const
 {
     QString out;
     QStringList order;
-    for (const ProgramSpec& p : suitePrograms())
+    for (const CheckedProgram& p : suitePrograms())
         order << p.key;
     for (const Violation& v : m_items)
         if (!order.contains(v.program))

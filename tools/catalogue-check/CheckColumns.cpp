@@ -94,7 +94,7 @@ std::vector<Statement> statements(const std::vector<const SourceFile*>& files)
     return out;
 }
 
-bool usesClass(const Catalogue& c, const ProgramSpec& p, const QString& cls)
+bool usesClass(const Catalogue& c, const CheckedProgram& p, const QString& cls)
 {
     const QRegularExpression word(QStringLiteral("\\b") + cls + QStringLiteral("\\b"));
     for (const SourceFile* f : c.sources(p, false))
@@ -107,7 +107,7 @@ bool usesClass(const Catalogue& c, const ProgramSpec& p, const QString& cls)
 
 void checkColumns(const Catalogue& c, Report& r)
 {
-    for (const ProgramSpec& p : c.programs()) {
+    for (const CheckedProgram& p : c.programs()) {
         const CatalogueDb& own = c.product(p);
         const CatalogueDb& sh = c.shared();
         auto tableDb = [&](const QString& t) -> const CatalogueDb* {

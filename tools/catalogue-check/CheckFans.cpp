@@ -81,7 +81,7 @@ void checkFans(const Catalogue& c, Report& r)
         QSet<QString> codes;
         for (size_t i = 0; i < fans.size(); ++i)
             codes.insert(fans.text(i, QStringLiteral("CODEID")).toUpper());
-        for (const ProgramSpec& p : c.programs()) {
+        for (const CheckedProgram& p : c.programs()) {
             if (p.key == QLatin1String("RMTKPV")) {
                 for (const QString& code : codes)
                     users[code] << p.key;

@@ -81,7 +81,7 @@ void checkIds(const Catalogue& c, Report& r)
                   QStringLiteral("%1 by %2 finds more than one row: %3").arg(QString::fromLatin1(k.table), QString::fromLatin1(k.column), d.join(QStringLiteral(", "))));
     }
 
-    for (const ProgramSpec& p : c.programs()) {
+    for (const CheckedProgram& p : c.programs()) {
         if (p.productColumn.isEmpty())
             continue;
         const CatalogueDb& db = c.product(p);

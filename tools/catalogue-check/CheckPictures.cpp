@@ -32,7 +32,7 @@ struct Named {
 };
 
 // The functions a program's own sources override ("name() const override").
-QSet<QString> overridden(const Catalogue& c, const ProgramSpec& p)
+QSet<QString> overridden(const Catalogue& c, const CheckedProgram& p)
 {
     static const QRegularExpression o(QStringLiteral("\\b(\\w+)\\(\\)\\s*const\\s+override"));
     QSet<QString> out;
@@ -44,7 +44,7 @@ QSet<QString> overridden(const Catalogue& c, const ProgramSpec& p)
     return out;
 }
 
-void literalNames(const Catalogue& c, const ProgramSpec& p, std::vector<Named>& out)
+void literalNames(const Catalogue& c, const CheckedProgram& p, std::vector<Named>& out)
 {
     static const QRegularExpression lit(QStringLiteral("\"((?:Drawings/)?[A-Za-z0-9_][A-Za-z0-9_ ./-]*\\.(?:wmf|bmp|png|svg|jpg))\""));
     // A framework default that the program replaces: virtual QString name() const { return "x"; }.
@@ -149,7 +149,7 @@ void checkPictures(const Catalogue& c, Report& r)
 {
     // Program pictures whose content belongs to one range: logos and Ecodesign graphs.
     QHash<QByteArray, QStringList> owners; // digest -> "KEY/file"
-    for (const ProgramSpec& p : c.programs()) {
+    for (const CheckedProgram& p : c.programs()) {
         const PictureFolder& f = c.pictures(p);
         if (f.files.isEmpty())
             continue;

@@ -57,7 +57,7 @@ QStringList models(const CatalogueDb& db)
 
 // PARIO DV: the unit grid (base unit by heater choice, fan-control kit, casing), the coil
 // section by application with its length, the valve kits.
-void checkPario(const Catalogue& c, const ProgramSpec& p, Report& r)
+void checkPario(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     const CatalogueDb& db = c.product(p);
     const PriceRows pr = priceRows(db);
@@ -109,7 +109,7 @@ void checkPario(const Catalogue& c, const ProgramSpec& p, Report& r)
 // and servo kit as the form enables them, the insulation class, the outdoor mounting and the
 // mounting kit, each choice with its price rows. A fan item is offered when the model has a
 // supply row of that fan type.
-void checkRotary(const Catalogue& c, const ProgramSpec& p, Report& r)
+void checkRotary(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     if (p.rotaryModels.empty())
         return;
@@ -193,7 +193,7 @@ void checkRotary(const Catalogue& c, const ProgramSpec& p, Report& r)
 // pre-filter, antifreeze and post-heating (the vertical mounting is never offered), the
 // climate line, the condensate pump, and the coil section's application, sides, valve kits
 // and pump, each choice with its price rows.
-void checkVentraHs(const Catalogue& c, const ProgramSpec& p, Report& r)
+void checkVentraHs(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     if (p.key != QLatin1String("VENTRAHS"))
         return;
@@ -262,7 +262,7 @@ void checkVentraHs(const Catalogue& c, const ProgramSpec& p, Report& r)
 
 // The catalogue documents print the duct-damper (IRS) block of a model from its component
 // rows: a range that has the damper has its rows for every model.
-void checkIrs(const Catalogue& c, const ProgramSpec& p, Report& r)
+void checkIrs(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     if (p.singularityPgm.isEmpty() || !p.framework.contains(QStringLiteral("catalogue")))
         return;
@@ -283,7 +283,7 @@ void checkIrs(const Catalogue& c, const ProgramSpec& p, Report& r)
 
 // A fan-unit list offers the units of a type whose fan's access class the user's setting
 // admits; a new user's setting is "A".
-void checkAccessClass(const Catalogue& c, const ProgramSpec& p, Report& r)
+void checkAccessClass(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     const CatalogueDb& db = c.product(p);
     for (const QString& t : {QStringLiteral("kev"), QStringLiteral("korda")}) {
@@ -311,7 +311,7 @@ void checkAccessClass(const Catalogue& c, const ProgramSpec& p, Report& r)
 
 void checkPrices(const Catalogue& c, Report& r)
 {
-    for (const ProgramSpec& p : c.programs()) {
+    for (const CheckedProgram& p : c.programs()) {
         if (p.key == QLatin1String("PARIODV"))
             checkPario(c, p, r);
         checkRotary(c, p, r);

@@ -39,7 +39,7 @@ QSet<QString> dataKeys(const CatalogueDb& db)
     return out;
 }
 
-QSet<QString> sourceKeys(const Catalogue& c, const ProgramSpec& p)
+QSet<QString> sourceKeys(const Catalogue& c, const CheckedProgram& p)
 {
     static const QRegularExpression key(QStringLiteral("\"(txt\\d{4})\""));
     QSet<QString> out;
@@ -103,7 +103,7 @@ void checkTexts(const Catalogue& c, Report& r)
     for (size_t i = 0; i < master.size(); ++i)
         row.insert(master.text(i, QStringLiteral("NOTXT")).toLower(), i);
 
-    for (const ProgramSpec& p : c.programs()) {
+    for (const CheckedProgram& p : c.programs()) {
         QSet<QString> keys = sourceKeys(c, p);
         const bool launcher = p.productColumn.isEmpty();
         if (!launcher) {

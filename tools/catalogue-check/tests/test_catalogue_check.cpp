@@ -42,14 +42,14 @@ struct Tree {
     QString shared() const { return run() + "/Common Files/DatasKalvorGroup.EDBCat"; }
     QString product() const { return run() + "/KEV Serie/Datas/DatasKEV.EDBCat"; }
     QString drawings() const { return run() + "/KEV Serie/Drawings/"; }
-    ProgramSpec spec;
+    CheckedProgram program;
 
     Tree()
     {
-        spec.key = "KEV";
-        spec.folder = "KEV Serie";
-        spec.sourceDir = "programs/KEV";
-        spec.productColumn = "KEV";
+        program.key = "KEV";
+        program.folder = "KEV Serie";
+        program.sourceDir = "programs/KEV";
+        program.productColumn = "KEV";
         exec(shared(),
              "CREATE TABLE Traductions (LANGUEID INTEGER, LANGUE TEXT, INSTALLMANUALID INTEGER);"
              "INSERT INTO Traductions VALUES (1,'English',1),(2,'Français',2),(5,'Español',5);"
@@ -71,12 +71,12 @@ struct Tree {
         write(src() + "/programs/KEV/Kev.cpp", "// \"txt0009\" in a comment is no key\n"
                                                "QString a = QStringLiteral(\"txt0001\");\n");
     }
-    Report check(std::vector<ProgramSpec> specs = {})
+    Report check(std::vector<CheckedProgram> programs = {})
     {
-        if (specs.empty())
-            specs.push_back(spec);
+        if (programs.empty())
+            programs.push_back(program);
         QDir().mkpath(drawings());
-        return checkCatalogue(Catalogue(run(), src(), specs));
+        return checkCatalogue(Catalogue(run(), src(), programs));
     }
     // A size's HR rows (the ZA and the KVG fan) and a price row for every drawing number of
     // from .. to.
@@ -156,7 +156,7 @@ TEST(CatalogueCheck, PresetsAmongTheOptionRowsAndLookupsByIdAlone)
     ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
     EXPECT_NE(v[0].indexOf("option 370004, preset by programs/KEV/Presets.cpp, is not among its option rows"), -1);
     // A lookup by ID alone meets the other program's 370005 too.
-    t.spec.optionLabelsByIdAlone = true;
+    t.program.optionLabelsByIdAlone = true;
     v = t.check().of("KEV", Kind::Id);
     EXPECT_EQ(v.filter("370005 (2 rows)").size(), 1) << v.join("\n").toStdString();
 }
@@ -208,8 +208,8 @@ TEST(CatalogueCheck, EveryChoiceOfTheRotaryFormWithItsPriceRows)
     m.drawingBase = 4000;
     m.small = false;
     m.heater230 = true;
-    t.spec.rotaryModels = {m};
-    t.spec.firstFanType = "ZA";
+    t.program.rotaryModels = {m};
+    t.program.firstFanType = "ZA";
     exec(t.product(), Tree::sizeTables("VTKM12", "PREMIUM", 4000, 45000) + "INSERT INTO prix VALUES ('ALL', 100000, 'K', 'Kit');");
     EXPECT_TRUE(t.check().of("KEV", Kind::Price).isEmpty()) << t.check().format().toStdString();
     exec(t.product(), "DELETE FROM prix WHERE NODESSIN IN (4118, 4272);");
@@ -227,7 +227,7 @@ TEST(CatalogueCheck, EveryChoiceOfVentraHsWithItsPriceRowsAsEachSizeOffersThem)
     // VTHS06 (drawing base 3000) offers its second fan with the left hand only: the right-hand
     // unit with that fan needs no row, the left-hand one does.
     Tree t;
-    t.spec.key = "VENTRAHS";
+    t.program.key = "VENTRAHS";
     exec(t.product(), Tree::sizeTables("VTHS06", "", 3000, 3999) +
                           "INSERT INTO prix VALUES ('ALL', 100000, 'C', 'Cold'),('ALL', 100001, 'E', 'EBA'),"
                           "('ALL', 100003, 'C', 'Cold');");
