@@ -141,7 +141,8 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
     Label16 = new ClickLabel(QStringLiteral("Sans graphique"), PanelGraphLOT6);
     Label16->setObjectName(QStringLiteral("Label16"));
     auto* graph = new QHBoxLayout(PanelGraphLOT6);
-    graph->setContentsMargins(2, 0, 2, 0);
+    graph->setContentsMargins(0, 0, 0, 0);
+    graph->setSpacing(1); // the two captions need the width in every language
     graph->addWidget(RadioButtonAvecGraphLOT6);
     graph->addWidget(Label15);
     graph->addWidget(RadioButtonSansGraphLOT6);
