@@ -315,6 +315,12 @@ private:
         settle(form);
         if (!f || !f->isVisible()) return;
         if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
+        // KV_LAYOUT_GRAB=<folder>: each look at a form also saved as a picture, to see it.
+        if (const QString dir = qEnvironmentVariable("KV_LAYOUT_GRAB"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString name = formName(form).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+            form->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(++m_grabs, 4, 10, QChar(u'0')));
+        }
         for (const Violation& v : checkForm(form, m_t.overlays)) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
@@ -480,6 +486,7 @@ private:
     QHash<QString, QHash<QString, int>> m_tries;
     bool m_refused = false;
     int m_depth = 0;
+    int m_grabs = 0;
     QElapsedTimer m_clock;
     QWidget* m_root = nullptr;
 };
