@@ -209,6 +209,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 709, 321, 80, 14, Panel1);
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 849, 182, 120, 14, Panel1);
     LabelOptionsH->hide(); // this range never shows it
+    for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(ui::smallFonts(9)); // dimension captions
     Label2 = label(QStringLiteral("Label2"), QString(), 1068, 200, 120, 14, Panel1);
     Label2->hide();
     Label3 = label(QStringLiteral("Label3"), QString(), 210, 495, 300, 14, Panel1); // above the price grid

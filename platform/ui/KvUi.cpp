@@ -44,6 +44,12 @@ QFont tahoma(int pixels, bool bold) {
     return f;
 }
 
+QFont smallFonts(int pixels) {
+    QFont f(QStringLiteral("Small Fonts"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
 void styleForm(QWidget* form, bool bold) {
     QPalette p = form->palette();
     p.setColor(QPalette::Window, FormBackground);

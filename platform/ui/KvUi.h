@@ -29,6 +29,8 @@ inline const QColor FormText(102, 102, 102);
 void registerFonts();
 // Tahoma at a pixel size, bold or not.
 QFont tahoma(int pixels, bool bold = true);
+// "Small Fonts" of a pixel height, regular: the forms' small captions (dimension labels).
+QFont smallFonts(int pixels);
 // Background, text colour and font of the forms.
 void styleForm(QWidget* form, bool bold = true);
 

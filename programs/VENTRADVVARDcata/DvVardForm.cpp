@@ -160,10 +160,7 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     LabelGroupH->setGeometry(area.left + area.width + 4, 165 + stripHeight + area.panelHR / 2 - 7, 60, 14);
     LabelOptionsH->setGeometry(area.left + area.width + 4, 165 + stripHeight / 2 - 7, 60, 14);
     LabelOptionsH->show();
-    QFont small = LabelGroupW->font();
-    small.setPixelSize(9);
-    small.setBold(false);
-    for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(small);
+    for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(kv::ui::smallFonts(9));
     // What the documents read of the drawing: the picture sizes of the model's area.
     m_cat.S.UnitPictureWidth = area.width;
     m_cat.S.UnitPictureHeight = area.panelHR;

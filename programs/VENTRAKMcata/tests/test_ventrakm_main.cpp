@@ -222,6 +222,12 @@ TEST(VentraKmMain, DimensionCaptions) {
     EXPECT_EQ(f->LabelGroupH->text(), "1160 mm");
     EXPECT_EQ(f->LabelOptionsH->text(), "372 / 372 mm");
     EXPECT_FALSE(f->LabelOptionsH->isVisibleTo(f.get()));
+    // Small captions: "Small Fonts" 9 pixels high, regular, as drawn.
+    for (QLabel* l : {f->LabelGroupW, f->LabelGroupH}) {
+        EXPECT_EQ(QFontInfo(l->font()).family(), "Small Fonts") << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pixelSize(), 9);
+        EXPECT_FALSE(l->font().bold());
+    }
 }
 
 TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePictures) {
