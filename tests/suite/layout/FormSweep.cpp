@@ -315,6 +315,15 @@ private:
         settle(form);
         if (!f || !f->isVisible()) return;
         if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
+        // KV_LAYOUT_SHOTS=DIR: a picture of each form as first looked at, to look at by eye.
+        if (const QString shots = qEnvironmentVariable("KV_LAYOUT_SHOTS"); !shots.isEmpty()) {
+            const QString name = formName(form).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+            if (!m_shot.contains(name)) {
+                m_shot.insert(name);
+                QDir().mkpath(shots);
+                form->grab().save(shots + u'/' + name + QStringLiteral(".png"));
+            }
+        }
         for (const Violation& v : checkForm(form, m_t.overlays)) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
@@ -474,6 +483,7 @@ private:
     kvsuite::Walk* m_walk = nullptr;
     bool m_rootClosed = false;
     QSet<QString> m_seen;
+    QSet<QString> m_shot;
     QSet<QString> m_complete;
     QSet<QString> m_entered;
     QHash<QString, QSet<QString>> m_done;
