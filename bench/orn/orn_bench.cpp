@@ -236,6 +236,7 @@ static void BM_TenModuleQuotationWithSchema(benchmark::State& state) {
         ctx.text = [](const QString& k) { return k; };
         ctx.descriptionLines = [&](const QString&) { return description; };
         composer::ComposerPageValues v;
+        composer::SetComposerHeaderLayout(v.header);
         v.designation = composer::UnitDesignation(s, "ORN U3", "ORN", "ORN", false);
         v.header.nbrePages = 2;
         composer::PrintComposerHeader(ctx, s, v, "Quotation", 10);

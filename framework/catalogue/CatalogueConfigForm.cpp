@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -794,7 +796,10 @@ CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
 void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight,
                                         int top) {
     PanelDessinLeft->resize(outerLeft, PanelDessinLeft->height());
-    PanelDessinRight->resize(outerRight, PanelDessinRight->height());
+    // The empty column on the right takes what the frame leaves beside the unit and the option
+    // columns (65 of its 69 pixels for the larger sizes: 69 + 75 + 326 + 75 + 69 is 614).
+    const int rest = PanelDessin->width() - outerLeft - 2 * optionWidth - PanelDessinHR->width();
+    PanelDessinRight->resize(std::clamp(rest, 0, outerRight), PanelDessinRight->height());
     for (QWidget* w : {PanelOptionLeft, PanelOptionRight}) w->resize(optionWidth, w->height());
     PanelDessinBottom->resize(PanelDessinBottom->width(), bottom);
     for (QWidget* w : {PanelOptionLeftTop, PanelOptionLeftBottom, PanelOptionRightTop, PanelOptionRightBottom})
@@ -813,6 +818,18 @@ void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optio
     PanelOptionRight->move(PanelDessinHR->x() + PanelDessinHR->width(), PanelOptionRight->y());
     PanelDessinRight->move(PanelOptionRight->x() + PanelOptionRight->width(), PanelDessinRight->y());
     for (int p : {1, 2, 4, 5}) Image[size_t(p)]->resize(optionWidth, Image[size_t(p)]->height());
+    // The unit height beside the unit, clear of the right connection pictures: at its height in
+    // the empty right column where that has room for it, else (the option columns fill the
+    // frame) under the right column, on the line of the unit length.
+    const QRect frame = PanelDessin->geometry();
+    const int free = PanelDessinRight->width() - 2;
+    if (free >= LabelGroupH->fontMetrics().horizontalAdvance(QStringLiteral("0000 mm")))
+        LabelGroupH->setGeometry(frame.x() + PanelDessinRight->x() + 2, LabelGroupH->y(), free, LabelGroupH->height());
+    else {
+        const int left = std::max(frame.x() + PanelOptionRight->x(), LabelGroupW->geometry().right() + 1);
+        LabelGroupH->setGeometry(left, LabelGroupW->y(), frame.right() + 1 - left, LabelGroupH->height());
+        LabelGroupH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -874,8 +891,14 @@ void CatalogueConfigForm::sectionSideClick(bool filter, bool left) {
     ui::KvRadioGroup* g = filter ? (left ? wwRadioGroupGFL : wwRadioGroupGFR) : (left ? wwRadioGroupBAL : wwRadioGroupBAR);
     ui::Image* img = left ? sp.pictureL : sp.pictureR;
     filter ? PrixGF() : PrixBA();
+    // The columns as this size has them (the page opens with its left side), so that the
+    // picture is drawn at the width it shows: its drawing's width by the size's scale, at most
+    // its column's (the small sizes' 200-pixel sides in their 180-pixel columns), the height of
+    // the centre kept so that the three pictures still meet.
+    placeSectionDrawing(sp);
+    QWidget* column = left ? sp.left : sp.right;
     int larg = 0;
-    auto width = [this, img](int l) { img->resize(sectionSideWidthOf(l), img->height()); };
+    auto width = [this, img, column](int l) { img->resize(std::min(sectionSideWidthOf(l), column->width()), img->height()); };
     if (loadDrawing(img, sectionSideDrawing(filter, left, g->itemIndex()), 0, &larg, width))
         if (left) img->move(sp.left->width() - img->width(), 0);
     filter ? wwRadioGroupGFVEXClick() : wwRadioGroupBAVEXClick();

@@ -33,6 +33,7 @@ CatalogueStartForm::CatalogueStartForm(TFrm_Menu& form, CatalogueData& cat) : m_
     PanelModel = new ModelChart(form.Panel1);
     const QPoint at = cat.profile().chartPosition;
     PanelModel->move(at.x() < 0 ? QPoint((form.width() - ModelChart::kWidth) / 2, 300) : at);
+    keepPictureBesideChart();
     PanelModel->onPoint = [this](const QString& model) {
         if (m_cat.profile().chartPointSelectsHR)
             m_cat.setHRSelection(m_cat.profile().firstFanType, m_cat.profile().supplyFlow);
@@ -110,6 +111,21 @@ void CatalogueStartForm::buildSizeButtons() {
         LabelModelDiscontinued->setGeometry(1100, 710, 300, 16);
         LabelModelDiscontinued->hide();
     }
+}
+
+void CatalogueStartForm::keepPictureBesideChart() {
+    // A product picture whose box reaches under the chart is drawn, as large as fits, in the
+    // part of its box left of the chart, so that the chart covers none of it.
+    QLabel* picture = m_form.Image1;
+    const QString file = m_cat.dm().profile().startPicture;
+    if (!picture || file.isEmpty()) return;
+    constexpr int gap = 8, chartHeight = 210; // the chart's box as designed, border included
+    const QRect box = picture->geometry();
+    const QRect chart(PanelModel->pos(), QSize(ModelChart::kWidth, chartHeight));
+    if (!box.intersects(chart) || box.left() + gap >= chart.left()) return;
+    const QSize free(chart.left() - gap - box.left(), box.height());
+    ui::showPicture(picture, m_cat.dm().programFolder() + file, free);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString CatalogueStartForm::modelOf(QWidget* sender) const {

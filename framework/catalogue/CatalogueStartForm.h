@@ -59,6 +59,7 @@ public:
 
 private:
     void buildSizeButtons();
+    void keepPictureBesideChart();
     QString modelOf(QWidget* sender) const;
     TFrm_Menu& m_form;
     std::unique_ptr<QObject> m_enterFilter;

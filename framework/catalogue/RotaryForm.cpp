@@ -450,11 +450,14 @@ bool RotaryCatalogueForm::computeAirPaths() {
 void openRotaryConfiguration(TDM1& dm, QWidget* startForm, const std::function<void(RotaryCatalogueForm&)>& setUp) {
     RotaryCatalogueForm f(dm, startForm);
     if (setUp) setUp(f);
-    // The drawing frame by the size's layout group.
-    const CatalogueModel* m = CatalogueData::of(dm).profile().model(dm.S.ModeleHR);
-    const bool a = m && m->layoutGroup == QLatin1String("A");
-    f.layOutDrawing(a ? 2 : 69, a ? 0 : 69, a ? 140 : 75, a ? 14 : 15, a ? 127 : 128, a ? 6 : 5);
+    f.layOutDrawingForSize();
     ui::ExecModal(f);
+}
+
+void RotaryCatalogueForm::layOutDrawingForSize() {
+    const CatalogueModel* m = m_cat.profile().model(m_dm.S.ModeleHR);
+    const bool a = m && m->layoutGroup == QLatin1String("A");
+    layOutDrawing(a ? 2 : 69, a ? 0 : 69, a ? 140 : 75, a ? 14 : 15, a ? 127 : 128, a ? 6 : 5);
 }
 
 } // namespace kv

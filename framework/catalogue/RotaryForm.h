@@ -11,6 +11,10 @@ class RotaryCatalogueForm : public CatalogueConfigForm {
 public:
     RotaryCatalogueForm(TDM1& dm, QWidget* parent = nullptr);
 
+    // The drawing frame by the size's layout group (the sizes of group A have wide option
+    // columns and no outer columns).
+    void layOutDrawingForSize();
+
     void FormActivate() override;
     void FormClose() override;
     void Langue() override;

@@ -139,9 +139,7 @@ QString ArrowName(const ComposerState& s) {
     return {};
 }
 
-void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerPageValues& v, const QString& choix,
-                         int start) {
-    doc::HeaderValues h = v.header;
+void SetComposerHeaderLayout(doc::HeaderValues& h) {
     h.logoRight = 162;
     h.titleLeft = 85;
     h.titleRight = 450;
@@ -153,9 +151,14 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
     h.lineTextDy = 3;
     h.frameGap = 2;
     h.unitTextX = 70;
+    h.brandLogoFile.clear();
+}
+
+void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerPageValues& v, const QString& choix,
+                         int start) {
+    doc::HeaderValues h = v.header;
     // The designation wraps before the service-side arrow at the box's right end.
     if (!v.arrowFile.isEmpty()) h.unitTextRight = 425;
-    h.brandLogoFile.clear();
     h.extraLines.clear();
     doc::PrintEntetePDF(ctx, h, choix, start, &v.designation);
     eco::DocPen p(ctx);

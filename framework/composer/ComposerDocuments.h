@@ -35,8 +35,13 @@ int CountSing(const ComposerState& s, const QString& sing);
 // side wins); empty when neither side is set.
 QString ArrowName(const ComposerState& s);
 
+// The composer's header layout: logo to 162, title right-aligned in 85..450, the customer box
+// of 36 units with "txt0067" and "txt0186", the model box of 12 units from 38 below it, the
+// designation at 70; no technology logo. A program changes what its header differs in after.
+void SetComposerHeaderLayout(doc::HeaderValues& h);
+
 struct ComposerPageValues {
-    doc::HeaderValues header; // customer box, logo, version line, pages (the layout is set here)
+    doc::HeaderValues header; // customer box, logo, version line, pages, layout (SetComposerHeaderLayout)
     QString designation;
     QString arrowFile;        // empty: no arrow
     int jpegQuality = 75, jpgDpi = 200;

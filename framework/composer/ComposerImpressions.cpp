@@ -94,6 +94,7 @@ bool ComposerImpressions::PrintOffrePDF(const QString& choix, int nochoix, bool 
     m_header.logoFile = m_doc.logoPrintFile();
     m_header.versionLine = m_doc.versionLine();
     m_header.rangeKey = m_names.rangeKey;
+    SetComposerHeaderLayout(m_header);
     jobHeader(m_header);
     const bool landscape = nochoix == kPlan;
     auto setUp = [&](PdfKit& kit) {

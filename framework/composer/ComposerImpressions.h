@@ -58,7 +58,7 @@ public:
 protected:
     // The pages of one kind (run twice: counting, then drawing).
     virtual void layoutDocument(const QString& choix, int nochoix, bool LOT6) = 0;
-    // The header values of this program's job (read once per job).
+    // The header values of this program's job (read once per job, over the composer's layout).
     virtual void jobHeader(doc::HeaderValues&) {}
 
     eco::DocContext ctx() { return m_doc.context(PosCourante, PosBloc, NoPage); }

@@ -9,15 +9,16 @@ namespace kv {
 
 namespace {
 
-bool render(QSvgRenderer& r, const QString& what, const QString& pngFile, QString* error)
+bool render(QSvgRenderer& r, const QString& what, const QString& pngFile, QString* error, SvgBackground background)
 {
     if (!r.isValid()) {
         if (error)
             *error = what + QStringLiteral(": not a valid SVG");
         return false;
     }
-    QImage img(r.defaultSize(), QImage::Format_RGB32);
-    img.fill(Qt::white);
+    const bool clear = background == SvgBackground::Transparent;
+    QImage img(r.defaultSize(), clear ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    img.fill(clear ? Qt::transparent : Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     r.render(&p);
@@ -32,16 +33,16 @@ bool render(QSvgRenderer& r, const QString& what, const QString& pngFile, QStrin
 
 } // namespace
 
-bool RenderSvgToPng(const QByteArray& svg, const QString& pngFile, QString* error)
+bool RenderSvgToPng(const QByteArray& svg, const QString& pngFile, QString* error, SvgBackground background)
 {
     QSvgRenderer r(svg);
-    return render(r, pngFile, pngFile, error);
+    return render(r, pngFile, pngFile, error, background);
 }
 
 bool RenderSvgFileToPng(const QString& svgFile, const QString& pngFile, QString* error)
 {
     QSvgRenderer r(svgFile);
-    return render(r, svgFile, pngFile, error);
+    return render(r, svgFile, pngFile, error, SvgBackground::White);
 }
 
 } // namespace kv

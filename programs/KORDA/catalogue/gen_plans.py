@@ -4,11 +4,14 @@
 The plan form (TFrm_Plan_Korda) shows the drawing over its whole panel (1018 x 687) and puts
 the 13 dimension values of the configuration on it at fixed places; the plan page of the
 documents stretches the same drawing over the page inside a 70-unit margin and stamps the
-MONO values into 15 boxes placed on a 1348.8 x 935.2 reference page. Both sets of places
-land on the same points of the drawing, so the drawing has its dimension lines and value
-boxes there: the views of the casing (outlet side, side with its feet and flange, top) are
-drawn around them. The page prints "Printed by ..." over the drawing's top left corner and
-the weight under its bottom left corner, so no frame runs there. The places below are
+MONO values into 15 boxes placed on a 1348.8 x 935.2 reference page (blanking each box white
+first, or writing from a point). The two sets of places do not land on quite the same points
+of the drawing, so on the MONO drawing each value has one box that holds both: the page's
+box (or the text it writes from its point) and the text of the form's label. The
+DUO and QUATTRO drawings, which the page does not stamp, have the boxes of the form. The
+views of the casing (outlet side, side with its feet and flange, top) are drawn around the
+values' dimension lines. The page prints "Printed by ..." over the drawing's top left corner
+and the weight under its bottom left corner, so no frame runs there. The places below are
 programs/KORDA/KordaPlan.cpp's. Usage: gen_plans.py [repo]"""
 import os
 import sys
@@ -26,11 +29,20 @@ LABELS = [
 ]
 # The fixed dimensions of every casing on the form (30 x 12 boxes).
 FIXED = [("35", (716, 72)), ("100", (264, 385)), ("100", (404, 385)), ("18", (483, 423)), ("18", (483, 589))]
-# The MONO page's value boxes on the reference page (left, top, right, bottom).
-MONO_STAMPS = [(278, 245, 318, 265), (447, 417, 487, 437), (605, 195, 645, 215), (698, 195, 738, 215),
-               (805, 417, 845, 437), (915, 417, 955, 437), (1024, 235, 1064, 255), (1090, 255, 1130, 275),
-               (965, 95, 1005, 115), (278, 665, 318, 685), (447, 830, 487, 850), (350, 510, 390, 530),
-               (535, 510, 575, 530)]
+# The MONO page's stamps on the reference page, each with the form's label of the same value
+# (an index into LABELS, or ("fixed", index into FIXED)): a box (left, top, right, bottom) the
+# value is centred in, or a point (x, y) it is written from with its text.
+MONO_STAMPS = [
+    (0, (278, 245, 318, 265)), (1, (447, 417, 487, 437)), (2, (605, 195, 645, 215)), (3, (698, 195, 738, 215)),
+    (4, (805, 417, 845, 437)), (5, (915, 417, 955, 437)), (6, (1024, 235, 1064, 255)), (7, (1090, 255, 1130, 275)),
+    (("fixed", 0), (965, 95, 1005, 115)), (8, (278, 665, 318, 685)), (9, (447, 830, 487, 850)),
+    (("fixed", 3), (640, 560, "18")), (("fixed", 4), (640, 780, "18")),
+    (("fixed", 1), (350, 510, 390, 530)), (("fixed", 2), (535, 510, 575, 530)),
+]
+# The widest dimension value (4 characters) and the text heights: the page writes in Arial
+# 10 pt (a digit 0.556 em, a line 1.15 em), the form in Tahoma 12 px (a digit 0.546 em).
+VALUE_CHARS = 4
+PAGE_DIGIT, PAGE_LINE, FORM_DIGIT = 0.556 * 10 * 3.528, 1.15 * 10 * 3.528, 0.546 * 12
 # The page: A4 landscape in tenths of a millimetre, the drawing inside a 70-unit margin.
 PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
 
@@ -51,6 +63,37 @@ def on_drawing(x, y):
     """A point of the reference page on the drawing as the page stretches it."""
     px, py = x * PAGE_W / REF_W, y * PAGE_H / REF_H
     return (px - MARGIN) * W / (PAGE_W - 2 * MARGIN), (py - MARGIN) * H / (PAGE_H - 2 * MARGIN)
+
+
+def page_text(x, y, text):
+    """The box of a text the page writes from a reference point, on the drawing."""
+    x1, y1 = on_drawing(x, y)
+    return (x1, y1, x1 + len(text) * PAGE_DIGIT * W / (PAGE_W - 2 * MARGIN),
+            y1 + PAGE_LINE * H / (PAGE_H - 2 * MARGIN))
+
+
+def form_text(x, y, w, chars):
+    """The box of a form label's text (w x 12 pixels at (x, y), the text centred)."""
+    tw = min(w, chars * FORM_DIGIT)
+    return (x + (w - tw) / 2, y, x + (w + tw) / 2, y + 12)
+
+
+def mono_boxes():
+    """The MONO drawing's value boxes, each around the page's value and the form's."""
+    out = []
+    for label, at in MONO_STAMPS:
+        if isinstance(label, tuple):
+            text, (x, y) = FIXED[label[1]]
+            form = form_text(x, y, 30, len(text))
+        else:
+            x, y = LABELS[label][1][0]
+            form = form_text(x, y, 40, VALUE_CHARS)
+        if len(at) == 3:
+            page = page_text(*at)
+        else:
+            page = on_drawing(at[0], at[1]) + on_drawing(at[2], at[3])
+        out.append((min(page[0], form[0]), min(page[1], form[1]), max(page[2], form[2]), max(page[3], form[3])))
+    return out
 
 
 def svg(config, k):
@@ -119,24 +162,25 @@ def svg(config, k):
             dim_h(560, 680, y - 5)
         elif column == "D":
             dim_h(x - 20, x + 60, y - 8)
-        value_box(x, y)
-    for text, (x, y) in FIXED:
-        value_box(x, y, 30, 12)
+        if config != "MONO":
+            value_box(x, y)
+    if config != "MONO":
+        for text, (x, y) in FIXED:
+            value_box(x, y, 30, 12)
     # The flange, the spigot distances and the slots: short lines at the fixed values.
     dim_h(790, 814, 86)
-    dim_h(180, 284, 380)
-    dim_h(320, 430, 380)
+    # On the MONO drawing the page's "100" boxes stand higher: the lines run above them.
+    dim_h(180, 284, 380 if config != "MONO" else 366)
+    dim_h(320, 430, 380 if config != "MONO" else 366)
     # The slot distances left of where the page writes their values (the "18" at x 481.7),
     # clear of them by 3 mm.
     dim_v(466, 430, 498)
     dim_v(466, 498, 566)
     if config == "MONO":
-        # The plan page's value boxes, where the page stamps the MONO values.
-        for l, t, rr, b in MONO_STAMPS:
-            x1, y1 = on_drawing(l, t)
-            x2, y2 = on_drawing(rr, b)
+        # One box a value: where the page stamps it, around the form's label too.
+        for x1, y1, x2, y2 in mono_boxes():
             s.append(f'  <rect x="{x1 - 2:.1f}" y="{y1 - 2:.1f}" width="{x2 - x1 + 4:.1f}" height="{y2 - y1 + 4:.1f}" '
-                     'fill="none" stroke="#9aa0a6" stroke-width="1"/>')
+                     'fill="white" stroke="#9aa0a6" stroke-width="1"/>')
     # The title block, its cells around what the page writes in them (TITLE_TEXTS): the unit
     # name over the configuration, then the date and the article code.
     (ux, uy, _, uh), (_, cy, _, ch), (dx, dy, _, _), (kx, ky, _, kh) = [title_text(*t) for t in TITLE_TEXTS]

@@ -9,6 +9,7 @@
 #include <DmRecords.h>
 #include <KvSys.h>
 #include <OrnImpressions.h>
+#include <PdfTestTools.h>
 #include <QuotationFormBase.h>
 #include <Src_Main.h>
 
@@ -243,6 +244,17 @@ TEST(OrnDocuments, TheFourKindsReadBack) {
     for (const char* key : {"txt0296", "txt0362", "txt0298", "txt0334", "txt0340", "txt0300"})
         EXPECT_TRUE(q.text.contains(dm.Text(key))) << key;
     EXPECT_TRUE(q.text.contains(dm.Text("txt0077") + " " + range));
+    {
+        // The title right-aligned in 85..450: no technology logo takes the header's right end.
+        QVector<pdftest::PageBox> sizes;
+        const QVector<pdftest::Word> words = pdftest::words(q.file, &sizes);
+        const QString last = range.split(' ', Qt::SkipEmptyParts).last();
+        const pdftest::Word* w = nullptr;
+        for (const pdftest::Word& x : words)
+            if (x.page == 1 && x.text == last && x.box.top() < 30 * sizes[0].height / 674.4) w = &x;
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->box.right() / (sizes[0].width / 467.6), 450, 2);
+    }
     EXPECT_TRUE(q.text.contains("Acme Buildings"));
     EXPECT_TRUE(q.text.contains("Modular air-handling unit ORN"));
     // The non-empty lines among the first thirty: the empty one is left out, the 31st not read.

@@ -168,13 +168,17 @@ QByteArray ZoneDrawingSvg(const QString& modele, int nodessin, int zone)
     if (pre || post)
         title += pre && post ? QStringLiteral(" + 2 KW") : QStringLiteral(" + KW");
     const double vw = p.width() / double(p.scale), vh = p.height() / double(p.scale);
+    // A transparent picture: the form shows through around the unit. The title starts under the
+    // casing's left edge, clear of the button column that the widest panel reaches into.
+    const int titleX = casing.isNull() ? 12 : casing.left() - 10;
     const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                       "viewBox=\"0 0 %3 %4\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n%5"
-                                       "<text x=\"12\" y=\"%7\" font-family=\"Tahoma, sans-serif\" font-size=\"16\" "
+                                       "viewBox=\"0 0 %3 %4\">\n%5"
+                                       "<text x=\"%8\" y=\"%7\" font-family=\"Tahoma, sans-serif\" font-size=\"16\" "
                                        "font-weight=\"bold\" fill=\"#666666\">%6</text>\n</svg>\n")
                             .arg(p.width())
                             .arg(p.height())
-                            .arg(num(vw), num(vh), body, title, num(vh - 12));
+                            .arg(num(vw), num(vh), body, title, num(vh - 12))
+                            .arg(titleX);
     return svg.toUtf8();
 }
 
@@ -230,7 +234,7 @@ QVector<DrawingSource> ParioDrawingSources(const QStringList& models)
     QVector<DrawingSource> out;
     for (const DessinRow& r : ParioDessinRows())
         if (models.isEmpty() || models.contains(r.typeHR))
-            out.push_back({r.dessin, ZoneDrawingSvg(r.typeHR, r.nodessin, r.zone)});
+            out.push_back({r.dessin, ZoneDrawingSvg(r.typeHR, r.nodessin, r.zone), true});
     // The side views that the connection zones name ("Drawings/" + model + suffix + ".wmf").
     for (const QString& m : models.isEmpty() ? ModelCodes() : models) {
         QSet<QString> done;
@@ -269,7 +273,8 @@ bool WriteParioDrawings(const QString& folder, QString* error, const QStringList
         return false;
     }
     for (const DrawingSource& d : ParioDrawingSources(models))
-        if (!kv::RenderSvgToPng(d.svg, QDir(folder).filePath(d.name + QStringLiteral(".png")), error))
+        if (!kv::RenderSvgToPng(d.svg, QDir(folder).filePath(d.name + QStringLiteral(".png")), error,
+                                d.transparent ? kv::SvgBackground::Transparent : kv::SvgBackground::White))
             return false;
     return true;
 }

@@ -15,6 +15,7 @@ namespace pario {
 struct DrawingSource {
     QString name;   // file name without extension (dessins.DESSIN, or the side view's name)
     QByteArray svg; // the drawing
+    bool transparent = false; // rendered on nothing (the unit drawings) or on white (the side views)
 };
 
 struct DessinRow {

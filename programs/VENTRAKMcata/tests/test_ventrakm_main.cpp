@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QStyle>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +222,33 @@ TEST(VentraKmMain, DimensionCaptions) {
     EXPECT_EQ(f->LabelGroupH->text(), "1160 mm");
     EXPECT_EQ(f->LabelOptionsH->text(), "372 / 372 mm");
     EXPECT_FALSE(f->LabelOptionsH->isVisibleTo(f.get()));
+}
+
+TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePictures) {
+    // A size of each layout group: narrow option columns with empty outer ones, and wide
+    // option columns that fill the frame.
+    for (const char* model : {"VTKM16", "VTKM08"}) {
+        SCOPED_TRACE(model);
+        Program pr;
+        auto f = pr.open(model);
+        f->layOutDrawingForSize();
+        for (QWidget* c : f->PanelDessin->findChildren<QWidget*>())
+            if (c->isVisible())
+                EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << c->objectName().toStdString();
+        // The height's text, where the label draws it, against every connection picture.
+        QLabel* h = f->LabelGroupH;
+        ASSERT_TRUE(h->isVisible());
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, h->alignment(),
+                                               QSize(h->fontMetrics().horizontalAdvance(h->text()), h->fontMetrics().height()),
+                                               h->geometry());
+        EXPECT_TRUE(h->geometry().contains(text)) << h->text().toStdString();
+        for (int p : {1, 2, 3, 4, 5}) {
+            const QRect pic(f->Image[size_t(p)]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[size_t(p)]->size());
+            EXPECT_FALSE(pic.intersects(text)) << "Image" << p;
+        }
+        EXPECT_FALSE(f->LabelGroupW->geometry().intersects(text));
+        EXPECT_GE(text.left(), f->PanelDessin->x() + f->PanelOptionRight->x()); // at the right of the unit
+    }
 }
 
 TEST(VentraKmMain, SideClickComputesBothPathsOrReportsTheComponentOnce) {
@@ -502,7 +531,14 @@ TEST(VentraKmMain, SmallSizeSectionsUseTheirScaleAndTheFilterPageWorksBehindItsB
     f->wwCheckBox1->click();
     EXPECT_EQ(f->PanelOptionBALeft->width(), 180);
     EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 4);
-    EXPECT_EQ(f->ImageBAL->width(), 200); // LARG 558 / 2.788
+    // LARG 558 / 2.788 is 200: the side pictures are drawn to their 180-pixel columns, against
+    // the centre, over the centre's height.
+    for (ui::Image* side : {f->ImageBAL, f->ImageBAR}) {
+        EXPECT_EQ(side->size(), QSize(180, 250)) << side->objectName().toStdString();
+        EXPECT_TRUE(side->parentWidget()->rect().contains(side->geometry())) << side->objectName().toStdString();
+    }
+    EXPECT_EQ(f->ImageBAL->x() + f->ImageBAL->width(), f->PanelOptionBALeft->width());
+    EXPECT_EQ(f->ImageBAR->x(), 0);
     f->BitBtnBA->click();
     // The filter page, as if its box were enabled: sides preset ER, filter key 2600.
     f->wwCheckBoxGFext->setEnabled(true);

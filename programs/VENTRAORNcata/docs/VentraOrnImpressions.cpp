@@ -7,7 +7,9 @@ TFrm_Impressions::TFrm_Impressions(kv::TDM1& dm)
                                {QStringLiteral("docs/")}}) {}
 
 void TFrm_Impressions::jobHeader(kv::doc::HeaderValues& h) {
+    // The technology logo at 390..450 beside the title, which ends at 385 before it.
     h.brandLogoFile = m_doc.DrawingFile(QStringLiteral("logoZEK.bmp"));
+    h.titleRight = 385;
 }
 
 void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool /*LOT6: never a certificate here*/) {

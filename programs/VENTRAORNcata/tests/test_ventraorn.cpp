@@ -23,9 +23,11 @@
 #include <VentraOrnProfile.h>
 
 #include <KvModal.h>
+#include <PdfTestTools.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -264,6 +266,50 @@ TEST(VentraOrnDocuments, TwoPagesWithoutModulePages) {
     }
     // The plan is one landscape page.
     EXPECT_EQ(pdfPages(print(pr, dir.path(), 3)), 1);
+}
+
+// The header of both pages: the title right-aligned to 385, and the technology logo stretched
+// over 390..450 x 11..38 beside it (the logo's green found there and nowhere else in the band).
+TEST(VentraOrnDocuments, HeaderTitleEndsBeforeTheTechnologyLogo) {
+    Program pr;
+    compose(pr);
+    QTemporaryDir dir;
+    const QString pdf = print(pr, dir.path(), 0);
+    QVector<pdftest::PageBox> pages;
+    const QVector<pdftest::Word> words = pdftest::words(pdf, &pages);
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList title = (pr.dm().Text("txt0077") + " " + pr.dm().Text("txt0654")).split(' ', Qt::SkipEmptyParts);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        // Layout units of the page: 467.6 across, 674.4 down.
+        const double ux = pages[page - 1].width / 467.6, uy = pages[page - 1].height / 674.4;
+        QRectF band;
+        int found = 0;
+        for (const pdftest::Word& w : words)
+            if (w.page == page && w.box.top() < 30 * uy && found < title.size() && w.text == title[found]) {
+                band = band.united(w.box);
+                ++found;
+            }
+        ASSERT_EQ(found, title.size());
+        EXPECT_GE(band.left(), 85 * ux);
+        EXPECT_LE(band.right(), 385.5 * ux);
+        EXPECT_GE(band.right(), 383 * ux); // right-aligned
+        const int dpi = 100;
+        const double px = dpi / 72.0;
+        const QImage img = pdftest::renderPage(pdf, page, dpi, QRect(0, 0, int(pages[page - 1].width * px), int(50 * uy * px)));
+        ASSERT_FALSE(img.isNull());
+        QRect green;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) green |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(green.isNull()) << "no logo";
+        EXPECT_NEAR(green.left() / px / ux, 390, 1.5);
+        EXPECT_NEAR((green.right() + 1) / px / ux, 450, 1.5);
+        EXPECT_NEAR(green.top() / px / uy, 11, 1.5);
+        EXPECT_NEAR((green.bottom() + 1) / px / uy, 38, 1.5);
+    }
 }
 
 // The datasheet of a saved quotation: the model's own row before the row of every model.

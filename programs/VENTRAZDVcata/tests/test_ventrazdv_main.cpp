@@ -521,7 +521,12 @@ TEST(VentraZdvMain, CompactCoilSectionPresetsErAndTheFilterPageDrawsTheLeftHandB
     f->wwCheckBox1->click();
     EXPECT_EQ(f->wwRadioGroupBAL->itemIndex(), 4);
     EXPECT_EQ(f->wwRadioGroupBAR->itemIndex(), 4);
-    EXPECT_EQ(f->ImageBAL->width(), 200); // Trunc(558 / 2.788)
+    // Trunc(558 / 2.788) is 200: drawn to the 180-pixel columns, against the centre.
+    for (kv::ui::Image* side : {f->ImageBAL, f->ImageBAR}) {
+        EXPECT_EQ(side->size(), QSize(180, 250)) << side->objectName().toStdString();
+        EXPECT_TRUE(side->parentWidget()->rect().contains(side->geometry())) << side->objectName().toStdString();
+    }
+    EXPECT_EQ(f->ImageBAL->x() + f->ImageBAL->width(), f->PanelOptionBALeft->width());
     f->BitBtnBA->click();
     // The filter box is hidden and disabled as designed; enabled here, it opens its page.
     f->wwRadioGroupRL->clickItem(1);

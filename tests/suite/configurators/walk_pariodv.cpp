@@ -2,7 +2,8 @@
 // widgets' own positions: the duty and the size on the start form, the configuration form with
 // the outdoor mounting, the offer button's chain (both fans, options, quotation form),
 // the PDF through Qt's save dialog, read back with the totals the screen showed; then back on
-// the configuration form with every choice.
+// the configuration form with every choice. The widest drawing leaves the plan and options
+// buttons beside it reachable.
 #include "ConfiguratorWalk.h"
 
 #include <ParioDvProfile.h>
@@ -10,6 +11,8 @@
 #include <Src_DM1.h>
 #include <Src_Main.h>
 #include <menu/Src_Menu.h>
+#include <optionsform/OptionsForm.h>
+#include <plan/Src_Plan.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,41 @@ TEST(ParioDvWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
     });
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_NE(form, nullptr) << r.report();
+}
+
+// The 1000 GT drawing panel is the widest: centred on the form, it reaches into the button
+// column. The plan and options buttons open their forms from a click on their right-hand edge,
+// where the drawing panel lies behind them.
+TEST(ParioDvWalk, TheWidestDrawingLeavesPlanAndOptionsReachable) {
+    ProgramSession s(QStringLiteral("PARIODV"), parioProfile());
+    bool plan = false, options = false;
+    int panelLeft = -1, buttonsRight = -1;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton1000")), [&](pario::TFrm_Main* f) {
+            panelLeft = f->PanelDessin->x();
+            buttonsRight = f->BitBtnWithColor4->geometry().right();
+            w.step(QStringLiteral("the plan viewer from the plan button's right-hand edge"));
+            whenModal<kv::TFrm_Plan>(w, QStringLiteral("the plan viewer closed"), [&](kv::TFrm_Plan* p) {
+                plan = true;
+                closeBox(w, p);
+            });
+            click(w, f->BitBtnWithColor4, QPoint(f->BitBtnWithColor4->width() - 4, f->BitBtnWithColor4->height() / 2));
+            w.step(QStringLiteral("the options form from the options button's right-hand edge"));
+            whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form closed"), [&](kv::TFrm_Options* o) {
+                options = true;
+                click(w, o->BitBtnWithColor1); // it has no close box
+            });
+            click(w, f->BitBtnWithColor2, QPoint(f->BitBtnWithColor2->width() - 4, 8));
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_LT(panelLeft, buttonsRight - 4) << "the drawing panel no longer reaches behind the buttons";
+    EXPECT_TRUE(plan) << r.report();
+    EXPECT_TRUE(options) << r.report();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -319,7 +319,7 @@ void addPath(const QVector<QVector<QPointF>>& polys, const Group& g, QVector<Mar
             for (const QPointF& p : poly) pts << g.t.map(p);
         const QRectF box = boundsOf(pts).intersected(clip.adjusted(0, 0, 0, 0));
         if (!pts.isEmpty() && (box.width() > 0 || box.height() > 0))
-            marks.push_back({g.style.fillPattern ? Mark::Kind::Picture : Mark::Kind::Fill, box, {}, 0});
+            marks.push_back({g.style.fillPattern ? Mark::Kind::Picture : Mark::Kind::Fill, box, {}, 0, nullptr, {}});
     }
     if (g.style.stroke && g.style.strokeVisible) {
         Mark m;
@@ -851,9 +851,28 @@ Document readPdf(const QString& pdf) {
     const QByteArray words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}, error);
     if (error.isEmpty()) readWords(words, doc.pages, error);
     QVector<Page> drawn;
-    if (error.isEmpty()) {
+    // pdftocairo draws every page of one SVG on the first page's surface and leaves out what
+    // lies beyond it: a document whose pages differ in size (a landscape plan page after a
+    // portrait sheet) is drawn page by page.
+    bool oneSize = true;
+    for (const Page& p : doc.pages) oneSize = oneSize && p.size == doc.pages.front().size;
+    if (error.isEmpty() && oneSize) {
         const QByteArray svg = run(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, QStringLiteral("-")}, error);
         if (error.isEmpty()) readMarks(svg, drawn, error);
+    }
+    for (int i = 0; error.isEmpty() && !oneSize && i < doc.pages.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        const QByteArray svg = run(QStringLiteral("pdftocairo"),
+                                   {QStringLiteral("-svg"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                                    QStringLiteral("-")},
+                                   error);
+        QVector<Page> one;
+        if (error.isEmpty()) readMarks(svg, one, error);
+        if (error.isEmpty() && one.size() != 1) error = QStringLiteral("pdftocairo drew %1 pages for page %2").arg(one.size()).arg(n);
+        if (error.isEmpty()) {
+            one[0].number = i + 1;
+            drawn << one[0];
+        }
     }
     QVector<QVector<RawRun>> runs;
     if (error.isEmpty()) {

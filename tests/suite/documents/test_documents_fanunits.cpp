@@ -1,7 +1,7 @@
 // The documents of the fan-unit programs (KEV, KORDA, RMTKPV), written on the assembled run
 // tree for the first candidate of a duty's EC and AC lists: every kind of the quotation
 // form from the candidate's detail form (with the options chosen), and the plan window's
-// PDF; read back and checked.
+// PDF; read back and checked, KORDA's plan page also for its stamped values, one box each.
 #include "DocumentCheck.h"
 
 #include <KevProfile.h>
@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <cmath>
+#include <optional>
 
 using namespace kvdocs;
 
@@ -26,7 +27,7 @@ struct FanUnitConfiguration {
     // Opens the candidate list from the start form.
     std::function<void(QWidget&)> openList;
     // The duty typed on the list (RMTKPV); empty: the start form's.
-    QString airflow, pressure;
+    QString airflow{}, pressure{};
 };
 
 QPushButton* button(QWidget* f, const char* name) {
@@ -34,8 +35,12 @@ QPushButton* button(QWidget* f, const char* name) {
     return b && b->isVisible() && b->isEnabled() ? b : nullptr;
 }
 
+// What a program's own check finds in one written document (one line a fault).
+using DocumentFindings = std::function<QStringList(const WrittenDocument&)>;
+
 ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::ProgramProfile()>& profile,
-                               const QVector<FanUnitConfiguration>& configurations) {
+                               const QVector<FanUnitConfiguration>& configurations,
+                               const DocumentFindings& findings = {}) {
     ProgramReport report;
     for (const FanUnitConfiguration& c : configurations) {
         kvsuite::ProgramSession s(key, profile(), chooseDocumentLanguage);
@@ -79,6 +84,10 @@ ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::Progr
             if (!detailSeen) w.fail(QStringLiteral("no detail form came"));
         });
         report.add(docs, r, c.name);
+        if (findings)
+            for (const WrittenDocument& d : docs)
+                for (const QString& f : findings(d))
+                    report.violations << QStringLiteral("%1 | %2 | %3 | ").arg(d.program, d.configuration, d.kind) + f;
     }
     return report;
 }
@@ -104,19 +113,90 @@ std::function<void(QWidget&)> picture(const char* name) {
     return [name](QWidget& m) { clickPicture(m, name); };
 }
 
-// The violations that lie in the sample's plan drawings themselves (a dimension arrow of the
-// drawing under the value the page writes beside it), whose mend in the sample data is on its
-// way: noted, not failed, while they last.
-ProgramReport withoutSampleDrawingFaults(ProgramReport r, const QStringList& marks) {
-    QStringList kept;
-    for (const QString& v : r.violations) {
-        bool drawing = false;
-        for (const QString& m : marks) drawing = drawing || v.contains(m);
-        if (drawing) std::cout << "sample drawing: " << v.toStdString() << '\n';
-        else kept << v;
+// A value box of the page: a stroked rectangle (level sides only) of at most 25 x 15 mm, the
+// size of a box around a few figures, not a view of the casing.
+std::optional<QRectF> valueBox(const kvdoccheck::Mark& m) {
+    constexpr double mm = 72 / 25.4;
+    if (m.kind != kvdoccheck::Mark::Kind::Stroke || m.segments.size() < 3 || m.segments.size() > 5 ||
+        m.box.width() > 25 * mm || m.box.height() > 15 * mm)
+        return std::nullopt;
+    for (const QLineF& l : m.segments)
+        if (std::abs(l.dx()) > 0.05 && std::abs(l.dy()) > 0.05) return std::nullopt;
+    return m.box;
+}
+
+// KORDA's plan page of the one-fan casing: every value the page stamps lies inside one box of
+// the drawing, and no like box stands beside it (a value box drawn twice, a few mm apart).
+// The stamps' places on the page's 1348.8 x 935.2 reference frame: the box the value is
+// centred in, or the point a value is written from.
+QStringList stampsInOneBox(const WrittenDocument& d, int& pagesChecked) {
+    struct Stamp {
+        QRectF at; // a point where the width is 0
+        const char* fixed;
+    };
+    static const Stamp stamps[] = {
+        {{278, 245, 40, 20}, nullptr}, {{447, 417, 40, 20}, nullptr}, {{605, 195, 40, 20}, nullptr},
+        {{698, 195, 40, 20}, nullptr}, {{805, 417, 40, 20}, nullptr}, {{915, 417, 40, 20}, nullptr},
+        {{1024, 235, 40, 20}, nullptr}, {{1090, 255, 40, 20}, nullptr}, {{965, 95, 40, 20}, "35"},
+        {{278, 665, 40, 20}, nullptr}, {{447, 830, 40, 20}, nullptr}, {{640, 560, 0, 0}, "18"},
+        {{640, 780, 0, 0}, "18"}, {{350, 510, 40, 20}, "100"}, {{535, 510, 40, 20}, "100"},
+    };
+    QStringList out;
+    const kvdoccheck::Document doc = kvdoccheck::readPdf(d.pdf);
+    for (const kvdoccheck::Page& page : doc.pages) {
+        bool mono = false;
+        for (const kvdoccheck::Word& w : page.words) mono = mono || w.text == QLatin1String("MONO");
+        if (!mono || page.size.width() < page.size.height()) continue;
+        ++pagesChecked;
+        const double sx = page.size.width() / 1348.8, sy = page.size.height() / 935.2;
+        const QString where = QStringLiteral("page %1: ").arg(page.number);
+        for (const Stamp& st : stamps) {
+            // The stamped word: centred in its box, or starting at its point.
+            const QRectF place = st.at.width() > 0
+                                     ? QRectF(st.at.x() * sx, st.at.y() * sy, st.at.width() * sx, st.at.height() * sy)
+                                     : QRectF(st.at.x() * sx - 2, st.at.y() * sy - 2, 4, 6);
+            const kvdoccheck::Word* value = nullptr;
+            for (const kvdoccheck::Word& w : page.words)
+                if ((st.at.width() > 0 ? place.contains(w.box.center()) : place.contains(w.box.topLeft())) &&
+                    (!st.fixed || w.text == QLatin1String(st.fixed)))
+                    value = &w;
+            const QString name = QStringLiteral("the value at (%1, %2)").arg(st.at.x()).arg(st.at.y());
+            if (!value) {
+                out << where + name + QStringLiteral(" is not stamped");
+                continue;
+            }
+            // The boxes around it (drawn and not covered after), then the like boxes beside them.
+            QVector<QRectF> around, all;
+            for (int i = 0; i < page.marks.size(); ++i) {
+                const auto r = valueBox(page.marks[i]);
+                if (!r) continue;
+                bool covered = false;
+                for (int c = i + 1; c < page.marks.size() && !covered; ++c)
+                    covered = page.marks[c].kind == kvdoccheck::Mark::Kind::Cover && page.marks[c].box.contains(*r);
+                if (covered) continue;
+                all << *r;
+                if (r->contains(value->box)) around << *r;
+            }
+            if (around.size() != 1) {
+                out << where + QStringLiteral("\"%1\" at (%2, %3) stands in %4 boxes")
+                                   .arg(value->text)
+                                   .arg(st.at.x())
+                                   .arg(st.at.y())
+                                   .arg(around.size());
+                continue;
+            }
+            const QRectF box = around[0];
+            const double area = box.width() * box.height();
+            for (const QRectF& r : all)
+                if (r != box && r.intersects(box.adjusted(-8, -8, 8, 8)) && r.width() * r.height() > area / 2 &&
+                    r.width() * r.height() < area * 2)
+                    out << where + QStringLiteral("\"%1\" at (%2, %3): a second box beside its own")
+                                       .arg(value->text)
+                                       .arg(st.at.x())
+                                       .arg(st.at.y());
+        }
     }
-    r.violations = kept;
-    return r;
+    return out;
 }
 
 } // namespace
@@ -133,15 +213,18 @@ TEST(Documents, KEV) {
 }
 
 TEST(Documents, KORDA) {
-    expectClean(withoutSampleDrawingFaults(fanUnitDocuments(QStringLiteral("KORDA"),
+    int planPages = 0;
+    expectClean(fanUnitDocuments(QStringLiteral("KORDA"),
                                  [] {
                                      kv::ProgramProfile p = kv::kordaProfile();
                                      kv::installKordaProgram(p);
                                      return p;
                                  },
                                  {{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
-                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)}}),
-                                           {QStringLiteral("a line runs through the text \"18\" at (140.9")}));
+                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)}},
+                                 [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
+    // The quotation, the technical sheet and the plan window of both units carry the plan page.
+    EXPECT_EQ(planPages, 6);
 }
 
 TEST(Documents, RMTKPV) {

@@ -46,6 +46,7 @@ struct Case {
     const char* name;
     std::function<void(PdfKit&)> draw;
     const char* found; // a part of the one violation expected; empty: none
+    int page = 1;      // the page it is on
 };
 
 } // namespace
@@ -97,6 +98,15 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
              k.line(200, 500 + k.textHeight() * 0.5, 1200, 500 + k.textHeight() * 0.5);
          },
          "a line runs through"},
+        {"a line through a caption at the right end of a landscape page after a portrait one",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Technical sheet"));
+             k.setOrientation(QPageLayout::Landscape);
+             k.newPage();
+             k.textOut(2500, 500, QStringLiteral("Weight"));
+             k.line(2400, 500 + k.textHeight() * 0.5, 2800, 500 + k.textHeight() * 0.5);
+         },
+         "a line runs through", 2},
         {"a caption sitting on a frame's bottom line",
          [](PdfKit& k) {
              k.frameRect(200, 300, 1200, 500 + kv::PdfKit::textAscent(k.font()));
@@ -154,7 +164,7 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
         } else {
             ASSERT_EQ(v.size(), 1) << c.name << ":\n" << joined(v).toStdString();
             EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.name << ": " << v[0].what.toStdString();
-            EXPECT_EQ(v[0].page, 1);
+            EXPECT_EQ(v[0].page, c.page) << c.name;
         }
     }
 }

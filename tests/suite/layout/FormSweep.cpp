@@ -315,14 +315,11 @@ private:
         settle(form);
         if (!f || !f->isVisible()) return;
         if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
-        // KV_LAYOUT_SHOTS=DIR: a picture of each form as first looked at, to look at by eye.
-        if (const QString shots = qEnvironmentVariable("KV_LAYOUT_SHOTS"); !shots.isEmpty()) {
+        // KV_LAYOUT_GRAB=<folder>: each look at a form also saved as a picture, to see it.
+        if (const QString dir = qEnvironmentVariable("KV_LAYOUT_GRAB"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
             const QString name = formName(form).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
-            if (!m_shot.contains(name)) {
-                m_shot.insert(name);
-                QDir().mkpath(shots);
-                form->grab().save(shots + u'/' + name + QStringLiteral(".png"));
-            }
+            form->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(++m_grabs, 4, 10, QChar(u'0')));
         }
         for (const Violation& v : checkForm(form, m_t.overlays)) {
             const QString l = v.line();
@@ -483,13 +480,13 @@ private:
     kvsuite::Walk* m_walk = nullptr;
     bool m_rootClosed = false;
     QSet<QString> m_seen;
-    QSet<QString> m_shot;
     QSet<QString> m_complete;
     QSet<QString> m_entered;
     QHash<QString, QSet<QString>> m_done;
     QHash<QString, QHash<QString, int>> m_tries;
     bool m_refused = false;
     int m_depth = 0;
+    int m_grabs = 0;
     QElapsedTimer m_clock;
     QWidget* m_root = nullptr;
 };

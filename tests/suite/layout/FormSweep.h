@@ -7,8 +7,6 @@
 // at and swept in its turn, then
 // closed (a message is answered, a file dialog cancelled). A form met again is looked at
 // again (its state differs) but not swept again.
-// With KV_LAYOUT_SHOTS set to a folder, a picture of each form as first looked at is saved
-// there (to look at by eye); KV_LAYOUT_DUMP lists the widgets of each form in the report.
 
 #include "LayoutRules.h"
 

@@ -1,5 +1,5 @@
 // The start form's model chart of each catalogue program on the assembled run tree: where the
-// range puts it beside the product picture, and the read-out of a size's bar under the pointer
+// range puts it beside the product picture (which it covers nowhere), and the read-out of a size's bar under the pointer
 // with its unit (LUMERA KM VARD's bare, as that range shows it).
 #include "CataloguePrograms.h"
 
@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 using namespace catwalk;
@@ -36,6 +37,7 @@ TEST_P(CatalogueChart, PlacedBesideThePictureAndReadOutWithItsUnit) {
     ASSERT_NE(start, nullptr);
     const ChartLook want = expected(QString::fromLatin1(p.key));
     QPoint at;
+    QRect chartBox, pictureDrawn; // in the start form
     QString readout, size;
     const auto r = kvsuite::runInApplicationLoop([&](Walk& w) {
         w.step(QStringLiteral("the chart unrolled"));
@@ -43,6 +45,12 @@ TEST_P(CatalogueChart, PlacedBesideThePictureAndReadOutWithItsUnit) {
         if (!chart) return w.fail(QStringLiteral("no chart"));
         if (!kvsuite::waitUntil(w, [&] { return !chart->unrolling(); }, QStringLiteral("the chart unrolled"))) return;
         at = chart->mapTo(start, QPoint(0, 0));
+        chartBox = QRect(at, chart->size());
+        if (auto* picture = start->findChild<QLabel*>(QStringLiteral("Image1")); picture && !picture->pixmap().isNull()) {
+            const QSize drawn = picture->pixmap().deviceIndependentSize().toSize().boundedTo(picture->contentsRect().size());
+            pictureDrawn = QStyle::alignedRect(picture->layoutDirection(), picture->alignment(), drawn, picture->contentsRect())
+                               .translated(picture->mapTo(start, QPoint(0, 0)));
+        }
         w.step(QStringLiteral("the pointer over the size's bar"));
         static const QRegularExpression bars(QStringLiteral("^PanelM\\d+tC$"));
         QLabel* bar = nullptr;
@@ -56,6 +64,9 @@ TEST_P(CatalogueChart, PlacedBesideThePictureAndReadOutWithItsUnit) {
     EXPECT_TRUE(r.ok()) << r.report();
     if (want.at.x() >= 0) EXPECT_EQ(at, want.at);
     else EXPECT_EQ(at, QPoint((start->width() - kv::ModelChart::kWidth) / 2, 300));
+    EXPECT_FALSE(pictureDrawn.intersects(chartBox)) << "the picture drawn at " << pictureDrawn.x() << ',' << pictureDrawn.y() << ' '
+                                                    << pictureDrawn.width() << " x " << pictureDrawn.height() << " under the chart at "
+                                                    << chartBox.x() << ',' << chartBox.y();
     // The user's unit is m³/h on a new user's first start.
     static const QRegularExpression number(QStringLiteral("^\\d+$")), withUnit(QStringLiteral("^\\d+ m³/h$"));
     EXPECT_TRUE((want.units ? withUnit : number).match(readout).hasMatch()) << readout.toStdString() << " over " << size.toStdString();

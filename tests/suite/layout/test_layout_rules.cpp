@@ -181,6 +181,35 @@ TEST(LayoutRules, ControlsOverEachOtherAreListedUnlessTheFormStacksThem) {
     EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("GroupBox1/Label3")), 0);
 }
 
+TEST(LayoutRules, ALabelOverAPictureInsideAnotherPanelIsListed) {
+    // A read-out placed on the form over a drawing whose pictures lie in panels of their own:
+    // the user sees the text over the picture although they have different parents.
+    auto f = form();
+    auto* drawing = new QFrame(f.get());
+    drawing->setObjectName(QStringLiteral("PanelDessin"));
+    drawing->setGeometry(50, 50, 300, 200);
+    auto* column = new QFrame(drawing);
+    column->setObjectName(QStringLiteral("PanelOptionRight"));
+    column->setGeometry(200, 0, 75, 200);
+    auto* picture = new QLabel(column);
+    picture->setObjectName(QStringLiteral("Image4"));
+    QPixmap pm(75, 100);
+    pm.fill(Qt::gray);
+    picture->setPixmap(pm);
+    picture->setScaledContents(true);
+    picture->setGeometry(0, 100, 75, 100);
+    label(f.get(), "LabelGroupH", QStringLiteral("1040 mm"), QRect(285, 145, 80, 14));  // over the picture's top
+    label(f.get(), "LabelGroupW", QStringLiteral("1590 mm"), QRect(50, 255, 300, 14)); // under the drawing
+    label(f.get(), "LabelBeside", QStringLiteral("860 mm"), QRect(326, 120, 60, 14));  // right of the column
+    const auto v = shown(f.get());
+    ASSERT_EQ(count(v, Kind::Overlap, QStringLiteral("PanelDessin/PanelOptionRight/Image4")) +
+                  count(v, Kind::Overlap, QStringLiteral("LabelGroupH")),
+              1)
+        << lines(v).join(u'\n').toStdString();
+    EXPECT_TRUE(lines(v).join(u'\n').contains(QStringLiteral("LabelGroupH"))) << lines(v).join(u'\n').toStdString();
+    EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("LabelGroupW")) + count(v, Kind::Overlap, QStringLiteral("LabelBeside")), 0);
+}
+
 TEST(LayoutRules, APageStackedOverAnotherHidesItAndCoversWhatItOverlaps) {
     auto f = form();
     auto* main = new kv::ui::Panel(f.get());

@@ -1,6 +1,7 @@
 // The configuration drawings made from the zone tables: the committed rows are those of the
-// tables, every zone picture has the panel's size and highlights its own zone only, and every
-// side view that a connection zone names is made.
+// tables, every zone picture has the panel's size and highlights its own zone only, the unit
+// drawings are transparent and keep clear of the form's button column, and every side view
+// that a connection zone names is made.
 #include "ParioDrawingSet.h"
 
 #include <ParioRules.h>
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <SvgRender.h>
 #include <gtest/gtest.h>
 
 using namespace pario;
@@ -101,6 +104,34 @@ TEST(ParioDrawingSet, EachZonePictureHighlightsItsZoneOnly)
             }
         }
     }
+}
+
+TEST(ParioDrawingSet, UnitDrawingsAreTransparentAndClearOfTheButtonColumn)
+{
+    // The configuration form centres the drawing panel in its 1018 pixels wide main panel; the
+    // plan, options and back buttons fill the column from x 5 to 175 below the option groups.
+    constexpr int formWidth = 1018, buttonColumnRight = 175;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int drawings = 0;
+    for (const DrawingSource& d : ParioDrawingSources()) {
+        if (!d.name.endsWith(QLatin1String("_0")) || !d.name.startsWith(QLatin1String("PARIO_")))
+            continue;
+        SCOPED_TRACE(d.name.toStdString());
+        const QString file = dir.filePath(d.name + QStringLiteral(".png"));
+        ASSERT_TRUE(kv::RenderSvgToPng(d.svg, file, nullptr, d.transparent ? kv::SvgBackground::Transparent : kv::SvgBackground::White));
+        const QImage img = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0); // the corner shows the form through
+        int left = img.width();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < left; ++x)
+                if (qAlpha(img.pixel(x, y)) > 0)
+                    left = x;
+        ASSERT_LT(left, img.width()) << "nothing drawn";
+        EXPECT_GE((formWidth - img.width()) / 2 + left, buttonColumnRight);
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 30);
 }
 
 TEST(ParioDrawingSet, SideViewsOfEveryConnectionZone)

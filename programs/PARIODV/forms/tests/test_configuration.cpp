@@ -102,7 +102,8 @@ struct World {
     {
         for (const DrawingSource& d : ParioDrawingSources({model})) {
             if (zones || d.name.endsWith(QLatin1String("_0"))) {
-                EXPECT_TRUE(kv::RenderSvgToPng(d.svg, tree.programDir + "Drawings/" + d.name + ".png"));
+                EXPECT_TRUE(kv::RenderSvgToPng(d.svg, tree.programDir + "Drawings/" + d.name + ".png", nullptr,
+                                               d.transparent ? kv::SvgBackground::Transparent : kv::SvgBackground::White));
             }
         }
     }
