@@ -818,6 +818,14 @@ void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optio
     PanelOptionRight->move(PanelDessinHR->x() + PanelDessinHR->width(), PanelOptionRight->y());
     PanelDessinRight->move(PanelOptionRight->x() + PanelOptionRight->width(), PanelDessinRight->y());
     for (int p : {1, 2, 4, 5}) Image[size_t(p)]->resize(optionWidth, Image[size_t(p)]->height());
+    // The base panels under the bottom connections: as wide as their column, in what the two
+    // connection panels leave of it (24 of 26 pixels where those are 128 high).
+    for (ui::Image* base : {Image[8], Image[7]}) {
+        QWidget* slot = base->parentWidget();
+        const int y = 2 * optionHeight;
+        slot->setGeometry(0, y, optionWidth, std::max(0, slot->parentWidget()->height() - y));
+        base->setGeometry(0, 0, optionWidth, slot->height());
+    }
     // The unit height beside the unit, clear of the right connection pictures: at its height in
     // the empty right column where that has room for it, else (the option columns fill the
     // frame) under the right column, on the line of the unit length.

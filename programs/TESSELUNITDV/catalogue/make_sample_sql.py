@@ -304,22 +304,26 @@ def shared_documents_sql():
     return sql
 
 
-def svg(w, h, body, title):
+def svg(w, h, body, title, title_y=None):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
             f'  <rect x="0" y="0" width="{w}" height="{h}" fill="#ffffff"/>\n{body}'
-            f'  <text x="{w // 2}" y="{h - 14}" font-family="Liberation Sans" font-size="16" text-anchor="middle">{title}</text>\n'
+            f'  <text x="{w // 2}" y="{h - 14 if title_y is None else title_y}" font-family="Liberation Sans" '
+            f'font-size="16" text-anchor="middle">{title}</text>\n'
             '</svg>\n')
 
 
 def unit_drawing(code, nodessin, zone):
     zones = IFP if "IFP" in code else PLAIN
     colour = "#5b5f63" if nodessin % 2 else "#e8e4d8"
-    body = f'  <rect x="50" y="150" width="620" height="300" fill="{colour}" stroke="#222" stroke-width="3"/>\n'
+    # The configuration form lays its version and colour groups over the drawing's right-hand
+    # margin (from x 659) and its price grid over the bottom (from y 530): the unit and its title
+    # keep to the part they leave free.
+    body = f'  <rect x="50" y="150" width="600" height="300" fill="{colour}" stroke="#222" stroke-width="3"/>\n'
     for z, (x0, x1, y0, y1) in zones.items():
         fill = "#ffcc00" if z == zone else "none"
         body += (f'  <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#0050a0" '
                  f'stroke-width="1.5"/>\n')
-    return svg(720, 580, body, f"TESSEL UNIT DV {code} - {nodessin}")
+    return svg(720, 580, body, f"TESSEL UNIT DV {code} - {nodessin}", title_y=480)
 
 
 def drawings():

@@ -232,8 +232,11 @@ TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePic
         Program pr;
         auto f = pr.open(model);
         f->layOutDrawingForSize();
+        for (int s : {kSideBL, kSideBR}) f->sideClick(s, f.get()); // the bottom pictures drawn again, their bases sized
+        // Every panel and picture of the frame within its parent, the base pictures that show
+        // under a bottom connection (hidden until then) too.
         for (QWidget* c : f->PanelDessin->findChildren<QWidget*>())
-            if (c->isVisible())
+            if (!c->size().isEmpty())
                 EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << c->objectName().toStdString();
         // The height's text, where the label draws it, against every connection picture.
         QLabel* h = f->LabelGroupH;

@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QAbstractScrollArea>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextStream>
 #include <iostream>
 #include <QTimer>
@@ -333,6 +335,14 @@ private:
         if (!m_r.problems.contains(p)) m_r.problems << p;
     }
 
+    static QPoint pressPoint(QAbstractButton* b) {
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        if (!radio && !qobject_cast<QCheckBox*>(b)) return b->rect().center();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b).center();
+    }
+
     std::vector<Action> actionsOf(QWidget* form) {
         std::vector<Action> out;
         QPointer<QWidget> f(form);
@@ -354,14 +364,18 @@ private:
             const bool tick = qobject_cast<QCheckBox*>(b) != nullptr;
             out.push_back({controlPath(form, b), [this, bp, tick, f] {
                                if (!bp) return;
-                               if (!kvsuite::reachable(*m_walk, bp)) {
+                               // A radio item or tick box on its indicator, as the user clicks it
+                               // (beyond a short caption a click does nothing); other buttons at
+                               // their centre.
+                               const QPoint at = pressPoint(bp);
+                               if (!kvsuite::reachable(*m_walk, bp, at)) {
                                    m_refused = true;
                                    return;
                                }
-                               kvsuite::click(*m_walk, bp);
+                               kvsuite::click(*m_walk, bp, at);
                                if (tick && bp && f && f->isVisible()) {
                                    look(f);
-                                   kvsuite::click(*m_walk, bp); // back as it was
+                                   if (bp) kvsuite::click(*m_walk, bp, pressPoint(bp)); // back as it was
                                }
                            }});
         }

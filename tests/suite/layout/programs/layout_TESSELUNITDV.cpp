@@ -11,5 +11,10 @@ int main(int argc, char** argv) {
         tessel::installProgramSeams(p);
         return p;
     };
+    // The unit drawing's panel spans the middle of the form; the version, colour and fan-control
+    // groups and the price grid lie above its white margins (the unit keeps clear of them).
+    t.overlays = {kvlayout::stacked(QStringLiteral("the option groups and the price grid lie over the unit drawing's margins"),
+                                    QStringLiteral("tessel::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
+                                    QStringLiteral("Panel1/(wwRadioGroupVARD|wwRadioGroupColor|wwRadioGroupKitCO2)(/.*)?|Panel1/StringGridDetail"))};
     return kvlayout::layoutMain(argc, argv, std::move(t));
 }
