@@ -115,9 +115,11 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     wwRadioGroupFAN = group(Panel1, "wwRadioGroupFAN", {"ZA", "KVG"}, QRect(105, 290, 90, 60));
     wwRadioGroup8 = group(Panel1, "wwRadioGroup8", {"Aucun", "Eau chaude", "Electrique (400V)", "Electrique (230V)"},
                           QRect(823, 160, 185, 90));
-    wwRadioGroupDUCT = group(Panel1, "wwRadioGroupDUCT", {"Standard", "Slip Clamps", "Metu frame"}, QRect(823, 255, 90, 75));
-    wwRadioGroupSMO = group(Panel1, "wwRadioGroupSMO", {"None", "SMO1", "SMO2"}, QRect(918, 255, 90, 75));
-    wwRadioGroupT2TB2 = group(Panel1, "wwRadioGroupT2TB2", {"T3/TB2", "T2/TB2"}, QRect(823, 335, 185, 42));
+    // Duct connection, servo-motor and insulation class one under the other, each across the
+    // column, so that their translated captions fit.
+    wwRadioGroupDUCT = group(Panel1, "wwRadioGroupDUCT", {"Standard", "Slip Clamps", "Metu frame"}, QRect(823, 255, 185, 48), 2);
+    wwRadioGroupSMO = group(Panel1, "wwRadioGroupSMO", {"None", "SMO1", "SMO2"}, QRect(823, 308, 185, 32), 3);
+    wwRadioGroupT2TB2 = group(Panel1, "wwRadioGroupT2TB2", {"T3/TB2", "T2/TB2"}, QRect(823, 345, 185, 32), 2);
     wwRadioGroupKitCA = group(Panel1, "wwRadioGroupKitCA", {"Couple constant", "Débit constant (Kit CA)"},
                               QRect(1050, 160, 150, 60)); // beyond the client area: never seen
     ui::outOfSight(wwRadioGroupKitCA);

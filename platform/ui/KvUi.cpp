@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -238,18 +240,49 @@ void RadioGroup::setItems(const QStringList& items, int columns) {
 void RadioGroup::arrange() {
     // The items share the box as the original radio group shares it: columns of
     // (width - 10) / columns from 8 pixels in, rows dividing the height below the caption
-    // (font height + 5), the remainder split above and below.
+    // (font height + 5), the remainder split above and below. A row is never lower than an
+    // item's radio circle while the rows fit between the caption and the frame's bottom line.
     const int n = int(m_buttons.size());
     if (n == 0) return;
     const int rows = (n + m_columns - 1) / m_columns;
     const int fontHeight = QFontMetrics(font()).height();
     const int buttonWidth = std::max(0, (width() - 10) / m_columns);
     const int room = std::max(0, height() - fontHeight - 5);
-    const int buttonHeight = room / rows;
-    const int top = fontHeight + 1 + (room % rows) / 2;
+    int buttonHeight = room / rows;
+    int top = fontHeight + 1 + (room % rows) / 2;
+    const int circle = std::max(fontHeight, style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, m_buttons[0]));
+    if (buttonHeight < circle) {
+        const int space = std::max(0, frameRect().bottom() - 2 - fontHeight); // from fontHeight + 1 to inside the line
+        buttonHeight = std::max(buttonHeight, std::min(circle, space / rows));
+        top = fontHeight + 1 + std::max(0, space - rows * buttonHeight) / 2;
+    }
     for (int i = 0; i < n; ++i)
         m_buttons[i]->setGeometry(8 + (i % m_columns) * buttonWidth, top + (i / m_columns) * buttonHeight, buttonWidth,
                                   buttonHeight);
+}
+
+QRect RadioGroup::captionRect() const {
+    if (title().isEmpty()) return {};
+    const QFontMetrics fm(font());
+    return QRect(8, 0, fm.horizontalAdvance(title()), fm.height());
+}
+
+QRect RadioGroup::frameRect() const {
+    // An etched line (two pixels) from the middle of the caption's height to the bottom.
+    const int top = QFontMetrics(font()).height() / 2;
+    return QRect(0, top, width(), std::max(0, height() - top));
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect f = frameRect();
+    qDrawShadeRect(&p, f, palette(), true, 1, 0);
+    const QRect c = captionRect();
+    if (c.isEmpty()) return;
+    // The caption interrupts the line: drawn on the group's own background.
+    p.fillRect(c, palette().brush(backgroundRole()));
+    style()->drawItemText(&p, c, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), palette(), isEnabled(),
+                          title(), foregroundRole());
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* e) {

@@ -111,6 +111,8 @@ protected:
 // Radio group: item index -1 (none) or 0..n-1, the items in columns, each item enabled or
 // disabled, shown or hidden. Selecting another item, by the user or from code, runs OnChange
 // then OnClick with the group as sender; selecting the current item runs neither.
+// The box is drawn as the forms' group boxes were designed: its frame line runs through the
+// middle of the caption, and the items share the room below the caption.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -138,9 +140,14 @@ public:
     void clickItem(int i);
     std::function<void(QObject* sender)> OnChange;
     std::function<void(QObject* sender)> OnClick;
+    // Where the caption's text is drawn (empty without a caption) and the rectangle of the
+    // frame line, in the group's coordinates.
+    QRect captionRect() const;
+    QRect frameRect() const;
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 private:
     void arrange();
     QList<QRadioButton*> m_buttons;

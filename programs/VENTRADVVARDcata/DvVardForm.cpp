@@ -59,6 +59,8 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     }
     for (kv::ui::KvRadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR}) g->setItems({"None", "MS", "MS30", "SC", "ER"});
     wwRadioGroupSMO->setItems({"None", "SMO1", "SMO2"}, 3);
+    wwRadioGroupDUCT->setItems({"Standard", "Slip Clamps", "Metu frame"}, 1);
+    wwRadioGroupT2TB2->setItems({"T3/TB2", "T2/TB2"}, 1);
 
     // The main page's places.
     wwRadioGroupRL->setGeometry(5, 40, 200, 70);
@@ -72,10 +74,11 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     wwRadioGroupSMO->setGeometry(815, 141, 200, 45);
     wwRadioGroup1->setGeometry(5, 218, 200, 145);
     wwRadioGroup8->setGeometry(815, 218, 200, 145);
-    wwRadioGroupSide[kv::kSideTL]->setGeometry(220, 218, 125, 145);
+    // The upper groups end above the middle of the unit, where the unit height stands beside it.
+    wwRadioGroupSide[kv::kSideTL]->setGeometry(220, 218, 125, 128);
     wwRadioGroupSide[kv::kSideBL]->setGeometry(220, 370, 125, 140);
     wwRadioGroupSide[kv::kSideBR]->setGeometry(685, 370, 125, 140);
-    wwRadioGroupSide[kv::kSideTR]->setGeometry(685, 218, 125, 145);
+    wwRadioGroupSide[kv::kSideTR]->setGeometry(685, 218, 125, 128);
     PanelPrefiltre->setGeometry(5, 450, 200, 17);
     wwCheckBox1->parentWidget()->setGeometry(815, 450, 200, 24);
     wwCheckBox1->parentWidget()->setObjectName(QStringLiteral("Panel2"));

@@ -23,14 +23,15 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
                               parent) {
     // The quotation button opens this range's quotation forms with its document.
     openQuotation = [this](kv::CatalogueConfigForm&, double total) { openZdvQuotation(*this, total); };
-    // The five antifreeze choices take the room of the left column; fan maker and climate
-    // stand side by side below them, the pre-filter and the fire bypass beside the kit.
+    // The five antifreeze choices take the room of the left column and the fan maker stands
+    // below them; the pre-filter, the fire bypass and the climate (whose items need the width)
+    // beside the kit.
     wwRadioGroup1->setGeometry(10, 225, 185, 100);
-    wwRadioGroupFAN->setGeometry(10, 328, 90, 48);
+    wwRadioGroupFAN->setGeometry(10, 328, 185, 48);
     wwRadioGroupClimate = new kv::ui::KvRadioGroup(QStringLiteral("wwRadioGroupClimate"), QString(),
                                                    {QStringLiteral("Mild climate"), QStringLiteral("Cold climate")}, 1,
                                                    Panel1);
-    wwRadioGroupClimate->setGeometry(105, 328, 90, 48);
+    wwRadioGroupClimate->setGeometry(520, 114, 150, 48);
     PanelPrefiltre->setGeometry(520, 64, 250, 20);
     PanelFireBP = new QWidget(Panel1);
     PanelFireBP->setObjectName(QStringLiteral("PanelFireBP"));

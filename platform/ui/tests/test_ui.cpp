@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -74,6 +75,50 @@ TEST(Ui, RadioGroupItemsInColumnsEnabledAndVisiblePerItem) {
     g.setItems({"x", "y"});
     EXPECT_EQ(g.itemIndex(), -1);
     EXPECT_EQ(g.count(), 2);
+}
+
+TEST(Ui, RadioGroupDrawsItsLineThroughTheCaptionAndShowsEveryItemWholeBelowIt) {
+    registerFonts();
+    struct Case {
+        int width, height, columns;
+        QStringList items;
+    };
+    // As the forms place them: the height of a group may leave less than a radio circle per row
+    // by the share of the height (42 for two rows), or plenty.
+    const Case cases[] = {{185, 42, 1, {"T3/TB2", "T2/TB2"}},
+                          {185, 32, 2, {"T3/TB2", "T2/TB2"}},
+                          {90, 75, 1, {"Standard", "Slip Clamps", "Metu frame"}},
+                          {185, 110, 2, {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "None"}}};
+    for (const Case& c : cases) {
+        QWidget form;
+        styleForm(&form);
+        auto* g = new RadioGroup("wwRadioGroupT2TB2", " Thermal insulation class ", c.items, c.columns, &form);
+        g->setGeometry(0, 0, c.width, c.height);
+        form.resize(c.width, c.height);
+        form.show();
+        QApplication::processEvents();
+        const QFontMetrics fm(g->font());
+        const QRect caption = g->captionRect();
+        const QRect frame = g->frameRect();
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(caption, QRect(8, 0, fm.horizontalAdvance(g->title()), fm.height())) << what;
+        EXPECT_EQ(frame.top(), fm.height() / 2) << what;
+        const int circle = g->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, g->button(0));
+        for (int i = 0; i < g->count(); ++i) {
+            const QRect r = g->button(i)->geometry();
+            EXPECT_GT(r.top(), caption.bottom()) << what << " item " << i;
+            EXPECT_LE(r.bottom(), frame.bottom() - 2) << what << " item " << i; // inside the two-pixel line
+            EXPECT_GE(r.height(), circle) << what << " item " << i;
+        }
+        // The group's own painting (no items): the line on both sides of the caption, none
+        // under the caption's leading blank.
+        QImage shot(g->size(), QImage::Format_ARGB32);
+        g->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRgb ground = shot.pixel(c.width / 2, c.height / 2);
+        EXPECT_NE(shot.pixel(4, frame.top()), ground) << what;
+        EXPECT_NE(shot.pixel(c.width - 4, frame.top()), ground) << what;
+        EXPECT_EQ(shot.pixel(caption.left() + 1, frame.top()), ground) << what;
+    }
 }
 
 TEST(Ui, KeyFilterDropsCharactersOutsideTheSet) {

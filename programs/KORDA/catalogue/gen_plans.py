@@ -72,10 +72,11 @@ def page_text(x, y, text):
             y1 + PAGE_LINE * H / (PAGE_H - 2 * MARGIN))
 
 
-def form_text(x, y, w, chars):
-    """The box of a form label's text (w x 12 pixels at (x, y), the text centred)."""
+def form_text(x, y, w, chars, centred=True):
+    """The box of a form label's text (w x 12 pixels at (x, y), the text centred or from the left)."""
     tw = min(w, chars * FORM_DIGIT)
-    return (x + (w - tw) / 2, y, x + (w + tw) / 2, y + 12)
+    left = x + (w - tw) / 2 if centred else x
+    return (left, y, left + tw, y + 12)
 
 
 def mono_boxes():
@@ -84,7 +85,7 @@ def mono_boxes():
     for label, at in MONO_STAMPS:
         if isinstance(label, tuple):
             text, (x, y) = FIXED[label[1]]
-            form = form_text(x, y, 30, len(text))
+            form = form_text(x, y, 30, len(text), centred=False)  # the fixed labels are left-aligned
         else:
             x, y = LABELS[label][1][0]
             form = form_text(x, y, 40, VALUE_CHARS)

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +216,15 @@ private:
                                        .arg(parent->width()).arg(parent->height()));
             }
         }
+        if (auto* g = qobject_cast<QGroupBox*>(parent); g && !container(c)) {
+            const QRect inside = frameInside(g);
+            const QRect shows = content(c).translated(c->pos());
+            if (!inside.isEmpty() && !shows.isEmpty() && !inside.contains(shows))
+                add(c, Kind::Outside, QStringLiteral("shows %1,%2 %3 x %4 across the frame of %5 (inside it: %6,%7 %8 x %9)")
+                                          .arg(shows.x()).arg(shows.y()).arg(shows.width()).arg(shows.height())
+                                          .arg(controlPath(m_form, g))
+                                          .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height()));
+        }
         texts(c);
         grid(c);
         picture(c);
@@ -301,12 +311,17 @@ private:
         }
         if (auto* g = qobject_cast<QGroupBox*>(c)) {
             if (!g->title().isEmpty()) {
-                QStyleOptionGroupBox opt;
-                groupOption(g, opt);
-                const QRect lr = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-                const QFontMetrics fm(g->font());
-                const QString t = plainCaption(g->title());
-                QRect text(lr.x(), lr.y() + (lr.height() - fm.height()) / 2, std::min(lr.width(), fm.horizontalAdvance(t)), fm.height());
+                QRect text;
+                if (auto* rg = qobject_cast<kv::ui::RadioGroup*>(g)) {
+                    text = rg->captionRect();
+                } else {
+                    QStyleOptionGroupBox opt;
+                    groupOption(g, opt);
+                    const QRect lr = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+                    const QFontMetrics fm(g->font());
+                    const QString t = plainCaption(g->title());
+                    text = QRect(lr.x(), lr.y() + (lr.height() - fm.height()) / 2, std::min(lr.width(), fm.horizontalAdvance(t)), fm.height());
+                }
                 text = text.translated(origin).intersected(visible);
                 if (!text.isEmpty()) m_leaves.push_back({c, text, QStringLiteral("caption")});
             }
@@ -337,6 +352,40 @@ private:
                                  QStringLiteral("over %1 (%2 x %3 at %4,%5)").arg(bn).arg(x.width()).arg(x.height()).arg(x.x()).arg(x.y())});
             }
         }
+    }
+
+    // The area inside a group box's frame line, found where the group draws the line (empty
+    // when it draws none): a control there is seen whole, one across the line is cut by it.
+    static QRect frameInside(QGroupBox* g) {
+        if (g->width() < 8 || g->height() < 8) return {};
+        QImage img(g->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        if (qobject_cast<kv::ui::RadioGroup*>(g)) {
+            g->render(&img, QPoint(), QRegion(), QWidget::RenderFlags()); // its own painting, no items
+        } else {
+            QPainter p(&img);
+            QStyleOptionGroupBox opt;
+            groupOption(g, opt);
+            opt.subControls = QStyle::SC_GroupBoxFrame;
+            g->style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, g);
+        }
+        // Along the right of the top and bottom lines (clear of a caption at the left and of
+        // rounded corners) and across the middle of the height; the group's centre is background.
+        const QRgb ground = img.pixel(g->width() / 2, g->height() / 2);
+        auto ink = [&](int x, int y) { return img.pixel(x, y) != ground; };
+        const int x0 = std::max(g->width() / 2, g->width() - 10), y0 = g->height() / 2;
+        int top = 0, bottom = g->height() - 1, left = 0, right = g->width() - 1;
+        while (top < g->height() && !ink(x0, top)) ++top;
+        if (top == g->height()) return {};
+        while (top < g->height() && ink(x0, top)) ++top;
+        while (bottom > top && !ink(x0, bottom)) --bottom;
+        while (bottom > top && ink(x0, bottom)) --bottom;
+        while (left < g->width() && !ink(left, y0)) ++left;
+        if (left == g->width()) return {};
+        while (left < g->width() && ink(left, y0)) ++left;
+        while (right > left && !ink(right, y0)) --right;
+        while (right > left && ink(right, y0)) --right;
+        return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
     static void groupOption(QGroupBox* g, QStyleOptionGroupBox& opt) {
@@ -393,6 +442,8 @@ private:
                 const int ind = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
                 const int sp = st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
                 need.rwidth() += ind + sp + (icon ? b->iconSize().width() + 4 : 0);
+                // The round or square indicator is cut by a control lower than itself.
+                need.rheight() = std::max(need.height(), st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, b));
             } else if (auto* tb = qobject_cast<QToolButton*>(c)) {
                 const int fw = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
                 have -= QSize(2 * fw, 2 * fw);
@@ -406,6 +457,13 @@ private:
             }
             if (need.width() > have.width() || need.height() > have.height())
                 add(c, Kind::TextCut, quoted(t) + u' ' + sizeText(need, have));
+            return;
+        }
+        if (auto* rg = qobject_cast<kv::ui::RadioGroup*>(c)) {
+            const QRect cr = rg->captionRect();
+            if (!cr.isEmpty() && cr.right() > rg->rect().right())
+                add(c, Kind::TextCut, QStringLiteral("caption %1 %2").arg(quoted(plainCaption(rg->title())),
+                                                                         sizeText(QSize(cr.right() + 1, cr.height()), rg->size())));
             return;
         }
         if (auto* g = qobject_cast<QGroupBox*>(c)) {

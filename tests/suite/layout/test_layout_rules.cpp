@@ -6,6 +6,7 @@
 #include <KvUi.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,43 @@ TEST(LayoutRules, TextsLargerThanTheirControlsAreListed) {
     const auto v = shown(f.get());
     for (const char* c : {"Label1", "Label2", "Label3", "RadioButton1", "BitBtn1", "GroupBox1", "DBGrid1"})
         EXPECT_EQ(count(v, Kind::TextCut, QString::fromLatin1(c)), 1) << c << "\n" << lines(v).join(u'\n').toStdString();
+}
+
+TEST(LayoutRules, AnItemAcrossItsGroupsFrameOrLowerThanItsCircleIsListed) {
+    auto f = form();
+    // Two items in a group as low as the insulation class group: both shown whole.
+    auto* low = new kv::ui::RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral(" Thermal insulation class "),
+                                       {QStringLiteral("T3/TB2"), QStringLiteral("T2/TB2")}, 1, f.get());
+    low->setGeometry(10, 10, 185, 42);
+    // Items moved onto the frame line: the first across the top, the second across the bottom.
+    auto* moved = new kv::ui::RadioGroup(QStringLiteral("RadioGroup2"), QString(),
+                                         {QStringLiteral("Left"), QStringLiteral("Right")}, 1, f.get());
+    moved->setGeometry(10, 60, 150, 60);
+    // A plain group box with a label on its frame line and one below it.
+    auto* box = new QGroupBox(QStringLiteral("Colour"), f.get());
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    box->setGeometry(200, 10, 150, 80);
+    label(box, "Label1", QStringLiteral("on the line"), QRect(10, 8, 100, 14));
+    label(box, "Label2", QStringLiteral("inside"), QRect(10, 40, 100, 14));
+    // A radio item and a tick box of their own, lower than their indicators or not.
+    auto* flat = new QRadioButton(QStringLiteral("Low"), f.get());
+    flat->setObjectName(QStringLiteral("RadioButton1"));
+    flat->setGeometry(10, 140, 100, 12); // room for the text, not for the circle
+    auto* tick = new QCheckBox(QStringLiteral("Tick"), f.get());
+    tick->setObjectName(QStringLiteral("CheckBox1"));
+    tick->setGeometry(10, 160, 100, 17);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    moved->button(0)->move(moved->button(0)->x(), 0);
+    moved->button(1)->setGeometry(moved->button(1)->x(), moved->height() - 14, moved->button(1)->width(), 14); // within the box
+    const auto v = checkForm(f.get());
+    for (const Violation& x : v) EXPECT_FALSE(x.control.startsWith(QLatin1String("RadioGroup1"))) << x.line().toStdString();
+    EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("RadioGroup2/RadioGroup2_0")), 1) << lines(v).join(u'\n').toStdString();
+    EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("RadioGroup2/RadioGroup2_1")), 1);
+    EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("GroupBox1/Label1")), 1);
+    EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("GroupBox1/Label2")), 0);
+    EXPECT_EQ(count(v, Kind::TextCut, QStringLiteral("RadioButton1")), 1);
+    EXPECT_EQ(count(v, Kind::TextCut, QStringLiteral("CheckBox1")), 0);
 }
 
 TEST(LayoutRules, ControlsOverEachOtherAreListedUnlessTheFormStacksThem) {
