@@ -186,7 +186,8 @@ void CatalogueCoilPanel::loadPicture(ui::Image* image, int nodessin, QString& sh
         return;
     }
     try {
-        image->setPixmap(ui::loadPicture(file, image->size()));
+        // The section pictures are stretched over their place: drawn at that size, not scaled after.
+        image->setPixmap(ui::loadPicture(file, image->size(), Qt::IgnoreAspectRatio));
         shown = d->dessin;
     } catch (const std::exception&) {
         // a picture that cannot be read leaves the previous one

@@ -452,11 +452,14 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     if (file.isEmpty()) return false; // a missing file leaves the picture as it was
     if (sized) sized(it->second->second);
     // One render per file and size: the same file is shown at several sizes.
-    const QString renderKey = file + QStringLiteral("|%1x%2").arg(img->width()).arg(img->height());
+    const QString renderKey = file + QStringLiteral("|%1x%2%3").arg(img->width()).arg(img->height())
+                                         .arg(img->hasScaledContents() ? QStringLiteral(" stretched") : QString());
     auto cached = m_pictures.find(renderKey);
     if (cached == m_pictures.end()) {
         try {
-            cached = m_pictures.emplace(renderKey, ui::loadPicture(file, img->size())).first;
+            // A stretched picture is drawn at its place's size, not scaled up after.
+            const auto mode = img->hasScaledContents() ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+            cached = m_pictures.emplace(renderKey, ui::loadPicture(file, img->size(), mode)).first;
             ++pictureLoads;
         } catch (const std::exception&) {
             return false;

@@ -108,13 +108,13 @@ QString resolvePicture(const QString& path) {
     return path;
 }
 
-QPixmap loadPicture(const QString& path, QSize size) {
+QPixmap loadPicture(const QString& path, QSize size, Qt::AspectRatioMode mode) {
     const QString file = resolvePicture(path);
     if (!QFileInfo(file).isFile()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer r(file);
         if (!r.isValid()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
-        QSize s = size.isValid() ? r.defaultSize().scaled(size, Qt::KeepAspectRatio) : r.defaultSize();
+        QSize s = size.isValid() ? r.defaultSize().scaled(size, mode) : r.defaultSize();
         QPixmap pm(s);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
@@ -123,7 +123,7 @@ QPixmap loadPicture(const QString& path, QSize size) {
     }
     QPixmap pm(file);
     if (pm.isNull()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
-    return size.isValid() ? pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pm;
+    return size.isValid() ? pm.scaled(size, mode, Qt::SmoothTransformation) : pm;
 }
 
 bool showPicture(QLabel* target, const QString& path, QSize size) {

@@ -51,8 +51,10 @@ void centreOnOwner(QWidget* w, QWidget* owner);
 // The file for a picture name: a .wmf/.bmp name is served by the file with the same base
 // name and the extension .svg or .png; otherwise the name as given.
 QString resolvePicture(const QString& path);
-// Loads a picture (SVG rendered to size when given); throws std::runtime_error when it fails.
-QPixmap loadPicture(const QString& path, QSize size = QSize());
+// Loads a picture (SVG rendered to size when given, keeping its proportions unless the mode
+// says otherwise: a stretched picture is drawn at exactly the size); throws
+// std::runtime_error when it fails.
+QPixmap loadPicture(const QString& path, QSize size = QSize(), Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 // A picture control that could not show its file carries the file it looked for in this
 // property until it shows a picture again (the layout check lists such controls).
 inline constexpr const char* MissingPictureProperty = "kvMissingPicture";

@@ -488,6 +488,9 @@ TEST(VentraKmMain, CoilSectionPageLoadsItsPicturesAndPricesItsGrid) {
     EXPECT_FALSE(f->ImageBAL->pixmap().isNull());
     EXPECT_EQ(f->ImageBAL->width(), 191); // LARG 590 / 3.088
     EXPECT_EQ(f->ImageBAL->x() + f->ImageBAL->width(), 191); // against the centre
+    // Stretched pictures drawn at their place's size, not a smaller picture scaled up after.
+    for (ui::Image* i : {f->ImageBAC, f->ImageBAL, f->ImageBAR})
+        EXPECT_EQ(i->pixmap().size(), i->size()) << i->objectName().toStdString();
     f->wwRadioGroupBAC->clickItem(5);
     EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 2); // Kit EBA control only
     EXPECT_FALSE(f->wwRadioGroupBAV3V->isItemEnabled(1));

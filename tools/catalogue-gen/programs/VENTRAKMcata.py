@@ -252,12 +252,12 @@ def drawings():
         larg = 558 if small else 590
         for off in list(range(500, 505)) + [600]:
             name = f"KMX{off}"
-            svg = None if name in made else _section_svg(SECTION_TEXT[off], 400, 250)
+            svg = None if name in made else _section_svg(SECTION_TEXT[off], 220, 250)
             made.add(name)
             out.append((base + off, 0, name, 1200, svg))
         for off in list(range(550, 556)) + list(range(560, 566)):
             name = f"KMX{off}"
-            svg = None if name in made else _section_svg(SECTION_SIDES[off % 10], 60, 250)
+            svg = None if name in made else _section_svg(SECTION_SIDES[off % 10], 190, 250)
             made.add(name)
             out.append((base + off, 0, name, larg, svg))
     return out

@@ -247,9 +247,9 @@ def drawings():
                 add(n, zone, f"ZDC{code}_{zone}", larg, lambda c=code, i=item, z=zone: _connection_svg(c, i, z))
         end = 558 if small else 590
         for off in list(range(500, 505)) + [600]:
-            add(base + off, 0, f"ZDX{off}", 1200, lambda o=off: _section_svg(SECTION_BODIES[o], 400, 250))
+            add(base + off, 0, f"ZDX{off}", 1200, lambda o=off: _section_svg(SECTION_BODIES[o], 220, 250))
         for off in list(range(550, 556)) + list(range(560, 566)):
-            add(base + off, 0, f"ZDX{off}", end, lambda o=off: _section_svg(SECTION_ENDS[o % 10], 60, 250))
+            add(base + off, 0, f"ZDX{off}", end, lambda o=off: _section_svg(SECTION_ENDS[o % 10], 190, 250))
     return out
 
 
