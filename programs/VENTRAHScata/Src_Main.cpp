@@ -67,6 +67,16 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : CatalogueDrawingForm(dm, kChoi
     PanelHSBA->externalCoil = wwRadioGroup9;
     PanelHSBA->postHeating = wwRadioGroup8;
     PanelHSBA->drawingArea = &coilDrawingPanel;
+    // Both side panels 100 wide: each side picture stands against the coil. Each side's choice
+    // goes on its own side of the drawing, as wide as the column above it, and the choices lie
+    // over the drawing panel's empty margins so that none of them is covered.
+    PanelHSBA->rules.sideColumn = 100;
+    PanelHSBA->wwRadioGroupBAL->setGeometry(20, 240, 220, 130);
+    PanelHSBA->wwRadioGroupBAR->setGeometry(780, 240, 220, 130);
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelHSBA->wwRadioGroupBAC, PanelHSBA->wwRadioGroupBAL,
+                                                    PanelHSBA->wwRadioGroupBAR, PanelHSBA->wwRadioGroupBAV3V,
+                                                    PanelHSBA->wwRadioGroupBAVEX, PanelHSBA->wwCheckBoxBAPompe})
+        w->raise();
     PanelHSBA->valveKitNumber = [this](int application, int kit) {
         return ventrahs::valveKitNumber(drawingBase(m_dm.S.ModeleHR), application, kit);
     };

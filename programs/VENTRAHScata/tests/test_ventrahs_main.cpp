@@ -324,6 +324,21 @@ TEST(VentraHsMain, ExternalCoilPage) {
     p.wwRadioGroupBAL->setItemIndex(1); // a mixing section: its line and a wider picture
     EXPECT_EQ(p.ImageBAL->width(), 100);
     EXPECT_EQ(p.pictureBAL, "VTHS_BA_MS");
+    // The side pictures against the coil, the choices clear of them and reachable.
+    EXPECT_EQ(p.ImageBAL->x() + p.ImageBAL->width(), p.ImageBAC->x());
+    EXPECT_EQ(p.ImageBAR->x(), p.ImageBAC->x() + p.ImageBAC->width());
+    const QRect right(p.PanelDessinLPBA->mapTo(&p, p.ImageBAR->pos()), p.ImageBAR->size());
+    EXPECT_GT(p.wwRadioGroupBAR->x(), right.right());
+    EXPECT_GT(p.wwRadioGroupBAR->x(), p.wwRadioGroupBAL->x() + p.wwRadioGroupBAL->width());
+    p.wwCheckBoxBAPompe->setEnabled(true);
+    std::vector<QWidget*> reach{p.wwCheckBoxBAPompe};
+    for (int i = 0; i < 5; ++i) reach.push_back(p.wwRadioGroupBAR->item(i));
+    for (int i = 0; i < 7; ++i) reach.push_back(p.wwRadioGroupBAC->item(i));
+    for (QWidget* w : reach) {
+        const QPoint indicator = w->mapTo(f.get(), QPoint(7, w->height() / 2));
+        EXPECT_EQ(f->childAt(indicator), w) << w->objectName().toStdString();
+    }
+    p.wwCheckBoxBAPompe->setEnabled(false);
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "910221");
     EXPECT_EQ(p.StringGridBA->cell(1, 1), "Mixing section ");
     p.wwRadioGroupBAL->setItemIndex(0);
