@@ -36,12 +36,19 @@ QVector<ModalAnswer> plateUnitForms() {
 QVector<QPair<QString, QString>> duty(const QString& airflow) {
     return {{"Edit1", airflow}, {"Edit2", "-10"}, {"Edit3", "90"}, {"Edit4", airflow}, {"Edit5", "22"}, {"Edit6", "50"}};
 }
+
+// The plate units' road: the duty, the size (or picture) clicked, the plan button and the
+// section forms.
+ConfigurationRoad plateUnitRoad(const QString& airflow, const QString& sizeControl) {
+    ConfigurationRoad r = sizeButtonRoad(duty(airflow), sizeControl);
+    r.planButton = QStringLiteral("BitBtnWithColor4");
+    r.more = plateUnitForms();
+    return r;
+}
 } // namespace
 
 TEST(Documents, VENTRAHSGT) {
-    ConfigurationRoad road = sizeButtonRoad(duty("1000"), QStringLiteral("SpeedButton1000"));
-    road.planButton = QStringLiteral("BitBtnWithColor4");
-    road.more = plateUnitForms();
+    const ConfigurationRoad road = plateUnitRoad(QStringLiteral("1000"), QStringLiteral("SpeedButton1000"));
     expectClean(configurationDocuments(
         QStringLiteral("VENTRAHSGT"),
         [] {
@@ -67,10 +74,7 @@ TEST(Documents, PARIODV) {
         return p;
     };
     auto road = [](const char* airflow, const char* button) {
-        ConfigurationRoad r = sizeButtonRoad(duty(QString::fromLatin1(airflow)), QString::fromLatin1(button));
-        r.planButton = QStringLiteral("BitBtnWithColor4");
-        r.more = plateUnitForms();
-        return r;
+        return plateUnitRoad(QString::fromLatin1(airflow), QString::fromLatin1(button));
     };
     ProgramReport report = configurationDocuments(
         QStringLiteral("PARIODV"), profile,
@@ -94,9 +98,7 @@ TEST(Documents, PARIODV) {
 }
 
 TEST(Documents, TESSELUNITDV) {
-    ConfigurationRoad road = sizeButtonRoad(duty("800"), QStringLiteral("Image1"));
-    road.planButton = QStringLiteral("BitBtnWithColor4");
-    road.more = plateUnitForms();
+    const ConfigurationRoad road = plateUnitRoad(QStringLiteral("800"), QStringLiteral("Image1"));
     expectClean(configurationDocuments(
         QStringLiteral("TESSELUNITDV"),
         [] {
