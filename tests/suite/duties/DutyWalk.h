@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -38,10 +39,21 @@ class MessageWatch {
 public:
     MessageWatch() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-                else box->accept();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                m_window = QApplication::activeWindow();
+                return;
+            }
+            texts << box->text();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+            else box->accept();
+            // The window system gives the window the box came up over its activation back (the
+            // offscreen platform leaves that to the application).
+            if (m_window) {
+                QPointer<QWidget> back = m_window;
+                QTimer::singleShot(0, [back] {
+                    if (back && back->isVisible()) back->activateWindow();
+                });
             }
         });
         m_timer.start(15);
@@ -57,6 +69,7 @@ public:
 
 private:
     QTimer m_timer;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace duties
