@@ -12,6 +12,8 @@
 
 #include <ProgramProfile.h>
 
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,10 +26,20 @@ class QWidget;
 
 namespace kvlayout {
 
-// Something the sweep does on a form besides its buttons.
+// Something the sweep does on a form besides its buttons. `target` (when given) is the
+// control the action clicks at `at` (its centre when -1): an action whose control lies under a
+// page in front waits until the sweep has brought the control's page forward.
 struct Action {
     QString name;
     std::function<void()> run;
+    QPointer<QWidget> target{};
+    QPoint at{-1, -1};
+};
+
+// A value the installation's machine settings hold before the program starts (a dealer's
+// preset that shows more sizes, say).
+struct MachineValue {
+    QString section, name, value;
 };
 
 struct Target {
@@ -44,6 +56,16 @@ struct Target {
     // The main form's controls move for a while after it comes up (a chart that unrolls): it
     // is looked at once its controls have kept their places this long, in milliseconds.
     int settleMs = 0;
+    // The forms the user reaches in this program (regular expressions on the form's name as
+    // the report gives it, "kv::TFrm_Options Frm_Options"): a form the sweep does not reach
+    // fails the check, named.
+    QStringList expect;
+    // Machine settings written before the program starts, for every pass.
+    std::vector<MachineValue> machine;
+    // Called on each form after the sweep has looked at it (as it stands then), for checks
+    // of their own on the forms the sweep reaches (typing into its fields, say). The form may
+    // close or change; the sweep looks at it again afterwards when it is still shown.
+    std::function<void(QWidget* form)> visit;
 };
 
 struct SweepResult {
@@ -65,6 +87,12 @@ void PrintTo(const Language& l, std::ostream* os);
 
 // Sweeps `target` in language `languageId` on a fresh copy of the run tree.
 SweepResult sweep(const Target& target, int languageId);
+// Sweeps the shown window `main` and what it opens (a form of a test's own), from inside the
+// application's loop as the programs run.
+SweepResult sweepWindow(QWidget* main, const Target& target);
+// The forms of `expected` (Target::expect) that the sweep did not look at, each as a
+// failure naming it.
+QStringList unreached(const SweepResult& r, const QStringList& expected);
 
 // The violations of `program` that known_violations.txt lists ("form | control | kind"):
 // reported by the check without failing it until they are mended.
