@@ -70,6 +70,12 @@ void type(QWidget* form, const QString& objectName, const QString& text) {
     QTest::keyClick(e, Qt::Key_Tab);
 }
 
+Overlay coilFormLayers() {
+    return stacked(QStringLiteral("the coil form lays its result and special-coil panels over its logo, in the same place"),
+                   QStringLiteral("kv::TFrm_HRzBA_batteries .*"), QStringLiteral("Image1"),
+                   QStringLiteral("PanelResultat|PanelBA|PanelKOIL"));
+}
+
 std::vector<Action> chartRowActions(QWidget* form) {
     std::vector<Action> out;
     QWidget* chart = form->findChild<QWidget*>(QStringLiteral("PanelModel"));
@@ -227,6 +233,12 @@ public:
         }
         look(form);
         if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << dump(form);
+        // Another check's look at the form, once, before the sweep presses anything on it.
+        if (m_t.visit && !m_visited.contains(key)) {
+            m_visited.insert(key);
+            m_t.visit(form);
+            if (!f || !f->isVisible()) return;
+        }
         if (m_complete.contains(key) || m_depth >= 8) return;
         ++m_depth;
         QSet<QString>& done = m_done[key];
@@ -382,11 +394,6 @@ private:
             if (m_seen.contains(l)) continue;
             m_seen.insert(l);
             m_r.violations << v;
-        }
-        if (m_t.visit && !m_visiting) {
-            m_visiting = true;
-            m_t.visit(form);
-            m_visiting = false;
         }
     }
 
@@ -555,12 +562,12 @@ private:
     QSet<QString> m_seen;
     QSet<QString> m_complete;
     QSet<QString> m_entered;
+    QSet<QString> m_visited;
     QHash<QString, QSet<QString>> m_done;
     QHash<QString, QHash<QString, int>> m_tries;
     QHash<QString, QSet<QString>> m_switches; // per form: the actions that brought a page forward
     QHash<QString, QHash<QString, int>> m_past; // per form and action: the times the sweep got past a page for it
     bool m_refused = false;
-    bool m_visiting = false;
     int m_depth = 0;
     int m_grabs = 0;
     QElapsedTimer m_clock;
@@ -673,61 +680,6 @@ QStringList reportLines(const SweepResult& r, const QString& language) {
     QStringList out;
     for (const Violation& v : r.violations) out << language + QStringLiteral(" | ") + v.line();
     return out;
-}
-
-namespace {
-Target& theTarget() {
-    static Target t;
-    return t;
-}
-
-class Layout : public ::testing::TestWithParam<Language> {};
-
-TEST_P(Layout, EveryFormShowsWhatItHolds) {
-    const int id = GetParam().id;
-    const QString name = GetParam().name;
-    const Target& t = theTarget();
-    const SweepResult r = sweep(t, id);
-    const QStringList lines = reportLines(r, name);
-    // The violations still listed as known are reported without failing; any other fails.
-    const QStringList known = knownViolations(t.key);
-    QStringList fresh, stillKnown;
-    for (const Violation& v : r.violations)
-        (isKnown(v, known) ? stillKnown : fresh) << name + QStringLiteral(" | ") + v.line();
-    // The list also goes to a file of the build, one per program and language.
-    const QString dir = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/../layout-report");
-    QDir().mkpath(dir);
-    QFile f(dir + u'/' + t.key + u'-' + QString::number(id) + QStringLiteral(".txt"));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream ts(&f);
-        for (const QString& l : lines) ts << t.key << " | " << l << '\n';
-        ts << "# forms: " << r.forms.join(QStringLiteral(", ")) << '\n';
-        for (const QString& u : unreached(r, t.expect)) ts << "# unreached: " << u << '\n';
-        for (const QString& p : r.problems) ts << "# problem: " << p << '\n';
-        for (const QString& n : r.notes) ts << "# note: " << n << '\n';
-        for (const QString& m : r.messages) ts << "# message: " << m << '\n';
-        for (const QString& d : r.dumps) ts << d << '\n';
-    }
-    EXPECT_FALSE(r.forms.isEmpty()) << "no form was looked at";
-    for (const QString& u : unreached(r, t.expect)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
-    for (const QString& p : r.problems) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << p.toStdString();
-    for (const QString& k : stillKnown)
-        std::cout << "known violation (listed in known_violations.txt, not failing): " << t.key.toStdString() << " | "
-                  << k.toStdString() << '\n';
-    EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " violations:\n"
-                                 << (t.key + QStringLiteral(" | ") + fresh.join(QStringLiteral("\n") + t.key + QStringLiteral(" | "))).toStdString();
-}
-
-std::string languageName(const ::testing::TestParamInfo<Language>& i) {
-    return "language" + std::to_string(i.param.id);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Layout, ::testing::ValuesIn(languagesWithTexts()), languageName);
-} // namespace
-
-int layoutMain(int argc, char** argv, Target target) {
-    theTarget() = std::move(target);
-    return kvsuite::suiteMain(argc, argv);
 }
 
 } // namespace kvlayout

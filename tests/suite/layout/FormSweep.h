@@ -62,9 +62,11 @@ struct Target {
     QStringList expect;
     // Machine settings written before the program starts, for every pass.
     std::vector<MachineValue> machine;
-    // Called on each form after the sweep has looked at it (as it stands then), for checks
-    // of their own on the forms the sweep reaches (typing into its fields, say). The form may
-    // close or change; the sweep looks at it again afterwards when it is still shown.
+    // Another check's look at the forms the sweep reaches (typing into their fields, say):
+    // called once per form (class and object name), after the sweep's first look at it and
+    // before it presses anything there; never for a message or Qt's standard dialogs. A modal
+    // form it opens is its own to answer; when the form closes in it, the sweep goes on with
+    // the form that opened it.
     std::function<void(QWidget* form)> visit;
 };
 
@@ -104,6 +106,11 @@ QStringList reportLines(const SweepResult& r, const QString& language);
 
 // The test program of one target: one test per language, each failing on any violation.
 int layoutMain(int argc, char** argv, Target target);
+
+// Stacks of the framework's forms that several programs show.
+// The coil form: its result panel and its special-coil panel lie over the logo picture, in
+// the same place (the logo shows until a coil is calculated or the special coil is chosen).
+Overlay coilFormLayers();
 
 // Helpers for targets.
 QWidget* child(QWidget* form, const QString& objectName);

@@ -269,9 +269,12 @@ private:
             const Cover* partly = nullptr;
             const Cover* sibling = nullptr;
             for (const Cover& cv : above) {
-                if (!shown.intersects(cv.r) || stackedOnPurpose(c, cv.by)) continue;
-                if (!partly) partly = &cv;
-                if (!sibling && cv.by->parentWidget() == w) sibling = &cv;
+                if (!shown.intersects(cv.r)) continue;
+                // A stack the form lays on purpose hides what lies under it without a report.
+                if (!stackedOnPurpose(c, cv.by)) {
+                    if (!partly) partly = &cv;
+                    if (!sibling && cv.by->parentWidget() == w) sibling = &cv;
+                }
                 shown -= cv.r;
             }
             const bool named = !internal(c);
