@@ -748,6 +748,9 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9760', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9720', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9721', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1489,6 +1492,9 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9760', 'The duty value "%1" is not a number. Its default value is used for the pressure drops.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Assessment reproduced from the product database of the SundaHus rating service; the service''s own assessment is binding.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Printed on %1 by %2');
@@ -1637,7 +1643,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0216', 'Rendement tota
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0217', 'Code');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0218', 'Pression dynamique');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0219', 'Pression disponible');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0221', 'Spectre de puissance sonore linéare');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0221', 'Spectre de puissance sonore linéaire');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0222', 'Puissance sonore linéaire totale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0223', 'Spectre de puissance sonore pondérée A');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt0224', 'Puissance sonore pondérée A totale');
@@ -2230,6 +2236,9 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9760', 'La valeur de service « %1 » n''est pas un nombre. Sa valeur par défaut est utilisée pour les pertes de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Évaluation reproduite de la base de données produits du service d''évaluation SundaHus ; seule l''évaluation du service fait foi.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Imprimé le %1 par %2');
@@ -2971,6 +2980,9 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9760', 'De bedrijfswaarde "%1" is geen getal. De standaardwaarde wordt gebruikt voor de drukverliezen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Beoordeling overgenomen uit de productdatabank van de beoordelingsdienst SundaHus; de beoordeling van de dienst zelf is bindend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Afgedrukt op %1 door %2');
@@ -3712,6 +3724,9 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle ha
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9760', 'Der Betriebswert „%1" ist keine Zahl. Sein Standardwert wird für die Druckverluste verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Bewertung aus der Produktdatenbank des Bewertungsdienstes SundaHus übernommen; verbindlich ist die Bewertung des Dienstes selbst.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Gedruckt am %1 von %2');

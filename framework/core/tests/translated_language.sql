@@ -737,6 +737,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no ti
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Evaluación reproducida de la base de datos de productos del servicio de evaluación SundaHus; la evaluación del propio servicio es vinculante.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Impreso el %1 por %2');

@@ -258,10 +258,10 @@ TEST(OrnModuleForms, EachMarkerOpensItsModuleWithTheFigures) {
     pr.part().Edit1->setText("5000");
     f.show();
     pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
-    pickRow(f, 6, "450042"); f.BitBtn1Click(); // 2 CT
+    pickRow(f, 7, "450042"); f.BitBtn1Click(); // 2 CT
     pickRow(f, 6, "450041"); f.BitBtn1Click(); // 3 MK2
-    pickRow(f, 8, "450060"); f.BitBtn1Click(); // 4 GD
-    pickRow(f, 10, "450010"); f.BitBtn1Click(); // 5 MS
+    pickRow(f, 6, "450060"); f.BitBtn1Click(); // 4 GD
+    pickRow(f, 8, "450010"); f.BitBtn1Click(); // 5 MS
     pickRow(f, 5, "450032"); f.BitBtn1Click(); // 6 FCA, 7 G4
     ASSERT_EQ(S.Lignes[6].sing, "FCA");
     EXPECT_TRUE(clickMarker(f, 1, [&](QWidget* w) {
@@ -450,7 +450,7 @@ TEST(OrnFanModule, TheFanFormConfirmsAReachablePoint) {
     pr.part().Edit1->setText("2000");
     f.show();
     pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
-    pickRow(f, 3, "450001"); f.BitBtn1Click(); // 2 fan
+    pickRow(f, 8, "450001"); f.BitBtn1Click(); // 2 fan
     ASSERT_TRUE(f.markerRed(2));
     bool seen = false;
     whenModal([&](QWidget* w) {
@@ -483,7 +483,7 @@ TEST(OrnFanModule, AFanThatCannotReachItsPointStaysUnconfirmed) {
     pr.dm().S.ModeleHR = "ORN U0"; // its fan tops at 1000 m³/h
     pr.part().Edit1->setText("700");
     f.show();
-    pickRow(f, 3, "450001");
+    pickRow(f, 8, "450001");
     f.BitBtn1Click();
     S.DebitPulsion = "5000"; // far past the fan's curve
     bool seen = false;
