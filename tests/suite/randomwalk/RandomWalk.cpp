@@ -1,0 +1,1161 @@
+#include "RandomWalk.h"
+
+#include <LayoutRules.h>
+
+#include <KvControls.h>
+#include <KvPdfRead.h>
+#include <KvSettings.h>
+#include <KvUi.h>
+#include <OptionsForm.h>
+#include <QuotationFormBase.h>
+#include <QuotationWidgets.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+namespace kvrandom {
+
+QString formKey(const QWidget* form) { return form ? form->objectName().isEmpty() ? kvlayout::formName(form) : form->objectName() : QString(); }
+QString pathOf(const QWidget* form, const QWidget* control) { return kvlayout::controlPath(form, control); }
+
+// ---------------------------------------------------------------------------
+// Documents
+
+QStringList technicalFigures(const QString& pdfText) {
+    static const QRegularExpression unit(QStringLiteral(
+        "[0-9]\\s*(Pa|rpm|W|kW|A|V|%|m³/h|m³/s|l/s|m/s|°C|g/kg|kg|mm|dB|dBA|kW/\\(m³/s\\))(?![A-Za-z])"));
+    static const QRegularExpression header(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}|Page\\s*:|^\\s*Version"));
+    QStringList out;
+    for (const QString& raw : pdfText.split(u'\n')) {
+        const QString l = raw.simplified();
+        if (l.isEmpty() || header.match(l).hasMatch() || !unit.match(l).hasMatch()) continue;
+        out << l;
+    }
+    return out;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The record of a walk
+
+struct StepRec {
+    int depth = 0;
+    int visit = 0;     // the visit of the form it was taken on
+    QString form;
+    QString action;
+    Kind kind = Kind::Press;
+    bool unwind = false;
+    QByteArray settings; // the user's settings file before the step
+    QStringList choices; // the form's radio items and tick boxes before the step
+    QString line() const { return form + QStringLiteral(" | ") + action; }
+};
+
+struct VisitRec {
+    int parent = -1;   // the visit below, -1 for the main form
+    int opener = -1;   // the step that opened it
+    QString form;
+    bool message = false;
+    bool closed = false;
+};
+
+bool standardDialog(QWidget* w) {
+    const QString c = QString::fromLatin1(w->metaObject()->className());
+    return qobject_cast<QColorDialog*>(w) || qobject_cast<QFontDialog*>(w) || qobject_cast<QInputDialog*>(w) ||
+           qobject_cast<QProgressDialog*>(w) || c.startsWith(QLatin1String("QPrint")) || c.startsWith(QLatin1String("QPageSetup"));
+}
+
+// The pictures a form shows and the drawing's hint, as the pointer changes them.
+qint64 drawnState(QWidget* form, QWidget* image) {
+    qint64 h = qHash(image->toolTip());
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisible() && !l->pixmap().isNull()) h = h * 31 + l->pixmap().cacheKey();
+    return h;
+}
+
+// Whether a click at `at` of the widget reaches it (no other control covers that point).
+bool reaches(QWidget* w, QPoint at) {
+    QWidget* window = w->window();
+    const QPoint p = w->mapTo(window, at);
+    if (!window->rect().contains(p)) return false;
+    QWidget* hit = window->childAt(p);
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+// A point of the widget where a click reaches it: `preferred` when it does, else the first of a
+// grid of points over it that does; none when the widget is covered everywhere.
+std::optional<QPoint> pointToClick(QWidget* w, QPoint preferred) {
+    if (reaches(w, preferred)) return preferred;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 5; ++i) {
+            const QPoint p(w->width() * i / 6, w->height() * j / 4);
+            if (reaches(w, p)) return p;
+        }
+    return std::nullopt;
+}
+
+bool isQuotationForm(QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr; }
+
+// The forms whose controls the walk leaves alone: it leaves them at once by a way out (the
+// translation editor changes the catalogue's texts; its roads are its own tests').
+bool leftAlone(QWidget* x) { return x->objectName() == QLatin1String("Frm_language"); }
+
+QSet<QWidget*> shownWindows() {
+    QSet<QWidget*> s;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup && t->windowType() != Qt::Desktop)
+            s.insert(t);
+    return s;
+}
+
+QPoint indicatorOf(QAbstractButton* b) {
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    if (!radio && !qobject_cast<QCheckBox*>(b)) return b->rect().center();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b).center();
+}
+
+// Buttons inside Qt's own compound controls (a grid's corner, a tab bar's arrows).
+bool innerButton(QWidget* form, QWidget* b) {
+    for (QWidget* p = b->parentWidget(); p && p != form; p = p->parentWidget())
+        if ((p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_scrollarea_viewport") &&
+             p->objectName() != QLatin1String("qt_tabwidget_stackedwidget")) ||
+            (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p)))
+            return true;
+    return false;
+}
+
+// Quit of the application seen (the program ended).
+class QuitSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance()) seen = true;
+        return false;
+    }
+};
+
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl& u) { urls << u.toString(); }
+};
+
+// ---------------------------------------------------------------------------
+// The walker
+
+class Walker {
+public:
+    Walker(const Program& p, kvsuite::ProgramSession& s, Walk& w, quint64 seed, const QStringList& replay, int length)
+        : m_p(p), m_s(s), m_w(w), m_rng(seed), m_replay(replay), m_length(length) {}
+
+    void run(QWidget* root) {
+        m_root = root;
+        qApp->installEventFilter(&m_quit);
+        VisitRec v;
+        v.form = formKey(root);
+        m_visits.push_back(v);
+        m_settle = true;
+        drive(root, 0, 0);
+        qApp->removeEventFilter(&m_quit);
+    }
+
+    WalkOutcome outcome() const {
+        WalkOutcome o;
+        for (const StepRec& s : m_steps) o.steps << s.line();
+        o.failures = m_failures;
+        o.prints = m_prints;
+        o.ended = m_ended;
+        return o;
+    }
+
+private:
+    const Program& m_p;
+    kvsuite::ProgramSession& m_s;
+    Walk& m_w;
+    Rng m_rng;
+    QStringList m_replay;
+    int m_length;
+    int m_taken = 0;          // steps taken by choice (not unwinding)
+    bool m_stop = false;      // no step more: the forms are left
+    bool m_ended = false;
+    bool m_settle = false;
+    QPointer<QWidget> m_root;
+    QuitSeen m_quit;
+    std::vector<StepRec> m_steps;
+    std::vector<VisitRec> m_visits;
+    QStringList m_failures;
+    QVector<Print> m_prints;
+    int m_depth = 0;
+    // The ways out that closed a form in this walk, by form.
+    QHash<QString, QStringList> m_learned;
+    // A PDF being written: its save dialog is answered with the print's file.
+    bool m_writing = false;
+    // The shortest road sets a form's choices: a message on the way takes its default answer.
+    bool m_reaching = false;
+
+    void fail(const QString& what) {
+        const QString f = QStringLiteral("step %1: %2").arg(int(m_steps.size())).arg(what);
+        if (!m_failures.contains(f)) m_failures << f;
+        m_w.fail(what);
+    }
+
+    // ---- what a form offers
+
+    void add(std::vector<Action>& out, Action a) {
+        for (const Action& b : out)
+            if (b.name == a.name) return;
+        out.push_back(std::move(a));
+    }
+
+    std::vector<Action> actionsOf(QWidget* form, int depth) {
+        std::vector<Action> out;
+        QPointer<QWidget> f(form);
+        Walk& w = m_w;
+        if (auto* box = qobject_cast<QMessageBox*>(form)) {
+            for (QAbstractButton* b : box->buttons()) {
+                if (!b->isVisible()) continue;
+                QPointer<QAbstractButton> bp(b);
+                add(out, {QStringLiteral("answer %1").arg(QString(b->text()).remove(u'&')), Kind::Answer, 10,
+                          [bp](Walk& w) { kvsuite::click(w, bp); }});
+            }
+            return out;
+        }
+        if (leftAlone(form)) {
+            add(out, {QStringLiteral("Escape"), Kind::WayOut, 10, [f](Walk& w) { kvsuite::key(w, f, Qt::Key_Escape); }});
+            return out;
+        }
+        if (isQuotationForm(form)) {
+            quotationActions(form, out);
+        } else {
+            genericActions(form, out);
+            if (m_p.actions) m_p.actions(form, out);
+        }
+        // The ways out of a form above the main form: Escape and the close box (or the close the
+        // window manager sends for a form that shows none).
+        if (depth > 0) {
+            add(out, {QStringLiteral("Escape"), Kind::WayOut, 3, [f](Walk& w) { kvsuite::key(w, f, Qt::Key_Escape); }});
+            const Qt::WindowFlags fl = form->windowFlags();
+            const bool box = !((fl & Qt::CustomizeWindowHint) && !(fl & Qt::WindowCloseButtonHint));
+            add(out, {box ? QStringLiteral("close box") : QStringLiteral("window manager's close"), Kind::WayOut, 3,
+                      [f](Walk& w) {
+                          if (!f || !f->windowHandle()) return w.fail(QStringLiteral("the form has no window to close"));
+                          QCloseEvent e;
+                          QCoreApplication::sendEvent(f->windowHandle(), &e);
+                      }});
+        }
+        (void)w;
+        return out;
+    }
+
+    void genericActions(QWidget* form, std::vector<Action>& out) {
+        const QString fk = form->objectName();
+        const QStringList prints = m_p.printButtons.value(fk);
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->window() != form) continue;
+            if (b->objectName().startsWith(QLatin1String("qt_")) || innerButton(form, b)) continue;
+            if (m_p.skip && m_p.skip(form, b)) continue;
+            // The currency list's rows are added and deleted by its typed-value tests.
+            if (fk == QLatin1String("Frm_devise") &&
+                (b->objectName().endsWith(QLatin1String("_insert")) || b->objectName().endsWith(QLatin1String("_delete"))))
+                continue;
+            QPointer<QAbstractButton> bp(b);
+            const QString path = pathOf(form, b);
+            const bool ticks = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+            // A radio item or tick box on its indicator (beyond a short caption a click does
+            // nothing); a button where it can be reached.
+            const std::optional<QPoint> at = ticks ? (reaches(b, indicatorOf(b)) ? std::optional<QPoint>(indicatorOf(b)) : std::nullopt)
+                                                   : pointToClick(b, b->rect().center());
+            if (!at) continue;
+            const QPoint p = *at;
+            if (qobject_cast<QRadioButton*>(b)) {
+                if (b->isChecked()) continue;
+                add(out, {QStringLiteral("radio %1").arg(path), Kind::Radio, 10, [bp, p](Walk& w) {
+                              if (bp && !bp->isChecked()) kvsuite::click(w, bp, p);
+                          }});
+            } else if (qobject_cast<QCheckBox*>(b)) {
+                const bool to = !b->isChecked();
+                add(out, {QStringLiteral("tick %1=%2").arg(path).arg(to ? 1 : 0), Kind::Tick, 8, [bp, to, p](Walk& w) {
+                              if (bp && bp->isChecked() != to) kvsuite::click(w, bp, p);
+                          }});
+            } else {
+                const bool print = prints.contains(b->objectName());
+                if (print)
+                    add(out, {QStringLiteral("print %1").arg(path), Kind::Print, 16, [bp, p](Walk& w) { kvsuite::click(w, bp, p); }});
+                else
+                    add(out, {QStringLiteral("press %1").arg(path), Kind::Press, 10, [bp, p](Walk& w) { kvsuite::click(w, bp, p); }});
+                if (qobject_cast<kv::ui::SpeedButton*>(b))
+                    add(out, {QStringLiteral("hover %1").arg(path), Kind::Hover, 4, [bp, p](Walk& w) {
+                                  if (!bp) return;
+                                  QTest::mouseMove(bp, p - QPoint(3, 0));
+                                  kvsuite::hover(w, bp, p);
+                              }});
+            }
+        }
+        // Pictures that take a click (a plain picture is one button; a drawing that follows the
+        // pointer has zones), or only the pointer.
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            auto* img = dynamic_cast<kv::ui::Image*>(l);
+            if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
+            if (!img->OnClick && !img->OnMouseDown) {
+                if (img->OnMouseMove) {
+                    QPointer<kv::ui::Image> ip(img);
+                    add(out, {QStringLiteral("hover %1").arg(pathOf(form, img)), Kind::Hover, 3, [ip](Walk& w) {
+                                  if (!ip) return;
+                                  QTest::mouseMove(ip, ip->rect().center() - QPoint(3, 0));
+                                  kvsuite::hover(w, ip);
+                              }});
+                }
+                continue;
+            }
+            if (img->OnMouseMove && img->width() >= 100 && img->height() >= 60) {
+                drawingZones(form, img, out);
+                continue;
+            }
+            QPointer<kv::ui::Image> ip(img);
+            const std::optional<QPoint> at = pointToClick(img, img->rect().center());
+            if (!at) continue;
+            const QPoint p = *at;
+            add(out, {QStringLiteral("press %1").arg(pathOf(form, img)), Kind::Place, 10, [ip, p](Walk& w) {
+                          if (!ip) return;
+                          QTest::mouseMove(ip, p - QPoint(3, 0));
+                          kvsuite::click(w, ip, p);
+                      }});
+        }
+        // Good values for the program's edits and lists.
+        for (const Entry& e : m_p.entries) {
+            if (!e.form.match(fk).hasMatch()) continue;
+            QWidget* c = nullptr;
+            for (QWidget* x : form->findChildren<QWidget*>(e.edit))
+                if (x->isVisible() && x->isEnabled() && x->window() == form) c = x;
+            if (!c) continue;
+            const QString path = pathOf(form, c);
+            const QStringList values = e.valuesOn ? e.valuesOn(form) : e.values;
+            if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+                if (edit->isReadOnly()) continue;
+                QPointer<QLineEdit> ep(edit);
+                for (const QString& v : values)
+                        add(out, {QStringLiteral("type %1=%2").arg(path, v), Kind::Type, std::max(2, 12 / int(values.size())),
+                                  [ep, v](Walk& w) { kvsuite::typeInto(w, ep, v); }});
+            } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                QPointer<QComboBox> cp(combo);
+                for (const QString& v : values)
+                    if (v != combo->currentText())
+                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, std::max(2, 8 / int(values.size())),
+                                  [cp, v](Walk& w) { kvsuite::choose(w, cp, v); }});
+            }
+        }
+        // The options grid: a quantity typed for an article, its base tick.
+        if (auto* o = dynamic_cast<kv::TFrm_Options*>(form)) optionActions(o, out);
+        // The currency list: a row chosen.
+        if (fk == QLatin1String("Frm_devise"))
+            if (auto* grid = form->findChild<QTableView*>(QStringLiteral("JvDBGrid1")); grid && grid->isVisible()) {
+                QPointer<QTableView> gp(grid);
+                for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                    const QString code = grid->model()->index(r, 0).data().toString();
+                    const QRect rect = grid->visualRect(grid->model()->index(r, 0));
+                    if (code.isEmpty() || !grid->viewport()->rect().contains(rect)) continue;
+                    add(out, {QStringLiteral("row JvDBGrid1=%1").arg(code), Kind::Choose, 4, [gp, code](Walk& w) {
+                                  if (!gp) return;
+                                  for (int i = 0; i < gp->model()->rowCount(); ++i)
+                                      if (gp->model()->index(i, 0).data().toString() == code)
+                                          kvsuite::click(w, gp->viewport(), gp->visualRect(gp->model()->index(i, 0)).center());
+                              }});
+                }
+            }
+    }
+
+    void optionActions(kv::TFrm_Options* o, std::vector<Action>& out) {
+        auto* grid = o->wwDBGrid1;
+        if (!grid || !grid->isVisible()) return;
+        QPointer<QTableWidget> gp(grid);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem* codeItem = grid->item(r, 0);
+            const QTableWidgetItem* qty = grid->item(r, 4);
+            if (!codeItem || !qty || !(qty->flags() & Qt::ItemIsEditable)) continue;
+            const QRect rect = grid->visualRect(grid->model()->index(r, 4));
+            if (!grid->viewport()->rect().contains(rect)) continue;
+            const QString code = codeItem->text();
+            // A quantity for an article without one; another one, or none, for an article with one.
+            const QStringList quantities = qty->text().isEmpty()
+                                               ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                               : QStringList{QString(), qty->text() == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("3")};
+            for (const QString& q : quantities) {
+                add(out, {QStringLiteral("quantity %1=%2").arg(code, q), Kind::Cell, 1, [gp, code, q](Walk& w) {
+                              if (!gp) return;
+                              for (int i = 0; i < gp->rowCount(); ++i)
+                                  if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
+                                      if (q.isEmpty()) {
+                                          // An entry emptied: the cell's editor cleared, Return.
+                                          kvsuite::clickCell(w, gp, i, 4, true);
+                                          if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                                              QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+                                              QTest::keyClick(line, Qt::Key_Delete);
+                                              QTest::keyClick(line, Qt::Key_Return);
+                                          }
+                                      } else {
+                                          kvsuite::typeIntoCell(w, gp, i, 4, q);
+                                      }
+                                      return;
+                                  }
+                          }});
+            }
+            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable)) {
+                const bool to = base->checkState() != Qt::Checked;
+                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, 1, [gp, code, to](Walk& w) {
+                              if (!gp) return;
+                              for (int i = 0; i < gp->rowCount(); ++i)
+                                  if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
+                                      if ((gp->item(i, 5)->checkState() == Qt::Checked) == to) return;
+                                      // The tick of the cell, where the grid draws it.
+                                      QStyleOptionViewItem opt;
+                                      opt.rect = gp->visualRect(gp->model()->index(i, 5));
+                                      opt.features = QStyleOptionViewItem::HasCheckIndicator;
+                                      const QRect ind = gp->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, gp);
+                                      kvsuite::click(w, gp->viewport(), ind.isValid() ? ind.center() : opt.rect.center());
+                                      return;
+                                  }
+                          }});
+            }
+        }
+    }
+
+    // The quotation form: written to a PDF (with its CSV lists) or left by a way out.
+    void quotationActions(QWidget* form, std::vector<Action>& out) {
+        auto* q = dynamic_cast<kv::quotation::QuotationFormBase*>(form);
+        QPointer<kv::quotation::QuotationFormBase> qp(q);
+        add(out, {QStringLiteral("pdf"), Kind::Print, 30, [this, qp](Walk& w) {
+                      if (!qp) return;
+                      if (auto* company = qp->findChild<QLineEdit*>(QStringLiteral("Edit1")); company && company->isVisible())
+                          kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
+                      kvsuite::typeInto(w, qp->Edit3, QStringLiteral("Random walk"));
+                      if (qp->wwRadioGroup1->ItemIndex() != 0 && qp->wwRadioGroup1->button(0)->isEnabled())
+                          kvsuite::click(w, qp->wwRadioGroup1->button(0), indicatorOf(qp->wwRadioGroup1->button(0)));
+                      if (qp->wwRadioGroup3->isVisible() && qp->wwRadioGroup3->ItemIndex() != 0)
+                          kvsuite::click(w, qp->wwRadioGroup3->button(0), indicatorOf(qp->wwRadioGroup3->button(0)));
+                      if (auto* csv = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
+                          csv && csv->isVisible() && csv->isEnabled() && !csv->isChecked())
+                          kvsuite::click(w, csv, indicatorOf(csv));
+                      const QString pdf = QDir(m_s.outDir()).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
+                      const int step = int(m_steps.size()) - 1;
+                      m_writing = true;
+                      kvsuite::click(w, qp->BitBtn2);
+                      m_writing = false;
+                      if (QFileInfo::exists(pdf)) printed(step, pdf);
+                      else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
+                  }});
+    }
+
+    // ---- the choice of a step
+
+    int weightOf(const Action& a, int depth) const {
+        int wgt = a.weight;
+        // Deeper forms are left more readily than the main form's children.
+        if (a.kind == Kind::WayOut && depth >= 2) wgt += 2;
+        return std::max(1, wgt);
+    }
+
+    const Action* choose(const std::vector<Action>& acts, int depth) {
+        int total = 0;
+        for (const Action& a : acts) total += weightOf(a, depth);
+        int pick = m_rng.below(total);
+        for (const Action& a : acts) {
+            pick -= weightOf(a, depth);
+            if (pick < 0) return &a;
+        }
+        return acts.empty() ? nullptr : &acts.back();
+    }
+
+    // ---- the ways out when the walk is over
+
+    // Leaves a form by its ways out in turn: the buttons that closed it before in this walk,
+    // Escape, its close box; a message by its escape button (No, Cancel) or its first one. True
+    // when it closed.
+    bool leave(QWidget* form, int depth, int visit) {
+        QPointer<QWidget> f(form);
+        for (int attempt = 0; attempt < 6 && f && f->isVisible() && !m_ended; ++attempt) {
+            const std::vector<Action> acts = actionsOf(f, depth);
+            std::vector<const Action*> ways;
+            if (auto* box = qobject_cast<QMessageBox*>(f.data())) {
+                QAbstractButton* esc = box->escapeButton();
+                for (const Action& a : acts)
+                    if (esc && a.name == QStringLiteral("answer %1").arg(QString(esc->text()).remove(u'&'))) ways.push_back(&a);
+                for (const Action& a : acts) ways.push_back(&a);
+            } else {
+                const QStringList learned = m_learned.value(formKey(f));
+                for (const Action& a : acts)
+                    if (learned.contains(a.name) && a.kind != Kind::WayOut) ways.push_back(&a);
+                for (const Action& a : acts)
+                    if (a.kind == Kind::WayOut) ways.push_back(&a);
+            }
+            if (ways.empty()) break;
+            take(f, depth, visit, *ways[size_t(attempt) % ways.size()], true);
+        }
+        if (f && f->isVisible() && !m_ended) {
+            fail(QStringLiteral("the walk cannot leave %1 by any of its ways out").arg(formKey(f)));
+            if (auto* d = qobject_cast<QDialog*>(f.data())) d->reject();
+            else f->close();
+            return false;
+        }
+        return true;
+    }
+
+    // ---- driving a form
+
+    void settle(QWidget* form) {
+        QCoreApplication::processEvents();
+        if (m_p.settleMs <= 0 || form != m_root || !m_settle) return;
+        m_settle = false;
+        QPointer<QWidget> f(form);
+        auto signature = [](QWidget* x) {
+            QString s;
+            for (QWidget* c : x->findChildren<QWidget*>())
+                if (c->isVisible()) {
+                    const QRect g = c->geometry();
+                    s += QStringLiteral("%1,%2,%3,%4;").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                }
+            return s;
+        };
+        QString last = signature(form);
+        for (int i = 0; i < 100 && f; ++i) {
+            QTest::qWait(m_p.settleMs);
+            if (!f) return;
+            const QString now = signature(f);
+            if (now == last) return;
+            last = now;
+        }
+    }
+
+    void drive(QWidget* form, int depth, int visit) {
+        QPointer<QWidget> f(form);
+        while (f && f->isVisible() && !m_ended) {
+            m_depth = depth;
+            settle(f);
+            if (!f || !f->isVisible()) break;
+            const bool over = m_stop || (m_replay.isEmpty() ? m_taken >= m_length : m_taken >= int(m_replay.size()));
+            if (over) {
+                if (depth == 0) return;
+                leave(f, depth, visit);
+                break;
+            }
+            std::vector<Action> acts = actionsOf(f, depth);
+            if (acts.empty()) {
+                fail(QStringLiteral("%1 offers nothing to do").arg(formKey(f)));
+                m_stop = true;
+                continue;
+            }
+            const Action* a = nullptr;
+            if (!m_replay.isEmpty() && !m_reaching) {
+                const QString want = m_replay.value(m_taken);
+                const QString here = formKey(f) + QStringLiteral(" | ");
+                if (want.startsWith(here + QStringLiteral("state "))) {
+                    ++m_taken;
+                    reachState(f, depth, visit, want.mid(here.size() + 6).split(QStringLiteral("; "), Qt::SkipEmptyParts));
+                    continue;
+                }
+                for (const Action& x : acts)
+                    if (here + x.name == want) a = &x;
+                if (!a && alreadyDone(f, want.mid(here.size()))) {
+                    ++m_taken;
+                    continue;
+                }
+                if (!a) {
+                    QStringList offered;
+                    for (const Action& x : acts) offered << x.name;
+                    fail(QStringLiteral("the recorded step \"%1\" is not offered; %2 offers: %3")
+                             .arg(want, formKey(f), offered.join(QStringLiteral("; "))));
+                    m_stop = true;
+                    continue;
+                }
+            } else {
+                a = choose(acts, depth);
+            }
+            if (m_reaching)
+                if (auto* box = qobject_cast<QMessageBox*>(f.data()); box && box->defaultButton())
+                    for (const Action& x : acts)
+                        if (x.name == QStringLiteral("answer %1").arg(QString(box->defaultButton()->text()).remove(u'&'))) a = &x;
+            if (!m_reaching) ++m_taken;
+            take(f, depth, visit, *a, false);
+        }
+    }
+
+    // The radio items chosen and the tick boxes of a form, as the steps name them.
+    static QStringList choicesOf(QWidget* form) {
+        QStringList out;
+        if (!form) return out;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->window() != form || innerButton(form, b)) continue;
+            if (qobject_cast<QRadioButton*>(b) && b->isChecked()) out << QStringLiteral("radio ") + pathOf(form, b);
+            else if (qobject_cast<QCheckBox*>(b)) out << QStringLiteral("tick %1=%2").arg(pathOf(form, b)).arg(b->isChecked() ? 1 : 0);
+        }
+        return out;
+    }
+
+    // The form's choices set as they stood on the walk's form: each that differs chosen as the
+    // user does, a few rounds (a choice may offer another).
+    void reachState(QWidget* form, int depth, int visit, const QStringList& target) {
+        QPointer<QWidget> f(form);
+        m_reaching = true;
+        for (int round = 0; round < 3 && f && f->isVisible(); ++round) {
+            bool changed = false;
+            for (const QString& c : target) {
+                if (!f || !f->isVisible() || m_ended) break;
+                if (alreadyDone(f, c)) continue;
+                const std::vector<Action> acts = actionsOf(f, depth);
+                for (const Action& a : acts)
+                    if (a.name == c) {
+                        take(f, depth, visit, a, false);
+                        changed = true;
+                        break;
+                    }
+            }
+            if (!changed) break;
+        }
+        m_reaching = false;
+        QStringList missing;
+        for (const QString& c : target)
+            if (f && f->isVisible() && !alreadyDone(f, c)) missing << c;
+        if (!missing.isEmpty()) fail(QStringLiteral("the shortest road cannot make %1 show: %2").arg(formKey(f), missing.join(QStringLiteral("; "))));
+    }
+
+    // A recorded choice that the form shows made already (a radio item chosen, a box as it was
+    // set): on a replay it is no step.
+    static bool alreadyDone(QWidget* form, const QString& action) {
+        static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
+        const auto m = choice.match(action);
+        if (!m.hasMatch()) return false;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+            if (pathOf(form, b) == m.captured(2))
+                return m.captured(1) == QLatin1String("radio") ? b->isChecked() : b->isChecked() == (m.captured(3) == QLatin1String("1"));
+        return false;
+    }
+
+    // One step: recorded, performed (the forms it opens driven in their turn), then checked.
+    void take(QPointer<QWidget> form, int depth, int visit, const Action& a, bool unwind) {
+        StepRec rec;
+        rec.depth = depth;
+        rec.visit = visit;
+        rec.form = formKey(form);
+        rec.action = a.name;
+        rec.kind = a.kind;
+        rec.unwind = unwind;
+        m_steps.push_back(rec);
+        const int index = int(m_steps.size()) - 1;
+        m_w.step(QStringLiteral("%1. %2").arg(index + 1).arg(rec.line()));
+        if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << QString(depth * 2, u' ').toStdString() << "  " << index + 1 << ". " << rec.line().toStdString() << std::endl;
+        m_steps.back().settings = settingsNow();
+        if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print) m_steps.back().choices = choicesOf(form);
+        const QSet<QWidget*> before = shownWindows();
+        QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;
+        const bool opened = perform(form, depth, visit, index, a);
+        if (opened) m_settle = true;
+        // What the form does once its child has gone (an activation) runs from its queue.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        checkAfter(form, depth, parentForm, before, a);
+    }
+
+    // The forms being driven, by depth.
+    QVector<QPointer<QWidget>> m_stack;
+    QWidget* formAt(int depth) const { return depth >= 0 && depth < m_stack.size() ? m_stack[depth].data() : nullptr; }
+
+    void checkAfter(QPointer<QWidget> form, int depth, QWidget* parentForm, const QSet<QWidget*>& before, const Action& a) {
+        if (m_quit.seen || !m_root) {
+            m_ended = true;
+            fail(QStringLiteral("the program ended"));
+            return;
+        }
+        const bool closed = !form || !form->isVisible();
+        if (closed) {
+            m_learned[m_steps.back().form] << a.name;
+            m_learned[m_steps.back().form].removeDuplicates();
+            if (depth == 0) {
+                m_ended = true;
+                fail(QStringLiteral("the main form closed"));
+                return;
+            }
+        }
+        // A form that closed hands back to the one below once its loop has returned: the step
+        // that opened it checks that one.
+        if (closed) return;
+        (void)parentForm;
+        QWidget* top = kvsuite::topWindow();
+        QWidget* expected = form.data();
+        if (expected && top != expected) {
+            const bool fresh = top && !before.contains(top);
+            fail(QStringLiteral("%1 is on top after \"%2\"; the step could reach %3%4")
+                     .arg(top ? formKey(top) : QStringLiteral("nothing"), a.name, formKey(expected),
+                          fresh ? QStringLiteral(" (it came up without being driven)") : QString()));
+            // A form the walk did not open is left, so that the walk goes on from where it was.
+            if (top && fresh && top != m_root) {
+                if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+                else top->close();
+            }
+        }
+    }
+
+    // Runs the action; every form that comes up meanwhile is driven in its turn. Returns
+    // whether a form came up.
+    bool perform(QPointer<QWidget> form, int depth, int visit, int step, const Action& a) {
+        if (m_stack.size() <= depth) m_stack.resize(depth + 1);
+        m_stack[depth] = form;
+        const QSet<QWidget*> before = shownWindows();
+        QList<QPointer<QWidget>> handled;
+        QHash<QString, int> openedForms;
+        QHash<QString, int> messages;
+        bool any = false;
+        // The forms below (shown or kept off screen for a child) and those met already are not new.
+        auto isHandled = [&handled, this, depth](QWidget* x) {
+            for (const QPointer<QWidget>& h : handled)
+                if (h == x) return true;
+            for (int d = 0; d <= depth && d < m_stack.size(); ++d)
+                if (m_stack[d] == x) return true;
+            return false;
+        };
+        auto handle = [&](QWidget* top) {
+            handled << top;
+            any = true;
+            onNew(top, depth + 1, visit, step, openedForms, messages);
+            m_depth = depth;
+        };
+        QTimer catcher;
+        catcher.setInterval(10);
+        int stuck = 0;
+        QObject::connect(&catcher, &QTimer::timeout, [&] {
+            if (m_depth != depth) return;
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                // A menu popped up by the step: closed as a user does.
+                if (qobject_cast<QMenu*>(popup)) QTest::keyClick(popup, Qt::Key_Escape);
+                return;
+            }
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top == form || !top->isVisible()) return;
+            if (isHandled(top)) {
+                if (formAt(depth) == form && std::find(m_stack.begin(), m_stack.begin() + std::min<qsizetype>(depth, m_stack.size()), top) != m_stack.begin() + std::min<qsizetype>(depth, m_stack.size()))
+                    return; // a form below is on top again: this one has closed
+
+                if (++stuck > 300) {
+                    fail(QStringLiteral("%1 stays open after the walk left it").arg(formKey(top)));
+                    if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+                    else top->close();
+                    stuck = 0;
+                }
+                return;
+            }
+            catcher.stop();
+            handle(top);
+            catcher.start();
+        });
+        catcher.start();
+        a.run(m_w);
+        catcher.stop();
+        // Windows shown without a modal loop of their own.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::processEvents();
+            QWidget* next = nullptr;
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != form && m->isVisible() && !isHandled(m)) next = m;
+            for (QWidget* x : shownWindows())
+                if (!next && !before.contains(x) && x != form && !isHandled(x)) next = x;
+            if (!next) break;
+            handle(next);
+        }
+        return any;
+    }
+
+    // A form that came up during a step at depth-1: checked, driven until it closes.
+    void onNew(QWidget* x, int depth, int parentVisit, int step, QHash<QString, int>& openedForms, QHash<QString, int>& messages) {
+        VisitRec v;
+        v.parent = parentVisit;
+        v.opener = step;
+        v.form = formKey(x);
+        auto* box = qobject_cast<QMessageBox*>(x);
+        v.message = box != nullptr;
+        m_visits.push_back(v);
+        const int id = int(m_visits.size()) - 1;
+        QPointer<QWidget> g(x);
+        if (auto* d = qobject_cast<QFileDialog*>(x)) {
+            // The print's file named; any other file dialog cancelled.
+            if (d->acceptMode() == QFileDialog::AcceptSave && m_writing)
+                kvsuite::saveAs(m_w, d, QDir(m_s.outDir()).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1)));
+            else
+                kvsuite::key(m_w, d, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (g && g->isVisible()) d->reject();
+            m_visits[id].closed = true;
+            return;
+        }
+        if (standardDialog(x)) {
+            kvsuite::key(m_w, x, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (g && g->isVisible()) {
+                if (auto* dd = qobject_cast<QDialog*>(x)) dd->reject();
+                else x->close();
+            }
+            m_visits[id].closed = true;
+            return;
+        }
+        if (box) {
+            const QString text = box->text().simplified();
+            if (++messages[text] == 2) fail(QStringLiteral("the message \"%1\" comes again within the step").arg(text));
+            if (messages[text] > 3) m_stop = true;
+        } else {
+            const QString k = formKey(x) + u'/' + x->windowTitle();
+            if (++openedForms[k] == 2 && !m_p.chainForms.match(x->objectName()).hasMatch())
+                fail(QStringLiteral("one step opened %1 twice").arg(formKey(x)));
+            if (openedForms[k] > 3) m_stop = true;
+        }
+        drive(x, depth, id);
+        if (g && g->isVisible()) leave(g, depth, id);
+        m_visits[id].closed = true;
+    }
+
+    // ---- prints
+
+    QByteArray settingsNow() const {
+        QFile f(kv::SettingsStore::defaultUserFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Whether a visit lies inside the subtree of another (or is it).
+    bool within(int visit, int ancestor) const {
+        for (int v = visit; v >= 0; v = m_visits[v].parent)
+            if (v == ancestor) return true;
+        return false;
+    }
+
+    // The shortest road to the configuration printed at step `pdfStep`: the walk's steps less
+    // its detours. The forms open at the print (the path) keep their steps but the pointer's
+    // passes and refused closes; a form visited and left keeps its visit when it is a message
+    // or a form that changes the unit (a fan, a coil), and drops it when it is an earlier unit,
+    // a settings form, the plan, an earlier print. The print's chain is taken as it was.
+    QStringList shortestRoad(int pdfStep) const {
+        const int printStep = m_printStepOf(pdfStep);
+        const int printVisit = m_steps[printStep].visit;
+        QSet<int> path;
+        for (int v = printVisit; v >= 0; v = m_visits[v].parent) path.insert(v);
+        QHash<int, QList<int>> opened;
+        for (int v = 1; v < int(m_visits.size()); ++v) opened[m_visits[v].opener] << v;
+        auto candidate = [&](int v) {
+            const VisitRec& r = m_visits[v];
+            if (path.contains(v)) return true;
+            if (m_p.unitForms.match(r.form).hasMatch()) return false;
+            return r.message || m_p.keptForms.match(r.form).hasMatch();
+        };
+        std::vector<char> keptStep(m_steps.size(), 0);
+        std::vector<char> keptVisit(m_visits.size(), 0);
+        keptVisit[0] = 1;
+        for (int v = 1; v < int(m_visits.size()); ++v) keptVisit[v] = path.contains(v);
+        // Before the step that opened the next form of the path (and before the print), the
+        // form's choices as the walk's form showed them.
+        QSet<int> openers;
+        for (int v : path)
+            if (v > 0) openers.insert(m_visits[v].opener);
+        openers.insert(printStep);
+        auto state = [&](int i) {
+            if (openers.contains(i) && !m_steps[i].choices.isEmpty())
+                return QStringList{m_steps[i].form + QStringLiteral(" | state ") + m_steps[i].choices.join(QStringLiteral("; "))};
+            return QStringList();
+        };
+        QStringList road;
+        for (int i = 0; i < printStep; ++i) {
+            const StepRec& s = m_steps[i];
+            // The visits this step opened are kept or not with it (their steps come after it).
+            bool keep = keptVisit[s.visit] && s.kind != Kind::Hover && s.kind != Kind::Print;
+            if (keep && path.contains(s.visit) && s.kind == Kind::WayOut) keep = false;
+            const QList<int> kids = opened.value(i);
+            if (keep && !kids.isEmpty()) {
+                bool any = false;
+                for (int k : kids) any = any || candidate(k);
+                keep = any;
+            }
+            keptStep[i] = keep;
+            for (int k : kids)
+                if (!path.contains(k)) keptVisit[k] = keep && candidate(k);
+            if (keep) road << state(i) << s.line();
+        }
+        road << state(printStep);
+        for (int i = printStep; i <= pdfStep; ++i) road << m_steps[i].line();
+        return road;
+    }
+
+    // The step that opened the quotation form of a PDF step: the start of the print's chain.
+    int m_printStepOf(int pdfStep) const {
+        const int o = m_visits[m_steps[pdfStep].visit].opener;
+        return o >= 0 ? o : pdfStep;
+    }
+
+    void printed(int pdfStep, const QString& pdf) {
+        Print p;
+        p.step = pdfStep;
+        p.pdf = pdf;
+        p.settings = m_steps[m_printStepOf(pdfStep)].settings;
+        p.road = shortestRoad(pdfStep);
+        const QString text = kvtest::pdfText(pdf);
+        p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
+        m_prints << p;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The helpers for the programs' own actions
+
+void chartBars(QWidget* form, std::vector<Action>& out, int weight) {
+    QWidget* chart = form->findChild<QWidget*>(QStringLiteral("PanelModel"));
+    if (!chart || !chart->isVisible()) return;
+    static const QRegularExpression row(QStringLiteral("^PanelM(?!0$|99$)[0-9A-Za-z]+$"));
+    for (QObject* o : chart->children()) {
+        auto* r = qobject_cast<QWidget*>(o);
+        if (!r || !r->isVisible() || !row.match(r->objectName()).hasMatch()) continue;
+        QWidget* bar = r->findChild<QWidget*>(r->objectName() + QStringLiteral("tC"));
+        if (!bar || !bar->isVisible()) continue;
+        QPointer<QWidget> bp(bar);
+        const QString size = r->objectName().mid(6);
+        // The pointer over the bar, and a click on it, at a third and at two thirds of its length.
+        for (int third : {1, 2}) {
+            const QPoint at(bar->width() * third / 3, bar->height() / 2);
+            out.push_back({QStringLiteral("hover bar %1@%2").arg(size).arg(third), Kind::Hover, std::max(1, weight / 4), [bp, at](Walk& w) {
+                               if (!bp) return;
+                               QTest::mouseMove(bp, at - QPoint(2, 0));
+                               kvsuite::hover(w, bp, at);
+                           }});
+            out.push_back({QStringLiteral("bar %1@%2").arg(size).arg(third), Kind::Place, std::max(1, weight / 2), [bp, at](Walk& w) {
+                               if (!bp) return;
+                               QTest::mouseMove(bp, at - QPoint(2, 0));
+                               kvsuite::click(w, bp, at);
+                           }});
+        }
+    }
+}
+
+
+void drawingZones(QWidget* form, QWidget* image, std::vector<Action>& out, int weight) {
+    // Every place where the pointer shows another picture or hint is a zone; found once for a
+    // drawing of that size (the pointer passes over it every 10 pixels, where it can reach it).
+    static QHash<QString, std::vector<QPoint>> found;
+    const QString key = formKey(form) + u'/' + pathOf(form, image) + QStringLiteral("/%1x%2").arg(image->width()).arg(image->height());
+    if (!found.contains(key)) {
+        std::vector<QPoint> points;
+        QSet<qint64> seen;
+        QPointer<QWidget> guard(image);
+        for (int y = 5; y < image->height() && guard; y += 10)
+            for (int x = 5; x < image->width() && guard; x += 10) {
+                if (!reaches(image, QPoint(x, y))) continue;
+                QTest::mouseMove(image, QPoint(x, y));
+                if (!guard) break;
+                if (seen.contains(drawnState(form, image))) continue;
+                seen.insert(drawnState(form, image));
+                points.push_back(QPoint(x, y));
+            }
+        found.insert(key, points);
+    }
+    QPointer<QWidget> ip(image);
+    for (const QPoint& p : found.value(key)) {
+        if (!reaches(image, p)) continue;
+        const QString name = pathOf(form, image) + QStringLiteral("@%1,%2").arg(p.x()).arg(p.y());
+        out.push_back({QStringLiteral("hover zone %1").arg(name), Kind::Hover, std::max(1, weight / 3), [ip, p](Walk& w) {
+                           if (!ip) return;
+                           QTest::mouseMove(ip, p - QPoint(1, 0));
+                           kvsuite::hover(w, ip, p);
+                       }});
+        out.push_back({QStringLiteral("zone %1").arg(name), Kind::Place, weight, [ip, p](Walk& w) {
+                           if (!ip) return;
+                           QTest::mouseMove(ip, p - QPoint(1, 0));
+                           kvsuite::click(w, ip, p);
+                       }});
+    }
+}
+
+void sizeButtons(QWidget* form, const QStringList& names, std::vector<Action>& out, int weight) {
+    for (const QString& n : names) {
+        auto* b = form->findChild<QWidget*>(n);
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        QPointer<QWidget> bp(b);
+        const QString path = pathOf(form, b);
+        out.push_back({QStringLiteral("hover %1").arg(path), Kind::Hover, std::max(1, weight / 2), [bp](Walk& w) {
+                           if (!bp) return;
+                           QTest::mouseMove(bp, bp->rect().center() - QPoint(3, 0));
+                           kvsuite::hover(w, bp);
+                       }});
+        out.push_back({QStringLiteral("size %1").arg(path), Kind::Place, weight, [bp](Walk& w) {
+                           if (!bp) return;
+                           QTest::mouseMove(bp, bp->rect().center() - QPoint(3, 0));
+                           kvsuite::hover(w, bp);
+                           kvsuite::click(w, bp);
+                       }});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Walks and tests
+
+std::string WalkOutcome::report(quint64 seed) const {
+    QStringList out;
+    out << QStringLiteral("seed %1: %2 failure(s)").arg(seed).arg(failures.size());
+    out << failures;
+    out << QStringLiteral("steps (replay: KV_RANDOMWALK_SEED=%1, or these lines in a file named by KV_RANDOMWALK_STEPS):").arg(seed);
+    out << steps;
+    return out.join(u'\n').toStdString();
+}
+
+namespace {
+
+// A session of the program with the installation's machine settings and, when given, a user
+// settings file left by an earlier run.
+std::unique_ptr<kvsuite::ProgramSession> session(const Program& p, const QByteArray& settings = {}) {
+    return std::make_unique<kvsuite::ProgramSession>(p.key, p.profile(), [&p, settings] {
+        if (!p.machine.empty()) {
+            kv::IniFile m(kv::SettingsStore::defaultMachineFile());
+            for (const auto& v : p.machine) m.setValue(v[0], v[1], v[2]);
+        }
+        if (!settings.isEmpty()) {
+            const QString file = kv::SettingsStore::defaultUserFile();
+            QDir().mkpath(QFileInfo(file).path());
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(settings);
+        }
+    });
+}
+
+WalkOutcome walkOn(const Program& p, kvsuite::ProgramSession& s, quint64 seed, const QStringList& replay, int length) {
+    WalkOutcome o;
+    UrlSink sink;
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
+    QWidget* main = s.mainForm();
+    if (!main) {
+        o.failures << QStringLiteral("the program did not start");
+        return o;
+    }
+    const auto loop = kvsuite::runInApplicationLoop(
+        [&](Walk& w) {
+            if (!QTest::qWaitForWindowExposed(main)) w.fail(QStringLiteral("the main form was not shown"));
+            Walker walker(p, s, w, seed, replay, length);
+            walker.run(main);
+            o = walker.outcome();
+        },
+        10 * 60 * 1000);
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    if (!loop.finished) o.failures << QStringLiteral("the walk did not run to its end");
+    if (loop.programEnded && !o.ended) o.failures << QStringLiteral("the program ended at \"%1\"").arg(loop.endedAt);
+    for (const QString& f : loop.failures)
+        if (!f.contains(QLatin1String("] step ")) && !o.failures.join(u'\n').contains(f.section(u']', 1).trimmed())) o.failures << f;
+    return o;
+}
+
+QStringList replayFile() {
+    const QString file = qEnvironmentVariable("KV_RANDOMWALK_STEPS");
+    if (file.isEmpty()) return {};
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {QStringLiteral("(no file %1)").arg(file)};
+    QStringList out;
+    static const QRegularExpression numbered(QStringLiteral("^\\s*[0-9]+\\.\\s*"));
+    for (QString l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        l.remove(numbered);
+        if (!l.trimmed().isEmpty() && l.contains(QLatin1String(" | "))) out << l.trimmed();
+    }
+    return out;
+}
+
+int lengthOf(const Program& p) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("KV_RANDOMWALK_LENGTH", &ok);
+    return ok && n > 0 ? n : p.length;
+}
+
+} // namespace
+
+WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay) {
+    auto s = session(p);
+    return walkOn(p, *s, seed, replay, lengthOf(p));
+}
+
+void runSeed(const Program& p, quint64 seed) {
+    const QStringList replay = replayFile();
+    WalkOutcome o;
+    {
+        auto s = session(p);
+        o = walkOn(p, *s, seed, replay, lengthOf(p));
+    }
+    // Each print against the same configuration reached by the shortest road.
+    QStringList roads;
+    for (const Print& pr : o.prints) {
+        if (roads.contains(pr.road.join(u'\n'))) continue;
+        roads << pr.road.join(u'\n');
+        auto fresh = session(p, pr.settings);
+        const WalkOutcome b = walkOn(p, *fresh, seed, pr.road, int(pr.road.size()));
+        const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);
+        if (!b.failures.isEmpty() || b.prints.isEmpty()) {
+            o.failures << where + QStringLiteral(" failed:\n  ") + b.failures.join(QStringLiteral("\n  ")) +
+                              QStringLiteral("\n  its steps:\n    ") + b.steps.join(QStringLiteral("\n    "));
+            continue;
+        }
+        const QStringList& a = pr.figures;
+        const QStringList& c = b.prints.first().figures;
+        if (a != c)
+            o.failures << where + QStringLiteral(" prints other technical figures: ") + kvsuite::changedLines(c, a) +
+                              QStringLiteral("\n  (\"was\": the shortest road's, \"now\": the walk's)\n  the shortest road:\n    ") +
+                              pr.road.join(QStringLiteral("\n    "));
+    }
+    EXPECT_TRUE(o.failures.isEmpty()) << p.key.toStdString() << " " << o.report(seed);
+    if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << o.report(seed) << std::endl;
+}
+
+std::vector<quint64> seedsOf(const Program& p) {
+    std::vector<quint64> out;
+    bool ok = false;
+    const qulonglong one = qEnvironmentVariable("KV_RANDOMWALK_SEED").toULongLong(&ok);
+    if (ok) return {quint64(one)};
+    if (qEnvironmentVariableIsSet("KV_RANDOMWALK_STEPS")) return {0};
+    out = p.seeds;
+    const int more = qEnvironmentVariableIntValue("KV_RANDOMWALK_SEEDS");
+    for (int i = 0; i < more; ++i) out.push_back(1000 + quint64(i));
+    return out;
+}
+
+std::vector<Case> casesOf(const std::vector<Program>& programs) {
+    std::vector<Case> out;
+    for (const Program& p : programs)
+        for (quint64 s : seedsOf(p)) out.push_back({&p, s});
+    return out;
+}
+
+std::string caseName(const Case& c) { return c.program->name.toStdString() + "_seed" + std::to_string(c.seed); }
+
+} // namespace kvrandom
+
+#include "RandomWalk.moc"

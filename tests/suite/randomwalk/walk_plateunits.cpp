@@ -1,0 +1,78 @@
+// The random walks of the plate-exchanger programs (VENTRA HS GT, PARIO DV, TESSEL UNIT DV)
+// on the assembled run tree.
+#include "RandomWalk.h"
+
+#include <HsgtProgram.h>
+#include <ParioDvProfile.h>
+#include <ParioProgram.h>
+#include <TesselProfile.h>
+#include <TesselProgram.h>
+#include <VentraHsGtProfile.h>
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace kvrandom;
+
+namespace {
+
+// The airflows typed on the start form, in the unit its label shows.
+QStringList airflows(QWidget* form, const char* unitLabel, const QStringList& m3h, const QStringList& ls) {
+    auto* l = form->findChild<QLabel*>(QString::fromLatin1(unitLabel));
+    return l && l->text().contains(QLatin1String("l/s")) ? ls : m3h;
+}
+
+// The start form's duty: the airflows in the sizes' range, outdoor and extract air states.
+std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls) {
+    const QRegularExpression menu(QStringLiteral("^Frm_Menu$"));
+    return {
+        {menu, QStringLiteral("Edit1"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label5", m3h, ls); }},
+        {menu, QStringLiteral("Edit4"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label11", m3h, ls); }},
+        {menu, QStringLiteral("Edit2"), {QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0")}, {}},
+        {menu, QStringLiteral("Edit3"), {QStringLiteral("90"), QStringLiteral("80")}, {}},
+        {menu, QStringLiteral("Edit5"), {QStringLiteral("22"), QStringLiteral("20")}, {}},
+        {menu, QStringLiteral("Edit6"), {QStringLiteral("50"), QStringLiteral("40")}, {}},
+        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
+         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
+    };
+}
+
+Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
+                  const QStringList& ls) {
+    Program p;
+    p.name = QString::fromLatin1(name);
+    p.key = QString::fromLatin1(key);
+    p.profile = std::move(profile);
+    p.entries = duty(m3h, ls);
+    p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    p.keptForms = QRegularExpression(QStringLiteral("^(Frm_Detail_ZEK.*|Frm_detail_.*|Frm_HRzBA.*|.*batteries.*)$"));
+    p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
+    p.seeds = {1, 2, 3};
+    return p;
+}
+
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all{
+        plateUnit("ParioDv", "PARIODV",
+                  [] {
+                      kv::ProgramProfile p = kv::parioDvProfile();
+                      pario::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}),
+    };
+    return all;
+}
+
+class RandomWalk : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
+
+INSTANTIATE_TEST_SUITE_P(PlateUnits, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
+                         [](const auto& info) { return caseName(info.param); });
+
+} // namespace
+
+int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
