@@ -12,9 +12,10 @@
 // top is one the step could reach (the form it was taken on, one it opened, or the one below
 // when it closed), and one click opens one form. After every print the document is compared
 // with the screen, and its technical figures with those of the same configuration reached by
-// the shortest road in a newly started program (the walk's road without its detours: no
-// pointer passing over other sizes, no settings forms, no earlier units, no earlier prints;
-// the choices of each form set as the walk's form showed them).
+// the shortest road in a newly started program (the walk's road without its detours: the
+// program started with the user's settings of the print, the pointer straight to the size, no
+// earlier units, no passes of the pointer, no forms only looked at; the choices of each form
+// set as the walk's form showed them).
 //
 // A failure names the seed and lists the steps, one "form | action" a line; the steps replay
 // as they were recorded:
@@ -110,6 +111,9 @@ struct Print {
     QString pdf;             // the document written
     QByteArray settings;     // the user's settings file as it stood when the print began
     QStringList road;        // the shortest road to the configuration, ending with the print
+    // How the walk last left each form: a form that the shortest road meets without a step of
+    // its own (one the walk's program showed of itself) is left the same way.
+    QHash<QString, QString> exits;
     QStringList figures;     // the technical figures read off the document
     QStringList checks;      // what the comparison with the screen found (failures)
 };
@@ -118,6 +122,7 @@ struct Print {
 struct WalkOutcome {
     QStringList steps;       // "form | action", in order
     QStringList failures;    // each with the step number it happened at
+    QStringList notes;       // a replay's steps passed over (their form did not come)
     QVector<Print> prints;
     bool ended = false;      // the program ended
     std::string report(quint64 seed) const;
@@ -140,10 +145,12 @@ struct Program {
     std::function<bool(QWidget* form, QAbstractButton* button)> skip;
     // The print buttons (objectNames) of the forms that carry one, by form objectName.
     QHash<QString, QStringList> printButtons;
-    // The forms whose visits change the unit (a fan or coil form): the shortest road keeps
-    // the steps taken on them. Any other form the walk visits and leaves (settings, plan,
-    // about, options, quotation) is a detour, except on the way of a print.
-    QRegularExpression keptForms{QStringLiteral("^$")};
+    // The forms the walk may only look at (besides the about and help forms, the plan viewer,
+    // the noise-rating curves, the translation editor: kDetourForms): the shortest road leaves
+    // their visits out. Every other form visited and left (a fan form, a coil form, the test
+    // room, the options form, a settings form opened from a configuration) stays on it with
+    // every step taken on it.
+    QRegularExpression detourForms{QStringLiteral("^$")};
     // The unit forms (a configuration form, a candidate list, a detail form): a visit of one
     // that has closed is an earlier unit, off the shortest road.
     QRegularExpression unitForms{QStringLiteral("^$")};
@@ -156,9 +163,17 @@ struct Program {
     std::function<QStringList(const QString& pdfText)> figures;
 };
 
+// The forms that leave a unit as it was, in every program: the translation editor (left at
+// once), the about and help forms, the plan viewer, the noise-rating curves.
+extern const QRegularExpression kDetourForms;
+
+// The languages of the sample catalogue that have their texts, as the language lists name them.
+extern const QStringList kLanguages;
+
 // The technical figures of a document's text: its lines that hold a figure followed by a
 // technical unit (Pa, rpm, W, kW, A, V, %, m³/h, m³/s, m/s, °C, g/kg, kg, mm, dB), less the
-// header lines of the pages (date, page, reference).
+// header lines of the pages (date, page, reference) and the price lines (an amount and its
+// currency).
 QStringList technicalFigures(const QString& pdfText);
 
 // Walks one seed (or `replay`, a recorded step list) on a fresh session of the program.
@@ -188,7 +203,7 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
 void chartBars(QWidget* form, std::vector<Action>& out, int weight = 12);
 // The zones of a drawing (a picture that follows the pointer): every place where the pointer
 // shows another picture or hint, as a place to click; each place also as a hover.
-void drawingZones(QWidget* form, QWidget* image, std::vector<Action>& out, int weight = 6);
+void drawingZones(QWidget* form, QWidget* image, std::vector<Action>& out, int weight = 4);
 // The size buttons of a start form: each as a hover (the preview) and as a click that opens it.
 void sizeButtons(QWidget* form, const QStringList& names, std::vector<Action>& out, int weight = 12);
 

@@ -22,30 +22,33 @@ QStringList airflows(QWidget* form, const char* unitLabel, const QStringList& m3
     return l && l->text().contains(QLatin1String("l/s")) ? ls : m3h;
 }
 
-// The start form's duty: the airflows in the sizes' range, outdoor and extract air states.
-std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls) {
+// The start form's duty: the airflows in the sizes' range and, with `states`, the outdoor and
+// extract air states; the mark-up.
+std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool states) {
     const QRegularExpression menu(QStringLiteral("^Frm_Menu$"));
-    return {
+    std::vector<Entry> out{
         {menu, QStringLiteral("Edit1"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label5", m3h, ls); }},
         {menu, QStringLiteral("Edit4"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label11", m3h, ls); }},
-        {menu, QStringLiteral("Edit2"), {QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0")}, {}},
-        {menu, QStringLiteral("Edit3"), {QStringLiteral("90"), QStringLiteral("80")}, {}},
-        {menu, QStringLiteral("Edit5"), {QStringLiteral("22"), QStringLiteral("20")}, {}},
-        {menu, QStringLiteral("Edit6"), {QStringLiteral("50"), QStringLiteral("40")}, {}},
         {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
          {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
     };
+    if (states) {
+        out.push_back({menu, QStringLiteral("Edit2"), {QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0")}, {}});
+        out.push_back({menu, QStringLiteral("Edit3"), {QStringLiteral("90"), QStringLiteral("80")}, {}});
+        out.push_back({menu, QStringLiteral("Edit5"), {QStringLiteral("22"), QStringLiteral("20")}, {}});
+        out.push_back({menu, QStringLiteral("Edit6"), {QStringLiteral("50"), QStringLiteral("40")}, {}});
+    }
+    return out;
 }
 
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
-                  const QStringList& ls) {
+                  const QStringList& ls, bool states = true) {
     Program p;
     p.name = QString::fromLatin1(name);
     p.key = QString::fromLatin1(key);
     p.profile = std::move(profile);
-    p.entries = duty(m3h, ls);
+    p.entries = duty(m3h, ls, states);
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
-    p.keptForms = QRegularExpression(QStringLiteral("^(Frm_Detail_ZEK.*|Frm_detail_.*|Frm_HRzBA.*|.*batteries.*)$"));
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
@@ -54,6 +57,14 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> all{
+        plateUnit("VentraHsGt", "VENTRAHSGT",
+                  [] {
+                      kv::ProgramProfile p = kv::ventraHsGtProfile();
+                      hsgt::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("450"), QStringLiteral("800"), QStringLiteral("1000")},
+                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}),
         plateUnit("ParioDv", "PARIODV",
                   [] {
                       kv::ProgramProfile p = kv::parioDvProfile();
@@ -62,6 +73,13 @@ const std::vector<Program>& programs() {
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
                   {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}),
+        plateUnit("TesselUnitDv", "TESSELUNITDV",
+                  [] {
+                      kv::ProgramProfile p = kv::tesselUnitDvProfile();
+                      tessel::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("800"), QStringLiteral("1000")}, {QStringLiteral("220"), QStringLiteral("280")}),
     };
     return all;
 }

@@ -1,0 +1,64 @@
+// The random walks of the catalogue programs (VENTRA KM, ZDV, DV VARD, KM VARD, VENTRA HS,
+// LUMERA KM VARD, DV MODA, DV VARD) on the assembled run tree.
+#include "RandomWalk.h"
+
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraProfile.h>
+#include <VentraDvVardProfile.h>
+#include <VentraHsProfile.h>
+#include <VentraKmProfile.h>
+#include <VentraKmVardProfile.h>
+#include <VentraZdvProfile.h>
+
+#include <gtest/gtest.h>
+
+using namespace kvrandom;
+
+namespace {
+
+Program catalogue(const char* name, const char* key, std::function<kv::ProgramProfile()> profile) {
+    Program p;
+    p.name = QString::fromLatin1(name);
+    p.key = QString::fromLatin1(key);
+    p.profile = std::move(profile);
+    p.entries = {
+        {QRegularExpression(QStringLiteral("^(Frm_Menu|Frm_Main)$")), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}},
+        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
+         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
+    };
+    // The model chart unrolls row by row: its bars are offered once it stands still.
+    p.settleMs = 150;
+    p.actions = [](QWidget* form, std::vector<Action>& out) {
+        if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
+    };
+    p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    p.seeds = {1, 2, 3};
+    return p;
+}
+
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all{
+        catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
+        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }),
+        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }),
+        catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
+        catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
+        catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),
+        catalogue("LumeraDvModa", "LUMERADVMODA", [] { return lumeradvmoda::lumeraDvModaProfile(); }),
+        catalogue("LumeraDvVard", "LUMERADVVARD", [] { return lumeradvvard::lumeraDvVardProfile(); }),
+    };
+    return all;
+}
+
+class RandomWalk : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
+                         [](const auto& info) { return caseName(info.param); });
+
+} // namespace
+
+int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
