@@ -687,10 +687,14 @@ private:
                 const QString wantForm = want.section(QStringLiteral(" | "), 0, 0);
                 if (wantForm != formKey(f)) {
                     // A form the walk's program did not show here (it came of itself on the walk
-                    // or on this road): the road's next step is for a form below, so this one is
-                    // left as the walk left it; or the road's steps are for a form that does not
-                    // come on this road, and they are passed over.
-                    if (openBelow(wantForm, depth)) {
+                    // or on this road): a message, a form that the rest of the road does not
+                    // name, or one above the form the road's next step is for, is left as the
+                    // walk left it; else the road's step is for a form that does not come on
+                    // this road, and it is passed over.
+                    bool named = false;
+                    for (int i = m_taken; i < m_replay.size() && !named; ++i)
+                        named = m_replay[i].section(QStringLiteral(" | "), 0, 0) == formKey(f);
+                    if (qobject_cast<QMessageBox*>(f.data()) || !named || openBelow(wantForm, depth)) {
                         leaveAsBefore(f, depth, visit);
                         break;
                     }
@@ -952,17 +956,18 @@ private:
     }
 
     // The shortest road to the configuration printed at step `pdfStep`: the walk's steps less
-    // its detours, in a program started with the user's settings as they stood at the print
-    // (the duty, the language, the currency, the mark-up and the units are in them).
-    //  - the main form: only the step that opened the form the print was taken from (or the
-    //    one below it), the pointer going straight to it;
+    // its detours, in a program started with the user's settings as they stood when the road's
+    // first unit was opened (`firstStep`: the duty, the language, the currency, the mark-up and
+    // the units are in them).
+    //  - the main form: what was typed and chosen on it, the steps that opened the road's units
+    //    (the pointer going straight to them) and the settings forms visited between them;
     //  - the other forms open at the print, and the forms visited from them: every step but
     //    the pointer's passes;
     //  - a unit form remembers what the earlier ones were left with: the earlier units of the
     //    same form are taken again as the walk took them, but for their prints;
     //  - off the road: the forms only looked at (kDetourForms), earlier prints of other units;
     //  - the print and its chain as the walk took them.
-    QStringList shortestRoad(int pdfStep) const {
+    QStringList shortestRoad(int pdfStep, int* firstStep) const {
         const int printStep = m_printStepOf(pdfStep);
         const int printVisit = m_steps[printStep].visit;
         QSet<int> path;
@@ -986,6 +991,15 @@ private:
                 for (int u = 1; u < v; ++u)
                     if (m_visits[u].form == m_visits[v].form && m_visits[u].parent == m_visits[v].parent) earlier.insert(u);
         for (int u : earlier) keptVisit[u] = 1;
+        // The main form from the first unit taken again: the program starts with the settings of
+        // that moment, and what the user typed, chose and set on the way (a duty, a list, a
+        // settings form) is taken again; the pointer's passes and what opened nothing are not.
+        int first = printStep;
+        for (int v : path)
+            if (v > 0 && m_visits[v].parent == 0) first = std::min(first, m_visits[v].opener);
+        for (int u : earlier)
+            if (m_visits[u].parent == 0) first = std::min(first, m_visits[u].opener);
+        *firstStep = first;
         for (int i = 0; i < printStep; ++i) {
             const StepRec& s = m_steps[i];
             const QList<int> kids = opened.value(i);
@@ -998,15 +1012,21 @@ private:
             for (int k : kids) opensEarlier = opensEarlier || earlier.contains(k);
             bool keep = false;
             if (!keptVisit[s.visit] || s.kind == Kind::Hover) keep = false;
-            else if (s.visit == 0) keep = opensPath || opensEarlier;
+            else if (s.visit == 0)
+                keep = opensPath || opensEarlier ||
+                       (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
+                                       : (i > first && opensKept));
             else if (s.kind == Kind::Print && !path.contains(s.visit)) keep = false;
             else keep = kids.isEmpty() || opensKept || opensEarlier;
             for (int k : kids)
                 if (!path.contains(k) && !earlier.contains(k)) keptVisit[k] = keep && candidate(k);
             if (!keep) continue;
-            // On the main form the pointer comes straight onto what opens the road's form.
+            // On the main form the pointer comes straight onto what opens the road's form, and to
+            // the edit it types into.
             if (s.visit == 0 && s.action.startsWith(QLatin1String("click ")))
                 road << s.form + QStringLiteral(" | press ") + s.action.mid(6);
+            else if (s.visit == 0 && s.action.startsWith(QLatin1String("keys ")))
+                road << s.form + QStringLiteral(" | type ") + s.action.mid(5);
             else
                 road << s.line();
         }
@@ -1027,8 +1047,9 @@ private:
         Print p;
         p.step = pdfStep;
         p.pdf = pdf;
-        p.settings = m_steps[m_printStepOf(pdfStep)].settings;
-        p.road = shortestRoad(pdfStep);
+        int first = 0;
+        p.road = shortestRoad(pdfStep, &first);
+        p.settings = m_steps[first].settings;
         p.exits = m_exits;
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
@@ -1231,7 +1252,11 @@ void runSeed(const Program& p, quint64 seed) {
         const WalkOutcome b = walkOn(p, *fresh, seed, pr.road, int(pr.road.size()), pr.exits);
         const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);
         if (!b.failures.isEmpty() || b.prints.isEmpty()) {
-            o.failures << where + QStringLiteral(" failed:\n  ") + b.failures.join(QStringLiteral("\n  ")) +
+            QStringList why = b.failures;
+            if (b.prints.isEmpty()) why << QStringLiteral("it printed nothing");
+            why << b.notes;
+            o.failures << where + QStringLiteral(" failed:\n  ") + why.join(QStringLiteral("\n  ")) +
+                              QStringLiteral("\n  the road:\n    ") + pr.road.join(QStringLiteral("\n    ")) +
                               QStringLiteral("\n  its steps:\n    ") + b.steps.join(QStringLiteral("\n    "));
             continue;
         }
