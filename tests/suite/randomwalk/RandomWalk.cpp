@@ -133,7 +133,25 @@ std::optional<QPoint> pointToClick(QWidget* w, QPoint preferred) {
     return std::nullopt;
 }
 
-bool isQuotationForm(QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr; }
+// An item chosen in a list as the user does; the list must then show it (a list that fills
+// itself again as it changes may put the item at another place).
+void chooseItem(Walk& w, QComboBox* combo, const QString& item) {
+    Walk scratch;
+    scratch.step(w.current());
+    kvsuite::choose(scratch, combo, item);
+    for (const QString& f : scratch.failures)
+        if (!f.contains(QLatin1String("did not take"))) w.fail(f.section(QStringLiteral("] "), 1));
+    if (combo && combo->currentText() != item)
+        w.fail(QStringLiteral("%1 shows \"%2\" after \"%3\" was chosen").arg(combo->objectName(), combo->currentText(), item));
+}
+
+// A quotation form: its document kinds in wwRadioGroup1 and its PDF button BitBtn2 (the
+// library's forms and a program's own).
+bool isQuotationForm(QWidget* x) {
+    return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr ||
+           (qobject_cast<QDialog*>(x) && x->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup1")) &&
+            x->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
+}
 
 // The forms whose controls the walk leaves alone: it leaves them at once by a way out (the
 // translation editor changes the catalogue's texts; its roads are its own tests').
@@ -188,7 +206,7 @@ public slots:
 
 class Walker {
 public:
-    Walker(const Program& p, kvsuite::ProgramSession& s, Walk& w, quint64 seed, const QStringList& replay, int length,
+    Walker(const Program& p, const Started& s, Walk& w, quint64 seed, const QStringList& replay, int length,
            const QHash<QString, QString>& exits = {})
         : m_p(p), m_s(s), m_w(w), m_rng(seed), m_replay(replay), m_length(length), m_exitsBefore(exits) {}
 
@@ -215,7 +233,7 @@ public:
 
 private:
     const Program& m_p;
-    kvsuite::ProgramSession& m_s;
+    const Started& m_s;
     Walk& m_w;
     Rng m_rng;
     QStringList m_replay;
@@ -276,6 +294,8 @@ private:
         } else {
             genericActions(form, out);
             if (m_p.actions) m_p.actions(form, out);
+            if (m_p.weight)
+                for (Action& a : out) a.weight = m_p.weight(form, a);
         }
         // The ways out of a form above the main form: Escape and the close box (or the close the
         // window manager sends for a form that shows none).
@@ -358,6 +378,7 @@ private:
         for (QLabel* l : form->findChildren<QLabel*>()) {
             auto* img = dynamic_cast<kv::ui::Image*>(l);
             if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
+            if (m_p.skip && m_p.skip(form, img)) continue;
             if (!img->OnClick && !img->OnMouseDown) {
                 if (img->OnMouseMove)
                     if (const std::optional<QPoint> at = pointToClick(img, img->rect().center())) {
@@ -438,9 +459,24 @@ private:
                 for (const QString& v : values)
                     if (v != combo->currentText() && combo->findText(v) >= 0)
                         add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, std::max(2, 8 / int(values.size())),
-                                  [cp, v](Walk& w) { kvsuite::choose(w, cp, v); }});
+                                  [cp, v](Walk& w) { chooseItem(w, cp, v); }});
             }
         }
+        // The lists of the forms where each offers its first items.
+        if (m_p.listForms.match(fk).hasMatch())
+            for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+                if (!combo->isVisible() || !combo->isEnabled() || combo->window() != form || !pointToClick(combo, combo->rect().center())) continue;
+                if (m_p.skip && m_p.skip(form, combo)) continue;
+                QPointer<QComboBox> cp(combo);
+                const QString path = pathOf(form, combo);
+                for (int i = 0, n = 0; i < combo->count() && n < 4; ++i) {
+                    const QString v = combo->itemText(i);
+                    if (v.isEmpty()) continue;
+                    ++n;
+                    if (v != combo->currentText())
+                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, 2, [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                }
+            }
         // The options grid: a quantity typed for an article, its base tick.
         if (auto* o = dynamic_cast<kv::TFrm_Options*>(form)) optionActions(o, out);
         // The currency list: a row chosen.
@@ -518,24 +554,28 @@ private:
 
     // The quotation form: written to a PDF (with its CSV lists) or left by a way out.
     void quotationActions(QWidget* form, std::vector<Action>& out) {
-        auto* q = dynamic_cast<kv::quotation::QuotationFormBase*>(form);
-        QPointer<kv::quotation::QuotationFormBase> qp(q);
+        QPointer<QWidget> qp(form);
         add(out, {QStringLiteral("pdf"), Kind::Print, 30, [this, qp](Walk& w) {
                       if (!qp) return;
-                      if (auto* company = qp->findChild<QLineEdit*>(QStringLiteral("Edit1")); company && company->isVisible())
-                          kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
-                      kvsuite::typeInto(w, qp->Edit3, QStringLiteral("Random walk"));
-                      if (qp->wwRadioGroup1->ItemIndex() != 0 && qp->wwRadioGroup1->button(0)->isEnabled())
-                          kvsuite::click(w, qp->wwRadioGroup1->button(0), indicatorOf(qp->wwRadioGroup1->button(0)));
-                      if (qp->wwRadioGroup3->isVisible() && qp->wwRadioGroup3->ItemIndex() != 0)
-                          kvsuite::click(w, qp->wwRadioGroup3->button(0), indicatorOf(qp->wwRadioGroup3->button(0)));
+                      auto edit = [&](const char* name) {
+                          auto* e = qp->findChild<QLineEdit*>(QString::fromLatin1(name));
+                          return e && e->isVisible() && e->isEnabled() && !e->isReadOnly() ? e : nullptr;
+                      };
+                      // The customer and the subject; the quotation (with its price detail) as the
+                      // document; its CSV lists.
+                      if (QLineEdit* company = edit("Edit1")) kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
+                      if (QLineEdit* subject = edit("Edit3")) kvsuite::typeInto(w, subject, QStringLiteral("Random walk"));
+                      for (const char* group : {"wwRadioGroup1", "wwRadioGroup3"})
+                          if (auto* g = qp->findChild<kv::quotation::KvRadioGroup*>(QString::fromLatin1(group));
+                              g && g->isVisible() && g->ItemIndex() != 0 && g->button(0)->isEnabled())
+                              kvsuite::click(w, g->button(0), indicatorOf(g->button(0)));
                       if (auto* csv = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
                           csv && csv->isVisible() && csv->isEnabled() && !csv->isChecked())
                           kvsuite::click(w, csv, indicatorOf(csv));
-                      const QString pdf = QDir(m_s.outDir()).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
+                      const QString pdf = QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
                       const int step = int(m_steps.size()) - 1;
                       m_writing = true;
-                      kvsuite::click(w, qp->BitBtn2);
+                      kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
                       m_writing = false;
                       if (QFileInfo::exists(pdf)) printed(step, pdf);
                       else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
@@ -726,6 +766,11 @@ private:
             } else {
                 a = choose(acts, depth);
             }
+            if (qEnvironmentVariable("KV_RANDOMWALK_TRACE") == QLatin1String("2")) {
+                QStringList offered;
+                for (const Action& x : acts) offered << x.name;
+                std::cerr << "    offered: " << offered.join(QStringLiteral("; ")).toStdString() << std::endl;
+            }
             ++m_taken;
             take(f, depth, visit, *a, false);
         }
@@ -908,7 +953,7 @@ private:
         if (auto* d = qobject_cast<QFileDialog*>(x)) {
             // The print's file named; any other file dialog cancelled.
             if (d->acceptMode() == QFileDialog::AcceptSave && m_writing)
-                kvsuite::saveAs(m_w, d, QDir(m_s.outDir()).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1)));
+                kvsuite::saveAs(m_w, d, QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1)));
             else
                 kvsuite::key(m_w, d, Qt::Key_Escape);
             QCoreApplication::processEvents();
@@ -928,6 +973,8 @@ private:
         }
         if (box) {
             const QString text = box->text().simplified();
+            if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
+                std::cerr << QString(depth * 2, u' ').toStdString() << "  (message: " << text.toStdString() << ")" << std::endl;
             if (++messages[text] == 2) fail(QStringLiteral("the message \"%1\" comes again within the step").arg(text));
             if (messages[text] > 3) m_stop = true;
         } else {
@@ -1012,7 +1059,7 @@ private:
             for (int k : kids) opensEarlier = opensEarlier || earlier.contains(k);
             bool keep = false;
             if (!keptVisit[s.visit] || s.kind == Kind::Hover) keep = false;
-            else if (s.visit == 0)
+            else if (s.visit == 0 && !m_p.mainFormIsUnit)
                 keep = opensPath || opensEarlier ||
                        (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
                                        : (i > first && opensKept));
@@ -1164,8 +1211,8 @@ namespace {
 
 // A session of the program with the installation's machine settings and, when given, a user
 // settings file left by an earlier run.
-std::unique_ptr<kvsuite::ProgramSession> session(const Program& p, const QByteArray& settings = {}) {
-    return std::make_unique<kvsuite::ProgramSession>(p.key, p.profile(), [&p, settings] {
+Started session(const Program& p, const QByteArray& settings = {}) {
+    auto before = [&p, settings] {
         if (!p.machine.empty()) {
             kv::IniFile m(kv::SettingsStore::defaultMachineFile());
             for (const auto& v : p.machine) m.setValue(v[0], v[1], v[2]);
@@ -1176,15 +1223,18 @@ std::unique_ptr<kvsuite::ProgramSession> session(const Program& p, const QByteAr
             QFile f(file);
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(settings);
         }
-    });
+    };
+    if (p.start) return p.start(before);
+    auto s = std::make_shared<kvsuite::ProgramSession>(p.key, p.profile(), before);
+    return {s->mainForm(), s->outDir(), s};
 }
 
-WalkOutcome walkOn(const Program& p, kvsuite::ProgramSession& s, quint64 seed, const QStringList& replay, int length,
+WalkOutcome walkOn(const Program& p, const Started& s, quint64 seed, const QStringList& replay, int length,
                    const QHash<QString, QString>& exits = {}) {
     WalkOutcome o;
     UrlSink sink;
     for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
-    QWidget* main = s.mainForm();
+    QWidget* main = s.main;
     if (!main) {
         o.failures << QStringLiteral("the program did not start");
         return o;
@@ -1228,16 +1278,16 @@ int lengthOf(const Program& p) {
 } // namespace
 
 WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay) {
-    auto s = session(p);
-    return walkOn(p, *s, seed, replay, lengthOf(p));
+    const Started s = session(p);
+    return walkOn(p, s, seed, replay, lengthOf(p));
 }
 
 void runSeed(const Program& p, quint64 seed) {
     const QStringList replay = replayFile();
     WalkOutcome o;
     {
-        auto s = session(p);
-        o = walkOn(p, *s, seed, replay, lengthOf(p));
+        const Started s = session(p);
+        o = walkOn(p, s, seed, replay, lengthOf(p));
     }
     // Each print against the same configuration reached by the shortest road.
     // The first print and the last (the one with the longest road behind it) are taken again
@@ -1248,8 +1298,8 @@ void runSeed(const Program& p, quint64 seed) {
         if (i != 0 && i != o.prints.size() - 1) continue;
         if (roads.contains(pr.road.join(u'\n'))) continue;
         roads << pr.road.join(u'\n');
-        auto fresh = session(p, pr.settings);
-        const WalkOutcome b = walkOn(p, *fresh, seed, pr.road, int(pr.road.size()), pr.exits);
+        const Started fresh = session(p, pr.settings);
+        const WalkOutcome b = walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits);
         const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);
         if (!b.failures.isEmpty() || b.prints.isEmpty()) {
             QStringList why = b.failures;

@@ -23,7 +23,8 @@
 //   KV_RANDOMWALK_STEPS=<file>     the steps of that file, one a line, instead of a seed's;
 //   KV_RANDOMWALK_SEEDS=40         that many seeds more after the fixed ones;
 //   KV_RANDOMWALK_LENGTH=120       the number of steps of a walk (default: the program's);
-//   KV_RANDOMWALK_TRACE=1          every step written to stderr as it is taken.
+//   KV_RANDOMWALK_TRACE=1          every step written to stderr as it is taken (2: with what
+//                                  the form offered).
 
 #include <SuiteWalk.h>
 
@@ -128,11 +129,21 @@ struct WalkOutcome {
     std::string report(quint64 seed) const;
 };
 
+// A program started for a walk: its main form shown, a folder for the documents it writes.
+struct Started {
+    QWidget* main = nullptr;
+    QString outDir;
+    std::shared_ptr<void> keep; // what keeps the program running (its session)
+};
+
 // What a program's walk knows of it besides what its forms offer.
 struct Program {
     QString name;                                  // the test's name
     QString key;                                   // the launcher's product key
     std::function<kv::ProgramProfile()> profile;
+    // How the program starts when it is not by its program block on a copy of the run tree with
+    // a new user (the launcher); `beforeStart` writes the user's settings.
+    std::function<Started(const std::function<void()>& beforeStart)> start;
     int length = 60;                               // steps of a walk
     std::vector<quint64> seeds;                    // the seeds CI runs
     // Machine settings (section, name, value) the installation sets before start.
@@ -140,9 +151,14 @@ struct Program {
     std::vector<Entry> entries;                    // good values for the program's edits
     // The program's own actions on a shown form (chart bars, drawing zones, size pictures).
     std::function<void(QWidget* form, std::vector<Action>& out)> actions;
-    // Buttons the walk leaves alone (a button that starts another program, the main form's
-    // way out that ends the program).
-    std::function<bool(QWidget* form, QAbstractButton* button)> skip;
+    // The weight of an action on a form, where the program's roads need another than the
+    // kind's (a button that calculates, taken more often than the print that needs it).
+    std::function<int(QWidget* form, const Action& a)> weight;
+    // Controls the walk leaves alone (a tile that starts another program, the main form's way
+    // out that ends the program).
+    std::function<bool(QWidget* form, QWidget* control)> skip;
+    // Forms on which every list offers its first items (the launcher's filters).
+    QRegularExpression listForms{QStringLiteral("^$")};
     // The print buttons (objectNames) of the forms that carry one, by form objectName.
     QHash<QString, QStringList> printButtons;
     // The forms the walk may only look at (besides the about and help forms, the plan viewer,
@@ -157,6 +173,9 @@ struct Program {
     // Forms that one action may open more than once (the supply and extract fan forms of an
     // offer), by objectName.
     QRegularExpression chainForms{QStringLiteral("^$")};
+    // The main form is the unit's own form (a coil form): the shortest road takes its steps as
+    // it takes those of a configuration form, not only what opened the road's forms.
+    bool mainFormIsUnit = false;
     // The main form settles (a chart that unrolls) before its controls are offered, in ms.
     int settleMs = 0;
     // The technical figures of a written document (default: technicalFigures).

@@ -9,26 +9,21 @@
 #include <TesselProgram.h>
 #include <VentraHsGtProfile.h>
 
-#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace kvrandom;
 
 namespace {
 
-// The airflows typed on the start form, in the unit its label shows.
-QStringList airflows(QWidget* form, const char* unitLabel, const QStringList& m3h, const QStringList& ls) {
-    auto* l = form->findChild<QLabel*>(QString::fromLatin1(unitLabel));
-    return l && l->text().contains(QLatin1String("l/s")) ? ls : m3h;
-}
-
-// The start form's duty: the airflows in the sizes' range and, with `states`, the outdoor and
-// extract air states; the mark-up.
+// The start form's duty: the airflows in the sizes' range (in m³/h, or in l/s where the units
+// form set them) and, with `states`, the outdoor and extract air states; the mark-up.
 std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool states) {
     const QRegularExpression menu(QStringLiteral("^Frm_Menu$"));
     std::vector<Entry> out{
-        {menu, QStringLiteral("Edit1"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label5", m3h, ls); }},
-        {menu, QStringLiteral("Edit4"), {}, [m3h, ls](QWidget* f) { return airflows(f, "Label11", m3h, ls); }},
+        {menu, QStringLiteral("Edit1"), m3h, {}},
+        {menu, QStringLiteral("Edit4"), m3h, {}},
+        {menu, QStringLiteral("Edit1LS"), ls, {}},
+        {menu, QStringLiteral("Edit4LS"), ls, {}},
         {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
          {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
     };
