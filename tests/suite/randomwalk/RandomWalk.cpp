@@ -216,7 +216,6 @@ public:
         VisitRec v;
         v.form = formKey(root);
         m_visits.push_back(v);
-        m_settle = true;
         drive(root, 0, 0);
         qApp->removeEventFilter(&m_quit);
     }
@@ -241,7 +240,6 @@ private:
     int m_taken = 0;          // steps taken by choice (not unwinding)
     bool m_stop = false;      // no step more: the forms are left
     bool m_ended = false;
-    bool m_settle = false;
     QPointer<QWidget> m_root;
     QuitSeen m_quit;
     std::vector<StepRec> m_steps;
@@ -508,12 +506,14 @@ private:
             const QRect rect = grid->visualRect(grid->model()->index(r, 4));
             if (!grid->viewport()->rect().contains(rect)) continue;
             const QString code = codeItem->text();
-            // A quantity for an article without one; another one, or none, for an article with one.
-            const QStringList quantities = qty->text().isEmpty()
-                                               ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
-                                               : QStringList{QString(), qty->text() == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("3")};
-            for (const QString& q : quantities) {
-                add(out, {QStringLiteral("quantity %1=%2").arg(code, q), Kind::Cell, 1, [gp, code, q](Walk& w) {
+            // A quantity for an article without one; another one, or none, for an article with one
+            // (the others are offered to a replay only: a road that meets the grid otherwise filled).
+            const QStringList chosen = qty->text().isEmpty()
+                                           ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                           : QStringList{QString(), qty->text() == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("3")};
+            for (const QString& q : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()}) {
+                if (q == qty->text()) continue;
+                add(out, {QStringLiteral("quantity %1=%2").arg(code, q), Kind::Cell, chosen.contains(q) ? 1 : 0, [gp, code, q](Walk& w) {
                               if (!gp) return;
                               for (int i = 0; i < gp->rowCount(); ++i)
                                   if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
@@ -585,6 +585,7 @@ private:
     // ---- the choice of a step
 
     int weightOf(const Action& a, int depth) const {
+        if (a.weight <= 0) return 0; // offered to a replay only
         int wgt = a.weight;
         // Deeper forms are left more readily than the main form's children.
         if (a.kind == Kind::WayOut) wgt += depth >= 2 ? 4 : 2;
@@ -680,26 +681,10 @@ private:
 
     void settle(QWidget* form) {
         QCoreApplication::processEvents();
-        if (m_p.settleMs <= 0 || form != m_root || !m_settle) return;
-        m_settle = false;
+        if (!m_p.ready || m_p.ready(form)) return;
         QPointer<QWidget> f(form);
-        auto signature = [](QWidget* x) {
-            QString s;
-            for (QWidget* c : x->findChildren<QWidget*>())
-                if (c->isVisible()) {
-                    const QRect g = c->geometry();
-                    s += QStringLiteral("%1,%2,%3,%4;").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
-                }
-            return s;
-        };
-        QString last = signature(form);
-        for (int i = 0; i < 100 && f; ++i) {
-            QTest::qWait(m_p.settleMs);
-            if (!f) return;
-            const QString now = signature(f);
-            if (now == last) return;
-            last = now;
-        }
+        if (!QTest::qWaitFor([&] { return !f || m_p.ready(f); }, 20000))
+            fail(QStringLiteral("%1 does not come to stand").arg(formKey(form)));
     }
 
     void drive(QWidget* form, int depth, int visit) {
@@ -797,6 +782,14 @@ private:
                 if (pathOf(form, c) == m.captured(1)) return c->currentText() == m.captured(2);
             return false;
         }
+        static const QRegularExpression quantity(QStringLiteral("^quantity (.+?)=(.*)$"));
+        if (const auto m = quantity.match(action); m.hasMatch()) {
+            if (auto* o = dynamic_cast<kv::TFrm_Options*>(form))
+                for (int r = 0; r < o->wwDBGrid1->rowCount(); ++r)
+                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(1))
+                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(2);
+            return false;
+        }
         static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
         const auto m = choice.match(action);
         if (!m.hasMatch()) return false;
@@ -825,7 +818,7 @@ private:
         const QSet<QWidget*> before = shownWindows();
         QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;
         const bool opened = perform(form, depth, visit, index, a);
-        if (opened) m_settle = true;
+        (void)opened;
         // What the form does once its child has gone (an activation) runs from its queue.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         checkAfter(form, depth, parentForm, before, a);

@@ -176,8 +176,9 @@ struct Program {
     // The main form is the unit's own form (a coil form): the shortest road takes its steps as
     // it takes those of a configuration form, not only what opened the road's forms.
     bool mainFormIsUnit = false;
-    // The main form settles (a chart that unrolls) before its controls are offered, in ms.
-    int settleMs = 0;
+    // Whether a form stands still (a chart that has unrolled): the walk waits for it before it
+    // looks at what the form offers.
+    std::function<bool(QWidget* form)> ready;
     // The technical figures of a written document (default: technicalFigures).
     std::function<QStringList(const QString& pdfText)> figures;
 };

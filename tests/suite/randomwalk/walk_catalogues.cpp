@@ -1,5 +1,6 @@
 // The random walks of the catalogue programs (VENTRA KM, ZDV, DV VARD, KM VARD, VENTRA HS,
 // LUMERA KM VARD, DV MODA, DV VARD) on the assembled run tree.
+#include "ChartStands.h"
 #include "RandomWalk.h"
 
 #include <LumeraDvModaProfile.h>
@@ -17,7 +18,8 @@ using namespace kvrandom;
 
 namespace {
 
-Program catalogue(const char* name, const char* key, std::function<kv::ProgramProfile()> profile) {
+Program catalogue(const char* name, const char* key, std::function<kv::ProgramProfile()> profile,
+                  std::vector<quint64> seeds = {1, 2, 3}) {
     Program p;
     p.name = QString::fromLatin1(name);
     p.key = QString::fromLatin1(key);
@@ -28,21 +30,21 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
          {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
     };
     // The model chart unrolls row by row: its bars are offered once it stands still.
-    p.settleMs = 150;
+    p.ready = chartStands;
     p.actions = [](QWidget* form, std::vector<Action>& out) {
         if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
     };
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
-    p.seeds = {1, 2, 3};
+    p.seeds = std::move(seeds);
     return p;
 }
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> all{
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
-        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }),
-        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }),
+        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, {}),
+        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {}),
         catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
         catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
         catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),

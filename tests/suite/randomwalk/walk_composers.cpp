@@ -1,4 +1,5 @@
 // The random walks of the composer programs (ORN, VENTRA ORN) on the assembled run tree.
+#include "ChartStands.h"
 #include "RandomWalk.h"
 
 #include <OrnProfile.h>
@@ -42,7 +43,7 @@ const std::vector<Program>& programs() {
         out.push_back(orn);
         Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
         // The model chart unrolls row by row: its bars are offered once it stands still.
-        ventraOrn.settleMs = 150;
+        ventraOrn.ready = chartStands;
         ventraOrn.actions = [](QWidget* form, std::vector<Action>& out) {
             if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
         };

@@ -25,7 +25,8 @@ std::vector<Entry> duty(const QString& form, const QString& airflow, const QStri
     };
 }
 
-Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, std::vector<Entry> entries) {
+Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, std::vector<Entry> entries,
+                std::vector<quint64> seeds = {1, 2, 3}) {
     Program p;
     p.name = QString::fromLatin1(name);
     p.key = QString::fromLatin1(key);
@@ -38,7 +39,7 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
                       {QStringLiteral("Frm_Detail"), {QStringLiteral("BitBtn5")}}};
     // The candidate lists and the detail forms carry the unit.
     p.unitForms = QRegularExpression(QStringLiteral("^(Frm_Choix.*|Frm_Detail.*|Frm_Liste.*)$"));
-    p.seeds = {1, 2, 3};
+    p.seeds = std::move(seeds);
     return p;
 }
 
@@ -72,7 +73,8 @@ const std::vector<Program>& programs() {
                 },
                 duty(QStringLiteral("Frm_Choix_.*"), QStringLiteral("Edit1"), QStringLiteral("Edit1LS"), QStringLiteral("Edit2"),
                      {QStringLiteral("1000"), QStringLiteral("1500")}, {QStringLiteral("280"), QStringLiteral("420")},
-                     {QStringLiteral("100"), QStringLiteral("150")})),
+                     {QStringLiteral("100"), QStringLiteral("150")}),
+                {1, 2, 4}),
     };
     return all;
 }

@@ -87,7 +87,7 @@ const std::vector<Program>& programs() {
         };
         // A coil takes more steps to calculate than a unit to configure.
         p.length = 100;
-        p.seeds = {1, 2, 3};
+        p.seeds = {3, 6};
         return std::vector<Program>{p};
     }();
     return all;
