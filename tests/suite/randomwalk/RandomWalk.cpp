@@ -719,7 +719,7 @@ private:
                     bool named = false;
                     for (int i = m_taken; i < m_replay.size() && !named; ++i)
                         named = m_replay[i].section(QStringLiteral(" | "), 0, 0) == formKey(f);
-                    if (qobject_cast<QMessageBox*>(f.data()) || !named || openBelow(wantForm, depth)) {
+                    if (depth > 0 && (qobject_cast<QMessageBox*>(f.data()) || !named || openBelow(wantForm, depth))) {
                         leaveAsBefore(f, depth, visit);
                         break;
                     }
@@ -737,6 +737,14 @@ private:
                 for (const Action& x : acts)
                     if (here + x.name == want) a = &x;
                 if (!a && alreadyDone(f, want.mid(here.size()))) {
+                    ++m_taken;
+                    continue;
+                }
+                // A value typed or chosen where the road's form does not show that edit or list
+                // now (the units form shows the other airflow edit): the settings the road
+                // started with hold it.
+                if (!a && QRegularExpression(QStringLiteral("^(type|keys|choose) ")).match(want.mid(here.size())).hasMatch()) {
+                    m_notes << QStringLiteral("passed over \"%1\" (not offered)").arg(want);
                     ++m_taken;
                     continue;
                 }
@@ -996,9 +1004,8 @@ private:
     }
 
     // The shortest road to the configuration printed at step `pdfStep`: the walk's steps less
-    // its detours, in a program started with the user's settings as they stood when the road's
-    // first unit was opened (`firstStep`: the duty, the language, the currency, the mark-up and
-    // the units are in them).
+    // its detours, in a program started as the walk's was (`firstStep`: the step whose
+    // settings it starts with).
     //  - the main form: what was typed and chosen on it, the steps that opened the road's units
     //    (the pointer going straight to them) and the settings forms visited between them;
     //  - the other forms open at the print, and the forms visited from them: every step but
@@ -1031,15 +1038,10 @@ private:
                 for (int u = 1; u < v; ++u)
                     if (m_visits[u].form == m_visits[v].form && m_visits[u].parent == m_visits[v].parent) earlier.insert(u);
         for (int u : earlier) keptVisit[u] = 1;
-        // The main form from the first unit taken again: the program starts with the settings of
-        // that moment, and what the user typed, chose and set on the way (a duty, a list, a
-        // settings form) is taken again; the pointer's passes and what opened nothing are not.
-        int first = printStep;
-        for (int v : path)
-            if (v > 0 && m_visits[v].parent == 0) first = std::min(first, m_visits[v].opener);
-        for (int u : earlier)
-            if (m_visits[u].parent == 0) first = std::min(first, m_visits[u].opener);
-        *firstStep = first;
+        // The program starts as the walk's did; on the main form what the user typed, chose and
+        // set in a settings form is taken again, the pointer's passes and what opened nothing
+        // are not.
+        *firstStep = 0;
         for (int i = 0; i < printStep; ++i) {
             const StepRec& s = m_steps[i];
             const QList<int> kids = opened.value(i);
@@ -1055,7 +1057,7 @@ private:
             else if (s.visit == 0 && !m_p.mainFormIsUnit)
                 keep = opensPath || opensEarlier ||
                        (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
-                                       : (i > first && opensKept));
+                                       : opensKept);
             else if (s.kind == Kind::Print && !path.contains(s.visit)) keep = false;
             else keep = kids.isEmpty() || opensKept || opensEarlier;
             for (int k : kids)
@@ -1335,14 +1337,36 @@ std::vector<quint64> seedsOf(const Program& p) {
     return out;
 }
 
-std::vector<Case> casesOf(const std::vector<Program>& programs) {
-    std::vector<Case> out;
-    for (const Program& p : programs)
-        for (quint64 s : seedsOf(p)) out.push_back({&p, s});
-    return out;
+namespace {
+class SeedTest : public ::testing::Test {
+public:
+    SeedTest(const Program* p, quint64 seed) : m_p(p), m_seed(seed) {}
+    void TestBody() override { runSeed(*m_p, m_seed); }
+
+private:
+    const Program* m_p;
+    quint64 m_seed;
+};
+} // namespace
+
+int walkMain(int argc, char** argv, std::vector<Program> programs) {
+    static const std::vector<Program> all = std::move(programs);
+    for (const Program& p : all)
+        for (quint64 seed : seedsOf(p)) {
+            const std::string name = p.name.toStdString() + "_seed" + std::to_string(seed);
+            ::testing::RegisterTest("RandomWalk", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                    [&p, seed]() -> ::testing::Test* { return new SeedTest(&p, seed); });
+        }
+    return kvsuite::suiteMain(argc, argv);
 }
 
-std::string caseName(const Case& c) { return c.program->name.toStdString() + "_seed" + std::to_string(c.seed); }
+std::vector<Entry> settingsEntries(const QString& languageForms) {
+    return {
+        {QRegularExpression(languageForms), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}},
+        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
+         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
+    };
+}
 
 } // namespace kvrandom
 

@@ -208,14 +208,13 @@ void runSeed(const Program& p, quint64 seed);
 // KV_RANDOMWALK_SEEDS more.
 std::vector<quint64> seedsOf(const Program& p);
 
-// The parameter of a test: one program, one seed.
-struct Case {
-    const Program* program;
-    quint64 seed;
-};
-std::vector<Case> casesOf(const std::vector<Program>& programs);
-std::string caseName(const Case& c);
-inline void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
+// The test program of a group of programs: one test "RandomWalk.<program>_seed<n>" per program
+// and seed (ctest runs them side by side), each running runSeed.
+int walkMain(int argc, char** argv, std::vector<Program> programs);
+
+// The entries every program's settings forms take: the mark-up form's coefficient, and the
+// language lists of the forms named by `languageForms` (a regular expression on objectName).
+std::vector<Entry> settingsEntries(const QString& languageForms = QStringLiteral("^(Frm_Menu|Frm_Main)$"));
 
 // --- helpers for the programs' own actions ---
 

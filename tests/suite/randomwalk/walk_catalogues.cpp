@@ -12,7 +12,6 @@
 #include <VentraKmVardProfile.h>
 #include <VentraZdvProfile.h>
 
-#include <gtest/gtest.h>
 
 using namespace kvrandom;
 
@@ -24,11 +23,7 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     p.name = QString::fromLatin1(name);
     p.key = QString::fromLatin1(key);
     p.profile = std::move(profile);
-    p.entries = {
-        {QRegularExpression(QStringLiteral("^(Frm_Menu|Frm_Main)$")), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}},
-        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
-         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
-    };
+    p.entries = settingsEntries();
     // The model chart unrolls row by row: its bars are offered once it stands still.
     p.ready = chartStands;
     p.actions = [](QWidget* form, std::vector<Action>& out) {
@@ -40,8 +35,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all{
+std::vector<Program> programs() {
+    return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
         catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, {}),
         catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {}),
@@ -51,16 +46,8 @@ const std::vector<Program>& programs() {
         catalogue("LumeraDvModa", "LUMERADVMODA", [] { return lumeradvmoda::lumeraDvModaProfile(); }),
         catalogue("LumeraDvVard", "LUMERADVVARD", [] { return lumeradvvard::lumeraDvVardProfile(); }),
     };
-    return all;
 }
-
-class RandomWalk : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
-
-INSTANTIATE_TEST_SUITE_P(Catalogues, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
-                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace
 
-int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }

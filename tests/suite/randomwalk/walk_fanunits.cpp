@@ -5,7 +5,6 @@
 #include <KordaProfile.h>
 #include <RmtkpvProfile.h>
 
-#include <gtest/gtest.h>
 
 using namespace kvrandom;
 
@@ -16,13 +15,9 @@ namespace {
 std::vector<Entry> duty(const QString& form, const QString& airflow, const QString& airflowLs, const QString& pressure,
                         const QStringList& m3h, const QStringList& ls, const QStringList& pa) {
     const QRegularExpression f(QStringLiteral("^%1$").arg(form));
-    return {
-        {f, airflow, m3h, {}},
-        {f, airflowLs, ls, {}},
-        {f, pressure, pa, {}},
-        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
-         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
-    };
+    std::vector<Entry> out = settingsEntries(QStringLiteral("^Frm_Menu$"));
+    out.insert(out.end(), {{f, airflow, m3h, {}}, {f, airflowLs, ls, {}}, {f, pressure, pa, {}}});
+    return out;
 }
 
 Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, std::vector<Entry> entries,
@@ -32,7 +27,6 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
     p.key = QString::fromLatin1(key);
     p.profile = std::move(profile);
     p.entries = std::move(entries);
-    p.entries.push_back({QRegularExpression(QStringLiteral("^Frm_Menu$")), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}});
     // The detail form's print button: the options, then the quotation.
     p.printButtons = {{QStringLiteral("Frm_Detail_ECM"), {QStringLiteral("BitBtn5")}},
                       {QStringLiteral("Frm_Detail_AC"), {QStringLiteral("BitBtn5")}},
@@ -43,8 +37,8 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
     return p;
 }
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all{
+std::vector<Program> programs() {
+    return {
         fanUnit("Kev", "KEV",
                 [] {
                     kv::ProgramProfile p = kv::kevProfile();
@@ -76,16 +70,8 @@ const std::vector<Program>& programs() {
                      {QStringLiteral("100"), QStringLiteral("150")}),
                 {1, 2, 4}),
     };
-    return all;
 }
-
-class RandomWalk : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
-
-INSTANTIATE_TEST_SUITE_P(FanUnits, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
-                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace
 
-int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }

@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <KvUi.h>
-#include <gtest/gtest.h>
 
 using namespace kvrandom;
 
@@ -38,68 +37,57 @@ std::function<QStringList(QWidget*)> firstItems(const char* list, const QRegular
     };
 }
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = [] {
-        Program p;
-        p.name = QStringLiteral("Koil");
-        p.key = QStringLiteral("KOIL");
-        p.profile = [] {
-            kv::ProgramProfile k = kv::koilProfile();
-            koil::Seams().openQuotation = koil::OpenKoilQuotation;
-            k.createMainForm = [](kv::TDM1& dm) -> QWidget* { return koil::CreateMainForm(dm); };
-            k.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
-            return k;
-        };
-        const QRegularExpression coilForm(QStringLiteral("^Frm_detail_batteries$"));
-        const QRegularExpression refrigerant(QStringLiteral("DX|^R[0-9]"));
-        // The air and water conditions of a heating or cooling duty; a water coil and a water
-        // fluid among the first of their lists.
-        p.entries = {
-            {coilForm, QStringLiteral("Edit32"), {QStringLiteral("2000"), QStringLiteral("3600")}, {}},
-            {coilForm, QStringLiteral("Edit32LS"), {QStringLiteral("550"), QStringLiteral("1000")}, {}},
-            {coilForm, QStringLiteral("Edit33"), {QStringLiteral("0"), QStringLiteral("50")}, {}},
-            {coilForm, QStringLiteral("Edit3"), {QStringLiteral("0"), QStringLiteral("20")}, {}},
-            {coilForm, QStringLiteral("Edit4"), {}, forApplication({QStringLiteral("-10"), QStringLiteral("0")}, {QStringLiteral("30"), QStringLiteral("27")})},
-            {coilForm, QStringLiteral("Edit5"), {}, forApplication({QStringLiteral("90"), QStringLiteral("80")}, {QStringLiteral("50"), QStringLiteral("40")})},
-            {coilForm, QStringLiteral("Edit6"), {}, forApplication({QStringLiteral("80"), QStringLiteral("70")}, {QStringLiteral("7"), QStringLiteral("6")})},
-            {coilForm, QStringLiteral("Edit7"), {}, forApplication({QStringLiteral("60"), QStringLiteral("50")}, {QStringLiteral("12"), QStringLiteral("13")})},
-            {coilForm, QStringLiteral("JvDBLookupCombo1"), {}, firstItems("JvDBLookupCombo1", refrigerant)},
-            {coilForm, QStringLiteral("ComboBox2"), {}, firstItems("ComboBox2", refrigerant)},
-            {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
-             {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
-        };
-        p.printButtons = {{QStringLiteral("Frm_detail_batteries"), {QStringLiteral("BitBtnPrint")}}};
-        p.mainFormIsUnit = true;
-        // The calculation before the print that needs it; the duty changed now and then (it
-        // empties the coil's lists).
-        p.weight = [](QWidget*, const Action& a) {
-            if (a.name == QLatin1String("press BitBtn2")) return 40;
-            if (a.kind == Kind::Print) return 8;
-            if (a.name.startsWith(QLatin1String("radio wwRadioGroup1/"))) return 2;
-            if (a.kind == Kind::Choose) return 8;
-            return a.weight;
-        };
-        // Its close button ends the program; the refrigerant applications take other inputs.
-        p.skip = [](QWidget* form, QWidget* b) {
-            return form->objectName() == QLatin1String("Frm_detail_batteries") &&
-                   (b->objectName() == QLatin1String("BitBtnClose") || b->objectName() == QLatin1String("wwRadioGroup1_2") ||
-                    b->objectName() == QLatin1String("wwRadioGroup1_3"));
-        };
-        // A coil takes more steps to calculate than a unit to configure.
-        p.length = 100;
-        p.seeds = {3, 6};
-        return std::vector<Program>{p};
-    }();
-    return all;
+std::vector<Program> programs() {
+    Program p;
+    p.name = QStringLiteral("Koil");
+    p.key = QStringLiteral("KOIL");
+    p.profile = [] {
+        kv::ProgramProfile k = kv::koilProfile();
+        koil::Seams().openQuotation = koil::OpenKoilQuotation;
+        k.createMainForm = [](kv::TDM1& dm) -> QWidget* { return koil::CreateMainForm(dm); };
+        k.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
+        return k;
+    };
+    const QRegularExpression coilForm(QStringLiteral("^Frm_detail_batteries$"));
+    const QRegularExpression refrigerant(QStringLiteral("DX|^R[0-9]"));
+    // The air and water conditions of a heating or cooling duty; a water coil and a water
+    // fluid among the first of their lists.
+    p.entries = {
+        {coilForm, QStringLiteral("Edit32"), {QStringLiteral("2000"), QStringLiteral("3600")}, {}},
+        {coilForm, QStringLiteral("Edit32LS"), {QStringLiteral("550"), QStringLiteral("1000")}, {}},
+        {coilForm, QStringLiteral("Edit33"), {QStringLiteral("0"), QStringLiteral("50")}, {}},
+        {coilForm, QStringLiteral("Edit3"), {QStringLiteral("0"), QStringLiteral("20")}, {}},
+        {coilForm, QStringLiteral("Edit4"), {}, forApplication({QStringLiteral("-10"), QStringLiteral("0")}, {QStringLiteral("30"), QStringLiteral("27")})},
+        {coilForm, QStringLiteral("Edit5"), {}, forApplication({QStringLiteral("90"), QStringLiteral("80")}, {QStringLiteral("50"), QStringLiteral("40")})},
+        {coilForm, QStringLiteral("Edit6"), {}, forApplication({QStringLiteral("80"), QStringLiteral("70")}, {QStringLiteral("7"), QStringLiteral("6")})},
+        {coilForm, QStringLiteral("Edit7"), {}, forApplication({QStringLiteral("60"), QStringLiteral("50")}, {QStringLiteral("12"), QStringLiteral("13")})},
+        {coilForm, QStringLiteral("JvDBLookupCombo1"), {}, firstItems("JvDBLookupCombo1", refrigerant)},
+        {coilForm, QStringLiteral("ComboBox2"), {}, firstItems("ComboBox2", refrigerant)},
+    };
+    for (Entry& e : settingsEntries(QStringLiteral("^Frm_detail_batteries$"))) p.entries.push_back(std::move(e));
+    p.printButtons = {{QStringLiteral("Frm_detail_batteries"), {QStringLiteral("BitBtnPrint")}}};
+    p.mainFormIsUnit = true;
+    // The calculation before the print that needs it; the duty changed now and then (it
+    // empties the coil's lists).
+    p.weight = [](QWidget*, const Action& a) {
+        if (a.name == QLatin1String("press BitBtn2")) return 40;
+        if (a.kind == Kind::Print) return 8;
+        if (a.name.startsWith(QLatin1String("radio wwRadioGroup1/"))) return 2;
+        if (a.kind == Kind::Choose) return 8;
+        return a.weight;
+    };
+    // Its close button ends the program; the refrigerant applications take other inputs.
+    p.skip = [](QWidget* form, QWidget* b) {
+        return form->objectName() == QLatin1String("Frm_detail_batteries") &&
+               (b->objectName() == QLatin1String("BitBtnClose") || b->objectName() == QLatin1String("wwRadioGroup1_2") ||
+                b->objectName() == QLatin1String("wwRadioGroup1_3"));
+    };
+    // A coil takes more steps to calculate than a unit to configure.
+    p.length = 100;
+    p.seeds = {3, 6};
+    return std::vector<Program>{p};
 }
-
-class RandomWalk : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
-
-INSTANTIATE_TEST_SUITE_P(Koil, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
-                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace
 
-int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }

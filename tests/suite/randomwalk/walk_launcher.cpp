@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 using namespace kvrandom;
 
@@ -45,44 +44,34 @@ struct Launcher {
     }
 };
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = [] {
-        Program p;
-        p.name = QStringLiteral("Launcher");
-        p.key = kvsuite::launcher().key;
-        p.start = [](const std::function<void()>& beforeStart) {
-            auto l = std::make_shared<Launcher>(beforeStart);
-            return Started{l->menu.get(), l->out.path(), l};
-        };
-        p.listForms = QRegularExpression(QStringLiteral("^Frm_Menu$"));
-        // The pointer over each tile shown (its caption is highlighted); a click starts its program.
-        p.actions = [](QWidget* form, std::vector<Action>& out) {
-            auto* menu = dynamic_cast<kv::launcher::TFrm_Menu*>(form);
-            if (!menu) return;
-            for (const auto& t : menu->tiles) {
-                if (!t.image || !t.image->isVisible()) continue;
-                QPointer<QLabel> ip(t.image);
-                out.push_back({QStringLiteral("hover %1").arg(pathOf(form, t.image)), Kind::Hover, 3, [ip](Walk& w) {
-                                   if (!ip) return;
-                                   QTest::mouseMove(ip, ip->rect().center() - QPoint(3, 0));
-                                   kvsuite::hover(w, ip);
-                               }});
-            }
-        };
-        p.length = 40;
-        p.seeds = {1, 2, 3};
-        return std::vector<Program>{p};
-    }();
-    return all;
+std::vector<Program> programs() {
+    Program p;
+    p.name = QStringLiteral("Launcher");
+    p.key = kvsuite::launcher().key;
+    p.start = [](const std::function<void()>& beforeStart) {
+        auto l = std::make_shared<Launcher>(beforeStart);
+        return Started{l->menu.get(), l->out.path(), l};
+    };
+    p.listForms = QRegularExpression(QStringLiteral("^Frm_Menu$"));
+    // The pointer over each tile shown (its caption is highlighted); a click starts its program.
+    p.actions = [](QWidget* form, std::vector<Action>& out) {
+        auto* menu = dynamic_cast<kv::launcher::TFrm_Menu*>(form);
+        if (!menu) return;
+        for (const auto& t : menu->tiles) {
+            if (!t.image || !t.image->isVisible()) continue;
+            QPointer<QLabel> ip(t.image);
+            out.push_back({QStringLiteral("hover %1").arg(pathOf(form, t.image)), Kind::Hover, 3, [ip](Walk& w) {
+                               if (!ip) return;
+                               QTest::mouseMove(ip, ip->rect().center() - QPoint(3, 0));
+                               kvsuite::hover(w, ip);
+                           }});
+        }
+    };
+    p.length = 40;
+    p.seeds = {1, 2, 3};
+    return std::vector<Program>{p};
 }
-
-class RandomWalk : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RandomWalk, EveryStepLeavesTheProgramSound) { runSeed(*GetParam().program, GetParam().seed); }
-
-INSTANTIATE_TEST_SUITE_P(Launcher, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
-                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace
 
-int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }

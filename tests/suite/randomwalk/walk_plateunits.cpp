@@ -9,24 +9,22 @@
 #include <TesselProgram.h>
 #include <VentraHsGtProfile.h>
 
-#include <gtest/gtest.h>
 
 using namespace kvrandom;
 
 namespace {
 
 // The start form's duty: the airflows in the sizes' range (in m³/h, or in l/s where the units
-// form set them) and, with `states`, the outdoor and extract air states; the mark-up.
+// form set them) and, with `states`, the outdoor and extract air states; the settings forms' entries.
 std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool states) {
     const QRegularExpression menu(QStringLiteral("^Frm_Menu$"));
-    std::vector<Entry> out{
+    std::vector<Entry> out = settingsEntries();
+    out.insert(out.end(), {
         {menu, QStringLiteral("Edit1"), m3h, {}},
         {menu, QStringLiteral("Edit4"), m3h, {}},
         {menu, QStringLiteral("Edit1LS"), ls, {}},
         {menu, QStringLiteral("Edit4LS"), ls, {}},
-        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
-         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
-    };
+    });
     if (states) {
         out.push_back({menu, QStringLiteral("Edit2"), {QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0")}, {}});
         out.push_back({menu, QStringLiteral("Edit3"), {QStringLiteral("90"), QStringLiteral("80")}, {}});
@@ -50,8 +48,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all{
+std::vector<Program> programs() {
+    return {
         plateUnit("VentraHsGt", "VENTRAHSGT",
                   [] {
                       kv::ProgramProfile p = kv::ventraHsGtProfile();
@@ -76,16 +74,8 @@ const std::vector<Program>& programs() {
                   },
                   {QStringLiteral("800"), QStringLiteral("1000")}, {QStringLiteral("220"), QStringLiteral("280")}),
     };
-    return all;
 }
-
-class RandomWalk : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RandomWalk, EveryStepLeavesTheProgramSoundAndEveryPrintShowsTheScreen) { runSeed(*GetParam().program, GetParam().seed); }
-
-INSTANTIATE_TEST_SUITE_P(PlateUnits, RandomWalk, ::testing::ValuesIn(casesOf(programs())),
-                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace
 
-int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }
