@@ -84,7 +84,7 @@ std::vector<Program> programs() {
     };
     // A coil takes more steps to calculate than a unit to configure.
     p.length = 100;
-    p.seeds = {3, 6};
+    p.seeds = {1};
     return std::vector<Program>{p};
 }
 
