@@ -180,6 +180,9 @@ public:
     // nullopt when the key is not among this program's rows.
     std::optional<QString> findText(const QString& key);
     QString Text(const QString& key);                  // the key itself when not found (messages)
+    // A catalogue text (price label, component text, coil label, module advice) in the user's
+    // language: each text key it holds replaced by the key's text (CatalogueText.h).
+    QString CatalogueText(const QString& stored);
     void Caption(QString& caption, const QString& key); // unchanged when not found
     void setLangueID(int id);
     void TblLANGUE1CalcFields(db::Table& t);
