@@ -532,9 +532,11 @@ private:
                                   }
                           }});
             }
-            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable)) {
-                const bool to = base->checkState() != Qt::Checked;
-                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, 1, [gp, code, to](Walk& w) {
+            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable))
+              for (const bool to : {true, false}) {
+                // The tick changed; the same state is offered to a replay only.
+                const int weight = (base->checkState() == Qt::Checked) != to ? 1 : 0;
+                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, weight, [gp, code, to](Walk& w) {
                               if (!gp) return;
                               for (int i = 0; i < gp->rowCount(); ++i)
                                   if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
@@ -790,12 +792,16 @@ private:
                 if (pathOf(form, c) == m.captured(1)) return c->currentText() == m.captured(2);
             return false;
         }
-        static const QRegularExpression quantity(QStringLiteral("^quantity (.+?)=(.*)$"));
+        static const QRegularExpression quantity(QStringLiteral("^(quantity|base) (.+?)=(.*)$"));
         if (const auto m = quantity.match(action); m.hasMatch()) {
             if (auto* o = dynamic_cast<kv::TFrm_Options*>(form))
                 for (int r = 0; r < o->wwDBGrid1->rowCount(); ++r)
-                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(1))
-                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(2);
+                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(2)) {
+                        if (m.captured(1) == QLatin1String("base"))
+                            return o->wwDBGrid1->item(r, 5) &&
+                                   (o->wwDBGrid1->item(r, 5)->checkState() == Qt::Checked) == (m.captured(3) == QLatin1String("1"));
+                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(3);
+                    }
             return false;
         }
         static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
