@@ -40,6 +40,13 @@ void pick(kv::TFrm_Main& f, int group, const char* dessin) {
     ASSERT_TRUE(f.browserRow() && f.browserRow()->dessin == dessin) << dessin;
 }
 
+// The group of a coil module: "KOIL / (+)" the hot-water coils, "KOIL / (-)" the others.
+int coilGroup(const char* dessin) {
+    for (const char* hot : {"450020", "450021", "450080", "450082"})
+        if (qstrcmp(dessin, hot) == 0) return 3;
+    return 4;
+}
+
 // The price line of the first coil whose module code ends with `ending` (0: none).
 int coilLine(const kv::ComposerState& s, const char* ending, int after = 0) {
     for (int j = after + 1; j <= s.NbLignes; ++j)
@@ -80,7 +87,7 @@ kv::TFrm_Main& unit(Program& pr, std::initializer_list<const char*> coils, const
     pr.part().Edit1->setText(airflow);
     f.show();
     for (const char* d : coils) {
-        pick(f, 4, d);
+        pick(f, coilGroup(d), d);
         f.BitBtn1Click();
     }
     return f;
@@ -356,9 +363,9 @@ TEST(OrnCoilForm, CoilAfterTheMixingBoxCountsOnTheExtractSide) {
         d->BitBtn1Click();
     }, &f);
     f.BitBtn1Click(); // MK3
-    pick(f, 4, "450021");
+    pick(f, 3, "450021");
     f.BitBtn1Click(); // heating coil after it
-    pick(f, 3, "450001");
+    pick(f, 8, "450001");
     f.BitBtn1Click(); // extract fan
     ASSERT_EQ(S.DebitExtraction, 3000);
     const int j = coilLine(S, "-4+");
@@ -409,7 +416,7 @@ TEST(OrnCoilForm, MainRoadEachCoilCalculatesAndTurnsGreen) {
     whenModal([&](QWidget* w) {
         ASSERT_EQ(w, &f);
         for (const char* d : {"450021", "450022", "450024"}) {
-            pick(f, 4, d);
+            pick(f, coilGroup(d), d);
             f.BitBtn1Click();
         }
         for (const Duty& d : duties) {
@@ -533,4 +540,31 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The coil sits in the unit's air path: an airflow above the range's largest is refused before
+// the call, naming the field.
+TEST(OrnCoilForm, AnAirflowAboveTheRangesLargestIsRefused) {
+    Program pr;
+    kv::test::RecordingCoilLibrary lib;
+    kv::TFrm_Main& f = unit(pr, {"450022"});
+    auto& S = pr.S();
+    const int j = coilLine(S, "-4-");
+    const int cap = kv::ComposerOf(pr.dm()).profile->airflowCap;
+    const qsizetype seen = pr.dialogs.seen.size();
+    ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
+        type(c.Edit4, "30");
+        type(c.Edit5, "50");
+        type(c.Edit6, "7");
+        type(c.Edit7, "12");
+        type(c.Edit32, QString::number(cap + 100));
+        calculate(c);
+        EXPECT_FALSE(c.PanelResultat->isVisibleTo(&c));
+        EXPECT_EQ(pr.dialogs.seen.size(), seen + 1);
+        EXPECT_EQ(pr.dialogs.seen.value(seen),
+                  pr.dm().Text("txt9214").arg(c.Label32->text().trimmed(), QString::number(cap) + " m³/h"));
+    }));
+    EXPECT_TRUE(lib.calls.empty());
+    EXPECT_TRUE(S.Batteries[size_t(j)].NVapplication.isEmpty());
+    kv::composer::NouveauGroupe(S);
 }
