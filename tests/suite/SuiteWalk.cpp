@@ -35,6 +35,12 @@ QStringList& messagesAtStart() {
     return s;
 }
 
+// The MessageAnswers alive, if any: the messages of a start are then the test's to check.
+const MessageAnswers*& liveAnswers() {
+    static const MessageAnswers* a = nullptr;
+    return a;
+}
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -59,13 +65,15 @@ ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& pro
     QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");
     if (beforeStart) beforeStart();
     // A message (or any other form) shown while the program starts would wait for an answer
-    // until ctest's timeout: it is read, closed, and fails the test at once with its text.
+    // until ctest's timeout: it is read, closed, and fails the test at once with its text;
+    // a message box is left to the test's MessageAnswers when it has one.
     messagesAtStart().clear();
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [] {
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) return;
+        if (liveAnswers() && qobject_cast<QMessageBox*>(top)) return;
         QString what;
         if (auto* box = qobject_cast<QMessageBox*>(top)) what = box->text();
         else what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle());
@@ -482,6 +490,7 @@ QWidget* topWindow() {
 }
 
 MessageAnswers::MessageAnswers() {
+    liveAnswers() = this;
     m_timer.setInterval(30);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -500,7 +509,10 @@ MessageAnswers::MessageAnswers() {
     m_timer.start();
 }
 
-MessageAnswers::~MessageAnswers() { m_timer.stop(); }
+MessageAnswers::~MessageAnswers() {
+    m_timer.stop();
+    if (liveAnswers() == this) liveAnswers() = nullptr;
+}
 
 QStringList MessageAnswers::texts() const {
     QStringList out;
