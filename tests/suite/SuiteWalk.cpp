@@ -35,10 +35,11 @@ QStringList& messagesAtStart() {
     return s;
 }
 
-// The MessageAnswers alive, if any: the messages of a start are then the test's to check.
-const MessageAnswers*& liveAnswers() {
-    static const MessageAnswers* a = nullptr;
-    return a;
+// How many MessageAnswers live: while one does, the test answers and checks the messages of the
+// start itself (a start that must say something), and the start's watch leaves them to it.
+int& answersAlive() {
+    static int n = 0;
+    return n;
 }
 
 class UrlRecorder : public QObject {
@@ -65,15 +66,14 @@ ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& pro
     QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");
     if (beforeStart) beforeStart();
     // A message (or any other form) shown while the program starts would wait for an answer
-    // until ctest's timeout: it is read, closed, and fails the test at once with its text;
-    // a message box is left to the test's MessageAnswers when it has one.
+    // until ctest's timeout: it is read, closed, and fails the test at once with its text.
     messagesAtStart().clear();
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [] {
+        if (answersAlive() > 0) return;
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) return;
-        if (liveAnswers() && qobject_cast<QMessageBox*>(top)) return;
         QString what;
         if (auto* box = qobject_cast<QMessageBox*>(top)) what = box->text();
         else what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle());
@@ -490,7 +490,7 @@ QWidget* topWindow() {
 }
 
 MessageAnswers::MessageAnswers() {
-    liveAnswers() = this;
+    ++answersAlive();
     m_timer.setInterval(30);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -511,7 +511,7 @@ MessageAnswers::MessageAnswers() {
 
 MessageAnswers::~MessageAnswers() {
     m_timer.stop();
-    if (liveAnswers() == this) liveAnswers() = nullptr;
+    --answersAlive();
 }
 
 QStringList MessageAnswers::texts() const {
