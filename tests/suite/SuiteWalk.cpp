@@ -11,6 +11,9 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QAbstractItemView>
@@ -32,6 +35,13 @@ QStringList& messagesAtStart() {
     return s;
 }
 
+// How many MessageAnswers live: while one does, the test answers and checks the messages of the
+// start itself (a start that must say something), and the start's watch leaves them to it.
+int& answersAlive() {
+    static int n = 0;
+    return n;
+}
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +54,11 @@ private:
 };
 } // namespace
 
-ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart)
-    : m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
+ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart,
+                               const SessionTree& where)
+    : ownTree(where.shared ? nullptr : std::make_unique<RunTreeCopy>(where.kind)),
+      tree(where.shared ? *where.shared : *ownTree), user(where.machineSettings),
+      m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
     user.applyToThisProcess();
     QDir().mkpath(user.configHome());
     auto* rec = new UrlRecorder(opened);
@@ -58,6 +71,7 @@ ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& pro
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [] {
+        if (answersAlive() > 0) return;
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) return;
         QString what;
@@ -473,6 +487,37 @@ QWidget* topWindow() {
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible() && !t->isHidden() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup) last = t;
     return last;
+}
+
+MessageAnswers::MessageAnswers() {
+    ++answersAlive();
+    m_timer.setInterval(30);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible() || box->property("kvAnswered").toBool()) continue;
+            box->setProperty("kvAnswered", true);
+            QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+            messages.push_back({box->text(), box->detailedText(), box->frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()});
+            QAbstractButton* answer = box->defaultButton();
+            if (!answer && !box->buttons().isEmpty()) answer = box->buttons().first();
+            if (answer) QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+            else box->done(0);
+        }
+    });
+    m_timer.start();
+}
+
+MessageAnswers::~MessageAnswers() {
+    m_timer.stop();
+    --answersAlive();
+}
+
+QStringList MessageAnswers::texts() const {
+    QStringList out;
+    for (const Message& m : messages) out << m.text;
+    return out;
 }
 
 int suiteMain(int argc, char** argv) {
