@@ -212,11 +212,18 @@ private:
     int m_dpiX, m_dpiY;
 };
 
+const QSize kScreen(1024, 768);
+
 class Checker {
 public:
     Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
 
     QList<Violation> run() {
+        // The smallest screen the programs are made for holds the whole form.
+        if (m_form->isWindow() && (m_form->width() > kScreen.width() || m_form->height() > kScreen.height()))
+            m_out.push_back({formName(m_form), QString(), Kind::Outside,
+                             QStringLiteral("the form is %1 x %2, larger than a %3 x %4 screen")
+                                 .arg(m_form->width()).arg(m_form->height()).arg(kScreen.width()).arg(kScreen.height())});
         walk(m_form, m_form->rect(), {});
         overlaps();
         acrossFrames();

@@ -94,6 +94,22 @@ TEST(LayoutRules, AControlOutsideItsParentIsListed) {
     EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("Label2")), 1);
 }
 
+TEST(LayoutRules, AFormLargerThanTheScreenIsListed) {
+    struct Case {
+        QSize size;
+        int expected;
+    };
+    for (const Case& c : {Case{{418, 894}, 1}, Case{{1030, 600}, 1}, Case{{1024, 768}, 0}, Case{{800, 600}, 0}}) {
+        QWidget f;
+        f.setObjectName(QStringLiteral("Frm_Verif"));
+        f.setFixedSize(c.size);
+        kv::ui::styleForm(&f);
+        const auto v = shown(&f);
+        EXPECT_EQ(count(v, Kind::Outside, QString()), c.expected) << c.size.width() << " x " << c.size.height() << "\n"
+                                                                   << lines(v).join(u'\n').toStdString();
+    }
+}
+
 TEST(LayoutRules, TextsLargerThanTheirControlsAreListed) {
     auto f = form();
     label(f.get(), "Label1", QStringLiteral("Fluid inlet temperature"), QRect(10, 10, 100, 14));
