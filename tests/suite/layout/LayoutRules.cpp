@@ -854,6 +854,28 @@ Overlay stacked(const QString& behaviour, const QString& form, const QString& un
             }};
 }
 
+Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QString& under, const QString& over) {
+    const Overlay s = stacked(behaviour, form, under, over);
+    return {behaviour, [m = s.matches](const QWidget* a, const QWidget* b) {
+                if (!m(a, b)) return false;
+                // The part of the picture under the control, as the picture alone paints it.
+                const QWidget* w = a->window();
+                const QRect pa(a->mapTo(w, QPoint(0, 0)), a->size());
+                const QRect pb(b->mapTo(w, QPoint(0, 0)), b->size());
+                const QRect under = pa.intersected(pb).translated(-pa.topLeft());
+                if (under.isEmpty()) return true;
+                const QImage img = const_cast<QWidget*>(a)->grab(under).toImage().convertToFormat(QImage::Format_RGB32);
+                // Blank: every pixel as light as paper (a drawing's photographed paper is not
+                // pure white), none of the drawing's lines or fills.
+                for (int y = 0; y < img.height(); ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                    for (int x = 0; x < img.width(); ++x)
+                        if (qRed(line[x]) < 225 || qGreen(line[x]) < 225 || qBlue(line[x]) < 225) return false;
+                }
+                return true;
+            }};
+}
+
 QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays) {
     Checker c(form, overlays);
     return c.run();

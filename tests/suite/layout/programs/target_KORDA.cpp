@@ -16,9 +16,12 @@ kvlayout::Target kvlayout::target_KORDA() {
         kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("3000"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
     };
-    t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are written on its plan drawing"),
+    t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are stamped on its plan drawing, each at its dimension line"),
                                     QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
-                                    QStringLiteral("Panel1/(DBText|Label)[0-9]+"))};
+                                    QStringLiteral("Panel1/(DBText[0-9]+|Label[1-5])")),
+                  kvlayout::stacked(QStringLiteral("the unit's name, configuration, fan code and date fill the plan's title block"),
+                                    QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
+                                    QStringLiteral("Panel1/Label(7|8|9|10)"))};
     // The forms the user reaches in this program.
     t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),
                 QStringLiteral("kv::TFrm_About Frm_About"),

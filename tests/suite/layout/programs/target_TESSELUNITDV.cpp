@@ -13,7 +13,7 @@ kvlayout::Target kvlayout::target_TESSELUNITDV() {
     };
     // The unit drawing's panel spans the middle of the form; the version, colour and fan-control
     // groups and the price grid lie above its white margins (the unit keeps clear of them).
-    t.overlays = {kvlayout::stacked(QStringLiteral("the option groups and the price grid lie over the unit drawing's margins"),
+    t.overlays = {kvlayout::stackedOnBlank(QStringLiteral("the option groups and the price grid lie over the unit drawing's blank margins"),
                                     QStringLiteral("tessel::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
                                     QStringLiteral("Panel1/(wwRadioGroupVARD|wwRadioGroupColor|wwRadioGroupKitCO2)(/.*)?|Panel1/StringGridDetail"))};
     // The forms the user reaches in this program.
