@@ -13,7 +13,8 @@ kvlayout::Target kvlayout::target_PARIODV() {
     };
     t.overlays = {kvlayout::stacked(QStringLiteral("the end view is laid over the unit drawing"),
                                     QStringLiteral("pario::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
-                                    QStringLiteral("Panel1/PanelLateral/Image1"))};
+                                    QStringLiteral("Panel1/PanelLateral/Image1")),
+                  kvlayout::coilFormLayers()};
     // The four preset sizes shown, as the installation's presets show them to some dealers.
     const QString customize = QStringLiteral("Kalvor Group\\PARIO DV Serie\\Customize");
     for (const char* b : {"SpeedButton300UPECO", "SpeedButton400UPECO", "SpeedButton450ECO", "SpeedButton450ECOHP"})
