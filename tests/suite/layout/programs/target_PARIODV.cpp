@@ -25,6 +25,7 @@ kvlayout::Target kvlayout::target_PARIODV() {
                 QStringLiteral("kv::TFrm_About Frm_About"),
                 QStringLiteral("kv::TFrm_Company Frm_Company"),
                 QStringLiteral("kv::TFrm_Detail_ZEK Frm_Detail_ZEK"),
+                QStringLiteral("kv::TFrm_HRzBA_batteries Frm_HRzBA_batteries"),
                 QStringLiteral("kv::TFrm_Help_Unit Frm_Help_Unit"),
                 QStringLiteral("kv::TFrm_MarkUp Frm_MarkUp"),
                 QStringLiteral("kv::TFrm_NR_Curves Frm_NR_Curves"),
