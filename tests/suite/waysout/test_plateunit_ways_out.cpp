@@ -318,6 +318,44 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"Tessel1000After800", "TESSELUNITDV", {"1000"}, {{"1000", "Image1"}, {"800", "Image1"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A duty typed by keys while the pointer rests on the size (no move over it since the preview)
+// is the duty the click carries: the configuration form and the quotation have its figures.
+TEST(PreviewRecords, ADutyTypedWhileThePointerRestsOnTheSizeIsTheOneQuoted) {
+    const PlateProgram& p = plateProgram("TESSELUNITDV");
+    const QString shortest = shortestRoad(p, QStringLiteral("TesselTypedUnderThePointer"), {QStringLiteral("1000")});
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        kv::TFrm_Menu* start = cfg::startForm(w, s);
+        if (!start) return;
+        w.step(QStringLiteral("the airflows 1000 and 800 typed"));
+        typeInto(w, start->Edit1, QStringLiteral("1000"));
+        typeInto(w, start->Edit4, QStringLiteral("800"), false);
+        QWidget* size = start->findChild<QWidget*>(QString::fromLatin1(p.size));
+        w.step(QStringLiteral("the pointer onto the unit picture"));
+        hover(w, size);
+        w.step(QStringLiteral("1000 typed into the extract airflow, which keeps the focus; the pointer rests"));
+        if (start->focusWidget() != start->Edit4) w.fail(QStringLiteral("the extract airflow lost the focus"));
+        key(w, start->Edit4, Qt::Key_A, Qt::ControlModifier);
+        for (const Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0}) key(w, start->Edit4, k);
+        if (start->Edit4->text() != QLatin1String("1000")) w.fail(QStringLiteral("the extract airflow shows %1").arg(start->Edit4->text()));
+        whenModalWidget(w, QStringLiteral("the configuration form"), isConfigurationForm, [&w, &s, &shortest](QWidget* form) {
+            QVector<ShownArticle> options;
+            const Quotation q = printQuotation(w, s, form, QStringLiteral("walked"), 2, true, Way::Button, options);
+            expectDocumentShowsScreen(w, s.dm(), q);
+            expectSameFigures(w, q.pdf, shortest);
+            w.step(QStringLiteral("the configuration form closed by its close box"));
+            closeBox(w, form);
+        });
+        w.step(QStringLiteral("a click on the picture where the pointer rests"));
+        click(w, size);
+        if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    QFile::remove(shortest);
+}
+
 } // namespace
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
