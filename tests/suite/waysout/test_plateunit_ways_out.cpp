@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A duty typed by keys while the pointer rests on the size (no move over it since the preview)
 // is the duty the click carries: the configuration form and the quotation have its figures.
-TEST(PreviewRecords, ADutyTypedWhileThePointerRestsOnTheSizeIsTheOneQuoted) {
+TEST(PreviewAtTheClick, ADutyTypedWhileThePointerRestsOnTheSizeIsTheOneQuoted) {
     const PlateProgram& p = plateProgram("TESSELUNITDV");
     const QString shortest = shortestRoad(p, QStringLiteral("TesselTypedUnderThePointer"), {QStringLiteral("1000")});
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
