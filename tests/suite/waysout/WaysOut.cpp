@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <cmath>
 
@@ -81,6 +82,17 @@ void everyWayOutOfTheOptionsForm(Walk& w, QWidget* form, QAbstractButton* option
         q.shown.articles += options;
         check(q);
     }
+}
+
+NoMessage::NoMessage(Walk& w) {
+    m_poll.setInterval(10);
+    QObject::connect(&m_poll, &QTimer::timeout, [&w] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        w.fail(QStringLiteral("a message came on top: %1").arg(box->text()));
+        box->accept();
+    });
+    m_poll.start();
 }
 
 QString keepDocument(const QString& pdf, const QString& name) {

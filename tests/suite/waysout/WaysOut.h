@@ -8,6 +8,7 @@
 #include <SuiteWalk.h>
 
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 
@@ -55,6 +56,15 @@ void writeQuotation(Walk& w, kv::quotation::QuotationFormBase* form, Quotation& 
 void everyWayOutOfTheOptionsForm(Walk& w, QWidget* form, QAbstractButton* optionsButton,
                                  const std::function<Quotation(int round)>& print,
                                  const std::function<void(const Quotation&)>& check);
+
+// While it lives, a message box on top fails the walk with its text and is answered.
+class NoMessage {
+public:
+    explicit NoMessage(Walk& w);
+
+private:
+    QTimer m_poll;
+};
 
 // A kept copy of a written document (the session's folder goes with it), in the suite's folder.
 QString keepDocument(const QString& pdf, const QString& name);

@@ -76,24 +76,6 @@ bool isConfigurationForm(QWidget* x) { return x->objectName() == QLatin1String("
 
 QAbstractButton* button(QWidget* form, const char* name) { return form->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
 
-// A message box on top fails the walk with its text and is answered.
-class NoMessage {
-public:
-    explicit NoMessage(Walk& w) {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [&w] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            w.fail(QStringLiteral("a message came on top: %1").arg(box->text()));
-            box->accept();
-        });
-        m_poll.start();
-    }
-
-private:
-    QTimer m_poll;
-};
-
 // The configuration form of the program's size from its start form; `onForm` runs on it and
 // ends with the form still open, which the walk then closes with its close box.
 void onConfiguration(Walk& w, ProgramSession& s, const PlateProgram& p, const std::function<void(QWidget*)>& onForm) {
