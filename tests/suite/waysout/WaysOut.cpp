@@ -3,13 +3,16 @@
 #include <ConfiguratorWalk.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
+#include <Src_devise.h>
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace waysout {
@@ -93,6 +96,52 @@ NoMessage::NoMessage(Walk& w) {
         box->accept();
     });
     m_poll.start();
+}
+
+void chooseCurrency(Walk& w, QAbstractButton* currencyButton, const QString& currency) {
+    whenModal<kv::TFrm_devise>(w, QStringLiteral("the currency form"), [&w, currency](kv::TFrm_devise* d) {
+        QTableView* grid = d->JvDBGrid1;
+        int row = -1;
+        for (int r = 0; r < grid->model()->rowCount() && row < 0; ++r)
+            if (grid->model()->index(r, 0).data().toString() == currency) row = r;
+        if (row < 0) return w.fail(QStringLiteral("the currency form offers no %1").arg(currency));
+        w.step(QStringLiteral("%1 clicked in the currency list").arg(currency));
+        click(w, grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());
+        w.step(QStringLiteral("the currency form closed by its button"));
+        click(w, d->BitBtnWithColor2);
+    });
+    w.step(QStringLiteral("the currency button"));
+    click(w, currencyButton);
+}
+
+QVector<ShownArticle> optionsThroughACurrency(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                              QAbstractButton* currencyButton, const QString& currency,
+                                              const std::function<void()>& afterCurrency) {
+    QVector<ShownArticle> before, after;
+    whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&w, &before](kv::TFrm_Options* o) {
+        fillAndLeaveOptions(w, o, QStringLiteral("2"), Way::Button, before);
+    });
+    w.step(QStringLiteral("the options button"));
+    click(w, optionsButton);
+    chooseCurrency(w, currencyButton, currency);
+    if (afterCurrency) afterCurrency();
+    if (topWindow() != form) w.fail(QStringLiteral("the form is not on top after the currency form"));
+    whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form again"), [&w, &after](kv::TFrm_Options* o) {
+        fillAndLeaveOptions(w, o, QString(), Way::Button, after);
+    });
+    w.step(QStringLiteral("the options button"));
+    click(w, optionsButton);
+    w.step(QStringLiteral("the options chosen against those shown before the currency"));
+    if (before.isEmpty()) w.fail(QStringLiteral("no option was chosen"));
+    for (const ShownArticle& a : before) {
+        const auto it = std::find_if(after.begin(), after.end(), [&a](const ShownArticle& b) { return b.code == a.code; });
+        if (it == after.end()) w.fail(QStringLiteral("the option %1 is no longer chosen after the currency").arg(a.code));
+        else if (it->quantity != a.quantity || it->kind != a.kind)
+            w.fail(QStringLiteral("the option %1 shows %2 instead of %3").arg(a.code).arg(it->quantity).arg(a.quantity));
+        else if (amount(a.price) != 0 && it->price == a.price) // a free article stays free
+            w.fail(QStringLiteral("the option %1 keeps its price %2 in the new currency").arg(a.code, a.price));
+    }
+    return after;
 }
 
 QString keepDocument(const QString& pdf, const QString& name) {

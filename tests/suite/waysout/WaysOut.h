@@ -66,6 +66,18 @@ private:
     QTimer m_poll;
 };
 
+// The currency button of a form: the row of `currency` clicked in the currency form, which is
+// then closed by its button.
+void chooseCurrency(Walk& w, QAbstractButton* currencyButton, const QString& currency);
+
+// On `form`: the options button, quantity 2 typed for an option and the form left by its button;
+// the currency changed to `currency`; `afterCurrency` (what the program asks again after a
+// currency change, if anything); the options button again. Each option chosen must show the
+// same quantity and tick with another price. Returns the options as shown the second time.
+QVector<kvsuite::ShownArticle> optionsThroughACurrency(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                                       QAbstractButton* currencyButton, const QString& currency,
+                                                       const std::function<void()>& afterCurrency = {});
+
 // A kept copy of a written document (the session's folder goes with it), in the suite's folder.
 QString keepDocument(const QString& pdf, const QString& name);
 

@@ -104,6 +104,30 @@ TEST_P(CatalogueWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     QFile::remove(shortest);
 }
 
+// Options chosen, then another currency on the configuration form: the options form shows the
+// quantities typed, priced in the new currency, and the quotation prints what it shows.
+TEST_P(CatalogueWaysOut, ACurrencyChangeKeepsTheOptionsChosenAndPricesThemInIt) {
+    const CatalogueProgram& p = GetParam();
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* form) {
+            const QVector<ShownArticle> after =
+                optionsThroughACurrency(w, form, button(form, "BitBtnWithColor2"), button(form, "Menu2"), QStringLiteral("USD"));
+            QVector<ShownArticle> again;
+            Quotation q = printQuotation(w, s, form, QStringLiteral("usd"), Way::Button, again);
+            if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again"));
+            q.shown.articles += after;
+            if (q.shown.currency != QLatin1String("USD")) w.fail(QStringLiteral("the quotation form shows %1").arg(q.shown.currency));
+            expectDocumentShowsScreen(w, s.dm(), q);
+            w.step(QStringLiteral("back to the start form"));
+            click(w, button(form, "BitBtnWithColor3"));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
 INSTANTIATE_TEST_SUITE_P(, CatalogueWaysOut, ::testing::ValuesIn(catwalk::cataloguePrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
 

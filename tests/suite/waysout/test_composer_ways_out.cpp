@@ -10,15 +10,11 @@
 #include <OrnProfile.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
-#include <Src_devise.h>
 #include <Src_Main.h>
 #include <VentraOrnProfile.h>
 #include <menu/Src_Menu.h>
 
 #include <QFile>
-#include <QTableView>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -165,23 +161,6 @@ TEST_P(ComposerWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     QFile::remove(shortest);
 }
 
-// The composer's currency form: the row of `currency` clicked, the form closed by its button.
-void chooseCurrency(Walk& w, kv::TFrm_Main* f, const QString& currency) {
-    whenModal<kv::TFrm_devise>(w, QStringLiteral("the currency form"), [&w, currency](kv::TFrm_devise* d) {
-        QTableView* grid = d->JvDBGrid1;
-        int row = -1;
-        for (int r = 0; r < grid->model()->rowCount() && row < 0; ++r)
-            if (grid->model()->index(r, 0).data().toString() == currency) row = r;
-        if (row < 0) return w.fail(QStringLiteral("the currency form offers no %1").arg(currency));
-        w.step(QStringLiteral("%1 clicked in the currency list").arg(currency));
-        click(w, grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());
-        w.step(QStringLiteral("the currency form closed by its button"));
-        click(w, d->BitBtnWithColor2);
-    });
-    w.step(QStringLiteral("the currency button"));
-    click(w, f->Menu3);
-}
-
 // Options chosen, then another currency: the options form shows the quantities typed, priced in
 // the new currency, and the quotation prints what it shows.
 TEST_P(ComposerWaysOut, ACurrencyChangeKeepsTheOptionsChosenAndPricesThemInIt) {
@@ -191,30 +170,9 @@ TEST_P(ComposerWaysOut, ACurrencyChangeKeepsTheOptionsChosenAndPricesThemInIt) {
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
         p.unit(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
-            QVector<ShownArticle> before, after;
-            whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&w, &before](kv::TFrm_Options* o) {
-                fillAndLeaveOptions(w, o, QStringLiteral("2"), Way::Button, before);
-            });
-            w.step(QStringLiteral("the options button"));
-            click(w, f->BitBtn5);
-            chooseCurrency(w, f, QStringLiteral("USD"));
             // Every rebuild of the price lines asks for the fans again (ORN's markers).
-            cfg::confirmFans(w, f);
-            whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form again"), [&w, &after](kv::TFrm_Options* o) {
-                fillAndLeaveOptions(w, o, QString(), Way::Button, after);
-            });
-            w.step(QStringLiteral("the options button"));
-            click(w, f->BitBtn5);
-            w.step(QStringLiteral("the options chosen against those shown before the currency"));
-            if (before.isEmpty()) w.fail(QStringLiteral("no option was chosen"));
-            for (const ShownArticle& a : before) {
-                const auto it = std::find_if(after.begin(), after.end(), [&a](const ShownArticle& b) { return b.code == a.code; });
-                if (it == after.end()) w.fail(QStringLiteral("the option %1 is no longer chosen after the currency").arg(a.code));
-                else if (it->quantity != a.quantity || it->kind != a.kind)
-                    w.fail(QStringLiteral("the option %1 shows %2 instead of %3").arg(a.code).arg(it->quantity).arg(a.quantity));
-                else if (it->price == a.price)
-                    w.fail(QStringLiteral("the option %1 keeps its price %2 in the new currency").arg(a.code, a.price));
-            }
+            const QVector<ShownArticle> after =
+                optionsThroughACurrency(w, f, f->BitBtn5, f->Menu3, QStringLiteral("USD"), [&w, f] { cfg::confirmFans(w, f); });
             QVector<ShownArticle> again;
             Quotation q = print(w, s, f, QStringLiteral("usd"), Way::Button, again);
             q.shown.articles += after;
