@@ -196,6 +196,29 @@ TEST_P(FanUnitWaysOut, AnotherSizeQuotedAfterTheFirstsOptionsCarriesOnlyItsOwn) 
     }
 }
 
+// Just after the start, the first options form left by Escape or the window's close with what
+// it presets (KORDA ticks the fan's mounted accessories): the quotation carries what it showed.
+TEST_P(FanUnitWaysOut, FirstOptionsFormLeftAnyWayQuotesWhatItShows) {
+    const FanProgram& p = GetParam();
+    for (Way way : {Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(nameOf(way).toStdString());
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        int shown = 0;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            onCandidateList(w, s, p, [&](QWidget* list) {
+                onDetail(w, candidateButtons(list).value(0), [&](kv::fanunit::FanDetailForm* d) {
+                    const Quotation q = offer(w, s, d, QStringLiteral("first"), QString(), way);
+                    shown = int(q.shown.articles.size()) - 1; // the unit's own line left out
+                    expectDocumentShowsScreen(w, s.dm(), q);
+                });
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        if (QLatin1String(p.key) == QLatin1String("KORDA")) EXPECT_GT(shown, 0) << "KORDA's options form preset nothing";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, FanUnitWaysOut, ::testing::ValuesIn(fanPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
