@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 
 namespace kv {
+struct ProgramProfile;
 class TDM1;
 class TFrm_Options;
 }
@@ -70,13 +72,35 @@ private:
 // then closed by its button.
 void chooseCurrency(Walk& w, QAbstractButton* currencyButton, const QString& currency);
 
+// The mark-up button of a form: `markUp` typed into the mark-up form, which is then closed by
+// its button.
+void typeMarkUp(Walk& w, QAbstractButton* markUpButton, const QString& markUp);
+
 // On `form`: the options button, quantity 2 typed for an option and the form left by its button;
-// the currency changed to `currency`; `afterCurrency` (what the program asks again after a
-// currency change, if anything); the options button again. Each option chosen must show the
-// same quantity and tick with another price. Returns the options as shown the second time.
-QVector<kvsuite::ShownArticle> optionsThroughACurrency(Walk& w, QWidget* form, QAbstractButton* optionsButton,
-                                                       QAbstractButton* currencyButton, const QString& currency,
-                                                       const std::function<void()>& afterCurrency = {});
+// then `change` (another currency, another mark-up); `afterChange` (what the program asks again
+// after it, if anything); the options button again. Each option chosen must show the same
+// quantity and tick with another price. Returns the options as shown the second time.
+QVector<kvsuite::ShownArticle> optionsThroughAPriceChange(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                                          const std::function<void()>& change,
+                                                          const std::function<void()>& afterChange = {});
+
+// A price change of the form's menu: its button's name, what the walk does on its form, the
+// currency the quotation then shows (empty: as before).
+struct PriceChange {
+    const char* name;
+    std::function<void(Walk&, QAbstractButton*)> apply;
+    QString currency;
+};
+// Another currency (USD) and another mark-up (1,3).
+const std::vector<PriceChange>& priceChanges();
+// Each price change in a new session of program `key`: `walk` runs in its application loop
+// (a message box fails it), and the walk must pass.
+void eachPriceChange(const QString& key, const std::function<kv::ProgramProfile()>& profile,
+                     const std::function<void(Walk&, kvsuite::ProgramSession&, const PriceChange&)>& walk);
+
+// The quotation written after `change`: in its currency, if it names one, and as the screen
+// showed it.
+void expectChangedQuotation(Walk& w, kv::TDM1& dm, const Quotation& q, const PriceChange& change);
 
 // A kept copy of a written document (the session's folder goes with it), in the suite's folder.
 QString keepDocument(const QString& pdf, const QString& name);

@@ -161,28 +161,24 @@ TEST_P(ComposerWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     QFile::remove(shortest);
 }
 
-// Options chosen, then another currency: the options form shows the quantities typed, priced in
-// the new currency, and the quotation prints what it shows.
-TEST_P(ComposerWaysOut, ACurrencyChangeKeepsTheOptionsChosenAndPricesThemInIt) {
+// Options chosen, then another currency or mark-up: the options form shows the quantities typed,
+// priced anew, and the quotation prints what it shows.
+TEST_P(ComposerWaysOut, APriceChangeKeepsTheOptionsChosenAndPricesThemAnew) {
     const ComposerProgram& p = GetParam();
-    ProgramSession s(QString::fromLatin1(p.key), p.profile());
-    ASSERT_NE(s.mainForm(), nullptr);
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        NoMessage none(w);
+    eachPriceChange(QString::fromLatin1(p.key), p.profile, [&p](Walk& w, ProgramSession& s, const PriceChange& change) {
         p.unit(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
+            QAbstractButton* menu = QLatin1String(change.name) == QLatin1String("Currency") ? f->Menu3 : f->Menu6;
             // Every rebuild of the price lines asks for the fans again (ORN's markers).
-            const QVector<ShownArticle> after =
-                optionsThroughACurrency(w, f, f->BitBtn5, f->Menu3, QStringLiteral("USD"), [&w, f] { cfg::confirmFans(w, f); });
+            const QVector<ShownArticle> after = optionsThroughAPriceChange(
+                w, f, f->BitBtn5, [&w, &change, menu] { change.apply(w, menu); }, [&w, f] { cfg::confirmFans(w, f); });
             QVector<ShownArticle> again;
-            Quotation q = print(w, s, f, QStringLiteral("usd"), Way::Button, again);
+            Quotation q = print(w, s, f, QStringLiteral("changed"), Way::Button, again);
             q.shown.articles += after;
-            if (q.shown.currency != QLatin1String("USD")) w.fail(QStringLiteral("the quotation form shows %1").arg(q.shown.currency));
-            expectDocumentShowsScreen(w, s.dm(), q);
+            expectChangedQuotation(w, s.dm(), q, change);
             w.step(QStringLiteral("the composer closed"));
             click(w, f->BitBtn4);
         });
     });
-    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ComposerWaysOut, ::testing::ValuesIn(composerPrograms()),

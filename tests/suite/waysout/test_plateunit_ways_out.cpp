@@ -178,25 +178,21 @@ TEST_P(PlateUnitWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     QFile::remove(shortest);
 }
 
-// Options chosen, then another currency on the configuration form: the options form shows the
-// quantities typed, priced in the new currency, and the quotation prints what it shows.
-TEST_P(PlateUnitWaysOut, ACurrencyChangeKeepsTheOptionsChosenAndPricesThemInIt) {
+// Options chosen, then another currency or mark-up on the configuration form: the options form
+// shows the quantities typed, priced anew, and the quotation prints what it shows.
+TEST_P(PlateUnitWaysOut, APriceChangeKeepsTheOptionsChosenAndPricesThemAnew) {
     const PlateProgram& p = GetParam();
-    ProgramSession s(QString::fromLatin1(p.key), p.profile());
-    ASSERT_NE(s.mainForm(), nullptr);
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        NoMessage none(w);
+    eachPriceChange(QString::fromLatin1(p.key), p.profile, [&p](Walk& w, ProgramSession& s, const PriceChange& change) {
         onConfiguration(w, s, p, [&](QWidget* form) {
-            const QVector<ShownArticle> after =
-                optionsThroughACurrency(w, form, button(form, "BitBtnWithColor2"), button(form, "Menu2"), QStringLiteral("USD"));
+            QAbstractButton* menu = button(form, QLatin1String(change.name) == QLatin1String("Currency") ? "Menu2" : "Menu6");
+            const QVector<ShownArticle> after = optionsThroughAPriceChange(
+                w, form, button(form, "BitBtnWithColor2"), [&w, &change, menu] { change.apply(w, menu); });
             QVector<ShownArticle> again;
-            Quotation q = printQuotation(w, s, form, QStringLiteral("usd"), 2, false, Way::Button, again);
+            Quotation q = printQuotation(w, s, form, QStringLiteral("changed"), 2, false, Way::Button, again);
             q.shown.articles += after;
-            if (q.shown.currency != QLatin1String("USD")) w.fail(QStringLiteral("the quotation form shows %1").arg(q.shown.currency));
-            expectDocumentShowsScreen(w, s.dm(), q);
+            expectChangedQuotation(w, s.dm(), q, change);
         });
     });
-    EXPECT_TRUE(r.ok()) << r.report();
 }
 
 // The coil page's button is on screen only while the page is in front.
