@@ -217,12 +217,23 @@ void TFrm_detail_HR::RefreshUniteDebit()
 
 void TFrm_detail_HR::EditPatmExit()
 {
+    const QString typed = EditPatm->text();
     int v = 0;
-    if (!kv::tryStrToInt(EditPatm->text(), v))
-        EditPatm->setText(QStringLiteral("1013"));
+    QString used;
+    if (!kv::tryStrToInt(typed, v))
+        used = QStringLiteral("1013");
     else
-        EditPatm->setText(QString::number(std::clamp(v, 600, 1100)));
-    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
+        used = QString::number(std::clamp(v, 600, 1100));
+    EditPatm->setText(used);
+    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), used);
+    // A pressure put in place of the one typed is said, once, before anything is calculated.
+    if (used != typed) {
+        QString name = Label1->text().trimmed();
+        while (name.endsWith(u':'))
+            name.chop(1);
+        ui::ShowMessage(this, m_dm.Text(QString::fromLatin1(TxtPressureReplaced))
+                                  .arg(name.trimmed(), QStringLiteral("600"), QStringLiteral("1100"), used + QStringLiteral(" mbar")));
+    }
 }
 
 QString TFrm_detail_HR::iniInitialValues() const { return m_dm.profile().title + QStringLiteral("\\InitialValues"); }
