@@ -202,8 +202,11 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
                       {"Label69", "Type de flux", ""}, {"Label70", "Densité de l'air", ""}, {"Label90", "Codeid", ""}});
         // The flow type's name ("Contre-courant") takes 10 pixels more, left of its box.
         L["Label69b"]->setGeometry(4 + 140, 250 + 4 * 17, 90, 16);
-        L["Label90b"]->setGeometry(154, 250 + 6 * 17, 420, 16);
-        L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The coil's designation stays in the left column (the fluid rows of condensing and
+        // evaporating lie right of it), on two lines when it needs them.
+        L["Label90b"]->setGeometry(74, 250 + 6 * 17 + 1, 214, 32);
+        L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        L["Label90b"]->setWordWrap(true);
         L["Label90c"]->hide();
         LabelSecCapacity = title("Label71", "Informations sur la puissance", 292, 2);
         rows(292, 20, {{"Label72", "Puissance totale", "kW"}, {"Label73", "Puissance sensible", "kW"}});

@@ -34,6 +34,7 @@ protected:
 
 private:
     void clearFigures();
+    void fitColumns();
     QString iniInitialValues() const;
     TDM1& m_dm;
     bool m_figures = false;

@@ -1,8 +1,8 @@
-// The layout check of RMTKPV.
-#include "FormSweep.h"
+// What the layout check of RMTKPV sweeps.
+#include "Targets.h"
 #include <RmtkpvProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_RMTKPV() {
     kvlayout::Target t;
     t.key = QStringLiteral("RMTKPV");
     t.profile = [] {
@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("a fan picture's caption shows on it while the pointer is over it"),
                                     QStringLiteral("kv::TFrm_Menu Frm_Menu"), QStringLiteral("Panel1/Image(6|7)"),
                                     QStringLiteral("Panel1/Label(7|9)"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

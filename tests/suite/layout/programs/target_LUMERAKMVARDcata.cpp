@@ -1,8 +1,8 @@
-// The layout check of LUMERAKMVARDcata.
-#include "FormSweep.h"
+// What the layout check of LUMERAKMVARDcata sweeps.
+#include "Targets.h"
 #include <LumeraProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_LUMERAKMVARDcata() {
     kvlayout::Target t;
     t.key = QStringLiteral("LUMERAKMVARD");
     t.profile = [] {
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

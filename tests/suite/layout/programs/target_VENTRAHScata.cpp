@@ -1,8 +1,8 @@
-// The layout check of VENTRAHScata.
-#include "FormSweep.h"
+// What the layout check of VENTRAHScata sweeps.
+#include "Targets.h"
 #include <VentraHsProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_VENTRAHScata() {
     kvlayout::Target t;
     t.key = QStringLiteral("VENTRAHS");
     t.profile = [] {
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

@@ -1,8 +1,8 @@
-// The layout check of LUMERADVMODAcata.
-#include "FormSweep.h"
+// What the layout check of LUMERADVMODAcata sweeps.
+#include "Targets.h"
 #include <LumeraDvModaProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_LUMERADVMODAcata() {
     kvlayout::Target t;
     t.key = QStringLiteral("LUMERADVMODA");
     t.profile = [] {
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

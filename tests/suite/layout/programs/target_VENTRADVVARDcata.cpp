@@ -1,8 +1,8 @@
-// The layout check of VENTRADVVARDcata.
-#include "FormSweep.h"
+// What the layout check of VENTRADVVARDcata sweeps.
+#include "Targets.h"
 #include <VentraDvVardProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_VENTRADVVARDcata() {
     kvlayout::Target t;
     t.key = QStringLiteral("VENTRADVVARD");
     t.profile = [] {
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

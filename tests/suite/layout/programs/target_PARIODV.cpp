@@ -1,9 +1,9 @@
-// The layout check of PARIODV.
-#include "FormSweep.h"
+// What the layout check of PARIODV sweeps.
+#include "Targets.h"
 #include <ParioDvProfile.h>
 #include <ParioProgram.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_PARIODV() {
     kvlayout::Target t;
     t.key = QStringLiteral("PARIODV");
     t.profile = [] {
@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("the end view is laid over the unit drawing"),
                                     QStringLiteral("pario::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
                                     QStringLiteral("Panel1/PanelLateral/Image1"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

@@ -1,9 +1,9 @@
-// The layout check of TESSELUNITDV.
-#include "FormSweep.h"
+// What the layout check of TESSELUNITDV sweeps.
+#include "Targets.h"
 #include <TesselProfile.h>
 #include <TesselProgram.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_TESSELUNITDV() {
     kvlayout::Target t;
     t.key = QStringLiteral("TESSELUNITDV");
     t.profile = [] {
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("the option groups and the price grid lie over the unit drawing's margins"),
                                     QStringLiteral("tessel::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
                                     QStringLiteral("Panel1/(wwRadioGroupVARD|wwRadioGroupColor|wwRadioGroupKitCO2)(/.*)?|Panel1/StringGridDetail"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

@@ -1,11 +1,11 @@
-// The layout check of KOIL.
-#include "FormSweep.h"
+// What the layout check of KOIL sweeps.
+#include "Targets.h"
 #include <KoilProfile.h>
 #include <KoilQuotation.h>
 #include <Src_Language.h>
 #include <Src_detail_Batteries.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_KOIL() {
     kvlayout::Target t;
     t.key = QStringLiteral("KOIL");
     t.profile = [] {
@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
         kvlayout::type(form, QStringLiteral("Edit32"), QStringLiteral("3600"));
         for (const char* e : {"Edit33", "Edit4", "Edit5", "Edit6", "Edit7"}) kvlayout::type(form, QString::fromLatin1(e), QString());
     };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    t.overlays = {kvlayout::coilFormLayers()};
+    return t;
 }

@@ -1,8 +1,8 @@
-// The layout check of KORDA.
-#include "FormSweep.h"
+// What the layout check of KORDA sweeps.
+#include "Targets.h"
 #include <KordaProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_KORDA() {
     kvlayout::Target t;
     t.key = QStringLiteral("KORDA");
     t.profile = [] {
@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are written on its plan drawing"),
                                     QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
                                     QStringLiteral("Panel1/(DBText|Label)[0-9]+"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

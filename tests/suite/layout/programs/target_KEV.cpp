@@ -1,8 +1,8 @@
-// The layout check of KEV.
-#include "FormSweep.h"
+// What the layout check of KEV sweeps.
+#include "Targets.h"
 #include <KevProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_KEV() {
     kvlayout::Target t;
     t.key = QStringLiteral("KEV");
     t.profile = [] {
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
         kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("2000"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("200"));
     };
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

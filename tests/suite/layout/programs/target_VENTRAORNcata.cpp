@@ -1,8 +1,8 @@
-// The layout check of VENTRAORNcata.
-#include "FormSweep.h"
+// What the layout check of VENTRAORNcata sweeps.
+#include "Targets.h"
 #include <VentraOrnProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_VENTRAORNcata() {
     kvlayout::Target t;
     t.key = QStringLiteral("VENTRAORN");
     t.profile = [] {
@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("the module pictures lie on the plan canvas"),
                                     QStringLiteral(".*TFrm_Main Frm_Main"), QStringLiteral("Panel2/Image0"),
                                     QStringLiteral("Panel2/Image([1-9]|10)"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }

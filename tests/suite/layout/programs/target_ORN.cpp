@@ -1,8 +1,8 @@
-// The layout check of ORN.
-#include "FormSweep.h"
+// What the layout check of ORN sweeps.
+#include "Targets.h"
 #include <OrnProfile.h>
 
-int main(int argc, char** argv) {
+kvlayout::Target kvlayout::target_ORN() {
     kvlayout::Target t;
     t.key = QStringLiteral("ORN");
     t.profile = [] {
@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
     t.overlays = {kvlayout::stacked(QStringLiteral("the module pictures lie on the plan canvas"),
                                     QStringLiteral(".*TFrm_Main Frm_Main"), QStringLiteral("Panel2/Image0"),
                                     QStringLiteral("Panel2/Image([1-9]|10)"))};
-    return kvlayout::layoutMain(argc, argv, std::move(t));
+    return t;
 }
