@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <optional>
 #include <QtTest/QTest>
 
 namespace kvbadinput {
@@ -140,9 +141,103 @@ bool typedField(QWidget* form, QLineEdit* e) {
     return !e->visibleRegion().isEmpty();
 }
 
+// The cell's editor, opened as the user opens it: a double click on the cell.
+QLineEdit* openCell(QAbstractItemView* view, const QModelIndex& idx) {
+    activate(view->window());
+    view->scrollTo(idx);
+    const QPoint at = view->visualRect(idx).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Types `text` into the cell and ends its edit by Return; the text the editor showed.
+QString typeCell(QAbstractItemView* view, const QModelIndex& idx, const QString& text) {
+    QPointer<QLineEdit> e = openCell(view, idx);
+    if (!e || !view->viewport()->isAncestorOf(e)) return QStringLiteral("<no editor>");
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (e && !e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    if (e) QTest::keyClicks(e, text);
+    const QString shown = e ? e->text() : QString();
+    if (e) QTest::keyClick(e, Qt::Key_Return);
+    settle();
+    return shown;
+}
+
 } // namespace
 
+void Typist::visitGrids(QWidget* form) {
+    QPointer<QWidget> f(form);
+    const QString fname = formName(form);
+    for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
+        QPointer<QAbstractItemView> view(v);
+        if (v->window() != form || !v->isVisible() || !v->isEnabled() || !v->model() || v->model()->rowCount() == 0) continue;
+        // The last row: a Return that moves the grid (to the first row, say) shows there.
+        const int home = v->currentIndex().isValid() ? v->currentIndex().row() : 0;
+        const int row = v->model()->rowCount() - 1;
+        struct Back { // the row that was current is chosen again, as the user clicks it
+            QPointer<QAbstractItemView> v;
+            int home, row;
+            ~Back() {
+                if (!v || home == row || !v->isVisible()) return;
+                const QModelIndex i = v->model()->index(home, 0);
+                v->scrollTo(i);
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(i).center());
+                settle();
+            }
+        } back{view, home, row};
+        for (int col = 0; col < v->model()->columnCount(); ++col) {
+            if (!view || !f || !f->isVisible()) return;
+            const std::optional<kv::NumberRule> rule = kv::ui::columnRule(v, col);
+            if (!rule) continue;
+            const QModelIndex idx = v->model()->index(row, col);
+            if (!(v->model()->flags(idx) & Qt::ItemIsEditable)) continue;
+            const QString field = fieldPath(form, v) + QStringLiteral(" column %1").arg(col);
+            fields << fname + QStringLiteral(" | ") + field;
+            for (const Case& c : cases()) {
+                if (!view || !f || !f->isVisible()) return;
+                auto cell = [&] { return v->model()->index(row, col).data(Qt::DisplayRole).toString(); };
+                const QString before = cell();
+                Answerer a(form);
+                const QString shown = typeCell(v, v->model()->index(row, col), c.text);
+                auto found = [&](const QString& what) { findings << Finding{fname, field, c.name, what}; };
+                for (const QString& m : a.seen)
+                    if (!messages.contains(m)) messages << m;
+                for (const QString& other : a.forms) found(QStringLiteral("a form came up: ") + other);
+                if (!f || !f->isVisible()) {
+                    found(QStringLiteral("Return in the cell closed the form"));
+                    return;
+                }
+                if (!view) return;
+                if (shown == QLatin1String("<no editor>")) {
+                    found(QStringLiteral("the cell opened no editor"));
+                    break;
+                }
+                if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
+                if (!m_english)
+                    for (const QString& m : a.seen)
+                        if (m.contains(QLatin1String("is not a valid"))) found(QStringLiteral("an English message: ") + m);
+                if (v->currentIndex().row() != row)
+                    found(QStringLiteral("Return moved the grid from row %1 to row %2").arg(row + 1).arg(v->currentIndex().row() + 1));
+                const QString after = cell();
+                if (kv::checkNumber(*rule, shown) != kv::NumberCheck::Accepted) {
+                    if (a.seen.isEmpty()) found(QStringLiteral("'%1' was refused without a message").arg(shown.left(40)));
+                    if (after != before) found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
+                } else if (after != before && kv::checkNumber(*rule, after) != kv::NumberCheck::Accepted) {
+                    found(QStringLiteral("the cell holds '%1', which its rule refuses").arg(after.left(40)));
+                }
+                if (cell() != before) {
+                    Answerer quiet(form);
+                    typeCell(v, v->model()->index(row, col), before);
+                }
+            }
+        }
+    }
+}
+
 void Typist::visit(QWidget* form) {
+    visitGrids(form);
     QPointer<QWidget> f(form);
     const QString fname = formName(form);
     QList<QPointer<QLineEdit>> edits;
