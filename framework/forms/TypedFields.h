@@ -31,5 +31,6 @@ inline constexpr NumberRule DiscountRule{0, 100, 2, true};         // discount i
 inline constexpr NumberRule OptionQuantityRule{0, 9999, 0, true};  // options grid quantity
 inline constexpr NumberRule MarkUpRule{0.5, 10, 4, false};         // group mark-up factor
 inline constexpr NumberRule TypedPriceRule{0, 9999999, 2, false};  // a typed price (decimals: the currency's)
+inline constexpr NumberRule GrossPriceRule{0, 999999999999.0, 2, false}; // a quotation's gross price (decimals: the currency's)
 
 } // namespace kv

@@ -8,6 +8,7 @@
 #include <TypedFields.h>
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -160,6 +161,7 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
     BitBtn2->setAutoDefault(false);
     discount_ = numberField(dm_, Edit6, DiscountRule, QString(), [this](const QString& m) { message(m); });
     quantity_ = numberField(dm_, Edit8, QuantityRule, QString(), [this](const QString& m) { message(m); });
+    price_ = numberField(dm_, Edit5, grossPriceRule(), QString(), [this](const QString& m) { message(m); });
 
     connect(wwRadioGroup1, &KvRadioGroup::changed, this, &QuotationFormBase::wwRadioGroup1Change);
     connect(wwRadioGroup2, &KvRadioGroup::clicked, this, &QuotationFormBase::wwRadioGroup2Click);
@@ -229,8 +231,15 @@ QString QuotationFormBase::stripColon(QString s)
     return s;
 }
 
+NumberRule QuotationFormBase::grossPriceRule() const
+{
+    return NumberRule{GrossPriceRule.min, GrossPriceRule.max, std::clamp(dm_.S.Decimales, 0, 6), false};
+}
+
 bool QuotationFormBase::typedValuesAccepted()
 {
+    // The gross price comes from the program; only what the user typed over it is checked.
+    if (!price_->edit()->isHidden() && !price_->check()) return false;
     for (ui::NumberField* f : {discount_, quantity_}) {
         if (f->edit()->isHidden()) continue; // not offered by the program
         if (!f->check()) return false; // answered by the field
@@ -405,6 +414,7 @@ void QuotationFormBase::restoreCommonEntries()
     // the check is shown as it is and said once, over the shown form.
     numberField(dm_, Edit6, DiscountRule, stripColon(Label6->text()), [this](const QString& m) { message(m); });
     numberField(dm_, Edit8, QuantityRule, stripColon(Label11->text()), [this](const QString& m) { message(m); });
+    numberField(dm_, Edit5, grossPriceRule(), stripColon(Label5->text()), [this](const QString& m) { message(m); });
     for (ui::NumberField* f : {discount_, quantity_}) {
         f->acceptCurrent();
         if (!f->accepted()) {

@@ -91,6 +91,9 @@ public:
     // 9999): checked where they are typed, and once more before a document is written.
     ui::NumberField* discountField() const { return discount_; }
     ui::NumberField* quantityField() const { return quantity_; }
+    ui::NumberField* grossPriceField() const { return price_; }
+    // The gross price as the user may type it over the program's: the currency's decimals.
+    NumberRule grossPriceRule() const;
     // False (after one message) when either holds a text its rule refuses, typed or stored.
     bool typedValuesAccepted();
 
@@ -145,6 +148,7 @@ protected:
     bool closed_ = false;
     ui::NumberField* discount_ = nullptr;
     ui::NumberField* quantity_ = nullptr;
+    ui::NumberField* price_ = nullptr;
 };
 
 } // namespace kv::quotation

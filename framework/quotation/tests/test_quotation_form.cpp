@@ -463,6 +463,47 @@ TEST(PlainQuotationForm, DiscountAndQuantityCheckedWhereTyped)
     }
 }
 
+// The gross price the program puts in may be typed over: a number from 0 with the currency's
+// decimals, refused with one message otherwise (the program's price kept); the document is
+// written with the price shown.
+TEST(PlainQuotationForm, GrossPriceTypedOverIsChecked)
+{
+    struct Case { QString typed; bool refused; QString kept; };
+    const Case cases[] = {
+        {QStringLiteral("abc"), true, QStringLiteral("1234,50")}, // letters dropped: empty, refused
+        {QString(), true, QStringLiteral("1234,50")},
+        {QStringLiteral("-5"), true, QStringLiteral("1234,50")},
+        {QStringLiteral("10,125"), true, QStringLiteral("1234,50")}, // more decimals than the currency's
+        {QString(300, u'9'), true, QStringLiteral("1234,50")},
+        {QStringLiteral("'1;0\""), false, QStringLiteral("10")},
+        {QStringLiteral("1.5"), false, QStringLiteral("1,5")},
+        {QStringLiteral("0"), false, QStringLiteral("0")},
+        {QStringLiteral("25000000"), false, QStringLiteral("25000000")},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        FakeHost host(*p.dm);
+        Answers a;
+        QTemporaryDir out;
+        a.savePath = out.filePath(QStringLiteral("offer"));
+        auto form = plainForm(p, host, a);
+        form->Edit5->setText(QStringLiteral("1234,50")); // as the configuration form puts it in
+        QApplication::setActiveWindow(form.get());
+        const std::string what = "gross price " + c.typed.left(20).toStdString();
+        QTest::mouseClick(form->Edit5, Qt::LeftButton);
+        form->Edit5->selectAll();
+        QTest::keyClick(form->Edit5, Qt::Key_Delete);
+        QTest::keyClicks(form->Edit5, c.typed);
+        QTest::keyClick(form->Edit5, Qt::Key_Tab);
+        EXPECT_EQ(a.messages.size(), c.refused ? 1 : 0) << what << " " << a.messages.join(u'|').toStdString();
+        EXPECT_EQ(form->Edit5->text(), c.kept) << what;
+        if (c.refused) EXPECT_TRUE(a.messages.value(0).startsWith(p.dm->Text(QStringLiteral("txt0071")))) << what << " " << a.messages.value(0).toStdString();
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(host.jobs.size(), 1u) << what;
+        EXPECT_EQ(p.dm->S.MyConditions.PB, c.kept) << what;
+    }
+}
+
 // A discount or quantity stored before the check (Commun\LastOffre) is shown as it is and
 // said once when the form opens; no document is written with it until it is corrected.
 TEST(PlainQuotationForm, StoredDiscountAndQuantityFlaggedAndRefusedForTheDocument)
