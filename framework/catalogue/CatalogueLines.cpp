@@ -1,5 +1,7 @@
 #include "CatalogueLines.h"
 
+#include <CatalogueText.h>
+
 namespace kv {
 
 int catalogueDetailLines(const QVector<PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
@@ -15,13 +17,14 @@ int catalogueDetailLines(const QVector<PrixRow>& rows, int nodessin, const std::
         const bool kwIn = r.libelle.contains(QLatin1String("KW_IN"));
         const bool kwOut = r.libelle.contains(QLatin1String("KW_OUT"));
         const bool gd = markers && markers->silencer && r.libelle.contains(QLatin1String("GD "));
+        // The heater markers of a label are for these rules, not for the customer.
         if (markers && (iba || kwIn || kwOut || gd)) {
-            if (iba) l.text = r.libelle + u' ' + markers->iba;
-            if (kwIn) l.text = r.libelle + u' ' + markers->kwIn;
-            if (kwOut) l.text = r.libelle + u' ' + markers->kwOut;
-            if (gd) l.text = r.libelle + u' ' + *markers->silencer;
+            if (iba) l.text = MarkedLine(r.libelle, markers->iba);
+            if (kwIn) l.text = MarkedLine(r.libelle, markers->kwIn);
+            if (kwOut) l.text = MarkedLine(r.libelle, markers->kwOut);
+            if (gd) l.text = MarkedLine(r.libelle, *markers->silencer);
         } else if (k <= 5) {
-            l.text = d[size_t(k - 1)] + u' ' + r.libelle;
+            l.text = d[size_t(k - 1)] + u' ' + WithoutHeaterMarkers(r.libelle);
         }
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;

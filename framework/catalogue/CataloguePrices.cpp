@@ -2,6 +2,7 @@
 
 #include "CatalogueData.h"
 
+#include <CatalogueText.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -41,7 +42,7 @@ QVector<PrixRow> readPrixRows(TDM1& dm, const QString& model) {
         p.typeHR = r[0].toString();
         p.nodessin = r[1].toInt();
         p.codeId = r[2].toString();
-        p.libelle = r[3].toString();
+        p.libelle = dm.CatalogueText(r[3].toString());
         bool ok = false;
         const double prix = r[4].toDouble(&ok);
         p.prix = ok && std::isfinite(prix) ? prix : 0.0;
@@ -71,16 +72,17 @@ int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTex
             marked = true;
             if (m.text) marker = m.text;
         }
+        // The heater markers of a label are for these rules, not for the customer.
         if (marked) {
-            if (marker) l.text = r.libelle + u' ' + *marker;
+            if (marker) l.text = MarkedLine(r.libelle, *marker);
         } else if (!t.markers.empty()) {
-            if (n <= described) l.text = r.libelle + u' ' + t.description[size_t(n - 1)];
+            if (n <= described) l.text = MarkedLine(r.libelle, t.description[size_t(n - 1)]);
         } else if (t.heaterRules && r.libelle.contains(t.electricMarker))
-            l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.electricItem + u')';
+            l.text = MarkedLine(r.libelle, t.postHeatingCaption + u'(' + t.electricItem + u')');
         else if (t.heaterRules && r.libelle.contains(QLatin1String("IBA")))
-            l.text = r.libelle + u' ' + t.postHeatingCaption + u'(' + t.hotWaterItem + u')';
+            l.text = MarkedLine(r.libelle, t.postHeatingCaption + u'(' + t.hotWaterItem + u')');
         else if (n <= described)
-            l.text = r.libelle + u' ' + t.description[size_t(n - 1)];
+            l.text = MarkedLine(r.libelle, t.description[size_t(n - 1)]);
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;
         l.delai = r.delaiMin;

@@ -1,5 +1,7 @@
 #include "RotaryForm.h"
 
+#include <CatalogueText.h>
+
 #include "CatalogueCoilPanel.h"
 #include "CatalogueFormParts.h"
 #include "CataloguePrices.h"
@@ -288,7 +290,7 @@ bool RotaryCatalogueForm::reportFailure(const CalcResult& r) {
 CalcResult RotaryCatalogueForm::CalculSING(const QString& REC, const QString& SING, const QString& air) {
     SingRow row;
     try {
-        row = ReadSingRow(*m_dm.QuerySing1, REC, SING);
+        row = ReadSingRow(*m_dm.QuerySing1, REC, SING, [this](const QString& t) { return m_dm.CatalogueText(t); });
     } catch (const std::exception& e) {
         CalcResult r;
         r.status = CalcStatus::InvalidOperation;
@@ -373,13 +375,14 @@ void RotaryCatalogueForm::detailLines(PriceGrid& g, LineControl control, int idx
         PriceLine l;
         l.code = r.codeId;
         // The k-th description text and LIBELLE; the heater forms only in the unit grid.
-        const QString heater = r.libelle + u' ' + wwRadioGroup8->title();
+        // The heater markers of a label are for these rules, not for the customer.
+        const QString heater = wwRadioGroup8->title();
         if (unitGrid && r.libelle.contains(QLatin1String("KW")))
-            l.text = heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')';
+            l.text = MarkedLine(r.libelle, heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')');
         else if (unitGrid && r.libelle.contains(QLatin1String("IBA")))
-            l.text = heater + u'(' + wwRadioGroup8->itemText(1) + u')';
+            l.text = MarkedLine(r.libelle, heater + u'(' + wwRadioGroup8->itemText(1) + u')');
         else if (k <= 5)
-            l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + r.libelle;
+            l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + WithoutHeaterMarkers(r.libelle);
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;
         l.delai = r.delaiMin;

@@ -41,7 +41,7 @@ ComposerCatalogue ReadComposerCatalogue(TDM1& dm, const QString& database, const
         row.model = d.value(r, column).toString();
         row.type = i(r, "TYPE");
         row.tri = i(r, "TRI");
-        row.conseil = s(r, "CONSEIL");
+        row.conseil = dm.CatalogueText(s(r, "CONSEIL"));
         row.dessin = s(r, "DESSIN");
         row.hauteur = i(r, "HAUTEUR");
         row.largeur = i(r, "LARGEUR");
@@ -63,8 +63,9 @@ ComposerCatalogue ReadComposerCatalogue(TDM1& dm, const QString& database, const
     const db::Rows& p = q.rows();
     for (size_t r = 0; r < p.rows.size(); ++r) {
         auto f = [&](const char* n) { return p.value(r, QString::fromLatin1(n)).toString(); };
-        PrixArticle a{f("CODEID"), f("SING"), f("LIBELLE"), f("PRIX"), f("COEFPRIXPE"), f("DETAIL"),
-                      f("POIDS"), f("COEFPDSPE"), f("DELAImin"), f("Monte")};
+        // The labels in the user's language; the module codes they hold stay as they are.
+        PrixArticle a{f("CODEID"), f("SING"), dm.CatalogueText(f("LIBELLE")), f("PRIX"), f("COEFPRIXPE"),
+                      dm.CatalogueText(f("DETAIL")), f("POIDS"), f("COEFPDSPE"), f("DELAImin"), f("Monte")};
         c.prix.emplace(a.codeid.toUpper(), a); // the first row of a code in index order
     }
     return c;

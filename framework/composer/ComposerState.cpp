@@ -3,11 +3,16 @@
 #include "ComposerProfile.h"
 
 #include <DataModuleOwned.h>
+#include <Src_DM1.h>
 
 namespace kv {
 
 const ComposerCatalogue& Composer::catalogue(TDM1& dm) {
-    if (!cat) cat = std::make_shared<ComposerCatalogue>(ReadComposerCatalogue(dm, profile->databaseName, profile->programColumn));
+    // Read again in another language: its labels and advice are shown in the user's language.
+    if (!cat || catLanguage != dm.S.LangueID) {
+        cat = std::make_shared<ComposerCatalogue>(ReadComposerCatalogue(dm, profile->databaseName, profile->programColumn));
+        catLanguage = dm.S.LangueID;
+    }
     return *cat;
 }
 

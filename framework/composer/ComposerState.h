@@ -119,6 +119,7 @@ struct Composer {
     ComposerState S;
     // The module catalogue, read on first use.
     std::shared_ptr<const ComposerCatalogue> cat;
+    int catLanguage = 0; // the language of its texts
     const ComposerCatalogue& catalogue(TDM1& dm);
 };
 Composer& ComposerOf(TDM1& dm);

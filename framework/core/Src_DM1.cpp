@@ -1,5 +1,7 @@
 #include "Src_DM1.h"
 
+#include "CatalogueText.h"
+
 #include <QRegularExpression>
 
 #include <KvNumber.h>
@@ -454,6 +456,10 @@ std::optional<QString> TDM1::findText(const QString& key) {
 QString TDM1::Text(const QString& key) {
     auto t = findText(key);
     return t ? *t : key;
+}
+
+QString TDM1::CatalogueText(const QString& stored) {
+    return kv::CatalogueText(stored, [this](const QString& key) { return findText(key); });
 }
 
 void TDM1::Caption(QString& caption, const QString& key) {

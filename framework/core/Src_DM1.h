@@ -181,6 +181,9 @@ public:
     // nullopt when the key is not among this program's rows.
     std::optional<QString> findText(const QString& key);
     QString Text(const QString& key);                  // the key itself when not found (messages)
+    // A catalogue text (price label, component text, coil label, module advice) in the user's
+    // language: each text key it holds replaced by the key's text (CatalogueText.h).
+    QString CatalogueText(const QString& stored);
     void Caption(QString& caption, const QString& key); // unchanged when not found
     // The message refusing `typed` in a field of that rule, in the user's language.
     QString numberRefusal(const NumberRule& rule, const QString& typed);

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-SingRow ReadSingRow(db::Query& q, const QString& modele, const QString& sing)
+SingRow ReadSingRow(db::Query& q, const QString& modele, const QString& sing, const CatalogueTextOf& text)
 {
     SingRow row;
     q.close();
@@ -43,9 +43,13 @@ SingRow ReadSingRow(db::Query& q, const QString& modele, const QString& sing)
             row.P = whole("P");
             row.qty = whole("qty");
             row.dia = whole("dia");
-            row.txt1 = q.asString(QStringLiteral("txt1"));
-            row.txt2 = q.asString(QStringLiteral("txt2"));
-            row.txt3 = q.asString(QStringLiteral("txt3"));
+            auto shown = [&](const char* f) {
+                const QString t = q.asString(QString::fromLatin1(f));
+                return text ? text(t) : t;
+            };
+            row.txt1 = shown("txt1");
+            row.txt2 = shown("txt2");
+            row.txt3 = shown("txt3");
             row.dim_ext = q.asString(QStringLiteral("dim_ext"));
             const char* cotes[] = {"COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"};
             for (int i = 0; i < 8; ++i)
@@ -59,7 +63,7 @@ SingRow ReadSingRow(db::Query& q, const QString& modele, const QString& sing)
     return row;
 }
 
-QVector<PrixRow> ReadPrixRows(db::Table& t)
+QVector<PrixRow> ReadPrixRows(db::Table& t, const CatalogueTextOf& text)
 {
     QVector<PrixRow> rows;
     const bool wasActive = t.active();
@@ -73,7 +77,7 @@ QVector<PrixRow> ReadPrixRows(db::Table& t)
         r.typeHR = t.asString(QStringLiteral("TYPEHR"));
         r.nodessin = t.value(QStringLiteral("NODESSIN")).toInt();
         r.codeId = t.asString(QStringLiteral("CODEID"));
-        r.libelle = t.asString(QStringLiteral("LIBELLE"));
+        r.libelle = text ? text(t.asString(QStringLiteral("LIBELLE"))) : t.asString(QStringLiteral("LIBELLE"));
         r.prix = t.value(QStringLiteral("PRIX")).toDouble();
         r.delaiMin = t.asString(QStringLiteral("DELAImin"));
         r.monte = t.asString(QStringLiteral("MONTE"));

@@ -7,12 +7,19 @@
 
 #include <KvDb.h>
 
+#include <functional>
+
 namespace kv {
 
-// The row of `sing` for `modele` (an empty column stays empty; no row: found false).
-SingRow ReadSingRow(db::Query& querySing, const QString& modele, const QString& sing);
-// Every row of the price table in its NODESSIN order (the table is left as it was found).
-QVector<PrixRow> ReadPrixRows(db::Table& prix);
+// A catalogue text as the program shows it (TDM1::CatalogueText); none: the stored text.
+using CatalogueTextOf = std::function<QString(const QString&)>;
+
+// The row of `sing` for `modele` (an empty column stays empty; no row: found false), its texts
+// (txt1 to txt3) as `text` shows them.
+SingRow ReadSingRow(db::Query& querySing, const QString& modele, const QString& sing, const CatalogueTextOf& text = {});
+// Every row of the price table in its NODESSIN order (the table is left as it was found), its
+// labels as `text` shows them.
+QVector<PrixRow> ReadPrixRows(db::Table& prix, const CatalogueTextOf& text = {});
 // DESSIN of the drawings table's row of a model, drawing number and zone; empty when there is
 // none. The filter is set, the table opened and read, then unfiltered and closed again.
 QString ReadDessin(db::Table& dessins, const QString& modele, int nodessin, int zone);

@@ -57,7 +57,7 @@ SingRow ReadSingRowOf(TDM1& dm, const QString& pgm, const QString& modele, const
     db::Query& q = *dm.QuerySing1;
     q.close();
     q.setParam(QStringLiteral("pgm"), pgm);
-    return ReadSingRow(q, modele, sing);
+    return ReadSingRow(q, modele, sing, [&dm](const QString& t) { return dm.CatalogueText(t); });
 }
 
 void ShowPriceGrid(ui::StringGrid* g, const PriceGrid& grid, int minimumRows)

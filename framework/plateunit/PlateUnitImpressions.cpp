@@ -68,7 +68,7 @@ eco::EcodesignConfig PlateUnitEcodesignConfig(TDM1& dm, const PlateUnitState& st
         if (it != cache->constEnd()) return *it;
         SingRow r;
         try {
-            r = ReadSingRow(*pdm->QuerySing1, m, s);
+            r = ReadSingRow(*pdm->QuerySing1, m, s, [pdm](const QString& t) { return pdm->CatalogueText(t); });
         } catch (const std::exception&) {
             r.found = false;
         }

@@ -177,7 +177,7 @@ const QVector<PrixRow>& PlateUnitMainForm::prixRows()
 {
     if (!m_prix) {
         try {
-            m_prix = ReadPrixRows(*m_dm.TblPrix1);
+            m_prix = ReadPrixRows(*m_dm.TblPrix1, [this](const QString& t) { return m_dm.CatalogueText(t); });
         } catch (const std::exception& e) {
             report(QString::fromUtf8(e.what()));
             m_prix = QVector<PrixRow>{};

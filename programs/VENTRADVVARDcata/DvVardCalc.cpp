@@ -285,7 +285,9 @@ CalcInputs calcInputs(kv::TDM1& dm, QStringList& bad) {
     }
     in.frostLimit = float(frost);
     kv::TDM1* d = &dm;
-    in.rows = [d](const QString& modele, const QString& sing) { return kv::ReadSingRow(*d->QuerySing1, modele, sing); };
+    in.rows = [d](const QString& modele, const QString& sing) {
+        return kv::ReadSingRow(*d->QuerySing1, modele, sing, [d](const QString& t) { return d->CatalogueText(t); });
+    };
     // The supply row of the model names its exchanger (read once for the event); the hooks take
     // the texts and compute nothing, so the result keeps what it holds.
     kv::CatalogueData& cat = kv::CatalogueData::of(dm);

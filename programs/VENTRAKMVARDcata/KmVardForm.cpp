@@ -792,7 +792,9 @@ void TFrm_Main::BitBtnWithColor1Click() {
 // ---------------------------------------------------------------------------
 // Air paths
 
-SingRow TFrm_Main::singRow(const QString& REC, const QString& SING) { return ReadSingRow(*m_dm.QuerySing1, REC, SING); }
+SingRow TFrm_Main::singRow(const QString& REC, const QString& SING) {
+    return ReadSingRow(*m_dm.QuerySing1, REC, SING, [this](const QString& t) { return m_dm.CatalogueText(t); });
+}
 
 PathInputs TFrm_Main::pathInputs() {
     PathInputs in;

@@ -112,7 +112,7 @@ struct MarkerTexts {
 // Lines of one drawing number into `lines` (rows of the model and "ALL" in index order):
 // description k + " " + LIBELLE for the first five rows; with markers, a LIBELLE holding "IBA",
 // "KW_IN" or "KW_OUT" gets its heater text instead (tested in that order, the last match
-// wins). -1 (and 9999 in a section grid) writes nothing. Returns the number of lines written.
+// wins), the markers themselves not printed. -1 (and 9999 in a section grid) writes nothing. Returns the number of lines written.
 int detailLines(const QVector<kv::PrixRow>& rows, int nodessin, const std::array<QString, 5>& d,
                 const MarkerTexts* markers, const kv::PriceSettings& s, QVector<kv::PriceLine>& lines);
 

@@ -4,6 +4,7 @@
 // access class in every fan-unit list.
 
 #include "CatalogueCheck.h"
+#include "PriceWalk.h"
 
 #include <ParioRules.h>
 #include <RotaryRules.h>
@@ -12,37 +13,6 @@
 namespace kv::check {
 
 namespace {
-
-// Price rows by model and drawing number: (TYPEHR upper-cased, NODESSIN) -> row count, and
-// the rows of a drawing without a length.
-struct PriceRows {
-    QHash<QString, QHash<int, int>> count;
-    QHash<QString, QHash<int, int>> withoutLength;
-    bool any(const QString& model, int nodessin) const
-    {
-        return count.value(model.toUpper()).value(nodessin) > 0 || count.value(QStringLiteral("ALL")).value(nodessin) > 0;
-    }
-};
-
-PriceRows priceRows(const CatalogueDb& db)
-{
-    PriceRows out;
-    const QString t = db.table(QStringLiteral("prix"));
-    if (t.isEmpty() || !db.hasColumn(t, QStringLiteral("NODESSIN")))
-        return out;
-    const bool hasLong = db.hasColumn(t, QStringLiteral("LONG"));
-    const DbRows r = db.select(QStringLiteral("SELECT TYPEHR, NODESSIN%1 FROM ").arg(hasLong ? QStringLiteral(", LONG") : QString()) + ident(t));
-    for (size_t i = 0; i < r.size(); ++i) {
-        const QString m = r.text(i, QStringLiteral("TYPEHR")).toUpper();
-        const int n = r.value(i, QStringLiteral("NODESSIN")).toInt();
-        out.count[m][n] += 1;
-        bool ok = false;
-        const double l = hasLong ? number(r.value(i, QStringLiteral("LONG")), &ok) : 0.0;
-        if (!ok || !(l > 0))
-            out.withoutLength[m][n] += 1;
-    }
-    return out;
-}
 
 QStringList models(const CatalogueDb& db)
 {
@@ -75,7 +45,7 @@ void checkPario(const Catalogue& c, const CheckedProgram& p, Report& r)
             }
         if (!pario::HasGT(m) && !pr.any(m, pario::kFanKitDrawing))
             missing << QStringLiteral("constant-airflow kit (drawing %1)").arg(pario::kFanKitDrawing);
-        if (pario::HasGT(m) && pr.count.value(m.toUpper()).value(pario::kFanKitDrawing) > 0)
+        if (pario::HasGT(m) && pr.count(m, pario::kFanKitDrawing) > 0)
             idle << QStringLiteral("constant-airflow kit rows (drawing %1), which a GT model never offers").arg(pario::kFanKitDrawing);
         if (!pr.any(m, pario::kCasingDrawing))
             missing << QStringLiteral("metal casing (drawing %1)").arg(pario::kCasingDrawing);
@@ -129,7 +99,7 @@ void checkRotary(const Catalogue& c, const CheckedProgram& p, Report& r)
             premium = true;
             (hr.text(i, QStringLiteral("FANtype")).compare(p.firstFanType, Qt::CaseInsensitive) == 0 ? first : other) = true;
         }
-        QStringList missing;
+        QStringList missing, heaters;
         QSet<int> listed;
         auto need = [&](int n, const QString& what) {
             if (n < 0 || pr.any(m.code, n) || listed.contains(n))
@@ -156,8 +126,13 @@ void checkRotary(const Catalogue& c, const CheckedProgram& p, Report& r)
                     for (int post = 0; post <= (m.heater230 ? 3 : 2); ++post) {
                         ch.prefilter = pre == 1;
                         ch.postHeating = post;
-                        need(kv::unitNumber(ch), QStringLiteral("unit: hand %1, fan %2, pre-filter %3, post-heating %4")
-                                                     .arg(hand).arg(fan).arg(pre).arg(post));
+                        const QString what = QStringLiteral("unit: hand %1, fan %2, pre-filter %3, post-heating %4")
+                                                 .arg(hand).arg(fan).arg(pre).arg(post);
+                        need(kv::unitNumber(ch), what);
+                        // The heater's row as the price rules mark it.
+                        const QString marker = post == 1 ? QStringLiteral("IBA") : post >= 2 ? QStringLiteral("KW") : QString();
+                        if (!marker.isEmpty() && pr.any(m.code, kv::unitNumber(ch)) && !pr.marked(m.code, kv::unitNumber(ch), marker))
+                            heaters << QStringLiteral("%1 has no \"%2\" row (%3)").arg(kv::unitNumber(ch)).arg(marker, what);
                     }
             }
             for (int duct = 0; duct <= 2; ++duct)
@@ -186,6 +161,10 @@ void checkRotary(const Catalogue& c, const CheckedProgram& p, Report& r)
         need(kv::mountingKitKey(ch), QStringLiteral("mounting kit"));
         if (!missing.isEmpty())
             r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m.code, missing.join(QStringLiteral(", "))));
+        heaters.removeDuplicates();
+        if (!heaters.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1: the price of a heater it offers is missing: %2")
+                                          .arg(m.code, heaters.join(QStringLiteral(", "))));
     }
 }
 
@@ -203,7 +182,7 @@ void checkVentraHs(const Catalogue& c, const CheckedProgram& p, Report& r)
         const int base = ventrahs::drawingBase(m);
         if (base == 0)
             continue;
-        QStringList missing;
+        QStringList missing, heaters;
         QSet<int> listed;
         auto need = [&](int n, const QString& what) {
             if (n < 0 || pr.any(m, n) || listed.contains(n))
@@ -230,9 +209,16 @@ void checkVentraHs(const Catalogue& c, const CheckedProgram& p, Report& r)
                             ch.prefilter = pre == 1;
                             ch.frost = frost;
                             ch.postHeating = post;
-                            need(ventrahs::unitNumber(base, ch),
-                                 QStringLiteral("unit: hand %1, fan %2, pre-filter %3, antifreeze %4, post-heating %5")
-                                     .arg(hand).arg(fan).arg(pre).arg(frost).arg(post));
+                            const QString what = QStringLiteral("unit: hand %1, fan %2, pre-filter %3, antifreeze %4, post-heating %5")
+                                                     .arg(hand).arg(fan).arg(pre).arg(frost).arg(post);
+                            const int n = ventrahs::unitNumber(base, ch);
+                            need(n, what);
+                            // The heaters' rows as the price rules mark them: hot water 2 and 4
+                            // rows, electric post-heater, electric pre-heater.
+                            for (const auto& [on, marker] : {std::pair{post == 1 || post == 2, "IBA"}, std::pair{post == 3, "KW_OUT"},
+                                                             std::pair{frost == 1, "KW_IN"}})
+                                if (on && pr.any(m, n) && !pr.marked(m, n, QString::fromLatin1(marker)))
+                                    heaters << QStringLiteral("%1 has no \"%2\" row (%3)").arg(n).arg(QLatin1String(marker), what);
                         }
             }
         }
@@ -257,6 +243,10 @@ void checkVentraHs(const Catalogue& c, const CheckedProgram& p, Report& r)
         need(ventrahs::coilPumpNumber(base, true), QStringLiteral("coil section pump"));
         if (!missing.isEmpty())
             r.add(p.key, Kind::Price, QStringLiteral("%1 has no price row for: %2").arg(m, missing.join(QStringLiteral(", "))));
+        heaters.removeDuplicates();
+        if (!heaters.isEmpty())
+            r.add(p.key, Kind::Price, QStringLiteral("%1: the price of a heater it offers is missing: %2")
+                                          .arg(m, heaters.join(QStringLiteral(", "))));
     }
 }
 
@@ -316,6 +306,7 @@ void checkPrices(const Catalogue& c, Report& r)
             checkPario(c, p, r);
         checkRotary(c, p, r);
         checkVentraHs(c, p, r);
+        walkForms(c, p, r);
         checkIrs(c, p, r);
         checkAccessClass(c, p, r);
     }

@@ -24,10 +24,11 @@ bool familyTable(const QString& t)
     return false;
 }
 
-// Keys the data names: cells that hold a text key and nothing else.
+// Keys the data names: cells that are a text key, and the keys a catalogue text holds among
+// its names and codes ("txt0944, 2 txt9311").
 QSet<QString> dataKeys(const CatalogueDb& db)
 {
-    static const QRegularExpression key(QStringLiteral("^txt\\d{4}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression key(QStringLiteral("\\btxt\\d{4}\\b"), QRegularExpression::CaseInsensitiveOption);
     QSet<QString> out;
     if (!db.isOpen())
         return out;
@@ -36,9 +37,13 @@ QSet<QString> dataKeys(const CatalogueDb& db)
             continue;
         const DbRows r = db.select(QStringLiteral("SELECT * FROM ") + ident(t));
         for (const auto& row : r.rows)
-            for (const QVariant& v : row)
-                if (v.typeId() == QMetaType::QString && key.match(v.toString()).hasMatch())
-                    out.insert(v.toString().toLower());
+            for (const QVariant& v : row) {
+                if (v.typeId() != QMetaType::QString || !v.toString().contains(QLatin1String("txt"), Qt::CaseInsensitive))
+                    continue;
+                auto it = key.globalMatch(v.toString());
+                while (it.hasNext())
+                    out.insert(it.next().captured(0).toLower());
+            }
     }
     return out;
 }
@@ -216,7 +221,8 @@ DbRows programRows(const Catalogue& c, const CheckedProgram& p, const QString& t
 
 void oneLanguageTexts(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
-    static const QRegularExpression key(QStringLiteral("^txt\\d{4}$"), QRegularExpression::CaseInsensitiveOption);
+    // The words a catalogue text holds as text keys are shown in the user's language.
+    static const QRegularExpression key(QStringLiteral("\\btxt\\d{4}\\b"), QRegularExpression::CaseInsensitiveOption);
     for (const OneLanguage& o : kOneLanguage) {
         const QString table = QString::fromLatin1(o.table), column = QString::fromLatin1(o.column);
         const CatalogueDb& db = o.shared ? c.shared() : c.product(p);
@@ -227,7 +233,7 @@ void oneLanguageTexts(const Catalogue& c, const CheckedProgram& p, Report& r)
         QStringList english;
         for (size_t i = 0; i < rows.size(); ++i) {
             const QString t = rows.text(i, QStringLiteral("v")).trimmed();
-            if (!key.match(t).hasMatch() && wordCount(t) >= 3)
+            if (wordCount(QString(t).replace(key, QStringLiteral(" "))) >= 3)
                 english << u'"' + t + u'"';
         }
         if (english.isEmpty())
@@ -390,7 +396,7 @@ void checkTexts(const Catalogue& c, Report& r)
         }
         if (launcher)
             continue;
-        // oneLanguageTexts(c, p, r); (with the price labels in the languages)
+        oneLanguageTexts(c, p, r);
         printedColumns(c, p, r);
     }
 }

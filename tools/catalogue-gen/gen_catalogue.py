@@ -410,13 +410,13 @@ def fan_tables_sql():
     # codes are list codes (tube codes 1 to 4 name the same tubes in both tube lists; HEADER_MAT
     # and HEADER_TYP of the "4DX" rows are diameter positions). One row has no DelaiMin.
     for tri, (typ, code, rows_, geo, tube, fin, hmat, htyp, l, h, circ, label, diam, pv, delai) in enumerate([
-            ("YC 5-2", "K05200", "2", 1, 1, 1, 1, 3, 700.0, 400.0, 4, "Batterie eau chaude 2 rangs", '3/4"', 410.0, "10 j"),
-            ("YC 7-2", "K07200", "2", 2, 2, 1, 1, 4, 800.0, 500.0, 6, "Batterie eau chaude 2 rangs", '1"', 520.0, "10 j"),
-            ("YC 9-2", "K09200", "2", 2, 2, 1, 2, 5, 1000.0, 550.0, 8, "Batterie eau chaude 2 rangs", '1 1/4"', 640.0, ""),
-            ("YC 7-4", "K07400", "4", 2, 3, 1, 1, 4, 800.0, 500.0, 10, "Batterie eau glacee 4 rangs", '1"', 780.0, "15 j"),
-            ("YC 9-4", "K09400", "4", 3, 4, 4, 1, 5, 1000.0, 550.0, 12, "Batterie eau glacee 4 rangs", '1 1/4"', 960.0, "15 j"),
-            ("YC 7-4DX", "K07401", "4DX", 2, 3, 1, 3, 4, 800.0, 500.0, 8, "Batterie detente directe 4 rangs", "22", 840.0, "20 j"),
-            ("YC 9-4DX", "K09401", "4DX", 3, 4, 4, 3, 5, 1000.0, 550.0, 10, "Batterie detente directe 4 rangs", "28", 1100.0, "20 j"),
+            ("YC 5-2", "K05200", "2", 1, 1, 1, 1, 3, 700.0, 400.0, 4, "txt0944, 2 txt9311", '3/4"', 410.0, "10 j"),
+            ("YC 7-2", "K07200", "2", 2, 2, 1, 1, 4, 800.0, 500.0, 6, "txt0944, 2 txt9311", '1"', 520.0, "10 j"),
+            ("YC 9-2", "K09200", "2", 2, 2, 1, 2, 5, 1000.0, 550.0, 8, "txt0944, 2 txt9311", '1 1/4"', 640.0, ""),
+            ("YC 7-4", "K07400", "4", 2, 3, 1, 1, 4, 800.0, 500.0, 10, "txt9338, 4 txt9311", '1"', 780.0, "15 j"),
+            ("YC 9-4", "K09400", "4", 3, 4, 4, 1, 5, 1000.0, 550.0, 12, "txt9338, 4 txt9311", '1 1/4"', 960.0, "15 j"),
+            ("YC 7-4DX", "K07401", "4DX", 2, 3, 1, 3, 4, 800.0, 500.0, 8, "txt9312, 4 txt9311", "22", 840.0, "20 j"),
+            ("YC 9-4DX", "K09401", "4DX", 3, 4, 4, 3, 5, 1000.0, 550.0, 10, "txt9312, 4 txt9311", "28", 1100.0, "20 j"),
             ], start=1):
         brows.append(["", typ, tri * 10, code, rows_, geo, tube, FIN_SPACING_2_5_MM, fin, hmat, htyp, 0, None, None,
                       l, h, circ, label, diam, pv, delai])

@@ -1,5 +1,6 @@
 #include "KvTestTree.h"
 
+#include <CatalogueText.h>
 #include <Src_DM1.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -235,6 +236,51 @@ TEST(DataModule, NumberMessagesInTheUsersLanguage) {
     dm->setLangueID(4);
     EXPECT_EQ(dm->translatePlatformMessages("'ja' is not a valid boolean value"), QString::fromUtf8("„ja“ ist kein gültiger Ja/Nein-Wert"));
     EXPECT_TRUE(dm->storedValueRefusal(markUp, "Aufschlag", "115").startsWith("Aufschlag: "));
+}
+
+// A catalogue text holds its words as text keys among its names and codes: each key a word
+// of its own reads in the user's language, the rest as it stands.
+TEST(DataModule, CatalogueTextsInTheUsersLanguage) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    struct Case {
+        const char* stored;
+        int language;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"txt0944, 2 txt9311", 1, "Hot-water coil, 2 rows"},
+        {"txt0944, 2 txt9311", 2, QString::fromUtf8("Batterie eau chaude, 2 rangs")},
+        {"txt0944, 2 txt9311", 3, "Warmwaterbatterij, 2 rijen"},
+        {"txt0944, 2 txt9311", 4, "Warmwasserregister, 2 Reihen"},
+        {"VENTRA HS GT 450 R txt9349", 2, QString::fromUtf8("VENTRA HS GT 450 R centrale de récupération de chaleur")},
+        {"(txt9346, txt0801, MS)", 4, "(Seite der Registersektion, Links, MS)"},
+        {"GD txt0340", 3, "GD Geluiddemper"},
+        {"VENTRA KM 24", 2, "VENTRA KM 24"},          // no key: as it stands
+        {"txt9099 kit", 2, "txt9099 kit"},             // a key of no text stays
+        {"atxt0944 txt09441", 2, "atxt0944 txt09441"}, // not a word of its own
+    };
+    for (const Case& c : cases) {
+        dm->setLangueID(c.language);
+        EXPECT_EQ(dm->CatalogueText(QString::fromUtf8(c.stored)), c.shown) << c.stored << " " << c.language;
+    }
+    // The heater markers the price rules read are not printed; the label and the added text
+    // keep their space, also before an empty text.
+    struct Line {
+        const char* label;
+        const char* added;
+        const char* shown;
+    };
+    for (const Line& l : std::vector<Line>{{"KW_OUT", "Post-heating(Electric)", "Post-heating(Electric)"},
+                                           {"IBA KW_IN", "Antifreeze(400 V)", "Antifreeze(400 V)"},
+                                           {"IBA_2H 06", "Post-heating(2 rows)", "06 Post-heating(2 rows)"},
+                                           {"VENTRA HS 06 L", "", "VENTRA HS 06 L "},
+                                           {"KW_OUTLET box", "x", "KW_OUTLET box x"},
+                                           {"", "Text", " Text"}})
+        EXPECT_EQ(kv::MarkedLine(QString::fromUtf8(l.label), QString::fromUtf8(l.added)), QString::fromUtf8(l.shown))
+            << l.label;
 }
 
 TEST(DataModule, FamiliesFiltersAndBeforePost) {

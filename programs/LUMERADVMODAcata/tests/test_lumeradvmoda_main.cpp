@@ -94,8 +94,9 @@ TEST(LumeraDvModaMain, HeaterLabelsAndDrawingNumbers) {
     EXPECT_EQ(f->drawingNumber(), 2103);
     EXPECT_EQ(f->pictureShown, "LMDVf05_VR3");
     ASSERT_GE(codes(*f).size(), 3);
-    EXPECT_EQ(cell(*f, 1, 1), "KW_IN 05 " + f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), "KW_OUT 05 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    // The heaters' lines say the chosen heater, without the rules' markers.
+    EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup1->itemText(1));
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
     EXPECT_TRUE(f->wwRadioGroup8->title().startsWith(' '));
     f->wwRadioGroupRL->clickItem(1);
     f->wwRadioGroupFAN->clickItem(1);

@@ -54,7 +54,7 @@ TEST(LumeraMain, FirstOpeningPresetsDrawingAndPrices) {
     // Price lines of 6056: the unit and its electric heater, then the pump (6310).
     EXPECT_EQ(cell(*f, 0, 0), "300016");
     EXPECT_EQ(cell(*f, 0, 1), "860306");
-    EXPECT_TRUE(cell(*f, 1, 1).startsWith("KW_OUT 12 " + f->wwRadioGroup8->title() + "(")) << cell(*f, 1, 1).toStdString();
+    EXPECT_TRUE(cell(*f, 1, 1).startsWith(f->wwRadioGroup8->title() + "(")) << cell(*f, 1, 1).toStdString();
     EXPECT_TRUE(cell(*f, 1, 1).endsWith(f->wwRadioGroup8->itemText(2) + ")"));
     EXPECT_EQ(cell(*f, 0, 2), "310310");
     EXPECT_EQ(f->StringGridDetail->rowCount(), 14);
@@ -262,7 +262,7 @@ TEST(LumeraMain, ExternalCoilBringsTheCoilPanelAndItsCloseButtonSendsItBack) {
     f->wwRadioGroup9->setItemIndex(1);
     p.wwRadioGroupBAL->setItemIndex(1);
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "930221");
-    EXPECT_TRUE(p.StringGridBA->cell(1, 1).startsWith("Mixing section"));
+    EXPECT_TRUE(p.StringGridBA->cell(1, 1).startsWith(pr.dm().Text("txt0650") + " (MS)")) << p.StringGridBA->cell(1, 1).toStdString();
     EXPECT_EQ(p.StringGridBA->cell(2, 7), kv::floatToStrFixed(1930.0 + 520 + 40 * 3, 8, 2));
     EXPECT_EQ(p.ImageBAL->width(), 22);
     EXPECT_EQ(p.pictureBAL, "BA_MS");

@@ -161,8 +161,9 @@ TEST(LumeraRules, SampleTablesHoldEveryDrawingAndPriceNumber) {
                         {{"lo", m.coilBase}, {"hi", m.coilBase + 1000}, {"m", m.code}}), 0);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM prix WHERE NODESSIN=100000 AND TYPEHR='ALL'", {}), 1);
-    EXPECT_GE(count("SELECT COUNT(*) FROM prix WHERE LIBELLE LIKE 'IBA %'", {}), 1);
-    EXPECT_GE(count("SELECT COUNT(*) FROM prix WHERE LIBELLE LIKE 'KW_OUT %'", {}), 1);
+    // The heater rows: their marker alone (the line prints the heater's caption instead).
+    EXPECT_GE(count("SELECT COUNT(*) FROM prix WHERE LIBELLE='IBA'", {}), 1);
+    EXPECT_GE(count("SELECT COUNT(*) FROM prix WHERE LIBELLE='KW_OUT'", {}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM options", {}), 0);
     // The range's options in the shared list: per size and for every size.
     auto opts = dm.KalvorGroupSession.select("DatasKalvorGroup",

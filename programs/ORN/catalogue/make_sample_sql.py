@@ -43,41 +43,41 @@ SIZES = [
 # 8 "MS / ER / SR / GA" the sections and connections, with the fan sections beside the empty
 # section they follow.
 MODULES = [
-    ("450001", 8, 20, 700, "", [("ZEK", "ZEK EC fan section", 2450.0, 62.0)], ()),
-    ("450002", 8, 30, 800, "Fan section with its own control box",
-     [("ZEK", "KB ZEK EC fan section with control box", 2790.0, 68.0), ("", "KBS control box wiring", 180.0, 4.0)], ()),
-    ("450020", 3, 10, 400, "", [("YA-2+", "YA hot water coil 2 rows", 640.0, 24.0)], ()),
-    ("450021", 3, 20, 450, "", [("YA-4+", "YA hot water coil 4 rows", 820.0, 31.0)], ()),
-    ("450022", 4, 30, 600, "Cooling coil with drip tray",
-     [("YB-4-", "YB chilled water coil 4 rows", 980.0, 36.0), ("", "Drip tray, stainless steel", 160.0, 6.0)], ()),
-    ("450023", 4, 40, 500, "", [("YB-2-", "YB chilled water coil 2 rows", 760.0, 28.0)], ()),
-    ("450024", 4, 50, 600, "", [("YC-DX-", "YC direct expansion coil", 1040.0, 34.0),
-                                ("", "Drip tray, stainless steel", 160.0, 6.0)], ()),
-    ("450030", 5, 10, 250, "", [("G4", "G4 panel filter section", 310.0, 12.0)], ()),
-    ("450031", 5, 20, 500, "", [("F7", "F7 bag filter section", 470.0, 18.0)], ()),
-    ("450032", 5, 30, 900, "Carbon filter with its G4 prefilter",
-     [("FCA", "FCA carbon filter section", 1650.0, 58.0), ("G4", "G4 prefilter", 140.0, 5.0)], ("P1",)),
-    ("450040", 6, 10, 900, "Mixing box for supply and extract air",
-     [("MK3", "MK3 three-way mixing box", 1280.0, 48.0), ("", "Damper actuator 24 V", 210.0, 2.0),
-      ("GR", "GR grille for the mixing box", 95.0, 3.0)], ()),
-    ("450041", 6, 20, 500, "", [("MK2", "MK2 two-way mixing box", 720.0, 27.0)], ()),
-    ("450042", 7, 30, 200, "", [("CT", "CT shut-off damper", 380.0, 9.0)], ()),
-    ("450050", 10, 10, 400, "", [("KW", "KW electric heater 400 V", 890.0, 19.0)], ()),
-    ("450051", 10, 20, 400, "", [("RKW", "RKW electric heater section", 690.0, 17.0)], ()),
-    ("450060", 6, 30, 1000, "", [("GD", "GD silencer with baffles", 760.0, 42.0)], ()),
-    ("450010", 8, 10, 300, "Empty section for service access", [("MS", "MS empty section", 290.0, 14.0)], ()),
-    ("450070", 8, 40, 200, "", [("ER", "ER duct connection", 120.0, 4.0)], ()),
-    ("450071", 8, 50, 200, "", [("SR", "SR flexible connection", 140.0, 4.0)], ()),
-    ("450072", 8, 60, 300, "", [("GA", "GA outdoor air grille", 170.0, 6.0)], ()),
-    ("450073", 7, 50, 300, "", [("AU", "AU weather hood", 210.0, 8.0)], ()),
-    ("450074", 7, 60, 300, "", [("VK", "VK exhaust cowl", 230.0, 8.0)], ()),
-    ("450080", 3, 60, 600, "Special coil, made to order", [("YA-4+", "YA special hot water coil", 1450.0, 33.0)], ()),
-    ("450081", 4, 70, 600, "Special coil, made to order", [("YB-4-", "YB special chilled water coil", 1690.0, 38.0)], ()),
+    ("450001", 8, 20, 700, "", [("ZEK", "ZEK txt9336", 2450.0, 62.0)], ()),
+    ("450002", 8, 30, 800, "txt9336 + txt0626",
+     [("ZEK", "KB ZEK txt9336 + txt0626", 2790.0, 68.0), ("", "KBS txt9337", 180.0, 4.0)], ()),
+    ("450020", 3, 10, 400, "", [("YA-2+", "YA txt0944, 2 txt9311", 640.0, 24.0)], ()),
+    ("450021", 3, 20, 450, "", [("YA-4+", "YA txt0944, 4 txt9311", 820.0, 31.0)], ()),
+    ("450022", 4, 30, 600, "txt9338 txt9314",
+     [("YB-4-", "YB txt9338, 4 txt9311", 980.0, 36.0), ("", "txt9339", 160.0, 6.0)], ()),
+    ("450023", 4, 40, 500, "", [("YB-2-", "YB txt9338, 2 txt9311", 760.0, 28.0)], ()),
+    ("450024", 4, 50, 600, "", [("YC-DX-", "YC txt9312", 1040.0, 34.0),
+                                ("", "txt9339", 160.0, 6.0)], ()),
+    ("450030", 5, 10, 250, "", [("G4", "G4 txt0259", 310.0, 12.0)], ()),
+    ("450031", 5, 20, 500, "", [("F7", "F7 txt0260", 470.0, 18.0)], ()),
+    ("450032", 5, 30, 900, "txt9340 + G4 txt0840",
+     [("FCA", "FCA txt9340", 1650.0, 58.0), ("G4", "G4 txt0840", 140.0, 5.0)], ("P1",)),
+    ("450040", 6, 10, 900, "txt0360",
+     [("MK3", "MK3 txt0360", 1280.0, 48.0), ("", "txt9341 24 V", 210.0, 2.0),
+      ("GR", "GR txt0350", 95.0, 3.0)], ()),
+    ("450041", 6, 20, 500, "", [("MK2", "MK2 txt0361", 720.0, 27.0)], ()),
+    ("450042", 7, 30, 200, "", [("CT", "CT txt0624", 380.0, 9.0)], ()),
+    ("450050", 10, 10, 400, "", [("KW", "KW txt0334 400 V", 890.0, 19.0)], ()),
+    ("450051", 10, 20, 400, "", [("RKW", "RKW txt0334", 690.0, 17.0)], ()),
+    ("450060", 6, 30, 1000, "", [("GD", "GD txt0340", 760.0, 42.0)], ()),
+    ("450010", 8, 10, 300, "txt9342", [("MS", "MS txt9342", 290.0, 14.0)], ()),
+    ("450070", 8, 40, 200, "", [("ER", "ER txt0830", 120.0, 4.0)], ()),
+    ("450071", 8, 50, 200, "", [("SR", "SR txt0650", 140.0, 4.0)], ()),
+    ("450072", 8, 60, 300, "", [("GA", "GA txt0349", 170.0, 6.0)], ()),
+    ("450073", 7, 50, 300, "", [("AU", "AU txt0351", 210.0, 8.0)], ()),
+    ("450074", 7, 60, 300, "", [("VK", "VK txt0352", 230.0, 8.0)], ()),
+    ("450080", 3, 60, 600, "txt9345, txt9343", [("YA-4+", "YA txt0944, txt9343", 1450.0, 33.0)], ()),
+    ("450081", 4, 70, 600, "txt9345, txt9343", [("YB-4-", "YB txt9338, txt9343", 1690.0, 38.0)], ()),
     # The second article of each kind of special coil that the price rules know: a two-row hot
     # water coil, a chilled water coil with a stainless drip tray.
-    ("450082", 3, 80, 600, "Special coil, made to order", [("YA-2+", "YA special hot water coil 2 rows", 1290.0, 28.0)], ()),
-    ("450083", 4, 90, 600, "Special coil, made to order",
-     [("YB-4-", "YB special chilled water coil, stainless drip tray", 1880.0, 41.0)], ()),
+    ("450082", 3, 80, 600, "txt9345, txt9343", [("YA-2+", "YA txt0944, 2 txt9311, txt9343", 1290.0, 28.0)], ()),
+    ("450083", 4, 90, 600, "txt9345, txt9343",
+     [("YB-4-", "YB txt9338, txt9343 + txt9339", 1880.0, 41.0)], ()),
 ]
 # Special coil articles keep their fixed codes in every size.
 FIXED_CODES = {"450080": "845667", "450081": "845648", "450082": "845671", "450083": "845652"}
@@ -97,11 +97,11 @@ def coil_code(sing, size):
 # Catalogue coils of every face family: code ending, rows, circuits per 100 mm of face height
 # (at least two), label, connection, fin material, header material.
 COILS = [
-    ("YA", "-2", "2", 1, "Hot water coil 2 rows", '1"', 1, 1),
-    ("YA", "-4", "4", 2, "Hot water coil 4 rows", '1"', 1, 1),
-    ("YB", "-4", "4", 2, "Chilled water coil 4 rows", '1 1/4"', 1, 1),
-    ("YB", "-2", "2", 1, "Chilled water coil 2 rows", '1"', 1, 1),
-    ("YC", "-DX", "4DX", 2, "Direct expansion coil 4 rows", "22", 1, 3),
+    ("YA", "-2", "2", 1, "txt0944, 2 txt9311", '1"', 1, 1),
+    ("YA", "-4", "4", 2, "txt0944, 4 txt9311", '1"', 1, 1),
+    ("YB", "-4", "4", 2, "txt9338, 4 txt9311", '1 1/4"', 1, 1),
+    ("YB", "-2", "2", 1, "txt9338, 2 txt9311", '1"', 1, 1),
+    ("YC", "-DX", "4DX", 2, "txt9312, 4 txt9311", "22", 1, 3),
 ]
 
 
@@ -200,7 +200,7 @@ def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_t
                         continue  # one Prix row for a fixed code, with the first size offered
                     fixed_written.add(code)
                 prows.append((code, sing, f"{label}", comma(round(price * price_factor(k)), None),
-                              "1,18", f"{label} ({size if dessin not in FIXED_CODES else 'all sizes'})",
+                              "1,18", label if dessin in FIXED_CODES else f"{label} ({size})",
                               comma(round(weight * price_factor(k), 1)), "1,1", "4 sem." if sing else "3 sem.",
                               1 if sing else 0))
             cids += [""] * (3 - len(cids))
@@ -209,12 +209,12 @@ def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_t
             balargeur = 0 if typ == 10 and dessin != "450010" else l30
             drows.append((model, typ, tri, conseil, dessin, h30, l30, balargeur, cids[0], cids[1], cids[2],
                           h30, l30, p30, h50, l50, p50))
-        prows.append((f"KOIL{size}", "", "Base frame, fixed part", comma(180 + 20 * k), "1,1",
-                      f"Base frame, fixed part ({size})", comma(12 + k), "1", "3 sem.", 1))
+        prows.append((f"KOIL{size}", "", "txt0364", comma(180 + 20 * k), "1,1",
+                      f"txt0364 ({size})", comma(12 + k), "1", "3 sem.", 1))
     prows += [
-        ("845810", "", "Roof, per m²", "95", "1,2", "Weatherproof roof, per m²", "9", "1,2", "3 sem.", 1),
-        ("845811", "", "Base frame, per m", "140", "1,1", "Base frame, per metre", "11", "1,1", "3 sem.", 1),
-        ("845812", "", "Special execution", "0", "1", "Special execution", "0", "1", "6 sem.", 1),
+        ("845810", "", "txt9344 (1 m²)", "95", "1,2", "txt9344 (1 m²)", "9", "1,2", "3 sem.", 1),
+        ("845811", "", "txt0364 (1 m)", "140", "1,1", "txt0364 (1 m)", "11", "1,1", "3 sem.", 1),
+        ("845812", "", "txt9345", "0", "1", "txt9345", "0", "1", "6 sem.", 1),
     ]
     sql += inserts("dessins", [column, "TYPE", "TRI", "CONSEIL", "DESSIN", "HAUTEUR", "LARGEUR", "BALARGEUR", "CID1",
                                "CID2", "CID3", "H30", "L30", "P30", "H50", "L50", "P50"], drows)
@@ -304,7 +304,7 @@ def shared_sql():
         seen.add(s[1])
         sql += ("INSERT INTO batterie (BA_TYPE, KOIL_TYPE, TRI, CODEID, ROWS, KOIL_L, KOIL_H, CIRCUITS, KOIL_LIBELLE, "
                 f"PV, DelaiMin) VALUES ('', {q(s[1])}, {900 + len(seen)}, {q('KO' + s[1][-2:] + '00')}, '2', "
-                f"{float(s[3])}, {float(s[2])}, 4, 'ORN coil {s[1][-2:]}', 0.0, '');\n")
+                f"{float(s[3])}, {float(s[2])}, 4, 'txt0013 {s[1][-2:]}', 0.0, '');\n")
     # The catalogue coils of the coil modules: one per face family and code ending, and the
     # types of the two special coils (made to order, one code for every size).
     rows = []
@@ -314,9 +314,9 @@ def shared_sql():
             families.append((coil_family(s), s[2], s[3]))
     types = [(f"{p} {fam}{end}", rows_, max(2, round(h / 100)) * per, label, diam, fin, header, h, l)
              for fam, h, l in families for p, end, rows_, per, label, diam, fin, header in COILS]
-    types += [("YA-4", "4", 12, "Special hot water coil 4 rows", '1 1/4"', 1, 1, 580, 580),
-              ("YA-2", "2", 8, "Special hot water coil 2 rows", '1"', 1, 1, 580, 580),
-              ("YB-4", "4", 12, "Special chilled water coil 4 rows", '1 1/4"', 1, 1, 580, 580)]
+    types += [("YA-4", "4", 12, "txt0944, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580),
+              ("YA-2", "2", 8, "txt0944, 2 txt9311, txt9343", '1"', 1, 1, 580, 580),
+              ("YB-4", "4", 12, "txt9338, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580)]
     for n, (typ, rows_, circuits, label, diam, fin, header, h, l) in enumerate(types):
         rows.append(("", typ, 920 + n, f"KO{n:04d}", rows_, 2, 2 if rows_ == "2" else 3, 6, fin, header, 4, 0,
                      float(l), float(h), circuits, label, diam, 0.0, ""))

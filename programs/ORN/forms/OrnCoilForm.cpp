@@ -236,7 +236,7 @@ void OrnCoilVariant::calculated(TFrm_detail_batteries& f)
     const kv::db::Table& t = f.table();
     const bool row = t.active() && !t.isEmpty();
     m_record = OrnCoilRecord(p, f.callState().fluidName, f.lookupValue(),
-                             row ? t.asString(QStringLiteral("KOIL_LIBELLE")) : QString(),
+                             row ? m_dm.CatalogueText(t.asString(QStringLiteral("KOIL_LIBELLE"))) : QString(),
                              row ? t.asString(QStringLiteral("DIAM")) : QString());
     m_fluid = kv::MyCoilFluid{p.fluid, p.fluidSpecification};
     m_pdc = fixed(p.r_AIRPRESSUREDROP, 0);

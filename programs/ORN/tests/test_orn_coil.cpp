@@ -220,7 +220,8 @@ TEST(OrnCoilForm, ClosingStoresOnlyThisShowingsCalculation) {
     const kv::Mybatterie& r = S.Batteries[size_t(a)];
     EXPECT_EQ(r.NVapplication, "HEATING");
     EXPECT_EQ(r.NVmodele, "YA U4-4");
-    EXPECT_EQ(r.NVLibelle, "Hot water coil 4 rows");
+    // The coil's label in the user's language.
+    EXPECT_EQ(r.NVLibelle, pr.dm().Text("txt0944") + ", 4 " + pr.dm().Text("txt9311"));
     EXPECT_EQ(r.NVRaccordement, "1\"");
     EXPECT_EQ(r.NVAltitude, "0");
     EXPECT_EQ(r.NVAirDebit, "4000");

@@ -34,23 +34,23 @@ def components(code, fam):
     H, L, kwin, kwout = FACE[fam]
     depth = 1000 + H
     rows = [
-        ("INTERNE", 25.0, 2.0, 2.0, None, H, L, depth, None, 1, "Casing", None, None, f"{depth} x {L + 50} x {H + 70}",
+        ("INTERNE", 25.0, 2.0, 2.0, None, H, L, depth, None, 1, "txt9317", None, None, f"{depth} x {L + 50} x {H + 70}",
          None, str(depth), str(L + 50), str(H + 70), "160"),
-        ("FILTREpul", 60.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM1 55%", "F7",
+        ("FILTREpul", 60.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "txt9316", "ePM1 55%", "F7",
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
-        ("FILTREext", 40.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM10 50%", "M5",
+        ("FILTREext", 40.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "txt9316", "ePM10 50%", "M5",
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
         ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 160, None, f"{kwin:g} kW".replace(".", ","), "230 V 1~", None,
          f"{L} x {H} x 300", kwin, None, None, None, None),
         ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 160, None, f"{kwout:g} kW".replace(".", ","), "230 V 1~", None,
          f"{L} x {H} x 300", kwout, None, None, None, None),
-        ("ER", None, None, None, None, None, None, None, 160, None, "Duct connection", None, None, None, None,
+        ("ER", None, None, None, None, None, None, None, 160, None, "txt0830", None, None, None, None,
          None, None, None, None),
-        ("SR", None, None, None, None, None, None, None, 160, None, "Duct connection", None, None, None, None,
+        ("SR", None, None, None, None, None, None, None, 160, None, "txt0830", None, None, None, None,
          None, None, None, None),
-        ("AU", None, None, None, None, None, None, None, 160, None, "Outdoor air hood", None, None, None, None,
+        ("AU", None, None, None, None, None, None, None, 160, None, "txt0351", None, None, None, None,
          None, None, None, None),
-        ("VK", None, None, None, None, None, None, None, 160, None, "Exhaust hood", None, None, None, None,
+        ("VK", None, None, None, None, None, None, None, 160, None, "txt0352", None, None, None, None,
          None, None, None, None),
     ]
     out = []
@@ -108,6 +108,13 @@ def shared_sql():
     return sql
 
 
+# The texts of the price lines: text keys in the user's language, names and figures as they
+# stand (a coil of 2 rows is "txt0944, 2 txt9311": "Hot-water coil, 2 rows").
+HEATER_TEXT = {"pre-heater": "txt0534", "post-heater": "txt0533", "both heaters": "txt0534 + txt0533"}
+COIL_TEXT = ["txt0944, 2 txt9311", "txt0944, 4 txt9311", "txt9338", "txt9312"]
+# The valve kit of a drawing number's offset: 1, 4 and 3 the hot-water coils of 2 and 4 rows
+# and the chilled-water coil, 0 the direct-expansion coil.
+VALVE_TEXT = {1: COIL_TEXT[0], 4: COIL_TEXT[1], 3: COIL_TEXT[2], 0: COIL_TEXT[3]}
 VALVE_BASE = {"300T": 110, "400T": 120, "450T GT": 130, "450 GT": 130, "450 BE": 130, "450": 130, "600 GT": 140,
               "800 GT": 150, "1000 GT": 160}
 COIL_PICTURE = {"800 GT": 182, "1000 GT": 142}
@@ -135,29 +142,29 @@ def product_sql():
         if fam in ("300T", "400T"):
             # the heater versions of the unit replace drawing 10
             for nd, label, extra in HEATER_VERSIONS:
-                prix_row = (code, heater_code(k, nd), f"PARIO DV {code} with {label}", "", float(base + extra),
+                prix_row = (code, heater_code(k, nd), f"PARIO DV {code} + {HEATER_TEXT[label]}", "", float(base + extra),
                             None, None, None, float(f[12] + 6), "4", nd, 1)
                 sql += prix(prix_row)
         if "GT" not in code:
             # the constant-airflow kit: offered on the models without "GT" only (the GT
             # models control their airflow themselves)
-            sql += prix((code, f"08{k:04d}", "Constant-airflow kit (Kit CA)", "", 185.0, None, None, None, 1.5, "2", 80, 1))
-        sql += prix((code, f"09{k:04d}", "Metal casing", "", 240.0, None, None, None, 18.0, "3", 20, 1))
+            sql += prix((code, f"08{k:04d}", "txt0711", "", 185.0, None, None, None, 1.5, "2", 80, 1))
+        sql += prix((code, f"09{k:04d}", "txt0787", "", 240.0, None, None, None, 18.0, "3", 20, 1))
         # The coil section's length along the air path, and its width and height (mm): the
         # coil pages print them.
         H, L = FACE[fam][:2]
         coil_long = {100: 320.0, 101: 380.0, 102: 420.0, 103: 420.0}
-        for app, (nd, label) in enumerate(((100, "Hot-water coil 2 rows"), (101, "Hot-water coil 4 rows"),
-                                           (102, "Chilled-water coil"), (103, "Direct-expansion coil"))):
+        for app, (nd, label) in enumerate(((100, COIL_TEXT[0]), (101, COIL_TEXT[1]), (102, COIL_TEXT[2]),
+                                           (103, COIL_TEXT[3]))):
             sql += prix((code, f"1{app}{k:04d}", label, "", float(620 + 90 * app + 10 * k), coil_long[nd],
                          float(L + 50), float(H + 70), 22.0, "4", nd, 0))
-            sql += prix((code, f"2{app}{k:04d}", "Duct section with drain tray", "", 140.0, 200.0, float(L + 50),
+            sql += prix((code, f"2{app}{k:04d}", "txt9315", "", 140.0, 200.0, float(L + 50),
                          float(H + 70), 8.0, "4", nd, 0))
             sql += dess((code, nd, 0, f"PARIO_BA_{nd}", 515))
     for vb in sorted(set(VALVE_BASE.values())):
         for off in (1, 3, 4, 0):
             nd = vb + off
-            sql += prix(("ALL", f"3{nd:05d}"[-6:], f"Valve kit {nd}", "", float(300 + off * 20), None, None, None,
+            sql += prix(("ALL", f"3{nd:05d}"[-6:], f"txt0723 - {VALVE_TEXT[off]}", "", float(300 + off * 20), None, None, None,
                          3.0, "3", nd, 0))
     sql += prix(("ALL", "990001", "Kit SAT ZEK5 BA/KW", "", 260.0, None, None, None, 2.0, "3", 100001, 0))
     return sql

@@ -97,13 +97,13 @@ def product_sql():
             prows.append((code, f"71{k}{colour}00", f"TESSEL UNIT DV {code} RAL {'7016' if colour else '9002'}", "",
                           price + 180.0 * colour, 1250.0, 1100.0, 560.0, weight, "4", nd + colour, 1))
             # the mounted electric post-heater, listed with the unit
-            prows.append((code, f"71{k}{colour}10", "Electric post-heater 1,5 kW", "", 310.0, None, None, None,
+            prows.append((code, f"71{k}{colour}10", "txt9321 1,5 kW", "", 310.0, None, None, None,
                           weight + 4.0, "4", nd + colour, 1))
-        prows.append((code, f"72{k}000", "CO2 fan control kit", "", 265.0, None, None, None, 1.2, "2", 100 + nd, 1))
+        prows.append((code, f"72{k}000", "txt9331", "", 265.0, None, None, None, 1.2, "2", 100 + nd, 1))
         # the coil section's lines and its parts
-        prows.append((code, f"73{k}200", "Hot/chilled-water duct coil", "", 690.0, 400.0, 700.0, 400.0, 24.0, "4", 2000, 0))
-        prows.append((code, f"73{k}300", "Direct-expansion duct coil", "", 760.0, 400.0, 700.0, 400.0, 26.0, "4", 3000, 0))
-    for nd, label, price in ((700, "Coil section casing", 240.0), (3200, "Mixing box", 380.0), (3300, "Duct connection", 95.0)):
+        prows.append((code, f"73{k}200", "txt9332", "", 690.0, 400.0, 700.0, 400.0, 24.0, "4", 2000, 0))
+        prows.append((code, f"73{k}300", "txt9333", "", 760.0, 400.0, 700.0, 400.0, 26.0, "4", 3000, 0))
+    for nd, label, price in ((700, "txt9322", 240.0), (3200, "txt0361", 380.0), (3300, "txt0830", 95.0)):
         prows.append(("ALL", f"74{nd:04d}"[-6:], label, "", price, 400.0, 700.0, 400.0, 12.0, "3", nd, 0))
     sql += inserts("prix", ["TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS",
                             "DELAImin", "NODESSIN", "Monte"], prows)
@@ -124,20 +124,20 @@ def components(code):
     H, L = 450, 700
     depth = 1250
     rows = [
-        ("INTERNE", 22.0, 2.0, 2.0, None, H, L, depth, None, 1, "Casing", None, None, f"{depth} x 1100 x 560",
+        ("INTERNE", 22.0, 2.0, 2.0, None, H, L, depth, None, 1, "txt9317", None, None, f"{depth} x 1100 x 560",
          None, str(depth), "1100", "560", "250"),
-        ("FILTREpul", 55.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM1 55%", "F7",
+        ("FILTREpul", 55.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "txt9316", "ePM1 55%", "F7",
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
-        ("FILTREext", 38.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "Cassette filter", "ePM10 50%", "M5",
+        ("FILTREext", 38.0, 1.5, 1.4, 0.0, H - 13, L - 8, 48, None, 1, "txt9316", "ePM10 50%", "M5",
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
         ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "3 kW", "230 V 1~", None, f"{L} x {H} x 300", 3.0,
          None, None, None, None),
         # the post-heater's supply: voltage (txt2), current (dim_ext) and protection (txt3)
         ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", "C16", "6,5", 1.5,
          None, None, None, None),
-        ("ER", None, None, None, None, None, None, None, 250, None, "Duct connection", None, None, None, None,
+        ("ER", None, None, None, None, None, None, None, 250, None, "txt0830", None, None, None, None,
          None, None, None, None),
-        ("SR", None, None, None, None, None, None, None, 250, None, "Duct connection", None, None, None, None,
+        ("SR", None, None, None, None, None, None, None, 250, None, "txt0830", None, None, None, None,
          None, None, None, None),
     ]
     return [("PARIODV", code, r[0], f"TU{k:02d}") + r[1:] for k, r in enumerate(rows)]

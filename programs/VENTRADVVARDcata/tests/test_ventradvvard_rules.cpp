@@ -123,11 +123,12 @@ TEST(DvVardRules, LinesOfTheUnitWithMarkersAndTotal) {
     EXPECT_EQ(g.lines[4].text, " Part 5");
     EXPECT_EQ(g.lines[5].text, "");
     EXPECT_EQ(g.lines[6].text, "");
-    const QString post = "  <txt0533> (<txt0620> - 3x400V)";
-    EXPECT_EQ(g.lines[7].text, "KW_IN  <txt0794> (<txt0620> - 3x400V)");
-    EXPECT_EQ(g.lines[8].text, "KW_OUT" + post);
+    // The heater rows print their heater's text, not the rules' markers.
+    const QString post = " <txt0533> (<txt0620> - 3x400V)";
+    EXPECT_EQ(g.lines[7].text, " <txt0794> (<txt0620> - 3x400V)");
+    EXPECT_EQ(g.lines[8].text, post);
     EXPECT_EQ(g.lines[9].text, "GD silencer <txt0912>");
-    EXPECT_EQ(g.lines[10].text, "IBA KW_IN  <txt0794> (<txt0620> - 3x400V)"); // KW_IN after IBA
+    EXPECT_EQ(g.lines[10].text, " <txt0794> (<txt0620> - 3x400V)"); // KW_IN after IBA
     EXPECT_EQ(g.lines[7].price, "100,50");
     EXPECT_EQ(g.lines[0].currency, "EUR");
     EXPECT_EQ(g.lines[0].delai, "4");

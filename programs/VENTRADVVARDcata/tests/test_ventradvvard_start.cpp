@@ -224,13 +224,16 @@ TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
     ASSERT_EQ(g.lines.size(), 4 + 4 + 1 + 1);
     EXPECT_EQ(g.lines[0].code.size(), 6);
     EXPECT_EQ(g.lines[0].text, " VENTRA DV VARD 18");
-    EXPECT_TRUE(g.lines[1].text.startsWith("KW_IN ")) << g.lines[1].text.toStdString();
-    EXPECT_TRUE(g.lines[2].text.startsWith("IBA ")) << g.lines[2].text.toStdString();
+    // The heater lines say the chosen heater, without the rules' markers; the labels are in
+    // the user's language with their codes.
+    EXPECT_FALSE(g.lines[1].text.contains("KW_IN")) << g.lines[1].text.toStdString();
+    EXPECT_TRUE(g.lines[1].text.endsWith(")")) << g.lines[1].text.toStdString();
+    EXPECT_FALSE(g.lines[2].text.contains("IBA")) << g.lines[2].text.toStdString();
     EXPECT_TRUE(g.lines[2].text.endsWith(T("txt0619") + " (4r))"));
-    EXPECT_EQ(g.lines[3].text, "GD silencer " + T("txt0912"));
-    EXPECT_EQ(g.lines[4].text, T("txt0624") + " + " + T("txt0791") + " ( " + T("txt0508") + " ) G3 CT/SC");
+    EXPECT_EQ(g.lines[3].text, "GD " + T("txt0340") + " " + T("txt0912"));
+    EXPECT_EQ(g.lines[4].text, T("txt0624") + " + " + T("txt0791") + " ( " + T("txt0508") + " ) CT/SC");
     EXPECT_EQ(g.lines[8].code, "100005");
-    EXPECT_EQ(g.lines[8].text, T("txt0826") + " Cold climate");
+    EXPECT_EQ(g.lines[8].text, T("txt0826") + " " + T("txt0821"));
     EXPECT_EQ(g.lines[9].code, "921800");
     double sum = 0;
     for (const PriceLine& l : g.lines) sum += QString(l.price).replace(',', '.').toDouble();
@@ -250,7 +253,7 @@ TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
     const PriceGrid seven =
         ventradvvard::dvvardPrix(readPrixRows(r.dm(), "VOVAz10"), plain, {"VOVAz10", priceSettings(r.dm()), T, {}});
     ASSERT_EQ(seven.lines.size(), 7);
-    EXPECT_EQ(seven.lines[4].text, " Part 5");
+    EXPECT_EQ(seven.lines[4].text, " " + T("txt9329"));
     EXPECT_EQ(seven.lines[5].text, "");
     EXPECT_EQ(seven.lines[6].text, "");
     // The coil section with the valve kit of application 5.

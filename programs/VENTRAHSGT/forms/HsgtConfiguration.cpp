@@ -80,7 +80,8 @@ SingRow HsgtConfiguration::singRow(const QString& modele, const QString& sing)
     auto it = m_sing.constFind(key);
     if (it != m_sing.constEnd())
         return *it;
-    const SingRow row = kv::ReadSingRow(m_dm.QuerySing1(), modele, sing);
+    const SingRow row = kv::ReadSingRow(m_dm.QuerySing1(), modele, sing,
+                                        [this](const QString& t) { return m_dm.tdm1().CatalogueText(t); });
     m_sing.insert(key, row);
     return row;
 }
@@ -162,7 +163,7 @@ PathTotal HsgtConfiguration::CalculPDCAirVicie(bool PourLOT6)
 const QVector<PrixRow>& HsgtConfiguration::prixRows()
 {
     if (!m_prix)
-        m_prix = kv::ReadPrixRows(m_dm.TblPrix1());
+        m_prix = kv::ReadPrixRows(m_dm.TblPrix1(), [this](const QString& t) { return m_dm.tdm1().CatalogueText(t); });
     return *m_prix;
 }
 

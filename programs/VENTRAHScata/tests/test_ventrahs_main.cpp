@@ -133,13 +133,14 @@ TEST(VentraHsMain, FirstOpeningDrawingPricesWeightAndCode) {
     EXPECT_EQ(f->drawingNumber(), 3054);
     EXPECT_EQ(f->pictureShown, "VTHS_BL4");
     ASSERT_EQ(codes(*f), (QStringList{"004010", "850400", "870402", "310410"}));
-    EXPECT_EQ(cell(*f, 1, 1), "KW_IN 06 " + f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), "IBA_2H 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    // The heaters' lines say the chosen heater, without the rules' markers.
+    EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup1->itemText(1));
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
     f->wwRadioGroup8->setItemIndex(2);
-    EXPECT_EQ(cell(*f, 1, 2), "IBA_4H 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
     f->wwRadioGroup1->setItemIndex(0);
     f->wwRadioGroup8->setItemIndex(3);
-    EXPECT_EQ(cell(*f, 1, 1), "KW_OUT 06 " + f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
 }
 
 // The language list on the page shows the user's language; choosing another one by the
@@ -161,8 +162,8 @@ TEST(VentraHsMain, FiveLineDrawingAndPrices) {
     f->wwCheckBoxPompe->setChecked(false);
     ASSERT_EQ(f->drawingNumber(), 3001);
     ASSERT_EQ(codes(*f).size(), 5);
-    EXPECT_EQ(cell(*f, 1, 1), "Set of feet ");
-    EXPECT_EQ(cell(*f, 1, 2), "Connection collars ");
+    EXPECT_EQ(cell(*f, 1, 1), pr.dm().Text("txt9326") + " ");
+    EXPECT_EQ(cell(*f, 1, 2), pr.dm().Text("txt9327") + " ");
     EXPECT_EQ(cell(*f, 1, 3), ""); // "IBA" without a heater kind: no text
     EXPECT_EQ(cell(*f, 1, 4), ""); // a fifth line has no text
     // 1000 at rate 1,1, coefficient 0,9 and mark-up 1,2: 1188,00.
@@ -183,7 +184,8 @@ TEST(VentraHsMain, ColdClimateLinesAndInterlocks) {
     EXPECT_TRUE(codes(*f).contains("100003"));
     EXPECT_FALSE(codes(*f).contains("100000"));
     const int row = int(codes(*f).indexOf("100003"));
-    EXPECT_EQ(cell(*f, 1, row), "Cold climate kit with by-pass " + pr.dm().Text("txt0826") + " + " + pr.dm().Text("txt0914"));
+    const QString kit = pr.dm().Text("txt9330") + " + " + pr.dm().Text("txt0625");
+    EXPECT_EQ(cell(*f, 1, row), kit + " " + pr.dm().Text("txt0826") + " + " + pr.dm().Text("txt0914"));
     EXPECT_EQ(pr.dm().S.CodeBarreQC.mid(6, 2), "C8");
     f->wwRadioGroup8->setItemIndex(3);
     EXPECT_TRUE(codes(*f).contains("100000"));
@@ -316,9 +318,11 @@ TEST(VentraHsMain, ExternalCoilPage) {
     EXPECT_EQ(p.ImageBAL->width(), 20); // none: LARG 40 / 2
     // Lines: 8202 (application), the side parts 8220 and 8230 of none have no line, the valve kit 8251.
     EXPECT_EQ(p.StringGridBA->cell(0, 0), "910202");
-    EXPECT_EQ(p.StringGridBA->cell(1, 0), "Post-heating coil 4 rows " + pr.dm().Text("txt0803"));
+    // The labels in the user's language: the words of their keys, the codes as they stand.
+    const QString coil4 = pr.dm().Text("txt0944") + ", 4 " + pr.dm().Text("txt9311");
+    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " " + pr.dm().Text("txt0803"));
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "910251");
-    EXPECT_EQ(p.StringGridBA->cell(1, 1), "Kit V3V 4 rows " + pr.dm().Text("txt0802"));
+    EXPECT_EQ(p.StringGridBA->cell(1, 1), pr.dm().Text("txt0723") + ", 4 " + pr.dm().Text("txt9311") + " " + pr.dm().Text("txt0802"));
     EXPECT_EQ(p.StringGridBA->rowCount(), 8);
     EXPECT_EQ(p.StringGridBA->cell(2, 7), money(1540 + 1500 + 390 + 100 + 25));
     p.wwRadioGroupBAL->setItemIndex(1); // a mixing section: its line and a wider picture
@@ -340,9 +344,9 @@ TEST(VentraHsMain, ExternalCoilPage) {
     }
     p.wwCheckBoxBAPompe->setEnabled(false);
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "910221");
-    EXPECT_EQ(p.StringGridBA->cell(1, 1), "Mixing section ");
+    EXPECT_EQ(p.StringGridBA->cell(1, 1), pr.dm().Text("txt0650") + " (MS) ");
     p.wwRadioGroupBAL->setItemIndex(0);
-    EXPECT_EQ(p.StringGridBA->cell(1, 0), "Post-heating coil 4 rows " + pr.dm().Text("txt0803"));
+    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " " + pr.dm().Text("txt0803"));
     // The window does not close while the page is in front; its back button sends it back.
     f->close();
     EXPECT_TRUE(f->isVisible());

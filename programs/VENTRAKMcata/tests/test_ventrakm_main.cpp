@@ -504,7 +504,8 @@ TEST(VentraKmMain, CoilSectionPageLoadsItsPicturesAndPricesItsGrid) {
     EXPECT_EQ(g.lines[1].code, "604053");
     EXPECT_EQ(g.lines[2].code, "604063");
     EXPECT_EQ(g.lines[3].code, "604013");
-    EXPECT_TRUE(g.lines[0].text.endsWith(" Coil section Cooling")) << g.lines[0].text.toStdString();
+    EXPECT_TRUE(g.lines[0].text.endsWith(" (" + pr.dm().Text("txt9338") + ")"))
+        << g.lines[0].text.toStdString();
     EXPECT_EQ(f->StringGridBA->rowCount(), 8);
     EXPECT_EQ(f->StringGridBA->cell(1, 7), "Total");
     // No valve kit: no line; outdoors: the roof and the marker over the centre picture.

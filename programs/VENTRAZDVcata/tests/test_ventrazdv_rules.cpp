@@ -178,12 +178,13 @@ TEST(VentraZdvRules, LinesTotalsAndMarkers) {
                                 row("ALL", 9, "3", "IBA", 1)};
     lines.clear();
     detailLines(marked, 9, d, &m, s, lines);
-    EXPECT_EQ(lines[0].text, "KW_OUT Post(Selected)");
-    EXPECT_EQ(lines[1].text, "IBA KW_IN Anti(AntiSel)");
-    EXPECT_EQ(lines[2].text, "IBA Post(HotWater)");
+    // The heater texts without the rules' markers.
+    EXPECT_EQ(lines[0].text, "Post(Selected)");
+    EXPECT_EQ(lines[1].text, "Anti(AntiSel)");
+    EXPECT_EQ(lines[2].text, "Post(HotWater)");
     lines.clear();
     detailLines(marked, 9, d, nullptr, s, lines);
-    EXPECT_EQ(lines[0].text, "D1 KW_OUT");
+    EXPECT_EQ(lines[0].text, "D1 ");
     QVector<kv::PrixRow> none{row("ALL", 9999, "1", "x", 1), row("ALL", -1, "1", "x", 1)};
     EXPECT_EQ(detailLines(none, 9999, d, nullptr, s, lines), 0);
     EXPECT_EQ(detailLines(none, -1, d, &m, s, lines), 0);
@@ -213,7 +214,7 @@ TEST(VentraZdvRules, UnitGridOrderAndTexts) {
     QStringList texts;
     for (const kv::PriceLine& l : g.lines) texts << l.text;
     const QString S = " + <txt0791>";
-    EXPECT_EQ(texts, (QStringList{" L", "KW_OUT  <txt0533> (<txt0620> - 3x400V)",
+    EXPECT_EQ(texts, (QStringList{" L", " <txt0533> (<txt0620> - 3x400V)",
                                   "<txt0347> / <txt0348> ( <txt0511> ) L",        // AAF first
                                   "<txt0650>" + S + " ( <txt0508> ) L",           // PAV
                                   "<txt0624>" + S + " ( <txt0510> ) L",           // PAF

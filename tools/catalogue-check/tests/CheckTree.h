@@ -82,14 +82,14 @@ struct Tree {
         return checkCatalogue(Catalogue(run(), src(), programs));
     }
     // A size's HR rows (the ZA and the KVG fan) and a price row for every drawing number of
-    // from .. to.
+    // from .. to, its label holding the heater markers the price rules look for.
     static QString sizeTables(const QString& model, const QString& rotor, int from, int to)
     {
         return QStringLiteral("CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT, FLUX TEXT);"
                               "INSERT INTO HR VALUES ('%1','%2','ZA','PULSION'),('%1','%2','KVG','PULSION');"
                               "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
                               "WITH RECURSIVE n(v) AS (SELECT %3 UNION ALL SELECT v + 1 FROM n WHERE v < %4) "
-                              "INSERT INTO prix SELECT '%1', v, 'X', 'X' FROM n;")
+                              "INSERT INTO prix SELECT '%1', v, 'X', 'IBA KW_IN KW_OUT' FROM n;")
             .arg(model, rotor).arg(from).arg(to);
     }
     static QString fanTable(const QString& extraRows)

@@ -4,6 +4,8 @@
 
 #include "CheckTree.h"
 
+#include <PriceWalk.h>
+
 using namespace checktest;
 
 namespace {
@@ -208,6 +210,9 @@ void texts(Tree& t)
                      "INSERT INTO singularites VALUES ('KEV','A','CTtl','490 x 640',''),('KEV','A','CTtr','',''),"
                      "('KEV','A','FILTREpul','','ePM1 55%');");
     t.program.singularityPgm = "KEV";
+    // Price labels stored once for every language: names, codes, and words as text keys.
+    exec(t.product(), "CREATE TABLE prix (CODEID TEXT, LIBELLE TEXT, DETAIL TEXT);"
+                      "INSERT INTO prix VALUES ('250001','KEV 250 EC',''),('250002','txt0710 24 V','txt0711 (KEV 250)');");
     write(t.src() + "/programs/KEV/Fan.cpp", "auto k = {\"txt0710\", \"txt0711\"};\n");
 }
 
@@ -231,6 +236,14 @@ TEST(CatalogueRules, TextsInTheLanguageTheyPrintAndSayingWhatTheirKeyMeans)
          "txt0710 \"Débit constant (Kit CA)\" (no \"couple\"), txt0711 \"Couple constant\" (no \"débit\")"},
         {"a printed column empty in every row", "", "UPDATE singularites SET dim_ext='';",
          "singularites.dim_ext (the outside dimensions of the dampers) is empty in all its 2 rows"},
+        {"a price label in one language for all", "UPDATE prix SET LIBELLE='txt0710 4 rows Application batterie' WHERE CODEID='250002';",
+         "", "prix.LIBELLE: 1 texts print the same words in every language: \"txt0710 4 rows Application batterie\""},
+        {"a price detail in one language for all", "UPDATE prix SET DETAIL='Constant airflow kit (KEV 250)';", "",
+         "prix.DETAIL: 1 texts print the same words in every language"},
+        {"a component's text in one language for all", "", "UPDATE singularites SET txt2='Filter of class ePM1';",
+         "singularites.txt2: 1 texts print the same words in every language"},
+        {"a key inside a label without its text", "UPDATE prix SET LIBELLE='txt0999 24 V' WHERE CODEID='250002';", "",
+         "1 keys have no text row: txt0999"},
     }, "KEV", Kind::Text, texts);
     // Names, codes and numbers are no words: the same text in every language is right.
     for (const auto& [text, words] : std::vector<std::pair<QString, int>>{
@@ -238,4 +251,66 @@ TEST(CatalogueRules, TextsInTheLanguageTheyPrintAndSayingWhatTheirKeyMeans)
              {"Hot-water coil 2 rows", 3}, {"Kalvor Group", 0}}) {
         EXPECT_EQ(wordCount(text), words) << text.toStdString();
     }
+}
+
+namespace {
+
+// A VENTRA ZDV size whose catalogue holds every price row and layer its form's choices name:
+// the walk's own needs (a heater's row under its marker), so that each case takes one away.
+void zdvSize(Tree& t)
+{
+    t.program.key = "VENTRAZDV";
+    t.program.productColumn = "VENTRAZDV";
+    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, FANtype TEXT); INSERT INTO HR VALUES ('RIRA05','ZA');"
+                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);");
+    QDir().mkpath(t.drawings());
+    const Catalogue c(t.run(), t.src(), {t.program});
+    std::vector<WalkNeed> needs;
+    const WalkSink sink = [&](const WalkNeed& n) { needs.push_back(n); };
+    Report ignored;
+    walkForms(c, c.programs().front(), ignored, &sink);
+    ASSERT_GT(needs.size(), 100u);
+    QSet<QString> rows;
+    QString sql;
+    for (const WalkNeed& n : needs) {
+        if (!n.picture.isEmpty()) {
+            if (!rows.contains(n.picture))
+                write(t.drawings() + n.picture + ".svg", "<svg/>");
+            rows.insert(n.picture);
+            continue;
+        }
+        const QString label = n.marker.isEmpty() ? QStringLiteral("Part") : n.marker;
+        const QString key = QStringLiteral("%1 %2").arg(n.number).arg(label);
+        if (rows.contains(key))
+            continue;
+        rows.insert(key);
+        sql += QStringLiteral("INSERT INTO prix VALUES ('%1', %2, '%3', '%4');").arg(n.model).arg(n.number).arg(rows.size()).arg(label);
+    }
+    exec(t.product(), "BEGIN;" + sql + "COMMIT;");
+}
+
+} // namespace
+
+TEST(CatalogueRules, EveryChoiceOfAFormHasItsPricesAndItsPictures)
+{
+    eachCase({
+        {"the electric post-heaters' prices deleted", "DELETE FROM prix WHERE LIBELLE='KW_OUT';", "",
+         "RIRA05: the price of a heater it offers is missing"},
+        {"the electric pre-heaters' prices deleted", "DELETE FROM prix WHERE LIBELLE='KW_IN';", "", "has no \"KW_IN\" row"},
+        {"a connection with its servo-motor not priced", "DELETE FROM prix WHERE NODESSIN=(SELECT MAX(NODESSIN) FROM prix);", "",
+         "RIRA05 has no price row for: "},
+        {"the fire bypass not priced", "DELETE FROM prix WHERE NODESSIN IN (SELECT NODESSIN FROM prix WHERE NODESSIN % 1000 = 400);",
+         "", "(fire bypass, hand 0)"},
+    }, "VENTRAZDV", Kind::Price, zdvSize);
+    // A side view's layer deleted: the quotation would print the view without its connection.
+    Tree t;
+    zdvSize(t);
+    EXPECT_TRUE(t.check().of("VENTRAZDV", Kind::Picture).isEmpty());
+    QStringList layers = QDir(t.drawings()).entryList({"D05T_*.svg"});
+    ASSERT_FALSE(layers.isEmpty());
+    ASSERT_TRUE(QFile::remove(t.drawings() + layers.front()));
+    const QStringList v = t.check().of("VENTRAZDV", Kind::Picture);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.front().contains("RIRA05 shows pictures its Drawings lack: " + layers.front().chopped(4) + " (side view D"))
+        << v.front().toStdString();
 }

@@ -91,11 +91,11 @@ def prices():
             rows.append((m, number, unit_code(k, vert, kvg, left), label, price, s["weight"], "4", 1, 1150.0,
                          float(s["width"])))
             if pre:
-                rows.append((m, number, f"85{k:02d}01", f"KW_IN {m[-2:]}", 450.0 + 60 * k, 7.5 + k, "6", 1, 0.0, 0.0))
+                rows.append((m, number, f"85{k:02d}01", "KW_IN", 450.0 + 60 * k, 7.5 + k, "6", 1, 0.0, 0.0))
             if post:
-                rows.append((m, number, f"86{k:02d}01", f"KW_OUT {m[-2:]}", 500.0 + 65 * k, 8.5 + k, "6", 1, 0.0, 0.0))
+                rows.append((m, number, f"86{k:02d}01", "KW_OUT", 500.0 + 65 * k, 8.5 + k, "6", 1, 0.0, 0.0))
         rows.append((m, base + 310, f"31{k:02d}11", "CP 230 V", 290.0, 3.0, "4", 0, 0.0, 0.0))
-    rows.append(("ALL", 100000, "510000", "Cold climate kit", 1190.0, 12.0, "6", 1, 0.0, 0.0))
+    rows.append(("ALL", 100000, "510000", "txt9330", 1190.0, 12.0, "6", 1, 0.0, 0.0))
     return rows
 
 

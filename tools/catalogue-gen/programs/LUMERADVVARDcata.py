@@ -76,18 +76,18 @@ def prices():
                         rows.append((m, n, unit_code(k, vert, kvg, left), label, s["price"] + 220 * kvg + 150 * vert,
                                      s["weight"], "4", 1, 1200.0, float(s["width"])))
                         if pre:
-                            rows.append((m, n, f"85{k:02d}02", f"KW_IN {m[-2:]}", 460.0 + 55 * k, 7.0 + k, "6", 1, 0.0, 0.0))
+                            rows.append((m, n, f"85{k:02d}02", "KW_IN", 460.0 + 55 * k, 7.0 + k, "6", 1, 0.0, 0.0))
                         if post == 1:
-                            rows.append((m, n, f"87{k:02d}02", f"IBA {m[-2:]}", 610.0 + 75 * k, 13.0 + k, "6", 1, 0.0, 0.0))
+                            rows.append((m, n, f"87{k:02d}02", "IBA", 610.0 + 75 * k, 13.0 + k, "6", 1, 0.0, 0.0))
                         if post == 2:
-                            rows.append((m, n, f"86{k:02d}02", f"KW_OUT {m[-2:]}", 520.0 + 60 * k, 8.0 + k, "6", 1, 0.0, 0.0))
+                            rows.append((m, n, f"86{k:02d}02", "KW_OUT", 520.0 + 60 * k, 8.0 + k, "6", 1, 0.0, 0.0))
                         if n == 2001:
                             # The plain right-hand LMDVt05 has four more lines (five in all).
-                            for i, text in enumerate(("Set of feet", "Connection collars", "Service label",
-                                                      "Commissioning report")):
+                            for i, text in enumerate(("txt9326", "txt9327", "txt9328",
+                                                      "txt9329")):
                                 rows.append((m, n, f"90{k:02d}{i}2", text, 15.0 + i, 1.0, "4", 1, 0.0, 0.0))
         rows.append((m, base + 310, f"31{k:02d}12", "CP 230 V", 295.0, 3.0, "4", 0, 0.0, 0.0))
-    rows.append(("ALL", 100000, "520000", "Cold climate kit", 1210.0, 12.0, "6", 1, 0.0, 0.0))
+    rows.append(("ALL", 100000, "520000", "txt9330", 1210.0, 12.0, "6", 1, 0.0, 0.0))
     return rows
 
 

@@ -1,4 +1,5 @@
 """LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
+from catalogue_pictures import ba_body_svg, ba_end_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "LUMERA KM VARD"
@@ -33,20 +34,20 @@ POST = {1: "none", 7: "hot water", 6: "electric"}
 # (+ 230 .. 234) by option (none, MS, MS30, SC, ER), the coil's condensate pump (+ 311).
 # Coil: offset, picture, label, price, weight (kg), length (mm); the size adds to the figures.
 COILS = [
-    (201, "BA_2r", "Post-heating coil 2 rows", 1450.0, 38.0, 450),
-    (202, "BA_4r", "Post-heating coil 4 rows", 1690.0, 46.0, 450),
-    (203, "BA_cool", "Post-cooling coil with drain pan", 1880.0, 58.0, 650),
-    (204, "BA_DX", "Direct-expansion coil with drain pan", 2050.0, 61.0, 650),
-    (205, "BA_DXrev", "Reversible direct-expansion coil with drain pan", 2240.0, 64.0, 650),
+    (201, "BA_2r", "txt0944, 2 txt9311", 1450.0, 38.0, 450),
+    (202, "BA_4r", "txt0944, 4 txt9311", 1690.0, 46.0, 450),
+    (203, "BA_cool", "txt9338 txt9314", 1880.0, 58.0, 650),
+    (204, "BA_DX", "txt9312 txt9314", 2050.0, 61.0, 650),
+    (205, "BA_DXrev", "txt9313 txt9314", 2240.0, 64.0, 650),
 ]
 # Parts beside the coil: item, picture, picture width (LARG), label, price, weight, length.
 # "None" has a picture of no width and no price row.
 COIL_SIDES = [
     (0, "BA_none", 0, None, 0.0, 0.0, 0),
-    (1, "BA_MS", 44, "Mixing section", 520.0, 21.0, 300),
-    (2, "BA_MS30", 60, "Mixing section 30 %", 610.0, 24.0, 350),
-    (3, "BA_SC", 44, "Silencer section", 690.0, 27.0, 500),
-    (4, "BA_ER", 44, "Circular connection", 180.0, 6.0, 250),
+    (1, "BA_MS", 44, "txt0650 (MS)", 520.0, 21.0, 300),
+    (2, "BA_MS30", 60, "txt0650 (MS30)", 610.0, 24.0, 350),
+    (3, "BA_SC", 44, "txt0791", 690.0, 27.0, 500),
+    (4, "BA_ER", 44, "txt9324", 180.0, 6.0, 250),
 ]
 
 
@@ -91,29 +92,14 @@ def drawings():
 
     for s in SIZES:
         cb = s["coil"]
-        for off, pic, label, *_ in COILS:
-            out.append((cb + off, 0, pic, 912, once(pic, _coil_svg(label))))
-        for item, pic, larg, label, *_ in COIL_SIDES:
+        for off, pic, _label, *_ in COILS:
+            out.append((cb + off, 0, pic, 912, once(pic, ba_body_svg(pic, 456, 150))))
+        for item, pic, larg, _label, *_ in COIL_SIDES:
             for side in (220, 230):
-                out.append((cb + side + item, 0, pic, larg, once(pic, _side_svg(label or "", larg))))
+                out.append((cb + side + item, 0, pic, larg, once(pic, ba_end_svg(pic, max(larg // 2, 1), 172))))
     return out
 
 
-def _coil_svg(label):
-    # The coil's casing with its finned block and connections.
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="456" height="150" viewBox="0 0 456 150">'
-            '<rect x="4" y="4" width="448" height="142" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-            '<rect x="150" y="20" width="156" height="110" fill="#f2c2c2" stroke="#333"/>'
-            + "".join(f'<line x1="{150 + 12 * i}" y1="20" x2="{150 + 12 * i}" y2="130" stroke="#a33"/>'
-                      for i in range(1, 13))
-            + f'<text x="228" y="144" font-family="Arial" font-size="12" text-anchor="middle">{label}</text></svg>\n')
-
-
-def _side_svg(label, larg):
-    w = max(larg // 2, 1)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="172" viewBox="0 0 {w} 172">'
-            f'<rect x="1" y="1" width="{max(w - 2, 0)}" height="170" fill="#e6e6e6" stroke="#333"/>'
-            f'<title>{label}</title></svg>\n')
 
 
 def prices():
@@ -132,9 +118,9 @@ def prices():
                             label = f"{RANGE} {m[-2:]}{' V' if vert else ' H'}{' L' if left else ' R'}"
                             rows.append((m, n, code, label, price, s["weight"] + 6 * pf, "4", 1, 1200.0, float(s["width"])))
                             if post == 7:
-                                rows.append((m, n, f"87{k:02d}07", f"IBA {m[-2:]}", 640.0 + 80 * k, 14.0 + 2 * k, "6", 1, 0.0, 0.0))
+                                rows.append((m, n, f"87{k:02d}07", "IBA", 640.0 + 80 * k, 14.0 + 2 * k, "6", 1, 0.0, 0.0))
                             elif post == 6:
-                                rows.append((m, n, f"86{k:02d}06", f"KW_OUT {m[-2:]}", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
+                                rows.append((m, n, f"86{k:02d}06", "KW_OUT", 520.0 + 70 * k, 9.0 + k, "6", 1, 0.0, 0.0))
         rows.append((m, base + 310, f"31{k:02d}10", "CP 230 V", 295.0, 3.0, "4", 0, 0.0, 0.0))
         # The external coil section: height and width of the coil, lengths and weights.
         cb = s["coil"]
@@ -148,8 +134,8 @@ def prices():
             for side in (220, 230):
                 rows.append((m, cb + side + item, f"9{k}{side + item:04d}", label, price + 40 * k, weight + 2 * k, "6", 0,
                              haut, larg, float(length)))
-        rows.append((m, cb + 311, f"9{k}0311", "Condensate pump of the coil section", 310.0, 3.5, "4", 0, 0.0, 0.0, None))
-    rows.append(("ALL", 100000, "410000", "Cold climate kit", 1180.0, 12.0, "6", 1, 0.0, 0.0))
+        rows.append((m, cb + 311, f"9{k}0311", "CP (txt9325)", 310.0, 3.5, "4", 0, 0.0, 0.0, None))
+    rows.append(("ALL", 100000, "410000", "txt9330", 1180.0, 12.0, "6", 1, 0.0, 0.0))
     return rows
 
 

@@ -1,5 +1,7 @@
 """VENTRA DV VARD catalogue: the range's sample tables (figures of our own)."""
 
+from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
+
 RANGE = "VENTRA DV VARD"
 DATABASE = "DatasVENTRADVVARDcata"
 PRODUCT_KEY = "VENTRADVVARD"
@@ -42,6 +44,21 @@ PRE = (0, 100, 200)                            # none or modulation, electric 40
 POST = {0: 0, 1: 4, 2: 54, 3: 2, 4: 32}        # none, hot water 3r, 4r, electric 400 V, 230 V
 CONNECTION_OFFSET = {"G3": 610, "G4": 600, "G5": 620, "G6": 630}
 ITEM_TEXT = ["SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"]
+# The external coil section's bodies by application (hot water 2 and 4 rows, chilled water,
+# condensing and evaporating direct expansion) and ends (none, flexible connection, its
+# Metu-frame version, slip clamps, circular connection): the price rows' texts (text keys,
+# shown in the user's language; the line puts the description first) and the pictures' kinds.
+BODY_TEXT = ["(txt0944, 2 txt9311)", "(txt0944, 4 txt9311)", "(txt9338)", "(txt9312, txt0151)", "(txt9312, txt0152)"]
+BODY_KIND = ["hot2", "hot4", "chilled", "cond", "dx"]
+END_CODES = ["-", "MS", "MS30", "SC", "ER"]
+END_KIND = ["none", "ms", "ms30", "sc", "er"]
+
+
+def end_label(left, end):
+    """The label of a section end's price row, after the end's description: the side and the
+    end's code (none: its item's text)."""
+    where = "txt0801" if left else "txt0800"
+    return f"txt9346 ({where}): txt0519" if end == 0 else f"(txt9346, {where}, {END_CODES[end]})"
 
 
 def unit_numbers(base):
@@ -69,6 +86,12 @@ def connection_numbers(base):
     return out
 
 
+# The extra parts of the one unit with more price lines than description texts: its set of
+# feet, connection collars, service label, commissioning report, service access kit and drip
+# tray.
+EXTRA_PARTS = ["txt9326", "txt9327", "txt9328", "txt9329", "txt9319", "txt9339"]
+
+
 def prices():
     """prix rows: TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, MONTE, LONG, LARG, HAUT."""
     rows = []
@@ -81,48 +104,48 @@ def prices():
             rows.append((model, number, code, f"VENTRA DV VARD {model[-2:]}", price, 240.0 + 30 * i + 5 * prefilter, "4",
                          1, float(length), float(width), float(height)))
             if pre:
-                rows.append((model, number, f"85{n:02d}{pre // 100}0", f"KW_IN {model[-2:]}", 460.0 + 40 * i, 8.0 + i, "6", 1,
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 460.0 + 40 * i, 8.0 + i, "6", 1,
                              None, None, None))
             if post in (1, 2):
-                rows.append((model, number, f"87{n:02d}0{post}", f"IBA {model[-2:]}", 600.0 + 55 * i + 60 * (post - 1), 13.0 + i, "6", 1,
+                rows.append((model, number, f"87{n:02d}0{post}", "IBA", 600.0 + 55 * i + 60 * (post - 1), 13.0 + i, "6", 1,
                              None, None, None))
             elif post in (3, 4):
-                rows.append((model, number, f"86{n:02d}0{post}", f"KW_OUT {model[-2:]}", 500.0 + 50 * i, 9.0 + i, "6", 1,
+                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 500.0 + 50 * i, 9.0 + i, "6", 1,
                              None, None, None))
             if silencer:
-                rows.append((model, number, f"88{n:02d}00", "GD silencer", 700.0 + 45 * i, 30.0 + 3 * i, "6", 1,
+                rows.append((model, number, f"88{n:02d}00", "GD txt0340", 700.0 + 45 * i, 30.0 + 3 * i, "6", 1,
                              None, None, None))
             if model == "VOVAz10" and number == base + 6:
                 # The plain right-hand unit with ZA fans has six more lines (seven in all).
                 for k in range(6):
-                    rows.append((model, number, f"89{n:02d}{k}0", f"Part {k + 2}", 10.0 + k, 1.0, "4", 1,
+                    rows.append((model, number, f"89{n:02d}{k}0", EXTRA_PARTS[k], 10.0 + k, 1.0, "4", 1,
                                  None, None, None))
         for number, group, item in connection_numbers(base):
             free = item == 0
             rows.append((model, number, f"5{CONNECTION_OFFSET[group] // 10 % 10}{item}{n:02d}{(number // 50) % 10}",
-                         f"{group} {ITEM_TEXT[item]}", 0.0 if free else 95.0 + 12 * i + 15 * item, 6.0 + i, "4", 1,
+                         ITEM_TEXT[item], 0.0 if free else 95.0 + 12 * i + 15 * item, 6.0 + i, "4", 1,
                          180.0 + 10 * i, None, 260.0 + 12 * i))
         rows.append((model, base + 920, f"92{n:02d}00", "T2/TB2", 360.0 + 26 * i, 6.0, "6", 1, None, None, None))
         # External coil section: bodies by application, ends, valve kits.
         sec = base + 800
         for app in range(5):
-            rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1150.0 + 65 * i + 85 * app, 38.0 + i, "6", 0,
+            rows.append((model, sec + app, f"6{n:02d}{app}00", BODY_TEXT[app], 1150.0 + 65 * i + 85 * app, 38.0 + i, "6", 0,
                          480.0 + 10 * i, 640.0 + 20 * i, 560.0 + 20 * i))
         for end in range(5):
             # MS and MS30 ends are the sleeves: their rows carry the sleeve's height and width.
             sleeve = (float(380 + 20 * i + 10 * end), float(460 + 20 * i + 10 * end)) if end in (1, 2) else (None, None)
             length = None if end == 0 else float(100 + 20 * end)
             # The ends' codes keep clear of the bodies' (6nn100 is the body of application 1).
-            rows.append((model, sec + 10 + end, f"6{n:02d}7{end}0", f"BAL {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+            rows.append((model, sec + 10 + end, f"6{n:02d}7{end}0", end_label(True, end), 0.0 if end == 0 else 85.0 + 8 * end,
                          3.0, "4", 0, length, sleeve[1], sleeve[0]))
-            rows.append((model, sec + 20 + end, f"6{n:02d}8{end}0", f"BAR {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+            rows.append((model, sec + 20 + end, f"6{n:02d}8{end}0", end_label(False, end), 0.0 if end == 0 else 85.0 + 8 * end,
                          3.0, "4", 0, length, sleeve[1], sleeve[0]))
         for kit in (0, 2, 3, 4):
-            rows.append((model, base + 910 + kit, f"69{n:02d}{kit}0", f"V3V {kit}", 330.0 + 12 * kit, 4.0, "6", 0,
+            rows.append((model, base + 910 + kit, f"69{n:02d}{kit}0", "(txt9335)", 330.0 + 12 * kit, 4.0, "6", 0,
                          None, None, None))
     rows.append(("ALL", 100000, "109000", "Kit", 340.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "109001", "Kit EBA control", 270.0, 2.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100005, "100005", "Cold climate", 180.0, 2.0, "6", 1, None, None, None))
+    rows.append(("ALL", 100001, "109001", "txt9323", 270.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100005, "100005", "txt0821", 180.0, 2.0, "6", 1, None, None, None))
     return rows
 
 
@@ -251,10 +274,10 @@ def drawings():
             for zone in (0, 1):
                 add(n, zone, f"DVVC{code}_{zone}", 170, _box_svg(61, 56, code, "#ffd34d" if zone else "#ffffff"))
         for app in range(5):
-            add(base + 800 + app, 0, f"DVVBA{app}", 1200, _box_svg(300, 200, f"BA {app}"))
+            add(base + 800 + app, 0, f"DVVBA{app}", 1200, coil_body_svg(BODY_KIND[app], 300, 200))
         for item in range(5):
             for side, off in (("L", 810), ("R", 820)):
-                add(base + off + item, 0, f"DVVBE{side}{item}", END_LARG[item], _box_svg(50, 200, f"{side}{item}"))
+                add(base + off + item, 0, f"DVVBE{side}{item}", END_LARG[item], coil_end_svg(END_KIND[item], 50, 200))
     return out
 
 

@@ -1,4 +1,5 @@
 """VENTRA HS catalogue: the range's sample tables (figures of our own)."""
+from catalogue_pictures import ba_body_svg, ba_end_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "VENTRA HS"
@@ -53,18 +54,18 @@ HEAT_TEXT = {1: "no heating", 2: "pre-heater", 3: "pre- and electric post-heater
 # External coil section: applications (offset, picture, label, price, weight, length), side
 # parts (item, picture, LARG, label, price, weight, length).
 COILS = [
-    (201, "VTHS_BA_2r", "Post-heating coil 2 rows", 1320.0, 34.0, 450),
-    (202, "VTHS_BA_4r", "Post-heating coil 4 rows", 1540.0, 41.0, 450),
-    (203, "VTHS_BA_cool", "Post-cooling coil with drain pan", 1760.0, 52.0, 650),
-    (204, "VTHS_BA_DX", "Direct-expansion coil with drain pan", 1930.0, 55.0, 650),
-    (205, "VTHS_BA_hot", "Post-heating coil, high temperature", 1480.0, 38.0, 450),
+    (201, "VTHS_BA_2r", "txt0944, 2 txt9311", 1320.0, 34.0, 450),
+    (202, "VTHS_BA_4r", "txt0944, 4 txt9311", 1540.0, 41.0, 450),
+    (203, "VTHS_BA_cool", "txt9338 txt9314", 1760.0, 52.0, 650),
+    (204, "VTHS_BA_DX", "txt9312 txt9314", 1930.0, 55.0, 650),
+    (205, "VTHS_BA_hot", "txt0944, txt9334", 1480.0, 38.0, 450),
 ]
 COIL_SIDES = [
     (0, "VTHS_BA_none", 40, None, 0.0, 0.0, 0),
-    (1, "VTHS_BA_MS", 200, "Mixing section", 480.0, 19.0, 300),
-    (2, "VTHS_BA_MS30", 200, "Mixing section 30 %", 560.0, 22.0, 350),
-    (3, "VTHS_BA_SC", 200, "Silencer section", 640.0, 25.0, 500),
-    (4, "VTHS_BA_ER", 200, "Circular connection", 170.0, 5.0, 250),
+    (1, "VTHS_BA_MS", 200, "txt0650 (MS)", 480.0, 19.0, 300),
+    (2, "VTHS_BA_MS30", 200, "txt0650 (MS30)", 560.0, 22.0, 350),
+    (3, "VTHS_BA_SC", 200, "txt0791", 640.0, 25.0, 500),
+    (4, "VTHS_BA_ER", 200, "txt9324", 170.0, 5.0, 250),
 ]
 
 
@@ -105,20 +106,6 @@ def _unit_svg(group, left, code, zone):
             f'text-anchor="middle">{title}</text></svg>\n')
 
 
-def _coil_svg(label):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="172" viewBox="0 0 400 172">'
-            '<rect x="4" y="4" width="392" height="164" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-            '<rect x="130" y="20" width="140" height="120" fill="#f2c2c2" stroke="#333"/>'
-            + "".join(f'<line x1="{130 + 10 * i}" y1="20" x2="{130 + 10 * i}" y2="140" stroke="#a33"/>'
-                      for i in range(1, 14))
-            + f'<text x="200" y="160" font-family="Arial" font-size="12" text-anchor="middle">{label}</text></svg>\n')
-
-
-def _side_svg(label, larg):
-    w = max(larg // 2, 1)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="172" viewBox="0 0 {w} 172">'
-            f'<rect x="1" y="1" width="{max(w - 2, 0)}" height="170" fill="#e6e6e6" stroke="#333"/>'
-            f'<title>{label}</title></svg>\n')
 
 
 def drawings():
@@ -140,11 +127,11 @@ def drawings():
                 name = f"VTHS_{group}{hand}{code}" if zone == 0 else f"VTHS_{group}{hand}_z{zone}"
                 out.append((number, zone, name, GROUP_SIZE[group][0],
                             once(name, lambda g=group, l=left, c=code if zone == 0 else 1, z=zone: _unit_svg(g, l, c, z))))
-        for off, pic, label, *_ in COILS:
-            out.append((base + off, 0, pic, 800, once(pic, lambda lb=label: _coil_svg(lb))))
-        for item, pic, larg, label, *_ in COIL_SIDES:
+        for off, pic, _label, *_ in COILS:
+            out.append((base + off, 0, pic, 800, once(pic, lambda pc=pic: ba_body_svg(pc, 400, 172))))
+        for item, pic, larg, _label, *_ in COIL_SIDES:
             for side in (220, 230):
-                out.append((base + side + item, 0, pic, larg, once(pic, lambda lb=label, w=larg: _side_svg(lb or "", w))))
+                out.append((base + side + item, 0, pic, larg, once(pic, lambda pc=pic, w=larg: ba_end_svg(pc, max(w // 2, 1), 172))))
     return out
 
 
@@ -160,24 +147,24 @@ def prices():
             rows.append((model, number, unit_code(k, fan, left), label, price, 150.0 + 18 * k, "4", 1,
                          float(length), float(height), float(width)))
             if prefilter:
-                rows.append((model, number, f"25{k:02d}00", "Pre-filter ePM10", 120.0 + 6 * k, 2.0, "4", 1,
+                rows.append((model, number, f"25{k:02d}00", "txt0840 ePM10", 120.0 + 6 * k, 2.0, "4", 1,
                              None, None, None))
             if code in (2, 3, 4, 5):
-                rows.append((model, number, f"85{k:02d}00", f"KW_IN {model[-2:]}", 430.0 + 35 * k, 7.0 + 0.5 * k, "6", 1,
+                rows.append((model, number, f"85{k:02d}00", "KW_IN", 430.0 + 35 * k, 7.0 + 0.5 * k, "6", 1,
                              None, None, None))
             if code in (4, 7):
-                rows.append((model, number, f"87{k:02d}02", f"IBA_2H {model[-2:]}", 560.0 + 45 * k, 11.0 + k, "6", 1,
+                rows.append((model, number, f"87{k:02d}02", "IBA_2H", 560.0 + 45 * k, 11.0 + k, "6", 1,
                              None, None, None))
             if code in (5, 8):
-                rows.append((model, number, f"87{k:02d}04", f"IBA_4H {model[-2:]}", 640.0 + 50 * k, 13.0 + k, "6", 1,
+                rows.append((model, number, f"87{k:02d}04", "IBA_4H", 640.0 + 50 * k, 13.0 + k, "6", 1,
                              None, None, None))
             if code in (3, 6):
-                rows.append((model, number, f"86{k:02d}00", f"KW_OUT {model[-2:]}", 480.0 + 40 * k, 8.0 + 0.5 * k, "6", 1,
+                rows.append((model, number, f"86{k:02d}00", "KW_OUT", 480.0 + 40 * k, 8.0 + 0.5 * k, "6", 1,
                              None, None, None))
             if model == "VTHS06" and number == base + 1:
                 # The plain right-hand unit of VTHS06 has four more lines, one an "IBA" line
                 # without a heater kind (five lines in all).
-                for i, text in enumerate(("Set of feet", "Connection collars", "IBA controller", "Service label")):
+                for i, text in enumerate(("txt9326", "txt9327", "IBA", "txt9328")):
                     rows.append((model, number, f"90{k:02d}{i}0", text, 15.0 + i, 1.0, "4", 1, None, None, None))
         rows.append((model, base + 310, f"31{k:02d}10", "CP 230 V", 285.0, 3.0, "4", 0, None, None, None))
         # External coil section.
@@ -191,15 +178,15 @@ def prices():
             for side in (220, 230):
                 rows.append((model, base + side + item, f"9{k:02d}{side + item}", label, price + 35 * k, weight + 2 * k,
                              "6", 0, float(length), haut, larg))
-        rows.append((model, base + 311, f"9{k:02d}311", "Condensate pump of the coil section", 300.0, 3.5, "4", 0,
+        rows.append((model, base + 311, f"9{k:02d}311", "CP (txt9325)", 300.0, 3.5, "4", 0,
                      None, None, None))
-        for kit, label in ((250, "Kit V3V 2 rows"), (251, "Kit V3V 4 rows"), (252, "Kit V3V cooling")):
+        for kit, label in ((250, "txt0723, 2 txt9311"), (251, "txt0723, 4 txt9311"), (252, "txt0723 - txt9338")):
             rows.append((model, base + kit, f"9{k:02d}{kit}", label, 390.0 + 10 * k + (kit - 250) * 25, 4.0, "6", 0,
                          None, None, None))
-        rows.append((model, base, f"9{k:02d}000", "Kit V3V direct expansion", 420.0 + 10 * k, 4.0, "6", 0,
+        rows.append((model, base, f"9{k:02d}000", "txt0723 - txt9312", 420.0 + 10 * k, 4.0, "6", 0,
                      None, None, None))
-    rows.append(("ALL", 100000, "100000", "Cold climate kit", 1150.0, 11.0, "6", 1, None, None, None))
-    rows.append(("ALL", 100003, "100003", "Cold climate kit with by-pass", 1390.0, 13.0, "6", 1, None, None, None))
+    rows.append(("ALL", 100000, "100000", "txt9330", 1150.0, 11.0, "6", 1, None, None, None))
+    rows.append(("ALL", 100003, "100003", "txt9330 + txt0625", 1390.0, 13.0, "6", 1, None, None, None))
     rows.append(("ALL", 100001, "100001", "Kit EBA control", 260.0, 2.0, "4", 0, None, None, None))
     return rows
 

@@ -1,5 +1,6 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from descriptions import modular_description, range_description  # noqa: E402,F401
+from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
 import sys
 
 RANGE = "VENTRA KM VARD"
@@ -49,8 +50,19 @@ UNIT_CODE = {(0, 0): (6, 10, 8, 38), (0, 1): (7, 11, 9, 39), (1, 0): (0, 4, 2, 3
 CONNECTION_CODES = {3: (70, 72, 73, 71, 79), 4: (60, 66, 61, 65, 69), 5: (80, 82, 81, 83, 89), 6: (90, 94, 91, 93, 99)}
 ITEM_TEXT = {100: ("-", "MS", "CT", "CT/MS", "ER"), 200: ("SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"),
              300: ("-", "MS30", "CT", "CT/MS30", "ER")}
+# The coil section's applications and sides: the price rows' labels (text keys, shown in the
+# user's language, the codes kept after the words) and the pictures' kinds.
 SECTION_SIDES = ("-", "MS", "MS30", "SC", "ER")
-COIL_TEXT = ("Coil 2r", "Coil 4r", "Cooling", "DX", "DX rev.")
+SIDE_KIND = ("none", "ms", "ms30", "sc", "er")
+COIL_TEXT = ("txt0944, 2 txt9311", "txt0944, 4 txt9311", "txt9338", "txt9312", "txt9313")
+COIL_KIND = ("hot2", "hot4", "chilled", "dx", "dxrev")
+
+
+def side_label(left, item):
+    """The label of a coil section side's price row: the side, its code; the description that
+    follows it on the line says what the part is (none: the item's text)."""
+    where = "txt0801" if left else "txt0800"
+    return f"txt9346 ({where}): txt0519" if item == 0 else f"txt9346 ({where}, {SECTION_SIDES[item]})"
 
 
 def unit_numbers(base):
@@ -123,12 +135,6 @@ def _connection_svg(text, zone, upper):
                 f'<text x="75" y="{y + 18}" font-family="Arial" font-size="13" text-anchor="middle">{text}</text>')
 
 
-def _section_svg(text, w, h):
-    return _svg(w, h, f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" '
-                f'stroke-width="2"/><text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" '
-                f'text-anchor="middle">{text}</text>')
-
-
 def drawings():
     """dessins rows: drawing number, zone, picture, width and the picture's SVG."""
     out = []
@@ -156,11 +162,16 @@ def drawings():
         # External coil section: application pictures and the two sides (LARG: the side's width).
         cb = base + 500
         for app in range(5):
-            add(cb + app, 0, f"KMVB{app}", 400, lambda a=app: _section_svg(COIL_TEXT[a], 400, 250))
+            add(cb + app, 0, f"KMVB{app}", 400, lambda a=app: coil_body_svg(COIL_KIND[a], 400, 250))
         for off in (50, 60):
             for item in range(5):
-                add(cb + off + item, 0, f"KMVS{item}", 120, lambda i=item: _section_svg(SECTION_SIDES[i], 60, 250))
+                add(cb + off + item, 0, f"KMVS{item}", 120, lambda i=item: coil_end_svg(SIDE_KIND[i], 60, 250))
     return out
+
+
+# The extra parts of the one unit with more price lines than description texts: its set of
+# feet, connection collars, service label, commissioning report.
+EXTRA_PARTS = ["txt9326", "txt9327", "txt9328", "txt9329"]
 
 
 def prices():
@@ -177,11 +188,11 @@ def prices():
             if post == 1:
                 rows.append((model, n, f"87{nn}01", "IBA", 650.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
-                rows.append((model, n, f"86{nn}0{post}", "KW", 530.0 + 55 * i, 9.0 + i, "6", 1, None, None, None))
+                rows.append((model, n, f"86{nn}0{post}", "KW_OUT", 530.0 + 55 * i, 9.0 + i, "6", 1, None, None, None))
             if model == "VTKMt 13" and n == base + 106:
                 # The plain right-hand unit of size 13 has four more lines (five in all).
                 for k in range(4):
-                    rows.append((model, n, f"89{nn}{k}0", f"Part {k + 2}", 12.0 + k, 1.0, "4", 1, None, None, None))
+                    rows.append((model, n, f"89{nn}{k}0", EXTRA_PARTS[k], 12.0 + k, 1.0, "4", 1, None, None, None))
         for n, group, item, duct in connection_numbers(base):
             free = item == 0
             rows.append((model, n, f"5{group}{item}{nn}{duct // 100}", f"{ITEM_TEXT[duct][item]}",
@@ -194,16 +205,16 @@ def prices():
         for app in range(5):
             rows.append((model, cb + app, f"6{nn}0{app}0", COIL_TEXT[app], 1010.0 + 45 * i + 80 * app, 36.0 + i, "6", 0,
                          420.0 + 10 * i, 700.0 + 40 * i, 560.0 + 20 * i))
-        for off, side, kg, length in ((50, "BAL", 3.0, 200), (60, "BAR", 4.5, 240)):
+        for off, left, kg, length in ((50, True, 3.0, 200), (60, False, 4.5, 240)):
             for item in range(5):
-                rows.append((model, cb + off + item, f"6{nn}{off // 10}{item}0", f"{side} {SECTION_SIDES[item]}",
+                rows.append((model, cb + off + item, f"6{nn}{off // 10}{item}0", side_label(left, item),
                              0.0 if item == 0 else 80.0 + 9 * item, kg + item, "4", 0,
                              None if item == 0 else float(length + 20 * item), None, None))
         for kit in (1, 2, 3, 4):
-            rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "Kit V3V+SMO+kit EBA", 340.0 + 11 * kit, 4.0, "6", 0,
+            rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "txt9335", 340.0 + 11 * kit, 4.0, "6", 0,
                          None, None, None))
     rows.append(("ALL", 10000, "109000", "Kit", 360.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "109001", "Kit EBA control", 280.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "txt9323", 280.0, 2.0, "4", 0, None, None, None))
     return rows
 
 

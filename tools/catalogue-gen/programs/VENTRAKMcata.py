@@ -1,6 +1,7 @@
 """VENTRA KM catalogue: the range's sample tables (figures of our own)."""
 from certificates import lot6_values  # noqa: E402
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
+from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
 from descriptions import range_description  # noqa: E402
 
 import catalogue_pictures
@@ -244,26 +245,35 @@ def drawings():
         larg = 558 if small else 590
         for off in list(range(500, 505)) + [600]:
             name = f"KMX{off}"
-            svg = None if name in made else _section_svg(SECTION_TEXT[off], 220, 250)
+            svg = None if name in made else coil_body_svg(SECTION_KIND[off], 220, 250)
             made.add(name)
             out.append((base + off, 0, name, 1200, svg))
         for off in list(range(550, 556)) + list(range(560, 566)):
             name = f"KMX{off}"
-            svg = None if name in made else _section_svg(SECTION_SIDES[off % 10], 190, 250)
+            svg = None if name in made else coil_end_svg(SIDE_KIND[off % 10], 190, 250)
             made.add(name)
             out.append((base + off, 0, name, larg, svg))
     return out
 
 
+# The coil section's sides (none, flexible connection, its Metu-frame version, slip clamps,
+# circular connection, end cap) and bodies: the price rows' texts (text keys, shown in the
+# user's language; the line puts the description first) and the pictures' kinds.
 SECTION_SIDES = ["-", "MS", "MS30", "SC", "ER", "ECAc"]
-SECTION_TEXT = {500: "Coil 2r", 501: "Coil 4r", 502: "Cooling", 503: "DX", 504: "DX rev.", 600: "Filter F9"}
+SIDE_KIND = ["none", "ms", "ms30", "sc", "er", "ecac"]
+SECTION_TEXT = {500: "(txt0944, 2 txt9311)", 501: "(txt0944, 4 txt9311)", 502: "(txt9338)", 503: "(txt9312)",
+                504: "(txt9313)", 600: "F9"}
+SECTION_KIND = {500: "hot2", 501: "hot4", 502: "chilled", 503: "dx", 504: "dxrev", 600: "filter"}
 
 
-def _section_svg(text, w, h):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" stroke-width="2"/>'
-            f'<text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>'
-            '</svg>\n')
+def side_label(left, item):
+    """The label of a coil section side's price row, after the description that says what the
+    part is: the side and the part's code (none: the item's text; the end cap's description
+    holds its code)."""
+    where = "txt0801" if left else "txt0800"
+    if item == 0:
+        return f"txt9346 ({where}): txt0519"
+    return f"(txt9346, {where})" if SECTION_SIDES[item] == "ECAc" else f"(txt9346, {where}, {SECTION_SIDES[item]})"
 
 
 def prices():
@@ -277,9 +287,9 @@ def prices():
             rows.append((model, n, code, f"VENTRA KM {model[-2:]}", price, 310.0 + 38 * i + 6 * pre, "4", 1,
                          float(length), float(width), float(height)))
             if post == 1:
-                rows.append((model, n, f"87{i + 1:02d}01", f"IBA {model[-2:]}", 640.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
+                rows.append((model, n, f"87{i + 1:02d}01", "IBA", 640.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
-                rows.append((model, n, f"86{i + 1:02d}0{post}", f"KW_OUT {model[-2:]}", 520.0 + 55 * i, 9.0 + i, "6", 1,
+                rows.append((model, n, f"86{i + 1:02d}0{post}", "KW_OUT", 520.0 + 55 * i, 9.0 + i, "6", 1,
                              None, None, None))
         for n, g, code in side_numbers(base):
             rows.append((model, n, f"5{code:02d}{i + 1:02d}{(n // 100) % 10}", f"{SIDE_TEXT[SIDE_CODES[g].index(code)] if code in SIDE_CODES[g] else 'ECAc'}",
@@ -287,11 +297,11 @@ def prices():
                          8.0 + i, "4", 1, 200.0 + 10 * i if g in (0, 1) else 220.0 + 10 * i, None,
                          300.0 + 12 * i))
         sb = base + 500
-        for off, text, price in ([(k, f"Coil section {SECTION_TEXT[500 + k]}", 980.0 + 40 * k) for k in range(5)]
-                                 + [(50 + k, f"Side {SECTION_SIDES[k]}", 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
-                                 + [(60 + k, f"Side {SECTION_SIDES[k]}", 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
-                                 + [(10 + k, "Kit V3V+SMO+kit EBA", 410.0 + 10 * k) for k in range(5)]
-                                 + [(100, "Filter section F9", 720.0), (498, "Roof", 260.0)]):
+        for off, text, price in ([(k, SECTION_TEXT[500 + k], 980.0 + 40 * k) for k in range(5)]
+                                 + [(50 + k, side_label(True, k), 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
+                                 + [(60 + k, side_label(False, k), 0.0 if k == 0 else 85.0 + 5 * k) for k in range(6)]
+                                 + [(10 + k, "txt9335", 410.0 + 10 * k) for k in range(5)]
+                                 + [(100, SECTION_TEXT[600], 720.0), (498, "txt9344", 260.0)]):
             # The side rows carry their opening (LARG x HAUT, the MS blocks' figures).
             side = 50 <= off < 66
             # A side without a part (item 0) costs nothing in any size.
@@ -303,9 +313,9 @@ def prices():
         rows.append((model, sb + 9, f"6{i + 1:02d}009", "Outline", 0.0, 0.0, "6", 0, None, 800.0 + 60 * i,
                      900.0 + 50 * i))
         rows.append((model, base + 997, f"97{i + 1:02d}00", "T2/TB2", 410.0 + 30 * i, 6.0, "6", 1, None, None, None))
-        rows.append((model, base + 999, f"99{i + 1:02d}00", "Roof", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
+        rows.append((model, base + 999, f"99{i + 1:02d}00", "txt9344", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
     rows.append(("ALL", 100000, "109000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "109001", "Kit EBA control", 290.0, 2.0, "6", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "txt9323", 290.0, 2.0, "6", 0, None, None, None))
     return rows
 
 

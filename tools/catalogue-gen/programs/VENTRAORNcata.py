@@ -29,9 +29,9 @@ NBREVENTILO = {"M8": 2}
 # "ZEK / (+)" (1); the fan modules of types 2 and 9.
 GROUP = {d: (1 if arts[0][0] == "ZEK" else t) for d, t, _tri, _l, _c, arts, _lack in orn.MODULES}
 FAN_MODULES = [
-    ("450003", 2, 10, 700, "", [("ZEK", "ZEK EC fan section, extract air", 2450.0, 62.0)], ()),
-    ("450004", 9, 10, 1100, "Fan section with its electric heater",
-     [("ZEK", "ZEK EC fan section", 2450.0, 62.0), ("KW", "KW electric heater 400 V", 890.0, 19.0)], ()),
+    ("450003", 2, 10, 700, "", [("ZEK", "ZEK txt9336, txt0596", 2450.0, 62.0)], ()),
+    ("450004", 9, 10, 1100, "txt9336 + txt0334",
+     [("ZEK", "ZEK txt9336", 2450.0, 62.0), ("KW", "KW txt0334 400 V", 890.0, 19.0)], ()),
 ]
 MODULES = [(d, GROUP[d], tri, length, conseil, arts, lacking)
            for d, _t, tri, length, conseil, arts, lacking in orn.MODULES] + FAN_MODULES

@@ -1,6 +1,7 @@
 """VENTRA ZDV catalogue: the range's sample tables (figures of our own)."""
 
 import catalogue_pictures
+from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
 
 RANGE = "VENTRA ZDV"
 DATABASE = "DatasVENTRAZDVcata"
@@ -214,15 +215,33 @@ def _connection_svg(code, item, zone):
             f'<text x="70" y="70" font-family="Arial" font-size="16" text-anchor="middle">{text}</text></svg>\n')
 
 
+# The external sections' ends (none, flexible connection, its Metu-frame version, slip clamps,
+# circular connection, end cap) and bodies (hot water 2 and 4 rows, chilled water, condensing
+# and evaporating direct expansion, filter): the codes, the price rows' texts (text keys, shown
+# in the user's language; the line puts the description first) and the pictures' kinds.
 SECTION_ENDS = ["-", "MS", "MS30", "SC", "ER", "ECAc"]
-SECTION_BODIES = {500: "Hot 2r", 501: "Hot 4r", 502: "Cooling", 503: "Condensing", 504: "Evaporating", 600: "Filter"}
+END_KIND = ["none", "ms", "ms30", "sc", "er", "ecac"]
+SECTION_BODIES = {500: "(txt0944, 2 txt9311)", 501: "(txt0944, 4 txt9311)", 502: "(txt9338)",
+                  503: "(txt9312, txt0151)", 504: "(txt9312, txt0152)"}
+BODY_KIND = {500: "hot2", 501: "hot4", 502: "chilled", 503: "cond", 504: "dx", 600: "filter"}
 
 
-def _section_svg(text, w, h):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" stroke-width="2"/>'
-            f'<text x="{w // 2}" y="{h // 2}" font-family="Arial" font-size="14" text-anchor="middle">{text}</text>'
-            '</svg>\n')
+def end_label(left, end):
+    """The label of a section end's price row, after the end's description: the side (none:
+    its item's text; the end cap's description holds its code)."""
+    where = "txt0801" if left else "txt0800"
+    if end == 0:
+        return f"txt9346 ({where}): txt0519"
+    code = "" if SECTION_ENDS[end] == "ECAc" else f", {SECTION_ENDS[end]}"
+    return f"(txt9346, {where}{code})"
+
+
+def connection_label(item, code):
+    """The label of a connection's price row, after the connection's description: its code;
+    no part: the item's text (the ECAc coupling: the end cap's)."""
+    if item == 7:
+        return "txt0888" if code in (68, 88) else "txt0519"
+    return ITEM_TEXT[item]
 
 
 def drawings():
@@ -247,9 +266,9 @@ def drawings():
                 add(n, zone, f"ZDC{code}_{zone}", larg, lambda c=code, i=item, z=zone: _connection_svg(c, i, z))
         end = 558 if small else 590
         for off in list(range(500, 505)) + [600]:
-            add(base + off, 0, f"ZDX{off}", 1200, lambda o=off: _section_svg(SECTION_BODIES[o], 220, 250))
+            add(base + off, 0, f"ZDX{off}", 1200, lambda o=off: coil_body_svg(BODY_KIND[o], 220, 250))
         for off in list(range(550, 556)) + list(range(560, 566)):
-            add(base + off, 0, f"ZDX{off}", end, lambda o=off: _section_svg(SECTION_ENDS[o % 10], 190, 250))
+            add(base + off, 0, f"ZDX{off}", end, lambda o=off: coil_end_svg(END_KIND[o % 10], 190, 250))
     return out
 
 
@@ -260,6 +279,11 @@ SIDE_CODES = ["NONE", "SC", "MS", "MSSC", "MS30", "CT", "CTSC", "CTMS", "CTMSSC"
 def side_layers():
     # The lower ER connection is drawn as "SR"; a lower connection can be the ECAc coupling.
     return catalogue_pictures.side_layers(SIDE_CODES + ["ER"], SIDE_CODES + ["SR", "ECAc"])
+
+
+# The cold climate kit's parts: the kit, its electric pre-heater, damper, damper actuator,
+# condensate tray and control box wiring.
+COLD_CLIMATE_PARTS = ["txt9330", "txt9320", "txt0624", "txt9341", "txt9318", "txt9337"]
 
 
 def prices():
@@ -274,16 +298,16 @@ def prices():
             rows.append((model, number, code, f"VENTRA ZDV {model[-2:]}", price, 280.0 + 35 * i + 5 * prefilter, "4", 1,
                          float(length), float(width), float(height)))
             if pre:
-                rows.append((model, number, f"85{n:02d}{pre // 100}0", f"KW_IN {model[-2:]}", 480.0 + 40 * i, 8.0 + i, "6", 1,
+                rows.append((model, number, f"85{n:02d}{pre // 100}0", "KW_IN", 480.0 + 40 * i, 8.0 + i, "6", 1,
                              None, None, None))
             if post == 1:
-                rows.append((model, number, f"87{n:02d}01", f"IBA {model[-2:]}", 620.0 + 55 * i, 13.0 + i, "6", 1, None, None, None))
+                rows.append((model, number, f"87{n:02d}01", "IBA", 620.0 + 55 * i, 13.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
-                rows.append((model, number, f"86{n:02d}0{post}", f"KW_OUT {model[-2:]}", 510.0 + 50 * i, 9.0 + i, "6", 1,
+                rows.append((model, number, f"86{n:02d}0{post}", "KW_OUT", 510.0 + 50 * i, 9.0 + i, "6", 1,
                              None, None, None))
         for number, group, item, code in connection_numbers(base):
             free = item in (0, 7)
-            rows.append((model, number, f"5{code:02d}{n:02d}{(number // 100) % 10}", f"{group} {ITEM_TEXT[item]}",
+            rows.append((model, number, f"5{code:02d}{n:02d}{(number // 100) % 10}", connection_label(item, code),
                          0.0 if free else 110.0 + 14 * i + (code % 10) * 10, 7.0 + i, "4", 1,
                          190.0 + 10 * i, None, 280.0 + 12 * i))
         # Fire bypass (right / left hand), insulation, outdoor mounting.
@@ -292,34 +316,33 @@ def prices():
         rows.append((model, base + 401, f"40{n:02d}01", f"FBP {model[-2:]}", 950.0 + 60 * i, 35.0 + i, "6", 1, None, None,
                      None))
         rows.append((model, base + 997, f"97{n:02d}00", "T2/TB2", 390.0 + 28 * i, 6.0, "6", 1, None, None, None))
-        rows.append((model, base + 999, f"99{n:02d}00", "Roof", 660.0 + 42 * i, 20.0 + i, "6", 1, None, None, None))
-        rows.append((model, base + 998, f"98{n:02d}00", "Section roof", 240.0 + 20 * i, 8.0 + i, "6", 1, None, None,
+        rows.append((model, base + 999, f"99{n:02d}00", "txt9344", 660.0 + 42 * i, 20.0 + i, "6", 1, None, None, None))
+        rows.append((model, base + 998, f"98{n:02d}00", "txt9344 (txt9325)", 240.0 + 20 * i, 8.0 + i, "6", 1, None, None,
                      None))
         # External coil section: bodies by application, ends, valve kits; filter section body.
         sec = base + 500
         for app in range(5):
-            rows.append((model, sec + app, f"6{n:02d}{app}00", f"BA {app}", 1200.0 + 70 * i + 90 * app, 40.0 + i, "6", 0,
+            rows.append((model, sec + app, f"6{n:02d}{app}00", SECTION_BODIES[500 + app], 1200.0 + 70 * i + 90 * app, 40.0 + i, "6", 0,
                          500.0 + 10 * i, None, 600.0 + 20 * i))
         # The section's outline (drawing number section base + 9, no price line).
         rows.append((model, sec + 9, "", "", 0.0, 0.0, "", 0, None, float(width + 40), float(height + 60)))
         for end in range(6):
             # The MS and MS30 sleeves (ends 1 and 2) carry their own outline.
             sleeve = (float(width - 20 - 10 * end), float(height - 40 - 10 * end)) if end in (1, 2) else (None, None)
-            rows.append((model, sec + 50 + end, f"6{n:02d}5{end}0", f"BAL {end}", 0.0 if end == 0 else 90.0 + 8 * end,
+            rows.append((model, sec + 50 + end, f"6{n:02d}5{end}0", end_label(True, end), 0.0 if end == 0 else 90.0 + 8 * end,
                          3.0, "4", 0, None) + sleeve)
-            rows.append((model, sec + 60 + end, f"6{n:02d}6{end}0", f"BAR {end}", 0.0 if end == 0 else 90.0 + 8 * end,
+            rows.append((model, sec + 60 + end, f"6{n:02d}6{end}0", end_label(False, end), 0.0 if end == 0 else 90.0 + 8 * end,
                          3.0, "4", 0, None, None, None))
         for kit in (10, 11, 12, 13, 14):
-            rows.append((model, sec + kit, f"69{n:02d}{kit - 10}0", f"V3V {kit - 10}", 340.0 + 12 * (kit - 10), 4.0, "6", 0,
+            rows.append((model, sec + kit, f"69{n:02d}{kit - 10}0", "(txt9335)", 340.0 + 12 * (kit - 10), 4.0, "6", 0,
                          None, None, None))
-        rows.append((model, sec + 100, f"7{n:02d}000", "GF", 780.0 + 40 * i, 30.0 + i, "6", 0, 450.0 + 10 * i, None,
+        rows.append((model, sec + 100, f"7{n:02d}000", "F9", 780.0 + 40 * i, 30.0 + i, "6", 0, 450.0 + 10 * i, None,
                      600.0 + 20 * i))
     rows.append(("ALL", 100000, "109000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "109001", "Kit EBA control", 275.0, 2.0, "4", 0, None, None, None))
-    # The cold climate takes six rows (more than the five description texts).
-    for k in range(6):
-        rows.append(("ALL", 100005, f"10005{k}", f"Cold climate {k + 1}", 120.0 + 10 * k, 2.0, "6", 1, None, None,
-                     None))
+    rows.append(("ALL", 100001, "109001", "txt9323", 275.0, 2.0, "4", 0, None, None, None))
+    # The cold climate takes six rows (more than the five description texts): the kit's parts.
+    for k, part in enumerate(COLD_CLIMATE_PARTS):
+        rows.append(("ALL", 100005, f"10005{k}", part, 120.0 + 10 * k, 2.0, "6", 1, None, None, None))
     return rows
 
 
@@ -334,7 +357,7 @@ def _unit_picture():
 
 
 # Pictures of the program folder's Drawings beside the dessins rows: name, SVG.
-PICTURES = {"VENTRAZDV_unit": _unit_picture(), "iZDX600": _section_svg("Filter (left)", 400, 250), **side_layers()}
+PICTURES = {"VENTRAZDV_unit": _unit_picture(), "iZDX600": coil_body_svg("filter", 400, 250), **side_layers()}
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).

@@ -28,3 +28,92 @@ def side_layers(upper_codes, lower_codes):
                             f'<text x="350" y="{y + 95}" font-family="Arial" font-size="22" '
                             f'text-anchor="middle">{code}</text>')
     return out
+
+
+def _svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="#e3ecf2" stroke="#333" stroke-width="2"/>'
+            + body + '</svg>\n')
+
+
+def coil_body_svg(kind, w, h):
+    """The body of an external coil or filter section, drawn without words: "hot2" and "hot4" a
+    hot-water coil of 2 or 4 rows (red pipes), "chilled" a chilled-water coil (blue pipes) over
+    its drain tray, "dx" an evaporator and "dxrev" a reversible one (refrigerant lines), "cond" a
+    condenser, "filter" a filter's pleats."""
+    x0, x1, y0, y1 = w * 0.2, w * 0.8, h * 0.12, h * 0.78
+    body = ""
+    if kind == "filter":
+        pts = " ".join(f"{x0 + (x1 - x0) * k / 12:.0f},{y0 if k % 2 else y1:.0f}" for k in range(13))
+        return _svg(w, h, f'<polyline points="{pts}" fill="none" stroke="#555" stroke-width="2"/>')
+    body += f'<rect x="{x0:.0f}" y="{y0:.0f}" width="{x1 - x0:.0f}" height="{y1 - y0:.0f}" fill="#ffffff" stroke="#333"/>'
+    for k in range(1, 12):
+        x = x0 + (x1 - x0) * k / 12
+        body += f'<line x1="{x:.0f}" y1="{y0:.0f}" x2="{x:.0f}" y2="{y1:.0f}" stroke="#999" stroke-width="1"/>'
+    rows = 2 if kind == "hot2" else 4
+    for r in range(rows):
+        x = x0 + (x1 - x0) * (r + 1) / (rows + 1)
+        for k in range(5):
+            y = y0 + (y1 - y0) * (k + 0.5) / 5
+            body += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="3" fill="#555"/>'
+    colour = {"hot2": "#c33", "hot4": "#c33", "chilled": "#36c", "cond": "#c63"}.get(kind, "#393")
+    for k, px in enumerate((x0 + (x1 - x0) * 0.3, x0 + (x1 - x0) * 0.7)):
+        width = 2 if kind in ("dx", "dxrev", "cond") else 5
+        body += f'<line x1="{px:.0f}" y1="{y0:.0f}" x2="{px:.0f}" y2="{h * 0.02:.0f}" stroke="{colour}" stroke-width="{width}"/>'
+    if kind == "dxrev":
+        body += (f'<path d="M{w * 0.42:.0f} {h * 0.06:.0f} h{w * 0.16:.0f} l-6 -4 m6 4 l-6 4" fill="none" '
+                 f'stroke="{colour}" stroke-width="2"/>')
+    if kind in ("chilled", "dx", "dxrev"):
+        body += (f'<path d="M{x0 - 6:.0f} {y1 + 4:.0f} v{h * 0.1:.0f} h{x1 - x0 + 12:.0f} v-{h * 0.1:.0f}" '
+                 'fill="none" stroke="#333" stroke-width="3"/>')
+    return _svg(w, h, body)
+
+
+def coil_end_svg(kind, w, h):
+    """An end of an external section, drawn without words: "none" a closing plate, "ms" and
+    "ms30" a mixing section with its damper blades (the 30 % one narrower), "sc" the slip clamps
+    of the duct connection, "silencer" baffles, "er" a circular spigot, "ecac" an end cap."""
+    body = ""
+    if kind == "none":
+        body = f'<rect x="{w * 0.45:.0f}" y="10" width="{max(2, w * 0.1):.0f}" height="{h - 20}" fill="#888"/>'
+    elif kind in ("ms", "ms30"):
+        n = 3 if kind == "ms" else 2
+        for k in range(n):
+            y = h * (0.25 + 0.5 * k / max(1, n - 1))
+            body += (f'<line x1="{w * 0.2:.0f}" y1="{y + 12:.0f}" x2="{w * 0.8:.0f}" y2="{y - 12:.0f}" '
+                     'stroke="#333" stroke-width="3"/>')
+    elif kind == "sc":
+        for x in (w * 0.25, w * 0.75):
+            body += f'<rect x="{x - 4:.0f}" y="20" width="8" height="{h - 40}" fill="#777"/>'
+    elif kind == "silencer":
+        for k in range(3):
+            x = w * (0.2 + 0.3 * k)
+            body += f'<rect x="{x:.0f}" y="20" width="{w * 0.12:.0f}" height="{h - 40}" fill="#c9b98f" stroke="#555"/>'
+    elif kind == "er":
+        body = (f'<rect x="{w * 0.3:.0f}" y="{h * 0.3:.0f}" width="{w * 0.4:.0f}" height="{h * 0.4:.0f}" '
+                'fill="#ffffff" stroke="#333" stroke-width="2"/>'
+                f'<ellipse cx="{w * 0.5:.0f}" cy="{h * 0.5:.0f}" rx="{w * 0.12:.0f}" ry="{h * 0.18:.0f}" '
+                'fill="none" stroke="#333" stroke-width="2"/>')
+    elif kind == "ecac":
+        body = (f'<path d="M{w * 0.3:.0f} 20 Q{w * 0.9:.0f} {h * 0.5:.0f} {w * 0.3:.0f} {h - 20}" fill="#bbb" '
+                'stroke="#333" stroke-width="2"/>')
+    return _svg(w, h, body)
+
+
+# The coil section pictures by the part their name ends with ("BA_2r", "VTHS_BA_MS", ...).
+BA_BODY = {"2r": "hot2", "4r": "hot4", "hot": "hot4", "cool": "chilled", "DX": "dx", "DXrev": "dxrev"}
+BA_END = {"none": "none", "MS": "ms", "MS30": "ms30", "SC": "sc", "ER": "er"}
+
+
+def ba_body_svg(picture, w, h):
+    """The coil of a section picture named "..BA_<part>", drawn without words."""
+    return coil_body_svg(BA_BODY[picture.rsplit("BA_", 1)[1]], w, h)
+
+
+def ba_end_svg(picture, w, h):
+    """The part beside the coil of a picture named "..BA_<part>", drawn without words (a part of
+    no width: an empty frame)."""
+    if w < 8:
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+                f'<rect x="0" y="0" width="{w}" height="{h}" fill="#e6e6e6"/></svg>\n')
+    return coil_end_svg(BA_END[picture.rsplit("BA_", 1)[1]], w, h)

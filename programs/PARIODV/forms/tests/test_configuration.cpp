@@ -186,10 +186,12 @@ TEST(ParioConfiguration, TheConstantAirflowItemPricesTheKitOnEveryModelWithoutGT
                 l << cellText(f->StringGridDetail, 1, r);
             return l;
         };
+        // The kit's line: its label in the user's language.
+        const QString kit = w.dm->Text("txt0711");
         f->wwRadioGroupKitCA->clickItem(0);
-        EXPECT_TRUE(labels().filter("Constant-airflow kit").isEmpty()) << labels().join(" | ").toStdString();
+        EXPECT_TRUE(labels().filter(kit).isEmpty()) << labels().join(" | ").toStdString();
         f->wwRadioGroupKitCA->clickItem(1);
-        EXPECT_EQ(labels().filter("Constant-airflow kit").size(), 1) << m.toStdString() << ": " << labels().join(" | ").toStdString();
+        EXPECT_EQ(labels().filter(kit).size(), 1) << m.toStdString() << ": " << labels().join(" | ").toStdString();
         f->close();
     }
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
@@ -252,7 +254,8 @@ TEST(ParioConfiguration, CoilSectionApplicationValveKitAndPrices)
     EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 1);
     bool kit144 = false;
     for (int r = 0; r < f->StringGridBA->rowCount(); ++r)
-        kit144 = kit144 || cellText(f->StringGridBA, 1, r).startsWith("Valve kit 144");
+        kit144 = kit144 || cellText(f->StringGridBA, 1, r)
+                               .startsWith(w.dm->Text("txt0723") + " - " + w.dm->Text("txt0944") + ", 4 " + w.dm->Text("txt9311"));
     EXPECT_TRUE(kit144);
     EXPECT_EQ(f->StringGridBA->rowCount(), 7);
     EXPECT_EQ(cellText(f->StringGridBA, 1, 6), "Total");

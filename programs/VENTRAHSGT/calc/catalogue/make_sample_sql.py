@@ -65,10 +65,11 @@ def product_sql():
     out.append("")
 
     pcols = ["TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "PRIX", "DELAImin", "MONTE", "POIDS", "LONG"]
-    coil_text = ["Water heating coil 2 rows", "Water heating coil 4 rows", "Chilled water cooling coil",
-                 "Direct expansion coil"]
-    kit_text = {1: "Valve kit V3V+SMO+SAT, heating 2 rows", 4: "Valve kit V3V+SMO+SAT, heating 4 rows",
-                3: "Valve kit V3V+SMO+SAT, cooling", 0: "Valve kit V3V+SMO+SAT, direct expansion"}
+    # The labels' words are text keys, shown in the user's language ("txt0944, 2 txt9311":
+    # "Hot-water coil, 2 rows"); names, codes and figures stand as they are.
+    coil_text = ["txt0944, 2 txt9311", "txt0944, 4 txt9311", "txt9338", "txt9312"]
+    kit_text = {1: "txt0802 V3V+SMO+SAT - " + coil_text[0], 4: "txt0802 V3V+SMO+SAT - " + coil_text[1],
+                3: "txt0802 V3V+SMO+SAT - " + coil_text[2], 0: "txt0802 V3V+SMO+SAT - " + coil_text[3]}
     kit_base = {450: 110, 600: 120, 1000: 130, 1300: 140, 1600: 140, 2000: 150}
     out.append("-- Price lines: unit 10/20, electric pre-heater 15/25, coil 50..53/60..63, valve kits")
     out.append("-- (size base + offset), kit SAT 100001 and condensate pump 70 for every model (ALL).")
@@ -79,17 +80,17 @@ def product_sql():
             code = m.model_code(size, side)
             d = m.unit_drawing_number(side)
             out.append(insert("prix", pcols, [code, d, m.unit_article(size, side),
-                                              "VENTRA HS GT %d %s heat-recovery unit" % (size, side),
+                                              "VENTRA HS GT %d %s txt9349" % (size, side),
                                               u["price"], "4", 1, u["kg"], u["L"]]))
-            out.append(insert("prix", pcols, [code, d, "620100", "Control box ZEK with EC fan control",
+            out.append(insert("prix", pcols, [code, d, "620100", "txt0626 ZEK",
                                               640.0, "4", 1, 6.5, None]))
-            out.append(insert("prix", pcols, [code, d, "620300", "Condensate drain tray with siphon",
+            out.append(insert("prix", pcols, [code, d, "620300", "txt9318",
                                               95.0, "4", 1, 2.5, None]))
             if size == 2000:
-                out.append(insert("prix", pcols, [code, d, "620400", "Service access kit, hinged doors",
+                out.append(insert("prix", pcols, [code, d, "620400", "txt9319",
                                                   310.0, "6", 1, 9.0, None]))
             out.append(insert("prix", pcols, [code, d + 5, "63%04d" % size,
-                                              "Electric pre-heater %s kW %s" % (dec(u["kw"]), u["kwsupply"]),
+                                              "txt9320 %s kW %s" % (dec(u["kw"]), u["kwsupply"]),
                                               u["kwprice"], "4", 1, round(4.0 + u["kw"] / 3, 1), 300]))
             cbase = 50 if side == "R" else 60
             for app in range(4):
@@ -97,14 +98,14 @@ def product_sql():
                                                   coil_text[app], round(420 + size * 0.42 + app * 60, 2), "6", 0,
                                                   round(12.0 + size / 150, 1), 350]))
                 out.append(insert("prix", pcols, [code, cbase + app, "65%02d00" % sc,
-                                                  "Coil section casing with duct connections",
+                                                  "txt9322",
                                                   round(180 + size * 0.12, 2), "6", 0, round(8.0 + size / 250, 1), None]))
             kb = kit_base[size] + (0 if side == "R" else 100)
             for off in (1, 4, 3, 0):
                 out.append(insert("prix", pcols, [code, kb + off, "66%02d%d%d" % (sc, off, 1 if side == "R" else 2),
                                                   kit_text[off], 385.0 + off * 20, "5", 0, 3.5, None]))
     out.append(insert("prix", pcols, ["ALL", 100001, "660001", "Kit SAT ZEK5 BA/KW", 265.0, "5", 0, 1.2, None]))
-    out.append(insert("prix", pcols, ["ALL", 70, "670070", "Condensate pump", 178.0, "5", 0, 1.8, None]))
+    out.append(insert("prix", pcols, ["ALL", 70, "670070", "CP (txt9325)", 178.0, "5", 0, 1.8, None]))
     out.append("")
     return "\n".join(out) + "\n"
 

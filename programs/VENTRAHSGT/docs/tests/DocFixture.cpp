@@ -43,7 +43,7 @@ void DocWorld::configure(const QString& model, bool preheat) {
         p.typeHR = r.value(i, "TYPEHR").toString();
         p.nodessin = r.value(i, "NODESSIN").toInt();
         p.codeId = r.value(i, "CODEID").toString();
-        p.libelle = r.value(i, "LIBELLE").toString();
+        p.libelle = D().tdm1().CatalogueText(r.value(i, "LIBELLE").toString());
         p.prix = r.value(i, "PRIX").toDouble();
         p.delaiMin = r.value(i, "DELAImin").toString();
         p.monte = r.value(i, "MONTE").toString();

@@ -265,8 +265,8 @@ TEST(HsgtCsv, ListsOfTheSampleConfigurationByteForByte) {
     ASSERT_TRUE(exportCsv(w, stem)) << w.messages.join("\n").toStdString();
     EXPECT_EQ(docstest::readAll(stem + "_IdBase.csv"),
               kHeader + "604501;1;VENTRA HS GT 450 R heat-recovery unit;1\r\n"
-                        "620100;1;Control box ZEK with EC fan control;1\r\n"
-                        "620300;1;Condensate drain tray with siphon;1\r\n"
+                        "620100;1;Control box ZEK;1\r\n"
+                        "620300;1;Condensate tray with siphon;1\r\n"
                         "510100;1;GT-WALL Wall bracket, steel;0\r\n"
                         "510100;1;GT-WALL Wall bracket, steel;0\r\n");
     EXPECT_EQ(docstest::readAll(stem + "_IdOption.csv"), kHeader + "381004;1;GT-DAMP4 Motorised shut-off damper;0\r\n");

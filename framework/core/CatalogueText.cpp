@@ -1,0 +1,40 @@
+#include "CatalogueText.h"
+
+#include <QRegularExpression>
+
+namespace kv {
+
+QString CatalogueText(const QString& stored, const std::function<std::optional<QString>(const QString&)>& text)
+{
+    static const QRegularExpression key(QStringLiteral("\\btxt\\d{4}\\b"));
+    if (!text || !stored.contains(QLatin1String("txt")))
+        return stored;
+    QString out;
+    qsizetype from = 0;
+    auto it = key.globalMatch(stored);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(stored).mid(from, m.capturedStart() - from);
+        const std::optional<QString> t = text(m.captured());
+        out += t && !t->isEmpty() ? *t : m.captured();
+        from = m.capturedEnd();
+    }
+    out += QStringView(stored).mid(from);
+    return out;
+}
+
+QString WithoutHeaterMarkers(const QString& label)
+{
+    static const QRegularExpression marker(QStringLiteral("(^|\\s)(IBA_2H|IBA_4H|IBA|KW_IN|KW_OUT)(?=\\s|$)"));
+    QString out = label;
+    out.replace(marker, QStringLiteral("\\1"));
+    return out.simplified();
+}
+
+QString MarkedLine(const QString& label, const QString& added)
+{
+    const QString l = WithoutHeaterMarkers(label);
+    return l.isEmpty() && !label.trimmed().isEmpty() ? added : l + u' ' + added;
+}
+
+} // namespace kv
