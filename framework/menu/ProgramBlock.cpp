@@ -8,6 +8,7 @@
 #include <KvUi.h>
 
 #include <QApplication>
+#include <QPointer>
 
 namespace kv {
 
@@ -26,6 +27,8 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     dm.GS_K_CALCULATION = profile.gsKCalculation;
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
     dm.onDetailedMessage = [](const QString& m, const QString& details) { ui::messageDlg(nullptr, m, details); };
+    // The platform's conversion messages in the user's language, whoever shows them.
+    ui::setMessageTranslator([d = QPointer<TDM1>(&dm)](const QString& m) { return d ? d->translatePlatformMessages(m) : m; });
     if (profile.attachDataModule) profile.attachDataModule(dm);
     dm.DataModuleCreate();
     // Without its data no form of the program can work: the data module has said why,

@@ -229,8 +229,9 @@ TEST(Documents, KORDA) {
                                   {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
                                   {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)}},
                                  [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
-    // The quotation, the technical sheet and the plan window of each unit carry the plan page.
-    EXPECT_EQ(planPages, 15);
+    // The quotation and the technical sheet (each with usual and with the longest texts) and the
+    // plan window of each unit carry the plan page.
+    EXPECT_EQ(planPages, 25);
 }
 
 TEST(Documents, RMTKPV) {
