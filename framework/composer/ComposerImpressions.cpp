@@ -211,7 +211,7 @@ void ComposerImpressions::priceDetailBlock(const QString& choix) {
     const QString model = DisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
     // The amounts as the composer's grid shows them (rounded to the currency's decimals), so
     // that the total is the grid's.
-    auto amount = [&](const MyPrix& l) { return composer::LineAmount(l, ps); };
+    auto amount = [&](const MyPrix& l) { return composer::LineAmount(doc::DocNum(l.prix), ps); };
     QVector<QStringList> grid;
     for (int j = 1; j <= n; ++j) {
         const MyPrix& l = S.Lignes[size_t(j)];

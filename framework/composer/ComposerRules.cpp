@@ -553,7 +553,8 @@ QVector<OptionPreset> OptionPresets(const OptionsSurvey& v) {
     return out;
 }
 
-double LineAmount(const MyPrix& line, const PriceSettings& ps) { return num(LinePrice(num(line.prix), ps)); }
+double LineAmount(double prix, const PriceSettings& ps) { return num(LinePrice(prix, ps)); }
+double LineAmount(const MyPrix& line, const PriceSettings& ps) { return LineAmount(num(line.prix), ps); }
 
 double PrixTotal(const ComposerState& s, const PriceSettings& ps, const QVector<MyAccessories>& base) {
     double t = 0;

@@ -134,6 +134,7 @@ OptionsSurvey Survey(const ComposerState& s, const ComposerProfile& p, const QSt
 QVector<OptionPreset> OptionPresets(const OptionsSurvey& v);
 
 // A price line's selling price as the grid shows it: rounded to the currency's decimals.
+double LineAmount(double prix, const PriceSettings& ps);
 double LineAmount(const MyPrix& line, const PriceSettings& ps);
 // Unit price handed to the quotation form: the lines' selling prices as the grid shows them
 // (so that it is the grid's total) plus the totals of the base accessories.

@@ -576,6 +576,10 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.setLangueID(id);
     m_dm.InstallManualId() = d[1].toInt();
     Langue();
+    // The coil section's lines carry translated texts: priced again in the new language, so
+    // that the documents are in one language.
+    if (wwCheckBox1->isChecked())
+        PrixBA();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 #include <menu/Src_Menu.h>
 
 #include <KvNumber.h>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -272,6 +274,144 @@ TEST(ComposerMends, OrnFanThatCannotReachTheDutyIsNotConfirmed) {
         EXPECT_EQ(quoted, c.reaches);
         EXPECT_EQ(refusal.toStdString(), (c.reaches ? QString() : s.dm().Text(QStringLiteral("txt0320"))).toStdString());
     }
+}
+
+// ORN's fan form: its noise-rating window carries ORN's caption.
+TEST(ComposerMends, OrnNoiseRatingWindowCarriesTheProgramsCaption) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QString caption;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType3", QStringLiteral("450001"));
+            w.step(QStringLiteral("the fan's marker"));
+            whenModalWidget(
+                w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                [&](QWidget* fan) {
+                    auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+                    if (!ok || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                    forms::onForm(w, "the noise-rating window closed", "Frm_NR_Curves", [&](QWidget* nr) {
+                        caption = nr->windowTitle();
+                        click(w, forms::child(w, nr, "BitBtnWithColor2"));
+                    });
+                    w.step(QStringLiteral("the NR button"));
+                    click(w, forms::child(w, fan, "BitBtnWithColor4"));
+                    click(w, ok);
+                });
+            click(w, f->marker(1));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(caption.toStdString(), (s.dm().Text(QStringLiteral("txt0925")) + QStringLiteral(" Serie")).toStdString());
+}
+
+// ORN: the base band runs under the modules of the size on screen, after "Change airflow" and
+// a lower size.
+TEST(ComposerMends, OrnBaseBandFollowsASizeChange) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    std::vector<std::pair<int, bool>> bands; // the row's bottom and whether the band's foot lies under it
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        auto band = [&](kv::TFrm_Main* f) {
+            // The band's foot line: 12 pixels under the bottom of the module pictures.
+            const QRect row = f->Images[0]->geometry();
+            const QImage plan = f->planImage();
+            const int foot = row.y() + row.height() + 12;
+            const int x = row.x() + row.width() / 2;
+            bands.push_back({foot, plan.valid(x, foot) && qGray(plan.pixel(x, foot)) < 64});
+        };
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            w.step(QStringLiteral("the base ticked"));
+            tick(w, f->wwCheckBox2);
+            band(f);
+            w.step(QStringLiteral("Change airflow"));
+            click(w, f->BitBtn7);
+        });
+        w.step(QStringLiteral("another airflow and size U2"));
+        typeInto(w, part->Edit1, QStringLiteral("2500"));
+        whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U2"), [&](kv::TFrm_Main* f) {
+            band(f);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        click(w, part->button(QStringLiteral("SpeedButtonU2")));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_LT(bands[1].first, bands[0].first) << "U2's modules are not lower";
+    EXPECT_TRUE(bands[0].second);
+    EXPECT_TRUE(bands[1].second) << "no band under U2's modules";
+}
+
+// ORN: the filter's detail form shows every value in full and closes by its close button.
+TEST(ComposerMends, OrnFilterDetailFormShowsItsValuesAndClosesByItsButton) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList cut;
+    QString dimensions;
+    bool closed = false;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            forms::onForm(w, "the filter's detail form", "Frm_detail_filtre", [&](QWidget* d) {
+                for (QLabel* l : d->findChildren<QLabel*>())
+                    if (l->isVisible() && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                        cut << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
+                if (auto* dim = forms::child<QLabel>(w, d, "Label4a")) dimensions = dim->text();
+                QPointer<QWidget> guard(d);
+                w.step(QStringLiteral("its close button"));
+                click(w, forms::child(w, d, "BitBtn1"));
+                closed = !guard || !guard->isVisible();
+                if (!closed) closeBox(w, d);
+            });
+            w.step(QStringLiteral("the filter's marker"));
+            click(w, f->marker(1));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(dimensions.contains(QStringLiteral(" x "))) << dimensions.toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    EXPECT_TRUE(closed);
+}
+
+// VENTRA ORN: the start form's chart keeps its legend when the units form changes the unit.
+TEST(ComposerMends, VentraOrnChartKeepsItsLegendAfterTheUnitsForm) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    QStringList legends;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part || !part->PanelModel) return;
+        auto legend = [&] {
+            auto* l = part->PanelModel->findChild<QLabel*>(QStringLiteral("Label99b"));
+            legends << (l && l->isVisible() ? l->text() : QString());
+        };
+        legend();
+        for (int unit : {1, 0}) {
+            forms::onForm(w, "the units form", "Frm_Unit", [&](QWidget* u) {
+                if (auto* g = forms::child<kv::ui::RadioGroup>(w, u, "wwRadioGroup1")) tick(w, g->button(unit));
+                closeBox(w, u);
+            });
+            w.step(QStringLiteral("the units menu"));
+            click(w, forms::child(w, start, "Menu5"));
+            waitUntil(w, [&] { return !part->PanelModel->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000);
+            legend();
+        }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    const QString expected = s.dm().Text(QStringLiteral("txt0956")) + u'\n' + s.dm().Text(QStringLiteral("txt0957"));
+    EXPECT_EQ(legends, QStringList(3, expected)) << legends.join(u'|').toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -6,12 +6,21 @@
 
 #include <HsgtProgram.h>
 #include <KvPdfRead.h>
+#include <KvSettings.h>
+#include <QuotationFormBase.h>
+#include <Src_Offert_a.h>
 #include <Src_HRzBA_batteries.h>
 #include <Src_Main.h>
 #include <VentraHsGtProfile.h>
 #include <menu/Src_Menu.h>
 
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -125,6 +134,131 @@ TEST(HsgtMends, CoilSectionPrintedWithTheHandAndApplicationOnScreen) {
         EXPECT_TRUE(page.contains(QStringLiteral("30,7 kg"))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("350 mm"))) << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("0,0 kg"))) << page.toStdString();
+    }
+}
+
+// The test room of the configuration form: a distance too large for the room is refused with
+// its message, and the results shown are again those of the distance restored.
+TEST(HsgtMends, TestRoomShowsTheRestoredDistancesResultsAfterATooLargeOne) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+    QStringList before, after;
+    QString distance, restored, message;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            forms::onForm(w, "the test room", "Frm_Test_Room", [&](QWidget* room) {
+                auto* edit = forms::child<QLineEdit>(w, room, "Edit4");
+                if (!edit) return;
+                auto shown = [room] {
+                    QStringList out;
+                    for (QLabel* l : room->findChildren<QLabel*>())
+                        if (l->isVisible() && !l->objectName().isEmpty()) out << l->objectName() + u'=' + l->text();
+                    return out + forms::formState(room).filter(QRegularExpression(QStringLiteral("^(?!Edit4=)")));
+                };
+                before = shown();
+                distance = edit->text();
+                whenModal<QMessageBox>(w, QStringLiteral("the room's message closed"), [&](QMessageBox* box) {
+                    message = box->text();
+                    click(w, box->button(QMessageBox::Ok) ? static_cast<QWidget*>(box->button(QMessageBox::Ok)) : box);
+                });
+                w.step(QStringLiteral("a distance of 99 m typed"));
+                typeInto(w, edit, QStringLiteral("99"));
+                after = shown();
+                restored = edit->text();
+                w.step(QStringLiteral("the test room closed"));
+                click(w, forms::child(w, room, "BitBtnWithColor2"));
+            });
+            w.step(QStringLiteral("the test room menu"));
+            click(w, f->Menu7);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(message.toStdString(), s.dm().Text(QStringLiteral("txt0854")).toStdString());
+    EXPECT_EQ(restored, distance);
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before) << changedLines(before, after).toStdString();
+}
+
+// Another language chosen on the configuration form with the coil section on it: the coil's
+// price lines take the new language, and the quotation prints them so.
+TEST(HsgtMends, LanguageChangeTranslatesTheCoilSectionsLines) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/french.pdf");
+    QStringList before, after;
+    QString application;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            coilSection(w, f, 1);
+            auto texts = [f] {
+                QStringList out;
+                for (int i = 0; i < f->StringGridBA->rowCount() - 1; ++i)
+                    if (!cellText(f->StringGridBA, i, 0).isEmpty()) out << cellText(f->StringGridBA, i, 1);
+                return out;
+            };
+            before = texts();
+            w.step(QStringLiteral("French chosen in the language list"));
+            choose(w, f->wwDBLookupCombo1, QStringLiteral("Français"));
+            after = texts();
+            application = f->wwRadioGroupBAC->itemText(1);
+            offerToPdf(w, f, f->StringGridBA, f->BitBtnWithColor1, 2, offer);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before) << after.join(u'|').toStdString();
+    EXPECT_FALSE(after.filter(application).isEmpty()) << application.toStdString() << " / " << after.join(u'|').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(offer.pdf));
+    const QString text = kvtest::pdfText(offer.pdf).simplified();
+    for (const QString& line : after) EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+}
+
+// The technical sheet in French of a 1000 GT R without pre-heating: its unit pages end on the
+// filter blocks, and the damper block, which has nothing to print, starts no page of its own:
+// every page with a header carries something between its designation and its company line.
+TEST(HsgtMends, TechnicalSheetHasNoPageOfAHeaderAlone) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program(),
+                     [] { kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 2); });
+    const QString pdf = s.outDir() + QStringLiteral("/sheet.pdf");
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            chooseItem(w, f->wwRadioGroupRL, 0);
+            throughOfferChain(w, 2, true, [&](kv::quotation::QuotationFormBase* q) {
+                if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Client"));
+                w.step(QStringLiteral("the technical sheet chosen"));
+                tick(w, q->wwRadioGroup1->button(1));
+                whenModal<QFileDialog>(w, QStringLiteral("the PDF saved"), [&](QFileDialog* d) { saveAs(w, d, pdf); });
+                click(w, q->BitBtn2);
+            });
+            w.step(QStringLiteral("the offer button"));
+            click(w, f->BitBtnWithColor1);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QStringList pages = kvtest::pdfPagesText(kvtest::pdfText(pdf));
+    ASSERT_GE(pages.size(), 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), lines.end());
+        int field = -1;
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k].contains(QStringLiteral("Page :"))) field = k;
+        if (field < 0) continue; // a page without header (the plan)
+        // After the header: the designation, at least one block, the company line.
+        EXPECT_GT(lines.size() - field - 1, 2) << "page " << i + 1 << ":\n" << pages[i].toStdString();
     }
 }
 
