@@ -71,146 +71,154 @@ INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES (
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('LUMERAKMVARD', 'LMKMt04', 0, 'LMKMt04.pdf');
 
 INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('LUMERAKMVARD', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
-Feature 2: casing, wheel, fans and controls as built for the size.
-Feature 3: casing, wheel, fans and controls as built for the size.
-Feature 4: casing, wheel, fans and controls as built for the size.
-Feature 5: casing, wheel, fans and controls as built for the size.
-Feature 6: casing, wheel, fans and controls as built for the size.
-Feature 7: casing, wheel, fans and controls as built for the size.
-Feature 8: casing, wheel, fans and controls as built for the size.
-Feature 9: casing, wheel, fans and controls as built for the size.
-Feature 10: casing, wheel, fans and controls as built for the size.
-Feature 11: casing, wheel, fans and controls as built for the size.
-Feature 12: casing, wheel, fans and controls as built for the size.
-Feature 13: casing, wheel, fans and controls as built for the size.
-Feature 14: casing, wheel, fans and controls as built for the size.
-Feature 15: casing, wheel, fans and controls as built for the size.
-Feature 16: casing, wheel, fans and controls as built for the size.
-Feature 17: casing, wheel, fans and controls as built for the size.
-Feature 18: casing, wheel, fans and controls as built for the size.
-Feature 19: casing, wheel, fans and controls as built for the size.
-Feature 20: casing, wheel, fans and controls as built for the size.
-Feature 21: casing, wheel, fans and controls as built for the size.
-Feature 22: casing, wheel, fans and controls as built for the size.
-Feature 23: casing, wheel, fans and controls as built for the size.
-Feature 24: casing, wheel, fans and controls as built for the size.
-Feature 25: casing, wheel, fans and controls as built for the size.
-Feature 26: casing, wheel, fans and controls as built for the size.
-Feature 27: casing, wheel, fans and controls as built for the size.
-Feature 28: casing, wheel, fans and controls as built for the size.
-Feature 29: casing, wheel, fans and controls as built for the size.
-Feature 30: casing, wheel, fans and controls as built for the size.
-Feature 31: casing, wheel, fans and controls as built for the size.
-Feature 32: casing, wheel, fans and controls as built for the size.
-Feature 33: casing, wheel, fans and controls as built for the size.
-Feature 34: casing, wheel, fans and controls as built for the size.
-Feature 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
-Feature 2: casing, wheel, fans and controls as built for the size.
-Feature 3: casing, wheel, fans and controls as built for the size.
-Feature 4: casing, wheel, fans and controls as built for the size.
-Feature 5: casing, wheel, fans and controls as built for the size.
-Feature 6: casing, wheel, fans and controls as built for the size.
-Feature 7: casing, wheel, fans and controls as built for the size.
-Feature 8: casing, wheel, fans and controls as built for the size.
-Feature 9: casing, wheel, fans and controls as built for the size.
-Feature 10: casing, wheel, fans and controls as built for the size.
-Feature 11: casing, wheel, fans and controls as built for the size.
-Feature 12: casing, wheel, fans and controls as built for the size.
-Feature 13: casing, wheel, fans and controls as built for the size.
-Feature 14: casing, wheel, fans and controls as built for the size.
-Feature 15: casing, wheel, fans and controls as built for the size.
-Feature 16: casing, wheel, fans and controls as built for the size.
-Feature 17: casing, wheel, fans and controls as built for the size.
-Feature 18: casing, wheel, fans and controls as built for the size.
-Feature 19: casing, wheel, fans and controls as built for the size.
-Feature 20: casing, wheel, fans and controls as built for the size.
-Feature 21: casing, wheel, fans and controls as built for the size.
-Feature 22: casing, wheel, fans and controls as built for the size.
-Feature 23: casing, wheel, fans and controls as built for the size.
-Feature 24: casing, wheel, fans and controls as built for the size.
-Feature 25: casing, wheel, fans and controls as built for the size.
-Feature 26: casing, wheel, fans and controls as built for the size.
-Feature 27: casing, wheel, fans and controls as built for the size.
-Feature 28: casing, wheel, fans and controls as built for the size.
-Feature 29: casing, wheel, fans and controls as built for the size.
-Feature 30: casing, wheel, fans and controls as built for the size.
-Feature 31: casing, wheel, fans and controls as built for the size.
-Feature 32: casing, wheel, fans and controls as built for the size.
-Feature 33: casing, wheel, fans and controls as built for the size.
-Feature 34: casing, wheel, fans and controls as built for the size.
-Feature 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
-Feature 2: casing, wheel, fans and controls as built for the size.
-Feature 3: casing, wheel, fans and controls as built for the size.
-Feature 4: casing, wheel, fans and controls as built for the size.
-Feature 5: casing, wheel, fans and controls as built for the size.
-Feature 6: casing, wheel, fans and controls as built for the size.
-Feature 7: casing, wheel, fans and controls as built for the size.
-Feature 8: casing, wheel, fans and controls as built for the size.
-Feature 9: casing, wheel, fans and controls as built for the size.
-Feature 10: casing, wheel, fans and controls as built for the size.
-Feature 11: casing, wheel, fans and controls as built for the size.
-Feature 12: casing, wheel, fans and controls as built for the size.
-Feature 13: casing, wheel, fans and controls as built for the size.
-Feature 14: casing, wheel, fans and controls as built for the size.
-Feature 15: casing, wheel, fans and controls as built for the size.
-Feature 16: casing, wheel, fans and controls as built for the size.
-Feature 17: casing, wheel, fans and controls as built for the size.
-Feature 18: casing, wheel, fans and controls as built for the size.
-Feature 19: casing, wheel, fans and controls as built for the size.
-Feature 20: casing, wheel, fans and controls as built for the size.
-Feature 21: casing, wheel, fans and controls as built for the size.
-Feature 22: casing, wheel, fans and controls as built for the size.
-Feature 23: casing, wheel, fans and controls as built for the size.
-Feature 24: casing, wheel, fans and controls as built for the size.
-Feature 25: casing, wheel, fans and controls as built for the size.
-Feature 26: casing, wheel, fans and controls as built for the size.
-Feature 27: casing, wheel, fans and controls as built for the size.
-Feature 28: casing, wheel, fans and controls as built for the size.
-Feature 29: casing, wheel, fans and controls as built for the size.
-Feature 30: casing, wheel, fans and controls as built for the size.
-Feature 31: casing, wheel, fans and controls as built for the size.
-Feature 32: casing, wheel, fans and controls as built for the size.
-Feature 33: casing, wheel, fans and controls as built for the size.
-Feature 34: casing, wheel, fans and controls as built for the size.
-Feature 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h.
-Feature 2: casing, wheel, fans and controls as built for the size.
-Feature 3: casing, wheel, fans and controls as built for the size.
-Feature 4: casing, wheel, fans and controls as built for the size.
-Feature 5: casing, wheel, fans and controls as built for the size.
-Feature 6: casing, wheel, fans and controls as built for the size.
-Feature 7: casing, wheel, fans and controls as built for the size.
-Feature 8: casing, wheel, fans and controls as built for the size.
-Feature 9: casing, wheel, fans and controls as built for the size.
-Feature 10: casing, wheel, fans and controls as built for the size.
-Feature 11: casing, wheel, fans and controls as built for the size.
-Feature 12: casing, wheel, fans and controls as built for the size.
-Feature 13: casing, wheel, fans and controls as built for the size.
-Feature 14: casing, wheel, fans and controls as built for the size.
-Feature 15: casing, wheel, fans and controls as built for the size.
-Feature 16: casing, wheel, fans and controls as built for the size.
-Feature 17: casing, wheel, fans and controls as built for the size.
-Feature 18: casing, wheel, fans and controls as built for the size.
-Feature 19: casing, wheel, fans and controls as built for the size.
-Feature 20: casing, wheel, fans and controls as built for the size.
-Feature 21: casing, wheel, fans and controls as built for the size.
-Feature 22: casing, wheel, fans and controls as built for the size.
-Feature 23: casing, wheel, fans and controls as built for the size.
-Feature 24: casing, wheel, fans and controls as built for the size.
-Feature 25: casing, wheel, fans and controls as built for the size.
-Feature 26: casing, wheel, fans and controls as built for the size.
-Feature 27: casing, wheel, fans and controls as built for the size.
-Feature 28: casing, wheel, fans and controls as built for the size.
-Feature 29: casing, wheel, fans and controls as built for the size.
-Feature 30: casing, wheel, fans and controls as built for the size.
-Feature 31: casing, wheel, fans and controls as built for the size.
-Feature 32: casing, wheel, fans and controls as built for the size.
-Feature 33: casing, wheel, fans and controls as built for the size.
-Feature 34: casing, wheel, fans and controls as built for the size.
-Feature 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'LUMERA KM VARD: compact air-handling unit with a rotary heat exchanger, airflow up to 3720 m³/h.
+For offices, schools, shops and meeting rooms.
+Four duct connections on the top of the unit, for installation against a wall.
+Casing of double-skin panels, 50 mm thick, in galvanised steel.
+Outer skin pre-painted in RAL 9002, inner skin in galvanised steel.
+Insulation of non-combustible mineral wool, fire class A1.
+Mechanical strength class D1, casing air leakage class L1.
+Thermal transmittance class T3, thermal bridging factor class TB2.
+Hinged access doors with lockable handles on the service side.
+Rotary heat exchanger of aluminium with a variable-speed drive.
+Purge sector against carry-over from the extract to the supply air.
+Temperature efficiency up to 80 % with balanced airflows.
+Frost protection by modulating the speed of the wheel.
+Two EC fans with backward-curved impellers, speed controlled.
+Direct drive without belts, fans on anti-vibration mounts.
+Supply filter ePM1 55 %, extract filter ePM10 50 %, in cassettes.
+Filters changed without tools from the service side.
+Pressure switches for the filter alarm on both air paths.
+Electric or hot-water post-heater on request, built into the casing.
+Cooling coil in an external duct section on request.
+Built-in controls with constant-airflow or constant-pressure regulation.
+Wall panel with display, weekly timer and alarm indication.
+Connection to the building management system by Modbus or BACnet.
+Motorised shut-off dampers on the outdoor and exhaust air on request.
+Duct connections with slip clamps or flanges.
+Base frame of galvanised steel profiles, 100 mm high.
+Delivered in one block, wired and tested in the factory.
+Lifting points on the base frame, lifting instructions supplied.
+Single-phase 230 V supply for the unit without electric heater.
+Sound levels measured according to EN ISO 3744.
+Performance data according to EN 13053 and the Ecodesign regulation 1253/2014.
+Documentation: installation manual, wiring diagram and commissioning report.
+Commissioning on site by our service technicians on request.
+Spare filter sets and maintenance kits available as options.
+Maintenance: filters every six months, fans and exchanger once a year.
+Two-year warranty on all parts from the date of delivery.
+The options and accessories of the unit follow on the next pages.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'LUMERA KM VARD : centrale de traitement d''air compacte à roue de récupération, débit jusqu''à 3720 m³/h.
+Pour bureaux, écoles, commerces et salles de réunion.
+Quatre piquages sur le dessus de l''unité, pour une installation contre un mur.
+Caisson en panneaux double peau de 50 mm d''épaisseur, en acier galvanisé.
+Peau extérieure prélaquée RAL 9002, peau intérieure en acier galvanisé.
+Isolation en laine minérale incombustible, classe de réaction au feu A1.
+Résistance mécanique classe D1, étanchéité du caisson classe L1.
+Transmission thermique classe T3, facteur de pont thermique classe TB2.
+Portes d''accès sur charnières avec poignées verrouillables côté service.
+Roue de récupération en aluminium avec entraînement à vitesse variable.
+Secteur de purge contre le transfert de l''air extrait vers l''air soufflé.
+Rendement de température jusqu''à 80 % à débits équilibrés.
+Protection antigel par modulation de la vitesse de la roue.
+Deux ventilateurs EC à roues à réaction, à vitesse réglable.
+Entraînement direct sans courroie, ventilateurs sur plots antivibratoires.
+Filtre de pulsion ePM1 55 %, filtre d''extraction ePM10 50 %, en cassettes.
+Remplacement des filtres sans outil depuis le côté service.
+Pressostats d''alarme filtres sur les deux circuits d''air.
+Post-chauffage électrique ou à eau chaude sur demande, intégré au caisson.
+Batterie froide dans une section de gaine externe sur demande.
+Régulation intégrée à débit constant ou à pression constante.
+Commande murale avec afficheur, programmation hebdomadaire et signalisation des alarmes.
+Raccordement à la gestion technique du bâtiment par Modbus ou BACnet.
+Registres d''isolement motorisés sur l''air neuf et l''air rejeté sur demande.
+Raccordements aux gaines par colliers ou par brides.
+Socle en profilés d''acier galvanisé, de 100 mm de hauteur.
+Livrée d''un seul bloc, câblée et testée en usine.
+Points de levage sur le socle, instructions de levage fournies.
+Alimentation monophasée 230 V pour l''unité sans batterie électrique.
+Niveaux sonores mesurés selon la norme EN ISO 3744.
+Performances selon la norme EN 13053 et le règlement écoconception 1253/2014.
+Documentation : notice d''installation, schéma de câblage et rapport de mise en service.
+Mise en service sur site par nos techniciens sur demande.
+Jeux de filtres de rechange et kits d''entretien disponibles en option.
+Entretien : filtres tous les six mois, ventilateurs et échangeur une fois par an.
+Garantie de deux ans sur toutes les pièces à partir de la date de livraison.
+Les options et accessoires de l''unité figurent aux pages suivantes.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'LUMERA KM VARD: compacte luchtbehandelingskast met roterende warmtewisselaar, debiet tot 3720 m³/h.
+Voor kantoren, scholen, winkels en vergaderzalen.
+Vier kanaalaansluitingen op de bovenzijde van de unit, voor plaatsing tegen een wand.
+Omkasting van dubbelwandige panelen van 50 mm dik, in verzinkt staal.
+Buitenwand voorgelakt in RAL 9002, binnenwand in verzinkt staal.
+Isolatie van onbrandbare minerale wol, brandklasse A1.
+Mechanische sterkte klasse D1, luchtdichtheid van de omkasting klasse L1.
+Warmtedoorgang klasse T3, koudebrugfactor klasse TB2.
+Toegangsdeuren op scharnieren met afsluitbare grepen aan de bedieningszijde.
+Roterende warmtewisselaar in aluminium met toerentalgeregelde aandrijving.
+Spoelsector tegen overdracht van afvoerlucht naar toevoerlucht.
+Temperatuurrendement tot 80 % bij gebalanceerde debieten.
+Vorstbeveiliging door modulatie van het toerental van het wiel.
+Twee EC-ventilatoren met achterovergebogen schoepen, toerentalgeregeld.
+Directe aandrijving zonder riemen, ventilatoren op trillingsdempers.
+Toevoerfilter ePM1 55 %, afvoerfilter ePM10 50 %, in cassettes.
+Filters wisselen zonder gereedschap aan de bedieningszijde.
+Drukschakelaars voor het filteralarm op beide luchtwegen.
+Elektrische of warmwaternaverwarming op aanvraag, ingebouwd in de omkasting.
+Koelbatterij in een externe kanaalsectie op aanvraag.
+Ingebouwde regeling op constant debiet of constante druk.
+Wandbediening met display, weekprogramma en alarmmelding.
+Aansluiting op het gebouwbeheersysteem via Modbus of BACnet.
+Gemotoriseerde afsluitkleppen op buitenlucht en afvoerlucht op aanvraag.
+Kanaalaansluitingen met klemringen of flenzen.
+Onderstel van verzinkte stalen profielen, 100 mm hoog.
+Geleverd in één blok, in de fabriek bekabeld en getest.
+Hijspunten op het onderstel, hijsinstructies meegeleverd.
+Eenfasige voeding 230 V voor de unit zonder elektrische batterij.
+Geluidsniveaus gemeten volgens EN ISO 3744.
+Prestaties volgens EN 13053 en de ecodesignverordening 1253/2014.
+Documentatie: installatiehandleiding, bedradingsschema en inbedrijfstellingsrapport.
+Inbedrijfstelling ter plaatse door onze servicetechnici op aanvraag.
+Reservefiltersets en onderhoudskits als optie verkrijgbaar.
+Onderhoud: filters om de zes maanden, ventilatoren en wisselaar eenmaal per jaar.
+Twee jaar garantie op alle onderdelen vanaf de leveringsdatum.
+De opties en toebehoren van de unit staan op de volgende bladzijden.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('LUMERAKMVARD', 'LUMERA KM VARD: kompaktes Lüftungsgerät mit Rotationswärmetauscher, Volumenstrom bis 3720 m³/h.
+Für Büros, Schulen, Geschäfte und Besprechungsräume.
+Vier Kanalanschlüsse auf der Oberseite des Geräts, für die Aufstellung an einer Wand.
+Gehäuse aus doppelwandigen Paneelen, 50 mm stark, aus verzinktem Stahl.
+Außenschale vorlackiert in RAL 9002, Innenschale aus verzinktem Stahl.
+Dämmung aus nicht brennbarer Mineralwolle, Brandklasse A1.
+Mechanische Festigkeit Klasse D1, Gehäuseleckage Klasse L1.
+Wärmedurchgang Klasse T3, Wärmebrückenfaktor Klasse TB2.
+Zugangstüren mit Scharnieren und abschließbaren Griffen auf der Bedienseite.
+Rotationswärmetauscher aus Aluminium mit drehzahlgeregeltem Antrieb.
+Spülzone gegen die Übertragung von Abluft in die Zuluft.
+Temperaturwirkungsgrad bis 80 % bei ausgeglichenen Volumenströmen.
+Frostschutz durch Modulation der Raddrehzahl.
+Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, drehzahlgeregelt.
+Direktantrieb ohne Riemen, Ventilatoren auf Schwingungsdämpfern.
+Zuluftfilter ePM1 55 %, Abluftfilter ePM10 50 %, als Kassetten.
+Filterwechsel ohne Werkzeug von der Bedienseite.
+Druckwächter für den Filteralarm auf beiden Luftwegen.
+Elektrisches oder Warmwasser-Nachheizregister auf Anfrage, im Gehäuse eingebaut.
+Kühlregister in einer externen Kanalsektion auf Anfrage.
+Eingebaute Regelung auf konstanten Volumenstrom oder konstanten Druck.
+Wandbedienteil mit Anzeige, Wochenprogramm und Alarmmeldung.
+Anbindung an die Gebäudeleittechnik über Modbus oder BACnet.
+Motorische Absperrklappen für Außenluft und Fortluft auf Anfrage.
+Kanalanschlüsse mit Klemmringen oder Flanschen.
+Grundrahmen aus verzinkten Stahlprofilen, 100 mm hoch.
+Lieferung in einem Block, werkseitig verdrahtet und geprüft.
+Anschlagpunkte am Grundrahmen, Hebeanleitung beigefügt.
+Einphasige Versorgung 230 V für das Gerät ohne Elektroheizregister.
+Schallpegel gemessen nach EN ISO 3744.
+Leistungsdaten nach EN 13053 und der Ökodesign-Verordnung 1253/2014.
+Dokumentation: Montageanleitung, Schaltplan und Inbetriebnahmeprotokoll.
+Inbetriebnahme vor Ort durch unsere Servicetechniker auf Anfrage.
+Ersatzfiltersätze und Wartungssets als Option erhältlich.
+Wartung: Filter alle sechs Monate, Ventilatoren und Wärmetauscher einmal im Jahr.
+Zwei Jahre Garantie auf alle Teile ab dem Lieferdatum.
+Die Optionen und das Zubehör des Geräts folgen auf den nächsten Seiten.');
 INSERT INTO "description00" ("MODEL", "LUMERAKMVARD") VALUES ('ZEK_composite', 'x');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Two EC fans with composite impellers, speed controlled 0-10 V.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ZEK_composite', 'Deux ventilateurs EC à roues composites, vitesse réglée 0-10 V.');

@@ -148,6 +148,16 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB",
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM20', 'IRS', '372230', '450', '360', '550', '310');
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM24', 'IRS', '372230', '475', '380', '575', '330');
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM26', 'IRS', '372230', '500', '400', '600', '350');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM05', 'IRS', '372231', '300', '200', '400', '150');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM08', 'IRS', '372231', '325', '220', '425', '170');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM10', 'IRS', '372231', '350', '240', '450', '190');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM13', 'IRS', '372231', '400', '280', '500', '230');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM14', 'IRS', '372231', '425', '300', '525', '250');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM16', 'IRS', '372231', '450', '320', '550', '270');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM18', 'IRS', '372231', '475', '340', '575', '290');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM20', 'IRS', '372231', '500', '360', '600', '310');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM24', 'IRS', '372231', '525', '380', '625', '330');
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "COTEA", "COTEB", "COTEC", "COTED") VALUES ('VENTRAKM', 'VTKM26', 'IRS', '372231', '550', '400', '650', '350');
 
 CREATE TABLE IF NOT EXISTS "Documentation" ("PGM" VARCHAR(20) COLLATE NOCASE, "MODELE" VARCHAR(20) COLLATE NOCASE, "LANGUEID" INTEGER, "FICHIERPDF" VARCHAR(100));
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', '', 0, 'VENTRA_KM.pdf');
@@ -155,146 +165,150 @@ INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES (
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', 'VTKM12', 2, 'VTKM12_fr.pdf');
 
 INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('VENTRAKM', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
-Point 2: casing, wheel, fans and controls as built for the size.
-Point 3: casing, wheel, fans and controls as built for the size.
-Point 4: casing, wheel, fans and controls as built for the size.
-Point 5: casing, wheel, fans and controls as built for the size.
-Point 6: casing, wheel, fans and controls as built for the size.
-Point 7: casing, wheel, fans and controls as built for the size.
-Point 8: casing, wheel, fans and controls as built for the size.
-Point 9: casing, wheel, fans and controls as built for the size.
-Point 10: casing, wheel, fans and controls as built for the size.
-Point 11: casing, wheel, fans and controls as built for the size.
-Point 12: casing, wheel, fans and controls as built for the size.
-Point 13: casing, wheel, fans and controls as built for the size.
-Point 14: casing, wheel, fans and controls as built for the size.
-Point 15: casing, wheel, fans and controls as built for the size.
-Point 16: casing, wheel, fans and controls as built for the size.
-Point 17: casing, wheel, fans and controls as built for the size.
-Point 18: casing, wheel, fans and controls as built for the size.
-Point 19: casing, wheel, fans and controls as built for the size.
-Point 20: casing, wheel, fans and controls as built for the size.
-Point 21: casing, wheel, fans and controls as built for the size.
-Point 22: casing, wheel, fans and controls as built for the size.
-Point 23: casing, wheel, fans and controls as built for the size.
-Point 24: casing, wheel, fans and controls as built for the size.
-Point 25: casing, wheel, fans and controls as built for the size.
-Point 26: casing, wheel, fans and controls as built for the size.
-Point 27: casing, wheel, fans and controls as built for the size.
-Point 28: casing, wheel, fans and controls as built for the size.
-Point 29: casing, wheel, fans and controls as built for the size.
-Point 30: casing, wheel, fans and controls as built for the size.
-Point 31: casing, wheel, fans and controls as built for the size.
-Point 32: casing, wheel, fans and controls as built for the size.
-Point 33: casing, wheel, fans and controls as built for the size.
-Point 34: casing, wheel, fans and controls as built for the size.
-Point 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
-Point 2: casing, wheel, fans and controls as built for the size.
-Point 3: casing, wheel, fans and controls as built for the size.
-Point 4: casing, wheel, fans and controls as built for the size.
-Point 5: casing, wheel, fans and controls as built for the size.
-Point 6: casing, wheel, fans and controls as built for the size.
-Point 7: casing, wheel, fans and controls as built for the size.
-Point 8: casing, wheel, fans and controls as built for the size.
-Point 9: casing, wheel, fans and controls as built for the size.
-Point 10: casing, wheel, fans and controls as built for the size.
-Point 11: casing, wheel, fans and controls as built for the size.
-Point 12: casing, wheel, fans and controls as built for the size.
-Point 13: casing, wheel, fans and controls as built for the size.
-Point 14: casing, wheel, fans and controls as built for the size.
-Point 15: casing, wheel, fans and controls as built for the size.
-Point 16: casing, wheel, fans and controls as built for the size.
-Point 17: casing, wheel, fans and controls as built for the size.
-Point 18: casing, wheel, fans and controls as built for the size.
-Point 19: casing, wheel, fans and controls as built for the size.
-Point 20: casing, wheel, fans and controls as built for the size.
-Point 21: casing, wheel, fans and controls as built for the size.
-Point 22: casing, wheel, fans and controls as built for the size.
-Point 23: casing, wheel, fans and controls as built for the size.
-Point 24: casing, wheel, fans and controls as built for the size.
-Point 25: casing, wheel, fans and controls as built for the size.
-Point 26: casing, wheel, fans and controls as built for the size.
-Point 27: casing, wheel, fans and controls as built for the size.
-Point 28: casing, wheel, fans and controls as built for the size.
-Point 29: casing, wheel, fans and controls as built for the size.
-Point 30: casing, wheel, fans and controls as built for the size.
-Point 31: casing, wheel, fans and controls as built for the size.
-Point 32: casing, wheel, fans and controls as built for the size.
-Point 33: casing, wheel, fans and controls as built for the size.
-Point 34: casing, wheel, fans and controls as built for the size.
-Point 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
-Point 2: casing, wheel, fans and controls as built for the size.
-Point 3: casing, wheel, fans and controls as built for the size.
-Point 4: casing, wheel, fans and controls as built for the size.
-Point 5: casing, wheel, fans and controls as built for the size.
-Point 6: casing, wheel, fans and controls as built for the size.
-Point 7: casing, wheel, fans and controls as built for the size.
-Point 8: casing, wheel, fans and controls as built for the size.
-Point 9: casing, wheel, fans and controls as built for the size.
-Point 10: casing, wheel, fans and controls as built for the size.
-Point 11: casing, wheel, fans and controls as built for the size.
-Point 12: casing, wheel, fans and controls as built for the size.
-Point 13: casing, wheel, fans and controls as built for the size.
-Point 14: casing, wheel, fans and controls as built for the size.
-Point 15: casing, wheel, fans and controls as built for the size.
-Point 16: casing, wheel, fans and controls as built for the size.
-Point 17: casing, wheel, fans and controls as built for the size.
-Point 18: casing, wheel, fans and controls as built for the size.
-Point 19: casing, wheel, fans and controls as built for the size.
-Point 20: casing, wheel, fans and controls as built for the size.
-Point 21: casing, wheel, fans and controls as built for the size.
-Point 22: casing, wheel, fans and controls as built for the size.
-Point 23: casing, wheel, fans and controls as built for the size.
-Point 24: casing, wheel, fans and controls as built for the size.
-Point 25: casing, wheel, fans and controls as built for the size.
-Point 26: casing, wheel, fans and controls as built for the size.
-Point 27: casing, wheel, fans and controls as built for the size.
-Point 28: casing, wheel, fans and controls as built for the size.
-Point 29: casing, wheel, fans and controls as built for the size.
-Point 30: casing, wheel, fans and controls as built for the size.
-Point 31: casing, wheel, fans and controls as built for the size.
-Point 32: casing, wheel, fans and controls as built for the size.
-Point 33: casing, wheel, fans and controls as built for the size.
-Point 34: casing, wheel, fans and controls as built for the size.
-Point 35: casing, wheel, fans and controls as built for the size.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h.
-Point 2: casing, wheel, fans and controls as built for the size.
-Point 3: casing, wheel, fans and controls as built for the size.
-Point 4: casing, wheel, fans and controls as built for the size.
-Point 5: casing, wheel, fans and controls as built for the size.
-Point 6: casing, wheel, fans and controls as built for the size.
-Point 7: casing, wheel, fans and controls as built for the size.
-Point 8: casing, wheel, fans and controls as built for the size.
-Point 9: casing, wheel, fans and controls as built for the size.
-Point 10: casing, wheel, fans and controls as built for the size.
-Point 11: casing, wheel, fans and controls as built for the size.
-Point 12: casing, wheel, fans and controls as built for the size.
-Point 13: casing, wheel, fans and controls as built for the size.
-Point 14: casing, wheel, fans and controls as built for the size.
-Point 15: casing, wheel, fans and controls as built for the size.
-Point 16: casing, wheel, fans and controls as built for the size.
-Point 17: casing, wheel, fans and controls as built for the size.
-Point 18: casing, wheel, fans and controls as built for the size.
-Point 19: casing, wheel, fans and controls as built for the size.
-Point 20: casing, wheel, fans and controls as built for the size.
-Point 21: casing, wheel, fans and controls as built for the size.
-Point 22: casing, wheel, fans and controls as built for the size.
-Point 23: casing, wheel, fans and controls as built for the size.
-Point 24: casing, wheel, fans and controls as built for the size.
-Point 25: casing, wheel, fans and controls as built for the size.
-Point 26: casing, wheel, fans and controls as built for the size.
-Point 27: casing, wheel, fans and controls as built for the size.
-Point 28: casing, wheel, fans and controls as built for the size.
-Point 29: casing, wheel, fans and controls as built for the size.
-Point 30: casing, wheel, fans and controls as built for the size.
-Point 31: casing, wheel, fans and controls as built for the size.
-Point 32: casing, wheel, fans and controls as built for the size.
-Point 33: casing, wheel, fans and controls as built for the size.
-Point 34: casing, wheel, fans and controls as built for the size.
-Point 35: casing, wheel, fans and controls as built for the size.');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compact air-handling unit with a rotary heat exchanger, airflow up to 7200 m³/h.
+For offices, schools, shops and meeting rooms.
+Casing of double-skin panels, 50 mm thick, in galvanised steel.
+Outer skin pre-painted in RAL 9002, inner skin in galvanised steel.
+Insulation of non-combustible mineral wool, fire class A1.
+Mechanical strength class D1, casing air leakage class L1.
+Thermal transmittance class T3, thermal bridging factor class TB2.
+Hinged access doors with lockable handles on the service side.
+Rotary heat exchanger of aluminium with a variable-speed drive.
+Purge sector against carry-over from the extract to the supply air.
+Temperature efficiency up to 80 % with balanced airflows.
+Frost protection by modulating the speed of the wheel.
+Two EC fans with backward-curved impellers, speed controlled.
+Direct drive without belts, fans on anti-vibration mounts.
+Supply filter ePM1 55 %, extract filter ePM10 50 %, in cassettes.
+Filters changed without tools from the service side.
+Pressure switches for the filter alarm on both air paths.
+Electric or hot-water post-heater on request, built into the casing.
+Cooling coil in an external duct section on request.
+Built-in controls with constant-airflow or constant-pressure regulation.
+Wall panel with display, weekly timer and alarm indication.
+Connection to the building management system by Modbus or BACnet.
+Motorised shut-off dampers on the outdoor and exhaust air on request.
+Duct connections with slip clamps or flanges.
+Base frame of galvanised steel profiles, 100 mm high.
+Delivered in one block, wired and tested in the factory.
+Lifting points on the base frame, lifting instructions supplied.
+Single-phase 230 V supply for the unit without electric heater.
+Sound levels measured according to EN ISO 3744.
+Performance data according to EN 13053 and the Ecodesign regulation 1253/2014.
+Documentation: installation manual, wiring diagram and commissioning report.
+Commissioning on site by our service technicians on request.
+Spare filter sets and maintenance kits available as options.
+Maintenance: filters every six months, fans and exchanger once a year.
+Two-year warranty on all parts from the date of delivery.
+The options and accessories of the unit follow on the next pages.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM : centrale de traitement d''air compacte à roue de récupération, débit jusqu''à 7200 m³/h.
+Pour bureaux, écoles, commerces et salles de réunion.
+Caisson en panneaux double peau de 50 mm d''épaisseur, en acier galvanisé.
+Peau extérieure prélaquée RAL 9002, peau intérieure en acier galvanisé.
+Isolation en laine minérale incombustible, classe de réaction au feu A1.
+Résistance mécanique classe D1, étanchéité du caisson classe L1.
+Transmission thermique classe T3, facteur de pont thermique classe TB2.
+Portes d''accès sur charnières avec poignées verrouillables côté service.
+Roue de récupération en aluminium avec entraînement à vitesse variable.
+Secteur de purge contre le transfert de l''air extrait vers l''air soufflé.
+Rendement de température jusqu''à 80 % à débits équilibrés.
+Protection antigel par modulation de la vitesse de la roue.
+Deux ventilateurs EC à roues à réaction, à vitesse réglable.
+Entraînement direct sans courroie, ventilateurs sur plots antivibratoires.
+Filtre de pulsion ePM1 55 %, filtre d''extraction ePM10 50 %, en cassettes.
+Remplacement des filtres sans outil depuis le côté service.
+Pressostats d''alarme filtres sur les deux circuits d''air.
+Post-chauffage électrique ou à eau chaude sur demande, intégré au caisson.
+Batterie froide dans une section de gaine externe sur demande.
+Régulation intégrée à débit constant ou à pression constante.
+Commande murale avec afficheur, programmation hebdomadaire et signalisation des alarmes.
+Raccordement à la gestion technique du bâtiment par Modbus ou BACnet.
+Registres d''isolement motorisés sur l''air neuf et l''air rejeté sur demande.
+Raccordements aux gaines par colliers ou par brides.
+Socle en profilés d''acier galvanisé, de 100 mm de hauteur.
+Livrée d''un seul bloc, câblée et testée en usine.
+Points de levage sur le socle, instructions de levage fournies.
+Alimentation monophasée 230 V pour l''unité sans batterie électrique.
+Niveaux sonores mesurés selon la norme EN ISO 3744.
+Performances selon la norme EN 13053 et le règlement écoconception 1253/2014.
+Documentation : notice d''installation, schéma de câblage et rapport de mise en service.
+Mise en service sur site par nos techniciens sur demande.
+Jeux de filtres de rechange et kits d''entretien disponibles en option.
+Entretien : filtres tous les six mois, ventilateurs et échangeur une fois par an.
+Garantie de deux ans sur toutes les pièces à partir de la date de livraison.
+Les options et accessoires de l''unité figurent aux pages suivantes.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compacte luchtbehandelingskast met roterende warmtewisselaar, debiet tot 7200 m³/h.
+Voor kantoren, scholen, winkels en vergaderzalen.
+Omkasting van dubbelwandige panelen van 50 mm dik, in verzinkt staal.
+Buitenwand voorgelakt in RAL 9002, binnenwand in verzinkt staal.
+Isolatie van onbrandbare minerale wol, brandklasse A1.
+Mechanische sterkte klasse D1, luchtdichtheid van de omkasting klasse L1.
+Warmtedoorgang klasse T3, koudebrugfactor klasse TB2.
+Toegangsdeuren op scharnieren met afsluitbare grepen aan de bedieningszijde.
+Roterende warmtewisselaar in aluminium met toerentalgeregelde aandrijving.
+Spoelsector tegen overdracht van afvoerlucht naar toevoerlucht.
+Temperatuurrendement tot 80 % bij gebalanceerde debieten.
+Vorstbeveiliging door modulatie van het toerental van het wiel.
+Twee EC-ventilatoren met achterovergebogen schoepen, toerentalgeregeld.
+Directe aandrijving zonder riemen, ventilatoren op trillingsdempers.
+Toevoerfilter ePM1 55 %, afvoerfilter ePM10 50 %, in cassettes.
+Filters wisselen zonder gereedschap aan de bedieningszijde.
+Drukschakelaars voor het filteralarm op beide luchtwegen.
+Elektrische of warmwaternaverwarming op aanvraag, ingebouwd in de omkasting.
+Koelbatterij in een externe kanaalsectie op aanvraag.
+Ingebouwde regeling op constant debiet of constante druk.
+Wandbediening met display, weekprogramma en alarmmelding.
+Aansluiting op het gebouwbeheersysteem via Modbus of BACnet.
+Gemotoriseerde afsluitkleppen op buitenlucht en afvoerlucht op aanvraag.
+Kanaalaansluitingen met klemringen of flenzen.
+Onderstel van verzinkte stalen profielen, 100 mm hoog.
+Geleverd in één blok, in de fabriek bekabeld en getest.
+Hijspunten op het onderstel, hijsinstructies meegeleverd.
+Eenfasige voeding 230 V voor de unit zonder elektrische batterij.
+Geluidsniveaus gemeten volgens EN ISO 3744.
+Prestaties volgens EN 13053 en de ecodesignverordening 1253/2014.
+Documentatie: installatiehandleiding, bedradingsschema en inbedrijfstellingsrapport.
+Inbedrijfstelling ter plaatse door onze servicetechnici op aanvraag.
+Reservefiltersets en onderhoudskits als optie verkrijgbaar.
+Onderhoud: filters om de zes maanden, ventilatoren en wisselaar eenmaal per jaar.
+Twee jaar garantie op alle onderdelen vanaf de leveringsdatum.
+De opties en toebehoren van de unit staan op de volgende bladzijden.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: kompaktes Lüftungsgerät mit Rotationswärmetauscher, Volumenstrom bis 7200 m³/h.
+Für Büros, Schulen, Geschäfte und Besprechungsräume.
+Gehäuse aus doppelwandigen Paneelen, 50 mm stark, aus verzinktem Stahl.
+Außenschale vorlackiert in RAL 9002, Innenschale aus verzinktem Stahl.
+Dämmung aus nicht brennbarer Mineralwolle, Brandklasse A1.
+Mechanische Festigkeit Klasse D1, Gehäuseleckage Klasse L1.
+Wärmedurchgang Klasse T3, Wärmebrückenfaktor Klasse TB2.
+Zugangstüren mit Scharnieren und abschließbaren Griffen auf der Bedienseite.
+Rotationswärmetauscher aus Aluminium mit drehzahlgeregeltem Antrieb.
+Spülzone gegen die Übertragung von Abluft in die Zuluft.
+Temperaturwirkungsgrad bis 80 % bei ausgeglichenen Volumenströmen.
+Frostschutz durch Modulation der Raddrehzahl.
+Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, drehzahlgeregelt.
+Direktantrieb ohne Riemen, Ventilatoren auf Schwingungsdämpfern.
+Zuluftfilter ePM1 55 %, Abluftfilter ePM10 50 %, als Kassetten.
+Filterwechsel ohne Werkzeug von der Bedienseite.
+Druckwächter für den Filteralarm auf beiden Luftwegen.
+Elektrisches oder Warmwasser-Nachheizregister auf Anfrage, im Gehäuse eingebaut.
+Kühlregister in einer externen Kanalsektion auf Anfrage.
+Eingebaute Regelung auf konstanten Volumenstrom oder konstanten Druck.
+Wandbedienteil mit Anzeige, Wochenprogramm und Alarmmeldung.
+Anbindung an die Gebäudeleittechnik über Modbus oder BACnet.
+Motorische Absperrklappen für Außenluft und Fortluft auf Anfrage.
+Kanalanschlüsse mit Klemmringen oder Flanschen.
+Grundrahmen aus verzinkten Stahlprofilen, 100 mm hoch.
+Lieferung in einem Block, werkseitig verdrahtet und geprüft.
+Anschlagpunkte am Grundrahmen, Hebeanleitung beigefügt.
+Einphasige Versorgung 230 V für das Gerät ohne Elektroheizregister.
+Schallpegel gemessen nach EN ISO 3744.
+Leistungsdaten nach EN 13053 und der Ökodesign-Verordnung 1253/2014.
+Dokumentation: Montageanleitung, Schaltplan und Inbetriebnahmeprotokoll.
+Inbetriebnahme vor Ort durch unsere Servicetechniker auf Anfrage.
+Ersatzfiltersätze und Wartungssets als Option erhältlich.
+Wartung: Filter alle sechs Monate, Ventilatoren und Wärmetauscher einmal im Jahr.
+Zwei Jahre Garantie auf alle Teile ab dem Lieferdatum.
+Die Optionen und das Zubehör des Geräts folgen auf den nächsten Seiten.');
 INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('CBHRd', 'x');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBHRd', 'Control box with constant-airflow control and touch panel.
 Modbus connection.');
@@ -374,10 +388,10 @@ UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'HR_BAextZEK6';
 UPDATE "description00" SET "VENTRAKM" = 'x' WHERE MODEL = 'KWout';
 
 -- Components of the VENTRA KM sizes.
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTtl', 'S0000', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTbl', 'S0001', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTtr', 'S0002', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTbr', 'S0003', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTtl', 'S0000', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTtl', '', '', '340 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTbl', 'S0001', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTbl', '', '', '340 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTtr', 'S0002', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTtr', '', '', '340 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'CTbr', 'S0003', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'CTbr', '', '', '340 x 540', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'FILTREext', 'S0004', 50.0, 2.0, 1.8, 0.0, 300, 500, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'FILTREpul', 'S0005', 50.0, 2.0, 1.8, 0.0, 300, 500, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'preFILTREpul', 'S0006', 50.0, 2.0, 1.8, 0.0, 300, 500, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -392,10 +406,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'MSbr', 'S0015', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'MStl', 'S0016', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM05', 'MStr', 'S0017', 8.0, 2.5, 2.0, 0.0, 300, 500, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTtl', 'S0100', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTbl', 'S0101', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTtr', 'S0102', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTbr', 'S0103', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTtl', 'S0100', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTtl', '', '', '380 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTbl', 'S0101', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTbl', '', '', '380 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTtr', 'S0102', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTtr', '', '', '380 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'CTbr', 'S0103', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'CTbr', '', '', '380 x 600', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'FILTREext', 'S0104', 50.0, 2.0, 1.8, 0.0, 340, 560, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'FILTREpul', 'S0105', 50.0, 2.0, 1.8, 0.0, 340, 560, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'preFILTREpul', 'S0106', 50.0, 2.0, 1.8, 0.0, 340, 560, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -410,10 +424,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'MSbr', 'S0115', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'MStl', 'S0116', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM08', 'MStr', 'S0117', 8.0, 2.5, 2.0, 0.0, 340, 560, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTtl', 'S0200', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTbl', 'S0201', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTtr', 'S0202', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTbr', 'S0203', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTtl', 'S0200', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTtl', '', '', '420 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTbl', 'S0201', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTbl', '', '', '420 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTtr', 'S0202', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTtr', '', '', '420 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'CTbr', 'S0203', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'CTbr', '', '', '420 x 660', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'FILTREext', 'S0204', 50.0, 2.0, 1.8, 0.0, 380, 620, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'FILTREpul', 'S0205', 50.0, 2.0, 1.8, 0.0, 380, 620, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'preFILTREpul', 'S0206', 50.0, 2.0, 1.8, 0.0, 380, 620, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -428,10 +442,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'MSbr', 'S0215', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'MStl', 'S0216', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM10', 'MStr', 'S0217', 8.0, 2.5, 2.0, 0.0, 380, 620, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTtl', 'S0300', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTbl', 'S0301', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTtr', 'S0302', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTbr', 'S0303', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTtl', 'S0300', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTtl', '', '', '460 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTbl', 'S0301', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTbl', '', '', '460 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTtr', 'S0302', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTtr', '', '', '460 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'CTbr', 'S0303', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'CTbr', '', '', '460 x 720', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'FILTREext', 'S0304', 50.0, 2.0, 1.8, 0.0, 420, 680, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'FILTREpul', 'S0305', 50.0, 2.0, 1.8, 0.0, 420, 680, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'preFILTREpul', 'S0306', 50.0, 2.0, 1.8, 0.0, 420, 680, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -446,10 +460,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'MSbr', 'S0315', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'MStl', 'S0316', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM12', 'MStr', 'S0317', 8.0, 2.5, 2.0, 0.0, 420, 680, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTtl', 'S0400', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTbl', 'S0401', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTtr', 'S0402', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTbr', 'S0403', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTtl', 'S0400', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTtl', '', '', '500 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTbl', 'S0401', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTbl', '', '', '500 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTtr', 'S0402', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTtr', '', '', '500 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'CTbr', 'S0403', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'CTbr', '', '', '500 x 780', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'FILTREext', 'S0404', 50.0, 2.0, 1.8, 0.0, 460, 740, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'FILTREpul', 'S0405', 50.0, 2.0, 1.8, 0.0, 460, 740, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'preFILTREpul', 'S0406', 50.0, 2.0, 1.8, 0.0, 460, 740, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -464,10 +478,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'MSbr', 'S0415', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'MStl', 'S0416', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM13', 'MStr', 'S0417', 8.0, 2.5, 2.0, 0.0, 460, 740, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTtl', 'S0500', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTbl', 'S0501', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTtr', 'S0502', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTbr', 'S0503', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTtl', 'S0500', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTtl', '', '', '540 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTbl', 'S0501', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTbl', '', '', '540 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTtr', 'S0502', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTtr', '', '', '540 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'CTbr', 'S0503', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'CTbr', '', '', '540 x 840', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'FILTREext', 'S0504', 50.0, 2.0, 1.8, 0.0, 500, 800, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'FILTREpul', 'S0505', 50.0, 2.0, 1.8, 0.0, 500, 800, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'preFILTREpul', 'S0506', 50.0, 2.0, 1.8, 0.0, 500, 800, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -482,10 +496,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'MSbr', 'S0515', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'MStl', 'S0516', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM14', 'MStr', 'S0517', 8.0, 2.5, 2.0, 0.0, 500, 800, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTtl', 'S0600', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTbl', 'S0601', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTtr', 'S0602', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTbr', 'S0603', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTtl', 'S0600', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTtl', '', '', '580 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTbl', 'S0601', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTbl', '', '', '580 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTtr', 'S0602', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTtr', '', '', '580 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'CTbr', 'S0603', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'CTbr', '', '', '580 x 900', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'FILTREext', 'S0604', 50.0, 2.0, 1.8, 0.0, 540, 860, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'FILTREpul', 'S0605', 50.0, 2.0, 1.8, 0.0, 540, 860, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'preFILTREpul', 'S0606', 50.0, 2.0, 1.8, 0.0, 540, 860, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -500,10 +514,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'MSbr', 'S0615', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'MStl', 'S0616', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM16', 'MStr', 'S0617', 8.0, 2.5, 2.0, 0.0, 540, 860, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTtl', 'S0700', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTbl', 'S0701', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTtr', 'S0702', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTbr', 'S0703', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTtl', 'S0700', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTtl', '', '', '620 x 960', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTbl', 'S0701', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTbl', '', '', '620 x 960', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTtr', 'S0702', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTtr', '', '', '620 x 960', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'CTbr', 'S0703', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'CTbr', '', '', '620 x 960', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'FILTREext', 'S0704', 50.0, 2.0, 1.8, 0.0, 580, 920, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'FILTREpul', 'S0705', 50.0, 2.0, 1.8, 0.0, 580, 920, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'preFILTREpul', 'S0706', 50.0, 2.0, 1.8, 0.0, 580, 920, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -518,10 +532,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'MSbr', 'S0715', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'MStl', 'S0716', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM18', 'MStr', 'S0717', 8.0, 2.5, 2.0, 0.0, 580, 920, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTtl', 'S0800', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTbl', 'S0801', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTtr', 'S0802', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTbr', 'S0803', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTtl', 'S0800', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTtl', '', '', '660 x 1020', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTbl', 'S0801', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTbl', '', '', '660 x 1020', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTtr', 'S0802', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTtr', '', '', '660 x 1020', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'CTbr', 'S0803', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'CTbr', '', '', '660 x 1020', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'FILTREext', 'S0804', 50.0, 2.0, 1.8, 0.0, 620, 980, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'FILTREpul', 'S0805', 50.0, 2.0, 1.8, 0.0, 620, 980, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'preFILTREpul', 'S0806', 50.0, 2.0, 1.8, 0.0, 620, 980, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -536,10 +550,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'MSbr', 'S0815', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'MStl', 'S0816', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM20', 'MStr', 'S0817', 8.0, 2.5, 2.0, 0.0, 620, 980, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTtl', 'S0900', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTbl', 'S0901', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTtr', 'S0902', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTbr', 'S0903', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTtl', 'S0900', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTtl', '', '', '700 x 1080', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTbl', 'S0901', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTbl', '', '', '700 x 1080', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTtr', 'S0902', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTtr', '', '', '700 x 1080', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'CTbr', 'S0903', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'CTbr', '', '', '700 x 1080', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'FILTREext', 'S0904', 50.0, 2.0, 1.8, 0.0, 660, 1040, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'FILTREpul', 'S0905', 50.0, 2.0, 1.8, 0.0, 660, 1040, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'preFILTREpul', 'S0906', 50.0, 2.0, 1.8, 0.0, 660, 1040, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);
@@ -554,10 +568,10 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'MSbr', 'S0915', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'MSbr', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'MStl', 'S0916', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'MStl', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM24', 'MStr', 'S0917', 8.0, 2.5, 2.0, 0.0, 660, 1040, 0, 0, 1, 'MStr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTtl', 'S1000', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTbl', 'S1001', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTtr', 'S1002', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTbr', 'S1003', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTbr', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTtl', 'S1000', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTtl', '', '', '740 x 1140', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTbl', 'S1001', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTbl', '', '', '740 x 1140', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTtr', 'S1002', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTtr', '', '', '740 x 1140', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'CTbr', 'S1003', 8.0, 2.5, 2.0, 0.0, 700, 1100, 0, 0, 1, 'CTbr', '', '', '740 x 1140', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'FILTREext', 'S1004', 50.0, 2.0, 1.8, 0.0, 700, 1100, 0, 0, 2, 'FILTREext', 'M5', 'M5', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'FILTREpul', 'S1005', 50.0, 2.0, 1.8, 0.0, 700, 1100, 0, 0, 2, 'FILTREpul', 'F7', 'F7', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKM', 'VTKM26', 'preFILTREpul', 'S1006', 50.0, 2.0, 1.8, 0.0, 700, 1100, 0, 0, 2, 'preFILTREpul', 'G4', 'G4', '', NULL);

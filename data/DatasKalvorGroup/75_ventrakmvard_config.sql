@@ -95,138 +95,154 @@ INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES (
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKMVARD', 'VTKMt 13', 2, 'VTKMt13_fr.pdf');
 
 INSERT INTO "description00" ("MODEL", "VENTRAKMVARD") VALUES ('VENTRAKMVARD', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
-Point 2: casing, wheel, fans and top connections as built for the size.
-Point 3: casing, wheel, fans and top connections as built for the size.
-Point 4: casing, wheel, fans and top connections as built for the size.
-Point 5: casing, wheel, fans and top connections as built for the size.
-Point 6: casing, wheel, fans and top connections as built for the size.
-Point 7: casing, wheel, fans and top connections as built for the size.
-Point 8: casing, wheel, fans and top connections as built for the size.
-Point 9: casing, wheel, fans and top connections as built for the size.
-Point 10: casing, wheel, fans and top connections as built for the size.
-Point 11: casing, wheel, fans and top connections as built for the size.
-Point 12: casing, wheel, fans and top connections as built for the size.
-Point 13: casing, wheel, fans and top connections as built for the size.
-Point 14: casing, wheel, fans and top connections as built for the size.
-Point 15: casing, wheel, fans and top connections as built for the size.
-Point 16: casing, wheel, fans and top connections as built for the size.
-Point 17: casing, wheel, fans and top connections as built for the size.
-Point 18: casing, wheel, fans and top connections as built for the size.
-Point 19: casing, wheel, fans and top connections as built for the size.
-Point 20: casing, wheel, fans and top connections as built for the size.
-Point 21: casing, wheel, fans and top connections as built for the size.
-Point 22: casing, wheel, fans and top connections as built for the size.
-Point 23: casing, wheel, fans and top connections as built for the size.
-Point 24: casing, wheel, fans and top connections as built for the size.
-Point 25: casing, wheel, fans and top connections as built for the size.
-Point 26: casing, wheel, fans and top connections as built for the size.
-Point 27: casing, wheel, fans and top connections as built for the size.
-Point 28: casing, wheel, fans and top connections as built for the size.
-Point 29: casing, wheel, fans and top connections as built for the size.
-Point 30: casing, wheel, fans and top connections as built for the size.
-Point 31: casing, wheel, fans and top connections as built for the size.
-Point 32: casing, wheel, fans and top connections as built for the size.
-Point 33: casing, wheel, fans and top connections as built for the size.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
-Point 2: casing, wheel, fans and top connections as built for the size.
-Point 3: casing, wheel, fans and top connections as built for the size.
-Point 4: casing, wheel, fans and top connections as built for the size.
-Point 5: casing, wheel, fans and top connections as built for the size.
-Point 6: casing, wheel, fans and top connections as built for the size.
-Point 7: casing, wheel, fans and top connections as built for the size.
-Point 8: casing, wheel, fans and top connections as built for the size.
-Point 9: casing, wheel, fans and top connections as built for the size.
-Point 10: casing, wheel, fans and top connections as built for the size.
-Point 11: casing, wheel, fans and top connections as built for the size.
-Point 12: casing, wheel, fans and top connections as built for the size.
-Point 13: casing, wheel, fans and top connections as built for the size.
-Point 14: casing, wheel, fans and top connections as built for the size.
-Point 15: casing, wheel, fans and top connections as built for the size.
-Point 16: casing, wheel, fans and top connections as built for the size.
-Point 17: casing, wheel, fans and top connections as built for the size.
-Point 18: casing, wheel, fans and top connections as built for the size.
-Point 19: casing, wheel, fans and top connections as built for the size.
-Point 20: casing, wheel, fans and top connections as built for the size.
-Point 21: casing, wheel, fans and top connections as built for the size.
-Point 22: casing, wheel, fans and top connections as built for the size.
-Point 23: casing, wheel, fans and top connections as built for the size.
-Point 24: casing, wheel, fans and top connections as built for the size.
-Point 25: casing, wheel, fans and top connections as built for the size.
-Point 26: casing, wheel, fans and top connections as built for the size.
-Point 27: casing, wheel, fans and top connections as built for the size.
-Point 28: casing, wheel, fans and top connections as built for the size.
-Point 29: casing, wheel, fans and top connections as built for the size.
-Point 30: casing, wheel, fans and top connections as built for the size.
-Point 31: casing, wheel, fans and top connections as built for the size.
-Point 32: casing, wheel, fans and top connections as built for the size.
-Point 33: casing, wheel, fans and top connections as built for the size.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
-Point 2: casing, wheel, fans and top connections as built for the size.
-Point 3: casing, wheel, fans and top connections as built for the size.
-Point 4: casing, wheel, fans and top connections as built for the size.
-Point 5: casing, wheel, fans and top connections as built for the size.
-Point 6: casing, wheel, fans and top connections as built for the size.
-Point 7: casing, wheel, fans and top connections as built for the size.
-Point 8: casing, wheel, fans and top connections as built for the size.
-Point 9: casing, wheel, fans and top connections as built for the size.
-Point 10: casing, wheel, fans and top connections as built for the size.
-Point 11: casing, wheel, fans and top connections as built for the size.
-Point 12: casing, wheel, fans and top connections as built for the size.
-Point 13: casing, wheel, fans and top connections as built for the size.
-Point 14: casing, wheel, fans and top connections as built for the size.
-Point 15: casing, wheel, fans and top connections as built for the size.
-Point 16: casing, wheel, fans and top connections as built for the size.
-Point 17: casing, wheel, fans and top connections as built for the size.
-Point 18: casing, wheel, fans and top connections as built for the size.
-Point 19: casing, wheel, fans and top connections as built for the size.
-Point 20: casing, wheel, fans and top connections as built for the size.
-Point 21: casing, wheel, fans and top connections as built for the size.
-Point 22: casing, wheel, fans and top connections as built for the size.
-Point 23: casing, wheel, fans and top connections as built for the size.
-Point 24: casing, wheel, fans and top connections as built for the size.
-Point 25: casing, wheel, fans and top connections as built for the size.
-Point 26: casing, wheel, fans and top connections as built for the size.
-Point 27: casing, wheel, fans and top connections as built for the size.
-Point 28: casing, wheel, fans and top connections as built for the size.
-Point 29: casing, wheel, fans and top connections as built for the size.
-Point 30: casing, wheel, fans and top connections as built for the size.
-Point 31: casing, wheel, fans and top connections as built for the size.
-Point 32: casing, wheel, fans and top connections as built for the size.
-Point 33: casing, wheel, fans and top connections as built for the size.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'Rotary-wheel unit with top connections, airflow up to 3290 m³/h.
-Point 2: casing, wheel, fans and top connections as built for the size.
-Point 3: casing, wheel, fans and top connections as built for the size.
-Point 4: casing, wheel, fans and top connections as built for the size.
-Point 5: casing, wheel, fans and top connections as built for the size.
-Point 6: casing, wheel, fans and top connections as built for the size.
-Point 7: casing, wheel, fans and top connections as built for the size.
-Point 8: casing, wheel, fans and top connections as built for the size.
-Point 9: casing, wheel, fans and top connections as built for the size.
-Point 10: casing, wheel, fans and top connections as built for the size.
-Point 11: casing, wheel, fans and top connections as built for the size.
-Point 12: casing, wheel, fans and top connections as built for the size.
-Point 13: casing, wheel, fans and top connections as built for the size.
-Point 14: casing, wheel, fans and top connections as built for the size.
-Point 15: casing, wheel, fans and top connections as built for the size.
-Point 16: casing, wheel, fans and top connections as built for the size.
-Point 17: casing, wheel, fans and top connections as built for the size.
-Point 18: casing, wheel, fans and top connections as built for the size.
-Point 19: casing, wheel, fans and top connections as built for the size.
-Point 20: casing, wheel, fans and top connections as built for the size.
-Point 21: casing, wheel, fans and top connections as built for the size.
-Point 22: casing, wheel, fans and top connections as built for the size.
-Point 23: casing, wheel, fans and top connections as built for the size.
-Point 24: casing, wheel, fans and top connections as built for the size.
-Point 25: casing, wheel, fans and top connections as built for the size.
-Point 26: casing, wheel, fans and top connections as built for the size.
-Point 27: casing, wheel, fans and top connections as built for the size.
-Point 28: casing, wheel, fans and top connections as built for the size.
-Point 29: casing, wheel, fans and top connections as built for the size.
-Point 30: casing, wheel, fans and top connections as built for the size.
-Point 31: casing, wheel, fans and top connections as built for the size.
-Point 32: casing, wheel, fans and top connections as built for the size.
-Point 33: casing, wheel, fans and top connections as built for the size.');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'VENTRA KM VARD: compact air-handling unit with a rotary heat exchanger, airflow up to 3290 m³/h.
+For offices, schools, shops and meeting rooms.
+Four duct connections on the top of the unit, for installation against a wall.
+Casing of double-skin panels, 50 mm thick, in galvanised steel.
+Outer skin pre-painted in RAL 9002, inner skin in galvanised steel.
+Insulation of non-combustible mineral wool, fire class A1.
+Mechanical strength class D1, casing air leakage class L1.
+Thermal transmittance class T3, thermal bridging factor class TB2.
+Hinged access doors with lockable handles on the service side.
+Rotary heat exchanger of aluminium with a variable-speed drive.
+Purge sector against carry-over from the extract to the supply air.
+Temperature efficiency up to 80 % with balanced airflows.
+Frost protection by modulating the speed of the wheel.
+Two EC fans with backward-curved impellers, speed controlled.
+Direct drive without belts, fans on anti-vibration mounts.
+Supply filter ePM1 55 %, extract filter ePM10 50 %, in cassettes.
+Filters changed without tools from the service side.
+Pressure switches for the filter alarm on both air paths.
+Electric or hot-water post-heater on request, built into the casing.
+Cooling coil in an external duct section on request.
+Built-in controls with constant-airflow or constant-pressure regulation.
+Wall panel with display, weekly timer and alarm indication.
+Connection to the building management system by Modbus or BACnet.
+Motorised shut-off dampers on the outdoor and exhaust air on request.
+Duct connections with slip clamps or flanges.
+Base frame of galvanised steel profiles, 100 mm high.
+Delivered in one block, wired and tested in the factory.
+Lifting points on the base frame, lifting instructions supplied.
+Single-phase 230 V supply for the unit without electric heater.
+Sound levels measured according to EN ISO 3744.
+Performance data according to EN 13053 and the Ecodesign regulation 1253/2014.
+Documentation: installation manual, wiring diagram and commissioning report.
+Commissioning on site by our service technicians on request.
+Spare filter sets and maintenance kits available as options.
+Maintenance: filters every six months, fans and exchanger once a year.
+Two-year warranty on all parts from the date of delivery.
+The options and accessories of the unit follow on the next pages.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'VENTRA KM VARD : centrale de traitement d''air compacte à roue de récupération, débit jusqu''à 3290 m³/h.
+Pour bureaux, écoles, commerces et salles de réunion.
+Quatre piquages sur le dessus de l''unité, pour une installation contre un mur.
+Caisson en panneaux double peau de 50 mm d''épaisseur, en acier galvanisé.
+Peau extérieure prélaquée RAL 9002, peau intérieure en acier galvanisé.
+Isolation en laine minérale incombustible, classe de réaction au feu A1.
+Résistance mécanique classe D1, étanchéité du caisson classe L1.
+Transmission thermique classe T3, facteur de pont thermique classe TB2.
+Portes d''accès sur charnières avec poignées verrouillables côté service.
+Roue de récupération en aluminium avec entraînement à vitesse variable.
+Secteur de purge contre le transfert de l''air extrait vers l''air soufflé.
+Rendement de température jusqu''à 80 % à débits équilibrés.
+Protection antigel par modulation de la vitesse de la roue.
+Deux ventilateurs EC à roues à réaction, à vitesse réglable.
+Entraînement direct sans courroie, ventilateurs sur plots antivibratoires.
+Filtre de pulsion ePM1 55 %, filtre d''extraction ePM10 50 %, en cassettes.
+Remplacement des filtres sans outil depuis le côté service.
+Pressostats d''alarme filtres sur les deux circuits d''air.
+Post-chauffage électrique ou à eau chaude sur demande, intégré au caisson.
+Batterie froide dans une section de gaine externe sur demande.
+Régulation intégrée à débit constant ou à pression constante.
+Commande murale avec afficheur, programmation hebdomadaire et signalisation des alarmes.
+Raccordement à la gestion technique du bâtiment par Modbus ou BACnet.
+Registres d''isolement motorisés sur l''air neuf et l''air rejeté sur demande.
+Raccordements aux gaines par colliers ou par brides.
+Socle en profilés d''acier galvanisé, de 100 mm de hauteur.
+Livrée d''un seul bloc, câblée et testée en usine.
+Points de levage sur le socle, instructions de levage fournies.
+Alimentation monophasée 230 V pour l''unité sans batterie électrique.
+Niveaux sonores mesurés selon la norme EN ISO 3744.
+Performances selon la norme EN 13053 et le règlement écoconception 1253/2014.
+Documentation : notice d''installation, schéma de câblage et rapport de mise en service.
+Mise en service sur site par nos techniciens sur demande.
+Jeux de filtres de rechange et kits d''entretien disponibles en option.
+Entretien : filtres tous les six mois, ventilateurs et échangeur une fois par an.
+Garantie de deux ans sur toutes les pièces à partir de la date de livraison.
+Les options et accessoires de l''unité figurent aux pages suivantes.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'VENTRA KM VARD: compacte luchtbehandelingskast met roterende warmtewisselaar, debiet tot 3290 m³/h.
+Voor kantoren, scholen, winkels en vergaderzalen.
+Vier kanaalaansluitingen op de bovenzijde van de unit, voor plaatsing tegen een wand.
+Omkasting van dubbelwandige panelen van 50 mm dik, in verzinkt staal.
+Buitenwand voorgelakt in RAL 9002, binnenwand in verzinkt staal.
+Isolatie van onbrandbare minerale wol, brandklasse A1.
+Mechanische sterkte klasse D1, luchtdichtheid van de omkasting klasse L1.
+Warmtedoorgang klasse T3, koudebrugfactor klasse TB2.
+Toegangsdeuren op scharnieren met afsluitbare grepen aan de bedieningszijde.
+Roterende warmtewisselaar in aluminium met toerentalgeregelde aandrijving.
+Spoelsector tegen overdracht van afvoerlucht naar toevoerlucht.
+Temperatuurrendement tot 80 % bij gebalanceerde debieten.
+Vorstbeveiliging door modulatie van het toerental van het wiel.
+Twee EC-ventilatoren met achterovergebogen schoepen, toerentalgeregeld.
+Directe aandrijving zonder riemen, ventilatoren op trillingsdempers.
+Toevoerfilter ePM1 55 %, afvoerfilter ePM10 50 %, in cassettes.
+Filters wisselen zonder gereedschap aan de bedieningszijde.
+Drukschakelaars voor het filteralarm op beide luchtwegen.
+Elektrische of warmwaternaverwarming op aanvraag, ingebouwd in de omkasting.
+Koelbatterij in een externe kanaalsectie op aanvraag.
+Ingebouwde regeling op constant debiet of constante druk.
+Wandbediening met display, weekprogramma en alarmmelding.
+Aansluiting op het gebouwbeheersysteem via Modbus of BACnet.
+Gemotoriseerde afsluitkleppen op buitenlucht en afvoerlucht op aanvraag.
+Kanaalaansluitingen met klemringen of flenzen.
+Onderstel van verzinkte stalen profielen, 100 mm hoog.
+Geleverd in één blok, in de fabriek bekabeld en getest.
+Hijspunten op het onderstel, hijsinstructies meegeleverd.
+Eenfasige voeding 230 V voor de unit zonder elektrische batterij.
+Geluidsniveaus gemeten volgens EN ISO 3744.
+Prestaties volgens EN 13053 en de ecodesignverordening 1253/2014.
+Documentatie: installatiehandleiding, bedradingsschema en inbedrijfstellingsrapport.
+Inbedrijfstelling ter plaatse door onze servicetechnici op aanvraag.
+Reservefiltersets en onderhoudskits als optie verkrijgbaar.
+Onderhoud: filters om de zes maanden, ventilatoren en wisselaar eenmaal per jaar.
+Twee jaar garantie op alle onderdelen vanaf de leveringsdatum.
+De opties en toebehoren van de unit staan op de volgende bladzijden.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKMVARD', 'VENTRA KM VARD: kompaktes Lüftungsgerät mit Rotationswärmetauscher, Volumenstrom bis 3290 m³/h.
+Für Büros, Schulen, Geschäfte und Besprechungsräume.
+Vier Kanalanschlüsse auf der Oberseite des Geräts, für die Aufstellung an einer Wand.
+Gehäuse aus doppelwandigen Paneelen, 50 mm stark, aus verzinktem Stahl.
+Außenschale vorlackiert in RAL 9002, Innenschale aus verzinktem Stahl.
+Dämmung aus nicht brennbarer Mineralwolle, Brandklasse A1.
+Mechanische Festigkeit Klasse D1, Gehäuseleckage Klasse L1.
+Wärmedurchgang Klasse T3, Wärmebrückenfaktor Klasse TB2.
+Zugangstüren mit Scharnieren und abschließbaren Griffen auf der Bedienseite.
+Rotationswärmetauscher aus Aluminium mit drehzahlgeregeltem Antrieb.
+Spülzone gegen die Übertragung von Abluft in die Zuluft.
+Temperaturwirkungsgrad bis 80 % bei ausgeglichenen Volumenströmen.
+Frostschutz durch Modulation der Raddrehzahl.
+Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, drehzahlgeregelt.
+Direktantrieb ohne Riemen, Ventilatoren auf Schwingungsdämpfern.
+Zuluftfilter ePM1 55 %, Abluftfilter ePM10 50 %, als Kassetten.
+Filterwechsel ohne Werkzeug von der Bedienseite.
+Druckwächter für den Filteralarm auf beiden Luftwegen.
+Elektrisches oder Warmwasser-Nachheizregister auf Anfrage, im Gehäuse eingebaut.
+Kühlregister in einer externen Kanalsektion auf Anfrage.
+Eingebaute Regelung auf konstanten Volumenstrom oder konstanten Druck.
+Wandbedienteil mit Anzeige, Wochenprogramm und Alarmmeldung.
+Anbindung an die Gebäudeleittechnik über Modbus oder BACnet.
+Motorische Absperrklappen für Außenluft und Fortluft auf Anfrage.
+Kanalanschlüsse mit Klemmringen oder Flanschen.
+Grundrahmen aus verzinkten Stahlprofilen, 100 mm hoch.
+Lieferung in einem Block, werkseitig verdrahtet und geprüft.
+Anschlagpunkte am Grundrahmen, Hebeanleitung beigefügt.
+Einphasige Versorgung 230 V für das Gerät ohne Elektroheizregister.
+Schallpegel gemessen nach EN ISO 3744.
+Leistungsdaten nach EN 13053 und der Ökodesign-Verordnung 1253/2014.
+Dokumentation: Montageanleitung, Schaltplan und Inbetriebnahmeprotokoll.
+Inbetriebnahme vor Ort durch unsere Servicetechniker auf Anfrage.
+Ersatzfiltersätze und Wartungssets als Option erhältlich.
+Wartung: Filter alle sechs Monate, Ventilatoren und Wärmetauscher einmal im Jahr.
+Zwei Jahre Garantie auf alle Teile ab dem Lieferdatum.
+Die Optionen und das Zubehör des Geräts folgen auf den nächsten Seiten.');
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_composite';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_alu';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'CBHRd';
@@ -245,11 +261,11 @@ UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'T2_TB2';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'HR_BAextZEK6';
 
 -- Components of the VENTRA KM VARD sizes.
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtl', 'KV000', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtr', 'KV001', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTbl', 'KV002', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTbr', 'KV003', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTp', 'KV004', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtl', 'KV000', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtl', '', '', '440 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTtr', 'KV001', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTtr', '', '', '440 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTbl', 'KV002', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTbl', '', '', '440 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTbr', 'KV003', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTbr', '', '', '440 x 540', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'CTp', 'KV004', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'CTp', '', '', '440 x 540', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'MSa', 'KV005', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'MSp', 'KV006', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'ER', 'KV007', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 250, 1, 'ER', '', '', '', NULL);
@@ -259,11 +275,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'KWout400', 'KV011', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'KWout400', '', '', '', 6.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'KWout230', 'KV012', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'KWout230', '', '', '', 3.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 05', 'INTERNE', 'KV013', 6.0, 2.5, 2.0, 0.0, 400, 500, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTtl', 'KV100', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTtr', 'KV101', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTbl', 'KV102', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTbr', 'KV103', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTp', 'KV104', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTtl', 'KV100', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTtl', '', '', '480 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTtr', 'KV101', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTtr', '', '', '480 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTbl', 'KV102', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTbl', '', '', '480 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTbr', 'KV103', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTbr', '', '', '480 x 600', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'CTp', 'KV104', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'CTp', '', '', '480 x 600', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'MSa', 'KV105', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'MSp', 'KV106', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'ER', 'KV107', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 250, 1, 'ER', '', '', '', NULL);
@@ -273,11 +289,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'KWout400', 'KV111', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'KWout400', '', '', '', 8.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'KWout230', 'KV112', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'KWout230', '', '', '', 4.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 08', 'INTERNE', 'KV113', 6.0, 2.5, 2.0, 0.0, 440, 560, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTtl', 'KV200', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTtr', 'KV201', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTbl', 'KV202', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTbr', 'KV203', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTp', 'KV204', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTtl', 'KV200', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTtl', '', '', '520 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTtr', 'KV201', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTtr', '', '', '520 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTbl', 'KV202', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTbl', '', '', '520 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTbr', 'KV203', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTbr', '', '', '520 x 660', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'CTp', 'KV204', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'CTp', '', '', '520 x 660', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'MSa', 'KV205', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'MSp', 'KV206', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'ER', 'KV207', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 315, 1, 'ER', '', '', '', NULL);
@@ -287,11 +303,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'KWout400', 'KV211', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'KWout400', '', '', '', 10.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'KWout230', 'KV212', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'KWout230', '', '', '', 5.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 10', 'INTERNE', 'KV213', 6.0, 2.5, 2.0, 0.0, 480, 620, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTtl', 'KV300', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTtr', 'KV301', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTbl', 'KV302', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTbr', 'KV303', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTp', 'KV304', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTtl', 'KV300', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTtl', '', '', '560 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTtr', 'KV301', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTtr', '', '', '560 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTbl', 'KV302', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTbl', '', '', '560 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTbr', 'KV303', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTbr', '', '', '560 x 720', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'CTp', 'KV304', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'CTp', '', '', '560 x 720', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'MSa', 'KV305', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'MSp', 'KV306', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'ER', 'KV307', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 315, 1, 'ER', '', '', '', NULL);
@@ -301,11 +317,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'KWout400', 'KV311', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'KWout400', '', '', '', 12.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'KWout230', 'KV312', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'KWout230', '', '', '', 6.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 12', 'INTERNE', 'KV313', 6.0, 2.5, 2.0, 0.0, 520, 680, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTtl', 'KV400', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTtr', 'KV401', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTbl', 'KV402', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTbr', 'KV403', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTp', 'KV404', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTtl', 'KV400', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTtl', '', '', '600 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTtr', 'KV401', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTtr', '', '', '600 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTbl', 'KV402', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTbl', '', '', '600 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTbr', 'KV403', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTbr', '', '', '600 x 780', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'CTp', 'KV404', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'CTp', '', '', '600 x 780', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'MSa', 'KV405', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'MSp', 'KV406', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'ER', 'KV407', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 315, 1, 'ER', '', '', '', NULL);
@@ -315,11 +331,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'KWout400', 'KV411', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'KWout400', '', '', '', 14.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'KWout230', 'KV412', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'KWout230', '', '', '', 7.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 13', 'INTERNE', 'KV413', 6.0, 2.5, 2.0, 0.0, 560, 740, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTtl', 'KV500', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTtr', 'KV501', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTbl', 'KV502', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTbr', 'KV503', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTp', 'KV504', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTtl', 'KV500', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTtl', '', '', '640 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTtr', 'KV501', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTtr', '', '', '640 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTbl', 'KV502', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTbl', '', '', '640 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTbr', 'KV503', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTbr', '', '', '640 x 840', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'CTp', 'KV504', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'CTp', '', '', '640 x 840', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'MSa', 'KV505', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'MSp', 'KV506', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'ER', 'KV507', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 315, 1, 'ER', '', '', '', NULL);
@@ -329,11 +345,11 @@ INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'KWout400', 'KV511', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'KWout400', '', '', '', 16.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'KWout230', 'KV512', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'KWout230', '', '', '', 8.0);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 14', 'INTERNE', 'KV513', 6.0, 2.5, 2.0, 0.0, 600, 800, 0, 0, 1, 'INTERNE', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTtl', 'KV600', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTtl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTtr', 'KV601', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTtr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTbl', 'KV602', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTbl', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTbr', 'KV603', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTbr', '', '', '', NULL);
-INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTp', 'KV604', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTp', '', '', '', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTtl', 'KV600', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTtl', '', '', '680 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTtr', 'KV601', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTtr', '', '', '680 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTbl', 'KV602', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTbl', '', '', '680 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTbr', 'KV603', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTbr', '', '', '680 x 900', NULL);
+INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'CTp', 'KV604', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'CTp', '', '', '680 x 900', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'MSa', 'KV605', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'MSa', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'MSp', 'KV606', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 0, 1, 'MSp', '', '', '', NULL);
 INSERT INTO "singularites" ("PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext", "kw") VALUES ('VENTRAKMVARD', 'VTKMt 16', 'ER', 'KV607', 6.0, 2.5, 2.0, 0.0, 640, 860, 0, 315, 1, 'ER', '', '', '', NULL);

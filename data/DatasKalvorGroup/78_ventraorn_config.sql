@@ -73,12 +73,12 @@ INSERT INTO "description00" ("MODEL", "VENTRAORN") VALUES ('VENTRAORN', 'x');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAORN', 'Modular air-handling unit VENTRA ORN from the catalogue.
 Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.
 Prices and figures of the catalogue; sizes U2 to P2.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAORN', '(FR) Modular air-handling unit VENTRA ORN from the catalogue.
-(FR) Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.
-(FR) Prices and figures of the catalogue; sizes U2 to P2.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAORN', '(NL) Modular air-handling unit VENTRA ORN from the catalogue.
-(NL) Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.
-(NL) Prices and figures of the catalogue; sizes U2 to P2.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAORN', '(DE) Modular air-handling unit VENTRA ORN from the catalogue.
-(DE) Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.
-(DE) Prices and figures of the catalogue; sizes U2 to P2.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAORN', 'Centrale de traitement d''air modulaire VENTRA ORN du catalogue.
+Panneaux double peau de 30 mm, ventilateurs EC, batteries, filtres et registres par module.
+Prix et caractéristiques du catalogue ; tailles U2 à P2.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAORN', 'Modulaire luchtbehandelingskast VENTRA ORN uit de catalogus.
+Dubbelwandige panelen van 30 mm, EC-ventilatoren, batterijen, filters en kleppen per module.
+Prijzen en gegevens van de catalogus; maten U2 tot P2.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAORN', 'Modulares Lüftungsgerät VENTRA ORN aus dem Katalog.
+Doppelwandige Paneele von 30 mm, EC-Ventilatoren, Register, Filter und Klappen je Modul.
+Preise und Daten des Katalogs; Größen U2 bis P2.');

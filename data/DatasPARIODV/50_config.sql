@@ -1,9 +1,9 @@
 -- PARIO DV price lines and drawings of the options and the coil section.
 -- Written by programs/PARIODV/catalogue/make_config_sql.py; edit the generator, not this file.
 
-INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070012', 'PARIO DV 300T R with pre-heater', '', 2730.0, NULL, NULL, NULL, 104.0, '4', 12, 1);
-INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070014', 'PARIO DV 300T R with post-heater', '', 2610.0, NULL, NULL, NULL, 104.0, '4', 14, 1);
-INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '070016', 'PARIO DV 300T R with both heaters', '', 2990.0, NULL, NULL, NULL, 104.0, '4', 16, 1);
+INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '079012', 'PARIO DV 300T R with pre-heater', '', 2730.0, NULL, NULL, NULL, 104.0, '4', 12, 1);
+INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '079014', 'PARIO DV 300T R with post-heater', '', 2610.0, NULL, NULL, NULL, 104.0, '4', 14, 1);
+INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '079016', 'PARIO DV 300T R with both heaters', '', 2990.0, NULL, NULL, NULL, 104.0, '4', 16, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '080000', 'Constant-airflow kit (Kit CA)', '', 185.0, NULL, NULL, NULL, 1.5, '2', 80, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '090000', 'Metal casing', '', 240.0, NULL, NULL, NULL, 18.0, '3', 20, 1);
 INSERT INTO "prix" ("TYPEHR", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT", "POIDS", "DELAImin", "NODESSIN", "Monte") VALUES ('300T R', '100000', 'Hot-water coil 2 rows', '', 620.0, 320.0, 550.0, 370.0, 22.0, '4', 100, 0);

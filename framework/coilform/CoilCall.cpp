@@ -288,8 +288,115 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
     p.fluidFlowRate = 0;
     p.airProperties = 0;
     p.Timeout = 5000;
-    p.checkInput = 0;
+    // The library checks its own ranges too; a refused input is never rated.
+    p.checkInput = 1;
     block = p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// checks before the call
+
+namespace {
+// The ranges of the library's input check for the duty.
+constexpr double kAltitudeLo = -500, kAltitudeHi = 7000;
+constexpr double kAirLo = -100, kAirHi = 120;
+} // namespace
+
+bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi)
+{
+    const int open = fluidEntry.lastIndexOf(u'(');
+    const int dash = fluidEntry.indexOf(u'-', open + 1);
+    const int percent = fluidEntry.indexOf(u'%', dash + 1);
+    if (open < 0 || dash < 0 || percent < 0)
+        return false;
+    bool a = false, b = false;
+    lo = fluidEntry.mid(open + 1, dash - open - 1).trimmed().toDouble(&a);
+    hi = fluidEntry.mid(dash + 1, percent - dash - 1).trimmed().toDouble(&b);
+    return a && b && lo <= hi;
+}
+
+std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditions& c, const QString& fluidEntry,
+                                     const QString& airflowField, double maxAirflowM3h)
+{
+    using R = DutyProblem;
+    auto outside = [](double v, double lo, double hi) { return !(v >= lo && v <= hi); };
+    const bool dx = IsDirectExpansion(p.mode);
+    const bool heats = p.mode == 1 || p.mode == 3;
+    const QString air = QStringLiteral("Edit4"), fluidIn = QStringLiteral("Edit6");
+    if (outside(p.amsl, kAltitudeLo, kAltitudeHi))
+        return R{QStringLiteral("Edit33"), R::Range, kAltitudeLo, kAltitudeHi, {}};
+    double lo = 0, hi = 0;
+    if (!dx && c.fluidItem >= 1 && c.fluidItem <= 5 && ConcentrationRange(fluidEntry, lo, hi) &&
+        outside(p.fluidSpecification, lo, hi))
+        return R{QStringLiteral("Edit3"), R::Range, lo, hi, {}};
+    const double m3h = p.airFlowRate * 3600.0;
+    if (!(m3h > 0))
+        return R{airflowField, R::Positive, 0, 0, {}};
+    // compared in the unit the user types in (the l/s limit as shown, rounded)
+    const bool ls = airflowField == QLatin1String("Edit32LS");
+    if (maxAirflowM3h > 0 && (ls ? kv::lsFromM3h(m3h) > kv::lsFromM3h(maxAirflowM3h) : m3h > maxAirflowM3h))
+        return R{airflowField, R::Limit, 0, maxAirflowM3h, {}};
+    if (outside(p.airInletTemperature, kAirLo, kAirHi))
+        return R{air, R::Range, kAirLo, kAirHi, {}};
+    if (outside(p.airInletHumidity, 0, 1))
+        return R{QStringLiteral("Edit5"), R::Range, 0, 100, {}};
+    // The fluid gives heat to the air when it heats it and takes heat from it when it cools it:
+    // its inlet and outlet lie on the far side of the air inlet, the outlet between them.
+    const R::Rule beyondAir = heats ? R::Above : R::Below;
+    if (!dx) {
+        if (heats ? !(p.fluidInletTemperature > p.airInletTemperature) : !(p.fluidInletTemperature < p.airInletTemperature))
+            return R{fluidIn, beyondAir, 0, 0, air};
+        const QString fluidOut = QStringLiteral("Edit7");
+        if (heats ? !(p.fluidOutletTemperature < p.fluidInletTemperature)
+                  : !(p.fluidOutletTemperature > p.fluidInletTemperature))
+            return R{fluidOut, heats ? R::Below : R::Above, 0, 0, fluidIn};
+        if (heats ? !(p.fluidOutletTemperature > p.airInletTemperature)
+                  : !(p.fluidOutletTemperature < p.airInletTemperature))
+            return R{fluidOut, beyondAir, 0, 0, air};
+        if (p.inverse == 4) {
+            const QString out = QStringLiteral("Edit95");
+            if (outside(p.airOutletTemperature, kAirLo, kAirHi))
+                return R{out, R::Range, kAirLo, kAirHi, {}};
+            if (heats ? !(p.airOutletTemperature > p.airInletTemperature)
+                      : !(p.airOutletTemperature < p.airInletTemperature))
+                return R{out, beyondAir, 0, 0, air};
+            if (heats ? !(p.airOutletTemperature < p.fluidInletTemperature)
+                      : !(p.airOutletTemperature > p.fluidInletTemperature))
+                return R{out, heats ? R::Below : R::Above, 0, 0, fluidIn};
+        }
+    } else {
+        if (heats ? !(p.tEvaporationOrCondensation > p.airInletTemperature)
+                  : !(p.tEvaporationOrCondensation < p.airInletTemperature))
+            return R{fluidIn, beyondAir, 0, 0, air};
+        if (p.mode == 4 && !(p.tCondensation > p.tEvaporationOrCondensation))
+            return R{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn};
+    }
+    return std::nullopt;
+}
+
+QString FieldOfLibraryCode(int code, int mode, const QString& airflowField)
+{
+    switch (code) {
+    case 1: return QString::fromLatin1(mode == 1 ? "Edit7" : "Edit6"); // the colder end below freezing
+    case 1005:
+    case 1010: return airflowField;
+    case 1008: return QStringLiteral("Edit45");
+    case 1009: return QStringLiteral("Edit46");
+    case 1011: return QStringLiteral("Edit4");
+    case 1012:
+    case 1040: return QStringLiteral("Edit95");
+    case 1013: return QStringLiteral("Edit5");
+    case 1022: return QStringLiteral("Edit33");
+    case 1024: return QStringLiteral("Edit43");
+    case 1026: return QStringLiteral("Edit47");
+    case 1027: return QStringLiteral("Edit48");
+    case 1029: return QStringLiteral("Edit3");
+    case 1032: return QStringLiteral("Edit41");
+    case 1033: return QStringLiteral("Edit44");
+    case 1039: return QStringLiteral("Edit7");
+    case 1044: return QStringLiteral("Edit6");
+    default: return QString();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

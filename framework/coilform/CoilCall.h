@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <optional>
 
 namespace kv {
 
@@ -120,6 +121,36 @@ struct CoilConditions {
 // Reads the conditions into the block for its mode; throws kv::ConvertError (the block then
 // stays as it was).
 void ReadConditions(ParametresDllv5& p, const CoilConditions& c);
+
+// A duty input that no coil can have, found before the call: the control it was typed in and
+// the rule it breaks. The form turns it into a translated message naming the field.
+struct DutyProblem {
+    enum Rule {
+        Range,     // outside lo .. hi
+        Above,     // must be higher than the control `other`
+        Below,     // must be lower than the control `other`
+        Positive,  // must be above 0
+        Limit,     // above the largest value hi (the unit's airflow range)
+    };
+    QString field; // "Edit5" …
+    Rule rule = Range;
+    double lo = 0, hi = 0;
+    QString other;
+};
+// The concentration range a fluid list entry shows ("Ethylen glycol (10-60%)": 10, 60); false
+// when the entry shows none.
+bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi);
+// The duty read into the block (ReadConditions) checked field by field against the ranges the
+// library's input check applies and the order the duty needs: altitude, concentration,
+// airflow (above 0; below maxAirflowM3h when that is above 0), air inlet and fixed outlet
+// temperature, humidity 0..100 %, inlet and outlet of the fluid and of the air in the duty's
+// direction, the evaporator's condensing temperature above its evaporating temperature.
+// fluidEntry: the fluid list's text; airflowField: the airflow control the user types in.
+std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditions& c, const QString& fluidEntry,
+                                     const QString& airflowField, double maxAirflowM3h = 0);
+// The control whose value a result code of the library's input check (or of its refusal of a
+// fluid temperature) names; empty for a code that names none.
+QString FieldOfLibraryCode(int code, int mode, const QString& airflowField);
 
 // Outcome of one call.
 struct CallOutcome {

@@ -43,6 +43,13 @@ public:
 
     void translated(TFrm_HRzBA_batteries& f) override { f.captionWindow(QStringLiteral("txt0667")); }
 
+    // The duct coil sits after the exchanger: it takes at most the unit's largest airflow.
+    double maxAirflow(TFrm_HRzBA_batteries&) override
+    {
+        const auto hr = m_dm.hrRow(m_dm.state().ModeleHR);
+        return hr && hr->DEBITMAX > 0 ? hr->DEBITMAX : 0;
+    }
+
     QString defaultName(CoilField field, int item) override
     {
         const bool cooling = item == 1 || item == 3;

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <utility>
 
 namespace kv {
@@ -202,8 +203,11 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
                       {"Label69", "Type de flux", ""}, {"Label70", "Densité de l'air", ""}, {"Label90", "Codeid", ""}});
         // The flow type's name ("Contre-courant") takes 10 pixels more, left of its box.
         L["Label69b"]->setGeometry(4 + 140, 250 + 4 * 17, 90, 16);
-        L["Label90b"]->setGeometry(154, 250 + 6 * 17, 420, 16);
-        L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The coil's designation stays in the left column (the fluid rows of condensing and
+        // evaporating lie right of it), on two lines when it needs them.
+        L["Label90b"]->setGeometry(74, 250 + 6 * 17 + 1, 214, 32);
+        L["Label90b"]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        L["Label90b"]->setWordWrap(true);
         L["Label90c"]->hide();
         LabelSecCapacity = title("Label71", "Informations sur la puissance", 292, 2);
         rows(292, 20, {{"Label72", "Puissance totale", "kW"}, {"Label73", "Puissance sensible", "kW"}});
@@ -867,6 +871,17 @@ void TFrm_HRzBA_batteries::Edit7Change()
     ShowHideBtnCalcul();
 }
 
+namespace {
+// An airflow in the other unit as a whole number, rounded as the program converts units;
+// beyond what a whole number holds the text stays a number, for the check at the call.
+QString otherUnit(double v, bool toLs)
+{
+    if (std::fabs(v) < 1e15)
+        return kv::intToStr(toLs ? kv::lsFromM3h(v) : kv::m3hFromLs(v));
+    return kv::floatToStr(toLs ? v / 3.6 : v * 3.6);
+}
+} // namespace
+
 void TFrm_HRzBA_batteries::Edit32Change()
 {
     if (!tdm1().state().DebitLS) {
@@ -874,11 +889,12 @@ void TFrm_HRzBA_batteries::Edit32Change()
         if (t.isEmpty()) {
             Edit32LS->clear();
         } else {
-            try {
-                m_cs.params.airFlowRate = kv::strToFloat(t) / 3600.0;
-                Edit32LS->setText(kv::intToStr(kv::lsFromM3h(kv::strToInt(t))));
-            } catch (const kv::ConvertError& e) {
-                conversionFailed(e.message());
+            // A decimal airflow is taken as typed; the other unit shows it rounded. A text
+            // being typed ("834,") is no reason for a message.
+            double v = 0;
+            if (kv::tryStrToFloat(t, v) && std::isfinite(v)) {
+                m_cs.params.airFlowRate = v / 3600.0;
+                Edit32LS->setText(otherUnit(v, true));
             }
         }
     }
@@ -893,11 +909,10 @@ void TFrm_HRzBA_batteries::Edit32LSChange()
         if (t.isEmpty()) {
             Edit32->clear();
         } else {
-            try {
-                m_cs.params.airFlowRate = kv::strToFloat(t) / 1000.0;
-                Edit32->setText(kv::intToStr(kv::m3hFromLs(kv::strToInt(t))));
-            } catch (const kv::ConvertError& e) {
-                conversionFailed(e.message());
+            double v = 0;
+            if (kv::tryStrToFloat(t, v) && std::isfinite(v)) {
+                m_cs.params.airFlowRate = v / 1000.0;
+                Edit32->setText(otherUnit(v, false));
             }
         }
     }
@@ -981,17 +996,81 @@ CoilConditions TFrm_HRzBA_batteries::conditions() const
     return c;
 }
 
+QString TFrm_HRzBA_batteries::airflowField()
+{
+    return QString::fromLatin1(tdm1().state().DebitLS ? "Edit32LS" : "Edit32");
+}
+
+QString TFrm_HRzBA_batteries::fieldCaption(const QString& field) const
+{
+    static const QMap<QString, QString> labels = {
+        {"Edit33", "Label33"}, {"Edit3", "Label3"}, {"ComboBox3", "Label2"}, {"Edit32", "Label32"},
+        {"Edit32LS", "Label32"}, {"Edit4", "Label4"}, {"Edit5", "Label5"}, {"Edit6", "Label6"},
+        {"Edit7", "Label7"}, {"Edit95", "Label95"}};
+    QString text;
+    if (labels.contains(field)) {
+        if (const auto* l = findChild<QLabel*>(labels.value(field)))
+            text = l->text();
+    } else if (const auto* l = findChild<QLabel*>(field + QStringLiteral("_cap"))) {
+        text = l->text(); // the direct-expansion groups
+    } else {
+        // the special-coil panel's fields Edit41 … Edit48 under their captions
+        const int i = field.mid(4).toInt() - 41 + 7;
+        text = m_variant->panelCaptions.value(i, field);
+    }
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString TFrm_HRzBA_batteries::dutyMessage(const DutyProblem& d)
+{
+    const QString name = fieldCaption(d.field);
+    auto text = [this](const char* key) { return tdm1().Text(QString::fromLatin1(key)); };
+    switch (d.rule) {
+    case DutyProblem::Range:
+        return text(TxtDutyRange).arg(name, kv::floatToStr(d.lo), kv::floatToStr(d.hi));
+    case DutyProblem::Above: return text(TxtDutyAbove).arg(name, fieldCaption(d.other));
+    case DutyProblem::Below: return text(TxtDutyBelow).arg(name, fieldCaption(d.other));
+    case DutyProblem::Positive: return text(TxtDutyPositive).arg(name);
+    case DutyProblem::Limit: {
+        const bool ls = d.field == QLatin1String("Edit32LS");
+        const QString most = ls ? kv::intToStr(kv::lsFromM3h(int(d.hi))) + QStringLiteral(" l/s")
+                                : kv::floatToStr(d.hi) + QStringLiteral(" m³/h");
+        return text(TxtDutyLimit).arg(name, most);
+    }
+    }
+    return QString();
+}
+
+void TFrm_HRzBA_batteries::refuse(const QString& field, const QString& message)
+{
+    ui::ShowMessage(this, message);
+    if (auto* w = findChild<QWidget*>(field); w && w->isVisibleTo(this) && w->isEnabled())
+        w->setFocus();
+}
+
 bool TFrm_HRzBA_batteries::ExecuterDllv5()
 {
     m_last = CallOutcome{};
     const QString failed = tdm1().Text(QStringLiteral("txt0185"));
+    const CoilConditions c = conditions();
+    ParametresDllv5 read = m_cs.params;
     try {
-        ReadConditions(m_cs.params, conditions());
+        ReadConditions(read, c);
     } catch (const std::exception&) {
         m_last.exception = true;
         ui::ShowMessage(this, failed);
         return false;
     }
+    // A duty no coil can have is refused before the call, naming its field.
+    if (const auto problem = CheckDuty(read, c, ComboBox2->currentText(), airflowField(), m_variant->maxAirflow(*this))) {
+        m_last.exception = true;
+        refuse(problem->field, dutyMessage(*problem));
+        return false;
+    }
+    m_cs.params = read;
     {
         // The library runs on this thread for up to its time limit.
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1000,10 +1079,27 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     }
     if (m_last.ok())
         return true;
-    if (!m_last.exception && !m_last.notFinite)
-        ui::ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
-    else
+    if (!m_last.exception && !m_last.notFinite) {
+        // A refusal of the library's input check names the field it comes from.
+        QString field = FieldOfLibraryCode(m_last.code, mode(), airflowField());
+        if (field == QLatin1String("Edit3") && Edit3->isHidden())
+            field = QStringLiteral("ComboBox3");
+        if (!field.isEmpty()) {
+            const QString name = fieldCaption(field);
+            QString message;
+            if (m_last.code == 1)
+                message = tdm1().Text(QString::fromLatin1(TxtDutyFreezing)).arg(name);
+            else if (m_last.code == 1044)
+                message = tdm1().Text(QString::fromLatin1(TxtDutyRefrigerant)).arg(name);
+            else
+                message = tdm1().Text(QString::fromLatin1(TxtDutyRefused)).arg(name, QString::number(m_last.code));
+            refuse(field, message);
+        } else {
+            ui::ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
+        }
+    } else {
         ui::ShowMessage(this, failed);
+    }
     return false;
 }
 

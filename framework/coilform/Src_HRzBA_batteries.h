@@ -23,6 +23,15 @@ class Table;
 
 // Text keys of the form's own messages.
 inline constexpr const char* TxtSpecialCoilIncomplete = "txt9350"; // a list of the special coil has no choice
+// A duty input refused before the call; %1 the field's caption, then the figures or the other field.
+inline constexpr const char* TxtDutyRange = "txt9210";     // %2 .. %3
+inline constexpr const char* TxtDutyAbove = "txt9211";     // %2 the other field
+inline constexpr const char* TxtDutyBelow = "txt9212";     // %2 the other field
+inline constexpr const char* TxtDutyPositive = "txt9213";
+inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest value with its unit
+inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code
+inline constexpr const char* TxtDutyFreezing = "txt9216";
+inline constexpr const char* TxtDutyRefrigerant = "txt9217";
 // The coil list's empty entry: its value, and its text in special-coil mode.
 inline constexpr const char* CoilOtherValue = "AUTRE";
 inline constexpr const char* CoilOtherText = "Autre / Other";
@@ -95,6 +104,8 @@ public:
     virtual void closing(TFrm_HRzBA_batteries&) {}
     // The double click on a heading of the result panel.
     virtual void openCheckForm(TFrm_HRzBA_batteries& f) = 0;
+    // The largest airflow (m³/h) the coil may take for its unit; 0: no limit but the library's.
+    virtual double maxAirflow(TFrm_HRzBA_batteries&) { return 0; }
 };
 
 class TFrm_HRzBA_batteries : public ProgramForm {
@@ -189,6 +200,12 @@ private:
     void setRowVisible(const QString& name, bool on);
     CoilConditions conditions() const;
     void conversionFailed(const QString& message);
+    // The caption a message names a field by (its label as translated now).
+    QString fieldCaption(const QString& field) const;
+    QString airflowField();
+    // Shows the message of a refused duty input and puts the focus on its field.
+    void refuse(const QString& field, const QString& message);
+    QString dutyMessage(const DutyProblem& d);
     void keyFilter(QLineEdit* e, bool signedField);
     void fillDefault(QLineEdit* e, CoilField field);
     QString inputSignature() const;

@@ -219,7 +219,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     StringGrid1->setGeometry(30, 478, 470 + 20, kMaxLignes * kRowStep + 2);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(kRowStep);
-    const int widths[6] = {50, 290, 70, 37, 0, 0};
+    // The code column holds the longest article code in the grid's bold face.
+    const int widths[6] = {64, 290, 70, 37, 0, 0};
     for (int c = 0; c < 6; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     StringGrid1->setFont(ui::tahoma(11, true));
     StringGrid1->setItemDelegate(new composer::ComposerGridLook(StringGrid1, false));

@@ -500,10 +500,11 @@ QString TDM1::IdM3forCSV(const QString& idcode) {
     static const QDateTime switchDate(QDate(2023, 5, 25), QTime(0, 0));
     const QDateTime now = Clock::now();
     if (now < QDateTime(switchDate.date(), switchDate.time(), now.timeSpec())) return QStringLiteral("C_") + idcode;
-    static const QStringList g{QStringLiteral("010002"), QStringLiteral("010003"), QStringLiteral("010004"),
-                               QStringLiteral("010007"), QStringLiteral("010009"), QStringLiteral("020009"),
-                               QStringLiteral("020016"), QStringLiteral("020055")};
-    return g.contains(idcode) ? u'G' + idcode : idcode;
+    // The article groups whose CSV code carries the group prefix.
+    static const QStringList csvGroupArticles{QStringLiteral("010002"), QStringLiteral("010003"), QStringLiteral("010004"),
+                                              QStringLiteral("010007"), QStringLiteral("010009"), QStringLiteral("020009"),
+                                              QStringLiteral("020016"), QStringLiteral("020055")};
+    return csvGroupArticles.contains(idcode) ? u'G' + idcode : idcode;
 }
 
 QString TDM1::TextSoundTestRoom() {

@@ -15,7 +15,8 @@ namespace kv {
 
 namespace {
 // Cell painting of both grids: light yellow; headings bold underlined centred; labels and
-// units plain left; values red right-aligned.
+// units plain left; values red right-aligned. A text is placed 5 pixels in from the cell's
+// edge it is aligned to and may use the whole cell (the cell clips it, not its margins).
 class HrCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -27,7 +28,7 @@ public:
         QFont f = opt.font;
         QColor c(0x66, 0x66, 0x66);
         int align = Qt::AlignLeft;
-        QRect r = opt.rect.adjusted(5, 4, -5, 0);
+        const QRect cell = opt.rect;
         f.setBold(false);
         f.setUnderline(false);
         if (row <= 1) {
@@ -53,7 +54,11 @@ public:
         }
         p->setFont(f);
         p->setPen(c);
-        p->drawText(r, align | Qt::AlignTop, idx.data().toString());
+        QRect r = cell.adjusted(0, 4, 0, 0);
+        if (align == Qt::AlignLeft) r.setLeft(cell.left() + 5);
+        if (align == Qt::AlignRight) r.setRight(cell.right() - 5);
+        p->setClipRect(cell);
+        p->drawText(r, align | Qt::AlignTop | Qt::TextDontClip, idx.data().toString());
         p->restore();
     }
 };
@@ -201,6 +206,35 @@ void TFrm_detail_HR::BitBtnWithColor1Click()
     row(StringGrid2, 9, "txt0489", fx(o[14], 4, 1), fx(o[27], 4, 1), QStringLiteral("%"));
     row(StringGrid2, 10, "txt0490", fx(o[15], 4, 1), fx(o[28], 4, 1), QStringLiteral("g/kg"));
     RefreshUniteDebit();
+    fitColumns();
+}
+
+void TFrm_detail_HR::fitColumns()
+{
+    // The value and unit columns keep their 40, 40 and 36 pixels unless a heading of the
+    // language or a value needs more (a text stands 5 pixels in from the side it is aligned
+    // to); the labels' column takes the rest of the grid.
+    QFont plain = StringGrid1->font(), heading = plain;
+    plain.setBold(false);
+    heading.setBold(true);
+    heading.setUnderline(true);
+    const QFontMetrics pm(plain), hm(heading);
+    int need[4] = {0, 40, 40, 36};
+    for (ui::StringGrid* g : {StringGrid1, StringGrid2})
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QString t = g->cell(c, r);
+                if (t.isEmpty())
+                    continue;
+                const int w = (r == 0 && (c == 1 || c == 2)) ? hm.horizontalAdvance(t) + 4 : pm.horizontalAdvance(t) + 7;
+                need[c] = std::max(need[c], w);
+            }
+    for (ui::StringGrid* g : {StringGrid1, StringGrid2}) {
+        const int room = g->viewport()->width() - need[1] - need[2] - need[3];
+        g->setColumnWidth(0, std::max(need[0], room));
+        for (int c = 1; c < 4; ++c)
+            g->setColumnWidth(c, need[c]);
+    }
 }
 
 void TFrm_detail_HR::RefreshUniteDebit()
@@ -217,12 +251,23 @@ void TFrm_detail_HR::RefreshUniteDebit()
 
 void TFrm_detail_HR::EditPatmExit()
 {
+    const QString typed = EditPatm->text();
     int v = 0;
-    if (!kv::tryStrToInt(EditPatm->text(), v))
-        EditPatm->setText(QStringLiteral("1013"));
+    QString used;
+    if (!kv::tryStrToInt(typed, v))
+        used = QStringLiteral("1013");
     else
-        EditPatm->setText(QString::number(std::clamp(v, 600, 1100)));
-    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
+        used = QString::number(std::clamp(v, 600, 1100));
+    EditPatm->setText(used);
+    m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), used);
+    // A pressure put in place of the one typed is said, once, before anything is calculated.
+    if (used != typed) {
+        QString name = Label1->text().trimmed();
+        while (name.endsWith(u':'))
+            name.chop(1);
+        ui::ShowMessage(this, m_dm.Text(QString::fromLatin1(TxtPressureReplaced))
+                                  .arg(name.trimmed(), QStringLiteral("600"), QStringLiteral("1100"), used + QStringLiteral(" mbar")));
+    }
 }
 
 QString TFrm_detail_HR::iniInitialValues() const { return m_dm.profile().title + QStringLiteral("\\InitialValues"); }

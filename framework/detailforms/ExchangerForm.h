@@ -34,6 +34,7 @@ protected:
 
 private:
     void clearFigures();
+    void fitColumns();
     QString iniInitialValues() const;
     TDM1& m_dm;
     bool m_figures = false;
@@ -42,5 +43,8 @@ private:
 // Text keys of the exchanger states shown by the form.
 inline constexpr const char* TxtExchangerNotRated = "txt9122";   // no rating for this duty
 inline constexpr const char* TxtExchangerRefused = "txt9123";    // the library refused: %1 state
+// A typed pressure that is no whole number from 600 to 1100 mbar: %1 the caption, %2 .. %3 the
+// range, %4 the value used instead.
+inline constexpr const char* TxtPressureReplaced = "txt9218";
 
 } // namespace kv

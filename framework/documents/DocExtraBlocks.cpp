@@ -335,11 +335,13 @@ void PrintDetailNS(DocContext& ctx, const SoundDetailValues& v)
     p.font(18, true);
     kit.setBrush(kitcolor::white, true);
     kit.rectangle(p.X(50) + 3, p.Y(70) + 3, p.X(430) - 3, p.Y(90) - 3);
-    p.textBox(50, 70, 430, 90, p.T(QStringLiteral("txt0833")), HAlign::Center, VAlign::Middle);
+    // The page's own title and its parameters' heading in the document's language (the print
+    // form's tick box caption "txt0833" is no title).
+    p.textBox(50, 70, 430, 90, p.T(QStringLiteral("txt9347")), HAlign::Center, VAlign::Middle);
     kit.setBrush(kitcolor::white, false);
     kit.setPen(kitcolor::black, 1, Qt::SolidLine);
     p.font(8);
-    p.text(50, 110, QStringLiteral("PARAMETERS"));
+    p.text(50, 110, p.T(QStringLiteral("txt9348")).toUpper());
     p.text(50, 120,
            v.testRoom + QStringLiteral(" ") + QStringLiteral("(RF=") + v.R + QStringLiteral("/DF=") + v.Config +
                QStringLiteral("/ZF=") + v.Z + QStringLiteral(")-(dB re. 20 \u00B5Pa)"));

@@ -17,6 +17,11 @@ inline constexpr const char* TxtFanNoSoundData = "txt9150";
 // The test room gives no sound level difference (zero surface, no absorption,
 // zero distance or a negative directivity).
 inline constexpr const char* TxtTestRoomInvalid = "txt9151";
+// A dimension or distance of the test room typed as 0: %1 its caption, %2 the value kept.
+inline constexpr const char* TxtTestRoomNotPositive = "txt9220";
+
+// A negative external pressure typed on a fan form: %1 the field's caption, %2 the pressure kept.
+inline constexpr const char* TxtFanPressureNegative = "txt9219";
 
 // The fan selection library failed for the fan (no data, the point outside its curve, or
 // an answer without the two spectra).

@@ -277,13 +277,17 @@ void TFrm_Detail_ZEK::FormActivate()
     caption(Label12, QStringLiteral("txt0847"));
     if (m_host.fluxCourant)
         *m_host.fluxCourant = Tag == 3 ? QStringLiteral("EXTRACTION") : QStringLiteral("PULSION");
-    if (Tag == 3 && !st().pdcExt.PDCExtE.isEmpty()) {
+    // The stored pressure of the air path, unless the form comes back from its test room with
+    // a pressure the user typed here (that one is kept).
+    if (m_keepTypedPressure) {
+    } else if (Tag == 3 && !st().pdcExt.PDCExtE.isEmpty()) {
         EditPDCExterne->setText(st().pdcExt.PDCExtE);
         st().FanEnCours = st().FanExtraction;
     } else if (Tag == 6 && !st().pdcExt.PDCExtP.isEmpty()) {
         EditPDCExterne->setText(st().pdcExt.PDCExtP);
         st().FanEnCours = st().FanPulsion;
     }
+    m_acceptedPdc = EditPDCExterne->text();
     RefreshUniteDebit();
     RemplirDatas(EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text());
     DessinerCourbe();
@@ -469,6 +473,18 @@ void TFrm_Detail_ZEK::Timer1Timer()
     Timer1->stop();
     const QString typed = EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text();
     double pressure = 0;
+    if (tryStrToFloat(typed, pressure) && pressure < 0) {
+        // A duct system adds resistance: a negative external pressure is refused and the
+        // pressure the form last evaluated is put back.
+        QString name = Label2->text();
+        name.remove(QStringLiteral(" (A)"));
+        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtFanPressureNegative)).arg(name.trimmed(), m_acceptedPdc));
+        EditPDCExterne->blockSignals(true);
+        EditPDCExterne->setText(m_acceptedPdc);
+        EditPDCExterne->blockSignals(false);
+        BitBtnWithColor2->setEnabled(true);
+        return;
+    }
     if (!tryStrToFloat(typed, pressure)) {
         RemplirDatas(QStringLiteral("0"));
         DessinerCourbe();
@@ -500,6 +516,7 @@ void TFrm_Detail_ZEK::Timer1Timer()
         } else {
             RemplirDatas(typed);
             DessinerCourbe();
+            m_acceptedPdc = EditPDCExterne->text();
         }
     }
     // Whatever the tick found, the form can be closed again.
@@ -557,12 +574,18 @@ void TFrm_Detail_ZEK::BitBtnWithColor1Click()
 
 void TFrm_Detail_ZEK::BitBtnWithColor3Click()
 {
+    // A pressure still being typed is checked before the form leaves for the room.
+    if (Timer1->isActive())
+        Timer1Timer();
     {
         TFrm_Test_Room f(tdm1(), m_host.testRoomCloseWork, this);
         f.resize(800, 600);
         ui::ExecModal(f);
     }
-    FormActivate(); // the chart, the sound and the rows with the new room
+    // The chart, the sound and the rows with the new room, at the pressure the form shows.
+    m_keepTypedPressure = true;
+    FormActivate();
+    m_keepTypedPressure = false;
 }
 
 void TFrm_Detail_ZEK::BitBtnWithColor4Click()

@@ -138,6 +138,8 @@ private:
     FanChartInfo m_chartInfo;
     bool m_closed = false;
     bool m_soundReported = false;
+    bool m_keepTypedPressure = false; // activation after the test room keeps the typed pressure
+    QString m_acceptedPdc = QStringLiteral("0"); // the external pressure last evaluated
 };
 
 // The library fan form: no plan button, "SFP" as the specific-fan-power caption, the

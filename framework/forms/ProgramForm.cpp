@@ -22,7 +22,7 @@ ProgramForm::ProgramForm(TDM1& dm, const QString& objectName, int width, int hei
     setFont(f);
     QPalette p = palette();
     p.setColor(QPalette::Window, ui::FormBackground);
-    p.setColor(QPalette::WindowText, ui::FormText);
+    ui::setTextColour(p, QPalette::WindowText, ui::FormText);
     setPalette(p);
     setAutoFillBackground(true);
 }

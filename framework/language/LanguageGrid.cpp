@@ -77,6 +77,8 @@ QVariant LanguageGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return cell(index.row(), index.column()).toString();
+    // A text longer than its column shows whole in the hint of its cell.
+    case Qt::ToolTipRole: return cell(index.row(), index.column()).toString();
     case Qt::FontRole: {
         QFont f = QApplication::font();
         f.setBold(styleOf(index.row(), index.column()).bold);

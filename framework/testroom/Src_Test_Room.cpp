@@ -358,8 +358,24 @@ bool TFrm_Test_Room::Edit1KeyPress(QChar c) const
 
 void TFrm_Test_Room::Edit1Change() { Calcul(); }
 
+bool TFrm_Test_Room::refusedNotPositive(QLineEdit* e, const QString& caption)
+{
+    double v = 0;
+    if (!kv::tryStrToFloat(e->text(), v) || v > 0)
+        return false;
+    // A room or a distance of 0 m has no sound level difference: refused, the previous text back.
+    const QString before = TexteAvantSaisie;
+    e->setText(before);
+    Calcul();
+    ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomNotPositive)).arg(caption, before));
+    return true;
+}
+
 void TFrm_Test_Room::Edit1Exit(QLineEdit* e)
 {
+    const char* side = e == Edit1 ? "AB" : e == Edit2 ? "AD" : "AE";
+    if (refusedNotPositive(e, Label1->text().trimmed() + QStringLiteral(" ") + QString::fromLatin1(side)))
+        return;
     if (calculate() == kv::TestRoomStatus::NotNumber)
         e->setText(TexteAvantSaisie);
 }
@@ -376,6 +392,8 @@ void TFrm_Test_Room::Edit4Exit()
     }
     if (Edit4->text().isEmpty())
         L = 3.0;
+    else if (refusedNotPositive(Edit4, Label22->text().trimmed()))
+        return;
     if (L > kv::MaxMicrophoneDistance(Q, AB, AD, AE)) {
         ui::ShowMessage(this, tdm1().Text(QStringLiteral("txt0854")));
         Edit4->setText(TexteAvantSaisie);
@@ -402,6 +420,10 @@ bool TFrm_Test_Room::eventFilter(QObject* o, QEvent* e)
             if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Left ||
                 k->key() == Qt::Key_Right || k->key() == Qt::Key_Delete || t.isEmpty())
                 return false;
+            if (t == QLatin1String(".")) {
+                edit->insert(QStringLiteral(",")); // the decimal comma, never a dropped point
+                return true;
+            }
             if (!Edit1KeyPress(t[0]))
                 return true;
         }

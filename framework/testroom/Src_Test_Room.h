@@ -39,6 +39,8 @@ public:
     void Edit1Change();
     void Edit1Exit(QLineEdit* e);
     void Edit4Exit();
+    // A dimension or distance typed as 0 m: its message, the previous text put back.
+    bool refusedNotPositive(QLineEdit* e, const QString& caption);
     void FormCloseWork();
     QString direct();
 

@@ -1,5 +1,7 @@
 #include "KvControls.h"
 
+#include <QFontMetrics>
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <KvUi.h>
@@ -57,6 +59,32 @@ QPoint StringGrid::cellAt(const QPoint& pos) const
     if (r < 0 || c < 0)
         return {-1, -1};
     return {c, r};
+}
+
+int fitColumns(const std::vector<QTableWidget*>& grids, int minimum)
+{
+    int columns = 0;
+    for (const QTableWidget* g : grids)
+        columns = std::max(columns, g->columnCount());
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        int need = minimum;
+        for (const QTableWidget* g : grids)
+            for (int r = 0; c < g->columnCount() && r < g->rowCount(); ++r) {
+                const QTableWidgetItem* it = g->item(r, c);
+                if (!it || it->text().isEmpty())
+                    continue;
+                const QVariant f = it->data(Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>() : g->font());
+                // The cell's text margins (3 pixels each side) and its grid line.
+                need = std::max(need, fm.horizontalAdvance(it->text()) + 8);
+            }
+        for (QTableWidget* g : grids)
+            if (c < g->columnCount())
+                g->setColumnWidth(c, need);
+        total += need;
+    }
+    return total;
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* e)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 namespace kv::ui {
 
@@ -33,6 +34,11 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
+
+// Widens the columns of `grids` (grids that share their columns: a header grid over its
+// values) where a cell's text, in its item's font with the cell's margins, needs more than the
+// column has; a column keeps at least `minimum`. Returns the grids' width of columns.
+int fitColumns(const std::vector<QTableWidget*>& grids, int minimum);
 
 // A picture with mouse move, mouse down and click reports (positions in its pixels). A move
 // over the picture is its own: the panel below it does not report it.

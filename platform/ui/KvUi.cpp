@@ -52,11 +52,18 @@ QFont smallFonts(int pixels) {
     return f;
 }
 
+void setTextColour(QPalette& p, QPalette::ColorRole role, const QColor& colour) {
+    p.setColor(QPalette::Active, role, colour);
+    p.setColor(QPalette::Inactive, role, colour);
+    p.setColor(QPalette::Disabled, role, FormDisabledText);
+}
+
 void styleForm(QWidget* form, bool bold) {
     QPalette p = form->palette();
     p.setColor(QPalette::Window, FormBackground);
-    p.setColor(QPalette::WindowText, FormText);
-    p.setColor(QPalette::ButtonText, FormText);
+    setTextColour(p, QPalette::WindowText, FormText);
+    setTextColour(p, QPalette::ButtonText, FormText);
+    p.setColor(QPalette::Disabled, QPalette::Text, FormDisabledText);
     form->setPalette(p);
     form->setAutoFillBackground(true);
     form->setFont(tahoma(11, bold));

@@ -24,6 +24,9 @@ namespace kv::ui {
 
 inline const QColor FormBackground(240, 240, 240);
 inline const QColor FormText(102, 102, 102);
+// The letters of a disabled control: lighter than the forms' text, so that a choice that
+// cannot be made reads as such.
+inline const QColor FormDisabledText(160, 160, 160);
 
 // Registers Tahoma and "Small Fonts" from fonts-wine (outside fontconfig); call once.
 void registerFonts();
@@ -33,6 +36,8 @@ QFont tahoma(int pixels, bool bold = true);
 QFont smallFonts(int pixels);
 // Background, text colour and font of the forms.
 void styleForm(QWidget* form, bool bold = true);
+// Sets a text colour of `p` for enabled controls; disabled ones keep the greyed colour.
+void setTextColour(QPalette& p, QPalette::ColorRole role, const QColor& colour);
 
 // --- message dialogs ---
 enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };

@@ -146,6 +146,7 @@ void TFrm_Detail_AC::FormActivate()
     Courbes();
     const fanunit::ZOR_fans* r = record();
     if (!r) {
+        fitNominalGrid();
         writeState();
         return;
     }
@@ -190,7 +191,18 @@ void TFrm_Detail_AC::FormActivate()
                 it->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             }
     }
+    fitNominalGrid();
     writeState();
+}
+
+void TFrm_Detail_AC::fitNominalGrid()
+{
+    // The columns keep their 66 pixels unless a header of the language needs more; the grids
+    // and their panel widen with them.
+    const int width = ui::fitColumns({StringGrid6, StringGrid7}, 66) + 2 * StringGrid6->frameWidth();
+    for (ui::StringGrid* g : {StringGrid6, StringGrid7})
+        g->resize(std::max(width, 335), g->height());
+    StringGrid6->parentWidget()->resize(StringGrid6->width() + 4, StringGrid6->parentWidget()->height());
 }
 
 void TFrm_Detail_AC::Courbes()

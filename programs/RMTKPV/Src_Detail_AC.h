@@ -16,6 +16,7 @@ public:
     void FormActivate() override;
     void RefreshUniteDebit();
     void Courbes();
+    void fitNominalGrid();
     void CalculSonVentilo(float R, float z);
     void RadioButton1Click(); // both point buttons
 

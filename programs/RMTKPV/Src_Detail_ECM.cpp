@@ -112,6 +112,7 @@ void TFrm_Detail_ECM::FormActivate()
     // 7, 8: the candidate's texts.
     const fanunit::TECM_fans* r = record();
     if (!r) {
+        fitNominalGrid();
         writeState();
         return;
     }
@@ -159,7 +160,16 @@ void TFrm_Detail_ECM::FormActivate()
             it->setForeground(row == 2 && c > 0 ? kNavy : kGrey);
             it->setTextAlignment(row == 2 && c == 0 ? (Qt::AlignLeft | Qt::AlignTop) : (Qt::AlignHCenter | Qt::AlignTop));
         }
+    fitNominalGrid();
     writeState();
+}
+
+void TFrm_Detail_ECM::fitNominalGrid()
+{
+    // The columns keep their 66 pixels unless a header of the language needs more; the grid
+    // widens with them.
+    const int width = ui::fitColumns({StringGrid6}, 66) + 2 * StringGrid6->frameWidth();
+    StringGrid6->resize(std::max(width, 272), StringGrid6->height());
 }
 
 void TFrm_Detail_ECM::Courbes()

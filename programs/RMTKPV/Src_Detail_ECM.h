@@ -14,6 +14,7 @@ public:
     void FormActivate() override;
     void RefreshUniteDebit();
     void Courbes();
+    void fitNominalGrid();
     void CalculSonVentilo(float R, float z);
 
     // The candidate shown: the first of the list with test Tnumb and id codeid.

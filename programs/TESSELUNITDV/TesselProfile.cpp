@@ -33,7 +33,8 @@ ProgramProfile tesselUnitDvProfile()
 
     StartFormLayout& f = p.startForm;
     f.clientSize = QSize(1018, 740);
-    f.unitPicture = QRect(299, 408, 420, 179);
+    // The picture's top stands clear of the outdoor-air group's bottom line (310 + 100).
+    f.unitPicture = QRect(299, 411, 420, 179);
     f.introLogo = QPoint(359, 60);
     f.supplyInlet = QPoint(530, 310);
     f.extractInlet = QPoint(30, 454);

@@ -100,8 +100,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
                               QRect(1068, 20, 200, 60));
     const char* names[4] = {"wwRadioGroup3", "wwRadioGroup4", "wwRadioGroup5", "wwRadioGroup6"};
     const char* captions[4] = {"PAV", " AAF", "PAF", "AAV"};
-    const QRect rects[4] = {QRect(180, 420, 150, 100), QRect(180, 300, 150, 100), QRect(700, 300, 150, 100),
-                            QRect(700, 420, 150, 100)};
+    // The right groups end clear of the button column (at 820).
+    const QRect rects[4] = {QRect(180, 420, 150, 100), QRect(180, 300, 150, 100), QRect(686, 300, 128, 100),
+                            QRect(686, 420, 128, 100)};
     for (int g = 0; g < 4; ++g)
         wwRadioGroupConn[size_t(g)] = group(page, names[g], captions[g], {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER"}, rects[g]);
 

@@ -18,7 +18,9 @@
 
 namespace kv::check {
 
-enum class Kind { Text, Picture, Id, Fan, Price, Column };
+enum class Kind { Text, Picture, Id, Article, Certificate, Preset, Pressure, Fan, Price, Column };
+// Every kind, in the order the report lists them.
+const std::vector<Kind>& allKinds();
 QString kindName(Kind k);
 
 struct Violation {
@@ -42,6 +44,9 @@ struct CheckedProgram {
     bool optionLabelsByIdAlone = false;
     // Sources of its framework folders that it never runs (documents it prints its own way).
     QStringList unusedSources;
+    // Tables that code of its framework folders reads but the program never reaches, with
+    // why: the pages and blocks it does not print ("CertifLOT6": no Ecodesign sheet).
+    std::map<QString, QString> tablesNotRead;
     // The column its documents read the energy-performance certificate by.
     QString certificateKey = QStringLiteral("CODEID");
     // The sizes of its rotary-wheel configuration form (empty: it has none) and the fan type
@@ -120,11 +125,28 @@ void checkIds(const Catalogue& c, Report& r);
 void checkFans(const Catalogue& c, Report& r);
 void checkPrices(const Catalogue& c, Report& r);
 void checkColumns(const Catalogue& c, Report& r);
+void checkArticles(const Catalogue& c, Report& r);
+void checkCertificates(const Catalogue& c, Report& r);
+void checkPresets(const Catalogue& c, Report& r);
+void checkPressures(const Catalogue& c, Report& r);
 // Every check in turn.
 Report checkCatalogue(const Catalogue& c);
 
 // Text helpers shared by the checks.
+// The words of a language a text holds: not the range and maker names, nor tokens with a
+// digit or in capitals (codes, units, classes).
+int wordCount(const QString& text);
 double number(const QVariant& v, bool* ok = nullptr); // decimal comma or full stop, empty: not ok
 QString rangeOf(const QString& key); // the range name of a program's launcher tile ("VENTRA KM")
+
+// A unit article: the article code of a unit the program prices and prints, and its model.
+struct UnitArticle {
+    QString code;
+    QString model;
+};
+// The unit articles of a program: the first price row of each model's drawing whose label
+// is the range's ("VENTRA ZDV 04"), as the documents take the unit's code from its price
+// grid, or the rows of its fan-unit table.
+std::vector<UnitArticle> unitArticles(const Catalogue& c, const CheckedProgram& p);
 
 } // namespace kv::check

@@ -18,11 +18,22 @@ QString kindName(Kind k)
     case Kind::Text: return QStringLiteral("texts");
     case Kind::Picture: return QStringLiteral("pictures");
     case Kind::Id: return QStringLiteral("IDs");
+    case Kind::Article: return QStringLiteral("articles");
+    case Kind::Certificate: return QStringLiteral("certificates");
+    case Kind::Preset: return QStringLiteral("presets");
+    case Kind::Pressure: return QStringLiteral("pressure drops");
     case Kind::Fan: return QStringLiteral("fans");
     case Kind::Price: return QStringLiteral("prices");
     case Kind::Column: return QStringLiteral("columns");
     }
     return {};
+}
+
+const std::vector<Kind>& allKinds()
+{
+    static const std::vector<Kind> k{Kind::Text,     Kind::Picture, Kind::Id,  Kind::Article, Kind::Certificate,
+                                     Kind::Preset,   Kind::Pressure, Kind::Fan, Kind::Price,   Kind::Column};
+    return k;
 }
 
 namespace {
@@ -88,6 +99,7 @@ const std::vector<CheckedProgram>& suitePrograms()
         l.sourceDir = QStringLiteral("launcher");
         l.lastLanguage = 4;
         l.framework = QStringList{QStringLiteral("core"), QStringLiteral("menu")};
+        l.tablesNotRead[QStringLiteral("HR")] = QStringLiteral("it has no model table of an air-handling unit");
         out.push_back(l);
         for (const auto& p : kv::launcher::products()) {
             CheckedProgram s;
@@ -117,6 +129,23 @@ const std::vector<CheckedProgram>& suitePrograms()
                 s.unusedSources << QStringLiteral("framework/fanunit/docs/");
             if (s.key == QLatin1String("KORDA"))
                 s.unusedSources << QStringLiteral("framework/fanunit/docs/Src_Print_ECM.h");
+            // The tables of blocks and pages a program does not print.
+            const QString noLot6 = QStringLiteral("it prints no Ecodesign sheet");
+            const QString noPeb = QStringLiteral("it prints no energy-performance certificate");
+            const QString noSupply = QStringLiteral("it prints no supply block of a unit");
+            const QString noHr = QStringLiteral("it has no model table of an air-handling unit");
+            for (const char* k : {"VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERADVMODA", "LUMERADVVARD",
+                                  "LUMERAKMVARD", "RMTKPV"})
+                if (s.key == QLatin1String(k))
+                    s.tablesNotRead[QStringLiteral("CertifLOT6")] = noLot6;
+            for (const char* k : {"KEV", "KOIL", "KORDA", "ORN", "RMTKPV", "VENTRAORN", "LUMERADVMODA", "LUMERADVVARD"})
+                if (s.key == QLatin1String(k))
+                    s.tablesNotRead[QStringLiteral("CertifPEB")] = noPeb;
+            for (const char* k : {"KEV", "KOIL", "KORDA", "ORN", "RMTKPV", "VENTRAORN"})
+                if (s.key == QLatin1String(k)) {
+                    s.tablesNotRead[QStringLiteral("AlimKW")] = noSupply;
+                    s.tablesNotRead[QStringLiteral("HR")] = noHr;
+                }
             // The catalogues that print through the unit documents, not the section documents.
             if (s.key == QLatin1String("VENTRAHS") || s.key.startsWith(QLatin1String("LUMERA")))
                 s.unusedSources << QStringLiteral("framework/catalogue/CatalogueImpressions.");
@@ -300,7 +329,7 @@ QString Report::format() const
             order << v.program;
     for (const QString& prog : order) {
         bool head = false;
-        for (Kind k : {Kind::Text, Kind::Picture, Kind::Id, Kind::Fan, Kind::Price, Kind::Column}) {
+        for (Kind k : allKinds()) {
             const QStringList lines = of(prog, k);
             if (lines.isEmpty())
                 continue;
@@ -351,6 +380,37 @@ QString rangeOf(const QString& key)
     return {};
 }
 
+std::vector<UnitArticle> unitArticles(const Catalogue& c, const CheckedProgram& p)
+{
+    std::vector<UnitArticle> out;
+    const CatalogueDb& db = c.product(p);
+    QSet<QString> seen;
+    auto add = [&](const QString& code, const QString& model) {
+        if (code.trimmed().isEmpty() || seen.contains(code.toUpper()))
+            return;
+        seen.insert(code.toUpper());
+        out.push_back({code.trimmed(), model});
+    };
+    const QString range = rangeOf(p.key);
+    const QString prix = db.table(QStringLiteral("prix"));
+    if (!prix.isEmpty() && !range.isEmpty() && db.hasColumn(prix, QStringLiteral("TYPEHR")) &&
+        db.hasColumn(prix, QStringLiteral("NODESSIN"))) {
+        const DbRows u = db.select(
+            QStringLiteral("SELECT CODEID, TYPEHR FROM %1 WHERE TYPEHR<>'ALL' AND LIBELLE LIKE ? AND rowid IN "
+                           "(SELECT MIN(rowid) FROM %1 GROUP BY TYPEHR, NODESSIN) ORDER BY rowid").arg(ident(prix)),
+            {range.section(u' ', 0, 0) + QStringLiteral(" %")});
+        for (size_t i = 0; i < u.size(); ++i)
+            add(u.text(i, QStringLiteral("CODEID")), u.text(i, QStringLiteral("TYPEHR")));
+    }
+    for (const QString& t : {QStringLiteral("kev"), QStringLiteral("korda")})
+        if (db.hasTable(t)) {
+            const DbRows u = db.select(QStringLiteral("SELECT CODEID, LIBELLE FROM ") + ident(db.table(t)));
+            for (size_t i = 0; i < u.size(); ++i)
+                add(u.text(i, QStringLiteral("CODEID")), u.text(i, QStringLiteral("LIBELLE")));
+        }
+    return out;
+}
+
 Report checkCatalogue(const Catalogue& c)
 {
     Report r;
@@ -360,6 +420,10 @@ Report checkCatalogue(const Catalogue& c)
     checkFans(c, r);
     checkPrices(c, r);
     checkColumns(c, r);
+    checkArticles(c, r);
+    checkCertificates(c, r);
+    checkPresets(c, r);
+    checkPressures(c, r);
     return r;
 }
 

@@ -61,7 +61,42 @@ CatalogueDb& CatalogueDb::operator=(CatalogueDb&& o) noexcept
 
 QString ident(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
+namespace {
+void bindValue(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (v.isNull())
+        sqlite3_bind_null(st, i);
+    else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        sqlite3_bind_int64(st, i, v.toLongLong());
+    else if (v.typeId() == QMetaType::Double)
+        sqlite3_bind_double(st, i, v.toDouble());
+    else {
+        const QByteArray b = v.toString().toUtf8();
+        sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+}
+} // namespace
+
 DbRows CatalogueDb::select(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, [&](sqlite3_stmt* st) {
+        for (int i = 0; i < values.size(); ++i)
+            bindValue(st, i + 1, values[i]);
+    });
+}
+
+DbRows CatalogueDb::select(const QString& sql, const QVariantMap& named) const
+{
+    return run(sql, [&](sqlite3_stmt* st) {
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            const int i = sqlite3_bind_parameter_index(st, (u':' + it.key()).toUtf8().constData());
+            if (i > 0)
+                bindValue(st, i, it.value());
+        }
+    });
+}
+
+DbRows CatalogueDb::run(const QString& sql, const std::function<void(sqlite3_stmt*)>& bind) const
 {
     DbRows out;
     if (!m_db)
@@ -70,19 +105,7 @@ DbRows CatalogueDb::select(const QString& sql, const QVariantList& values) const
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in: " + sql.toStdString());
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values[i];
-        if (v.isNull())
-            sqlite3_bind_null(st, i + 1);
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-            sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i + 1, v.toDouble());
-        else {
-            const QByteArray b = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-    }
+    bind(st);
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i)
         out.columns << QString::fromUtf8(sqlite3_column_name(st, i));

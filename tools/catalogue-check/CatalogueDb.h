@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kv::check {
 
@@ -42,8 +45,11 @@ public:
     // Runs a statement with positional values (?); throws std::runtime_error with the
     // engine's message when it fails. A closed database gives no rows.
     DbRows select(const QString& sql, const QVariantList& values = {}) const;
+    // The same with named values (":name").
+    DbRows select(const QString& sql, const QVariantMap& named) const;
 
 private:
+    DbRows run(const QString& sql, const std::function<void(sqlite3_stmt*)>& bind) const;
     sqlite3* m_db = nullptr;
     QString m_file;
 };

@@ -11,6 +11,9 @@ namespace kv::check {
 
 namespace {
 
+// Tables of the other databases the programs read: the engine's configuration and the CRM.
+const QSet<QString> kOtherDatabases{QStringLiteral("DATABASES"), QStringLiteral("TUser01")};
+
 // Conditions added at run time: a program whose own sources use the class reads the table
 // with these columns too (the supply rows filtered by fan maker and heater voltage).
 struct Added {
@@ -118,23 +121,41 @@ void checkColumns(const Catalogue& c, Report& r)
             return nullptr;
         };
         QMap<QString, QStringList> lacking; // "table" -> "column (file)"
+        QMap<QString, QStringList> noTable;  // "table" -> files
         auto need = [&](const QString& table, const QString& column, const QString& by) {
             const CatalogueDb* db = tableDb(table);
-            if (!db || db->hasColumn(table, column))
+            if (!db && (kOtherDatabases.contains(table) || p.tablesNotRead.count(table)))
+                return;
+            if (!db) {
+                if (!noTable[table].contains(by))
+                    noTable[table] << by;
+                return;
+            }
+            if (column.isEmpty() || db->hasColumn(table, column))
                 return;
             const QString e = QStringLiteral("%1 (%2)").arg(column, by);
             if (!lacking[db->table(table)].contains(e))
                 lacking[db->table(table)] << e;
         };
-        for (const Statement& s : statements(c.sources(p)))
+        for (const Statement& s : statements(c.sources(p))) {
+            if (s.columns.isEmpty())
+                need(s.table, QString(), s.file);
             for (const QString& col : s.columns)
                 need(s.table, col, s.file);
+        }
         for (const Added& a : addedConditions())
             if (usesClass(c, p, QString::fromLatin1(a.user)))
                 for (const QString& col : a.columns)
                     need(QString::fromLatin1(a.table), col, QString::fromLatin1(a.user));
         for (auto it = lacking.begin(); it != lacking.end(); ++it)
             r.add(p.key, Kind::Column, QStringLiteral("%1 lacks %2").arg(it.key(), it.value().join(QStringLiteral(", "))));
+        // A table declared unread that the program's database holds: the declaration is stale.
+        for (const auto& [table, why] : p.tablesNotRead)
+            if (own.hasTable(table))
+                r.add(p.key, Kind::Column, QStringLiteral("%1 is in its database, though the check takes it as unread (%2)").arg(table, why));
+        for (auto it = noTable.begin(); it != noTable.end(); ++it)
+            r.add(p.key, Kind::Column, QStringLiteral("%1, read by %2, is a table of neither its database nor the shared one")
+                                           .arg(it.key(), it.value().join(QStringLiteral(", "))));
     }
 }
 

@@ -1,6 +1,5 @@
 // IDs: every article, option, preset or rule ID a program's sources name among its catalogue
-// rows (a preset among its option rows), every lookup keyed by ID alone finding one row,
-// and every unit article with the certificate row its documents read.
+// rows (a preset among its option rows), and every lookup keyed by ID alone finding one row.
 
 #include "CatalogueCheck.h"
 
@@ -10,12 +9,29 @@ namespace kv::check {
 
 namespace {
 
-// Source lines whose six-digit texts are no catalogue IDs: a distance sentinel, the fixed
-// CSV line of a brand, the CSV prefix rule of article groups.
-bool notAnId(const QString& line, const QString& file)
+// Statements whose six-digit texts are no catalogue IDs, by the name they define: a distance
+// sentinel, the fixed CSV line of a brand, the article groups of the CSV prefix rule.
+const QStringList kNotIds{QStringLiteral("ecart"), QStringLiteral("csvKitLine"), QStringLiteral("csvGroupArticles")};
+
+// The source with the statements that name one of kNotIds blanked (their lines kept), so
+// that only the IDs the code looks up remain.
+QString withoutNonIds(const QString& text)
 {
-    return line.contains(QLatin1String("ecart")) || line.contains(QLatin1String("csvKitLine")) ||
-           file == QLatin1String("framework/core/Src_DM1.cpp");
+    static const QRegularExpression names(QStringLiteral("\\b(") + kNotIds.join(u'|') + QStringLiteral(")\\b"));
+    QString out = text;
+    qsizetype start = 0;
+    while (start < out.size()) {
+        qsizetype end = out.indexOf(u';', start);
+        if (end < 0)
+            end = out.size();
+        const QString statement = out.mid(start, end - start);
+        if (names.match(statement).hasMatch())
+            for (qsizetype i = start; i < end; ++i)
+                if (out[i] != u'\n')
+                    out[i] = u' ';
+        start = end + 1;
+    }
+    return out;
 }
 
 // An option preset: {"id", qty, Base::...}, add(when, "id", qty, base) or a preset's id.
@@ -98,10 +114,8 @@ void checkIds(const Catalogue& c, Report& r)
         // The IDs the sources name.
         QMap<QString, QStringList> lackingOption, lackingRow; // id -> files
         for (const SourceFile* f : c.sources(p)) {
-            const QStringList lines = f->text.split(u'\n');
+            const QStringList lines = withoutNonIds(f->text).split(u'\n');
             for (const QString& line : lines) {
-                if (notAnId(line, f->path))
-                    continue;
                 auto it = six.globalMatch(line);
                 while (it.hasNext()) {
                     const QString id = it.next().captured(1);
@@ -158,25 +172,6 @@ void checkIds(const Catalogue& c, Report& r)
                 twice << QStringLiteral("%1 %2 (%3 rows)").arg(d.text(i, QStringLiteral("m")), d.text(i, QStringLiteral("d")), d.text(i, QStringLiteral("n")));
             if (!twice.isEmpty())
                 r.add(p.key, Kind::Id, QStringLiteral("module identifiers found more than once within a model: %1").arg(twice.join(QStringLiteral(", "))));
-        }
-
-        // The energy-performance certificate of each unit article: the documents read it by
-        // the article code of the unit's first price line, the first row of a model's drawing
-        // whose label is the range's ("VENTRA ZDV 04").
-        const QString range = rangeOf(p.key);
-        if (p.certificateKey == QLatin1String("CODEID") && db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("CODEID")) &&
-            db.hasTable(QStringLiteral("prix")) && !range.isEmpty()) {
-            const DbRows u = db.select(
-                QStringLiteral("SELECT DISTINCT p.CODEID AS code FROM prix p WHERE p.TYPEHR<>'ALL' AND p.LIBELLE LIKE ? "
-                               "AND p.rowid IN (SELECT MIN(rowid) FROM prix GROUP BY TYPEHR, NODESSIN) "
-                               "AND NOT EXISTS (SELECT 1 FROM CertifPEB c WHERE c.CODEID = p.CODEID) ORDER BY 1"),
-                {range.section(u' ', 0, 0) + QStringLiteral(" %")});
-            QStringList codes;
-            for (size_t i = 0; i < u.size(); ++i)
-                codes << u.text(i, QStringLiteral("code"));
-            if (!codes.isEmpty())
-                r.add(p.key, Kind::Id,
-                      QStringLiteral("%1 unit articles have no CertifPEB row: %2").arg(codes.size()).arg(codes.join(u' ')));
         }
     }
 }

@@ -1,7 +1,11 @@
 // Texts: every key a program's sources or data name, in every language its lists offer, and
-// the per-language texts of its descriptions, options and terms.
+// the per-language texts of its descriptions, options and terms; no French, Dutch or German
+// text that is the English one; the words of the key pairs whose meanings were once crossed;
+// and no printed column empty in every row.
 
 #include "CatalogueCheck.h"
+
+#include <LauncherProducts.h>
 
 #include <QRegularExpression>
 
@@ -91,6 +95,171 @@ FamilyTexts familyTexts(const CatalogueDb& db, const QString& base, const QStrin
 
 } // namespace
 
+int wordCount(const QString& text)
+{
+    // Names of the ranges and of the maker, and tokens with a digit or in capitals (codes,
+    // units, classes), are not words of a language.
+    QString t = text;
+    for (const auto& p : kv::launcher::products())
+        t.replace(QString::fromLatin1(p.caption), QStringLiteral(" "), Qt::CaseInsensitive);
+    t.replace(QStringLiteral("Kalvor Group"), QStringLiteral(" "), Qt::CaseInsensitive);
+    static const QRegularExpression word(QStringLiteral("[\\p{L}][\\p{L}'’-]*[\\p{L}]|[\\p{L}]"));
+    int n = 0;
+    auto it = word.globalMatch(t);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString w = m.captured(0);
+        const qsizetype end = m.capturedEnd(0);
+        if (end < t.size() && t[end].isDigit())
+            continue; // a code such as "ePM1" or "V3V"
+        if (m.capturedStart(0) > 0 && t[m.capturedStart(0) - 1].isDigit())
+            continue;
+        if (w.size() < 2 || w == w.toUpper())
+            continue;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
+// A text as the language would print it, without the line markers "(FR) " and the like that
+// a copied English text carries.
+QString comparable(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("(^|\\n)\\((FR|NL|DE|EN)\\)\\s*"));
+    QString t = text;
+    t.replace(marker, QStringLiteral("\\1"));
+    return t.simplified();
+}
+
+// The key pairs whose meanings were once crossed, and a word each text must hold, by
+// language (English, French, Dutch, German).
+struct Meaning {
+    const char* key;
+    const char* words[4];
+};
+const Meaning kMeanings[] = {
+    {"txt0710", {"torque", "couple", "koppel", "Drehmoment"}},
+    {"txt0711", {"airflow", "débit", "debiet", "Volumenstrom"}},
+    {"txt0241", {"Operating", "fonctionnement", "Werkpunt", "Betriebspunkt"}},
+    {"txt0242", {"Requested", "demandé", "Gevraagd", "Geforderter"}},
+    {"txt0508", {"Outdoor", "neuf", "Buitenlucht", "Außenluft"}},
+    {"txt0511", {"Exhaust", "vicié", "Afvoerlucht", "Fortluft"}},
+    {"txt0745", {"bidirectional", "double flux", "tweerichting", "bidirektional"}},
+    {"txt0747", {"bidirectional", "double flux", "tweerichting", "bidirektional"}},
+    {"txt0568", {"Rotary", "rotatif", "Roterende", "Rotations"}},
+    {"txt9310", {"plate", "plaques", "platen", "Platten"}},
+};
+
+// Columns the documents print, which some row must fill: table, column, condition on the
+// rows of the program's component program (or of its database), what prints it.
+struct Printed {
+    const char* table;
+    const char* column;
+    const char* where;
+    const char* what;
+    bool shared; // in the shared database, the rows of the program's PGM
+    // Programs that print the figure from elsewhere (the composer its filters' codes, the
+    // fan-unit sheets the unit's own article code).
+    QStringList elsewhere;
+};
+const Printed kPrinted[] = {
+    {"singularites", "dim_ext", "(sing LIKE 'CT%' OR sing LIKE 'MK%')", "the outside dimensions of the dampers", true, {}},
+    {"singularites", "txt2", "(sing LIKE '%FILTRE%' OR sing IN ('G4','F7'))", "the filter class", true,
+     {QStringLiteral("ORN"), QStringLiteral("VENTRAORN")}},
+    {"CertifLOT6", "CODEID", "1", "the model reference of the Ecodesign sheet", false,
+     {QStringLiteral("KEV"), QStringLiteral("KORDA")}},
+    {"CertifLOT6", "FABRICANT", "TYPOLOGIE IN ('txt0745','txt0746')", "the manufacturer of the Ecodesign sheet", false, {}},
+    {"CertifLOT6", "FOURNISSEUR", "TYPOLOGIE IN ('txt0747','txt0748')", "the supplier of the Ecodesign sheet", false, {}},
+    {"AlimKW", "AlimV1", "1", "the supply voltage", false, {}},
+};
+
+// The texts the documents print as stored, one text for every language: price labels,
+// component texts, coil labels and the composer's advice.
+struct OneLanguage {
+    const char* table;
+    const char* column;
+    bool shared;
+};
+const OneLanguage kOneLanguage[] = {
+    {"prix", "LIBELLE", false}, {"prix", "DETAIL", false},     {"dessins", "CONSEIL", false},
+    {"singularites", "txt1", true}, {"singularites", "txt2", true}, {"singularites", "txt3", true},
+    {"batterie", "KOIL_LIBELLE", true},
+};
+
+} // namespace
+
+namespace {
+
+// The rows of a table a program reads: its own database's, or the shared database's rows of
+// its component program (singularites) or of its coils (batterie).
+DbRows programRows(const Catalogue& c, const CheckedProgram& p, const QString& table, const QString& columns,
+                   const QString& where, bool shared)
+{
+    const CatalogueDb& db = shared ? c.shared() : c.product(p);
+    if (!db.hasTable(table))
+        return {};
+    QString cond = where;
+    QVariantList args;
+    if (shared && db.hasColumn(table, QStringLiteral("PGM"))) {
+        if (p.singularityPgm.isEmpty())
+            return {};
+        cond = QStringLiteral("(PGM=?) AND (%1)").arg(where);
+        args << p.singularityPgm;
+    } else if (shared && table.compare(QLatin1String("batterie"), Qt::CaseInsensitive) == 0) {
+        if (p.key != QLatin1String("KOIL") && p.key != QLatin1String("ORN"))
+            return {};
+    }
+    return db.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, ident(db.table(table)), cond), args);
+}
+
+void oneLanguageTexts(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    static const QRegularExpression key(QStringLiteral("^txt\\d{4}$"), QRegularExpression::CaseInsensitiveOption);
+    for (const OneLanguage& o : kOneLanguage) {
+        const QString table = QString::fromLatin1(o.table), column = QString::fromLatin1(o.column);
+        const CatalogueDb& db = o.shared ? c.shared() : c.product(p);
+        if (!db.hasColumn(table, column))
+            continue;
+        const DbRows rows = programRows(c, p, table, QStringLiteral("DISTINCT ") + ident(column) + QStringLiteral(" AS v"),
+                                        QStringLiteral("1"), o.shared);
+        QStringList english;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString t = rows.text(i, QStringLiteral("v")).trimmed();
+            if (!key.match(t).hasMatch() && wordCount(t) >= 3)
+                english << u'"' + t + u'"';
+        }
+        if (english.isEmpty())
+            continue;
+        const int shown = std::min<int>(int(english.size()), 8);
+        r.add(p.key, Kind::Text, QStringLiteral("%1.%2: %3 texts print the same words in every language: %4%5")
+                                     .arg(db.table(table), column).arg(english.size())
+                                     .arg(english.mid(0, shown).join(QStringLiteral(", ")))
+                                     .arg(english.size() > shown ? QStringLiteral(", …") : QString()));
+    }
+}
+
+void printedColumns(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    for (const Printed& pr : kPrinted) {
+        if (pr.elsewhere.contains(p.key))
+            continue;
+        const QString table = QString::fromLatin1(pr.table), column = QString::fromLatin1(pr.column);
+        const CatalogueDb& db = pr.shared ? c.shared() : c.product(p);
+        if (!db.hasColumn(table, column))
+            continue;
+        const DbRows rows = programRows(c, p, table, QStringLiteral("COUNT(*) AS n, SUM(TRIM(COALESCE(%1,''))<>'') AS filled").arg(ident(column)),
+                                        QString::fromLatin1(pr.where), pr.shared);
+        const int n = rows.value(0, QStringLiteral("n")).toInt();
+        if (n > 0 && rows.value(0, QStringLiteral("filled")).toInt() == 0)
+            r.add(p.key, Kind::Text, QStringLiteral("%1.%2 (%3) is empty in all its %4 rows").arg(db.table(table), column,
+                                                                                         QString::fromLatin1(pr.what)).arg(n));
+    }
+}
+
+} // namespace
+
 void checkTexts(const Catalogue& c, Report& r)
 {
     const CatalogueDb& sh = c.shared();
@@ -143,6 +312,35 @@ void checkTexts(const Catalogue& c, Report& r)
                 r.add(p.key, Kind::Text,
                       QStringLiteral("%1: %2 of %3 keys empty or missing: %4")
                           .arg(where).arg(empty.size()).arg(present.size()).arg(empty.join(u' ')));
+            const int col = lang - 1;
+            if (lang >= 2 && lang <= 4) {
+                // The English text again, three words or more.
+                const FamilyTexts en = familyTexts(sh, QStringLiteral("languages"), QStringLiteral("NOTXT"), 1, p.productColumn);
+                QHash<QString, QString> english;
+                for (auto it = en.texts.begin(); it != en.texts.end(); ++it)
+                    english.insert(it.key().toLower(), it.value());
+                QStringList same;
+                for (const QString& k : present)
+                    if (!byKey.value(k).trimmed().isEmpty() && comparable(byKey.value(k)) == comparable(english.value(k)) &&
+                        wordCount(english.value(k)) >= 3)
+                        same << k;
+                if (!same.isEmpty())
+                    r.add(p.key, Kind::Text, QStringLiteral("%1: %2 texts are the English ones: %3").arg(where).arg(same.size()).arg(same.join(u' ')));
+            }
+            if (col >= 0 && col < 4) {
+                QStringList crossed;
+                for (const Meaning& m : kMeanings) {
+                    const QString k = QString::fromLatin1(m.key);
+                    if (!present.contains(k))
+                        continue;
+                    const QString text = byKey.value(k);
+                    if (!text.isEmpty() && !text.contains(QString::fromUtf8(m.words[col]), Qt::CaseInsensitive))
+                        crossed << QStringLiteral("%1 \"%2\" (no \"%3\")").arg(k, text, QString::fromUtf8(m.words[col]));
+                }
+                if (!crossed.isEmpty())
+                    r.add(p.key, Kind::Text, QStringLiteral("%1: %2 texts do not say what their key means: %3")
+                                                 .arg(where).arg(crossed.size()).arg(crossed.join(QStringLiteral(", "))));
+            }
             if (launcher)
                 continue;
             struct Fam { const char* base; const char* key; bool byProgram; const char* what; };
@@ -156,10 +354,21 @@ void checkTexts(const Catalogue& c, Report& r)
                                                    f.byProgram ? p.productColumn : QString());
                 if (ft.keysOfProgram.isEmpty())
                     continue;
-                QStringList missing;
-                for (const QString& k : ft.keysOfProgram)
+                QStringList missing, same;
+                const FamilyTexts en = lang >= 2 && lang <= 4
+                                           ? familyTexts(sh, base, QString::fromLatin1(f.key), 1, f.byProgram ? p.productColumn : QString())
+                                           : FamilyTexts{};
+                for (const QString& k : ft.keysOfProgram) {
                     if (ft.texts.value(k).trimmed().isEmpty())
                         missing << k;
+                    else if (lang >= 2 && lang <= 4 && comparable(ft.texts.value(k)) == comparable(en.texts.value(k)) &&
+                             wordCount(en.texts.value(k)) >= 3 && !same.contains(k))
+                        same << k;
+                }
+                if (!same.isEmpty())
+                    r.add(p.key, Kind::Text, QStringLiteral("%1: %2 of %3 %4 are the English ones: %5")
+                                                 .arg(where).arg(same.size()).arg(ft.keysOfProgram.size())
+                                                 .arg(QString::fromLatin1(f.what), same.join(u' ')));
                 if (missing.isEmpty())
                     continue;
                 if (base == QLatin1String("listeoptions")) {
@@ -179,6 +388,10 @@ void checkTexts(const Catalogue& c, Report& r)
                           .arg(QString::fromLatin1(f.what), missing.join(u' ')));
             }
         }
+        if (launcher)
+            continue;
+        // oneLanguageTexts(c, p, r); (with the price labels in the languages)
+        printedColumns(c, p, r);
     }
 }
 

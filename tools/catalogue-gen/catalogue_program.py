@@ -144,19 +144,23 @@ FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGE
 
 
 def irs_rows(t, models):
-    """The IRS rows of the range: its own, and for every model without one a damper of the
-    range's first IRS article sized by the model's place in the range (the documents print the
-    damper block of every model)."""
+    """The IRS rows of the range: its own, and for every model without a row of one of the
+    articles every model takes (IRS_EVERY_MODEL, by default the range's first IRS article) a
+    damper of that article sized by the model's place in the range (the documents print the
+    damper block of every model and each of its dampers)."""
     irs = list(getattr(t, "IRS", []))
     if not irs:
         return irs
-    have = {m for m, *_ in irs}
-    article = irs[0][1]
-    for i, m in enumerate(models):
-        if m not in have:
-            a, b = 250 + 25 * i, 200 + 20 * i
-            irs.append((m, article, str(a), str(b), str(a + 100), str(b - 50)))
-            have.add(m)
+    every = getattr(t, "IRS_EVERY_MODEL", None)
+    articles = list(every) if every else [irs[0][1]]
+    # Without IRS_EVERY_MODEL, a model with any IRS row of its own has its damper.
+    have = {(m, a if every else None) for m, a, *_ in irs}
+    for k, article in enumerate(articles):
+        for i, m in enumerate(models):
+            if (m, article if every else None) not in have:
+                a, b = 250 + 25 * i + 50 * k, 200 + 20 * i
+                irs.append((m, article, str(a), str(b), str(a + 100), str(b - 50)))
+                have.add((m, article if every else None))
     return irs
 
 

@@ -99,3 +99,91 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+# The Ecodesign (Lot 6) information rows.
+LOT6_COLUMNS = ["CODEID", "TYPEHR", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC",
+                "RENDTHERM", "DEBITnominal", "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion",
+                "VITESSEextraction", "PRESSIONextNom", "PDCintPulsion", "PDCintExtraction",
+                "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON", "PERFENERGIEFILTREpulsion",
+                "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax", "DEBITref",
+                "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
+
+
+def _comma(v, d):
+    return f"{v:.{d}f}".replace(".", ",")
+
+
+def typology(two_flows, largest_airflow):
+    """The Ecodesign typology key of a unit: residential only up to 1000 m3/h; bidirectional
+    (txt0745, txt0747) for a unit with supply and extract, unidirectional (txt0746, txt0748)
+    for a unit with one air flow."""
+    residential = largest_airflow <= 1000
+    if two_flows:
+        return "txt0747" if residential else "txt0745"
+    return "txt0748" if residential else "txt0746"
+
+
+def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Group", filters=None, step=0,
+                type_src="txt9082"):
+    """The CertifLOT6 values of a unit with our figures: the nominal (or reference) airflow at
+    70 % of the largest, a specific fan power that grows slowly with the size, a thermal
+    efficiency of a heat recovery for a unit with two air flows (`type_src` its kind: txt9082 a
+    counterflow plate exchanger). `step` varies the figures a little from one unit of a range
+    to the next."""
+    q = float(largest_airflow)
+    typ = typology(two_flows, q)
+    nominal = 0.7 * q
+    size = max(1.0, q / 1000.0)
+    sfp = round(780 + 90 * size + 7 * step) if two_flows else round(420 + 60 * size + 5 * step)
+    power = round(nominal / 3600.0 * sfp * (1.0 if two_flows else 1.0) + 8)
+    v = {c: "" for c in LOT6_COLUMNS}
+    supply_filter, extract_filter = filters or (("ePM1 55% (F7)", "ePM10 50% (M5)") if two_flows else ("ePM10 50% (M5)", ""))
+    v.update(CODEID=code, TYPEHR=model, TYPOLOGIE=typ, FABRICANT=maker, MOTORISATION="txt9080",
+             PUISSANCEelecABS=str(power), FUITESext="1,5", dBACAISSON=str(round(47 + 4 * size + step % 3)))
+    if two_flows:
+        v.update(TYPESRC=type_src, RENDTHERM=str(88 - min(4, int(size)) + step % 2), FUITESint="2,0")
+    if typ in ("txt0747", "txt0748"):
+        v.update(FOURNISSEUR=maker, TYPEctrl="txt9083", FACTEURctrl="0,65", DEBITmax=str(round(q)),
+                 DEBITref=_comma(nominal / 3600.0, 3), PRESSIONextRef="50",
+                 SPI=_comma(0.26 + 0.01 * (step % 5), 2), SECfr=_comma(-78.5 - step % 4, 1),
+                 SECmoy=_comma(-39.5 - 0.5 * (step % 4), 1), SECch=_comma(-15.0 - 0.2 * (step % 4), 1),
+                 CLASSEenergetique="A+" if two_flows else "B")
+    else:
+        v.update(DEBITnominal=_comma(nominal / 3600.0, 2), SFPINT=str(sfp),
+                 VITESSEpulsion=_comma(1.5 + 0.1 * min(size, 5), 2),
+                 VITESSEextraction=_comma(1.4 + 0.1 * min(size, 5), 2) if two_flows else "",
+                 PRESSIONextNom="200" if two_flows else "250",
+                 PDCintPulsion=str(round(140 + 10 * size)), PDCintExtraction=str(round(125 + 10 * size)) if two_flows else "",
+                 RENDstatVENTILO=_comma(52.0 + min(size, 6) + 0.2 * (step % 5), 1),
+                 PERFENERGIEFILTREpulsion=supply_filter, PERFENERGIEFILTREextraction=extract_filter)
+    return v
+
+
+def lot6_sql(rows, key="CODEID", comment=""):
+    """The CertifLOT6 table, its index on the key and one row per values dict."""
+    out = comment
+    out += ('CREATE TABLE IF NOT EXISTS "CertifLOT6" (' +
+            ", ".join(f'"{c}" VARCHAR(60)' + (" COLLATE NOCASE" if c == key else "") for c in LOT6_COLUMNS) + ");\n")
+    out += f'CREATE INDEX IF NOT EXISTS "CertifLOT6_{key}" ON "CertifLOT6" ({key} ASC);\n'
+    for v in rows:
+        out += ('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in LOT6_COLUMNS) + ") VALUES (" +
+                ", ".join("'" + str(v[c]).replace("'", "''") + "'" for c in LOT6_COLUMNS) + ");\n")
+    return out
+
+
+PEB_COLUMNS = ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN", "MES_DEBIT_OUT",
+               "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS", "DEBIT1", "DEBIT2", "DEBIT3", "DEBIT4", "REND1",
+               "REND2", "REND3", "REND4", "Labo"]
+_PEB_BOOLEANS = {"ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN", "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT"}
+
+
+def peb_table_sql():
+    """The energy-performance certificate table keyed by the article code, and its index."""
+    widths = {"CODEID": 12, "TYPEHR": 30, "TYPE_SYST_VENT": 30, "WmaxFANS": 20, "Labo": 20}
+    cols = []
+    for c in PEB_COLUMNS:
+        kind = "BOOLEAN" if c in _PEB_BOOLEANS else f"VARCHAR({widths.get(c, 10)})"
+        cols.append(f'"{c}" {kind}' + (' COLLATE "UNI"' if c == "CODEID" else ""))
+    return (f'CREATE TABLE IF NOT EXISTS "CertifPEB" ({", ".join(cols)});\n'
+            'CREATE INDEX IF NOT EXISTS "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the sample catalogue's SQL (data/DatasKalvorGroup, data/DatasVENTRAHSGT, data/DatasKEV, data/DatasKORDA).
 
-Usage: gen_catalogue.py [--keys /path/text-keys.tsv] [--repo .]
+Usage: gen_catalogue.py [--keys keys.tsv] [--repo .]
 
 The SQL is plain SQLite (text columns compare with the built-in NOCASE collation), so any
-SQLite client can build the files. The shared text keys come from text-keys.tsv (columns key, meaning, en, fr, nl, de, ...),
-the project's own keys from data/texts/new-texts.tsv. The output is plain SQLite SQL,
+SQLite client can build the files. The shared text keys come from data/texts/shared/keys.tsv
+(columns key, en, fr, nl, de: the texts as the programs use them), the project's own keys
+from the TSV files of data/texts/. The output is plain SQLite SQL,
 executed in file-name order into one database file per folder.
 """
 import argparse
@@ -15,6 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from certificates import PEB_COLUMNS, lot6_sql, lot6_values, peb_table_sql  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
@@ -79,25 +81,6 @@ def pc_defs():
 def read_tsv(path):
     with open(path, encoding="utf-8", newline="") as f:
         return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-
-
-# Pairs of shared keys whose texts the shared list gives the wrong way round, swapped in every
-# language: txt0710 is the constant-torque item and txt0711 the constant-airflow (CA kit) item
-# of the fan-control groups, as every form and document that captions them reads them;
-# txt0241 captions the operating point C (where the system curve through A meets the
-# full-speed curve) and txt0242 the requested duty point A.
-SWAPPED_TEXTS = [("txt0710", "txt0711"), ("txt0241", "txt0242")]
-
-
-def swap_texts(rows):
-    by_key = {r["key"]: r for r in rows}
-    for a, b in SWAPPED_TEXTS:
-        ra, rb = by_key.get(a), by_key.get(b)
-        if ra is None or rb is None:
-            continue
-        for col in LANG_COLUMNS.values():
-            ra[col], rb[col] = rb.get(col, ""), ra.get(col, "")
-    return rows
 
 
 def languages_sql(keys_rows, new_rows):
@@ -933,6 +916,51 @@ def product_sql():
     return sql
 
 
+# The energy-performance certificate of the unit articles (the first price line of each model
+# and hand): system type, the yes/no rows, the largest fan power, four airflows, the
+# efficiencies and the laboratory.
+def hsgt_documents_sql():
+    sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
+           "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
+           "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
+    sql += peb_table_sql()
+    # size: article code stem, largest fan power (W), the four airflows (m3/h), laboratory
+    figures = {"450": ("6045", "110", ("495", "400", "350", "300"), "LABOEXTERNE"),
+               "600": ("6060", "150", ("675", "600", "450", "300"), "LABOEXTERNE"),
+               "1000": ("6100", "230", ("1080", "1000", "700", "400"), "LABOEXTERNE"),
+               "1300": ("6130", "310", ("1395", "1300", "900", "550"), "kvg"),
+               "1600": ("6160", "420", ("1710", "1600", "1100", "700"), "kvg")}
+    rows = []
+    for size in figures:
+        stem, wmax, debits, labo = figures[size]
+        for k, side in enumerate(("R", "L"), start=1):
+            rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
+                        + ("91,2", "92,0", "92,9", "93,6", labo))
+    sql += inserts("CertifPEB", PEB_COLUMNS, rows)
+    sql += ("\nUPDATE \"AlimKW\" SET \"NbreAlim\" = 1, \"AlimV1\" = '400 V 3N~', \"AlimA1\" = '16 A', \"AlimProt1\" = 'C20', "
+            "\"AlimV2\" = '', \"AlimA2\" = '', \"AlimProt2\" = '' WHERE \"TYPEHR\" IN ('1300 GT R', '1300 GT L') AND \"NbreKW\" = 1;\n")
+    return sql
+
+
+def fan_unit_lot6_sql(range_name, units, ec_fans, ec_types):
+    """The Ecodesign rows of a fan-unit range: one per size ("KEV 400"), for its EC units, a
+    unit with one air flow of the largest airflow of the size's fans (the sheet names the
+    unit's own article code, so the rows carry none)."""
+    qmax = {f[0]: f[2] for f in ec_fans}
+    sizes = {}
+    for u in units:
+        name, typ, fan = u[0], u[1], u[4]
+        if typ not in ec_types:
+            continue
+        size = f"{range_name} {name.split()[1]}"
+        sizes[size] = max(sizes.get(size, 0), qmax[fan])
+    rows = [lot6_values("", size, q, two_flows=False, step=k) for k, (size, q) in enumerate(sizes.items())]
+    return lot6_sql(rows, key="TYPEHR", comment=(
+        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per model text\n"
+        f"-- (TYPEHR), non-residential units with one air flow.\n"
+        "-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"))
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -941,11 +969,11 @@ def write(path, text):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--keys", default="/work/shared/data/text-keys.tsv")
+    ap.add_argument("--keys", default=None, help="the shared text keys (default: data/texts/shared/keys.tsv)")
     ap.add_argument("--repo", default=os.path.join(os.path.dirname(__file__), "..", ".."))
     a = ap.parse_args()
     repo = os.path.abspath(a.repo)
-    keys = swap_texts(read_tsv(a.keys))
+    keys = read_tsv(a.keys or os.path.join(repo, "data", "texts", "shared", "keys.tsv"))
     # The project's own keys: every TSV of data/texts (one file per area), in name order.
     tdir = os.path.join(repo, "data", "texts")
     new = []
@@ -961,9 +989,13 @@ def main():
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
     write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql())
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
     write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
     write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
+    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"), fan_unit_lot6_sql("KEV", KEV_UNITS, KEV_EC_FANS, ("ZEK",)))
+    write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
+          fan_unit_lot6_sql("KORDA", KORDA_UNITS, KORDA_EC_FANS, ("ZEK3", "ZEK5", "wZEK")))
 
 
 if __name__ == "__main__":

@@ -676,6 +676,18 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede es
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9303', 'La cantidad «%1» del artículo %2 no es un número entero. No se escriben las listas de artículos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9304', 'No se puede dibujar el código de barras %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9600', '%1 líneas de accesorios no caben en la hoja y no se imprimen; el precio las incluye.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9210', '%1: introduzca un valor de %2 a %3.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9211', '%1 debe ser mayor que %2.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9212', '%1 debe ser menor que %2.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9213', '%1 debe ser mayor que 0.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9214', '%1 no puede superar %2.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9215', '%1: el cálculo de la batería no acepta este valor (código %2).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9216', '%1 está por debajo del punto de congelación del fluido.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9217', '%1 está fuera del rango de datos del refrigerante.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1: introduzca un número entero de %2 a %3. Se usa %4.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 debe ser 0 o más. Se conserva el valor anterior %2.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 debe ser mayor que 0. Se conserva el valor anterior %2.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 debe estar entre %2 °C y menos de %3 °C, la temperatura de salida máxima. Se conserva el valor anterior %4.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
@@ -726,6 +738,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no ti
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Evaluación reproducida de la base de datos de productos del servicio de evaluación SundaHus; la evaluación del propio servicio es vinculante.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9721', 'Impreso el %1 por %2');

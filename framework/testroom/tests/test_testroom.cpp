@@ -4,6 +4,9 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,60 @@ TEST(TestRoomForm, WithoutProgramWorkOnlyTheTablesClose)
     f.exec();
     EXPECT_FALSE(s.dm->TblABSORPTION1->active());
     EXPECT_FALSE(s.dm->TblROOMCONFIG1->active());
+}
+
+TEST(TestRoomForm, ADimensionOrDistanceOfZeroIsRefusedAndThePreviousTextKept)
+{
+    Started s;
+    TFrm_Test_Room f(*s.dm);
+    QStringList said;
+    // the message boxes the form shows, answered as a user does
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said << box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    auto typeAndLeave = [&](QLineEdit* e, const QString& keys) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(e, &in);
+        e->selectAll();
+        for (QChar c : keys) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &k);
+        }
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    };
+    QTimer::singleShot(0, &f, [&] {
+        f.RadioButton3->click(); // the user's own room: its dimensions can be typed
+        const QString rBefore = f.Label27->text();
+        struct Field {
+            QLineEdit* edit;
+            QString caption;
+        } fields[] = {{f.Edit1, f.Label1->text().trimmed() + " AB"},
+                      {f.Edit2, f.Label1->text().trimmed() + " AD"},
+                      {f.Edit3, f.Label1->text().trimmed() + " AE"},
+                      {f.Edit4, f.Label22->text().trimmed()}};
+        for (const Field& fd : fields) {
+            for (const char* typed : {"0", "0,0", "00", "0.0"}) {
+                const QString before = fd.edit->text();
+                const qsizetype n = said.size();
+                typeAndLeave(fd.edit, QString::fromLatin1(typed));
+                EXPECT_EQ(fd.edit->text(), before) << typed;
+                EXPECT_EQ(said.size(), n + 1) << typed;
+                EXPECT_EQ(said.value(n), s.dm->Text("txt9220").arg(fd.caption, before));
+                EXPECT_EQ(f.Label27->text(), rBefore) << typed; // the room as it was
+            }
+        }
+        // a point typed is the decimal comma, never dropped
+        typeAndLeave(f.Edit1, "4.5");
+        EXPECT_EQ(f.Edit1->text(), "4,5");
+        f.close();
+    });
+    f.exec();
 }
 
 int main(int argc, char** argv)

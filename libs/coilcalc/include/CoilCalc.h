@@ -171,8 +171,10 @@ COILCALC_API double PressureAMSL(double altitude);
  * limit of slot 1 expired. Results are written with 0, 1041 and 1042 and, from the last
  * trial, with -500, 1002 and the time limit; results the mode does not produce keep the
  * caller's value (as for DLLv5). 1002 also: a refrigerant pressure drop that reaches the
- * absolute saturation pressure, or a success whose results would not all be finite (those
- * are written as 0).
+ * absolute saturation pressure, a success whose results would not all be finite (those
+ * are written as 0), or a rating with a state no coil can reach (as DLLv5). An argument that is
+ * not a finite number is refused with DLLv5's code for it (1026 nRows, 1027 nCircuits ...),
+ * nothing written.
  * Every search polls the library's time limit (slot 1); the solvers do not arm it.
  * A design that meets the duty only above maxAllowFluidPressureDrop returns 0 with the
  * counts of the first row count that met it (the condition is kept for the entry point's

@@ -12,7 +12,16 @@
  * of liquid coils); _MAXCAPACITY is set to 0 before the calculation starts and _WARNINGS to 0
  * at the start of each run. A rating that fails with -500 or 1002, or stops on 1041 / 1042,
  * writes the results of its last trial. No call succeeds with a result that is not a finite
- * number: such a result is written as 0 and the call returns 1002.
+ * number: such a result is written as 0 and the call returns 1002. Nor with a state no coil can
+ * reach: an outlet humidity outside 0..1, condensate below 0 or a sensible heat ratio outside
+ * 0..1, no air flow, a negative pressure drop or capacity give 1002 (with the trial's results).
+ *
+ * Inputs that are not finite numbers (NaN, infinite) are refused before anything is
+ * calculated, with the input check on or off, by the code of the input check for that argument
+ * (1026 nRows, 1027 nCircuits, 1034 airProperties, 1008 length, 1009 height, 1010 airFlowRate,
+ * ...); inputs the check has no code for: 1002 maxAllowFluidPressureDrop, 1039 the liquid
+ * temperatures, 1044 the refrigerant temperatures, 1021 the user-defined liquid, 1041 / 1042
+ * minCapacity / maxCapacity. No result is written then.
  *
  * Circuits: with nRows given and nCircuits 0, circuit types 1 and 2 let the library choose
  * the circuits as the design does for these rows; circuit type 3 (and a negative count, or

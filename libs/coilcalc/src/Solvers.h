@@ -1,6 +1,9 @@
 // Internal interface of the design and rating solvers.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include <string>
 
 #include "CoilModel.h"
@@ -66,6 +69,18 @@ inline bool CodeWritesResults(int code) {
 // The final check of a solver export: every result that is not finite is set to 0, and a
 // success (0 or 1001) with such a result becomes 1002.
 int FinalResultCheck(CoilResults& r, int code);
+
+// A value of the list (value, code) in order that is not a finite number gives its code; 0
+// when every value is finite. The calculations never run on such a value: a count of rows or
+// circuits that is no number would otherwise index the tables of the model.
+int FirstNonFinite(std::initializer_list<std::pair<double, int>> values);
+// The arguments of a rating or design, each with the code of the entry points' input check
+// for that argument (1026 nRows, 1027 nCircuits, 1008 length ...); 0 when all are finite.
+int NonFiniteArgumentCode(const CoilArgs& a);
+// A result that no coil can have: an outlet humidity outside 0..1, condensate or a sensible
+// heat ratio outside 0..1 (cooling, evaporating), or a negative air flow, pressure drop or
+// capacity. Such a rating is no success (1002).
+bool PhysicallyPossible(const CoilResults& r, int mode);
 
 // New: the "New" search rule. bounds: apply minCapacity/maxCapacity.
 int RateFlowUnknown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds);

@@ -432,7 +432,8 @@ double MeanTemperatureDifference(int mode, double A, double B, double C, double 
     return dtm[n];
   };
   auto ratio = [&](int i) { return stage(i) / dtm[0]; };
-  auto count = [](double x) { return std::max(1, RoundHalfEven(x + 1e-6)); };
+  // a stage count of 1 to 12 (the table's size), also for a count that is not a number
+  auto count = [](double x) { return std::clamp(RoundHalfEven(x + 1e-6), 1, 12); };
   if (mode == 1) {
     const int n1 = count(std::min(rows, 12.0));
     const int n2 = count(std::min(rows / 2, 12.0));

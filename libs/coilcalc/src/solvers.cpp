@@ -333,6 +333,7 @@ struct NewStepper {
 }  // namespace
 
 int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds, char* headerText) {
+  if (const int bad = NonFiniteArgumentCode(a)) return bad;
   Prepared p;
   const int prep = Prepare(a, r, p);
   if (prep != 0) return prep;
@@ -466,7 +467,7 @@ int RateFlowUnknownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bo
   if ((a.mode == 3 || a.mode == 4) &&
       !(r.fluidPressureDrop < RefrigerantSaturation(a.tEvaporationOrCondensation, a.fluid) * 1000.0))
     return 1002;
-  return 0;
+  return PhysicallyPossible(r, a.mode) ? 0 : 1002;
 }
 
 int RateFlowUnknown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds) {
@@ -485,6 +486,7 @@ void CarrierProps(const CoilArgs& a, double tout, double& rho, double& cp) {
 }  // namespace
 
 int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds, char* headerText) {
+  if (const int bad = NonFiniteArgumentCode(a)) return bad;
   if (!RefrigerantInRange(a)) return kRefrigerantOutOfRange;
   const double d = (a.mode == 1 || a.mode == 3) ? 1.0 : -1.0;
   CoilArgs trial = a;
@@ -606,6 +608,7 @@ int RateFlowKnownImpl(const CoilArgs& a, CoilResults& r, bool newRule, bool boun
     }
   }
   r.evaluations = evaluations;
+  if (code == 0 && !PhysicallyPossible(r, a.mode)) return 1002;
   return code;
 }
 
@@ -614,6 +617,7 @@ int RateFlowKnown(const CoilArgs& a, CoilResults& r, bool newRule, bool bounds) 
 }
 
 int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* info, char* headerText) {
+  if (const int bad = NonFiniteArgumentCode(a)) return bad;
   if (!RefrigerantInRange(a)) return kRefrigerantOutOfRange;
   const double d = (a.mode == 1 || a.mode == 3) ? 1.0 : -1.0;
   const double stepMm = GetTubeStep(a.geometry);
@@ -632,11 +636,13 @@ int DesignCoilImpl(const CoilArgs& a, CoilResults& r, bool newRule, DesignInfo* 
   CoilResults lastTrial;
   bool rated = false;
   for (int rows = 1; rows <= 24 && !done; ++rows) {
-    if (a.nRows != 0 && rows != static_cast<int>(a.nRows)) continue;
+    if (a.nRows != 0 && rows != std::trunc(a.nRows)) continue;
     if (!SimpleRank(rows)) continue;
     const double maxC = a.nCircuits != 0 ? a.nCircuits : GetMaxCCC(rows, tpr);
     double previousCapacity = -1;
-    for (double c = a.nCircuits != 0 ? a.nCircuits : 1; c <= maxC && !done; c += 1) {
+    // A given count is tried once (a count too large to step by 1 would never end the loop).
+    for (double c = a.nCircuits != 0 ? a.nCircuits : 1; c <= maxC && !done;
+         c = a.nCircuits != 0 ? HUGE_VAL : c + 1) {
       if (TimeLimitReached(1)) {
         expired = true;
         done = true;
@@ -727,6 +733,61 @@ int FinalResultCheck(CoilResults& r, int code) {
       bad = true;
     }
   return bad && (code == 0 || code == 1001) ? 1002 : code;
+}
+
+}  // namespace coilcalc
+
+namespace coilcalc {
+
+int FirstNonFinite(std::initializer_list<std::pair<double, int>> values) {
+  for (const auto& [value, code] : values)
+    if (!std::isfinite(value)) return code;
+  return 0;
+}
+
+int NonFiniteArgumentCode(const CoilArgs& a) {
+  return FirstNonFinite({{a.freeFinSpacing, 1019},
+                         {a.fluidSpecification, 1029},
+                         {a.maxAllowFluidPressureDrop, 1002},
+                         {a.airPressure, 1022},
+                         {a.foulingFactor, 1024},
+                         {a.safetyFactor, 1033},
+                         {a.airFlowRate, 1010},
+                         {a.airInletTemperature, 1011},
+                         {a.airInletHumidity, 1013},
+                         {a.airOutletTemperature, 1012},
+                         {a.fluidInletTemperature, 1039},
+                         {a.fluidOutletTemperature, 1039},
+                         {a.fluidSuperheating, 1044},
+                         {a.fluidSubcooling, 1044},
+                         {a.tEvaporationOrCondensation, 1044},
+                         {a.fluidFlowRate, 1015},
+                         {a.tCondensation, 1044},
+                         {a.capacity, 1016},
+                         {a.length, 1008},
+                         {a.height, 1009},
+                         {a.nRows, 1026},
+                         {a.nCircuits, 1027},
+                         {a.percentualDehumidification, 1025},
+                         {a.minCapacity, 1041},
+                         {a.maxCapacity, 1042},
+                         {a.propsTemperature, 1011},
+                         {a.propsHumidity, 1013},
+                         {a.userSpecificHeat, 1021},
+                         {a.userDensity, 1021},
+                         {a.userViscosity, 1021},
+                         {a.userConductivity, 1021}});
+}
+
+bool PhysicallyPossible(const CoilResults& r, int mode) {
+  // The model's own rounding stays well inside this margin.
+  constexpr double kMargin = 1e-9;
+  if (!(r.airOutletHumidity >= 0 && r.airOutletHumidity <= 1 + kMargin)) return false;
+  if (WritesCondensate(mode)) {
+    if (!(r.condensedWater >= 0)) return false;
+    if (!(r.shf >= 0 && r.shf <= 1 + kMargin)) return false;
+  }
+  return r.airFlowRate > 0 && r.airPressureDrop >= 0 && r.fluidPressureDrop >= 0 && r.nominalCapacity >= 0;
 }
 
 }  // namespace coilcalc

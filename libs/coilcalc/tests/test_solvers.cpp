@@ -618,3 +618,31 @@ TEST(Physics, FixedCircuitEvaporatorOverRows) {
     EXPECT_NEAR(r.fluidPressureDrop, e.pressureDrop, 0.005 * e.pressureDrop) << e.rows;
   }
 }
+
+TEST(ResultCodes, CountsThatAreNoFiniteNumbersAreRefused) {
+  // rows and circuits of every duty, not a number or infinite: the code of the count, for the
+  // ratings of both rules and the design, and no result written
+  const CoilArgs duties[] = {HeatingCoil(), CoolingCoil(), Evaporator(), Condenser()};
+  for (const CoilArgs& duty : duties) {
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      for (int which = 0; which < 2; ++which) {
+        CoilArgs a = duty;
+        (which == 0 ? a.nRows : a.nCircuits) = bad;
+        const int expected = which == 0 ? 1026 : 1027;
+        for (bool newRule : {false, true}) {
+          CoilResults r;
+          r.nominalCapacity = -7;
+          EXPECT_EQ(RateFlowUnknown(a, r, newRule, true), expected) << a.mode << " " << bad << " " << which;
+          EXPECT_EQ(r.nominalCapacity, -7);
+          EXPECT_EQ(RateFlowKnown(a, r, newRule, true), expected) << a.mode << " " << bad << " " << which;
+          EXPECT_EQ(r.nominalCapacity, -7);
+        }
+      }
+      CoilArgs a = duty;
+      a.airOutletTemperature = a.mode == 1 || a.mode == 3 ? a.airInletTemperature + 10 : a.airInletTemperature - 8;
+      a.length = bad;
+      CoilResults r;
+      EXPECT_EQ(DesignCoil(a, r, false, nullptr), 1008) << a.mode << " " << bad;
+    }
+  }
+}

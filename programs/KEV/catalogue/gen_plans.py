@@ -66,7 +66,7 @@ def unit_drawing(libelle, typ, code, weight):
 
 def fan_drawing(libelle, eb):
     s = size_of(libelle)
-    r = s * 0.9
+    r = s * 0.45                   # the wheel of the unit drawing: 0.9 times the size, in diameter
     body = f"""  <circle cx="1000" cy="1000" r="{r:.0f}" fill="none" stroke="black" stroke-width="8"/>
   <circle cx="1000" cy="1000" r="{r * 0.3:.0f}" fill="none" stroke="black" stroke-width="5"/>
   <rect x="{1000 + r + 300:.0f}" y="{1000 - r:.0f}" width="400" height="{2 * r:.0f}" fill="none" stroke="black" stroke-width="8"/>

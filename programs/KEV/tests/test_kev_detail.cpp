@@ -178,9 +178,10 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
     };
     const QStringList common{"370004", "370013", "370005", "370020", "370021"};
     const std::vector<Case> cases{
-        {"AC", "1,5", "7", common + QStringList{"EE4002", "370031"}},           // EC unit, size 7
-        {"AC", "0,005", "7", common + QStringList{"EE4002", "370031", "370040"}}, // low current
-        {"ZEK", "1,5", "10", common + QStringList{"370030", "370042"}},         // AC unit, size 10
+        // EC unit, size 7: the spare fans of the three EC units of that size
+        {"AC", "1,5", "7", common + QStringList{"EE4001", "EE4002", "EE4003", "370031"}},
+        {"AC", "0,005", "7", common + QStringList{"EE4001", "EE4002", "EE4003", "370031", "370040"}}, // low current
+        {"ZEK", "1,5", "10", common + QStringList{"EA6001", "370030", "370042"}}, // AC unit, size 10
         {"AC", "100", "7", {}},                                                  // above every rating
         {"AC", "1,5", "x' OR '1'='1", common + QStringList{"370031"}},           // a size is a value
     };
@@ -387,8 +388,7 @@ TEST(KevOptions, DetailOptionsQuotationAndBackInModalLoops)
                     const int eb = rowOf(rows, ebid), ar = rowOf(rows, "370020"), net = rowOf(rows, "370021");
                     ASSERT_GE(sup, 0);
                     ASSERT_GE(sup4, 0);
-                    if (ebid == "EE4002")
-                        ASSERT_GE(eb, 0); // the sample catalogue has the maker's code of that unit
+                    ASSERT_GE(eb, 0); // the sample catalogue has the spare fan of every unit
                     ASSERT_GE(ar, 0);
                     ASSERT_GE(net, 0);
                     EXPECT_EQ(rowOf(rows, "370030"), -1); // AC only

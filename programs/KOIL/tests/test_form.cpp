@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 using namespace koiltest;
 using kv::test::RecordingCoilLibrary;
@@ -284,7 +286,8 @@ TEST(KoilCall, EveryFailureShowsItsMessageHidesTheResultAndReleasesTheTexts)
     const QString shown = f.L["Label72b"]->text();
     struct Case { int code; bool raise; bool nan; QString message; };
     const QString failed = k.text("txt0185");
-    for (const Case& c : {Case{1005, false, false, failed + " (1005)"}, Case{0, true, false, failed},
+    // A code of the input check that names no field of the form keeps the general message.
+    for (const Case& c : {Case{1007, false, false, failed + " (1007)"}, Case{0, true, false, failed},
                           Case{0, false, true, failed}}) {
         k.messages.clear();
         k.lib.result = c.code;
@@ -420,4 +423,161 @@ TEST(KoilForm, DialogsAreRestyledByTheirType)
     EXPECT_TRUE(buttons.contains(k.text("txt0086")));
     EXPECT_TRUE(buttons.contains(k.text("txt0087")));
     EXPECT_TRUE(buttons.contains(k.text("txt0372")));
+}
+
+namespace {
+// The caption a message names a field by: its label as shown, without a colon.
+QString captionOf(QLabel* l) { return l->text().trimmed(); }
+} // namespace
+
+TEST(KoilCall, AnImpossibleDutyNamesItsFieldAndIsNeverCalculated)
+{
+    Armed k;
+    auto& f = k.f();
+    struct Case {
+        const char* what;
+        int duty;
+        std::function<void(koil::TFrm_detail_batteries&)> type;
+        std::function<QString(Armed&)> message;
+        QLineEdit* (*field)(koil::TFrm_detail_batteries&);
+    };
+    auto range = [](QLabel* (*l)(koil::TFrm_detail_batteries&), const char* lo, const char* hi) {
+        return [=](Armed& a) { return a.text("txt9210").arg(captionOf(l(a.f())), lo, hi); };
+    };
+    auto order = [](const char* key, QLabel* (*l)(koil::TFrm_detail_batteries&),
+                    QLabel* (*other)(koil::TFrm_detail_batteries&)) {
+        return [=](Armed& a) { return a.text(key).arg(captionOf(l(a.f())), captionOf(other(a.f()))); };
+    };
+    using F = koil::TFrm_detail_batteries;
+    auto type = [](QLineEdit* (*e)(F&), const char* keys) {
+        return [=](F& f) {
+            e(f)->clear();
+            typeKeys(e(f), QString::fromUtf8(keys));
+        };
+    };
+    const Case cases[] = {
+        {"humidity 150 %", 0, type([](F& f) { return f.Edit5; }, "150"),
+         range([](F& f) { return f.Label5; }, "0", "100"), [](F& f) { return f.Edit5; }},
+        {"humidity 2147483647", 1, type([](F& f) { return f.Edit5; }, "2147483647"),
+         range([](F& f) { return f.Label5; }, "0", "100"), [](F& f) { return f.Edit5; }},
+        {"air at 200 °C", 0, type([](F& f) { return f.Edit4; }, "200"),
+         range([](F& f) { return f.Label4; }, "-100", "120"), [](F& f) { return f.Edit4; }},
+        {"altitude 8000 m", 0, type([](F& f) { return f.Edit33; }, "8000"),
+         range([](F& f) { return f.Label33; }, "-500", "7000"), [](F& f) { return f.Edit33; }},
+        {"heating water that warms up", 0, type([](F& f) { return f.Edit7; }, "90"),
+         order("txt9212", [](F& f) { return f.Label7; }, [](F& f) { return f.Label6; }), [](F& f) { return f.Edit7; }},
+        {"heating water colder than the air", 0, type([](F& f) { return f.Edit6; }, "-20"),
+         order("txt9211", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
+        {"heated air above the water", 0, type([](F& f) { return f.Edit95; }, "85"),
+         order("txt9212", [](F& f) { return f.Label95; }, [](F& f) { return f.Label6; }), [](F& f) { return f.Edit95; }},
+        {"heated air colder than it came", 0, type([](F& f) { return f.Edit95; }, "-20"),
+         order("txt9211", [](F& f) { return f.Label95; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit95; }},
+        {"cooling water that cools down", 1, type([](F& f) { return f.Edit7; }, "5"),
+         order("txt9211", [](F& f) { return f.Label7; }, [](F& f) { return f.Label6; }), [](F& f) { return f.Edit7; }},
+        {"cooled air warmer than it came", 1, type([](F& f) { return f.Edit95; }, "40"),
+         order("txt9212", [](F& f) { return f.Label95; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit95; }},
+        {"no airflow", 0, type([](F& f) { return f.Edit32; }, "0"),
+         [](Armed& a) { return a.text("txt9213").arg(captionOf(a.f().Label32)); }, [](F& f) { return f.Edit32; }},
+        {"condensing below the air", 2, type([](F& f) { return f.Edit6; }, "-60"),
+         order("txt9211", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
+        {"evaporating above the air", 3, type([](F& f) { return f.Edit6; }, "35"),
+         order("txt9212", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
+    };
+    for (const Case& c : cases) {
+        k.duty(c.duty);
+        k.fillInputs();
+        c.type(f);
+        k.messages.clear();
+        const size_t calls = k.lib.calls.size();
+        k.calc();
+        EXPECT_EQ(k.lib.calls.size(), calls) << c.what; // the library is not called
+        ASSERT_EQ(k.messages.size(), 1) << c.what;
+        EXPECT_EQ(k.messages[0], c.message(k)) << c.what;
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f)) << c.what;
+        EXPECT_FALSE(k.dm->state().Coil.calculated.valid) << c.what;
+        EXPECT_EQ(f.focusWidget(), c.field(f)) << c.what;
+        f.Edit95->clear();
+    }
+    // The same duty, mended, is calculated with the library's own input check on.
+    k.duty(0);
+    k.fillInputs();
+    k.messages.clear();
+    k.calc();
+    EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+    ASSERT_FALSE(k.lib.calls.empty());
+    EXPECT_EQ(k.in().checkInput, 1);
+    EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+}
+
+TEST(KoilCall, ConcentrationInsideTheRangeItsListShows)
+{
+    Armed k;
+    auto& f = k.f();
+    k.fillInputs();
+    // item, concentration, accepted
+    const std::tuple<int, const char*, bool> cases[] = {
+        {1, "5", false}, {1, "10", true}, {1, "60", true}, {1, "61", false}, {3, "39", false},
+        {3, "100", true}, {4, "20", true}, {4, "70", false}, {5, "0", false}};
+    for (auto [item, conc, ok] : cases) {
+        f.ComboBox2->setCurrentIndex(item);
+        f.ComboBox2Change();
+        f.Edit3->setText(QString::fromLatin1(conc));
+        k.messages.clear();
+        k.calc();
+        double lo = 0, hi = 0;
+        ASSERT_TRUE(kv::ConcentrationRange(f.ComboBox2->currentText(), lo, hi));
+        if (ok) {
+            EXPECT_TRUE(k.messages.isEmpty()) << item << " " << conc;
+        } else {
+            ASSERT_EQ(k.messages.size(), 1) << item << " " << conc;
+            EXPECT_EQ(k.messages[0], k.text("txt9210").arg(captionOf(f.Label3), kv::floatToStr(lo), kv::floatToStr(hi)));
+        }
+    }
+}
+
+TEST(KoilCall, ARefusalOfTheLibrarysCheckNamesItsField)
+{
+    Armed k;
+    auto& f = k.f();
+    k.fillInputs();
+    struct Case {
+        int code;
+        QString message;
+    };
+    const Case cases[] = {{1013, k.text("txt9215").arg(captionOf(f.Label5), "1013")},
+                          {1, k.text("txt9216").arg(captionOf(f.Label7))},
+                          {1022, k.text("txt9215").arg(captionOf(f.Label33), "1022")}};
+    for (const Case& c : cases) {
+        k.lib.result = c.code;
+        k.messages.clear();
+        k.calc();
+        ASSERT_EQ(k.messages.size(), 1) << c.code;
+        EXPECT_EQ(k.messages[0], c.message);
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+    }
+}
+
+TEST(KoilForm, ADecimalAirflowIsConvertedAndRoundedWithoutAMessage)
+{
+    KoilForm k;
+    auto& f = k.f();
+    k.dm->state().DebitLS = true;
+    f.RefreshUniteDebit();
+    f.Edit32LS->clear();
+    k.messages.clear();
+    typeKeys(f.Edit32LS, "834.5");
+    settle();
+    EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+    EXPECT_EQ(f.Edit32LS->text(), "834,5");
+    EXPECT_EQ(f.Edit32->text(), "3004"); // 834,5 × 3,6 = 3004,2
+    EXPECT_DOUBLE_EQ(k.dm->state().Coil.params.airFlowRate, 0.8345);
+    // and the m³/h field the same way
+    k.dm->state().DebitLS = false;
+    f.RefreshUniteDebit();
+    f.Edit32->clear();
+    typeKeys(f.Edit32, "1000,6");
+    settle();
+    EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
+    EXPECT_EQ(f.Edit32LS->text(), "278");
+    EXPECT_DOUBLE_EQ(k.dm->state().Coil.params.airFlowRate, 1000.6 / 3600.0);
 }

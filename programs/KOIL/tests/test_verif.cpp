@@ -107,7 +107,7 @@ TEST(KoilMainRoad, TheValueListShowsTheCallAndClosingItHidesTheResult)
     EXPECT_TRUE(seen.contains("INVERSE=4"));
     EXPECT_TRUE(seen.contains("AIROUTLETTEMPERATURE=25"));
     EXPECT_TRUE(seen.contains("AIRINLETHUMIDITY=0,45"));
-    EXPECT_TRUE(seen.contains("CHECKINPUT=0"));
+    EXPECT_TRUE(seen.contains("CHECKINPUT=1")); // the library checks its own ranges too
     EXPECT_TRUE(seen.contains("TIMEOUTMILLISECONDS=5000"));
     // The form became active again: its activation hid the result panel.
     EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));

@@ -476,15 +476,15 @@ TEST(KordaAccessories, FilterByConfigurationAndType)
         const char *current, *taille, *config, *type;
         QStringList ids;
     };
-    const QStringList every{"370004", "370005", "370036", "370037", "370038"};
+    const QStringList every{"370004", "370005", "370038"};
     const std::vector<Case> cases{
-        {false, "2,5", "6", "DUO", "wZEK", every + QStringList{"370027", "370034", "370035"}},
-        {false, "0,005", "4", "MONO", "ZEK3", every + QStringList{"370029", "370032", "370033"}},
-        {false, "2,5", "9", "QUATTRO", "ZEK5", every},
-        {true, "1,5", "6", "DUO", "AC", every + QStringList{"370030", "370034", "370035"}},
-        {true, "1,5", "7", "MONO", "AC", every + QStringList{"370030"}},
+        {false, "2,5", "6", "DUO", "wZEK", every + QStringList{"370028", "370034", "370035", "370037"}},
+        {false, "0,005", "4", "MONO", "ZEK3", every + QStringList{"370030", "370032", "370033"}},
+        {false, "2,5", "9", "QUATTRO", "ZEK5", every + QStringList{"370027", "370029", "370036"}},
+        {true, "1,5", "6", "DUO", "AC", every + QStringList{"370034", "370035", "370037", "370039"}},
+        {true, "1,5", "7", "MONO", "AC", every + QStringList{"370039"}},
         {false, "100", "6", "DUO", "wZEK", {}},
-        {false, "2,5", "6", "DUO') OR ('1'='1", "wZEK", every + QStringList{"370027", "370034"}},
+        {false, "2,5", "6", "DUO') OR ('1'='1", "wZEK", every + QStringList{"370028", "370034"}},
     };
     for (const Case& c : cases) {
         k.sel().ConfigCaisson = c.config;
@@ -540,7 +540,7 @@ TEST(KordaAccessories, SizeFourSizesTheArraysAsMono)
     f.FormActivate();
     EXPECT_EQ(k.sel().ConfigCaisson, "MONO");
     for (const auto& a : k.dm->S.MyAccessories)
-        EXPECT_EQ(a.size(), 8) << "every, ZEK3 control, motor protection, size-4 roof";
+        EXPECT_EQ(a.size(), 6) << "every, ZEK3 control of sizes 4 and 6, motor protection, size-4 roof";
     EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "prix"), "1650");
 }
 

@@ -322,7 +322,12 @@ TEST(KordaSheets, EcodesignPageBySizeCode)
             const char* typologie; // nullptr: no row
             const char* firstLabel;
         };
-        const Case cases[] = {{"6", "txt0745", "txt0726"}, {"4", "txt0747", "txt0754"}, {"5", nullptr, nullptr}};
+        // The sample's rows are non-residential one-flow units; this copy gives size 4 the
+        // residential layout.
+        k.dm->KalvorGroupSession.exec(k.dm->profile().databaseName,
+                                      "UPDATE CertifLOT6 SET TYPOLOGIE='txt0748', FOURNISSEUR='Kalvor Group', "
+                                      "DEBITmax='1000', DEBITref='0,194' WHERE TYPEHR='KORDA 4'");
+        const Case cases[] = {{"6", "txt0746", "txt0726"}, {"4", "txt0748", "txt0754"}, {"5", nullptr, nullptr}};
         for (const Case& c : cases) {
             r.taille = c.taille;
             const Printed p = printSheet(k, false, 0, true, pdf);

@@ -93,8 +93,8 @@ TEST(LumeraDocuments, DescriptionsCutAfterThirtyLinesAndMissingKeysPrintNothing)
     Docs d;
     const QString t = pdfText(d.print(0));
     // The range description runs over 30 lines: lines 1 to 30 print, 31 onwards do not.
-    EXPECT_TRUE(t.contains("Feature 30:"));
-    EXPECT_FALSE(t.contains("Feature 31:"));
+    EXPECT_TRUE(t.contains("EN ISO 3744")); // line 30
+    EXPECT_FALSE(t.contains("EN 13053")); // line 31
     // The filters text with an empty third line prints its three lines.
     EXPECT_TRUE(t.contains("ePM10 50 % extract."));
     EXPECT_TRUE(t.contains("Filter change without tools."));

@@ -16,6 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "catalogue-gen"))
 from catalogue_program import comma, inserts, q, write  # noqa: E402
+from certificates import lot6_sql as lot6_sql_of, lot6_values  # noqa: E402
+from descriptions import modular_description  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 # size, coil type, coil face H x L (mm), casing H x B (mm), fan article, fan max airflow m³/h
@@ -34,13 +36,18 @@ SIZES = [
 ]
 
 # Modules: DESSIN, group TYPE, TRI, length L30 (mm), advice, articles (SING, label, price, weight),
-# sizes without it. Every article gets its own code per size.
+# sizes without it. Every article gets its own code per size. The group of a module is the
+# group button that names it: 3 "KOIL / (+)" the heating coils, 4 "KOIL / (-)" the cooling
+# coils, 10 "KOIL / (Kw)" the electric heaters, 5 "GF / LB / FCA" the filters, 6 "MK2 / MK3 /
+# GD" the mixing boxes and the silencer, 7 "CT / AU / VK / GR" the dampers, hoods and cowls,
+# 8 "MS / ER / SR / GA" the sections and connections, with the fan sections beside the empty
+# section they follow.
 MODULES = [
-    ("450001", 3, 10, 700, "", [("ZEK", "ZEK EC fan section", 2450.0, 62.0)], ()),
-    ("450002", 3, 20, 800, "Fan section with its own control box",
+    ("450001", 8, 20, 700, "", [("ZEK", "ZEK EC fan section", 2450.0, 62.0)], ()),
+    ("450002", 8, 30, 800, "Fan section with its own control box",
      [("ZEK", "KB ZEK EC fan section with control box", 2790.0, 68.0), ("", "KBS control box wiring", 180.0, 4.0)], ()),
-    ("450020", 4, 10, 400, "", [("YA-2+", "YA hot water coil 2 rows", 640.0, 24.0)], ()),
-    ("450021", 4, 20, 450, "", [("YA-4+", "YA hot water coil 4 rows", 820.0, 31.0)], ()),
+    ("450020", 3, 10, 400, "", [("YA-2+", "YA hot water coil 2 rows", 640.0, 24.0)], ()),
+    ("450021", 3, 20, 450, "", [("YA-4+", "YA hot water coil 4 rows", 820.0, 31.0)], ()),
     ("450022", 4, 30, 600, "Cooling coil with drip tray",
      [("YB-4-", "YB chilled water coil 4 rows", 980.0, 36.0), ("", "Drip tray, stainless steel", 160.0, 6.0)], ()),
     ("450023", 4, 40, 500, "", [("YB-2-", "YB chilled water coil 2 rows", 760.0, 28.0)], ()),
@@ -54,21 +61,21 @@ MODULES = [
      [("MK3", "MK3 three-way mixing box", 1280.0, 48.0), ("", "Damper actuator 24 V", 210.0, 2.0),
       ("GR", "GR grille for the mixing box", 95.0, 3.0)], ()),
     ("450041", 6, 20, 500, "", [("MK2", "MK2 two-way mixing box", 720.0, 27.0)], ()),
-    ("450042", 6, 30, 200, "", [("CT", "CT shut-off damper", 380.0, 9.0)], ()),
-    ("450050", 7, 10, 400, "", [("KW", "KW electric heater 400 V", 890.0, 19.0)], ()),
-    ("450051", 7, 20, 400, "", [("RKW", "RKW electric heater section", 690.0, 17.0)], ()),
-    ("450060", 8, 10, 1000, "", [("GD", "GD silencer with baffles", 760.0, 42.0)], ()),
-    ("450010", 10, 10, 300, "Empty section for service access", [("MS", "MS empty section", 290.0, 14.0)], ()),
-    ("450070", 10, 20, 200, "", [("ER", "ER duct connection", 120.0, 4.0)], ()),
-    ("450071", 10, 30, 200, "", [("SR", "SR flexible connection", 140.0, 4.0)], ()),
-    ("450072", 10, 40, 300, "", [("GA", "GA outdoor air grille", 170.0, 6.0)], ()),
-    ("450073", 10, 50, 300, "", [("AU", "AU weather hood", 210.0, 8.0)], ()),
-    ("450074", 10, 60, 300, "", [("VK", "VK exhaust cowl", 230.0, 8.0)], ()),
-    ("450080", 4, 60, 600, "Special coil, made to order", [("YA-4+", "YA special hot water coil", 1450.0, 33.0)], ()),
+    ("450042", 7, 30, 200, "", [("CT", "CT shut-off damper", 380.0, 9.0)], ()),
+    ("450050", 10, 10, 400, "", [("KW", "KW electric heater 400 V", 890.0, 19.0)], ()),
+    ("450051", 10, 20, 400, "", [("RKW", "RKW electric heater section", 690.0, 17.0)], ()),
+    ("450060", 6, 30, 1000, "", [("GD", "GD silencer with baffles", 760.0, 42.0)], ()),
+    ("450010", 8, 10, 300, "Empty section for service access", [("MS", "MS empty section", 290.0, 14.0)], ()),
+    ("450070", 8, 40, 200, "", [("ER", "ER duct connection", 120.0, 4.0)], ()),
+    ("450071", 8, 50, 200, "", [("SR", "SR flexible connection", 140.0, 4.0)], ()),
+    ("450072", 8, 60, 300, "", [("GA", "GA outdoor air grille", 170.0, 6.0)], ()),
+    ("450073", 7, 50, 300, "", [("AU", "AU weather hood", 210.0, 8.0)], ()),
+    ("450074", 7, 60, 300, "", [("VK", "VK exhaust cowl", 230.0, 8.0)], ()),
+    ("450080", 3, 60, 600, "Special coil, made to order", [("YA-4+", "YA special hot water coil", 1450.0, 33.0)], ()),
     ("450081", 4, 70, 600, "Special coil, made to order", [("YB-4-", "YB special chilled water coil", 1690.0, 38.0)], ()),
     # The second article of each kind of special coil that the price rules know: a two-row hot
     # water coil, a chilled water coil with a stainless drip tray.
-    ("450082", 4, 80, 600, "Special coil, made to order", [("YA-2+", "YA special hot water coil 2 rows", 1290.0, 28.0)], ()),
+    ("450082", 3, 80, 600, "Special coil, made to order", [("YA-2+", "YA special hot water coil 2 rows", 1290.0, 28.0)], ()),
     ("450083", 4, 90, 600, "Special coil, made to order",
      [("YB-4-", "YB special chilled water coil, stainless drip tray", 1880.0, 41.0)], ()),
 ]
@@ -136,12 +143,15 @@ def fan_plan(code, name, h, b):
 
 def fan_points(qmax, section=None, multiple=1):
     """15 points of an EC fan curve by the fan laws: pressure falls with the square of the
-    airflow; the power is the air power at the outlet (static and dynamic) at 55 %."""
-    p0 = 300 + qmax // 12
+    airflow up to free delivery at 1,3 times the size's largest airflow, so that the fan still
+    gives about 40 % of its shut-off pressure there; the power is the air power at the outlet
+    (static and dynamic) at 55 %."""
+    p0 = 600 + qmax // 6
+    free = qmax * 1.3
     pts = []
     for i in range(15):
-        qv = qmax * i / 14
-        p = p0 * (1 - (qv / qmax) ** 2)
+        qv = free * i / 14
+        p = p0 * (1 - (qv / free) ** 2)
         n = 3200 - 500 * i / 14
         pd = dynamic_pressure(qv, *section, multiple) if section else 0.0
         w = max(40.0, qv / 3600 * (max(p, 30) + pd) / 0.55 + 25)
@@ -265,7 +275,8 @@ def singularities():
         rows.append(("ORN", model, "", "G4", "", 25.0, 2.0, 1.4, None, fh, fl, 48, None, qty, "", "", "", "", None))
         rows.append(("ORN", model, "", "F7", "", 60.0, 2.0, 1.3, None, fh, fl, 500, None, qty, "", "", "", "", None))
         cells = max(4, round(ch * cl / 20000))
-        rows.append(("ORN", model, "", "FCA", "", 90.0, 0.1, 1.0, None, 145, 145, 450, 145, 16 if k >= 3 else cells,
+        # Carbon cartridges of 145 mm: about 100 Pa at 2,5 m/s through their open end.
+        rows.append(("ORN", model, "", "FCA", "", 100.0, 2.5, 1.2, None, 145, 145, 450, 145, 16 if k >= 3 else cells,
                      "", "", "", "", None))
         def art(dessin):
             if dessin in FIXED_CODES:
@@ -357,47 +368,23 @@ def shared_sql():
     return sql
 
 
-DESCRIPTION = {
-    "ORN": [
-        "Modular air-handling unit ORN, composed module by module for the supply airflow.",
-        "Casing of double-skin panels, galvanised steel outside and inside, 30 mm mineral wool.",
-        "Panels of 50 mm on request, with the same finish and a higher thermal class.",
-        "Profiles of extruded aluminium with rounded corners and thermal breaks.",
-        "Access doors with hinges and lockable handles on the service side.",
-        "Every module on its own frame, joined to the next by clamps and seals.",
-        "",
-        "EC fans with backward-curved impellers and integrated speed control.",
-        "Fans on anti-vibration mounts, flexible connection at the outlet.",
-        "Filters in frames with seals, bag filters with a pressure switch.",
-        "Coils of copper tubes and aluminium fins, casing of galvanised steel.",
-        "Drain pans of stainless steel under every cooling coil.",
-        "Electric heaters with two safety thermostats and a manual reset.",
-        "Dampers of aluminium blades moving in opposite directions.",
-        "Mixing boxes with two dampers for the outdoor and the return air.",
-        "Silencers with baffles of mineral wool behind perforated sheet.",
-        "Sections for measuring and servicing between the functional modules.",
-        "Connections by flanges of 30 mm on every air opening.",
-        "Weatherproof roof for outdoor installation on request.",
-        "Base frame of galvanised steel profiles, 100 mm high, on request.",
-        "The unit is delivered in modules ready for assembly on site.",
-        "Lifting lugs on every module; lifting instructions supplied.",
-        "Wiring of the fans to a terminal box on the casing.",
-        "Controls and their cabinet on request, factory-wired and tested.",
-        "Each unit is tested for air tightness before delivery.",
-        "Leakage of the casing class L2, filter bypass class F9.",
-        "Mechanical strength of the casing class D2.",
-        "Thermal transmittance class T3, thermal bridging factor class TB3.",
-        "Acoustic insulation of the casing according to the panel thickness.",
-        "Documentation: quotation, technical sheet, plan and order form.",
-        "Spare filters and maintenance kits are available as options.",
-        "Warranty of two years on all parts from the date of delivery.",
-    ],
-    "RKW": [
-        "Heater control RKW: step controller for the electric heater of the unit.",
-        "Supply air temperature sensor, limiter and flow switch included.",
-        "Mounted in the control cabinet and wired to the heater's terminals.",
-    ],
-}
+# The unit description of the documents (row ORN, more than thirty lines, one empty) and the
+# heater-control description (row RKW), in the four sample languages.
+RKW = [
+    ("Heater control RKW: step controller for the electric heater of the unit.",
+     "Régulation de batterie RKW : régulateur à étages de la batterie électrique de l'unité.",
+     "Batterijregeling RKW: trapsgewijze regelaar van de elektrische batterij van de unit.",
+     "Heizregisterregelung RKW: Stufenregler für das Elektroheizregister des Geräts."),
+    ("Supply air temperature sensor, limiter and flow switch included.",
+     "Sonde de température de soufflage, limiteur et contrôleur de débit compris.",
+     "Toevoerluchttemperatuurvoeler, begrenzer en stromingsschakelaar inbegrepen.",
+     "Zulufttemperaturfühler, Begrenzer und Strömungswächter inbegriffen."),
+    ("Mounted in the control cabinet and wired to the heater's terminals.",
+     "Monté dans l'armoire de commande et câblé aux bornes de la batterie.",
+     "Gemonteerd in de schakelkast en bekabeld naar de klemmen van de batterij.",
+     "Im Schaltschrank eingebaut und mit den Klemmen des Heizregisters verdrahtet."),
+]
+DESCRIPTION = {"ORN": modular_description("ORN"), "RKW": modular_description("ORN", RKW)}
 
 
 def description_sql():
@@ -406,41 +393,23 @@ def description_sql():
             "\"KORDA\", \"RMTKPV\", \"ORN\", \"VENTRAORN\", \"KOIL\"")
     sql = ("\n-- The unit description of the documents (row ORN, more than thirty lines, one empty) and the\n"
            "-- heater-control description (row RKW), in the four sample languages.\n")
-    prefix = {1: "", 2: "(FR) ", 3: "(NL) ", 4: "(DE) "}
-    for model, lines in DESCRIPTION.items():
+    for model, texts in DESCRIPTION.items():
         sql += (f"INSERT INTO \"description00\" ({cols}) VALUES ({q(model)}, '', '', '', '', '', '', '', '', '', '', "
                 "'', '', '', '', 'x', '', '');\n")
         for lang in range(1, 5):
-            text = "\n".join((prefix[lang] + l) if l else "" for l in lines)
+            text = texts[lang - 1]
             sql += f"INSERT INTO \"description{lang:02d}\" (\"MODEL\", \"LANGUE\") VALUES ({q(model)}, {q(text)});\n"
     return sql
 
 
-LOT6_COLS = ["CODEID", "TYPEHR", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC", "RENDTHERM",
-             "DEBITnominal", "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion", "VITESSEextraction", "PRESSIONextNom",
-             "PDCintPulsion", "PDCintExtraction", "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON",
-             "PERFENERGIEFILTREpulsion", "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax",
-             "DEBITref", "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
-
-
 def lot6_sql():
-    """Ecodesign rows of the ORN models by TYPEHR; ORN P2 has none (the sheet then has no body)."""
-    sql = ("-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR).\n"
-           "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
-    sql += ("CREATE TABLE IF NOT EXISTS \"CertifLOT6\" (" + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS)
-            + ");\nCREATE INDEX IF NOT EXISTS \"CertifLOT6_TYPEHR\" ON \"CertifLOT6\" (TYPEHR ASC);\n")
-    rows = []
-    for model, typ, q_nom, watt, sfp in (("ORN U2", "txt0745", "0,75", "520", "610"), ("ORN U3", "txt0746", "1,05", "690", "640"),
-                                         ("ORN U4", "txt0747", "1,20", "780", "655"), ("ORN M8", "txt0748", "2,40", "1560", "660")):
-        r = {c: "" for c in LOT6_COLS}
-        r.update({"TYPEHR": model, "TYPOLOGIE": typ, "FABRICANT": "Kalvor Group", "MOTORISATION": "txt9080",
-                  "DEBITnominal": q_nom, "PUISSANCEelecABS": watt, "SFPINT": sfp, "VITESSEpulsion": "2,4",
-                  "PRESSIONextNom": "250", "PDCintPulsion": "180", "RENDstatVENTILO": "58,0", "FUITESext": "2,0",
-                  "dBACAISSON": "62", "DEBITmax": q_nom, "DEBITref": q_nom, "PRESSIONextRef": "50", "SPI": "0,40",
-                  "FACTEURctrl": "1"})
-        rows.append([r[c] for c in LOT6_COLS])
-    sql += inserts("CertifLOT6", LOT6_COLS, rows)
-    return sql
+    """Ecodesign rows of the ORN models by TYPEHR: a composed unit with one supply fan, its model
+    text as the model reference, at the top of its fan's operating range."""
+    rows = [lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
+            for k, s in enumerate(SIZES)]
+    return lot6_sql_of(rows, key="TYPEHR", comment=(
+        "-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR).\n"
+        "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n"))
 
 
 def arrow(left):

@@ -214,6 +214,10 @@ void TFrm_detail_kw::Edit1Change() {
     LabelUtil->clear();
 }
 
+namespace {
+constexpr double kHeaterInletLowest = -100, kHeaterOutletHighest = 50;
+} // namespace
+
 void TFrm_detail_kw::SpeedButton1Click() {
     kv::ComposerState& s = kv::ComposerOf(m_dm).S;
     const QString total = value(QStringLiteral("Label1a"))->text();
@@ -224,9 +228,27 @@ void TFrm_detail_kw::SpeedButton1Click() {
         kv::ui::messageDlg(this, m_dm.Text(QStringLiteral("txt9504")).replace(QStringLiteral("%1"), Edit1->text()));
         return;
     }
-    s.TinKW = float(tin);
     const int line = s.LigneKW > 0 ? s.LigneKW : m_line;
     kv::MyKW& k = s.Resistances[size_t(line)];
+    // The heater warms the air to at most 50 °C: an inlet at or above it (or below the coldest
+    // air the program rates) has no outlet. Refused, the stored inlet is put back.
+    if (!(tin >= kHeaterInletLowest && tin < kHeaterOutletHighest)) {
+        LabelTout->clear();
+        LabelUtil->clear();
+        const QString kept = k.KWTin;
+        QString name = findChild<QLabel*>(QStringLiteral("Label9"))->text().trimmed();
+        while (name.endsWith(u':'))
+            name.chop(1);
+        kv::ui::messageDlg(this, m_dm.Text(QStringLiteral("txt9221"))
+                                     .arg(name.trimmed(), QString::number(kHeaterInletLowest),
+                                          QString::number(kHeaterOutletHighest), kept));
+        double before = 0;
+        Edit1->setText(kept);
+        if (tryStrToFloat(kept, before) && before >= kHeaterInletLowest && before < kHeaterOutletHighest)
+            SpeedButton1Click();
+        return;
+    }
+    s.TinKW = float(tin);
     k.KWTin = Edit1->text();
     // Power and airflow come from the figures the form shows; without them nothing is computed.
     if (!tryStrToFloat(total.left(total.size() - 3), p) || !tryStrToFloat(value(QStringLiteral("Label2a"))->text(), q) || q <= 0) {

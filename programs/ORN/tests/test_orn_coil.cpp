@@ -40,6 +40,13 @@ void pick(kv::TFrm_Main& f, int group, const char* dessin) {
     ASSERT_TRUE(f.browserRow() && f.browserRow()->dessin == dessin) << dessin;
 }
 
+// The group of a coil module: "KOIL / (+)" the hot-water coils, "KOIL / (-)" the others.
+int coilGroup(const char* dessin) {
+    for (const char* hot : {"450020", "450021", "450080", "450082"})
+        if (qstrcmp(dessin, hot) == 0) return 3;
+    return 4;
+}
+
 // The price line of the first coil whose module code ends with `ending` (0: none).
 int coilLine(const kv::ComposerState& s, const char* ending, int after = 0) {
     for (int j = after + 1; j <= s.NbLignes; ++j)
@@ -80,7 +87,7 @@ kv::TFrm_Main& unit(Program& pr, std::initializer_list<const char*> coils, const
     pr.part().Edit1->setText(airflow);
     f.show();
     for (const char* d : coils) {
-        pick(f, 4, d);
+        pick(f, coilGroup(d), d);
         f.BitBtn1Click();
     }
     return f;
@@ -356,9 +363,9 @@ TEST(OrnCoilForm, CoilAfterTheMixingBoxCountsOnTheExtractSide) {
         d->BitBtn1Click();
     }, &f);
     f.BitBtn1Click(); // MK3
-    pick(f, 4, "450021");
+    pick(f, 3, "450021");
     f.BitBtn1Click(); // heating coil after it
-    pick(f, 3, "450001");
+    pick(f, 8, "450001");
     f.BitBtn1Click(); // extract fan
     ASSERT_EQ(S.DebitExtraction, 3000);
     const int j = coilLine(S, "-4+");
@@ -409,7 +416,7 @@ TEST(OrnCoilForm, MainRoadEachCoilCalculatesAndTurnsGreen) {
     whenModal([&](QWidget* w) {
         ASSERT_EQ(w, &f);
         for (const char* d : {"450021", "450022", "450024"}) {
-            pick(f, 4, d);
+            pick(f, coilGroup(d), d);
             f.BitBtn1Click();
         }
         for (const Duty& d : duties) {

@@ -54,10 +54,12 @@ TEST(OrnComposer, MainRoadFromTheStartForm) {
     whenModal([&](QWidget* w) {
         ASSERT_EQ(w, &f);
         EXPECT_TRUE(f.Label11->text().endsWith("(ORN U3)"));
-        ASSERT_NE(f.browserRow(), nullptr); // the fan group first
+        ASSERT_NE(f.browserRow(), nullptr); // the heating coils first ("KOIL / (+)")
         EXPECT_EQ(f.browserRow()->type, 3);
-        f.BitBtn1Click(); // fan
-        pick(f, 4, "450020");
+        EXPECT_EQ(f.browserRow()->dessin, "450020");
+        pick(f, 8, "450001");
+        f.BitBtn1Click(); // fan, among the sections ("MS / ER / SR / GA")
+        pick(f, 3, "450020");
         f.BitBtn1Click(); // coil
         pick(f, 5, "450030");
         f.BitBtn1Click(); // G4
@@ -142,7 +144,7 @@ TEST(OrnComposer, RowRulesMessagesAndFcaWarning) {
     pr.dm().S.ModeleHR = "ORN U3";
     pr.part().Edit1->setText("1600");
     f.show();
-    pick(f, 3, "450001");
+    pick(f, 8, "450001");
     f.BitBtn1Click();
     f.BitBtn1Click(); // a second fan without a 3-way box
     ASSERT_EQ(pr.dialogs.seen.size(), 1);
@@ -177,7 +179,7 @@ TEST(OrnComposer, TwentyLinesMarkersAndTheBoxTickRefused) {
     f.show();
     pick(f, 5, "450032"); // two lines each
     for (int i = 0; i < 9; ++i) f.BitBtn1Click();
-    pick(f, 10, "450010");
+    pick(f, 8, "450010");
     f.BitBtn1Click(); // 19 lines
     EXPECT_EQ(pr.S().NbLignes, 19);
     EXPECT_LT(pr.S().Echelle, 100); // shrunk to fit 950 px
@@ -212,7 +214,7 @@ TEST(OrnComposer, MarkerRefreshComputesTheModulePressureDrops) {
     f.show();
     pick(f, 5, "450030");
     f.BitBtn1Click(); // G4 of M8: 592 x 592 x 2 cells
-    pick(f, 7, "450050");
+    pick(f, 10, "450050");
     f.BitBtn1Click(); // heater, 15 kW
     auto& S = pr.S();
     EXPECT_EQ(S.Filtres[1].VitesseEU, "1,98");

@@ -83,8 +83,8 @@ void composeU3(Program& pr) {
     pr.part().Edit1->setText("3000");
     f.show();
     for (auto [g, d] : std::initializer_list<std::pair<int, const char*>>{
-             {3, "450001"}, {5, "450030"}, {6, "450040"}, {6, "450042"}, {7, "450050"}, {8, "450060"},
-             {10, "450010"}, {3, "450001"}}) {
+             {8, "450001"}, {5, "450030"}, {6, "450040"}, {7, "450042"}, {10, "450050"}, {6, "450060"},
+             {8, "450010"}, {8, "450001"}}) {
         pickRow(f, g, d);
         // The 3-way box asks for the extract airflow: accepted as it stands.
         if (QString(d) == "450040") whenModal([](QWidget* w) { w->close(); }, &f);
@@ -319,7 +319,7 @@ TEST(OrnDocuments, ATenModuleUnitOverflowsItsFirstPage) {
     f.show();
     for (const char* d : {"450001", "450042", "450042", "450042", "450042", "450042", "450042", "450042", "450040",
                           "450001"}) {
-        pickRow(f, QString(d) == "450001" ? 3 : 6, d);
+        pickRow(f, QString(d) == "450001" ? 8 : QString(d) == "450040" ? 6 : 7, d);
         if (QString(d) == "450040") whenModal([](QWidget* w) { w->close(); }, &f);
         f.BitBtn1Click();
     }

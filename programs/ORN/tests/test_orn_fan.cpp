@@ -81,7 +81,7 @@ TEST(OrnFanCalculation, TwoFansInParallelAreOneFanAtHalfTheAirflow) {
     EXPECT_NEAR(num(d2.pa_B), num(d1.pa_B), 0.01 * num(d1.pa_B));
     EXPECT_NEAR(num(d2.rpmA), num(d1.rpmA), 0.01 * num(d1.rpmA));
     EXPECT_NEAR(num(d2.watt_A), 2 * num(d1.watt_A), 0.02 * num(d2.watt_A));
-    EXPECT_NEAR(d2.splineM3HPAOut[49].x, 2 * 4300, 1e-6);
+    EXPECT_NEAR(d2.splineM3HPAOut[49].x, 2 * 5590, 1e-6); // the curve ends at free delivery, 1,3 x 4300 m³/h
     // Chart range of both fans; the name shows the pair.
     EXPECT_EQ(d1.graphmin, "860");
     EXPECT_EQ(d1.graphmax, "4300");
@@ -213,7 +213,7 @@ void withFanForm(Program& pr, std::function<void(kv::TFrm_Main&, kv::TFrm_Detail
     pr.part().Edit1->setText(airflow);
     f.show();
     pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
-    pickRow(f, 3, "450001"); f.BitBtn1Click(); // 2 fan
+    pickRow(f, 8, "450001"); f.BitBtn1Click(); // 2 fan
     bool seen = false;
     whenModal([&](QWidget* w) {
         auto* z = dynamic_cast<kv::TFrm_Detail_ZEK*>(w);

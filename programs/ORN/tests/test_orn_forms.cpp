@@ -258,10 +258,10 @@ TEST(OrnModuleForms, EachMarkerOpensItsModuleWithTheFigures) {
     pr.part().Edit1->setText("5000");
     f.show();
     pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
-    pickRow(f, 6, "450042"); f.BitBtn1Click(); // 2 CT
+    pickRow(f, 7, "450042"); f.BitBtn1Click(); // 2 CT
     pickRow(f, 6, "450041"); f.BitBtn1Click(); // 3 MK2
-    pickRow(f, 8, "450060"); f.BitBtn1Click(); // 4 GD
-    pickRow(f, 10, "450010"); f.BitBtn1Click(); // 5 MS
+    pickRow(f, 6, "450060"); f.BitBtn1Click(); // 4 GD
+    pickRow(f, 8, "450010"); f.BitBtn1Click(); // 5 MS
     pickRow(f, 5, "450032"); f.BitBtn1Click(); // 6 FCA, 7 G4
     ASSERT_EQ(S.Lignes[6].sing, "FCA");
     EXPECT_TRUE(clickMarker(f, 1, [&](QWidget* w) {
@@ -344,15 +344,24 @@ TEST(OrnModuleForms, MixingBoxShowsBothSidesInLitresPerSecond) {
     kv::composer::NouveauGroupe(S);
 }
 
-TEST(OrnModuleForms, HeaterOutletFollowsTheInletTemperature) {
-    Program pr;
+namespace {
+// The heater of line 2 (9 kW, inlet -10 °C) in its form at 1000 m³/h, shown (its activation
+// presses OK).
+void showHeater(Program& pr, orn::TFrm_detail_kw& f) {
     auto& S = pr.S();
     S.LigneKW = 2;
     S.Resistances[2].KWTotal = "9 kW";
     S.Resistances[2].KWTin = "-10";
-    orn::TFrm_detail_kw f(pr.dm());
     f.fill(2, 1000);
-    f.show(); // activation presses OK
+    f.show();
+}
+} // namespace
+
+TEST(OrnModuleForms, HeaterOutletFollowsTheInletTemperature) {
+    Program pr;
+    auto& S = pr.S();
+    orn::TFrm_detail_kw f(pr.dm());
+    showHeater(pr, f);
     EXPECT_EQ(f.LabelTout->text(), "16,7");
     EXPECT_EQ(f.LabelUtil->text(), "");
     EXPECT_EQ(S.Resistances[2].KWTout, "16,7");
@@ -374,6 +383,35 @@ TEST(OrnModuleForms, HeaterOutletFollowsTheInletTemperature) {
     EXPECT_TRUE(pr.dialogs.seen.last().contains("3O"));
     EXPECT_EQ(S.Resistances[2].KWTin, "30");
     EXPECT_EQ(f.LabelTout->text(), "");
+}
+
+TEST(OrnModuleForms, AHeaterInletItCannotHeatIsRefusedAndTheStoredOneKept) {
+    Program pr;
+    auto& S = pr.S();
+    orn::TFrm_detail_kw f(pr.dm());
+    showHeater(pr, f);
+    // typed, then OK: refused with one message naming the field, the stored inlet back in the
+    // field and its outlet shown again
+    for (const char* typed : {"50", "75", "2147483647", "-150"}) {
+        const qsizetype before = pr.dialogs.seen.size();
+        f.Edit1->selectAll();
+        QTest::keyClicks(f.Edit1, typed);
+        f.SpeedButton1->click();
+        ASSERT_EQ(pr.dialogs.seen.size(), before + 1) << typed;
+        const QString m = pr.dialogs.seen.last();
+        EXPECT_EQ(m, pr.dm().Text("txt9221").arg(f.findChild<QLabel*>("Label9")->text().trimmed(), "-100", "50", "-10"))
+            << m.toStdString();
+        EXPECT_EQ(f.Edit1->text(), "-10") << typed;
+        EXPECT_EQ(S.Resistances[2].KWTin, "-10") << typed;
+        EXPECT_EQ(f.LabelTout->text(), "16,7") << typed;
+        EXPECT_FLOAT_EQ(S.TinKW, -10.0f) << typed;
+    }
+    // the highest inlet below the outlet's 50 °C is taken
+    f.Edit1->selectAll();
+    QTest::keyClicks(f.Edit1, "49,5");
+    f.SpeedButton1->click();
+    EXPECT_EQ(S.Resistances[2].KWTin, "49,5");
+    EXPECT_EQ(f.LabelTout->text(), "Max.50");
 }
 
 TEST(OrnFanModule, DutyOfTheFanByTheLastMixingBox) {
@@ -412,7 +450,7 @@ TEST(OrnFanModule, TheFanFormConfirmsAReachablePoint) {
     pr.part().Edit1->setText("2000");
     f.show();
     pickRow(f, 5, "450030"); f.BitBtn1Click(); // 1 G4
-    pickRow(f, 3, "450001"); f.BitBtn1Click(); // 2 fan
+    pickRow(f, 8, "450001"); f.BitBtn1Click(); // 2 fan
     ASSERT_TRUE(f.markerRed(2));
     bool seen = false;
     whenModal([&](QWidget* w) {
@@ -445,7 +483,7 @@ TEST(OrnFanModule, AFanThatCannotReachItsPointStaysUnconfirmed) {
     pr.dm().S.ModeleHR = "ORN U0"; // its fan tops at 1000 m³/h
     pr.part().Edit1->setText("700");
     f.show();
-    pickRow(f, 3, "450001");
+    pickRow(f, 8, "450001");
     f.BitBtn1Click();
     S.DebitPulsion = "5000"; // far past the fan's curve
     bool seen = false;

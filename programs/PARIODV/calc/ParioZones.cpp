@@ -149,7 +149,7 @@ QString ZoneHint(int zone, const HintInputs& in, const std::function<QString(con
     case 2: return in.mountingItem == 0 ? t("txt0347") : in.mountingItem == 1 ? t("txt0351") : QString();
     case 3: return t("txt0355");
     case 4: return t("txt0296") + QStringLiteral(" (") + in.supplyFilterClass + QStringLiteral(") - ") + t("txt0358");
-    case 5: return t("txt0568");
+    case 5: return t("txt9310"); // the counterflow plate exchanger
     case 6: return t("txt0466");
     case 7: return t("txt0296") + QStringLiteral(" (") + in.extractFilterClass + QStringLiteral(") - ") + t("txt0359");
     case 8: return t("txt0348");

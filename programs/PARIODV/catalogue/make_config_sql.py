@@ -9,11 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
-from pario_models import FAMILIES, models  # noqa: E402
+from pario_models import FAMILIES, HEATER_VERSIONS, heater_code, models  # noqa: E402
 
-# The models whose working-point page has its Ecodesign graph (the others print the page
-# without one).
-ECODESIGN_GRAPHS = ["450 GT L", "450 GT R", "600 GT R", "800 GT R"]
 
 
 def q(v):
@@ -137,8 +134,8 @@ def product_sql():
         base = f[11] + (450 if outdoor else 0)
         if fam in ("300T", "400T"):
             # the heater versions of the unit replace drawing 10
-            for nd, extra, label in ((12, 380, "pre-heater"), (14, 260, "post-heater"), (16, 640, "both heaters")):
-                prix_row = (code, f"07{k:02d}{nd:02d}", f"PARIO DV {code} with {label}", "", float(base + extra),
+            for nd, label, extra in HEATER_VERSIONS:
+                prix_row = (code, heater_code(k, nd), f"PARIO DV {code} with {label}", "", float(base + extra),
                             None, None, None, float(f[12] + 6), "4", nd, 1)
                 sql += prix(prix_row)
         if "GT" not in code:
@@ -202,11 +199,11 @@ def main():
     # The Ecodesign graphs from PARIO DV's own airflow ranges (render them to PNG with
     # kv_svg2png: the page loads "EcodesignArea<model> 2018.png").
     ranges = {f[0]: (f[4], f[5]) for f in FAMILIES}
+    # Every model's working-point page has its graph.
     for code, f, hand, outdoor in models():
-        if code in ECODESIGN_GRAPHS:
-            dmin, dmax = ranges[f[0]]
-            with open(os.path.join(folder, f"EcodesignArea{code} 2018.svg"), "w", encoding="utf-8", newline="\n") as h:
-                h.write(ecodesign_svg(code, dmin, dmax, f"PARIO DV {code}"))
+        dmin, dmax = ranges[f[0]]
+        with open(os.path.join(folder, f"EcodesignArea{code} 2018.svg"), "w", encoding="utf-8", newline="\n") as h:
+            h.write(ecodesign_svg(code, dmin, dmax, f"PARIO DV {code}"))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pario_models import models  # noqa: E402
+from pario_models import HEATER_VERSIONS, heater_code, models  # noqa: E402
 
 # picture base -> (label, casing width, casing height, top connections, outdoor, left hand, eco)
 PICTURES = {}
@@ -147,8 +147,8 @@ def plans():
         dims = (float(1100 + width), float(width + 300), 620.0)
         out[f"07{k:04d}"] = unit_plan(f"07{k:04d}", f"PARIO DV {code}", *dims)
         if f[0] in ("300T", "400T"):
-            for nd, label in ((12, "pre-heater"), (14, "post-heater"), (16, "both heaters")):
-                out[f"07{k:02d}{nd:02d}"] = unit_plan(f"07{k:02d}{nd:02d}", f"PARIO DV {code} - {label}", *dims)
+            for nd, label, _extra in HEATER_VERSIONS:
+                out[heater_code(k, nd)] = unit_plan(heater_code(k, nd), f"PARIO DV {code} - {label}", *dims)
         out.setdefault(f[6], fan_plan(f[6]))
     return out
 

@@ -49,3 +49,32 @@ def picture(code):
             pics = PICTURES[f[0]]
             return pics[(2 if outdoor else 0) + (1 if hand == "L" else 0)]
     return None
+
+
+# The heater versions of the 300T and 400T units: drawing number and label. They replace the
+# unit's drawing 10 when the unit carries its pre-heater, its post-heater or both.
+HEATER_VERSIONS = [(12, "pre-heater", 380), (14, "post-heater", 260), (16, "both heaters", 640)]
+
+
+def unit_code(k):
+    """The article code of the k-th model code."""
+    return f"07{k:04d}"
+
+
+def heater_code(k, nd):
+    """The article code of a heater version: 07, the model's index and the drawing number; the
+    first model's (300T R) would be the codes of other units (070012 is 450 BE R OUT), so its
+    heater versions take 0790 and the drawing number."""
+    return f"0790{nd:02d}" if k == 0 else f"07{k:02d}{nd:02d}"
+
+
+def unit_articles():
+    """(code, model code, family row, drawing number, label suffix) of every unit article: each
+    model's unit and the heater versions of the 300T and 400T models."""
+    out = []
+    for k, (code, f, hand, outdoor) in enumerate(models()):
+        out.append((unit_code(k), code, f, 10, ""))
+        if f[0] in ("300T", "400T"):
+            for nd, label, _extra in HEATER_VERSIONS:
+                out.append((heater_code(k, nd), code, f, nd, label))
+    return out

@@ -743,7 +743,7 @@ TEST(ParioMainRoad, FromTheStartFormThroughTheConfigurationToTheQuotationPdf) {
     EXPECT_NE(page[pages - 3].indexOf(QStringLiteral("10 %")), -1) << page[pages - 3].toStdString();
     EXPECT_EQ(p.dm().settings().readString("Commun\\LastOffre", "remise"), "10");
     EXPECT_NE(page[pages - 2].indexOf(QStringLiteral("Printed by")), -1);
-    EXPECT_NE(page[pages - 1].indexOf(p.dm().Text(QStringLiteral("txt0833")).remove(u'&')), -1);
+    EXPECT_NE(page[pages - 1].indexOf(p.dm().Text(QStringLiteral("txt9347"))), -1);
     EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("\n").toStdString();
     EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
 }

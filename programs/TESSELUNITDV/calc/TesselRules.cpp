@@ -75,7 +75,7 @@ QString ZoneHint(int zone, const HintTexts& t)
     switch (zone) {
     case 3: return t.txt0355 + o + t.txt0511 + c;
     case 4: return t.txt0296 + o + t.supplyFilter + QStringLiteral(") - (") + t.txt0508 + c;
-    case 5: return t.txt0568;
+    case 5: return t.txt9310; // the counterflow plate exchanger
     case 6: return t.txt0466 + o + t.txt0510 + c;
     case 7: return t.txt0296 + o + t.extractFilter + QStringLiteral(") - (") + t.txt0509 + c;
     case 8: return t.txt0510;

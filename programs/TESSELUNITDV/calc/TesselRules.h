@@ -40,7 +40,7 @@ const kv::zones::ZoneTable& ZoneTableOf(const QString& modele);
 
 // The texts the hints are made of.
 struct HintTexts {
-    QString txt0355, txt0296, txt0568, txt0466, txt0508, txt0509, txt0510, txt0511;
+    QString txt0355, txt0296, txt9310, txt0466, txt0508, txt0509, txt0510, txt0511;
     QString supplyFilter, extractFilter; // txt2 of the supply and extract filter records
 };
 // Hint of a zone; zones 0 to 2 and unknown zones give an empty hint.

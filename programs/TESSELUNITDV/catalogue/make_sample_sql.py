@@ -5,9 +5,8 @@
 - data/DatasKalvorGroup/72_tessel_config.sql: the air-path components of the six codes in
   singularites (PGM 'PARIODV': the PARIO DV routine reads them), the option list rows with the
   TESSELUNITDV column, the unit's EC fan (Fan_ecm), its motor (NstatRPMZEK) and the coil rows;
-- data/DatasTESSELUNITDV/60_documents.sql: the certificate rows by version name (CertifPEB without
-  "TESSEL UNIT DV IFP 1000 VDI"; CertifLOT6 with four non-residential rows, one residential, none
-  for "TESSEL UNIT DV IFP 1000 VDI");
+- data/DatasTESSELUNITDV/60_documents.sql: the certificate rows by version name (CertifPEB and
+  CertifLOT6, whose model reference is the version's article code);
 - data/DatasKalvorGroup/78_tessel_documents.sql: the descriptions the documents print and the
   measured sound levels (BruitMesure; "1000 VDI" has 7 points, then an empty M3H_08);
 - data/Drawings/TESSELUNITDV/*.svg: the start picture, the unit drawings per zone, the coil
@@ -228,44 +227,65 @@ def documents_sql():
         f'"{c}" ' + ("BOOLEAN" if c in ("ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN", "MES_DEBIT_OUT", "BYPASS",
                                          "BYPASS100", "TYPE_COURANT") else "VARCHAR(30)") for c in PEB_COLS) + ");\n")
     prows = []
-    for k, name in enumerate(NAMES[:5]):
+    for k, name in enumerate(NAMES):
         bypass = "VARD" in name or "IFP 1000 VDI" in name
         prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, str(140 + 4 * k), "1050", "800", "600",
                       "400", comma(88.5 + 0.3 * k, 1), comma(89.2 + 0.3 * k, 1), comma(90.1 + 0.3 * k, 1),
                       comma(91.0 + 0.3 * k, 1), "LABOEXTERNE"))
     sql += inserts("CertifPEB", PEB_COLS, prows)
     sql += '\nCREATE TABLE IF NOT EXISTS "CertifLOT6" (' + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS) + ");\n"
+    # One row per version: its model reference is the article code of the version in RAL 9002;
+    # a unit of up to 1100 m³/h with two air flows is a non-residential bidirectional unit.
     lrows = []
-    for k, name in enumerate(NAMES[:5]):
-        typ = "txt0747" if "IFP 1000" == name[-8:] else "txt0745"
-        lrows.append(["", name, typ, "Kalvor Group", "", "txt9080", "txt9082", str(84 + k), "0,29", "196",
+    for k, name in enumerate(NAMES):
+        lrows.append([f"71{k}000", name, "txt0745", "Kalvor Group", "", "txt9080", "txt9082", str(84 + k), "0,29", "196",
                       str(720 + 10 * k), "1,35", "1,30", "200", "162", "151", "55,8", "1,4", "1,9", "52",
                       "ePM1 55% (F7)", "ePM10 50% (M5)", "", "", "", "", "", "", "", "", "", ""])
     sql += inserts("CertifLOT6", LOT6_COLS, lrows)
     return sql
 
 
-DESCRIPTIONS = {  # key: (English lines, French lines)
+DESCRIPTIONS = {  # key: lines in English, French, Dutch and German
     "Brevant": (["TESSEL UNIT DV 1000 counterflow heat-recovery unit for schools and offices.",
                  "Double-skin casing 50 mm, two EC fans, aluminium counterflow plate exchanger.",
                  "Delivered wired with its control box, filters and condensate tray."],
                 ["Groupe TESSEL UNIT DV 1000 à récupération de chaleur à contre-courant.",
                  "Caisson double peau 50 mm, deux ventilateurs EC, échangeur à plaques aluminium.",
-                 "Livré câblé avec son coffret de commande, ses filtres et son bac à condensats."]),
+                 "Livré câblé avec son coffret de commande, ses filtres et son bac à condensats."],
+                ["TESSEL UNIT DV 1000 tegenstroom-warmteterugwinunit voor scholen en kantoren.",
+                 "Dubbelwandige omkasting 50 mm, twee EC-ventilatoren, aluminium tegenstroom-platenwisselaar.",
+                 "Bekabeld geleverd met regelkast, filters en condensbak."],
+                ["TESSEL UNIT DV 1000 Gegenstrom-Wärmerückgewinnungsgerät für Schulen und Büros.",
+                 "Doppelwandiges Gehäuse 50 mm, zwei EC-Ventilatoren, Aluminium-Gegenstrom-Plattenwärmetauscher.",
+                 "Verdrahtet geliefert mit Regelbox, Filtern und Kondensatwanne."]),
     "BruitHRy": (["Sound pressure level measured in the laboratory at 3 m in free field,",
                   "unit ducted on all four connections."],
                  ["Niveau de pression sonore mesuré en laboratoire à 3 m en champ libre,",
-                  "groupe raccordé sur les quatre piquages."]),
+                  "groupe raccordé sur les quatre piquages."],
+                 ["Geluidsdrukniveau gemeten in het laboratorium op 3 m in het vrije veld,",
+                  "unit op alle vier aansluitingen op kanalen aangesloten."],
+                 ["Schalldruckpegel im Labor in 3 m Abstand im Freifeld gemessen,",
+                  "Gerät an allen vier Anschlüssen verkanalt."]),
     "CBHRyZEK5": (["Control box with constant-airflow or CO2 control of both fans,",
                    "frost protection, filter alarm and by-pass control."],
                   ["Coffret de commande à débit constant ou CO2 des deux ventilateurs,",
-                   "protection antigel, alarme filtres et commande du by-pass."]),
+                   "protection antigel, alarme filtres et commande du by-pass."],
+                  ["Regelkast met constant-debiet- of CO2-regeling van beide ventilatoren,",
+                   "vorstbeveiliging, filteralarm en bypassregeling."],
+                  ["Regelbox mit Konstantvolumenstrom- oder CO2-Regelung beider Ventilatoren,",
+                   "Frostschutz, Filteralarm und Bypasssteuerung."]),
     "HRy_GF": (["Cassette filters on both air paths, removable from the side."],
-               ["Filtres cassettes sur les deux circuits d'air, démontables par le côté."]),
+               ["Filtres cassettes sur les deux circuits d'air, démontables par le côté."],
+               ["Cassettefilters op beide luchtwegen, zijdelings uitneembaar."],
+               ["Kassettenfilter auf beiden Luftwegen, seitlich herausnehmbar."]),
     "HRyBA": (["External coil section in galvanised steel, insulated 50 mm,",
                "with drain tray and duct connections."],
               ["Section batterie externe en acier galvanisé, isolée 50 mm,",
-               "avec bac de condensats et piquages."]),
+               "avec bac de condensats et piquages."],
+              ["Externe batterijsectie in verzinkt staal, 50 mm geïsoleerd,",
+               "met condensbak en kanaalaansluitingen."],
+              ["Externe Registersektion aus verzinktem Stahl, 50 mm gedämmt,",
+               "mit Kondensatwanne und Kanalanschlüssen."]),
 }
 SHARED_DESCRIPTIONS = ["ZEK", "HR", "KWin", "KWout"]
 
@@ -285,9 +305,9 @@ BRUIT = {
 def shared_documents_sql():
     sql = ("-- TESSEL UNIT DV document rows of the shared database: descriptions and measured sound levels.\n"
            "-- Written by programs/TESSELUNITDV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
-    for key, (en, fr) in DESCRIPTIONS.items():
+    for key, texts in DESCRIPTIONS.items():
         sql += f'INSERT INTO "description00" ("MODEL", "TESSELUNITDV") VALUES ({q(key)}, \'x\');\n'
-        for lang, lines in ((1, en), (2, fr), (3, en), (4, en)):
+        for lang, lines in enumerate(texts, start=1):
             sql += f'INSERT INTO "description0{lang}" ("MODEL", "LANGUE") VALUES ({q(key)}, {q(chr(10).join(lines))});\n'
     sql += ('UPDATE "description00" SET "TESSELUNITDV" = \'x\' WHERE "MODEL" IN ('
             + ", ".join(q(k) for k in SHARED_DESCRIPTIONS) + ");\n\n")

@@ -206,7 +206,7 @@ void TFrm_Main::Image0MouseMove(int x, int y)
             return QString();
         t.txt0355 = tx("txt0355");
         t.txt0296 = tx("txt0296");
-        t.txt0568 = tx("txt0568");
+        t.txt9310 = tx("txt9310");
         t.txt0466 = tx("txt0466");
         t.txt0508 = tx("txt0508");
         t.txt0509 = tx("txt0509");

@@ -112,7 +112,8 @@ TEST(TesselProgram, LauncherTileAndTitle)
     Tree t;
     Started p(t);
     EXPECT_TRUE(p.form->windowTitle().startsWith("TESSEL UNIT DV Serie")) << p.form->windowTitle().toStdString();
-    EXPECT_EQ(p.form->Image1->geometry(), QRect(299, 408, 420, 179));
+    // Three pixels under its design place: clear of the outdoor-air group's bottom line.
+    EXPECT_EQ(p.form->Image1->geometry(), QRect(299, 411, 420, 179));
     EXPECT_FALSE(p.form->sizeButton("SpeedButton1000")->isVisibleTo(p.form));
 }
 

@@ -438,7 +438,7 @@ TEST(VentraDvVardForm, CoilSectionPage) {
     EXPECT_EQ(dessin(f->ImageBAC), "DVVBA3");
     EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 2);
     EXPECT_FALSE(f->wwRadioGroupBAV3V->isItemEnabled(1));
-    EXPECT_TRUE(codes(pr.cat().S.StringGridBA).contains("100001"));
+    EXPECT_TRUE(codes(pr.cat().S.StringGridBA).contains("109001"));
     f->wwRadioGroupBAC->clickItem(5);
     EXPECT_EQ(dessin(f->ImageBAC), "DVVBA2");
     EXPECT_EQ(f->wwRadioGroupBAV3V->itemIndex(), 1);

@@ -77,7 +77,7 @@ QString ZoneHint(int zone, const std::function<QString(const QString& key)>& tex
     case 4:
         return t("txt0296") + QStringLiteral(" (") + supplyFilterClass + QStringLiteral(") - (") + t("txt0508")
             + QStringLiteral(")");
-    case 5: return t("txt0568");
+    case 5: return t("txt9310"); // the counterflow plate exchanger
     case 6: return t("txt0466") + QStringLiteral(" (") + t("txt0510") + QStringLiteral(")");
     case 7:
         return t("txt0296") + QStringLiteral(" (") + extractFilterClass + QStringLiteral(") - (") + t("txt0509")

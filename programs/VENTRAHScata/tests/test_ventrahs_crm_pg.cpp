@@ -57,7 +57,7 @@ TEST_F(VentraHsCrm, ArchivedDocumentWithItsRowsAndTheDelayLabel) {
     const QStringList files = QDir(archive.path()).entryList(QDir::Files);
     ASSERT_EQ(files, QStringList{"20261221101112jdoe.pdf"});
     const QString t = kvtest::pdfText(QDir(archive.path()).filePath(files[0]));
-    EXPECT_TRUE(t.contains("Low-height plate-exchanger air-handling unit")) << t.toStdString();
+    EXPECT_TRUE(t.contains("air-handling unit with a counterflow plate")) << t.toStdString();
     auto rows = raw->execute(QStringLiteral("SELECT * FROM dbo.TeFile01 ORDER BY eFileNo"));
     ASSERT_TRUE(rows->next());
     EXPECT_EQ(rows->text("Modele"), main->StringGridDetail->cell(1, 0));

@@ -202,7 +202,7 @@ TEST(VentraHsDocuments, KindsPagesAndTheRealPageTotal) {
         ASSERT_FALSE(fields.isEmpty()) << t.toStdString();
         for (const QString& f : fields) EXPECT_TRUE(f.endsWith("/" + QString::number(n))) << f.toStdString();
         EXPECT_EQ(fields.first(), "1/" + QString::number(n));
-        EXPECT_EQ(t.contains("Low-height plate-exchanger air-handling unit"), c.unit) << c.kind;
+        EXPECT_EQ(t.contains("air-handling unit with a counterflow plate"), c.unit) << c.kind;
         EXPECT_EQ(t.contains("Printed by " + d.T("txt0643") + " selection program"), c.unit) << c.kind;
         EXPECT_TRUE(pages(t).last().contains("External coil section in the supply duct.")) << c.kind;
         if (c.kind == 2) EXPECT_TRUE(pages(t).value(0).contains(d.T("txt0354")));
@@ -219,8 +219,8 @@ TEST(VentraHsDocuments, UnitBlocksDescriptionsAndTheMixingSectionLine) {
     Docs d;
     d.f->wwCheckBoxPompe->setChecked(true);
     QString t = pdfText(d.print(1));
-    EXPECT_TRUE(t.contains("Feature 30:"));
-    EXPECT_FALSE(t.contains("Feature 31:"));
+    EXPECT_TRUE(t.contains("EN ISO 3744")); // line 30
+    EXPECT_FALSE(t.contains("EN 13053")); // line 31
     EXPECT_TRUE(t.contains("Filter change from below.")); // the line after the empty one
     EXPECT_TRUE(t.contains("Modbus connection."));        // CBVENTRAHS
     EXPECT_TRUE(t.contains(d.T("txt0874")));              // the unit's condensate pump

@@ -97,7 +97,7 @@ TEST(VentraKmVardDocuments, KindsCarryTheRealPageTotalAndTheEstimateMatches) {
         ASSERT_EQ(fields.size(), n) << t.toStdString();
         for (int i = 0; i < n; ++i) EXPECT_EQ(fields[i], QString("%1/%2").arg(i + 1).arg(n));
         EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(1, 0).trimmed())) << c.kind;
-        EXPECT_EQ(t.contains("Rotary-wheel unit with top connections"), c.technical) << c.kind;
+        EXPECT_EQ(t.contains("Four duct connections on the top of the unit"), c.technical) << c.kind;
         const QStringList p = pdfPagesText(t);
         EXPECT_EQ(p.value(0).contains(d.T("txt0354")), !c.technical) << c.kind; // production on page 1
         EXPECT_EQ(int(t.count(d.T("txt0437"))), c.notices) << c.kind;
@@ -133,8 +133,8 @@ TEST(VentraKmVardDocuments, DescriptionOfThirtyLinesAndTheCertificatePage) {
     Docs d;
     const QString pdf = d.print(0, true, "peb.pdf");
     const QString t = pdfText(pdf);
-    EXPECT_TRUE(t.contains("Point 30:"));
-    EXPECT_FALSE(t.contains("Point 31:"));
+    EXPECT_TRUE(t.contains("EN ISO 3744")); // line 30
+    EXPECT_FALSE(t.contains("EN 13053")); // line 31
     const int n = pdfPages(pdf);
     EXPECT_EQ(d.estimate, n);
     EXPECT_EQ(pageFields(t).last(), QString("%1/%2").arg(n - 1).arg(n));

@@ -213,7 +213,7 @@ TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
     f->wwRadioGroupT2TB2->clickItem(1);
     f->wwCheckBoxKitMontage->click();
     EXPECT_EQ(cell(*f, 0, 9), "971300");
-    EXPECT_EQ(cell(*f, 0, 10), "100000");
+    EXPECT_EQ(cell(*f, 0, 10), "109000");
     EXPECT_EQ(cell(*f, 1, 10), "Kit " + r.T("txt0788"));
     double sum = 0;
     for (int row = 0; row < 11; ++row) sum += kv::strToFloatDef(cell(*f, 2, row), 0);
@@ -225,7 +225,7 @@ TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
     g->wwCheckBoxPrefiltre->click();
     g->wwRadioGroup8->clickItem(3);
     EXPECT_EQ(g->unitDrawingNumber(), 6151);
-    EXPECT_EQ(g->pictureShown(3), "KMVU1_0");
+    EXPECT_EQ(g->pictureShown(3), "KMVU1E_0");
     EXPECT_TRUE(cell(*g, 1, 1).startsWith("KW " + g->wwRadioGroup8->title() + "(")) << cell(*g, 1, 1).toStdString();
     EXPECT_TRUE(cell(*g, 1, 1).endsWith(g->wwRadioGroup8->itemText(3) + ")"));
     EXPECT_EQ(r.dm().S.CodeBarreQC.mid(19, 1), "1");
@@ -333,7 +333,7 @@ TEST(VentraKmVardMain, UnitDrawingZonesAndHints) {
     // The page's background brings every picture back to zone 0.
     f->Panel1MouseMove();
     EXPECT_EQ(f->zoneOf(3), 0);
-    EXPECT_EQ(f->pictureShown(3), "KMVU0_0");
+    EXPECT_EQ(f->pictureShown(3), "KMVU0E_0");
 }
 
 TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
@@ -563,7 +563,7 @@ TEST(VentraKmVardCoil, HotWaterOnSize16OpensOnApplication2AndTheCloseIsRefused) 
     bac->clickItem(4);
     EXPECT_EQ(f->PanelHRdBA->wwRadioGroupBAV3V->itemIndex(), 2);
     EXPECT_FALSE(f->PanelHRdBA->wwRadioGroupBAV3V->isItemEnabled(1));
-    EXPECT_EQ(r.cat().S.StringGridBA.lines.back().code, "100001");
+    EXPECT_EQ(r.cat().S.StringGridBA.lines.back().code, "109001");
     f->BitBtnBA->click();
     EXPECT_FALSE(f->PanelHRdBA->inFront());
     EXPECT_EQ(f->wwRadioGroup8->itemIndex(), 1);

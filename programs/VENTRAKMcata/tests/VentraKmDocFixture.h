@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // What the VENTRA KM document tests share: the program on a sample tree, the configuration
 // form of a size, its printing form (whole documents and single blocks) and the PDF read-back.
 #include "KvTestTree.h"
@@ -132,6 +133,39 @@ struct Docs {
         return file;
     }
     QString T(const char* key) { return pr.dm().Text(QString::fromLatin1(key)); }
+    // This copy's Ecodesign rows of four unit articles in the four typologies (VTKM12 of both
+    // hands, VTKM08, VTKM10), each with its casing sound power for both thermal classes, and no
+    // row for 050000 (VTKM05); the sample gives every unit the row of its kind.
+    void fourTypologies() {
+        const QString db = pr.dm().profile().databaseName;
+        auto exec = [&](const QString& sql) { pr.dm().KalvorGroupSession.exec(db, sql); };
+        exec("DELETE FROM CertifLOT6 WHERE CODEID IN ('040000', '040001', '020000', '030000', '050000')");
+        const QString common = "MOTORISATION, TYPESRC, PUISSANCEelecABS, FUITESext, FUITESint";
+        const QString commonValues = "'txt9080', 'txt9723', '412', '1,8', '3,5'";
+        for (const auto& [code, typ, rend, sound, soundT2] :
+             std::initializer_list<std::array<const char*, 5>>{{"040000", "txt0745", "81", "52", "50"},
+                                                              {"040001", "txt0746", "80", "53", "51"}}) {
+            exec(QStringLiteral("INSERT INTO CertifLOT6 (CODEID, TYPOLOGIE, RENDTHERM, dBACAISSON, dBACAISSONt2tb2, %1, "
+                                "FABRICANT, DEBITnominal, SFPINT, VITESSEpulsion, VITESSEextraction, PRESSIONextNom, "
+                                "PDCintPulsion, PDCintExtraction, RENDstatVENTILO, PERFENERGIEFILTREpulsion, "
+                                "PERFENERGIEFILTREextraction) VALUES ('%2', '%3', '%4', '%5', '%6', %7, 'Kalvor Group', "
+                                "'0,64', '815', '1,92', '1,88', '250', '142', '131', '61,5', 'ePM1 55% (F7)', "
+                                "'ePM10 50% (M5)')")
+                     .arg(common, QLatin1String(code), QLatin1String(typ), QLatin1String(rend), QLatin1String(sound),
+                          QLatin1String(soundT2), commonValues));
+        }
+        for (const auto& [code, typ, rend, sound, soundT2] :
+             std::initializer_list<std::array<const char*, 5>>{{"020000", "txt0747", "84", "46", "44"},
+                                                              {"030000", "txt0748", "83", "48", "47"}}) {
+            exec(QStringLiteral("INSERT INTO CertifLOT6 (CODEID, TYPOLOGIE, RENDTHERM, dBACAISSON, dBACAISSONt2tb2, %1, "
+                                "FOURNISSEUR, TYPEctrl, FACTEURctrl, DEBITmax, DEBITref, PRESSIONextRef, SPI, SECfr, "
+                                "SECmoy, SECch, CLASSEenergetique) VALUES ('%2', '%3', '%4', '%5', '%6', %7, "
+                                "'Kalvor Group', 'txt9083', '0,65', '1400', '0,27', '50', '0,29', '-78,4', '-40,2', "
+                                "'-16,8', 'A')")
+                     .arg(common, QLatin1String(code), QLatin1String(typ), QLatin1String(rend), QLatin1String(sound),
+                          QLatin1String(soundT2), commonValues));
+        }
+    }
     // The unit's article code as the documents read it (detail grid cell 0, 0).
     void articleCode(const QString& code) { pr.cat().S.StringGridDetail.lines[0].code = code; }
 };

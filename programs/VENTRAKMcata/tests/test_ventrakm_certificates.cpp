@@ -6,6 +6,8 @@
 
 #include <KvSys.h>
 
+#include <QFile>
+
 using namespace kv;
 using namespace vkmtest;
 
@@ -63,6 +65,7 @@ QString after(const QString& text, const QString& label) {
 
 TEST(VentraKmCertificates, InformationSheetTableByTypologyAndSoundByThermalClass) {
     Docs d;
+    d.fourTypologies();
     struct Case {
         const char* code;
         const char* typology;
@@ -104,6 +107,7 @@ TEST(VentraKmCertificates, InformationSheetTableByTypologyAndSoundByThermalClass
 
 TEST(VentraKmCertificates, TypologyTablesDrawnDirectlyFollowTheOpenedRow) {
     Docs d;
+    d.fourTypologies();
     d.articleCode("030000");
     QString t = sheet(d, "uvr.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6_UVR_UVDF_PDF(10); });
     EXPECT_TRUE(t.contains("EN 13141-7"));
@@ -243,8 +247,9 @@ TEST(VentraKmCertificates, AreaGraphByModelWheelAndFanOrNothingSilently) {
     EXPECT_TRUE(t.contains(d.T("txt0020") + " (m³/h) - (l/s)"));
     t = sheet(d, "nograph.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(10, false); });
     EXPECT_FALSE(t.contains(d.T("txt0786")));
-    // No picture for this size: the sheet ends after its rows, without a message.
+    // No picture for this size in this copy: the sheet ends after its rows, without a message.
     Docs none("VTKM08");
+    ASSERT_TRUE(QFile::remove(none.pr.dm().programFolder() + "Drawings/EcodesignAreaVTKM08PREMIUMZA 2018.png"));
     t = sheet(none, "missing.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(10, true); });
     EXPECT_TRUE(t.contains(none.T("txt0783")));
     EXPECT_FALSE(t.contains(none.T("txt0786")));
@@ -259,6 +264,9 @@ TEST(VentraKmCertificates, EnergyPerformanceCertificateEdgeCases) {
         QStringList present, absent;
     };
     Docs d;
+    // This copy has an airflow that is no whole number.
+    d.pr.dm().KalvorGroupSession.exec(d.pr.dm().profile().databaseName,
+                                      "UPDATE CertifPEB SET DEBIT2='1250,5' WHERE codeid='040001'");
     const QString ext1 = d.T("txt0685").left(25), kvg1 = d.T("txt0691").left(25), kvg2 = d.T("txt0692").left(25);
     const QString no = d.T("txt0087");
     const Case cases[] = {

@@ -30,7 +30,7 @@ TEST(VentraKmDocuments, KindsCarryTheRealPageTotalAndTheirParts) {
         EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(1, 0)));
         EXPECT_TRUE(t.contains(d.T("txt0716")));
         // The technical part: the unit description's first line; the price part: production.
-        EXPECT_EQ(t.contains("Rotary-wheel air-handling unit for offices"), c.technical) << c.kind;
+        EXPECT_EQ(t.contains("compact air-handling unit with a rotary"), c.technical) << c.kind;
         EXPECT_TRUE(t.contains(d.T("txt0354")));
         EXPECT_TRUE(t.contains(d.f->StringGridDetail->cell(0, 0)));
         if (c.kind == 2) EXPECT_TRUE(pages(t).value(0).contains(d.T("txt0354")));
@@ -45,8 +45,8 @@ TEST(VentraKmDocuments, KindsCarryTheRealPageTotalAndTheirParts) {
 TEST(VentraKmDocuments, DescriptionsKeepThirtyLinesAndDropEmptyOnes) {
     Docs d;
     const QString t = pdfText(d.print(1));
-    EXPECT_TRUE(t.contains("Point 30:"));
-    EXPECT_FALSE(t.contains("Point 31:"));
+    EXPECT_TRUE(t.contains("EN 13053")); // line 30
+    EXPECT_FALSE(t.contains("wiring diagram")); // line 31
     // The filter text with an empty line prints its three lines.
     EXPECT_TRUE(t.contains("ePM10 50 % extract."));
     EXPECT_TRUE(t.contains("Filter change without tools."));
@@ -219,6 +219,7 @@ TEST(VentraKmDocuments, ThePrintedSchemaIsTheDrawingWhateverZoneThePointerLeftOn
 
 TEST(VentraKmDocuments, EstimateOfTheBlocksAndSinglePages) {
     Docs d;
+    d.fourTypologies();
     ventrakm::TFrm_Impressions e(d.pr.dm(), d.f->documentInputs());
     EXPECT_EQ(e.GetNbrePage(2, false, false), 1);
     EXPECT_EQ(e.GetNbrePage(2, true, false), 2);

@@ -490,7 +490,7 @@ TEST(VentraZdvMain, CoilSectionPageDrawingsValveKitsPricesAndReturn) {
     EXPECT_FALSE(f->wwRadioGroupBAV3V->isItemEnabled(1));
     QStringList codes;
     for (const PriceLine& l : pr.cat().S.StringGridBA.lines) codes << l.code;
-    EXPECT_TRUE(codes.contains("100001"));
+    EXPECT_TRUE(codes.contains("109001"));
     EXPECT_EQ(f->StringGridBA->cell(1, f->StringGridBA->rowCount() - 1), "Total");
     // Heating confirmed: no post-heating; reversible while ticked the same.
     f->wwRadioGroupBAC->clickItem(1);

@@ -38,7 +38,7 @@ TEST(OrnWalk, MainRoadThenTheAirflowChangedAndAnotherSizeQuoted) {
         w.step(QStringLiteral("the supply airflow typed on the start form"));
         typeInto(w, part->Edit1, QStringLiteral("3000"));
         whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), [&](kv::TFrm_Main* f) {
-            addModule(w, f, "BtnType3");
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
             addModule(w, f, "BtnType5", QStringLiteral("450030"));
             addModule(w, f, "BtnType6", QStringLiteral("450041"));
             confirmFans(w, f);
@@ -89,7 +89,7 @@ TEST(OrnWalk, MenuFormsOfTheStartFormAndTheComposerLeaveThemOnTopUnchanged) {
         w.step(QStringLiteral("the supply airflow typed on the start form"));
         typeInto(w, part->Edit1, QStringLiteral("3000"));
         whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), [&](kv::TFrm_Main* f) {
-            addModule(w, f, "BtnType3");
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
             addModule(w, f, "BtnType5", QStringLiteral("450030"));
             composed = f->StringGrid1->item(0, 0) && !f->StringGrid1->item(0, 0)->text().isEmpty();
             visitMenuForms(w, f,

@@ -70,6 +70,12 @@ void type(QWidget* form, const QString& objectName, const QString& text) {
     QTest::keyClick(e, Qt::Key_Tab);
 }
 
+Overlay coilFormLayers() {
+    return stacked(QStringLiteral("the coil form lays its result and special-coil panels over its logo, in the same place"),
+                   QStringLiteral("kv::TFrm_HRzBA_batteries .*"), QStringLiteral("Image1"),
+                   QStringLiteral("PanelResultat|PanelBA|PanelKOIL"));
+}
+
 std::vector<Action> chartRowActions(QWidget* form) {
     std::vector<Action> out;
     QWidget* chart = form->findChild<QWidget*>(QStringLiteral("PanelModel"));
@@ -86,7 +92,7 @@ std::vector<Action> chartRowActions(QWidget* form) {
                            QTest::mouseMove(target, target->rect().center() - QPoint(2, 0));
                            QTest::mouseMove(target, target->rect().center());
                            clickAt(target, target->rect().center());
-                       }});
+                       }, target});
     }
     return out;
 }
@@ -130,7 +136,7 @@ std::vector<Action> zoneActions(QWidget* form, const QString& imageName, int ste
                            QTest::mouseMove(ip, p - QPoint(1, 0));
                            QTest::mouseMove(ip, p);
                            clickAt(ip, p);
-                       }});
+                       }, QPointer<QWidget>(img), p});
     return out;
 }
 
@@ -227,6 +233,12 @@ public:
         }
         look(form);
         if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << dump(form);
+        // Another check's look at the form, once, before the sweep presses anything on it.
+        if (m_t.visit && !m_visited.contains(key)) {
+            m_visited.insert(key);
+            m_t.visit(form);
+            if (!f || !f->isVisible()) return;
+        }
         if (m_complete.contains(key) || m_depth >= 8) return;
         ++m_depth;
         QSet<QString>& done = m_done[key];
@@ -259,9 +271,19 @@ public:
                 fprintf(stderr, "-- %s: %s\n", qPrintable(key), qPrintable(name));
             }
             m_refused = false;
+            const QString stackedBefore = stacking(f);
+            const QPointer<QWidget> target = next->target;
+            const QPoint at = next->at;
             perform(f, *next);
-            if (m_refused) ++tries[name];
-            else done.insert(name);
+            if (f && f->isVisible() && stacking(f) != stackedBefore) m_switches[key].insert(name);
+            if (m_refused) {
+                ++tries[name];
+                // Under a page in front: the user brings the control's page forward the way
+                // the sweep saw a page come forward, then tries again.
+                if (f && f->isVisible() && target && m_past[key][name]++ < kTries && getPast(f, key, target, at)) --tries[name];
+            } else {
+                done.insert(name);
+            }
             // The main form closed: the program ends here; the next pass starts it again.
             if (f && f == m_root && !f->isVisible()) {
                 m_rootClosed = true;
@@ -300,6 +322,50 @@ private:
             if (now == last) return;
             last = now;
         }
+    }
+
+    // The pages of a form as they lie over each other: its panels that fill their background
+    // and hold controls, shown, in their stacking order.
+    static QString stacking(QWidget* form) {
+        QString s;
+        if (!form) return s;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->autoFillBackground() || w->isWindow()) continue;
+            bool holds = false;
+            for (QObject* o : w->children()) holds = holds || qobject_cast<QWidget*>(o);
+            if (holds) s += w->objectName() + u';';
+        }
+        return s;
+    }
+
+    static bool canReach(QWidget* target, QPoint at) {
+        kvsuite::Walk probe;
+        return target && kvsuite::reachable(probe, target, at);
+    }
+
+    // Runs the actions of `form` that brought a page forward before (those the user reaches
+    // now), one after the other, until `target` can be reached; whether it can.
+    bool getPast(QPointer<QWidget> form, const QString& key, QPointer<QWidget> target, QPoint at) {
+        const QSet<QString> switches = m_switches.value(key);
+        if (switches.isEmpty()) return false;
+        QSet<QString> tried;
+        for (int round = 0; round < 4 && form && form->isVisible() && target; ++round) {
+            const Action* way = nullptr;
+            const std::vector<Action> acts = actionsOf(form);
+            for (const Action& a : acts)
+                if (switches.contains(a.name) && !tried.contains(a.name) && a.target && canReach(a.target, a.at)) {
+                    way = &a;
+                    break;
+                }
+            if (!way) return false;
+            tried.insert(way->name);
+            if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << QStringLiteral("-- %1: past the page by %2").arg(key, way->name);
+            m_refused = false;
+            perform(form, *way);
+            if (form && form->isVisible()) look(form);
+            if (target && canReach(target, at)) return true;
+        }
+        return false;
     }
 
     static QString signature(QWidget* form) {
@@ -377,7 +443,7 @@ private:
                                    look(f);
                                    if (bp) kvsuite::click(*m_walk, bp, pressPoint(bp)); // back as it was
                                }
-                           }});
+                           }, QPointer<QWidget>(b), pressPoint(b)});
         }
         for (QLabel* l : form->findChildren<QLabel*>()) {
             auto* img = dynamic_cast<kv::ui::Image*>(l); // Image has no meta-object of its own
@@ -396,7 +462,7 @@ private:
                                    return;
                                }
                                kvsuite::click(*m_walk, ip);
-                           }});
+                           }, QPointer<QWidget>(img)});
         }
         if (m_t.actions)
             for (Action& a : m_t.actions(form)) out.push_back(std::move(a));
@@ -496,8 +562,11 @@ private:
     QSet<QString> m_seen;
     QSet<QString> m_complete;
     QSet<QString> m_entered;
+    QSet<QString> m_visited;
     QHash<QString, QSet<QString>> m_done;
     QHash<QString, QHash<QString, int>> m_tries;
+    QHash<QString, QSet<QString>> m_switches; // per form: the actions that brought a page forward
+    QHash<QString, QHash<QString, int>> m_past; // per form and action: the times the sweep got past a page for it
     bool m_refused = false;
     int m_depth = 0;
     int m_grabs = 0;
@@ -507,43 +576,88 @@ private:
 
 } // namespace
 
+namespace {
+// One pass of the sweep over a shown main form, from inside the application's loop; whether
+// the loop ended.
+bool sweepPass(Sweeper& sw, QWidget* main, SweepResult& r) {
+    const auto loop = kvsuite::runInApplicationLoop(
+        [&](kvsuite::Walk& w) {
+            w.step(QStringLiteral("the sweep"));
+            if (!QTest::qWaitForWindowExposed(main)) r.problems << QStringLiteral("the main form was not shown");
+            sw.start(main, w);
+            sw.explore(main);
+            for (const QString& f : w.failures) r.notes << f;
+            w.failures.clear();
+        },
+        20 * 60 * 1000);
+    for (const QString& f : loop.failures) r.problems << f;
+    if (!loop.finished) r.problems << QStringLiteral("the sweep did not end");
+    return loop.finished;
+}
+
+// The desktop's links caught and the application kept running when a form closes, while a
+// sweep runs.
+class SweepScope {
+public:
+    SweepScope() : m_quitOnLast(QApplication::quitOnLastWindowClosed()) {
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_sink, "open");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~SweepScope() {
+        QApplication::setQuitOnLastWindowClosed(m_quitOnLast);
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+private:
+    UrlSink m_sink;
+    bool m_quitOnLast;
+};
+} // namespace
+
 SweepResult sweep(const Target& target, int languageId) {
     SweepResult r;
-    UrlSink sink;
-    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
-    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
-    QApplication::setQuitOnLastWindowClosed(false);
+    SweepScope scope;
     Sweeper sw(target, r);
     // A button that ends the program ends the pass; the next pass starts the program again
     // (a new user on a fresh copy) and goes on where the last one stopped.
     for (int pass = 0; pass < 8; ++pass) {
-        kvsuite::ProgramSession s(target.key, target.profile(), [languageId] {
+        kvsuite::ProgramSession s(target.key, target.profile(), [languageId, &target] {
             kv::SettingsStore st;
             st.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), languageId);
+            if (target.machine.empty()) return;
+            kv::IniFile machine(kv::SettingsStore::defaultMachineFile());
+            for (const MachineValue& v : target.machine) machine.setValue(v.section, v.name, v.value);
         });
         if (!s.mainForm()) {
             r.problems << QStringLiteral("the program did not start");
             break;
         }
-        QWidget* main = s.mainForm();
-        const auto loop = kvsuite::runInApplicationLoop(
-            [&](kvsuite::Walk& w) {
-                w.step(QStringLiteral("the sweep"));
-                if (!QTest::qWaitForWindowExposed(main)) r.problems << QStringLiteral("the main form was not shown");
-                sw.start(main, w);
-                sw.explore(main);
-                for (const QString& f : w.failures) r.notes << f;
-                w.failures.clear();
-            },
-            20 * 60 * 1000);
-        for (const QString& f : loop.failures) r.problems << f;
-        if (!loop.finished) r.problems << QStringLiteral("the sweep did not end");
-        if (!sw.rootClosed() || !loop.finished) break;
+        const bool ended = sweepPass(sw, s.mainForm(), r);
+        if (!sw.rootClosed() || !ended) break;
     }
-    QApplication::setQuitOnLastWindowClosed(quitOnLast);
-    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     r.notes.removeDuplicates();
     return r;
+}
+
+SweepResult sweepWindow(QWidget* main, const Target& target) {
+    SweepResult r;
+    SweepScope scope;
+    Sweeper sw(target, r);
+    main->show();
+    sweepPass(sw, main, r);
+    r.notes.removeDuplicates();
+    return r;
+}
+
+QStringList unreached(const SweepResult& r, const QStringList& expected) {
+    QStringList out;
+    for (const QString& e : expected) {
+        const QRegularExpression form(QStringLiteral("^(?:") + e + QStringLiteral(")$"));
+        bool seen = false;
+        for (const QString& f : r.forms) seen = seen || form.match(f).hasMatch();
+        if (!seen) out << QStringLiteral("the sweep did not reach the form %1").arg(e);
+    }
+    return out;
 }
 
 QStringList knownViolations(const QString& program) {
@@ -566,59 +680,6 @@ QStringList reportLines(const SweepResult& r, const QString& language) {
     QStringList out;
     for (const Violation& v : r.violations) out << language + QStringLiteral(" | ") + v.line();
     return out;
-}
-
-namespace {
-Target& theTarget() {
-    static Target t;
-    return t;
-}
-
-class Layout : public ::testing::TestWithParam<Language> {};
-
-TEST_P(Layout, EveryFormShowsWhatItHolds) {
-    const int id = GetParam().id;
-    const QString name = GetParam().name;
-    const Target& t = theTarget();
-    const SweepResult r = sweep(t, id);
-    const QStringList lines = reportLines(r, name);
-    // The violations still listed as known are reported without failing; any other fails.
-    const QStringList known = knownViolations(t.key);
-    QStringList fresh, stillKnown;
-    for (const Violation& v : r.violations)
-        (isKnown(v, known) ? stillKnown : fresh) << name + QStringLiteral(" | ") + v.line();
-    // The list also goes to a file of the build, one per program and language.
-    const QString dir = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/../layout-report");
-    QDir().mkpath(dir);
-    QFile f(dir + u'/' + t.key + u'-' + QString::number(id) + QStringLiteral(".txt"));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream ts(&f);
-        for (const QString& l : lines) ts << t.key << " | " << l << '\n';
-        ts << "# forms: " << r.forms.join(QStringLiteral(", ")) << '\n';
-        for (const QString& p : r.problems) ts << "# problem: " << p << '\n';
-        for (const QString& n : r.notes) ts << "# note: " << n << '\n';
-        for (const QString& m : r.messages) ts << "# message: " << m << '\n';
-        for (const QString& d : r.dumps) ts << d << '\n';
-    }
-    EXPECT_FALSE(r.forms.isEmpty()) << "no form was looked at";
-    for (const QString& p : r.problems) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << p.toStdString();
-    for (const QString& k : stillKnown)
-        std::cout << "known violation (listed in known_violations.txt, not failing): " << t.key.toStdString() << " | "
-                  << k.toStdString() << '\n';
-    EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " violations:\n"
-                                 << (t.key + QStringLiteral(" | ") + fresh.join(QStringLiteral("\n") + t.key + QStringLiteral(" | "))).toStdString();
-}
-
-std::string languageName(const ::testing::TestParamInfo<Language>& i) {
-    return "language" + std::to_string(i.param.id);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Layout, ::testing::ValuesIn(languagesWithTexts()), languageName);
-} // namespace
-
-int layoutMain(int argc, char** argv, Target target) {
-    theTarget() = std::move(target);
-    return kvsuite::suiteMain(argc, argv);
 }
 
 } // namespace kvlayout

@@ -12,6 +12,8 @@
 
 #include <ProgramProfile.h>
 
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,10 +26,20 @@ class QWidget;
 
 namespace kvlayout {
 
-// Something the sweep does on a form besides its buttons.
+// Something the sweep does on a form besides its buttons. `target` (when given) is the
+// control the action clicks at `at` (its centre when -1): an action whose control lies under a
+// page in front waits until the sweep has brought the control's page forward.
 struct Action {
     QString name;
     std::function<void()> run;
+    QPointer<QWidget> target{};
+    QPoint at{-1, -1};
+};
+
+// A value the installation's machine settings hold before the program starts (a dealer's
+// preset that shows more sizes, say).
+struct MachineValue {
+    QString section, name, value;
 };
 
 struct Target {
@@ -44,6 +56,18 @@ struct Target {
     // The main form's controls move for a while after it comes up (a chart that unrolls): it
     // is looked at once its controls have kept their places this long, in milliseconds.
     int settleMs = 0;
+    // The forms the user reaches in this program (regular expressions on the form's name as
+    // the report gives it, "kv::TFrm_Options Frm_Options"): a form the sweep does not reach
+    // fails the check, named.
+    QStringList expect;
+    // Machine settings written before the program starts, for every pass.
+    std::vector<MachineValue> machine;
+    // Another check's look at the forms the sweep reaches (typing into their fields, say):
+    // called once per form (class and object name), after the sweep's first look at it and
+    // before it presses anything there; never for a message or Qt's standard dialogs. A modal
+    // form it opens is its own to answer; when the form closes in it, the sweep goes on with
+    // the form that opened it.
+    std::function<void(QWidget* form)> visit;
 };
 
 struct SweepResult {
@@ -65,6 +89,12 @@ void PrintTo(const Language& l, std::ostream* os);
 
 // Sweeps `target` in language `languageId` on a fresh copy of the run tree.
 SweepResult sweep(const Target& target, int languageId);
+// Sweeps the shown window `main` and what it opens (a form of a test's own), from inside the
+// application's loop as the programs run.
+SweepResult sweepWindow(QWidget* main, const Target& target);
+// The forms of `expected` (Target::expect) that the sweep did not look at, each as a
+// failure naming it.
+QStringList unreached(const SweepResult& r, const QStringList& expected);
 
 // The violations of `program` that known_violations.txt lists ("form | control | kind"):
 // reported by the check without failing it until they are mended.
@@ -76,6 +106,11 @@ QStringList reportLines(const SweepResult& r, const QString& language);
 
 // The test program of one target: one test per language, each failing on any violation.
 int layoutMain(int argc, char** argv, Target target);
+
+// Stacks of the framework's forms that several programs show.
+// The coil form: its result panel and its special-coil panel lie over the logo picture, in
+// the same place (the logo shows until a coil is calculated or the special coil is chosen).
+Overlay coilFormLayers();
 
 // Helpers for targets.
 QWidget* child(QWidget* form, const QString& objectName);

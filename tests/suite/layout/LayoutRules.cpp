@@ -3,6 +3,12 @@
 #include <KvUi.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QStyledItemDelegate>
+#include <QTextItem>
+#include <climits>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -52,6 +58,7 @@ QString kindName(Kind k) {
     case Kind::LastRowHidden: return QStringLiteral("grid end hidden");
     case Kind::PictureMissing: return QStringLiteral("picture missing");
     case Kind::Face: return QStringLiteral("face");
+    case Kind::DrawnEnabled: return QStringLiteral("disabled drawn enabled");
     }
     return {};
 }
@@ -139,6 +146,72 @@ QString quoted(const QString& t) {
     return u'"' + s + u'"';
 }
 
+// A paint device that draws nothing and keeps where each text would stand: the texts a
+// delegate paints into a grid's cell, with the clip it paints them in.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Item {
+        QString text;
+        QRectF box;       // the text's advance from its baseline's start, ascent to descent
+        double baseline;
+        QRectF clip;      // null: none
+    };
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        QVector<Item> items;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return QPaintEngine::User; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+            const QTransform t = painter()->transform();
+            Item it;
+            it.text = ti.text();
+            it.box = t.mapRect(QRectF(p.x(), p.y() - ti.ascent(), ti.width(), ti.ascent() + ti.descent()));
+            it.baseline = t.map(p).y();
+            if (painter()->hasClipping()) it.clip = t.mapRect(painter()->clipBoundingRect());
+            items << it;
+        }
+    };
+    TextRecorder(QSize size, int dpiX, int dpiY) : m_size(size), m_dpiX(dpiX), m_dpiY(dpiY) {}
+    ~TextRecorder() override = default;
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable Engine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / (10 * m_dpiX);
+        case PdmHeightMM: return m_size.height() * 254 / (10 * m_dpiY);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return m_dpiY;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+    int m_dpiX, m_dpiY;
+};
+
 class Checker {
 public:
     Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
@@ -146,6 +219,7 @@ public:
     QList<Violation> run() {
         walk(m_form, m_form->rect(), {});
         overlaps();
+        acrossFrames();
         return m_out;
     }
 
@@ -168,6 +242,12 @@ private:
 
     static bool opaquePanel(const QWidget* w) { return container(w) && w->autoFillBackground(); }
 
+    bool stackedOnPurpose(const QWidget* a, const QWidget* b) const {
+        for (const Overlay& o : m_overlays)
+            if (o.matches(a, b) || o.matches(b, a)) return true;
+        return false;
+    }
+
     // `clip`: the part of the form where w shows its children; `covers`: the opaque panels
     // stacked above w (form coordinates).
     void walk(QWidget* w, QRect clip, const std::vector<Cover>& covers) {
@@ -182,15 +262,27 @@ private:
             std::vector<Cover> above = covers;
             for (int j = i + 1; j < kids.size(); ++j)
                 if (opaquePanel(kids[j])) above.push_back({QRect(kids[j]->mapTo(m_form, QPoint(0, 0)), kids[j]->size()), kids[j]});
-            // Wholly under a panel: the user does not see it.
+            // Under a panel: the user does not see it, or sees part of it. A page laid over
+            // another hides the other's controls on purpose; a control under a panel of its
+            // own parent, or partly under any, is hidden by a panel placed over it.
             QRegion shown(visible);
             const Cover* partly = nullptr;
+            const Cover* sibling = nullptr;
             for (const Cover& cv : above) {
-                if (shown.intersects(cv.r) && !partly) partly = &cv;
+                if (!shown.intersects(cv.r)) continue;
+                // A stack the form lays on purpose hides what lies under it without a report.
+                if (!stackedOnPurpose(c, cv.by)) {
+                    if (!partly) partly = &cv;
+                    if (!sibling && cv.by->parentWidget() == w) sibling = &cv;
+                }
                 shown -= cv.r;
             }
-            if (!visible.isEmpty() && shown.isEmpty()) continue;
             const bool named = !internal(c);
+            if (!visible.isEmpty() && shown.isEmpty()) {
+                if (named && sibling && !container(c))
+                    add(c, Kind::Overlap, QStringLiteral("under %1").arg(controlPath(m_form, sibling->by)));
+                continue;
+            }
             if (named) {
                 control(c, w, visible);
                 if (partly && !container(c))
@@ -227,6 +319,8 @@ private:
         }
         texts(c);
         grid(c);
+        cells(c);
+        disabledLook(c);
         picture(c);
         face(c);
         leaf(c, visible);
@@ -310,6 +404,7 @@ private:
             if (!shows) return;
         }
         if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            if (const FrameLine& f = frame(g); !f.outer.isEmpty()) m_groups.push_back({g, f.outer.translated(origin), f.inner.translated(origin)});
             if (!g->title().isEmpty()) {
                 QRect text;
                 if (auto* rg = qobject_cast<kv::ui::RadioGroup*>(g)) {
@@ -342,10 +437,7 @@ private:
                 if ((a.w->isAncestorOf(b.w) && a.label.isEmpty()) || (b.w->isAncestorOf(a.w) && b.label.isEmpty())) continue;
                 const QRect x = a.r.intersected(b.r);
                 if (x.isEmpty()) continue;
-                bool allowed = false;
-                for (const Overlay& o : m_overlays)
-                    if (o.matches(a.w, b.w) || o.matches(b.w, a.w)) allowed = true;
-                if (allowed) continue;
+                if (stackedOnPurpose(a.w, b.w)) continue;
                 const QString an = controlPath(m_form, a.w) + (a.label.isEmpty() ? QString() : u' ' + a.label);
                 const QString bn = controlPath(m_form, b.w) + (b.label.isEmpty() ? QString() : u' ' + b.label);
                 m_out.push_back({formName(m_form), an, Kind::Overlap,
@@ -356,7 +448,20 @@ private:
 
     // The area inside a group box's frame line, found where the group draws the line (empty
     // when it draws none): a control there is seen whole, one across the line is cut by it.
-    static QRect frameInside(QGroupBox* g) {
+    QRect frameInside(QGroupBox* g) { return frame(g).inner; }
+    struct FrameLine;
+    const FrameLine& frame(QGroupBox* g) {
+        auto it = m_frames.find(g);
+        if (it == m_frames.end()) it = m_frames.insert(g, frameOf(g));
+        return *it;
+    }
+
+    // Where a group draws its frame line: the line's outer edge and the area inside it (both
+    // empty when it draws none), in the group's coordinates.
+    struct FrameLine {
+        QRect outer, inner;
+    };
+    static FrameLine frameOf(QGroupBox* g) {
         if (g->width() < 8 || g->height() < 8) return {};
         QImage img(g->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -377,15 +482,42 @@ private:
         int top = 0, bottom = g->height() - 1, left = 0, right = g->width() - 1;
         while (top < g->height() && !ink(x0, top)) ++top;
         if (top == g->height()) return {};
+        const int outerTop = top;
         while (top < g->height() && ink(x0, top)) ++top;
         while (bottom > top && !ink(x0, bottom)) --bottom;
+        const int outerBottom = bottom;
         while (bottom > top && ink(x0, bottom)) --bottom;
         while (left < g->width() && !ink(left, y0)) ++left;
         if (left == g->width()) return {};
+        const int outerLeft = left;
         while (left < g->width() && ink(left, y0)) ++left;
         while (right > left && !ink(right, y0)) --right;
+        const int outerRight = right;
         while (right > left && ink(right, y0)) --right;
-        return QRect(QPoint(left, top), QPoint(right, bottom));
+        return {QRect(QPoint(outerLeft, outerTop), QPoint(outerRight, outerBottom)), QRect(QPoint(left, top), QPoint(right, bottom))};
+    }
+
+    // A button or picture laid across another group's frame line (not one of the group's own
+    // controls, which are looked at against its frame where they stand): the line runs through it.
+    void acrossFrames() {
+        for (const Group& g : m_groups) {
+            for (const Leaf& l : m_leaves) {
+                if (!l.label.isEmpty() || l.w == g.box || g.box->isAncestorOf(l.w) || l.w->isAncestorOf(g.box)) continue;
+                const auto* label = qobject_cast<const QLabel*>(l.w);
+                const bool picture = label && !label->pixmap().isNull();
+                if (!picture && !qobject_cast<const QAbstractButton*>(l.w)) continue;
+                const QRect x = l.r.intersected(g.outer);
+                if (x.isEmpty() || g.inner.contains(l.r)) continue;
+                if (stackedOnPurpose(l.w, g.box)) continue;
+                // Over the group's caption too: listed once, as over the caption.
+                bool overCaption = false;
+                for (const Leaf& c : m_leaves)
+                    if (c.w == g.box && !c.label.isEmpty() && c.r.intersects(l.r)) overCaption = true;
+                if (overCaption) continue;
+                add(l.w, Kind::Overlap, QStringLiteral("across the frame line of %1 (%2 x %3 at %4,%5)")
+                                            .arg(controlPath(m_form, g.box)).arg(x.width()).arg(x.height()).arg(x.x()).arg(x.y()));
+            }
+        }
     }
 
     static void groupOption(QGroupBox* g, QStyleOptionGroupBox& opt) {
@@ -489,7 +621,7 @@ private:
                     const QSize have = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(i), h->height())
                                                                            : QSize(h->width(), h->sectionSize(i));
                     if (need.width() > have.width() || need.height() > have.height())
-                        add(c, Kind::TextCut, QStringLiteral("header %1 %2 %3").arg(i).arg(quoted(t), sizeText(need, have)));
+                        add(c, Kind::TextCut, QStringLiteral("header %1 %2 %3").arg(QString::number(i), quoted(t), sizeText(need, have)));
                 }
             }
         }
@@ -535,6 +667,113 @@ private:
         }
     }
 
+    // A disabled choice or button shows it cannot be chosen: its caption is not drawn in the
+    // colour of an enabled one's (its letters are greyed, not only its indicator).
+    void disabledLook(QWidget* c) {
+        auto* b = qobject_cast<QAbstractButton*>(c);
+        if (!b || b->isEnabled() || plainCaption(b->text()).trimmed().isEmpty() || b->size().isEmpty()) return;
+        const bool item = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
+        const QColor enabled = b->palette().color(QPalette::Active, item ? QPalette::WindowText : QPalette::ButtonText);
+        QRect caption = b->rect();
+        if (item) {
+            // The letters only, right of the indicator.
+            const bool radio = qobject_cast<QRadioButton*>(c) != nullptr;
+            QStyle* st = b->style();
+            const int from = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b)
+                           + st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            caption.setLeft(from);
+        }
+        if (caption.isEmpty()) return;
+        const QImage img = b->grab(caption).toImage().convertToFormat(QImage::Format_RGB32);
+        // The letters' full strokes are drawn in the text colour itself.
+        int like = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if (std::abs(qRed(line[x]) - enabled.red()) <= 12 && std::abs(qGreen(line[x]) - enabled.green()) <= 12
+                    && std::abs(qBlue(line[x]) - enabled.blue()) <= 12)
+                    ++like;
+        }
+        if (like >= 4)
+            add(c, Kind::DrawnEnabled, QStringLiteral("%1 disabled, its caption drawn in the enabled colour %2")
+                                           .arg(quoted(plainCaption(b->text())), enabled.name()));
+    }
+
+    // Each cell of a grid or list as the grid paints it: every text it draws lies inside the
+    // cell (and inside the clip it draws with) and is not shortened with an ellipsis, unless
+    // the grid shows the whole text in a hint when the pointer is over the cell.
+    void cells(QWidget* c) {
+        auto* v = qobject_cast<QAbstractItemView*>(c);
+        if (!v || !v->model() || !v->isVisible()) return;
+        QAbstractItemModel* m = v->model();
+        const QModelIndex root = v->rootIndex();
+        const int rows = m->rowCount(root), cols = std::max(1, m->columnCount(root));
+        auto* table = qobject_cast<QTableView*>(v);
+        // A grid with a scroll bar: the rows in view and those a few scrolls away; else all.
+        int first = 0, last = rows - 1;
+        if (v->verticalScrollBar()->isVisible()) {
+            const QModelIndex top = v->indexAt(QPoint(1, 1));
+            first = top.isValid() ? top.row() : 0;
+            last = std::min(rows - 1, first + 200);
+        }
+        int reported = 0;
+        for (int r = first; r <= last && reported < 8; ++r) {
+            if (table && (table->isRowHidden(r) || table->rowHeight(r) == 0)) continue;
+            for (int col = 0; col < cols && reported < 8; ++col) {
+                if (table && (table->isColumnHidden(col) || table->columnWidth(col) == 0)) continue;
+                const QModelIndex index = m->index(r, col, root);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty()) continue;
+                const QRect cell = v->visualRect(index);
+                if (cell.isEmpty()) continue;
+                const QString cut = cellCut(v, index, cell);
+                // A cell the user edits opens its whole text in the cell's editor.
+                const bool edited = (m->flags(index) & Qt::ItemIsEditable) && v->editTriggers() != QAbstractItemView::NoEditTriggers;
+                if (cut.isEmpty() || edited || hintShows(v, index, cell, text)) continue;
+                add(c, Kind::TextCut, QStringLiteral("cell %1,%2 %3 %4").arg(QString::number(r), QString::number(col), quoted(text), cut));
+                ++reported;
+            }
+        }
+    }
+
+    // Where the cell's painting cuts its text (empty when it shows it whole).
+    static QString cellCut(QAbstractItemView* v, const QModelIndex& index, const QRect& cell) {
+        QStyleOptionViewItem opt;
+        struct Access : QAbstractItemView {
+            using QAbstractItemView::initViewItemOption;
+        };
+        (v->*(&Access::initViewItemOption))(&opt);
+        opt.rect = cell;
+        opt.state |= v->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+        TextRecorder device(v->viewport()->size(), v->viewport()->logicalDpiX(), v->viewport()->logicalDpiY());
+        {
+            QPainter p(&device);
+            p.setFont(v->font());
+            v->itemDelegateForIndex(index)->paint(&p, opt, index);
+        }
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        for (const TextRecorder::Item& t : device.engine.items) {
+            const QRectF shown = t.clip.isNull() ? QRectF(cell) : QRectF(cell).intersected(t.clip);
+            if (t.box.left() < shown.left() - 0.5 || t.box.right() > shown.right() + 0.5)
+                return QStringLiteral("drawn %1 wide in %2 x %3").arg(std::ceil(t.box.width())).arg(cell.width()).arg(cell.height());
+            if (t.text.contains(QChar(0x2026)) && !whole.contains(QChar(0x2026)))
+                return QStringLiteral("shortened to \"%1\" in %2 x %3").arg(t.text, QString::number(cell.width()), QString::number(cell.height()));
+            if (t.baseline < shown.top() || t.baseline > shown.bottom() + 1)
+                return QStringLiteral("its line at %1 outside the cell's %2 high").arg(t.baseline - cell.top()).arg(cell.height());
+        }
+        return {};
+    }
+
+    // The pointer over the cell shows the whole text in a hint.
+    static bool hintShows(QAbstractItemView* v, const QModelIndex& index, const QRect& cell, const QString& text) {
+        if (index.data(Qt::ToolTipRole).toString().contains(text.trimmed())) return true;
+        if (!v->viewport()->rect().contains(cell.center())) return false;
+        QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), v->viewport()->mapToGlobal(QPointF(cell.center())), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &move);
+        return v->toolTip().contains(text.trimmed()) || v->viewport()->toolTip().contains(text.trimmed());
+    }
+
     void picture(QWidget* c) {
         const QVariant missing = c->property(kv::ui::MissingPictureProperty);
         if (missing.isValid() && !missing.toString().isEmpty())
@@ -561,6 +800,12 @@ private:
     const std::vector<Overlay>& m_overlays;
     QList<Violation> m_out;
     std::vector<Leaf> m_leaves;
+    struct Group {
+        QGroupBox* box;
+        QRect outer, inner; // the frame line's outer edge and what lies inside it, in form coordinates
+    };
+    std::vector<Group> m_groups;
+    QHash<const QGroupBox*, FrameLine> m_frames;
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // What the user cannot see on a shown form, found by looking at its widgets as they stand:
 // controls outside their parent's visible area, texts that do not fit their control in the
-// font it draws them with, controls over each other, grids that hide their last row, pictures
-// whose file is missing, and faces other than the ones the forms are drawn with.
+// font it draws them with (the texts of grid cells as the grid paints them), controls over
+// each other or under a panel, buttons and pictures across a group's frame line, grids that
+// hide their last row, disabled choices drawn as if they could be chosen, pictures whose file
+// is missing, and faces other than the ones the forms are drawn with.
 
 #include <QList>
 #include <QRect>
@@ -22,6 +24,7 @@ enum class Kind {
     LastRowHidden,  // a grid without a scroll bar whose last row is not fully visible
     PictureMissing, // a picture control whose file is missing
     Face,           // a control drawn in a face other than the forms' own
+    DrawnEnabled,   // a disabled choice or button whose caption is drawn as an enabled one's
 };
 QString kindName(Kind k);
 

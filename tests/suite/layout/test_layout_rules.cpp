@@ -1,5 +1,6 @@
 // The layout rules on small forms: each kind of fault found where it is, and a form that
 // shows everything it holds passes.
+#include "FormSweep.h"
 #include "LayoutRules.h"
 
 #include <KvControls.h>
@@ -7,12 +8,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -271,6 +275,225 @@ TEST(LayoutRules, TheFormsFacesResolveToTheirStandIns) {
     EXPECT_EQ(count(v, Kind::Face, QStringLiteral("Label3")), 1);
     for (const FaceStandIn& face : formFaces())
         EXPECT_EQ(QFontInfo(QFont(face.asked)).family(), face.drawn) << face.asked.toStdString();
+}
+
+TEST(LayoutRules, CellTextsThatTheGridCutsAreListedUnlessAHintShowsThem) {
+    auto f = form();
+    // Cells as the grids of the forms paint them (Qt's own painting, which shortens a long
+    // text with an ellipsis, and a painting of the program's own that clips it), each with a
+    // text that fits and one that does not.
+    auto* plain = new kv::ui::StringGrid(QStringLiteral("StringGrid1"), 2, 2, f.get());
+    plain->setGeometry(10, 10, 200, 60);
+    plain->setColumnWidth(0, 66);
+    plain->setColumnWidth(1, 120);
+    plain->setCell(0, 0, QStringLiteral("Temperature"));
+    plain->setCell(1, 0, QStringLiteral("20 °C"));
+    plain->setCell(0, 1, QStringLiteral("12 Pa"));
+    struct Clipping : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+            p->drawText(o.rect.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), i.data().toString());
+        }
+    };
+    auto* own = new kv::ui::StringGrid(QStringLiteral("StringGrid2"), 1, 2, f.get());
+    own->setGeometry(10, 80, 200, 60);
+    own->setColumnWidth(0, 50);
+    own->setItemDelegate(new Clipping(own));
+    own->setCell(0, 0, QStringLiteral("PE-4 AC/EC long code"));
+    own->setCell(0, 1, QStringLiteral("PE-4"));
+    // A grid that shows the whole description in a hint when the pointer is over it.
+    auto* hinted = new kv::ui::StringGrid(QStringLiteral("StringGrid3"), 1, 1, f.get());
+    hinted->setGeometry(10, 150, 200, 30);
+    hinted->setColumnWidth(0, 60);
+    hinted->setCell(0, 0, QStringLiteral("Supply fan with its controller"));
+    hinted->OnMouseMove = [hinted](const QPoint& at) {
+        const QPoint c = hinted->cellAt(at);
+        hinted->setToolTip(c.y() >= 0 ? hinted->cell(0, c.y()) : QString());
+    };
+    const auto v = shown(f.get());
+    QStringList cut;
+    for (const Violation& x : v)
+        if (x.kind == Kind::TextCut && x.detail.startsWith(QLatin1String("cell ")))
+            cut << x.control + u' ' + x.detail.left(x.detail.indexOf(QLatin1String("\" ")) + 1);
+    EXPECT_EQ(cut, QStringList({QStringLiteral("StringGrid1 cell 0,0 \"Temperature\""),
+                                QStringLiteral("StringGrid2 cell 0,0 \"PE-4 AC/EC long code\"")}))
+        << lines(v).join(u'\n').toStdString();
+}
+
+TEST(LayoutRules, AControlUnderAPanelOfItsOwnParentIsListed) {
+    auto f = form();
+    // A button wholly under a panel laid over it, another partly: the user sees neither whole.
+    auto* under = new QPushButton(QStringLiteral("Options"), f.get());
+    under->setObjectName(QStringLiteral("BitBtn1"));
+    under->setGeometry(20, 20, 90, 25);
+    auto* half = new QPushButton(QStringLiteral("Print"), f.get());
+    half->setObjectName(QStringLiteral("BitBtn2"));
+    half->setGeometry(150, 20, 90, 25);
+    auto* beside = new QPushButton(QStringLiteral("Close"), f.get());
+    beside->setObjectName(QStringLiteral("BitBtn3"));
+    beside->setGeometry(300, 20, 90, 25);
+    auto* panel = new kv::ui::Panel(f.get());
+    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setGeometry(10, 10, 190, 100);
+    label(panel, "Label1", QStringLiteral("On the panel"), QRect(5, 50, 100, 14));
+    const auto v = shown(f.get());
+    EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("BitBtn1")), 1) << lines(v).join(u'\n').toStdString();
+    EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("BitBtn2")), 1);
+    EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("BitBtn3")), 0);
+    EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("Panel2/Label1")), 0);
+    // Laid there on purpose, with the reason in the form's list: not listed.
+    const std::vector<Overlay> onPurpose{stacked(QStringLiteral("the page is laid over the buttons it replaces"),
+                                                 QStringLiteral(".*TFrm_Test"), QStringLiteral("BitBtn[12]"),
+                                                 QStringLiteral("Panel2"))};
+    const auto allowed = checkForm(f.get(), onPurpose);
+    EXPECT_EQ(count(allowed, Kind::Overlap, QStringLiteral("BitBtn1")) + count(allowed, Kind::Overlap, QStringLiteral("BitBtn2")), 0)
+        << lines(allowed).join(u'\n').toStdString();
+}
+
+TEST(LayoutRules, AButtonOrPictureAcrossAnotherGroupsFrameLineIsListed) {
+    auto f = form();
+    auto* group = new QGroupBox(QStringLiteral("Supply air outlet"), f.get());
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(10, 40, 200, 120);
+    auto* across = new QPushButton(QStringLiteral("Print"), f.get()); // over the top right corner
+    across->setObjectName(QStringLiteral("BitBtn1"));
+    across->setGeometry(170, 30, 80, 25);
+    auto* inside = new QPushButton(QStringLiteral("OK"), f.get()); // inside the frame, not its own
+    inside->setObjectName(QStringLiteral("BitBtn2"));
+    inside->setGeometry(40, 90, 80, 25);
+    auto* clear = new QPushButton(QStringLiteral("Close"), f.get());
+    clear->setObjectName(QStringLiteral("BitBtn3"));
+    clear->setGeometry(250, 90, 80, 25);
+    auto* picture = new QLabel(f.get()); // a drawing over the left line
+    picture->setObjectName(QStringLiteral("Image1"));
+    QPixmap pm(40, 40);
+    pm.fill(Qt::darkGray);
+    picture->setPixmap(pm);
+    picture->setGeometry(0, 100, 40, 40);
+    auto* text = label(f.get(), "Label1", QStringLiteral("Over the line"), QRect(180, 150, 100, 14)); // a label: not this rule's
+    (void)text;
+    const auto v = shown(f.get());
+    auto across_ = [&](const char* c) {
+        int n = 0;
+        for (const Violation& x : v)
+            if (x.kind == Kind::Overlap && x.control == QLatin1String(c) && x.detail.startsWith(QLatin1String("across the frame line of GroupBox1"))) ++n;
+        return n;
+    };
+    EXPECT_EQ(across_("BitBtn1"), 1) << lines(v).join(u'\n').toStdString();
+    EXPECT_EQ(across_("Image1"), 1);
+    EXPECT_EQ(across_("BitBtn2") + across_("BitBtn3") + across_("Label1"), 0);
+}
+
+TEST(LayoutRules, ADisabledChoiceDrawnAsAnEnabledOneIsListed) {
+    auto f = form();
+    // One text colour for every colour group: a disabled item's caption looks enabled.
+    QPalette flat = f->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        flat.setColor(role, QColor(102, 102, 102));
+    QPalette greyed = flat;
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        greyed.setColor(QPalette::Disabled, role, QColor(170, 170, 170));
+    struct Case {
+        const char* name;
+        QAbstractButton* button;
+        bool greyedOut;
+        bool enabled;
+        int expected;
+    };
+    auto* r1 = new QRadioButton(QStringLiteral("Glycol"), f.get());
+    auto* r2 = new QRadioButton(QStringLiteral("Glycol"), f.get());
+    auto* r3 = new QRadioButton(QStringLiteral("Glycol"), f.get());
+    auto* c1 = new QCheckBox(QStringLiteral("Pump"), f.get());
+    auto* b1 = new QPushButton(QStringLiteral("Options"), f.get());
+    auto* b2 = new QPushButton(QStringLiteral("Options"), f.get());
+    const Case cases[] = {
+        {"RadioButton1", r1, false, false, 1}, {"RadioButton2", r2, true, false, 0}, {"RadioButton3", r3, false, true, 0},
+        {"CheckBox1", c1, false, false, 1},    {"BitBtn1", b1, false, false, 1},     {"BitBtn2", b2, true, false, 0},
+    };
+    int y = 10;
+    for (const Case& c : cases) {
+        c.button->setObjectName(QString::fromLatin1(c.name));
+        c.button->setPalette(c.greyedOut ? greyed : flat);
+        c.button->setEnabled(c.enabled);
+        c.button->setGeometry(10, y, 120, 25);
+        y += 35;
+    }
+    const auto v = shown(f.get());
+    for (const Case& c : cases)
+        EXPECT_EQ(count(v, Kind::DrawnEnabled, QString::fromLatin1(c.name)), c.expected) << c.name << "\n" << lines(v).join(u'\n').toStdString();
+}
+
+namespace {
+
+// A configuration form of two pages laid over each other, as the programs lay theirs: the
+// main page with two tick boxes that each bring the coil page forward and the options button,
+// the coil page with its OK button, which sends it back. The options button opens the options
+// form (a modal form of its own).
+struct PagedForm {
+    std::unique_ptr<QWidget> form = ::form();
+    kv::ui::Panel* main = nullptr;
+    kv::ui::Panel* coil = nullptr;
+    QPushButton* options = nullptr;
+    explicit PagedForm(bool coilHasWayBack) {
+        main = new kv::ui::Panel(form.get());
+        main->setObjectName(QStringLiteral("Panel1"));
+        coil = new kv::ui::Panel(form.get());
+        coil->setObjectName(QStringLiteral("PanelCoil"));
+        for (kv::ui::Panel* p : {main, coil}) {
+            p->setGeometry(0, 0, 400, 300);
+            p->setAutoFillBackground(true);
+        }
+        for (const char* name : {"CheckBoxCoil", "CheckBoxFilter"}) {
+            auto* box = new QCheckBox(QString::fromLatin1(name).mid(8), main);
+            box->setObjectName(QString::fromLatin1(name));
+            box->setGeometry(10, name[8] == 'C' ? 10 : 40, 150, 20);
+            QObject::connect(box, &QCheckBox::clicked, coil, [this] { coil->raise(); });
+        }
+        options = new QPushButton(QStringLiteral("Options"), main);
+        options->setObjectName(QStringLiteral("BitBtnOptions"));
+        options->setGeometry(10, 200, 100, 25);
+        QObject::connect(options, &QPushButton::clicked, options, [this] {
+            QDialog d(form.get());
+            d.setObjectName(QStringLiteral("Frm_Options"));
+            d.setFixedSize(200, 100);
+            kv::ui::styleForm(&d);
+            d.exec();
+        });
+        if (coilHasWayBack) {
+            auto* ok = new QPushButton(QStringLiteral("OK"), coil);
+            ok->setObjectName(QStringLiteral("BitBtnOK"));
+            ok->setGeometry(290, 260, 100, 25);
+            QObject::connect(ok, &QPushButton::clicked, main, [this] { main->raise(); });
+        }
+        main->raise();
+    }
+};
+
+} // namespace
+
+TEST(LayoutSweep, AFormTheSweepExpectsAndCannotReachIsAFailureNamingIt) {
+    // The options form lies behind the coil page once a tick box has brought the page
+    // forward; the user gets past the page by its OK button (the sweep has seen it send the
+    // page back), and cannot when the page has none.
+    struct Case {
+        const char* name;
+        bool wayBack;
+        QStringList unreached;
+    };
+    const Case cases[] = {
+        {"a page with its way back", true, {}},
+        {"a page without a way back", false, {QStringLiteral("the sweep did not reach the form QDialog Frm_Options")}},
+    };
+    for (const Case& c : cases) {
+        PagedForm f(c.wayBack);
+        Target t;
+        t.key = QStringLiteral("TEST");
+        t.expect = {QStringLiteral("QDialog Frm_Options")};
+        const SweepResult r = sweepWindow(f.form.get(), t);
+        EXPECT_TRUE(r.problems.isEmpty()) << c.name << ": " << r.problems.join(u'\n').toStdString();
+        EXPECT_EQ(unreached(r, t.expect), c.unreached) << c.name << "\nforms: " << r.forms.join(QStringLiteral(", ")).toStdString()
+                                                      << "\nnotes: " << r.notes.join(u'\n').toStdString();
+    }
 }
 
 int main(int argc, char** argv) {

@@ -1,4 +1,5 @@
 """LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
+from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "LUMERA KM VARD"
 DATABASE = "DatasLUMERAKMVARDcata"
@@ -215,10 +216,8 @@ DATASHEETS = [
 # Descriptions of the documents (description00 rows of the program's column), English, French,
 # Dutch, German. "GF_LUMERA" has an empty third line; "LUMERAKMVARD" runs over 30 lines; the
 # keys "ANTIFREEZECFAirflow" and "ANTIFREEZECFBypass" are not stored.
-_LONG = ["Compact rotary-wheel air-handling unit for offices, schools and shops, airflow up to 3720 m³/h."] + [
-    f"Feature {i}: casing, wheel, fans and controls as built for the size." for i in range(2, 36)]
 DESCRIPTIONS = {
-    "LUMERAKMVARD": ("\n".join(_LONG),) * 4,
+    "LUMERAKMVARD": range_description("LUMERA KM VARD", "rotary", 3720, top=True),
     "ZEK_composite": ("Two EC fans with composite impellers, speed controlled 0-10 V.",
                       "Deux ventilateurs EC à roues composites, vitesse réglée 0-10 V.",
                       "Twee EC-ventilatoren met composiet waaiers, toerental 0-10 V geregeld.",

@@ -112,15 +112,16 @@ def prices():
             # MS and MS30 ends are the sleeves: their rows carry the sleeve's height and width.
             sleeve = (float(380 + 20 * i + 10 * end), float(460 + 20 * i + 10 * end)) if end in (1, 2) else (None, None)
             length = None if end == 0 else float(100 + 20 * end)
-            rows.append((model, sec + 10 + end, f"6{n:02d}1{end}0", f"BAL {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+            # The ends' codes keep clear of the bodies' (6nn100 is the body of application 1).
+            rows.append((model, sec + 10 + end, f"6{n:02d}7{end}0", f"BAL {end}", 0.0 if end == 0 else 85.0 + 8 * end,
                          3.0, "4", 0, length, sleeve[1], sleeve[0]))
-            rows.append((model, sec + 20 + end, f"6{n:02d}2{end}0", f"BAR {end}", 0.0 if end == 0 else 85.0 + 8 * end,
+            rows.append((model, sec + 20 + end, f"6{n:02d}8{end}0", f"BAR {end}", 0.0 if end == 0 else 85.0 + 8 * end,
                          3.0, "4", 0, length, sleeve[1], sleeve[0]))
         for kit in (0, 2, 3, 4):
             rows.append((model, base + 910 + kit, f"69{n:02d}{kit}0", f"V3V {kit}", 330.0 + 12 * kit, 4.0, "6", 0,
                          None, None, None))
-    rows.append(("ALL", 100000, "100000", "Kit", 340.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "100001", "Kit EBA control", 270.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100000, "109000", "Kit", 340.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "Kit EBA control", 270.0, 2.0, "4", 0, None, None, None))
     rows.append(("ALL", 100005, "100005", "Cold climate", 180.0, 2.0, "6", 1, None, None, None))
     return rows
 
@@ -359,8 +360,9 @@ def _singularites():
         h, l = 500 + 40 * i, 600 + 50 * i
         cote = [str(250 + 25 * i), str(400 + 40 * i), "", "", "", "", "", ""]
         for n in (1, 2, 3, 4):
-            rows.append((model, f"CT{n}", 12.0, 2.5, 2.0, 0.0, 250 + 25 * i, 400 + 40 * i, 120, 0, 1, "Damper", "", "", "",
-                         None, *cote))
+            # The damper's outside dimensions: its frame of 20 mm around the blades' section.
+            rows.append((model, f"CT{n}", 12.0, 2.5, 2.0, 0.0, 250 + 25 * i, 400 + 40 * i, 120, 0, 1, "Damper", "", "",
+                         f"{290 + 25 * i} x {440 + 40 * i}", None, *cote))
             rows.append((model, f"MS{n}", 0.0, 0.0, 0.0, 0.0, 250 + 25 * i, 400 + 40 * i, 150, 0, 1, "MS sleeve", "", "",
                          "", None, *cote))
             rows.append((model, f"ER{n}", 0.0, 0.0, 0.0, 0.0, 0, 0, 300, 250 if small else 315, 1, "ER", "", "", "",

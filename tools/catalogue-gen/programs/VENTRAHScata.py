@@ -1,4 +1,5 @@
 """VENTRA HS catalogue: the range's sample tables (figures of our own)."""
+from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "VENTRA HS"
 DATABASE = "DatasVENTRAHScata"
@@ -340,10 +341,8 @@ DATASHEETS = [
 
 # Descriptions of the documents (the program's column), English, French, Dutch, German.
 # "VENTRAHS" runs over 30 lines; "VTHS_GF" has an empty third line.
-_LONG = ["Low-height plate-exchanger air-handling unit for ceilings, airflow up to 3720 m³/h."] + [
-    f"Feature {i}: casing, exchanger, fans and controls as built for the size." for i in range(2, 36)]
 DESCRIPTIONS = {
-    "VENTRAHS": ("\n".join(_LONG),) * 4,
+    "VENTRAHS": range_description("VENTRA HS", "plate", 3720, ceiling=True),
     "CBVENTRAHS": ("Control box with constant-airflow control and a wall panel.\nModbus connection.",
                    "Coffret de régulation à débit constant avec commande murale.\nConnexion Modbus.",
                    "Regelkast met constant-debietregeling en wandbediening.\nModbus-aansluiting.",

@@ -1,4 +1,5 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
+from descriptions import modular_description, range_description  # noqa: E402,F401
 import sys
 
 RANGE = "VENTRA KM VARD"
@@ -80,7 +81,9 @@ def _svg(w, h, body):
             + '</svg>\n')
 
 
-def _unit_svg(hand, zone):
+def _unit_svg(hand, zone, post=0):
+    """The unit seen from above with its zones; the post-heater in the supply path: a hot-water
+    coil (fins and its two pipes) or an electric heater (its element's zigzag)."""
     parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
              '<line x1="6" y1="140" x2="320" y2="140" stroke="#333" stroke-width="2"/>',
              '<circle cx="163" cy="140" r="60" fill="#c8d6e0" stroke="#333" stroke-width="2"/>']
@@ -88,6 +91,18 @@ def _unit_svg(hand, zone):
         x = 20 + (z - 1) * 42
         fill = "#ffd54f" if z == zone else "#ffffff"
         parts.append(f'<rect x="{x}" y="{30 if z % 2 else 190}" width="34" height="60" fill="{fill}" stroke="#555"/>')
+    # The post-heater after the supply fan: on the supply side of the hand.
+    px = 250 if hand == 0 else 40
+    if post == 1:
+        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
+        parts += [f'<line x1="{px + 6 * k}" y1="102" x2="{px + 6 * k}" y2="132" stroke="#a33" stroke-width="1"/>'
+                  for k in range(1, 6)]
+        parts.append(f'<line x1="{px + 10}" y1="100" x2="{px + 10}" y2="90" stroke="#a33" stroke-width="2"/>'
+                     f'<line x1="{px + 26}" y1="100" x2="{px + 26}" y2="90" stroke="#36a" stroke-width="2"/>')
+    elif post in (2, 3):
+        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
+        zig = " ".join(f"{px + 4 + 4 * k},{104 if k % 2 else 130}" for k in range(8))
+        parts.append(f'<polyline points="{zig}" fill="none" stroke="#a60" stroke-width="2"/>')
     parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
                  f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
     return _svg(326, 280, "".join(parts))
@@ -124,9 +139,12 @@ def drawings():
         made.add(name)
 
     for model, _, base, _, _, _ in SIZES:
-        for n, hand, _, _, _, _ in unit_numbers(base):
+        for n, hand, _, _, _, post in unit_numbers(base):
+            # The electric post-heaters of 400 V and 230 V look alike.
+            kind = min(post, 2)
+            name = f"KMVU{hand}" + ("" if kind == 0 else ("W" if kind == 1 else "E"))
             for zone in range(8):
-                add(n, zone, f"KMVU{hand}_{zone}", 0, lambda h=hand, z=zone: _unit_svg(h, z))
+                add(n, zone, f"{name}_{zone}", 0, lambda h=hand, z=zone, k=kind: _unit_svg(h, z, k))
         for n, group, item, duct in connection_numbers(base):
             text = ITEM_TEXT[duct][item]
             if item in (2, 3) and n > 20000:
@@ -184,8 +202,8 @@ def prices():
         for kit in (1, 2, 3, 4):
             rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "Kit V3V+SMO+kit EBA", 340.0 + 11 * kit, 4.0, "6", 0,
                          None, None, None))
-    rows.append(("ALL", 10000, "100000", "Kit", 360.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "100001", "Kit EBA control", 280.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 10000, "109000", "Kit", 360.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "Kit EBA control", 280.0, 2.0, "4", 0, None, None, None))
     return rows
 
 
@@ -248,9 +266,7 @@ def _d(en, fr, nl, de):
 
 # Descriptions of the documents: the unit's own ("VENTRAKMVARD" runs over 30 lines); the
 # others are the sister range's rows, this program's column set.
-_LONG = ["Rotary-wheel unit with top connections, airflow up to 3290 m³/h."] + [
-    f"Point {i}: casing, wheel, fans and top connections as built for the size." for i in range(2, 34)]
-DESCRIPTIONS = {"VENTRAKMVARD": ("\n".join(_LONG),) * 4}
+DESCRIPTIONS = {"VENTRAKMVARD": range_description("VENTRA KM VARD", "rotary", 3290, top=True)}
 SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
                        "ANTIFREEZEKMStandard", "ANTIFREEZEKMDisabled", "KWout", "HR_NVr", "VENTRA_preGF", "HRd_GF",
                        "CTsmo0_2", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
@@ -295,7 +311,9 @@ def shared_extra(g):
             a, b, c = (45.0, 2.0, 1.6) if filt else (6.0, 2.5, 2.0)
             kw = {"KWout400": 6.0 + 2.0 * i, "KWout230": 3.0 + 1.0 * i}.get(code)
             dia = (250 if i < 2 else 315) if code == "ER" else 0
-            rows.append((PRODUCT_KEY, model, code, f"KV{i}{k:02d}", a, b, c, 0.0, h, l, 0, dia, 1, code, cls, cls, "", kw))
+            # A damper's outside dimensions: its frame of 20 mm around the blades' section.
+            dim = f"{h + 40} x {l + 40}" if code.startswith("CT") else ""
+            rows.append((PRODUCT_KEY, model, code, f"KV{i}{k:02d}", a, b, c, 0.0, h, l, 0, dia, 1, code, cls, cls, dim, kw))
     sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
                                       "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
     return sql

@@ -1,4 +1,7 @@
 """VENTRA KM catalogue: the range's sample tables (figures of our own)."""
+from certificates import lot6_values  # noqa: E402
+from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
+from descriptions import range_description  # noqa: E402
 
 import catalogue_pictures
 
@@ -108,45 +111,34 @@ def product_sql(g):
             + ", ".join(f'"{c}" VARCHAR(40)' for c in lot6[1:]) + ');\n'
             'CREATE INDEX "CertifLOT6_CODEID" ON "CertifLOT6" (CODEID ASC);\n')
 
-    def lot6_row(code, typ, rend, sound, sound_t2):
-        residential = typ in ("txt0747", "txt0748")
-        v = {c: "" for c in lot6}
-        v.update(CODEID=code, TYPOLOGIE=typ, MOTORISATION="txt9080", TYPESRC="txt9723", RENDTHERM=rend,
-                 PUISSANCEelecABS="412", FUITESext="1,8", FUITESint="3,5", dBACAISSON=sound,
-                 dBACAISSONt2tb2=sound_t2)
-        if residential:
-            v.update(FOURNISSEUR="Kalvor Group", TYPEctrl="txt9083", FACTEURctrl="0,65", DEBITmax="1400",
-                     DEBITref="0,27", PRESSIONextRef="50", SPI="0,29", SECfr="-78,4", SECmoy="-40,2",
-                     SECch="-16,8", CLASSEenergetique="A")
-        else:
-            v.update(FABRICANT="Kalvor Group", DEBITnominal="0,64", SFPINT="815", VITESSEpulsion="1,92",
-                     VITESSEextraction="1,88", PRESSIONextNom="250", PDCintPulsion="142", PDCintExtraction="131",
-                     RENDstatVENTILO="61,5", PERFENERGIEFILTREpulsion="ePM1 55% (F7)",
-                     PERFENERGIEFILTREextraction="ePM10 50% (M5)")
-        return [v[c] for c in lot6]
-
-    # Article codes of the four typologies (VTKM12 hand 0 and 1, VTKM08, VTKM10), each with its
-    # casing sound power for both thermal classes; other codes have no row.
-    sql += g.inserts("CertifLOT6", lot6, [
-        lot6_row("040000", "txt0745", "81", "52", "50"),
-        lot6_row("040001", "txt0746", "80", "53", "51"),
-        lot6_row("020000", "txt0747", "84", "46", "44"),
-        lot6_row("030000", "txt0748", "83", "48", "47"),
-    ])
+    # Every unit article code: a unit with two air flows and a rotary wheel (txt9723), the casing
+    # sound power of both thermal classes.
+    units, seen = [], set()
+    for r in prices():
+        if r[3].startswith("VENTRA KM ") and r[2] not in seen:
+            seen.add(r[2])
+            units.append((r[2], r[0]))
+    largest = {m: top for m, _, top, _ in SIZES}
+    rows = []
+    for k, (code, model) in enumerate(units):
+        v = lot6_values(code, model, largest[model], two_flows=True, step=k, type_src="txt9723")
+        v["dBACAISSONt2tb2"] = str(int(v["dBACAISSON"]) - 2)
+        rows.append([v.get(c, "") for c in lot6])
+    sql += g.inserts("CertifLOT6", lot6, rows)
     sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
             '"ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, "MES_DEBIT_OUT" BOOLEAN, '
             '"BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, "WmaxFANS" VARCHAR(20), '
             + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
             + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n')
     # Article codes of VTKM12 and VTKM08 units: an outside laboratory, the maker's own in lower
-    # case, one airflow that is no whole number, both current types; other codes have no row.
+    # case, both current types; the other unit articles get rows of the generator.
     sql += g.inserts("CertifPEB", ["codeid", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
                                    "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
                      + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], [
         ("040000", "D", True, True, True, False, False, False, True, "2 x 340",
          "3600", "2700", "1800", "900", "84", "85", "87", "89", "LABOEXTERNE"),
         ("040001", "D", True, True, False, False, False, False, False, "2 x 340",
-         "3600", "1250,5", "1800", "900", "84", "85", "87", "89", "kvg"),
+         "3600", "2700", "1800", "900", "84", "85", "87", "89", "kvg"),
         ("020000", "D", True, True, True, True, False, False, True, "2 x 170",
          "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
     ])
@@ -302,7 +294,9 @@ def prices():
                                  + [(100, "Filter section F9", 720.0), (498, "Roof", 260.0)]):
             # The side rows carry their opening (LARG x HAUT, the MS blocks' figures).
             side = 50 <= off < 66
-            rows.append((model, sb + off, f"6{i + 1:02d}{off:03d}"[:6], text, price + 25 * i, 20.0 + i, "6", 0,
+            # A side without a part (item 0) costs nothing in any size.
+            none = off in (50, 60)
+            rows.append((model, sb + off, f"6{i + 1:02d}{off:03d}"[:6], text, 0.0 if none else price + 25 * i, 20.0 + i, "6", 0,
                          400.0 if off < 100 else None, 500.0 + 40 * i + 10 * (off % 10) if side else None,
                          300.0 + 30 * i + 5 * (off % 10) if side else None))
         # The section's outline (height and width), drawn on its page only.
@@ -310,8 +304,8 @@ def prices():
                      900.0 + 50 * i))
         rows.append((model, base + 997, f"97{i + 1:02d}00", "T2/TB2", 410.0 + 30 * i, 6.0, "6", 1, None, None, None))
         rows.append((model, base + 999, f"99{i + 1:02d}00", "Roof", 690.0 + 45 * i, 22.0 + i, "6", 1, None, None, None))
-    rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "100001", "Kit EBA control", 290.0, 2.0, "6", 0, None, None, None))
+    rows.append(("ALL", 100000, "109000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "Kit EBA control", 290.0, 2.0, "6", 0, None, None, None))
     return rows
 
 
@@ -331,7 +325,7 @@ def shared_extra(g):
             a, b, c = (50.0, 2.0, 1.8) if filt else (8.0, 2.5, 2.0)
             kw = {"KWout400": 6.0 + 1.5 * i, "KWout230": 3.0 + 0.5 * i}.get(code)
             rows.append(("VENTRAKM", model, code, f"S{i:02d}{SING_CODES.index(code):02d}", a, b, c, 0.0, h, l, 0, 0,
-                         2 if filt else 1, code, cls, cls, "", kw))
+                         2 if filt else 1, code, cls, cls, f"{h + 40} x {l + 40}" if code.startswith("CT") else "", kw))
     sql += g.inserts("singularites", ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P", "dia",
                                       "qty", "txt1", "txt2", "txt3", "dim_ext", "kw"], rows)
     return sql
@@ -365,7 +359,15 @@ def _ms_picture():
             '<text x="92" y="60" font-family="Arial" font-size="14" text-anchor="middle">MS</text></svg>\n')
 
 
-PICTURES = {"VENTRAKM_unit": _unit_picture(), "mskm": _ms_picture(), **side_layers()}
+def _ecodesign_graphs():
+    """The working-point page's area graph of every size with the wheel the form offers
+    (PREMIUM) and each of its fan makers, from the size's airflow range (SVG; the page loads
+    the PNG rendered from it)."""
+    return {f"EcodesignArea{model}PREMIUM{ft} 2018": ecodesign_svg(model, gmin, gmax, f"VENTRA KM {model[-2:]}")
+            for model, gmin, gmax, _ in SIZES for ft in fan_types(model)}
+
+
+PICTURES = {"VENTRAKM_unit": _unit_picture(), "mskm": _ms_picture(), **side_layers(), **_ecodesign_graphs()}
 
 # Shared option rows of the program's column: id, code, price text, net, Taille, mounted,
 # texts (en, fr, nl, de), address ({lang} replaced).
@@ -413,10 +415,8 @@ def _d(en, fr, nl, de):
 
 # Descriptions of the documents (description rows of the program's column), English, French,
 # Dutch, German. "VENTRAKM" runs over 30 lines; "HRd_GF" has an empty line.
-_LONG = ["Rotary-wheel air-handling unit for offices, schools and shops, airflow up to 7200 m³/h."] + [
-    f"Point {i}: casing, wheel, fans and controls as built for the size." for i in range(2, 36)]
 DESCRIPTIONS = {
-    "VENTRAKM": ("\n".join(_LONG),) * 4,
+    "VENTRAKM": range_description("VENTRA KM", "rotary", 7200),
     "CBHRd": _d("Control box with constant-airflow control and touch panel.\nModbus connection.",
                 "Coffret de régulation à débit constant et écran tactile.\nConnexion Modbus.",
                 "Regelkast met constant-debietregeling en aanraakscherm.\nModbus-aansluiting.",
@@ -462,6 +462,8 @@ DESCRIPTIONS = {
 SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "HR_ROT", "ANTIFREEZEKMStandard", "HR_BAextZEK6", "KWout"]
 
 # IRS rows of the shared component table: model, article (an option's id), dimensions A to D.
+# Every model has both dampers: the supply's (IRS1) and the extract's (IRS2).
+IRS_EVERY_MODEL = ["372230", "372231"]
 IRS = [
     ("VTKM08", "372230", "300", "250", "400", "200"),
     ("VTKM12", "372230", "400", "300", "500", "250"),

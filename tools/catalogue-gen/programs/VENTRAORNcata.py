@@ -25,10 +25,9 @@ FANS = [("ZV0201", 600, 3200, 2700), ("ZV0301", 800, 4200, 3500), ("ZV0401", 100
 FAN_OF = dict(zip(CHART, (f[0] for f in FANS)))
 NBREVENTILO = {"M8": 2}
 
-# The group of each ORN module in this edition, and the fan modules of types 2 and 9.
-GROUP = {"450001": 1, "450002": 1, "450020": 3, "450021": 3, "450080": 3, "450022": 4, "450023": 4, "450024": 4,
-         "450081": 4, "450082": 4, "450083": 4, "450050": 10, "450051": 10, "450030": 5, "450031": 5, "450032": 5, "450040": 6, "450041": 6,
-         "450060": 6, "450010": 8, "450070": 8, "450071": 8, "450072": 8, "450042": 7, "450073": 7, "450074": 7}
+# The group of each ORN module in this edition: ORN's, the fan sections in the fan group
+# "ZEK / (+)" (1); the fan modules of types 2 and 9.
+GROUP = {d: (1 if arts[0][0] == "ZEK" else t) for d, t, _tri, _l, _c, arts, _lack in orn.MODULES}
 FAN_MODULES = [
     ("450003", 2, 10, 700, "", [("ZEK", "ZEK EC fan section, extract air", 2450.0, 62.0)], ()),
     ("450004", 9, 10, 1100, "Fan section with its electric heater",
@@ -57,11 +56,19 @@ OPTIONS = [
 # Datasheets: one for every model, one for the M4.
 DATASHEETS = [("", 0, "VENTRA_ORN.pdf"), ("VENTRA ORN M4", 0, "VENTRA_ORN_M4.pdf")]
 
-DESCRIPTIONS = {"VENTRAORN": [
-    "\n".join(p + l for l in ("Modular air-handling unit VENTRA ORN from the catalogue.",
-                              "Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.",
-                              "Prices and figures of the catalogue; sizes U2 to P2."))
-    for p in ("", "(FR) ", "(NL) ", "(DE) ")]}
+DESCRIPTIONS = {"VENTRAORN": (
+    "Modular air-handling unit VENTRA ORN from the catalogue.\n"
+    "Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.\n"
+    "Prices and figures of the catalogue; sizes U2 to P2.",
+    "Centrale de traitement d'air modulaire VENTRA ORN du catalogue.\n"
+    "Panneaux double peau de 30 mm, ventilateurs EC, batteries, filtres et registres par module.\n"
+    "Prix et caractéristiques du catalogue ; tailles U2 à P2.",
+    "Modulaire luchtbehandelingskast VENTRA ORN uit de catalogus.\n"
+    "Dubbelwandige panelen van 30 mm, EC-ventilatoren, batterijen, filters en kleppen per module.\n"
+    "Prijzen en gegevens van de catalogus; maten U2 tot P2.",
+    "Modulares Lüftungsgerät VENTRA ORN aus dem Katalog.\n"
+    "Doppelwandige Paneele von 30 mm, EC-Ventilatoren, Register, Filter und Klappen je Modul.\n"
+    "Preise und Daten des Katalogs; Größen U2 bis P2.")}
 
 
 def model_table(prefix, sizes):

@@ -310,12 +310,12 @@ def prices():
             rows.append((model, sec + 60 + end, f"6{n:02d}6{end}0", f"BAR {end}", 0.0 if end == 0 else 90.0 + 8 * end,
                          3.0, "4", 0, None, None, None))
         for kit in (10, 11, 12, 13, 14):
-            rows.append((model, sec + kit, f"6{n:02d}{kit}", f"V3V {kit - 10}", 340.0 + 12 * (kit - 10), 4.0, "6", 0,
+            rows.append((model, sec + kit, f"69{n:02d}{kit - 10}0", f"V3V {kit - 10}", 340.0 + 12 * (kit - 10), 4.0, "6", 0,
                          None, None, None))
         rows.append((model, sec + 100, f"7{n:02d}000", "GF", 780.0 + 40 * i, 30.0 + i, "6", 0, 450.0 + 10 * i, None,
                      600.0 + 20 * i))
-    rows.append(("ALL", 100000, "100000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
-    rows.append(("ALL", 100001, "100001", "Kit EBA control", 275.0, 2.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100000, "109000", "Kit", 350.0, 4.0, "4", 0, None, None, None))
+    rows.append(("ALL", 100001, "109001", "Kit EBA control", 275.0, 2.0, "4", 0, None, None, None))
     # The cold climate takes six rows (more than the five description texts).
     for k in range(6):
         rows.append(("ALL", 100005, f"10005{k}", f"Cold climate {k + 1}", 120.0 + 10 * k, 2.0, "6", 1, None, None,

@@ -97,6 +97,11 @@ int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double
                    double fluidOutletTemperature, double fluidFlowRate, double capacity, double foulingFactor,
                    double safetyFactor, double percentualDehumidification, double airProperties);
 
+// The code of the first input that is not a finite number (the input check's code of that
+// argument, as NonFiniteArgumentCode), 0 when all are finite. Refused whether the input
+// check is on or off.
+int NonFiniteInputCode(const Inputs& in, double minCapacity, double maxCapacity);
+
 // Whether fluidSpecification is allowed for liquid `fluid` (modes 1, 2).
 bool FluidSpecificationAllowed(int fluid, double fluidSpecification);
 

@@ -230,6 +230,17 @@ CoilArgs ToArgs(const Inputs& in, double airPressure, double refT, double refH, 
   return a;
 }
 
+}  // namespace
+
+int NonFiniteInputCode(const Inputs& in, double minCapacity, double maxCapacity) {
+  // the inputs the solvers do not take, then those they do (as the solvers check them)
+  if (const int code = FirstNonFinite({{in.amsl, 1022}, {in.airVelocity, 1005}, {in.airProperties, 1034}}))
+    return code;
+  return NonFiniteArgumentCode(ToArgs(in, 101325, in.airInletTemperature, in.airInletHumidity, minCapacity, maxCapacity));
+}
+
+namespace {
+
 // The results every solver writes (the design's list); those the mode does not produce keep
 // the caller's values.
 void PutCommon(const CoilResults& r, const Outputs& o, int mode) {
@@ -298,6 +309,7 @@ void ReplaceText(char** slot, char* text) {
 int RunBase(Inputs& in, const Outputs& out, int inverse, int checkInput, int doNotUseStrings, double minCapacity,
             double maxCapacity) {
   *out.warnings = 0;
+  if (const int bad = NonFiniteInputCode(in, minCapacity, maxCapacity)) return bad;
   double refT = 0, refH = 0;
   PrepareAirInputs(in.geometry, in.airInletTemperature, in.airInletHumidity, in.airFlowRate, in.airVelocity,
                    in.length, in.height, in.airProperties, refT, refH);

@@ -180,6 +180,8 @@ void SetBaseRunner(BaseRunner runner) { g_runner = runner; }
 
 int Driver(const Inputs& in, const Outputs& out, int inverse, int timeout, int checkInput, int doNotUseStrings,
            double minCapacity, double maxCapacity, bool armTimeLimit) {
+  // Before any search: a count that is no number must not steer the circuit search either.
+  if (const int bad = NonFiniteInputCode(in, minCapacity, maxCapacity)) return bad;
   if (!armTimeLimit) return Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity);
   TimeLimitGuard guard(timeout);
   return Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity);

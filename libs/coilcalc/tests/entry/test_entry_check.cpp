@@ -2,6 +2,7 @@
 // order of the check, and the preparation of the air inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -142,4 +143,84 @@ TEST(Driver, UnknownKindWritesNothing) {
   for (double x : c.r) EXPECT_EQ(x, Dllv5Call::kUntouched);
   EXPECT_EQ(c.warnings, -1);
   EXPECT_EQ(c.code, nullptr);
+}
+
+namespace {
+
+// Every real argument of DLLv5 with the code a value that is not a finite number gives, the
+// input check on or off.
+struct RealArgument {
+  const char* name;
+  double Dllv5Call::*field;
+  int code;
+};
+const RealArgument kRealArguments[] = {
+    {"freeFinSpacing", &Dllv5Call::freeFinSpacing, 1019},
+    {"fluidSpecification", &Dllv5Call::fluidSpecification, 1029},
+    {"maxAllowFluidPressureDrop", &Dllv5Call::maxAllowFluidPressureDrop, 1002},
+    {"amsl", &Dllv5Call::amsl, 1022},
+    {"foulingFactor", &Dllv5Call::foulingFactor, 1024},
+    {"safetyFactor", &Dllv5Call::safetyFactor, 1033},
+    {"airFlowRate", &Dllv5Call::airFlowRate, 1010},
+    {"airVelocity", &Dllv5Call::airVelocity, 1005},
+    {"airInletTemperature", &Dllv5Call::airInletTemperature, 1011},
+    {"airInletHumidity", &Dllv5Call::airInletHumidity, 1013},
+    {"airOutletTemperature", &Dllv5Call::airOutletTemperature, 1012},
+    {"fluidInletTemperature", &Dllv5Call::fluidInletTemperature, 1039},
+    {"fluidOutletTemperature", &Dllv5Call::fluidOutletTemperature, 1039},
+    {"fluidSuperheating", &Dllv5Call::fluidSuperheating, 1044},
+    {"fluidSubcooling", &Dllv5Call::fluidSubcooling, 1044},
+    {"tEvaporationOrCondensation", &Dllv5Call::tEvaporationOrCondensation, 1044},
+    {"fluidFlowRate", &Dllv5Call::fluidFlowRate, 1015},
+    {"tCondensation", &Dllv5Call::tCondensation, 1044},
+    {"capacity", &Dllv5Call::capacity, 1016},
+    {"length", &Dllv5Call::length, 1008},
+    {"height", &Dllv5Call::height, 1009},
+    {"nRows", &Dllv5Call::nRows, 1026},
+    {"nCircuits", &Dllv5Call::nCircuits, 1027},
+    {"percentualDehumidification", &Dllv5Call::percentualDehumidification, 1025},
+    {"airProperties", &Dllv5Call::airProperties, 1034},
+    {"userSpecificHeat", &Dllv5Call::userSpecificHeat, 1021},
+    {"userSpecificWeight", &Dllv5Call::userSpecificWeight, 1021},
+    {"userViscosity", &Dllv5Call::userViscosity, 1021},
+    {"userConductivity", &Dllv5Call::userConductivity, 1021},
+};
+
+}  // namespace
+
+TEST(InputCheck, AValueThatIsNoFiniteNumberIsRefusedWithItsCode) {
+  const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const RealArgument& arg : kRealArguments) {
+    for (int check : {0, 1}) {
+      for (int mode : {1, 2, 3, 4}) {
+        for (double value : bad) {
+          Dllv5Call c;
+          if (mode == 2) c.Cooling();
+          if (mode == 4) c.Evaporating();
+          if (mode == 3) {
+            c.Evaporating();
+            c.mode = 3;
+            c.airInletTemperature = 20;
+            c.tEvaporationOrCondensation = 45;
+            c.tCondensation = 0;
+          }
+          c.checkInput = check;
+          c.*arg.field = value;
+          EXPECT_EQ(c.Run(), arg.code) << arg.name << " = " << value << ", mode " << mode << ", check " << check;
+          EXPECT_EQ(c.r[Dllv5Call::NOMINALCAPACITY], Dllv5Call::kUntouched) << arg.name;
+          EXPECT_EQ(c.code, nullptr) << arg.name;
+          // the single run and the design and the searches refuse it the same way
+          if (arg.field == &Dllv5Call::nRows || arg.field == &Dllv5Call::nCircuits) {
+            for (int inverse : {2, 3, 4, 999}) {
+              c.inverse = inverse;
+              c.airOutletTemperature = mode == 1 || mode == 3 ? 35 : 15;
+              EXPECT_EQ(c.Run(), arg.code) << arg.name << " inverse " << inverse << " mode " << mode;
+            }
+            c.inverse = 1;
+            EXPECT_EQ(c.RunBase(), arg.code) << arg.name << " through DLLvBase, mode " << mode;
+          }
+        }
+      }
+    }
+  }
 }

@@ -265,3 +265,40 @@ TEST(Dllv5Results, ANonFiniteResultIsNeverASuccess) {
   c.r[Dllv5Call::FLUIDSUPERHEATING] = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(c.Run(), 0);
 }
+
+TEST(Dllv5Results, NoSuccessWithAnOutletStateNoAirCanHave) {
+  // Cooling and evaporating coils whose outlet lies below the dew point, with less water
+  // condensed than that takes: with the share of the dehumidification at 0 the air would leave
+  // above saturation. Whatever share, a success has an outlet humidity of at most 100 % and no
+  // negative condensate.
+  struct Row {
+    const char* what;
+    int mode;
+    double share;
+    bool possible;
+  } rows[] = {{"evaporator, no dehumidification", 4, 0, false},
+              {"evaporator, a tenth", 4, 0.1, false},
+              {"evaporator, full", 4, 1, true},
+              {"chilled water, no dehumidification", 2, 0, false},
+              {"chilled water, full", 2, 1, true}};
+  for (const Row& row : rows) {
+    for (int check : {0, 1}) {
+      Dllv5Call c;
+      if (row.mode == 4) c.Evaporating();
+      else c.Cooling();
+      c.airInletHumidity = 0.6;
+      c.percentualDehumidification = row.share;
+      c.checkInput = check;
+      const int code = c.Run();
+      if (row.possible) {
+        EXPECT_EQ(code, 0) << row.what;
+      } else {
+        EXPECT_EQ(code, 1002) << row.what << ", check " << check;
+      }
+      if (code == 0) {
+        EXPECT_LE(c.r[Dllv5Call::AIROUTLETHUMIDITY], 1.0) << row.what;
+        EXPECT_GE(c.r[Dllv5Call::CONDENSEDWATER], 0.0) << row.what;
+      }
+    }
+  }
+}

@@ -1,5 +1,6 @@
 // A random sweep of DLLv5 over every mode, geometry and argument, within and just outside
-// its range: no call returns success with a result that is not a finite number.
+// its range: no call returns success with a result that is not a finite number, nor with a
+// state of the air or a flow that no coil can reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,13 +125,30 @@ constexpr int kCalls = 100000;
 constexpr int kLongEvery = 500;
 #endif
 
+// What no successful rating can report: the reason, or null when the results are possible.
+const char* Impossible(const Dllv5Call& c) {
+  const double* r = c.r;
+  const bool heats = c.mode == 1 || c.mode == 3;
+  const bool wet = c.mode == 2 || c.mode == 4;
+  const double rh = r[Dllv5Call::AIROUTLETHUMIDITY];
+  if (!(rh >= 0 && rh <= 1 + 1e-9)) return "outlet humidity outside 0..100 %";
+  if (wet && !(r[Dllv5Call::CONDENSEDWATER] >= 0)) return "negative condensate";
+  if (wet && !(r[Dllv5Call::SHF] >= 0 && r[Dllv5Call::SHF] <= 1 + 1e-9)) return "sensible heat ratio outside 0..1";
+  if (!(r[Dllv5Call::AIRFLOWRATE] > 0)) return "no air flow";
+  if (!(r[Dllv5Call::NOMINALCAPACITY] >= 0)) return "negative capacity";
+  if (!(r[Dllv5Call::AIRPRESSUREDROP] >= 0) || !(r[Dllv5Call::FLUIDPRESSUREDROP] >= 0)) return "negative pressure drop";
+  const double tin = r[Dllv5Call::AIRINLETTEMPERATURE], tout = r[Dllv5Call::AIROUTLETTEMPERATURE];
+  if (heats ? tout < tin - 1e-6 : tout > tin + 1e-6) return "air outlet on the wrong side of the inlet";
+  return nullptr;
+}
+
 }  // namespace
 
-TEST(Dllv5Sweep, NoSuccessWithANonFiniteResult) {
+TEST(Dllv5Sweep, NoSuccessWithANonFiniteOrImpossibleResult) {
   CoilCalcTestSetClock(&SweepClock);
   Sweep s;
   Dllv5Call c;
-  int successes = 0, failures = 0, longCalls = 0;
+  int successes = 0, failures = 0, impossible = 0, longCalls = 0;
   long longestSearch = 0;  // clock reads of one call with the clock stopped
   for (int call = 0; call < kCalls; ++call) {
     Randomise(s, c);
@@ -155,9 +173,20 @@ TEST(Dllv5Sweep, NoSuccessWithANonFiniteResult) {
     for (double x : c.props) finite = finite && std::isfinite(x);
     if (!finite && ++failures <= 5)
       ADD_FAILURE() << "call " << call << " mode " << c.mode << " geometry " << c.geometry << " code " << code;
+    // A success reports a coil's state; a call stopped by its time limit (1001) reports the
+    // last run it completed, or nothing when it completed none.
+    if (finite && code == 0) {
+      if (const char* why = Impossible(c); why && ++impossible <= 5)
+        ADD_FAILURE() << "call " << call << " mode " << c.mode << " geometry " << c.geometry << " check "
+                      << c.checkInput << " inverse " << c.inverse << " code " << code << ": " << why
+                      << " (humidity " << c.r[Dllv5Call::AIROUTLETHUMIDITY] << ", condensate "
+                      << c.r[Dllv5Call::CONDENSEDWATER] << ", dehumidification " << c.percentualDehumidification
+                      << ")";
+    }
   }
   CoilCalcTestSetClock(nullptr);
   EXPECT_EQ(failures, 0);
+  EXPECT_EQ(impossible, 0);
   EXPECT_GT(successes, kCalls / 100);  // the sweep reaches the calculation, not only the input check
   EXPECT_EQ(longCalls, kCalls / kLongEvery);
   // Some of those searched far longer than a time limit of 20 polls would have let them.

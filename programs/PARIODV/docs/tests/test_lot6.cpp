@@ -78,6 +78,10 @@ TEST(ParioLot6, TypologiesOfTheSheets)
     const Case cases[] = {{"450 BE R", 2}, {"300T R", 2}};
     for (const Case& c : cases) {
         DocWorld w;
+        // The sample's plate units are bidirectional; this copy gives 450 BE R the other
+        // non-residential typology.
+        w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                      QStringLiteral("UPDATE CertifLOT6 SET TYPOLOGIE='txt0746' WHERE CODEID='070010'"));
         w.configure(QString::fromLatin1(c.model));
         const QString pdf = w.print(2, false, false, true, false);
         EXPECT_EQ(pdfPages(pdf), c.pages) << c.model;
@@ -112,7 +116,9 @@ TEST(ParioLot6, FiguresFromTheConfiguration)
 TEST(ParioLot6, AMissingGraphEndsThePageSilently)
 {
     DocWorld w;
-    w.configure(QStringLiteral("1000 GT R")); // no "EcodesignArea1000 GT R 2018.png"
+    // This copy of the catalogue lacks the model's graph.
+    ASSERT_TRUE(QFile::remove(w.tree.programDir + QStringLiteral("Drawings/EcodesignArea1000 GT R 2018.png")));
+    w.configure(QStringLiteral("1000 GT R"));
     const QString pdf = w.print(2, false, false, true, true);
     EXPECT_EQ(pdfPages(pdf), 3);
     EXPECT_EQ(pdfText(pdf).indexOf(w.dm->Text(QStringLiteral("txt0786"))), -1);

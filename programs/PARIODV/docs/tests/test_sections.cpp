@@ -60,7 +60,9 @@ TEST(ParioSections, SoundDetailPageEndsTheDocument)
     const QString pdf = w.print(2, false, true);
     EXPECT_EQ(pdfPages(pdf), 2);
     const QString page = lastPage(pdfText(pdf));
-    EXPECT_NE(page.indexOf(QString(w.dm->Text(QStringLiteral("txt0833"))).remove(u'&')), -1);
+    // Its own title, not the print form's tick box caption.
+    EXPECT_NE(page.indexOf(w.dm->Text(QStringLiteral("txt9347"))), -1);
+    EXPECT_EQ(page.indexOf(QString(w.dm->Text(QStringLiteral("txt0833"))).remove(u'&')), -1);
     EXPECT_NE(page.indexOf(QStringLiteral("PARAMETERS")), -1);
     EXPECT_NE(page.indexOf(QStringLiteral("(RF=600000000/DF=1/ZF=20,40)")), -1);
     EXPECT_NE(lineWith(page, QStringLiteral("57,6")).indexOf(QStringLiteral("68,2")), -1);
@@ -129,6 +131,9 @@ TEST(ParioSections, EnergyPerformanceCertificate)
     };
     for (const Case& c : cases) {
         DocWorld w;
+        // This copy of the catalogue has an airflow that is no whole number.
+        w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                      QStringLiteral("UPDATE CertifPEB SET DEBIT2='12,5' WHERE CODEID='070004'"));
         w.configure(QString::fromLatin1(c.model));
         w.dm->S.DebitLS = c.ls;
         w.dm->settings().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.langue);

@@ -113,7 +113,7 @@ TEST(ParioDrawing, HoverSetsZoneHintAndLoadsOnlyOnAZoneChange)
     e.drawing->Image0MouseMove(300, 300); // zone 5
     EXPECT_EQ(e.drawing->NumZone, 5);
     EXPECT_EQ(e.drawing->hover().edit()->text(), "5");
-    EXPECT_EQ(e.image0->toolTip(), e.dm->Text("txt0568"));
+    EXPECT_EQ(e.image0->toolTip(), e.dm->Text("txt9310"));
     EXPECT_TRUE(e.drawing->zonePicture().endsWith("Z_10_5.png"));
     EXPECT_EQ(e.lookups, 1);
     e.drawing->Image0MouseMove(310, 330); // zone 5 again: nothing loaded

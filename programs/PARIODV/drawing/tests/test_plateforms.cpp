@@ -142,8 +142,14 @@ TEST(ParioExchangerForm, PressureInTheProgramsOwnSection)
         d.close();
         return 0;
     };
+    QStringList messages;
+    kv::ui::messageHook() = [&](QWidget*, const QString& t) { messages << t; };
     kv::TFrm_detail_HR f(*e.dm);
     kv::ui::ExecModal(f);
+    kv::ui::messageHook() = nullptr;
+    // the pressure put in place of the one typed is said
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("1100 mbar")) << messages.first().toStdString();
     EXPECT_EQ(shown, "950");
     EXPECT_EQ(state, e.dm->Text("txt9122")); // no rating for this duty: its message, no figures
     EXPECT_EQ(s.readString("PARIO DV Serie\\InitialValues", "Patm"), "1100");

@@ -170,6 +170,10 @@ TEST(TesselDocuments, CertificatesOfTheVersionAndOneGraphForAll)
 TEST(TesselDocuments, VersionWithoutCertificateRowsAndAnIndexOutsideTheSix)
 {
     World w;
+    // This copy of the catalogue has no certificate rows for IFP 1000 VDI.
+    for (const char* t : {"CertifPEB", "CertifLOT6"})
+        w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                      QStringLiteral("DELETE FROM %1 WHERE TYPEHR='TESSEL UNIT DV IFP 1000 VDI'").arg(QLatin1String(t)));
     w.configure(5); // IFP 1000 VDI: no PEB and no LOT6 row
     bool ok = false;
     const QString pdf = w.print(0, true, false, true, false, QStringLiteral("none.pdf"), &ok);

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Ecodesign sample data of VENTRA HS GT.
 
-- data/DatasVENTRAHSGT/65_lot6.sql: table CertifLOT6, one row per unit article code
-  (non-residential typology "txt0745" for all but 613002, which carries the residential
-  typology "txt0747"; 620002 has no row).
+- data/DatasVENTRAHSGT/65_lot6.sql: table CertifLOT6, one row per unit article code with the
+  non-residential bidirectional typology "txt0745".
 - data/Drawings/VENTRAHSGT/EcodesignArea<model> 2018.svg: the Ecodesign 2018 area graph of
-  each model code except "1600 GT L" (the case without a graph). Render them to PNG with
-  render_ecodesign_pngs.sh.
+  each model code. Render them to PNG with kv_svg2png (tools/svg2png).
 
 Usage: make_ecodesign_data.py [repository root]
 """
@@ -14,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "catalogue-gen"))
+from certificates import LOT6_COLUMNS as COLUMNS  # noqa: E402
 from ecodesign_graph import svg  # noqa: E402
 
 # Model code, article code, airflow range (m3/h), nominal airflow (m3/h).
@@ -25,17 +24,6 @@ MODELS = [
     ("1600 GT R", "616001", 700, 1900, 1600), ("1600 GT L", "616002", 700, 1900, 1600),
     ("2000 GT R", "620001", 900, 2100, 2000), ("2000 GT L", "620002", 900, 2100, 2000),
 ]
-NO_ROW = "620002"
-RESIDENTIAL = "613002"
-NO_GRAPH = "1600 GT L"
-
-COLUMNS = ["CODEID", "TYPEHR", "TYPOLOGIE", "FABRICANT", "FOURNISSEUR", "MOTORISATION", "TYPESRC",
-           "RENDTHERM", "DEBITnominal", "PUISSANCEelecABS", "SFPINT", "VITESSEpulsion",
-           "VITESSEextraction", "PRESSIONextNom", "PDCintPulsion", "PDCintExtraction",
-           "RENDstatVENTILO", "FUITESext", "FUITESint", "dBACAISSON", "PERFENERGIEFILTREpulsion",
-           "PERFENERGIEFILTREextraction", "TYPEctrl", "FACTEURctrl", "DEBITmax", "DEBITref",
-           "PRESSIONextRef", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique"]
-
 
 def comma(v, d):
     return f"{v:.{d}f}".replace(".", ",")
@@ -54,34 +42,25 @@ def row(model, code, dmin, dmax, nominal):
     v.update(CODEID=code, TYPEHR=model, FABRICANT="Kalvor Group", MOTORISATION="txt9080",
              TYPESRC="txt9082", FUITESext="1,5", FUITESint="2,0",
              dBACAISSON=str(48 + size // 200))
-    if code == RESIDENTIAL:
-        v.update(TYPOLOGIE="txt0747", FOURNISSEUR="Kalvor Group", RENDTHERM="88",
-                 PUISSANCEelecABS=str(power), TYPEctrl="txt9083", FACTEURctrl="0,65",
-                 DEBITmax=str(dmax), DEBITref=comma(dmax * 0.7 / 3600.0, 3),
-                 PRESSIONextRef="50", SPI="0,28", SECfr="-79,5", SECmoy="-39,8", SECch="-15,2",
-                 CLASSEenergetique="A+")
-    else:
-        v.update(TYPOLOGIE="txt0745", RENDTHERM=str(84 + size % 7), DEBITnominal=comma(m3s, 2),
-                 PUISSANCEelecABS=str(power), SFPINT=str(sfp),
-                 VITESSEpulsion=comma(1.6 + size / 10000.0, 2),
-                 VITESSEextraction=comma(1.5 + size / 10000.0, 2), PRESSIONextNom="200",
-                 PDCintPulsion=str(150 + size // 50), PDCintExtraction=str(135 + size // 50),
-                 RENDstatVENTILO=comma(52.0 + size / 200.0, 1),
-                 PERFENERGIEFILTREpulsion="ePM1 55% (F7)", PERFENERGIEFILTREextraction="ePM10 50% (M5)")
+    v.update(TYPOLOGIE="txt0745", RENDTHERM=str(84 + size % 7), DEBITnominal=comma(m3s, 2),
+             PUISSANCEelecABS=str(power), SFPINT=str(sfp),
+             VITESSEpulsion=comma(1.6 + size / 10000.0, 2),
+             VITESSEextraction=comma(1.5 + size / 10000.0, 2), PRESSIONextNom="200",
+             PDCintPulsion=str(150 + size // 50), PDCintExtraction=str(135 + size // 50),
+             RENDstatVENTILO=comma(52.0 + size / 200.0, 1),
+             PERFENERGIEFILTREpulsion="ePM1 55% (F7)", PERFENERGIEFILTREextraction="ePM10 50% (M5)")
     return v
 
 
 def sql():
     out = ["-- Ecodesign (ErP Lot 6) information of VENTRA HS GT: one CertifLOT6 row per unit",
-           "-- article code (" + NO_ROW + " has none). Written by",
+           "-- article code. Written by",
            "-- programs/VENTRAHSGT/coildocs/catalogue/make_ecodesign_data.py.",
            "",
            'CREATE TABLE IF NOT EXISTS "CertifLOT6" (' +
            ", ".join(f'"{c}" VARCHAR(60)' + (' COLLATE "UNI"' if c == "CODEID" else "") for c in COLUMNS) + ");",
            'CREATE INDEX IF NOT EXISTS "CertifLOT6_CODEID" ON "CertifLOT6" (CODEID ASC);']
     for m in MODELS:
-        if m[1] == NO_ROW:
-            continue
         v = row(*m)
         out.append('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in COLUMNS) + ") VALUES (" +
                    ", ".join(q(v[c]) for c in COLUMNS) + ");")
@@ -94,8 +73,6 @@ def main():
         f.write(sql())
     draw = os.path.join(root, "data", "Drawings", "VENTRAHSGT")
     for model, _code, dmin, dmax, _nom in MODELS:
-        if model == NO_GRAPH:
-            continue
         with open(os.path.join(draw, f"EcodesignArea{model} 2018.svg"), "w", encoding="utf-8") as f:
             f.write(svg(model, dmin, dmax))
 

@@ -95,6 +95,8 @@ TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
 TEST(Lot6Section, ModelWithoutGraphPicture)
 {
     CoilWorld w(kPresetsOn);
+    // This copy of the catalogue lacks the model's graph.
+    ASSERT_TRUE(QFile::remove(w.drawingFile(QStringLiteral("EcodesignArea1600 GT L 2018.png"))));
     w.configure(QStringLiteral("1600 GT L"), 1600);
     const Printed p = printLot6(w, true);
     ASSERT_EQ(p.pages, 3);
@@ -105,6 +107,13 @@ TEST(Lot6Section, ModelWithoutGraphPicture)
 TEST(Lot6Section, ResidentialAndMissingRows)
 {
     CoilWorld w;
+    // This copy of the catalogue gives one unit the residential layout and another no row.
+    const QString db = w.dm->profile().databaseName;
+    w.dm->KalvorGroupSession.exec(db, QStringLiteral(
+        "UPDATE CertifLOT6 SET TYPOLOGIE='txt0747', FOURNISSEUR='Kalvor Group', TYPEctrl='txt9083', FACTEURctrl='0,65', "
+        "DEBITmax='1550', DEBITref='0,301', PRESSIONextRef='50', SPI='0,28', SECfr='-79,5', SECmoy='-39,8', "
+        "SECch='-15,2', CLASSEenergetique='A+' WHERE CODEID='613002'"));
+    w.dm->KalvorGroupSession.exec(db, QStringLiteral("DELETE FROM CertifLOT6 WHERE CODEID='620002'"));
     w.configure(QStringLiteral("1300 GT L"), 1300);
     Printed p = printLot6(w, true);
     EXPECT_EQ(p.pages, 2);

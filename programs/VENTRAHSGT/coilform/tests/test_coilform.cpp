@@ -157,7 +157,7 @@ TEST_F(CoilForm, ArgumentsPassedPerApplication)
         EXPECT_EQ(p.userDefinedFluidSpecificHeat, 0);
         EXPECT_EQ(p.inverse, 1);
         EXPECT_EQ(p.Timeout, 5000);
-        EXPECT_EQ(p.checkInput, 0);
+        EXPECT_EQ(p.checkInput, 1); // the library checks its own ranges too
         EXPECT_EQ(lib.allocated, lib.released);
         const Mybatterie& b = env.st().BatterieExterne;
         EXPECT_EQ(b.NVapplication, c.app);
@@ -419,8 +419,8 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
         f.Edit4->clear();
         type(f.Edit4, "-3a.2");
         EXPECT_EQ(f.Edit4->text(), "-3,2");
-        f.Edit32->setText("1000");
-        EXPECT_EQ(f.Edit32LS->text(), "278");
+        f.Edit32->setText("500"); // inside the unit's range (its largest airflow is 550 m³/h)
+        EXPECT_EQ(f.Edit32LS->text(), "139");
         f.Edit4->clear();
         f.Edit4Exit();
         EXPECT_EQ(f.Edit4->text(), env.dm().settings().readString(env.dm().iniDefaultValues(), "TAirInHeating"));
@@ -429,10 +429,10 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
         ASSERT_TRUE(f.BitBtn2->isEnabled());
         QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(f.BitBtn2, &enter);
-        EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f)) << env.messages.join("|").toStdString();
     });
     ASSERT_EQ(lib.calls.size(), 1u);
-    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 1000.0 / 3600.0);
+    EXPECT_DOUBLE_EQ(lib.last().in.airFlowRate, 500.0 / 3600.0);
 
     // In l/s the l/s field leads and the m³/h field follows it.
     env.dm().DebitLS() = true;
@@ -463,6 +463,32 @@ TEST_F(CoilForm, ClosingInEvaporatingWritesItsOwnTemperature)
     EXPECT_EQ(env.dm().settings().readString(sec, "TFluidExternalEvaporating"), "3");
     EXPECT_EQ(env.dm().settings().readString(sec, "SeaLevel"), "120");
     EXPECT_EQ(env.dm().settings().readString(sec, "TFluidInExternalHeating"), "80");
+}
+
+// The duct coil after the exchanger takes at most the unit's largest airflow, in the unit
+// the user works in.
+TEST_F(CoilForm, AnAirflowAboveTheUnitsRangeIsRefused)
+{
+    RecordingCoilLibrary lib;
+    const double most = env.dm().tdm1().hrRow(env.dm().ModeleHR())->DEBITMAX;
+    ASSERT_GT(most, 0);
+    for (bool ls : {false, true}) {
+        env.dm().DebitLS() = ls;
+        env.messages.clear();
+        QString caption;
+        open(1, [&](TFrm_HRzBA_batteries& f) {
+            caption = f.Label32->text().trimmed();
+            QLineEdit* e = ls ? f.Edit32LS : f.Edit32;
+            e->setText(kv::intToStr(ls ? kv::lsFromM3h(most) + 5 : qint64(most) + 1));
+            f.CalculerBatterie();
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.focusWidget(), e);
+        });
+        ASSERT_EQ(env.messages.size(), 1);
+        const QString limit = ls ? kv::intToStr(kv::lsFromM3h(most)) + " l/s" : kv::floatToStr(most) + " m³/h";
+        EXPECT_EQ(env.messages[0], env.dm().Text("txt9214").arg(caption, limit));
+    }
+    EXPECT_TRUE(lib.calls.empty());
 }
 
 // One catalogue calculation per kind of coil, end to end through the coil library when this
@@ -525,18 +551,31 @@ TEST_F(CoilForm, CatalogueCoilsEndToEnd)
             }
         }
     }
-    // A refusal of the library itself: the stored coil stays and no result is shown.
+    // No airflow: refused before the call, naming the field; the stored coil stays and no
+    // result is shown.
     const Mybatterie stored = env.st().BatterieExterne;
     env.messages.clear();
+    QString airflowCaption;
     open(4, [&](TFrm_HRzBA_batteries& f) {
-        if (stand)
-            stand->result = 1005;
         f.Edit32->setText("0");
+        airflowCaption = f.Label32->text().trimmed();
         f.CalculerBatterie();
         EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
     });
     ASSERT_EQ(env.messages.size(), 1);
-    EXPECT_TRUE(env.messages[0].startsWith(failedText() + " (")) << env.messages[0].toStdString();
+    EXPECT_EQ(env.messages[0], env.dm().Text("txt9213").arg(airflowCaption));
+    EXPECT_EQ(env.st().BatterieExterne, stored);
+    if (!stand)
+        return;
+    // A refusal of the library itself for a code that names no field: its code is said.
+    env.messages.clear();
+    open(4, [&](TFrm_HRzBA_batteries& f) {
+        stand->result = 1007;
+        f.CalculerBatterie();
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+    });
+    ASSERT_EQ(env.messages.size(), 1);
+    EXPECT_EQ(env.messages[0], failedText() + " (1007)");
     EXPECT_EQ(env.st().BatterieExterne, stored);
 }
 

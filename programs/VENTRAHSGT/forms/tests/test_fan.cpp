@@ -255,3 +255,61 @@ TEST(SampleCatalogue, EverySizesFansReachTheDutyOfTheMiddleOfTheirRange)
         m.close();
     }
 }
+
+TEST(FanForm, ANegativeExternalPressureIsRefusedAndThePressureEvaluatedKept)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    auto f = fanForm(env, 6, "500", "180");
+    ASSERT_TRUE(f->feasible());
+    f->EditPDCExterne->setText("50");
+    test::wait(350);
+    const QString rpm = f->Label16->text();
+    for (const char* typed : {"-30", "-0,5", "-2147483647"}) {
+        env.messages.clear();
+        f->EditPDCExterne->setText(QString::fromLatin1(typed));
+        test::wait(350);
+        ASSERT_EQ(env.messages.size(), 1) << typed;
+        QString caption = f->Label2->text();
+        caption.remove(" (A)");
+        EXPECT_EQ(env.messages.first(), env.dm().Text("txt9219").arg(caption.trimmed(), "50"));
+        EXPECT_EQ(f->EditPDCExterne->text(), "50") << typed;
+        EXPECT_EQ(f->Label16->text(), rpm) << typed; // the evaluation at 50 Pa stays
+        EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
+        test::wait(350);
+        EXPECT_EQ(env.messages.size(), 1) << typed; // said once
+    }
+    f->BitBtnWithColor2->click();
+    EXPECT_EQ(env.dm().PDCExtP(), "50");
+}
+
+TEST(FanForm, TheTestRoomKeepsTheExternalPressureTypedBeforeIt)
+{
+    Env env;
+    env.setDutyFor("450 GT L");
+    {
+        // an external pressure stored for the supply path by an earlier showing
+        auto f = fanForm(env, 6, "500", "180");
+        f->EditPDCExterne->setText("50");
+        test::wait(350);
+        f->BitBtnWithColor2->click();
+    }
+    ASSERT_EQ(env.dm().PDCExtP(), "50");
+    auto f = fanForm(env, 6, "500", "180");
+    test::wait(350);
+    EXPECT_EQ(f->EditPDCExterne->text(), "50");
+    f->EditPDCExterne->setText("20");
+    test::wait(350);
+    const QString rpmAt20 = f->Label16->text();
+    env.shown.clear();
+    f->BitBtnWithColor3Click(); // the test room, closed again by the fixture
+    EXPECT_TRUE(env.shown.contains("Frm_Test_Room")) << env.shown.join(",").toStdString();
+    EXPECT_EQ(f->EditPDCExterne->text(), "20");
+    EXPECT_EQ(f->Label16->text(), rpmAt20);
+    // typed and left for the room before its evaluation: checked first, then kept
+    f->EditPDCExterne->setText("30");
+    f->BitBtnWithColor3Click();
+    EXPECT_EQ(f->EditPDCExterne->text(), "30");
+    f->BitBtnWithColor2->click();
+    EXPECT_EQ(env.dm().PDCExtP(), "30");
+}

@@ -2,6 +2,7 @@
 
 #include "FormsFixture.h"
 
+#include <tuple>
 #include <HsgtDetail.h>
 #include <KvDb.h>
 #include <Src_DM1.h>
@@ -342,12 +343,25 @@ TEST(DetailForms, ExchangerShowsTheRatingOrTheRefusedStatesMessage)
         EXPECT_EQ(d.StringGrid1->cell(1, 3), "0,28");
         EXPECT_EQ(d.StringGrid2->cell(1, 2), "80,0");
         EXPECT_TRUE(d.StringGrid2->cell(2, 3).isEmpty());
-        // The pressure entry is clamped and stored, then used by the calculation.
-        for (auto [in, out] : {std::pair{"500", "600"}, {"1200", "1100"}, {"1013,5", "1013"}, {"", "1013"}, {"950", "950"}}) {
+        // The pressure entry is clamped and stored, then used by the calculation; a pressure
+        // put in place of the one typed is said once, naming the value used.
+        const std::tuple<const char*, const char*, bool> cases[] = {
+            {"500", "600", true},    {"1200", "1100", true}, {"1013,5", "1013", true}, {"", "1013", true},
+            {"abc", "1013", true},   {"0", "600", true},     {"2147483647", "1100", true},
+            {"-3", "600", true},     {"950", "950", false}};
+        for (auto [in, out, said] : cases) {
+            env.messages.clear();
             d.EditPatm->setText(in);
             d.BitBtnWithColor1->click();
-            EXPECT_EQ(d.EditPatm->text(), out);
-            EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\InitialValues", "Patm"), out);
+            EXPECT_EQ(d.EditPatm->text(), out) << in;
+            EXPECT_EQ(env.dm().settings().readString("VENTRA HS GT Serie\\InitialValues", "Patm"), out) << in;
+            if (said) {
+                ASSERT_EQ(env.messages.size(), 1) << in;
+                EXPECT_EQ(env.messages.first(), env.dm().Text("txt9218").arg(d.Label1->text().trimmed(), "600", "1100",
+                                                                             QString(out) + " mbar"));
+            } else {
+                EXPECT_TRUE(env.messages.isEmpty()) << in;
+            }
         }
         EXPECT_EQ(env.dm().GSIn()[0], 950);
     }

@@ -431,7 +431,7 @@ TEST(ConfigurationForm, LanguageMenusHintTimerAndTestRoom)
     // The hint waits for 100 ms without moves.
     test::mouseMove(f->Image0, {300, 250}); // zone 5 of 450 GT L
     EXPECT_TRUE(f->TimerHint->isActive());
-    EXPECT_EQ(f->image0Hint(), env.dm().Text("txt0568"));
+    EXPECT_EQ(f->image0Hint(), env.dm().Text("txt9310"));
     test::wait(150);
     EXPECT_FALSE(f->TimerHint->isActive());
     // A move on the panel around the drawing leaves the zones.

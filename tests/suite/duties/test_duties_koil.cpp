@@ -1,0 +1,135 @@
+// KOIL's coil form on the assembled run tree, typed as a user types: an impossible duty (150 %
+// humidity, 200 °C air, water that warms up in a cooling coil …) is refused at Calculate with one
+// message naming its field and nothing is calculated or printable from it; a decimal airflow
+// in l/s is converted and rounded without a message at each keystroke.
+#include "DutyWalk.h"
+
+#include <KoilProfile.h>
+#include <KoilQuotation.h>
+#include <Src_DM1.h>
+#include <Src_detail_Batteries.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <KvSettings.h>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace duties;
+
+namespace {
+
+kv::ProgramProfile koilProfile() {
+    kv::ProgramProfile p = kv::koilProfile();
+    koil::Seams().openQuotation = koil::OpenKoilQuotation;
+    p.createMainForm = [](kv::TDM1& dm) -> QWidget* { return koil::CreateMainForm(dm); };
+    return p;
+}
+
+// The cooling duty of a catalogue coil with its conditions typed in.
+void coolingDuty(Walk& w, koil::TFrm_detail_batteries* form) {
+    w.step(QStringLiteral("the cooling duty and a catalogue coil"));
+    tick(w, form->wwRadioGroup1->button(1));
+    choose(w, form->JvDBLookupCombo1, QStringLiteral("YC 7-2"));
+    w.step(QStringLiteral("the air and water conditions typed"));
+    const std::pair<const char*, const char*> inputs[] = {
+        {"Edit33", "0"}, {"Edit4", "30"}, {"Edit5", "50"}, {"Edit6", "7"}, {"Edit7", "12"}};
+    for (const auto& [name, value] : inputs)
+        typeInto(w, named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+    QLineEdit* airflow = form->Edit32->isVisible() ? form->Edit32 : form->Edit32LS;
+    typeInto(w, airflow, form->Edit32->isVisible() ? QStringLiteral("3600") : QStringLiteral("1000"));
+}
+
+QString caption(QLabel* l) { return l->text().trimmed(); }
+
+} // namespace
+
+TEST(DutyInputs, KoilRefusesAnImpossibleDutyWithOneMessageNamingItsField) {
+    ProgramSession s(QStringLiteral("KOIL"), koilProfile());
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        MessageWatch messages;
+        coolingDuty(w, form);
+        w.step(QStringLiteral("the duty calculated"));
+        click(w, form->BitBtn2);
+        if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("the possible duty shows no result"));
+        const QStringList none = messages.take();
+        if (!none.isEmpty()) w.fail(QStringLiteral("messages for a possible duty: ") + none.join(u'|'));
+        struct Case {
+            const char* what;
+            QLineEdit* field;
+            const char* typed;
+            QString message;
+        };
+        kv::TDM1& dm = s.dm();
+        const Case cases[] = {
+            {"150 % humidity", form->Edit5, "150", dm.Text("txt9210").arg(caption(form->Label5), "0", "100")},
+            {"air at 200 °C", form->Edit4, "200", dm.Text("txt9210").arg(caption(form->Label4), "-100", "120")},
+            {"cooling water that leaves colder", form->Edit7, "5",
+             dm.Text("txt9211").arg(caption(form->Label7), caption(form->Label6))},
+            {"cooling water warmer than the air", form->Edit6, "40",
+             dm.Text("txt9212").arg(caption(form->Label6), caption(form->Label4))},
+            {"2147483647 % humidity", form->Edit5, "2147483647",
+             dm.Text("txt9210").arg(caption(form->Label5), "0", "100")},
+        };
+        for (const Case& c : cases) {
+            w.step(QStringLiteral("%1 typed and Calculate clicked").arg(QString::fromUtf8(c.what)));
+            const QString good = c.field->text();
+            typeInto(w, c.field, QString::fromLatin1(c.typed));
+            click(w, form->BitBtn2);
+            const QStringList said = messages.take();
+            if (said != QStringList{c.message})
+                w.fail(QStringLiteral("said \"%1\" instead of once \"%2\"").arg(said.join(u'|'), c.message));
+            if (form->PanelResultat->isVisible()) w.fail(QStringLiteral("a result is shown"));
+            if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
+            w.step(QStringLiteral("print refused without a calculation"));
+            click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
+            const QStringList print = messages.take();
+            if (print != QStringList{dm.Text("txt9510")})
+                w.fail(QStringLiteral("printing said \"%1\"").arg(print.join(u'|')));
+            w.step(QStringLiteral("the good value typed back and calculated"));
+            typeInto(w, c.field, good);
+            click(w, form->BitBtn2);
+            if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("the mended duty shows no result"));
+            const QStringList after = messages.take();
+            if (!after.isEmpty()) w.fail(QStringLiteral("messages for the mended duty: ") + after.join(u'|'));
+        }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+TEST(DutyInputs, KoilTakesADecimalAirflowInLitresPerSecondWithoutAMessage) {
+    // the airflow unit l/s, as the units form of an earlier run left it
+    ProgramSession s(QStringLiteral("KOIL"), koilProfile(), [] {
+        kv::SettingsStore st;
+        st.writeBool(QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), true);
+    });
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        MessageWatch messages;
+        coolingDuty(w, form);
+        if (!form->Edit32LS->isVisible()) return w.fail(QStringLiteral("the l/s airflow is not shown"));
+        w.step(QStringLiteral("834.5 l/s typed key by key"));
+        typeKeys(w, form->Edit32LS, QStringLiteral("834.5"), true);
+        const QStringList said = messages.take();
+        if (!said.isEmpty()) w.fail(QStringLiteral("messages while typing: ") + said.join(u'|'));
+        if (form->Edit32LS->text() != QLatin1String("834,5"))
+            w.fail(QStringLiteral("the l/s field shows \"%1\"").arg(form->Edit32LS->text()));
+        if (form->Edit32->text() != QLatin1String("3004"))
+            w.fail(QStringLiteral("the m³/h field shows \"%1\"").arg(form->Edit32->text()));
+        w.step(QStringLiteral("calculated"));
+        click(w, form->BitBtn2);
+        if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("no result"));
+        QLabel* shown = form->L.value(QStringLiteral("Label75bLS"));
+        if (!shown || shown->text() != QLatin1String("834"))
+            w.fail(QStringLiteral("the result shows %1 l/s").arg(shown ? shown->text() : QString()));
+        const QStringList after = messages.take();
+        if (!after.isEmpty()) w.fail(QStringLiteral("messages: ") + after.join(u'|'));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }

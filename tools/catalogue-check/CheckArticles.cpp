@@ -1,0 +1,162 @@
+// Articles: an article code designates one product. Within a program, every table that names
+// a code gives it one designation (its price rows, its accessory rows, its fan-unit table) and
+// a unit article one unit (its price rows, its certificate rows); the CSV lists the documents
+// write carry the code with the text of its price line or accessory, so the price rows and
+// the accessory rows of one code agree too; and the codes are six characters, as the ERP
+// import reads them.
+
+#include "CatalogueCheck.h"
+
+#include <QRegularExpression>
+
+namespace kv::check {
+
+namespace {
+
+struct Naming {
+    QString table;
+    QString designation;
+    QString unit; // the unit a row names ("" for none: an accessory of every model)
+};
+
+QString norm(const QString& s) { return s.simplified().toUpper(); }
+
+// The designations of a code by table, each table's texts in their first order.
+QMap<QString, QStringList> designationsByTable(const std::vector<Naming>& uses)
+{
+    QMap<QString, QStringList> out;
+    for (const Naming& n : uses) {
+        QStringList& l = out[n.table];
+        bool seen = false;
+        for (const QString& d : l)
+            seen = seen || norm(d) == norm(n.designation);
+        if (!seen && !n.designation.trimmed().isEmpty())
+            l << n.designation.trimmed();
+    }
+    return out;
+}
+
+QString quoted(const QStringList& l)
+{
+    QStringList q;
+    for (const QString& s : l)
+        q << u'"' + s + u'"';
+    return q.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void checkArticles(const Catalogue& c, Report& r)
+{
+    const CatalogueDb& sh = c.shared();
+    for (const CheckedProgram& p : c.programs()) {
+        if (p.productColumn.isEmpty())
+            continue;
+        const CatalogueDb& db = c.product(p);
+        std::map<QString, std::vector<Naming>> uses; // code (upper) -> its rows
+        QMap<QString, QString> spelling;             // code (upper) -> as written
+        auto use = [&](const QString& code, const Naming& n) {
+            const QString k = code.trimmed().toUpper();
+            if (k.isEmpty())
+                return;
+            spelling.insert(k, code.trimmed());
+            uses[k].push_back(n);
+        };
+        // Price rows and fan-unit tables: CODEID with LIBELLE (and the model of TYPEHR).
+        QStringList priceCodes;
+        for (const QString& t : db.tables()) {
+            if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("LIBELLE")))
+                continue;
+            const bool typed = db.hasColumn(t, QStringLiteral("TYPEHR"));
+            const bool unitTable = t.compare(QLatin1String("kev"), Qt::CaseInsensitive) == 0 ||
+                                   t.compare(QLatin1String("korda"), Qt::CaseInsensitive) == 0;
+            const DbRows rows = db.select(QStringLiteral("SELECT CODEID, LIBELLE%1 FROM %2")
+                                              .arg(typed ? QStringLiteral(", TYPEHR") : QString(), ident(t)));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const QString code = rows.text(i, QStringLiteral("CODEID"));
+                QString unit = typed ? rows.text(i, QStringLiteral("TYPEHR")) : QString();
+                if (unit.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
+                    unit.clear();
+                if (unitTable)
+                    unit = rows.text(i, QStringLiteral("LIBELLE"));
+                use(code, {t, rows.text(i, QStringLiteral("LIBELLE")), unit});
+                if (t.compare(QLatin1String("prix"), Qt::CaseInsensitive) == 0 && !code.trimmed().isEmpty())
+                    priceCodes << code.trimmed();
+            }
+        }
+        // Certificate rows keyed by the article code: the unit they certify (a row keyed by the
+        // unit's name, "TESSEL UNIT DV 1000", names the model "1000").
+        const QString rangePrefix = rangeOf(p.key) + u' ';
+        for (const QString& t : {QStringLiteral("CertifPEB"), QStringLiteral("CertifLOT6")}) {
+            if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("TYPEHR")))
+                continue;
+            const DbRows rows = db.select(QStringLiteral("SELECT CODEID, TYPEHR FROM ") + ident(db.table(t)));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                QString unit = rows.text(i, QStringLiteral("TYPEHR"));
+                if (rangePrefix.size() > 1 && unit.startsWith(rangePrefix, Qt::CaseInsensitive))
+                    unit = unit.mid(rangePrefix.size());
+                use(rows.text(i, QStringLiteral("CODEID")), {db.table(t), QString(), unit});
+            }
+        }
+        // The program's accessory rows with their English text (the CSV line's description).
+        if (sh.hasColumn(QStringLiteral("listeoptions00"), p.productColumn) && sh.hasTable(QStringLiteral("listeoptions01"))) {
+            const DbRows rows = sh.select(
+                QStringLiteral("SELECT o.ID AS ID, t.LANGUE AS LANGUE FROM listeoptions00 o LEFT JOIN listeoptions01 t ON t.NUM=o.NUM "
+                               "WHERE (o.%1 is not null) and (o.%1<>'') ORDER BY o.NUM").arg(ident(p.productColumn)));
+            for (size_t i = 0; i < rows.size(); ++i)
+                use(rows.text(i, QStringLiteral("ID")), {QStringLiteral("listeoptions"), rows.text(i, QStringLiteral("LANGUE")), QString()});
+        }
+
+        QSet<QString> units;
+        for (const UnitArticle& u : unitArticles(c, p))
+            units.insert(u.code.toUpper());
+
+        QStringList twoNames, twoUnits, crossed;
+        for (const auto& [code, list] : uses) {
+            const QString shown = spelling.value(code);
+            const QMap<QString, QStringList> byTable = designationsByTable(list);
+            for (auto it = byTable.begin(); it != byTable.end(); ++it)
+                if (it.value().size() > 1)
+                    twoNames << QStringLiteral("%1 (%2: %3)").arg(shown, it.key(), quoted(it.value()));
+            // The price line and the accessory of one code print one text.
+            const QStringList priced = byTable.value(db.table(QStringLiteral("prix")));
+            const QStringList option = byTable.value(QStringLiteral("listeoptions"));
+            if (priced.size() == 1 && option.size() == 1 && norm(priced[0]) != norm(option[0]))
+                crossed << QStringLiteral("%1 (price row \"%2\", accessory \"%3\")").arg(shown, priced[0], option[0]);
+            if (!units.contains(code))
+                continue;
+            QStringList named;
+            for (const Naming& n : list)
+                if (!n.unit.trimmed().isEmpty() && !named.contains(n.unit.trimmed(), Qt::CaseInsensitive))
+                    named << n.unit.trimmed();
+            // Another article's rows under the same code (an accessory of every model).
+            bool shared = false;
+            for (const Naming& n : list)
+                shared = shared || (n.unit.isEmpty() && n.table.compare(QLatin1String("prix"), Qt::CaseInsensitive) == 0);
+            if (named.size() > 1 || shared)
+                twoUnits << QStringLiteral("%1 (%2)").arg(shown, quoted(named + (shared ? QStringList{QStringLiteral("every model")} : QStringList{})));
+        }
+        if (!twoNames.isEmpty())
+            r.add(p.key, Kind::Article, QStringLiteral("%1 article codes have more than one designation in a table: %2")
+                                            .arg(twoNames.size()).arg(twoNames.join(QStringLiteral("; "))));
+        if (!twoUnits.isEmpty())
+            r.add(p.key, Kind::Article, QStringLiteral("%1 unit article codes name more than one unit: %2")
+                                            .arg(twoUnits.size()).arg(twoUnits.join(QStringLiteral("; "))));
+        if (!crossed.isEmpty())
+            r.add(p.key, Kind::Article, QStringLiteral("%1 article codes print two texts in the CSV lists: %2")
+                                            .arg(crossed.size()).arg(crossed.join(QStringLiteral("; "))));
+        // Codes of other lengths than six beside six-character ones.
+        QStringList odd;
+        for (const QString& code : priceCodes)
+            if (code.size() != 6 && !odd.contains(code))
+                odd << code;
+        if (!odd.isEmpty()) {
+            const int shown = std::min<int>(int(odd.size()), 12);
+            r.add(p.key, Kind::Article, QStringLiteral("%1 price rows have codes of another length than six characters: %2%3")
+                                            .arg(odd.size()).arg(odd.mid(0, shown).join(u' '))
+                                            .arg(odd.size() > shown ? QStringLiteral(" …") : QString()));
+        }
+    }
+}
+
+} // namespace kv::check

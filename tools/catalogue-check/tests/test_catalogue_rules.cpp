@@ -1,0 +1,241 @@
+// The catalogue checker's rules on the data a customer reads: one article one product, a
+// certificate for every unit, presets the options form offers, plausible pressure drops,
+// texts in the document's language. Each rule: a holding fixture, then one fault per case.
+
+#include "CheckTree.h"
+
+using namespace checktest;
+
+namespace {
+
+struct Case {
+    const char* what;
+    const char* sql;        // run on the program's database
+    const char* sharedSql;  // run on the shared database
+    const char* expected;   // a part of the one violation listed
+};
+
+// Runs each case on a fresh tree made by `make`: nothing listed before, a violation of `kind`
+// holding the expected text after (a fault may meet two rules of the kind).
+template <typename Make>
+void eachCase(const std::vector<Case>& cases, const QString& key, Kind kind, Make make)
+{
+    {
+        Tree t;
+        make(t);
+        const Report r = t.check();
+        EXPECT_TRUE(r.of(key, kind).isEmpty()) << r.format().toStdString();
+    }
+    for (const Case& c : cases) {
+        Tree t;
+        make(t);
+        if (*c.sql)
+            exec(t.product(), QString::fromUtf8(c.sql));
+        if (*c.sharedSql)
+            exec(t.shared(), QString::fromUtf8(c.sharedSql));
+        const QStringList v = t.check().of(key, kind);
+        EXPECT_GE(v.size(), 1) << c.what;
+        EXPECT_LE(v.size(), 2) << c.what << "\n" << v.join("\n").toStdString();
+        EXPECT_EQ(v.filter(QString::fromUtf8(c.expected)).size(), 1) << c.what << "\n" << v.join("\n").toStdString();
+    }
+}
+
+// A plate-exchanger program (VENTRA HS GT's key, so its sheet reads CertifLOT6 by article
+// code): two models with their unit rows, certificates, Ecodesign rows and graphs.
+void plateUnits(Tree& t)
+{
+    t.program.key = "VENTRAHSGT";
+    t.program.productColumn = "VENTRAHSGT";
+    exec(t.product(),
+         "CREATE TABLE HR (MODELE TEXT, DEBITMIN TEXT, DEBITMAX TEXT, VENTILO TEXT, MAPPING TEXT);"
+         "INSERT INTO HR VALUES ('450 GT R','150','550','F1','F1'),('1300 GT R','550','1550','F1','F1');"
+         "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+         "INSERT INTO prix VALUES ('450 GT R',10,'604501','VENTRA HS GT 450 R'),('1300 GT R',10,'613001','VENTRA HS GT 1300 R'),"
+         "('ALL',70,'010007','Condensate pump'),('450 GT R',15,'020001','Pre-heater'),('1300 GT R',15,'020001','Pre-heater');"
+         "CREATE TABLE CertifPEB (CODEID TEXT, TYPEHR TEXT, DEBIT1 TEXT, DEBIT2 TEXT, DEBIT3 TEXT, DEBIT4 TEXT,"
+         " REND1 TEXT, REND2 TEXT, REND3 TEXT, REND4 TEXT);"
+         "INSERT INTO CertifPEB VALUES ('604501','450 GT R','550','400','300','200','88','89','90','91'),"
+         "('613001','1300 GT R','1550','1200','800','400','86','87','88','89');"
+         "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, FOURNISSEUR TEXT,"
+         " MOTORISATION TEXT, TYPESRC TEXT, RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT,"
+         " TYPEctrl TEXT, DEBITmax TEXT, DEBITref TEXT, SPI TEXT, SECfr TEXT, SECmoy TEXT, SECch TEXT,"
+         " CLASSEenergetique TEXT);"
+         "INSERT INTO CertifLOT6 VALUES ('604501','450 GT R','txt0747','','Kalvor Group','txt9080','txt9082','88','',"
+         "'120','','txt9083','550','0,107','0,28','-79,5','-39,8','-15,2','A+'),"
+         "('613001','1300 GT R','txt0745','Kalvor Group','','txt9080','txt9082','86','0,30','310','950','','','','','',"
+         "'','','');");
+    for (const char* g : {"EcodesignArea1300 GT R 2018.png"})
+        write(t.drawings() + g, "png");
+    for (const char* p : {"604501.svg", "613001.svg"})
+        write(t.drawings() + p, "<svg/>");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AnArticleCodeDesignatesOneProduct)
+{
+    eachCase({
+        {"a price code with two labels", "UPDATE prix SET LIBELLE='Pre-heater 1300' WHERE TYPEHR='1300 GT R' AND NODESSIN=15;", "",
+         "020001 (prix: \"Pre-heater\", \"Pre-heater 1300\")"},
+        {"a unit's code on another model's heater version",
+         "INSERT INTO prix VALUES ('1300 GT R',12,'604501','VENTRA HS GT 1300 R with pre-heater');", "",
+         "604501 (\"450 GT R\", \"1300 GT R\")"},
+        {"a unit's code on an accessory of every model", "INSERT INTO prix VALUES ('ALL',80,'613001','VENTRA HS GT kit');", "",
+         "613001 (\"1300 GT R\", \"every model\")"},
+        {"a certificate of another unit", "UPDATE CertifLOT6 SET TYPEHR='450 GT R' WHERE CODEID='613001';", "",
+         "613001 (\"1300 GT R\", \"450 GT R\")"},
+        {"a five-digit code beside six-digit ones", "UPDATE prix SET CODEID='10007' WHERE NODESSIN=70;", "",
+         "1 price rows have codes of another length than six characters: 10007"},
+        {"an accessory's text that is not its price row's", "",
+         "INSERT INTO listeoptions00 (NUM, ID, CODE, KEV) VALUES (3, '010007', 'PUMP', ''); "
+         "ALTER TABLE listeoptions00 ADD COLUMN VENTRAHSGT TEXT; UPDATE listeoptions00 SET VENTRAHSGT='X' WHERE NUM=3; "
+         "INSERT INTO listeoptions01 VALUES (3, 'Siphon', '');",
+         "010007 (price row \"Condensate pump\", accessory \"Siphon\")"},
+    }, "VENTRAHSGT", Kind::Article, plateUnits);
+}
+
+TEST(CatalogueRules, EveryPrintedUnitHasItsCertificatesOfItsKind)
+{
+    eachCase({
+        {"a unit without Ecodesign row", "DELETE FROM CertifLOT6 WHERE CODEID='613001';", "",
+         "1 of 2 units have no CertifLOT6 row (an empty Ecodesign sheet): 613001"},
+        {"a residential typology for 1550 m³/h",
+         "UPDATE CertifLOT6 SET TYPOLOGIE='txt0747', FOURNISSEUR='K', DEBITmax='1550', DEBITref='0,301', SPI='0,3', "
+         "SECfr='-1', SECmoy='-1', SECch='-1', CLASSEenergetique='A' WHERE CODEID='613001';", "",
+         "613001 (TYPOLOGIE txt0747 is residential for a unit of 1550 m³/h)"},
+        {"a one-flow typology for a unit with two air flows", "UPDATE CertifLOT6 SET TYPOLOGIE='txt0746' WHERE CODEID='613001';",
+         "", "613001 (TYPOLOGIE txt0746 is a one-flow unit's, this one has two air flows)"},
+        {"a reference airflow in m³/h under the m³/s label", "UPDATE CertifLOT6 SET DEBITref='385' WHERE CODEID='604501';", "",
+         "604501 (DEBITref 385 m³/s is not 70 % of DEBITmax 550 m³/h)"},
+        {"a largest airflow a third of the unit's", "UPDATE CertifLOT6 SET DEBITmax='150', DEBITref='0,029' WHERE CODEID='604501';",
+         "", "604501 (DEBITmax 150 m³/h for a unit of 550 m³/h)"},
+        {"no supplier and no energy class", "UPDATE CertifLOT6 SET FOURNISSEUR='', CLASSEenergetique='' WHERE CODEID='604501';",
+         "", "604501 (FOURNISSEUR empty; CLASSEenergetique empty)"},
+        {"no model reference", "UPDATE CertifLOT6 SET CODEID='' WHERE CODEID='613001';", "", "613001"},
+        {"the working-point page's graph missing", "UPDATE CertifLOT6 SET TYPOLOGIE='txt0745', FABRICANT='K', DEBITnominal='0,1',"
+         " SFPINT='900' WHERE CODEID='604501';", "", "1 Ecodesign graphs missing: EcodesignArea450 GT R 2018.png"},
+        {"an energy-performance airflow that is no whole number", "UPDATE CertifPEB SET DEBIT2='12,5' WHERE CODEID='604501';", "",
+         "604501 (DEBIT2 \"12,5\")"},
+    }, "VENTRAHSGT", Kind::Certificate, plateUnits);
+}
+
+namespace {
+
+// KORDA's range: one ZEK3 unit of size 6 built in three configurations and its accessories.
+void kordaUnits(Tree& t)
+{
+    t.program.key = "KORDA";
+    t.program.productColumn = "KORDA";
+    exec(t.shared(), Tree::fanTable("ALTER TABLE Fan_ecm ADD COLUMN AMP_01 TEXT;"
+                                    "INSERT INTO Fan_ecm (CODEID, LIBELLE, BMG, AMP_01) VALUES ('F1','EC 1','A','2,5');") +
+                         "ALTER TABLE listeoptions00 ADD COLUMN FAN TEXT; ALTER TABLE listeoptions00 ADD COLUMN MODELE TEXT;"
+                         "ALTER TABLE listeoptions00 ADD COLUMN AMP REAL; ALTER TABLE listeoptions00 ADD COLUMN TAILLE TEXT;"
+                         "ALTER TABLE listeoptions00 ADD COLUMN TYPE TEXT;"
+                         "UPDATE listeoptions00 SET FAN='', MODELE='', AMP=99, TAILLE='', TYPE='';"
+                         "INSERT INTO listeoptions00 (NUM, ID, CODE, KORDA, FAN, MODELE, AMP, TAILLE, TYPE) VALUES"
+                         " (10, '370030', 'CTRL3S', 'X', 'ZEK', 'ZEK3', 99, '', ''),"
+                         " (11, '370004', 'SUP', 'X', '', '', 99, '', '');");
+    exec(t.product(), "DROP TABLE kev; CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT,"
+                      " PDC_A_M TEXT, PDC_A_D TEXT, PDC_A_Q TEXT);"
+                      "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','910601','F1','E0601','0,1','0,1','0,1');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, EveryPresetIsAmongTheAccessoriesOfItsUnit)
+{
+    eachCase({
+        {"a preset of EC units reserved to AC units", "", "UPDATE listeoptions00 SET FAN='AC' WHERE ID='370030';",
+         "370030 on KORDA 6 ZEK3 MONO, 370030 on KORDA 6 ZEK3 DUO, 370030 on KORDA 6 ZEK3 QUATTRO"},
+        {"a preset of ZEK3 units for another EC type", "", "UPDATE listeoptions00 SET MODELE='ZEK5' WHERE ID='370030';",
+         "3 presets are not among the accessories"},
+        {"a preset of every configuration reserved to one", "", "UPDATE listeoptions00 SET TYPE='QUATTRO' WHERE ID='370030';",
+         "2 presets are not among the accessories the options form offers: 370030 on KORDA 6 ZEK3 MONO, 370030 on KORDA 6 ZEK3 DUO"},
+        {"a preset for a current below the unit's", "", "UPDATE listeoptions00 SET AMP=1 WHERE ID='370030';",
+         "370030 on KORDA 6 ZEK3 MONO"},
+    }, "KORDA", Kind::Preset, kordaUnits);
+}
+
+namespace {
+
+// A composer range (ORN's key): one size, its fan of 3000 m³/h and 800 Pa, a filter and a
+// carbon filter.
+void composerSizes(Tree& t)
+{
+    t.program.key = "ORN";
+    t.program.productColumn = "ORN";
+    t.program.singularityPgm = "ORN";
+    exec(t.product(), "CREATE TABLE ventraorn (LIBELLE TEXT, TYPE TEXT, VENTILO TEXT);"
+                      "INSERT INTO ventraorn VALUES ('ORN U3','ZEK','F1');");
+    exec(t.shared(), Tree::fanTable("ALTER TABLE Fan_ecm ADD COLUMN PLAGEMIN TEXT; ALTER TABLE Fan_ecm ADD COLUMN PLAGEMAX TEXT;"
+                                    "INSERT INTO Fan_ecm (CODEID, LIBELLE, BMG, PLAGEMIN, PLAGEMAX, M3H_01, PSTAT_01, M3H_02,"
+                                    " PSTAT_02, M3H_03, PSTAT_03) VALUES ('F1','EC 1','A','500','3000','0','800','3000','500',"
+                                    "'4000','0');") +
+                         "CREATE TABLE singularites (PGM TEXT, groupe TEXT, sing TEXT, a REAL, b REAL, c REAL, H INTEGER,"
+                         " L INTEGER, qty INTEGER, dim_ext TEXT);"
+                         "INSERT INTO singularites VALUES ('ORN','ORN U3','F7',60,2,1.3,592,592,1,''),"
+                         "('ORN','ORN U3','FCA',100,2.5,1.2,145,145,16,'');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, EveryComponentDropInTheBandOfItsKindAndWithinItsFan)
+{
+    eachCase({
+        {"a carbon filter of thousands of pascals", "", "UPDATE singularites SET a=90, b=0.1, c=1 WHERE sing='FCA';",
+         "ORN U3 FCA (carbon filter): 473 to 2839 Pa over 500 to 3000 m³/h, at most 400 Pa for its kind"},
+        {"a filter with no face", "", "UPDATE singularites SET H=0 WHERE sing='F7';", "ORN U3 F7 (filter)"},
+        {"a fan that cannot reach the largest drop", "",
+         "UPDATE Fan_ecm SET PSTAT_01='150', PSTAT_02='80';", "ORN U3 FCA needs 132 Pa at 3000 m³/h, its fan F1 gives 80 Pa"},
+    }, "ORN", Kind::Pressure, composerSizes);
+}
+
+namespace {
+
+void texts(Tree& t)
+{
+    exec(t.shared(), "INSERT INTO languages00 VALUES ('txt0710','x'),('txt0711','x');"
+                     "INSERT INTO languages01 VALUES ('txt0710','Constant torque'),('txt0711','Constant airflow (CA kit)');"
+                     "INSERT INTO languages02 VALUES ('txt0710','Couple constant'),('txt0711','Débit constant (Kit CA)');"
+                     "UPDATE languages01 SET LANGUE='The first text' WHERE NOTXT='txt0001';"
+                     "UPDATE languages02 SET LANGUE='Le premier texte' WHERE NOTXT='txt0001';"
+                     "CREATE TABLE description00 (MODEL TEXT, KEV TEXT); CREATE TABLE description01 (MODEL TEXT, LANGUE TEXT);"
+                     "CREATE TABLE description02 (MODEL TEXT, LANGUE TEXT);"
+                     "INSERT INTO description00 VALUES ('KEV','x');"
+                     "INSERT INTO description01 VALUES ('KEV','EC fan unit for offices.\nTwo speeds.');"
+                     "INSERT INTO description02 VALUES ('KEV','Caisson de ventilation EC pour bureaux.\nDeux vitesses.');"
+                     "CREATE TABLE singularites (PGM TEXT, groupe TEXT, sing TEXT, dim_ext TEXT, txt2 TEXT);"
+                     "INSERT INTO singularites VALUES ('KEV','A','CTtl','490 x 640',''),('KEV','A','CTtr','',''),"
+                     "('KEV','A','FILTREpul','','ePM1 55%');");
+    t.program.singularityPgm = "KEV";
+    write(t.src() + "/programs/KEV/Fan.cpp", "auto k = {\"txt0710\", \"txt0711\"};\n");
+}
+
+} // namespace
+
+TEST(CatalogueRules, TextsInTheLanguageTheyPrintAndSayingWhatTheirKeyMeans)
+{
+    eachCase({
+        {"an English text in French", "", "UPDATE languages02 SET LANGUE='The first text' WHERE NOTXT='txt0001';",
+         "Français (2): 1 texts are the English ones: txt0001"},
+        {"a text of three words or more in English, a code apart", "",
+         "UPDATE languages01 SET LANGUE='Filter kit EC1 complete' WHERE NOTXT='txt0001';"
+         "UPDATE languages02 SET LANGUE='Filter kit EC1 complete' WHERE NOTXT='txt0001';",
+         "Français (2): 1 texts are the English ones: txt0001"},
+        {"the English description marked (FR)", "",
+         "UPDATE description02 SET LANGUE='(FR) EC fan unit for offices.\n(FR) Two speeds.';",
+         "Français (2): 1 of 1 descriptions are the English ones: KEV"},
+        {"two keys' texts crossed", "",
+         "UPDATE languages02 SET LANGUE='Couple constant' WHERE NOTXT='txt0711';"
+         "UPDATE languages02 SET LANGUE='Débit constant (Kit CA)' WHERE NOTXT='txt0710';",
+         "txt0710 \"Débit constant (Kit CA)\" (no \"couple\"), txt0711 \"Couple constant\" (no \"débit\")"},
+        {"a printed column empty in every row", "", "UPDATE singularites SET dim_ext='';",
+         "singularites.dim_ext (the outside dimensions of the dampers) is empty in all its 2 rows"},
+    }, "KEV", Kind::Text, texts);
+    // Names, codes and numbers are no words: the same text in every language is right.
+    for (const auto& [text, words] : std::vector<std::pair<QString, int>>{
+             {"VENTRA KM 24 EC", 0}, {"ePM1 55% (F7)", 0}, {"Kit V3V+SMO+SAT", 1}, {"Coupling kit DUO", 2},
+             {"Hot-water coil 2 rows", 3}, {"Kalvor Group", 0}}) {
+        EXPECT_EQ(wordCount(text), words) << text.toStdString();
+    }
+}
