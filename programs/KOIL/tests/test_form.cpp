@@ -581,3 +581,20 @@ TEST(KoilForm, ADecimalAirflowIsConvertedAndRoundedWithoutAMessage)
     EXPECT_EQ(f.Edit32LS->text(), "278");
     EXPECT_DOUBLE_EQ(k.dm->state().Coil.params.airFlowRate, 1000.6 / 3600.0);
 }
+
+TEST(KoilForm, EachCoilChosenInTheListStaysChosen)
+{
+    KoilForm k;
+    auto& f = k.f();
+    for (const char* type : {"YC 9-2", "YC 5-2", "YC 7-2", "YC 5-2", "YC 9-2"}) {
+        const int i = f.JvDBLookupCombo1->findText(QString::fromLatin1(type));
+        ASSERT_GE(i, 0) << type;
+        // the list opened and the entry clicked, as a user picks it
+        f.JvDBLookupCombo1->setCurrentIndex(i);
+        emit f.JvDBLookupCombo1->activated(i);
+        settle();
+        EXPECT_EQ(f.JvDBLookupCombo1->currentText(), type);
+        EXPECT_EQ(f.lookupValue(), type);
+        EXPECT_EQ(f.table().asString("KOIL_TYPE"), type);
+    }
+}

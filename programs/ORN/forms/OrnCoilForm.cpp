@@ -290,3 +290,12 @@ void OpenCoilModule(kv::TDM1& dm, QWidget* owner, int j)
 }
 
 } // namespace orn
+
+namespace orn {
+
+double OrnCoilVariant::maxAirflow(TFrm_detail_batteries&)
+{
+    return kv::ComposerOf(m_dm).profile->airflowCap;
+}
+
+} // namespace orn

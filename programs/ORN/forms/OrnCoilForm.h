@@ -34,6 +34,8 @@ public:
     void calculated(TFrm_detail_batteries& f) override;
     void closing(TFrm_detail_batteries& f) override;
     void openCheckForm(TFrm_detail_batteries& f) override;
+    // The coil sits in the unit's air path: at most the range's largest airflow.
+    double maxAirflow(TFrm_detail_batteries& f) override;
 
     // A calculation of this showing is waiting to be stored at closing.
     bool hasResult() const { return m_hasResult; }

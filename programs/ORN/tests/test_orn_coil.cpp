@@ -541,3 +541,30 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The coil sits in the unit's air path: an airflow above the range's largest is refused before
+// the call, naming the field.
+TEST(OrnCoilForm, AnAirflowAboveTheRangesLargestIsRefused) {
+    Program pr;
+    kv::test::RecordingCoilLibrary lib;
+    kv::TFrm_Main& f = unit(pr, {"450022"});
+    auto& S = pr.S();
+    const int j = coilLine(S, "-4-");
+    const int cap = kv::ComposerOf(pr.dm()).profile->airflowCap;
+    const qsizetype seen = pr.dialogs.seen.size();
+    ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
+        type(c.Edit4, "30");
+        type(c.Edit5, "50");
+        type(c.Edit6, "7");
+        type(c.Edit7, "12");
+        type(c.Edit32, QString::number(cap + 100));
+        calculate(c);
+        EXPECT_FALSE(c.PanelResultat->isVisibleTo(&c));
+        EXPECT_EQ(pr.dialogs.seen.size(), seen + 1);
+        EXPECT_EQ(pr.dialogs.seen.value(seen),
+                  pr.dm().Text("txt9214").arg(c.Label32->text().trimmed(), QString::number(cap) + " m³/h"));
+    }));
+    EXPECT_TRUE(lib.calls.empty());
+    EXPECT_TRUE(S.Batteries[size_t(j)].NVapplication.isEmpty());
+    kv::composer::NouveauGroupe(S);
+}

@@ -1,0 +1,1373 @@
+#include "RandomWalk.h"
+
+#include <LayoutRules.h>
+
+#include <KvControls.h>
+#include <KvPdfRead.h>
+#include <KvSettings.h>
+#include <KvUi.h>
+#include <OptionsForm.h>
+#include <QuotationFormBase.h>
+#include <QuotationWidgets.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+namespace kvrandom {
+
+QString formKey(const QWidget* form) { return form ? form->objectName().isEmpty() ? kvlayout::formName(form) : form->objectName() : QString(); }
+QString pathOf(const QWidget* form, const QWidget* control) { return kvlayout::controlPath(form, control); }
+
+// ---------------------------------------------------------------------------
+// Documents
+
+const QStringList kLanguages{QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Nederlands"),
+                             QStringLiteral("Deutsch")};
+
+const QRegularExpression kDetourForms(QStringLiteral(
+    "^(Frm_About|Frm_language|Frm_Help.*|Frm_Plan|Frm_NR_Curves)$"));
+
+QStringList technicalFigures(const QString& pdfText) {
+    static const QRegularExpression unit(QStringLiteral(
+        "[0-9]\\s*(Pa|rpm|W|kW|A|V|%|m³/h|m³/s|l/s|m/s|°C|g/kg|kg|mm|dB|dBA|kW/\\(m³/s\\))(?![A-Za-z])"));
+    static const QRegularExpression header(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}|Page\\s*:|^\\s*Version"));
+    static const QRegularExpression price(QStringLiteral("[0-9](,[0-9]+)? [A-Z]{3}\\b"));
+    QStringList out;
+    for (const QString& raw : pdfText.split(u'\n')) {
+        const QString l = raw.simplified();
+        if (l.isEmpty() || header.match(l).hasMatch() || price.match(l).hasMatch() || !unit.match(l).hasMatch()) continue;
+        out << l;
+    }
+    return out;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The record of a walk
+
+struct StepRec {
+    int depth = 0;
+    int visit = 0;     // the visit of the form it was taken on
+    QString form;
+    QString action;
+    Kind kind = Kind::Press;
+    bool unwind = false;
+    QByteArray settings; // the user's settings file before the step
+    QStringList choices; // the form's radio items and tick boxes before the step
+    QString line() const { return form + QStringLiteral(" | ") + action; }
+};
+
+struct VisitRec {
+    int parent = -1;   // the visit below, -1 for the main form
+    int opener = -1;   // the step that opened it
+    QString form;
+    bool message = false;
+    bool closed = false;
+};
+
+bool standardDialog(QWidget* w) {
+    const QString c = QString::fromLatin1(w->metaObject()->className());
+    return qobject_cast<QColorDialog*>(w) || qobject_cast<QFontDialog*>(w) || qobject_cast<QInputDialog*>(w) ||
+           qobject_cast<QProgressDialog*>(w) || c.startsWith(QLatin1String("QPrint")) || c.startsWith(QLatin1String("QPageSetup"));
+}
+
+// The pictures a form shows and the drawing's hint, as the pointer changes them.
+qint64 drawnState(QWidget* form, QWidget* image) {
+    qint64 h = qHash(image->toolTip());
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisible() && !l->pixmap().isNull()) h = h * 31 + l->pixmap().cacheKey();
+    return h;
+}
+
+// Whether a click at `at` of the widget reaches it (no other control covers that point).
+bool reaches(QWidget* w, QPoint at) {
+    QWidget* window = w->window();
+    const QPoint p = w->mapTo(window, at);
+    if (!window->rect().contains(p)) return false;
+    QWidget* hit = window->childAt(p);
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+// A point of the widget where a click reaches it: `preferred` when it does, else the first of a
+// grid of points over it that does; none when the widget is covered everywhere.
+std::optional<QPoint> pointToClick(QWidget* w, QPoint preferred) {
+    if (reaches(w, preferred)) return preferred;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 5; ++i) {
+            const QPoint p(w->width() * i / 6, w->height() * j / 4);
+            if (reaches(w, p)) return p;
+        }
+    return std::nullopt;
+}
+
+// An item chosen in a list as the user does; the list must then show it (a list that fills
+// itself again as it changes may put the item at another place).
+void chooseItem(Walk& w, QComboBox* combo, const QString& item) {
+    Walk scratch;
+    scratch.step(w.current());
+    kvsuite::choose(scratch, combo, item);
+    for (const QString& f : scratch.failures)
+        if (!f.contains(QLatin1String("did not take"))) w.fail(f.section(QStringLiteral("] "), 1));
+    if (combo && combo->currentText() != item)
+        w.fail(QStringLiteral("%1 shows \"%2\" after \"%3\" was chosen").arg(combo->objectName(), combo->currentText(), item));
+}
+
+// A quotation form: its document kinds in wwRadioGroup1 and its PDF button BitBtn2 (the
+// library's forms and a program's own).
+bool isQuotationForm(QWidget* x) {
+    return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr ||
+           (qobject_cast<QDialog*>(x) && x->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup1")) &&
+            x->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
+}
+
+// The forms whose controls the walk leaves alone: it leaves them at once by a way out (the
+// translation editor changes the catalogue's texts; its roads are its own tests').
+bool leftAlone(QWidget* x) { return x->objectName() == QLatin1String("Frm_language"); }
+
+QSet<QWidget*> shownWindows() {
+    QSet<QWidget*> s;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup && t->windowType() != Qt::Desktop)
+            s.insert(t);
+    return s;
+}
+
+QPoint indicatorOf(QAbstractButton* b) {
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    if (!radio && !qobject_cast<QCheckBox*>(b)) return b->rect().center();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b).center();
+}
+
+// Buttons inside Qt's own compound controls (a grid's corner, a tab bar's arrows).
+bool innerButton(QWidget* form, QWidget* b) {
+    for (QWidget* p = b->parentWidget(); p && p != form; p = p->parentWidget())
+        if ((p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_scrollarea_viewport") &&
+             p->objectName() != QLatin1String("qt_tabwidget_stackedwidget")) ||
+            (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p)))
+            return true;
+    return false;
+}
+
+// Quit of the application seen (the program ended).
+class QuitSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance()) seen = true;
+        return false;
+    }
+};
+
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl& u) { urls << u.toString(); }
+};
+
+// ---------------------------------------------------------------------------
+// The walker
+
+class Walker {
+public:
+    Walker(const Program& p, const Started& s, Walk& w, quint64 seed, const QStringList& replay, int length,
+           const QHash<QString, QString>& exits = {})
+        : m_p(p), m_s(s), m_w(w), m_rng(seed), m_replay(replay), m_length(length), m_exitsBefore(exits) {}
+
+    void run(QWidget* root) {
+        m_root = root;
+        qApp->installEventFilter(&m_quit);
+        VisitRec v;
+        v.form = formKey(root);
+        m_visits.push_back(v);
+        drive(root, 0, 0);
+        qApp->removeEventFilter(&m_quit);
+    }
+
+    WalkOutcome outcome() const {
+        WalkOutcome o;
+        for (const StepRec& s : m_steps) o.steps << s.line();
+        o.failures = m_failures;
+        o.notes = m_notes;
+        o.prints = m_prints;
+        o.ended = m_ended;
+        return o;
+    }
+
+private:
+    const Program& m_p;
+    const Started& m_s;
+    Walk& m_w;
+    Rng m_rng;
+    QStringList m_replay;
+    int m_length;
+    int m_taken = 0;          // steps taken by choice (not unwinding)
+    bool m_stop = false;      // no step more: the forms are left
+    bool m_ended = false;
+    QPointer<QWidget> m_root;
+    QuitSeen m_quit;
+    std::vector<StepRec> m_steps;
+    std::vector<VisitRec> m_visits;
+    QStringList m_failures;
+    QStringList m_notes;
+    QVector<Print> m_prints;
+    // How each form was last left in this walk, and in the walk a replay follows.
+    QHash<QString, QString> m_exits;
+    QHash<QString, QString> m_exitsBefore;
+    int m_depth = 0;
+    // The ways out that closed a form in this walk, by form.
+    QHash<QString, QStringList> m_learned;
+    // A PDF being written: its save dialog is answered with the print's file.
+    bool m_writing = false;
+
+    void fail(const QString& what) {
+        const QString f = QStringLiteral("step %1: %2").arg(int(m_steps.size())).arg(what);
+        if (!m_failures.contains(f)) m_failures << f;
+        m_w.fail(what);
+    }
+
+    // ---- what a form offers
+
+    void add(std::vector<Action>& out, Action a) {
+        for (const Action& b : out)
+            if (b.name == a.name) return;
+        out.push_back(std::move(a));
+    }
+
+    std::vector<Action> actionsOf(QWidget* form, int depth) {
+        std::vector<Action> out;
+        QPointer<QWidget> f(form);
+        Walk& w = m_w;
+        if (auto* box = qobject_cast<QMessageBox*>(form)) {
+            for (QAbstractButton* b : box->buttons()) {
+                if (!b->isVisible()) continue;
+                QPointer<QAbstractButton> bp(b);
+                add(out, {QStringLiteral("answer %1").arg(QString(b->text()).remove(u'&')), Kind::Answer, 10,
+                          [bp](Walk& w) { kvsuite::click(w, bp); }});
+            }
+            return out;
+        }
+        if (leftAlone(form)) {
+            add(out, {QStringLiteral("Escape"), Kind::WayOut, 10, [f](Walk& w) { kvsuite::key(w, f, Qt::Key_Escape); }});
+            return out;
+        }
+        if (isQuotationForm(form)) {
+            quotationActions(form, out);
+        } else {
+            genericActions(form, out);
+            if (m_p.actions) m_p.actions(form, out);
+            if (m_p.weight)
+                for (Action& a : out) a.weight = m_p.weight(form, a);
+        }
+        // The ways out of a form above the main form: Escape and the close box (or the close the
+        // window manager sends for a form that shows none).
+        if (depth > 0) {
+            add(out, {QStringLiteral("Escape"), Kind::WayOut, 3, [f](Walk& w) { kvsuite::key(w, f, Qt::Key_Escape); }});
+            const Qt::WindowFlags fl = form->windowFlags();
+            const bool box = !((fl & Qt::CustomizeWindowHint) && !(fl & Qt::WindowCloseButtonHint));
+            add(out, {box ? QStringLiteral("close box") : QStringLiteral("window manager's close"), Kind::WayOut, 3,
+                      [f](Walk& w) {
+                          if (!f || !f->windowHandle()) return w.fail(QStringLiteral("the form has no window to close"));
+                          QCloseEvent e;
+                          QCoreApplication::sendEvent(f->windowHandle(), &e);
+                      }});
+        }
+        (void)w;
+        return out;
+    }
+
+    void genericActions(QWidget* form, std::vector<Action>& out) {
+        static const QRegularExpression menu(QStringLiteral("^Menu[0-9]+$"));
+        const QString fk = form->objectName();
+        const QStringList prints = m_p.printButtons.value(fk);
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->window() != form) continue;
+            if (b->objectName().startsWith(QLatin1String("qt_")) || innerButton(form, b)) continue;
+            if (m_p.skip && m_p.skip(form, b)) continue;
+            // The currency list's rows are added and deleted by its typed-value tests.
+            if (fk == QLatin1String("Frm_devise") &&
+                (b->objectName().endsWith(QLatin1String("_insert")) || b->objectName().endsWith(QLatin1String("_delete"))))
+                continue;
+            QPointer<QAbstractButton> bp(b);
+            const QString path = pathOf(form, b);
+            const bool ticks = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+            // A radio item or tick box on its indicator (beyond a short caption a click does
+            // nothing); a button where it can be reached.
+            const std::optional<QPoint> at = ticks ? (reaches(b, indicatorOf(b)) ? std::optional<QPoint>(indicatorOf(b)) : std::nullopt)
+                                                   : pointToClick(b, b->rect().center());
+            if (!at) continue;
+            const QPoint p = *at;
+            if (qobject_cast<QRadioButton*>(b)) {
+                if (b->isChecked()) continue;
+                add(out, {QStringLiteral("radio %1").arg(path), Kind::Radio, 10, [bp, p](Walk& w) {
+                              if (bp && !bp->isChecked()) kvsuite::click(w, bp, p);
+                          }});
+            } else if (qobject_cast<QCheckBox*>(b)) {
+                const bool to = !b->isChecked();
+                add(out, {QStringLiteral("tick %1=%2").arg(path).arg(to ? 1 : 0), Kind::Tick, 8, [bp, to, p](Walk& w) {
+                              if (bp && bp->isChecked() != to) kvsuite::click(w, bp, p);
+                          }});
+            } else {
+                const bool print = prints.contains(b->objectName());
+                if (print)
+                    add(out, {QStringLiteral("print %1").arg(path), Kind::Print, 25, [bp, p](Walk& w) { kvsuite::click(w, bp, p); }});
+                else if (qobject_cast<kv::ui::SpeedButton*>(b))
+                    // The pointer comes onto a size button and clicks it (the move previews it).
+                    add(out, {QStringLiteral("press %1").arg(path), Kind::Press, 10, [bp, p](Walk& w) {
+                                  if (!bp) return;
+                                  QTest::mouseMove(bp, p - QPoint(3, 0));
+                                  kvsuite::click(w, bp, p);
+                              }});
+                else
+                    // A grid's record buttons (first, next, ...) move in a list: a few presses; the
+                    // menus of a form (settings forms) less often than its own controls.
+                    add(out, {QStringLiteral("press %1").arg(path), Kind::Press, b->objectName().contains(QLatin1String("Nav")) ? 2 : menu.match(b->objectName()).hasMatch() ? 4 : 10,
+                              [bp, p](Walk& w) { kvsuite::click(w, bp, p); }});
+                if (qobject_cast<kv::ui::SpeedButton*>(b)) {
+                    add(out, {QStringLiteral("hover %1").arg(path), Kind::Hover, 10, [bp, p](Walk& w) {
+                                  if (!bp) return;
+                                  QTest::mouseMove(bp, p - QPoint(3, 0));
+                                  kvsuite::hover(w, bp, p);
+                              }});
+                    add(out, {QStringLiteral("click %1").arg(path), Kind::Place, 4, [bp, p](Walk& w) {
+                                  if (bp) kvsuite::click(w, bp, p);
+                              }});
+                }
+            }
+        }
+        // Pictures that take a click (a plain picture is one button; a drawing that follows the
+        // pointer has zones), or only the pointer.
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            auto* img = dynamic_cast<kv::ui::Image*>(l);
+            if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
+            if (m_p.skip && m_p.skip(form, img)) continue;
+            if (!img->OnClick && !img->OnMouseDown) {
+                if (img->OnMouseMove)
+                    if (const std::optional<QPoint> at = pointToClick(img, img->rect().center())) {
+                        QPointer<kv::ui::Image> ip(img);
+                        add(out, {QStringLiteral("hover %1").arg(pathOf(form, img)), Kind::Hover, 3, [ip, p = *at](Walk& w) {
+                                      if (!ip) return;
+                                      QTest::mouseMove(ip, p - QPoint(3, 0));
+                                      kvsuite::hover(w, ip, p);
+                                  }});
+                    }
+                continue;
+            }
+            if (img->OnMouseMove && img->width() >= 100 && img->height() >= 60) {
+                std::vector<Action> zones;
+                drawingZones(form, img, zones);
+                // A picture whose pointer shows one picture throughout is one place to click.
+                if (zones.size() > 2) {
+                    for (Action& z : zones) add(out, std::move(z));
+                    continue;
+                }
+            }
+            QPointer<kv::ui::Image> ip(img);
+            if (img->OnMouseMove)
+                if (const std::optional<QPoint> at = pointToClick(img, img->rect().center())) {
+                    add(out, {QStringLiteral("hover %1").arg(pathOf(form, img)), Kind::Hover, 6, [ip, p = *at](Walk& w) {
+                                  if (!ip) return;
+                                  QTest::mouseMove(ip, p - QPoint(3, 0));
+                                  kvsuite::hover(w, ip, p);
+                              }});
+                    // A click where the pointer rests (no move before it when it rests there).
+                    add(out, {QStringLiteral("click %1").arg(pathOf(form, img)), Kind::Place, 4, [ip, p = *at](Walk& w) {
+                                  if (ip) kvsuite::click(w, ip, p);
+                              }});
+                }
+            const std::optional<QPoint> at = pointToClick(img, img->rect().center());
+            if (!at) continue;
+            const QPoint p = *at;
+            add(out, {QStringLiteral("press %1").arg(pathOf(form, img)), Kind::Place, 10, [ip, p](Walk& w) {
+                          if (!ip) return;
+                          QTest::mouseMove(ip, p - QPoint(3, 0));
+                          kvsuite::click(w, ip, p);
+                      }});
+        }
+        // Good values for the program's edits and lists.
+        for (const Entry& e : m_p.entries) {
+            if (!e.form.match(fk).hasMatch()) continue;
+            QWidget* c = nullptr;
+            for (QWidget* x : form->findChildren<QWidget*>(e.edit))
+                if (x->isVisible() && x->isEnabled() && x->window() == form) c = x;
+            if (!c || !pointToClick(c, c->rect().center())) continue;
+            const QString path = pathOf(form, c);
+            const QStringList values = e.valuesOn ? e.valuesOn(form) : e.values;
+            if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+                if (edit->isReadOnly()) continue;
+                QPointer<QLineEdit> ep(edit);
+                for (const QString& v : values)
+                        add(out, {QStringLiteral("type %1=%2").arg(path, v), Kind::Type, std::max(1, 6 / int(values.size())),
+                                  [ep, v](Walk& w) { kvsuite::typeInto(w, ep, v); }});
+                // The edit that has the focus also takes keys without the pointer going to it (it
+                // stays where it rests, over a picture say).
+                if (edit->hasFocus())
+                    for (const QString& v : values)
+                        add(out, {QStringLiteral("keys %1=%2").arg(path, v), Kind::Type, std::max(1, 6 / int(values.size())),
+                                  [ep, v](Walk& w) {
+                                      if (!ep) return;
+                                      QTest::keyClick(ep, Qt::Key_A, Qt::ControlModifier);
+                                      QTest::keyClick(ep, Qt::Key_Delete);
+                                      if (!ep->text().isEmpty()) {
+                                          QTest::keyClick(ep, Qt::Key_End);
+                                          for (qsizetype n = ep->text().size(); n > 0; --n) QTest::keyClick(ep, Qt::Key_Backspace);
+                                      }
+                                      QTest::keyClicks(ep, v);
+                                      if (ep->text() != v) w.fail(QStringLiteral("%1 shows \"%2\" after the keys \"%3\"").arg(ep->objectName(), ep->text(), v));
+                                      QTest::keyClick(ep, Qt::Key_Tab);
+                                  }});
+            } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                QPointer<QComboBox> cp(combo);
+                for (const QString& v : values)
+                    if (v != combo->currentText() && combo->findText(v) >= 0)
+                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, std::max(2, 8 / int(values.size())),
+                                  [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+            }
+        }
+        // The lists of the forms where each offers its first items.
+        if (m_p.listForms.match(fk).hasMatch())
+            for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+                if (!combo->isVisible() || !combo->isEnabled() || combo->window() != form || !pointToClick(combo, combo->rect().center())) continue;
+                if (m_p.skip && m_p.skip(form, combo)) continue;
+                QPointer<QComboBox> cp(combo);
+                const QString path = pathOf(form, combo);
+                for (int i = 0, n = 0; i < combo->count() && n < 4; ++i) {
+                    const QString v = combo->itemText(i);
+                    if (v.isEmpty()) continue;
+                    ++n;
+                    if (v != combo->currentText())
+                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, 2, [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                }
+            }
+        // The options grid: a quantity typed for an article, its base tick.
+        if (auto* o = dynamic_cast<kv::TFrm_Options*>(form)) optionActions(o, out);
+        // The currency list: a row chosen.
+        if (fk == QLatin1String("Frm_devise"))
+            if (auto* grid = form->findChild<QTableView*>(QStringLiteral("JvDBGrid1")); grid && grid->isVisible()) {
+                QPointer<QTableView> gp(grid);
+                for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                    const QString code = grid->model()->index(r, 0).data().toString();
+                    const QRect rect = grid->visualRect(grid->model()->index(r, 0));
+                    if (code.isEmpty() || !grid->viewport()->rect().contains(rect)) continue;
+                    add(out, {QStringLiteral("row JvDBGrid1=%1").arg(code), Kind::Choose, 4, [gp, code](Walk& w) {
+                                  if (!gp) return;
+                                  for (int i = 0; i < gp->model()->rowCount(); ++i)
+                                      if (gp->model()->index(i, 0).data().toString() == code)
+                                          kvsuite::click(w, gp->viewport(), gp->visualRect(gp->model()->index(i, 0)).center());
+                              }});
+                }
+            }
+    }
+
+    void optionActions(kv::TFrm_Options* o, std::vector<Action>& out) {
+        auto* grid = o->wwDBGrid1;
+        if (!grid || !grid->isVisible()) return;
+        QPointer<QTableWidget> gp(grid);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem* codeItem = grid->item(r, 0);
+            const QTableWidgetItem* qty = grid->item(r, 4);
+            if (!codeItem || !qty || !(qty->flags() & Qt::ItemIsEditable)) continue;
+            const QRect rect = grid->visualRect(grid->model()->index(r, 4));
+            if (!grid->viewport()->rect().contains(rect)) continue;
+            const QString code = codeItem->text();
+            // A quantity for an article without one; another one, or none, for an article with one
+            // (the others are offered to a replay only: a road that meets the grid otherwise filled).
+            const QStringList chosen = qty->text().isEmpty()
+                                           ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                           : QStringList{QString(), qty->text() == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("3")};
+            for (const QString& q : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()}) {
+                if (q == qty->text()) continue;
+                add(out, {QStringLiteral("quantity %1=%2").arg(code, q), Kind::Cell, chosen.contains(q) ? 1 : 0, [gp, code, q](Walk& w) {
+                              if (!gp) return;
+                              for (int i = 0; i < gp->rowCount(); ++i)
+                                  if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
+                                      if (q.isEmpty()) {
+                                          // An entry emptied: the cell's editor cleared, Return.
+                                          kvsuite::clickCell(w, gp, i, 4, true);
+                                          if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                                              QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+                                              QTest::keyClick(line, Qt::Key_Delete);
+                                              QTest::keyClick(line, Qt::Key_Return);
+                                          }
+                                      } else {
+                                          kvsuite::typeIntoCell(w, gp, i, 4, q);
+                                      }
+                                      return;
+                                  }
+                          }});
+            }
+            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable)) {
+                const bool to = base->checkState() != Qt::Checked;
+                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, 1, [gp, code, to](Walk& w) {
+                              if (!gp) return;
+                              for (int i = 0; i < gp->rowCount(); ++i)
+                                  if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
+                                      if ((gp->item(i, 5)->checkState() == Qt::Checked) == to) return;
+                                      // The tick of the cell, where the grid draws it.
+                                      QStyleOptionViewItem opt;
+                                      opt.rect = gp->visualRect(gp->model()->index(i, 5));
+                                      opt.features = QStyleOptionViewItem::HasCheckIndicator;
+                                      const QRect ind = gp->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, gp);
+                                      kvsuite::click(w, gp->viewport(), ind.isValid() ? ind.center() : opt.rect.center());
+                                      return;
+                                  }
+                          }});
+            }
+        }
+    }
+
+    // The quotation form: written to a PDF (with its CSV lists) or left by a way out.
+    void quotationActions(QWidget* form, std::vector<Action>& out) {
+        QPointer<QWidget> qp(form);
+        add(out, {QStringLiteral("pdf"), Kind::Print, 30, [this, qp](Walk& w) {
+                      if (!qp) return;
+                      auto edit = [&](const char* name) {
+                          auto* e = qp->findChild<QLineEdit*>(QString::fromLatin1(name));
+                          return e && e->isVisible() && e->isEnabled() && !e->isReadOnly() ? e : nullptr;
+                      };
+                      // The customer and the subject; the quotation (with its price detail) as the
+                      // document; its CSV lists.
+                      if (QLineEdit* company = edit("Edit1")) kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
+                      if (QLineEdit* subject = edit("Edit3")) kvsuite::typeInto(w, subject, QStringLiteral("Random walk"));
+                      for (const char* group : {"wwRadioGroup1", "wwRadioGroup3"})
+                          if (auto* g = qp->findChild<kv::quotation::KvRadioGroup*>(QString::fromLatin1(group));
+                              g && g->isVisible() && g->ItemIndex() != 0 && g->button(0)->isEnabled())
+                              kvsuite::click(w, g->button(0), indicatorOf(g->button(0)));
+                      if (auto* csv = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
+                          csv && csv->isVisible() && csv->isEnabled() && !csv->isChecked())
+                          kvsuite::click(w, csv, indicatorOf(csv));
+                      const QString pdf = QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
+                      const int step = int(m_steps.size()) - 1;
+                      m_writing = true;
+                      kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
+                      m_writing = false;
+                      if (QFileInfo::exists(pdf)) printed(step, pdf);
+                      else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
+                  }});
+    }
+
+    // ---- the choice of a step
+
+    int weightOf(const Action& a, int depth) const {
+        if (a.weight <= 0) return 0; // offered to a replay only
+        int wgt = a.weight;
+        // Deeper forms are left more readily than the main form's children.
+        if (a.kind == Kind::WayOut) wgt += depth >= 2 ? 4 : 2;
+        return std::max(1, wgt);
+    }
+
+    const Action* choose(const std::vector<Action>& acts, int depth) {
+        int total = 0;
+        for (const Action& a : acts) total += weightOf(a, depth);
+        int pick = m_rng.below(total);
+        for (const Action& a : acts) {
+            pick -= weightOf(a, depth);
+            if (pick < 0) return &a;
+        }
+        return acts.empty() ? nullptr : &acts.back();
+    }
+
+    // ---- the ways out when the walk is over
+
+    // Leaves a form by its ways out in turn: the buttons that closed it before in this walk,
+    // Escape, its close box; a message by its escape button (No, Cancel) or its first one. A form
+    // that refuses them all (a page in front that has its own button back) has its buttons
+    // pressed in turn, each followed by the ways out again. True when it closed.
+    bool leave(QWidget* form, int depth, int visit) {
+        QPointer<QWidget> f(form);
+        auto ways = [&](bool presses) {
+            std::vector<QString> out;
+            const std::vector<Action> acts = actionsOf(f, depth);
+            if (auto* box = qobject_cast<QMessageBox*>(f.data())) {
+                if (QAbstractButton* esc = box->escapeButton()) out.push_back(QStringLiteral("answer %1").arg(QString(esc->text()).remove(u'&')));
+                for (const Action& a : acts) out.push_back(a.name);
+                return out;
+            }
+            const QStringList learned = m_learned.value(formKey(f));
+            for (const Action& a : acts)
+                if (learned.contains(a.name) && a.kind != Kind::WayOut) out.push_back(a.name);
+            for (const Action& a : acts)
+                if (a.kind == Kind::WayOut) out.push_back(a.name);
+            if (presses)
+                for (const Action& a : acts)
+                    if (a.kind == Kind::Press && !learned.contains(a.name)) out.push_back(a.name);
+            return out;
+        };
+        auto tryWay = [&](const QString& name) {
+            if (!f || !f->isVisible() || m_ended) return;
+            for (const Action& a : actionsOf(f, depth))
+                if (a.name == name) {
+                    take(f, depth, visit, a, true);
+                    return;
+                }
+        };
+        for (const QString& w : ways(false)) tryWay(w);
+        if (f && f->isVisible() && !qobject_cast<QMessageBox*>(f.data())) {
+            int tries = 0;
+            for (const QString& press : ways(true)) {
+                if (!f || !f->isVisible() || m_ended || ++tries > 12) break;
+                tryWay(press);
+                for (const QString& w : ways(false)) tryWay(w);
+            }
+        }
+        if (f && f->isVisible() && !m_ended) {
+            fail(QStringLiteral("the walk cannot leave %1 by any of its ways out").arg(formKey(f)));
+            if (auto* d = qobject_cast<QDialog*>(f.data())) d->reject();
+            else f->close();
+            return false;
+        }
+        return true;
+    }
+
+    bool openBelow(const QString& form, int depth) const {
+        for (int d = 0; d < depth && d < m_stack.size(); ++d)
+            if (m_stack[d] && formKey(m_stack[d]) == form) return true;
+        return false;
+    }
+
+    // A form a replay meets without a step of its own, left as the followed walk last left it
+    // (a message by its default answer), else by its ways out.
+    void leaveAsBefore(QWidget* form, int depth, int visit) {
+        QPointer<QWidget> f(form);
+        const std::vector<Action> acts = actionsOf(f, depth);
+        QString way = m_exitsBefore.value(formKey(f));
+        if (auto* box = qobject_cast<QMessageBox*>(f.data()); box && box->defaultButton())
+            way = QStringLiteral("answer %1").arg(QString(box->defaultButton()->text()).remove(u'&'));
+        for (const Action& a : acts)
+            if (a.name == way) {
+                take(f, depth, visit, a, true);
+                break;
+            }
+        if (f && f->isVisible()) leave(f, depth, visit);
+    }
+
+    // ---- driving a form
+
+    void settle(QWidget* form) {
+        QCoreApplication::processEvents();
+        if (!m_p.ready || m_p.ready(form)) return;
+        QPointer<QWidget> f(form);
+        if (!QTest::qWaitFor([&] { return !f || m_p.ready(f); }, 20000))
+            fail(QStringLiteral("%1 does not come to stand").arg(formKey(form)));
+    }
+
+    void drive(QWidget* form, int depth, int visit) {
+        QPointer<QWidget> f(form);
+        while (f && f->isVisible() && !m_ended) {
+            m_depth = depth;
+            settle(f);
+            if (!f || !f->isVisible()) break;
+            const bool over = m_stop || (m_replay.isEmpty() ? m_taken >= m_length : m_taken >= int(m_replay.size()));
+            if (over) {
+                if (depth == 0) return;
+                leave(f, depth, visit);
+                break;
+            }
+            std::vector<Action> acts = actionsOf(f, depth);
+            if (acts.empty()) {
+                fail(QStringLiteral("%1 offers nothing to do").arg(formKey(f)));
+                m_stop = true;
+                continue;
+            }
+            const Action* a = nullptr;
+            if (!m_replay.isEmpty()) {
+                const QString want = m_replay.value(m_taken);
+                const QString here = formKey(f) + QStringLiteral(" | ");
+                const QString wantForm = want.section(QStringLiteral(" | "), 0, 0);
+                if (wantForm != formKey(f)) {
+                    // A form the walk's program did not show here (it came of itself on the walk
+                    // or on this road): a message, a form that the rest of the road does not
+                    // name, or one above the form the road's next step is for, is left as the
+                    // walk left it; else the road's step is for a form that does not come on
+                    // this road, and it is passed over.
+                    bool named = false;
+                    for (int i = m_taken; i < m_replay.size() && !named; ++i)
+                        named = m_replay[i].section(QStringLiteral(" | "), 0, 0) == formKey(f);
+                    if (depth > 0 && (qobject_cast<QMessageBox*>(f.data()) || !named || openBelow(wantForm, depth))) {
+                        leaveAsBefore(f, depth, visit);
+                        break;
+                    }
+                    m_notes << QStringLiteral("passed over \"%1\" (%2 is on top)").arg(want, formKey(f));
+                    ++m_taken;
+                    continue;
+                }
+                if (want.startsWith(here + QStringLiteral("expect "))) {
+                    ++m_taken;
+                    const QStringList walked = want.mid(here.size() + 7).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+                    const QStringList now = choicesOf(f);
+                    if (walked != now) m_notes << QStringLiteral("the road's %1 shows other choices than the walk's: %2").arg(formKey(f), kvsuite::changedLines(walked, now));
+                    continue;
+                }
+                for (const Action& x : acts)
+                    if (here + x.name == want) a = &x;
+                if (!a && alreadyDone(f, want.mid(here.size()))) {
+                    ++m_taken;
+                    continue;
+                }
+                // A value typed or chosen where the road's form does not show that edit or list
+                // now (the units form shows the other airflow edit): the settings the road
+                // started with hold it.
+                if (!a && QRegularExpression(QStringLiteral("^(type|keys|choose) ")).match(want.mid(here.size())).hasMatch()) {
+                    m_notes << QStringLiteral("passed over \"%1\" (not offered)").arg(want);
+                    ++m_taken;
+                    continue;
+                }
+                if (!a) {
+                    QStringList offered;
+                    for (const Action& x : acts) offered << x.name;
+                    fail(QStringLiteral("the recorded step \"%1\" is not offered; %2 offers: %3")
+                             .arg(want, formKey(f), offered.join(QStringLiteral("; "))));
+                    m_stop = true;
+                    continue;
+                }
+            } else {
+                a = choose(acts, depth);
+            }
+            if (qEnvironmentVariable("KV_RANDOMWALK_TRACE") == QLatin1String("2")) {
+                QStringList offered;
+                for (const Action& x : acts) offered << x.name;
+                std::cerr << "    offered: " << offered.join(QStringLiteral("; ")).toStdString() << std::endl;
+            }
+            ++m_taken;
+            take(f, depth, visit, *a, false);
+        }
+    }
+
+    // The radio items chosen and the tick boxes of a form, as the steps name them.
+    static QStringList choicesOf(QWidget* form) {
+        QStringList out;
+        if (!form) return out;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->window() != form || innerButton(form, b)) continue;
+            if (qobject_cast<QRadioButton*>(b) && b->isChecked()) out << QStringLiteral("radio ") + pathOf(form, b);
+            else if (qobject_cast<QCheckBox*>(b)) out << QStringLiteral("tick %1=%2").arg(pathOf(form, b)).arg(b->isChecked() ? 1 : 0);
+        }
+        return out;
+    }
+
+    // A recorded choice that the form shows made already (a radio item chosen, a box as it was
+    // set, a list on that item): on a replay it is no step.
+    static bool alreadyDone(QWidget* form, const QString& action) {
+        static const QRegularExpression listed(QStringLiteral("^choose (.+?)=(.*)$"));
+        if (const auto m = listed.match(action); m.hasMatch()) {
+            for (QComboBox* c : form->findChildren<QComboBox*>())
+                if (pathOf(form, c) == m.captured(1)) return c->currentText() == m.captured(2);
+            return false;
+        }
+        static const QRegularExpression quantity(QStringLiteral("^quantity (.+?)=(.*)$"));
+        if (const auto m = quantity.match(action); m.hasMatch()) {
+            if (auto* o = dynamic_cast<kv::TFrm_Options*>(form))
+                for (int r = 0; r < o->wwDBGrid1->rowCount(); ++r)
+                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(1))
+                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(2);
+            return false;
+        }
+        static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
+        const auto m = choice.match(action);
+        if (!m.hasMatch()) return false;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+            if (pathOf(form, b) == m.captured(2))
+                return m.captured(1) == QLatin1String("radio") ? b->isChecked() : b->isChecked() == (m.captured(3) == QLatin1String("1"));
+        return false;
+    }
+
+    // One step: recorded, performed (the forms it opens driven in their turn), then checked.
+    void take(QPointer<QWidget> form, int depth, int visit, const Action& a, bool unwind) {
+        StepRec rec;
+        rec.depth = depth;
+        rec.visit = visit;
+        rec.form = formKey(form);
+        rec.action = a.name;
+        rec.kind = a.kind;
+        rec.unwind = unwind;
+        m_steps.push_back(rec);
+        const int index = int(m_steps.size()) - 1;
+        m_w.step(QStringLiteral("%1. %2").arg(index + 1).arg(rec.line()));
+        if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << QString(depth * 2, u' ').toStdString() << "  " << index + 1 << ". " << rec.line().toStdString() << std::endl;
+        m_steps.back().settings = settingsNow();
+        if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print || a.kind == Kind::WayOut)
+            m_steps.back().choices = choicesOf(form);
+        const QSet<QWidget*> before = shownWindows();
+        QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;
+        const bool opened = perform(form, depth, visit, index, a);
+        (void)opened;
+        // What the form does once its child has gone (an activation) runs from its queue.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        checkAfter(form, depth, parentForm, before, a);
+    }
+
+    // The forms being driven, by depth.
+    QVector<QPointer<QWidget>> m_stack;
+    QWidget* formAt(int depth) const { return depth >= 0 && depth < m_stack.size() ? m_stack[depth].data() : nullptr; }
+
+    void checkAfter(QPointer<QWidget> form, int depth, QWidget* parentForm, const QSet<QWidget*>& before, const Action& a) {
+        if (m_quit.seen || !m_root) {
+            m_ended = true;
+            fail(QStringLiteral("the program ended"));
+            return;
+        }
+        const bool closed = !form || !form->isVisible();
+        if (closed) {
+            m_exits[m_steps.back().form] = a.name;
+            m_learned[m_steps.back().form] << a.name;
+            m_learned[m_steps.back().form].removeDuplicates();
+            if (depth == 0) {
+                m_ended = true;
+                fail(QStringLiteral("the main form closed"));
+                return;
+            }
+        }
+        // A form that closed hands back to the one below once its loop has returned: the step
+        // that opened it checks that one.
+        if (closed) return;
+        (void)parentForm;
+        QWidget* top = kvsuite::topWindow();
+        QWidget* expected = form.data();
+        if (expected && top != expected) {
+            const bool fresh = top && !before.contains(top);
+            fail(QStringLiteral("%1 is on top after \"%2\"; the step could reach %3%4")
+                     .arg(top ? formKey(top) : QStringLiteral("nothing"), a.name, formKey(expected),
+                          fresh ? QStringLiteral(" (it came up without being driven)") : QString()));
+            // A form the walk did not open is left, so that the walk goes on from where it was.
+            if (top && fresh && top != m_root) {
+                if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+                else top->close();
+            }
+        }
+    }
+
+    // Runs the action; every form that comes up meanwhile is driven in its turn. Returns
+    // whether a form came up.
+    bool perform(QPointer<QWidget> form, int depth, int visit, int step, const Action& a) {
+        if (m_stack.size() <= depth) m_stack.resize(depth + 1);
+        m_stack[depth] = form;
+        const QSet<QWidget*> before = shownWindows();
+        QList<QPointer<QWidget>> handled;
+        QHash<QString, int> openedForms;
+        QHash<QString, int> messages;
+        bool any = false;
+        // The forms below (shown or kept off screen for a child) and those met already are not new.
+        auto isHandled = [&handled, this, depth](QWidget* x) {
+            for (const QPointer<QWidget>& h : handled)
+                if (h == x) return true;
+            for (int d = 0; d <= depth && d < m_stack.size(); ++d)
+                if (m_stack[d] == x) return true;
+            return false;
+        };
+        auto handle = [&](QWidget* top) {
+            handled << top;
+            any = true;
+            onNew(top, depth + 1, visit, step, openedForms, messages);
+            m_depth = depth;
+        };
+        QTimer catcher;
+        catcher.setInterval(10);
+        int stuck = 0;
+        QObject::connect(&catcher, &QTimer::timeout, [&] {
+            if (m_depth != depth) return;
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                // A menu popped up by the step: closed as a user does.
+                if (qobject_cast<QMenu*>(popup)) QTest::keyClick(popup, Qt::Key_Escape);
+                return;
+            }
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top == form || !top->isVisible()) return;
+            if (isHandled(top)) {
+                if (formAt(depth) == form && std::find(m_stack.begin(), m_stack.begin() + std::min<qsizetype>(depth, m_stack.size()), top) != m_stack.begin() + std::min<qsizetype>(depth, m_stack.size()))
+                    return; // a form below is on top again: this one has closed
+
+                if (++stuck > 300) {
+                    fail(QStringLiteral("%1 stays open after the walk left it").arg(formKey(top)));
+                    if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+                    else top->close();
+                    stuck = 0;
+                }
+                return;
+            }
+            catcher.stop();
+            handle(top);
+            catcher.start();
+        });
+        catcher.start();
+        a.run(m_w);
+        catcher.stop();
+        // Windows shown without a modal loop of their own.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::processEvents();
+            QWidget* next = nullptr;
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != form && m->isVisible() && !isHandled(m)) next = m;
+            for (QWidget* x : shownWindows())
+                if (!next && !before.contains(x) && x != form && !isHandled(x)) next = x;
+            if (!next) break;
+            handle(next);
+        }
+        return any;
+    }
+
+    // A form that came up during a step at depth-1: checked, driven until it closes.
+    void onNew(QWidget* x, int depth, int parentVisit, int step, QHash<QString, int>& openedForms, QHash<QString, int>& messages) {
+        VisitRec v;
+        v.parent = parentVisit;
+        v.opener = step;
+        v.form = formKey(x);
+        auto* box = qobject_cast<QMessageBox*>(x);
+        v.message = box != nullptr;
+        m_visits.push_back(v);
+        const int id = int(m_visits.size()) - 1;
+        QPointer<QWidget> g(x);
+        if (auto* d = qobject_cast<QFileDialog*>(x)) {
+            // The print's file named; any other file dialog cancelled.
+            if (d->acceptMode() == QFileDialog::AcceptSave && m_writing)
+                kvsuite::saveAs(m_w, d, QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1)));
+            else
+                kvsuite::key(m_w, d, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (g && g->isVisible()) d->reject();
+            m_visits[id].closed = true;
+            return;
+        }
+        if (standardDialog(x)) {
+            kvsuite::key(m_w, x, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (g && g->isVisible()) {
+                if (auto* dd = qobject_cast<QDialog*>(x)) dd->reject();
+                else x->close();
+            }
+            m_visits[id].closed = true;
+            return;
+        }
+        if (box) {
+            const QString text = box->text().simplified();
+            if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
+                std::cerr << QString(depth * 2, u' ').toStdString() << "  (message: " << text.toStdString() << ")" << std::endl;
+            if (++messages[text] == 2) fail(QStringLiteral("the message \"%1\" comes again within the step").arg(text));
+            if (messages[text] > 3) m_stop = true;
+        } else {
+            const QString k = formKey(x) + u'/' + x->windowTitle();
+            if (++openedForms[k] == 2 && !m_p.chainForms.match(x->objectName()).hasMatch())
+                fail(QStringLiteral("one step opened %1 twice").arg(formKey(x)));
+            if (openedForms[k] > 3) m_stop = true;
+        }
+        drive(x, depth, id);
+        if (g && g->isVisible()) leave(g, depth, id);
+        m_visits[id].closed = true;
+    }
+
+    // ---- prints
+
+    QByteArray settingsNow() const {
+        QFile f(kv::SettingsStore::defaultUserFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Whether a visit lies inside the subtree of another (or is it).
+    bool within(int visit, int ancestor) const {
+        for (int v = visit; v >= 0; v = m_visits[v].parent)
+            if (v == ancestor) return true;
+        return false;
+    }
+
+    // The shortest road to the configuration printed at step `pdfStep`: the walk's steps less
+    // its detours, in a program started as the walk's was (`firstStep`: the step whose
+    // settings it starts with).
+    //  - the main form: what was typed and chosen on it, the steps that opened the road's units
+    //    (the pointer going straight to them) and the settings forms visited between them;
+    //  - the other forms open at the print, and the forms visited from them: every step but
+    //    the pointer's passes;
+    //  - a unit form remembers what the earlier ones were left with: the earlier units of the
+    //    same form are taken again as the walk took them, but for their prints;
+    //  - off the road: the forms only looked at (kDetourForms), earlier prints of other units;
+    //  - the print and its chain as the walk took them.
+    QStringList shortestRoad(int pdfStep, int* firstStep) const {
+        const int printStep = m_printStepOf(pdfStep);
+        const int printVisit = m_steps[printStep].visit;
+        QSet<int> path;
+        for (int v = printVisit; v >= 0; v = m_visits[v].parent) path.insert(v);
+        QHash<int, QList<int>> opened;
+        for (int v = 1; v < int(m_visits.size()); ++v) opened[m_visits[v].opener] << v;
+        auto candidate = [&](int v) {
+            const VisitRec& r = m_visits[v];
+            if (path.contains(v)) return true;
+            if (m_p.unitForms.match(r.form).hasMatch()) return false;
+            return r.message || !(kDetourForms.match(r.form).hasMatch() || m_p.detourForms.match(r.form).hasMatch());
+        };
+        std::vector<char> keptVisit(m_visits.size(), 0);
+        for (int v : path) keptVisit[v] = 1;
+        QStringList road;
+        // A unit form remembers what the earlier ones were left with: the earlier units of the
+        // forms on the path are taken again (as the path's forms are), but for their prints.
+        QSet<int> earlier;
+        for (int v : path)
+            if (v > 0 && m_p.unitForms.match(m_visits[v].form).hasMatch())
+                for (int u = 1; u < v; ++u)
+                    if (m_visits[u].form == m_visits[v].form && m_visits[u].parent == m_visits[v].parent) earlier.insert(u);
+        for (int u : earlier) keptVisit[u] = 1;
+        // The program starts as the walk's did; on the main form what the user typed, chose and
+        // set in a settings form is taken again, the pointer's passes and what opened nothing
+        // are not.
+        *firstStep = 0;
+        for (int i = 0; i < printStep; ++i) {
+            const StepRec& s = m_steps[i];
+            const QList<int> kids = opened.value(i);
+            bool opensPath = false, opensKept = false;
+            for (int k : kids) {
+                opensPath = opensPath || path.contains(k);
+                opensKept = opensKept || candidate(k);
+            }
+            bool opensEarlier = false;
+            for (int k : kids) opensEarlier = opensEarlier || earlier.contains(k);
+            bool keep = false;
+            if (!keptVisit[s.visit] || s.kind == Kind::Hover) keep = false;
+            else if (s.visit == 0 && !m_p.mainFormIsUnit)
+                keep = opensPath || opensEarlier ||
+                       (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
+                                       : opensKept);
+            else if (s.kind == Kind::Print && !path.contains(s.visit)) keep = false;
+            else keep = kids.isEmpty() || opensKept || opensEarlier;
+            for (int k : kids)
+                if (!path.contains(k) && !earlier.contains(k)) keptVisit[k] = keep && candidate(k);
+            if (!keep) continue;
+            // On the main form the pointer comes straight onto what opens the road's form, and to
+            // the edit it types into.
+            if (s.visit == 0 && s.action.startsWith(QLatin1String("click ")))
+                road << s.form + QStringLiteral(" | press ") + s.action.mid(6);
+            else if (s.visit == 0 && s.action.startsWith(QLatin1String("keys ")))
+                road << s.form + QStringLiteral(" | type ") + s.action.mid(5);
+            else
+                road << s.line();
+        }
+        // The choices the walk's form showed at the print, to compare with the road's.
+        if (!m_steps[printStep].choices.isEmpty())
+            road << m_steps[printStep].form + QStringLiteral(" | expect ") + m_steps[printStep].choices.join(QStringLiteral("; "));
+        for (int i = printStep; i <= pdfStep; ++i) road << m_steps[i].line();
+        return road;
+    }
+
+    // The step that opened the quotation form of a PDF step: the start of the print's chain.
+    int m_printStepOf(int pdfStep) const {
+        const int o = m_visits[m_steps[pdfStep].visit].opener;
+        return o >= 0 ? o : pdfStep;
+    }
+
+    void printed(int pdfStep, const QString& pdf) {
+        Print p;
+        p.step = pdfStep;
+        p.pdf = pdf;
+        int first = 0;
+        p.road = shortestRoad(pdfStep, &first);
+        p.settings = m_steps[first].settings;
+        p.exits = m_exits;
+        const QString text = kvtest::pdfText(pdf);
+        p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
+        m_prints << p;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The helpers for the programs' own actions
+
+void chartBars(QWidget* form, std::vector<Action>& out, int weight) {
+    QWidget* chart = form->findChild<QWidget*>(QStringLiteral("PanelModel"));
+    if (!chart || !chart->isVisible()) return;
+    static const QRegularExpression row(QStringLiteral("^PanelM(?!0$|99$)[0-9A-Za-z]+$"));
+    for (QObject* o : chart->children()) {
+        auto* r = qobject_cast<QWidget*>(o);
+        if (!r || !r->isVisible() || !row.match(r->objectName()).hasMatch()) continue;
+        QWidget* bar = r->findChild<QWidget*>(r->objectName() + QStringLiteral("tC"));
+        if (!bar || !bar->isVisible()) continue;
+        QPointer<QWidget> bp(bar);
+        const QString size = r->objectName().mid(6);
+        // The pointer over the bar, and a click on it, at a third and at two thirds of its length.
+        for (int third : {1, 2}) {
+            const QPoint at(bar->width() * third / 3, bar->height() / 2);
+            out.push_back({QStringLiteral("hover bar %1@%2").arg(size).arg(third), Kind::Hover, std::max(1, weight / 4), [bp, at](Walk& w) {
+                               if (!bp) return;
+                               QTest::mouseMove(bp, at - QPoint(2, 0));
+                               kvsuite::hover(w, bp, at);
+                           }});
+            out.push_back({QStringLiteral("bar %1@%2").arg(size).arg(third), Kind::Place, std::max(1, weight / 2), [bp, at](Walk& w) {
+                               if (!bp) return;
+                               QTest::mouseMove(bp, at - QPoint(2, 0));
+                               kvsuite::click(w, bp, at);
+                           }});
+        }
+    }
+}
+
+
+void drawingZones(QWidget* form, QWidget* image, std::vector<Action>& out, int weight) {
+    // Every place where the pointer shows another picture or hint is a zone; found once for a
+    // drawing of that size (the pointer passes over it every 10 pixels, where it can reach it).
+    static QHash<QString, std::vector<QPoint>> found;
+    const QString key = formKey(form) + u'/' + pathOf(form, image) + QStringLiteral("/%1x%2").arg(image->width()).arg(image->height());
+    if (!found.contains(key)) {
+        std::vector<QPoint> points;
+        QSet<qint64> seen;
+        QPointer<QWidget> guard(image);
+        for (int y = 5; y < image->height() && guard; y += 10)
+            for (int x = 5; x < image->width() && guard; x += 10) {
+                if (!reaches(image, QPoint(x, y))) continue;
+                QTest::mouseMove(image, QPoint(x, y));
+                if (!guard) break;
+                if (seen.contains(drawnState(form, image))) continue;
+                seen.insert(drawnState(form, image));
+                points.push_back(QPoint(x, y));
+            }
+        found.insert(key, points);
+    }
+    QPointer<QWidget> ip(image);
+    for (const QPoint& p : found.value(key)) {
+        if (!reaches(image, p)) continue;
+        const QString name = pathOf(form, image) + QStringLiteral("@%1,%2").arg(p.x()).arg(p.y());
+        out.push_back({QStringLiteral("hover zone %1").arg(name), Kind::Hover, std::max(1, weight / 3), [ip, p](Walk& w) {
+                           if (!ip) return;
+                           QTest::mouseMove(ip, p - QPoint(1, 0));
+                           kvsuite::hover(w, ip, p);
+                       }});
+        out.push_back({QStringLiteral("zone %1").arg(name), Kind::Place, weight, [ip, p](Walk& w) {
+                           if (!ip) return;
+                           QTest::mouseMove(ip, p - QPoint(1, 0));
+                           kvsuite::click(w, ip, p);
+                       }});
+    }
+}
+
+void sizeButtons(QWidget* form, const QStringList& names, std::vector<Action>& out, int weight) {
+    for (const QString& n : names) {
+        auto* b = form->findChild<QWidget*>(n);
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        QPointer<QWidget> bp(b);
+        const QString path = pathOf(form, b);
+        out.push_back({QStringLiteral("hover %1").arg(path), Kind::Hover, std::max(1, weight / 2), [bp](Walk& w) {
+                           if (!bp) return;
+                           QTest::mouseMove(bp, bp->rect().center() - QPoint(3, 0));
+                           kvsuite::hover(w, bp);
+                       }});
+        out.push_back({QStringLiteral("size %1").arg(path), Kind::Place, weight, [bp](Walk& w) {
+                           if (!bp) return;
+                           QTest::mouseMove(bp, bp->rect().center() - QPoint(3, 0));
+                           kvsuite::hover(w, bp);
+                           kvsuite::click(w, bp);
+                       }});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Walks and tests
+
+std::string WalkOutcome::report(quint64 seed) const {
+    QStringList out;
+    out << QStringLiteral("seed %1: %2 failure(s)").arg(seed).arg(failures.size());
+    out << failures;
+    out << QStringLiteral("steps (replay: KV_RANDOMWALK_SEED=%1, or these lines in a file named by KV_RANDOMWALK_STEPS):").arg(seed);
+    out << steps;
+    return out.join(u'\n').toStdString();
+}
+
+namespace {
+
+// A session of the program with the installation's machine settings and, when given, a user
+// settings file left by an earlier run.
+Started session(const Program& p, const QByteArray& settings = {}) {
+    auto before = [&p, settings] {
+        if (!p.machine.empty()) {
+            kv::IniFile m(kv::SettingsStore::defaultMachineFile());
+            for (const auto& v : p.machine) m.setValue(v[0], v[1], v[2]);
+        }
+        if (!settings.isEmpty()) {
+            const QString file = kv::SettingsStore::defaultUserFile();
+            QDir().mkpath(QFileInfo(file).path());
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(settings);
+        }
+    };
+    if (p.start) return p.start(before);
+    auto s = std::make_shared<kvsuite::ProgramSession>(p.key, p.profile(), before);
+    return {s->mainForm(), s->outDir(), s};
+}
+
+WalkOutcome walkOn(const Program& p, const Started& s, quint64 seed, const QStringList& replay, int length,
+                   const QHash<QString, QString>& exits = {}) {
+    WalkOutcome o;
+    UrlSink sink;
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
+    QWidget* main = s.main;
+    if (!main) {
+        o.failures << QStringLiteral("the program did not start");
+        return o;
+    }
+    const auto loop = kvsuite::runInApplicationLoop(
+        [&](Walk& w) {
+            if (!QTest::qWaitForWindowExposed(main)) w.fail(QStringLiteral("the main form was not shown"));
+            Walker walker(p, s, w, seed, replay, length, exits);
+            walker.run(main);
+            o = walker.outcome();
+        },
+        10 * 60 * 1000);
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    if (!loop.finished) o.failures << QStringLiteral("the walk did not run to its end");
+    if (loop.programEnded && !o.ended) o.failures << QStringLiteral("the program ended at \"%1\"").arg(loop.endedAt);
+    for (const QString& f : loop.failures)
+        if (!f.contains(QLatin1String("] step ")) && !o.failures.join(u'\n').contains(f.section(u']', 1).trimmed())) o.failures << f;
+    return o;
+}
+
+QStringList replayFile() {
+    const QString file = qEnvironmentVariable("KV_RANDOMWALK_STEPS");
+    if (file.isEmpty()) return {};
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {QStringLiteral("(no file %1)").arg(file)};
+    QStringList out;
+    static const QRegularExpression numbered(QStringLiteral("^\\s*[0-9]+\\.\\s*"));
+    for (QString l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        l.remove(numbered);
+        if (!l.trimmed().isEmpty() && l.contains(QLatin1String(" | "))) out << l.trimmed();
+    }
+    return out;
+}
+
+int lengthOf(const Program& p) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("KV_RANDOMWALK_LENGTH", &ok);
+    return ok && n > 0 ? n : p.length;
+}
+
+} // namespace
+
+WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay) {
+    const Started s = session(p);
+    return walkOn(p, s, seed, replay, lengthOf(p));
+}
+
+void runSeed(const Program& p, quint64 seed) {
+    const QStringList replay = replayFile();
+    WalkOutcome o;
+    {
+        const Started s = session(p);
+        o = walkOn(p, s, seed, replay, lengthOf(p));
+    }
+    // Each print against the same configuration reached by the shortest road.
+    // The first print and the last (the one with the longest road behind it) are taken again
+    // in a new program: each costs a start of the program.
+    QStringList roads;
+    for (int i = 0; i < o.prints.size(); ++i) {
+        const Print& pr = o.prints[i];
+        if (i != 0 && i != o.prints.size() - 1) continue;
+        if (roads.contains(pr.road.join(u'\n'))) continue;
+        roads << pr.road.join(u'\n');
+        const Started fresh = session(p, pr.settings);
+        const WalkOutcome b = walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits);
+        const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);
+        if (!b.failures.isEmpty() || b.prints.isEmpty()) {
+            QStringList why = b.failures;
+            if (b.prints.isEmpty()) why << QStringLiteral("it printed nothing");
+            why << b.notes;
+            o.failures << where + QStringLiteral(" failed:\n  ") + why.join(QStringLiteral("\n  ")) +
+                              QStringLiteral("\n  the road:\n    ") + pr.road.join(QStringLiteral("\n    ")) +
+                              QStringLiteral("\n  its steps:\n    ") + b.steps.join(QStringLiteral("\n    "));
+            continue;
+        }
+        const QStringList& a = pr.figures;
+        const QStringList& c = b.prints.last().figures;
+        // Figures of two configurations are not compared: a road that cannot make the form show
+        // the walk's choices (a form that remembers what an earlier unit was left with, in ways
+        // the road does not take again) leaves the print unchecked, and says so.
+        if (b.notes.join(u'\n').contains(QLatin1String("shows other choices"))) {
+            std::cout << p.key.toStdString() << " seed " << seed << ": " << where.toStdString() << " reached other choices; not compared: "
+                      << b.notes.join(QStringLiteral("; ")).toStdString() << std::endl;
+            continue;
+        }
+        if (a != c)
+            o.failures << where + QStringLiteral(" prints other technical figures: ") + kvsuite::changedLines(c, a) +
+                              QStringLiteral("\n  (\"was\": the shortest road's, \"now\": the walk's)\n  the shortest road:\n    ") +
+                              pr.road.join(QStringLiteral("\n    ")) +
+                              (b.notes.isEmpty() ? QString() : QStringLiteral("\n  on it: ") + b.notes.join(QStringLiteral("; ")));
+    }
+    EXPECT_TRUE(o.failures.isEmpty()) << p.key.toStdString() << " " << o.report(seed);
+    if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << o.report(seed) << std::endl;
+}
+
+std::vector<quint64> seedsOf(const Program& p) {
+    std::vector<quint64> out;
+    bool ok = false;
+    const qulonglong one = qEnvironmentVariable("KV_RANDOMWALK_SEED").toULongLong(&ok);
+    if (ok) return {quint64(one)};
+    if (qEnvironmentVariableIsSet("KV_RANDOMWALK_STEPS")) return {0};
+    out = p.seeds;
+    const int more = qEnvironmentVariableIntValue("KV_RANDOMWALK_SEEDS");
+    for (int i = 0; i < more; ++i) out.push_back(1000 + quint64(i));
+    return out;
+}
+
+namespace {
+class SeedTest : public ::testing::Test {
+public:
+    SeedTest(const Program* p, quint64 seed) : m_p(p), m_seed(seed) {}
+    void TestBody() override { runSeed(*m_p, m_seed); }
+
+private:
+    const Program* m_p;
+    quint64 m_seed;
+};
+} // namespace
+
+int walkMain(int argc, char** argv, std::vector<Program> programs) {
+    static const std::vector<Program> all = std::move(programs);
+    for (const Program& p : all)
+        for (quint64 seed : seedsOf(p)) {
+            const std::string name = p.name.toStdString() + "_seed" + std::to_string(seed);
+            ::testing::RegisterTest("RandomWalk", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                    [&p, seed]() -> ::testing::Test* { return new SeedTest(&p, seed); });
+        }
+    return kvsuite::suiteMain(argc, argv);
+}
+
+std::vector<Entry> settingsEntries(const QString& languageForms) {
+    return {
+        {QRegularExpression(languageForms), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}},
+        {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
+         {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
+    };
+}
+
+} // namespace kvrandom
+
+#include "RandomWalk.moc"

@@ -1,0 +1,53 @@
+// The random walks of the catalogue programs (VENTRA KM, ZDV, DV VARD, KM VARD, VENTRA HS,
+// LUMERA KM VARD, DV MODA, DV VARD) on the assembled run tree.
+#include "ChartStands.h"
+#include "RandomWalk.h"
+
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraProfile.h>
+#include <VentraDvVardProfile.h>
+#include <VentraHsProfile.h>
+#include <VentraKmProfile.h>
+#include <VentraKmVardProfile.h>
+#include <VentraZdvProfile.h>
+
+
+using namespace kvrandom;
+
+namespace {
+
+Program catalogue(const char* name, const char* key, std::function<kv::ProgramProfile()> profile,
+                  std::vector<quint64> seeds = {1, 2, 3}) {
+    Program p;
+    p.name = QString::fromLatin1(name);
+    p.key = QString::fromLatin1(key);
+    p.profile = std::move(profile);
+    p.entries = settingsEntries();
+    // The model chart unrolls row by row: its bars are offered once it stands still.
+    p.ready = chartStands;
+    p.actions = [](QWidget* form, std::vector<Action>& out) {
+        if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
+    };
+    p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    p.seeds = std::move(seeds);
+    return p;
+}
+
+std::vector<Program> programs() {
+    return {
+        catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
+        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, {}),
+        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {}),
+        catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
+        catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
+        catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),
+        catalogue("LumeraDvModa", "LUMERADVMODA", [] { return lumeradvmoda::lumeraDvModaProfile(); }),
+        catalogue("LumeraDvVard", "LUMERADVVARD", [] { return lumeradvvard::lumeraDvVardProfile(); }),
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }

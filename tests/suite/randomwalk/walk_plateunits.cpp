@@ -1,0 +1,81 @@
+// The random walks of the plate-exchanger programs (VENTRA HS GT, PARIO DV, TESSEL UNIT DV)
+// on the assembled run tree.
+#include "RandomWalk.h"
+
+#include <HsgtProgram.h>
+#include <ParioDvProfile.h>
+#include <ParioProgram.h>
+#include <TesselProfile.h>
+#include <TesselProgram.h>
+#include <VentraHsGtProfile.h>
+
+
+using namespace kvrandom;
+
+namespace {
+
+// The start form's duty: the airflows in the sizes' range (in m³/h, or in l/s where the units
+// form set them) and, with `states`, the outdoor and extract air states; the settings forms' entries.
+std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool states) {
+    const QRegularExpression menu(QStringLiteral("^Frm_Menu$"));
+    std::vector<Entry> out = settingsEntries();
+    out.insert(out.end(), {
+        {menu, QStringLiteral("Edit1"), m3h, {}},
+        {menu, QStringLiteral("Edit4"), m3h, {}},
+        {menu, QStringLiteral("Edit1LS"), ls, {}},
+        {menu, QStringLiteral("Edit4LS"), ls, {}},
+    });
+    if (states) {
+        out.push_back({menu, QStringLiteral("Edit2"), {QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0")}, {}});
+        out.push_back({menu, QStringLiteral("Edit3"), {QStringLiteral("90"), QStringLiteral("80")}, {}});
+        out.push_back({menu, QStringLiteral("Edit5"), {QStringLiteral("22"), QStringLiteral("20")}, {}});
+        out.push_back({menu, QStringLiteral("Edit6"), {QStringLiteral("50"), QStringLiteral("40")}, {}});
+    }
+    return out;
+}
+
+Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
+                  const QStringList& ls, bool states = true) {
+    Program p;
+    p.name = QString::fromLatin1(name);
+    p.key = QString::fromLatin1(key);
+    p.profile = std::move(profile);
+    p.entries = duty(m3h, ls, states);
+    p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
+    p.seeds = {1, 2, 3};
+    return p;
+}
+
+std::vector<Program> programs() {
+    return {
+        plateUnit("VentraHsGt", "VENTRAHSGT",
+                  [] {
+                      kv::ProgramProfile p = kv::ventraHsGtProfile();
+                      hsgt::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("450"), QStringLiteral("800"), QStringLiteral("1000")},
+                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}),
+        plateUnit("ParioDv", "PARIODV",
+                  [] {
+                      kv::ProgramProfile p = kv::parioDvProfile();
+                      pario::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}),
+        plateUnit("TesselUnitDv", "TESSELUNITDV",
+                  [] {
+                      kv::ProgramProfile p = kv::tesselUnitDvProfile();
+                      tessel::installProgramSeams(p);
+                      return p;
+                  },
+                  {QStringLiteral("800"), QStringLiteral("1000")}, {QStringLiteral("220"), QStringLiteral("280")}),
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }
