@@ -205,7 +205,7 @@ TEST(ComposerMends, VentraOrnClearUnitStartsTheNextUnitEmpty) { newUnitStartsEmp
 TEST(ComposerMends, VentraOrnCloseStartsTheNextUnitEmpty) { newUnitStartsEmpty(kVentraOrn, Leave::Close); }
 
 TEST(ComposerMends, OrnWholeCurrencyPrintsTheGridsTotal) {
-    wholeCurrencyQuoted(kOrn, {{"BtnType3", "450001"}, {"BtnType6", "450042"}, {"BtnType7", "450050"}}, QStringLiteral("ORN U3"));
+    wholeCurrencyQuoted(kOrn, {{"BtnType8", "450001"}, {"BtnType7", "450042"}, {"BtnType10", "450050"}}, QStringLiteral("ORN U3"));
 }
 TEST(ComposerMends, VentraOrnWholeCurrencyPrintsTheGridsTotal) {
     wholeCurrencyQuoted(kVentraOrn, {{"BtnType1", "450001"}, {"BtnType3", "450020"}},
@@ -213,14 +213,14 @@ TEST(ComposerMends, VentraOrnWholeCurrencyPrintsTheGridsTotal) {
 }
 
 // ORN: a fan that reaches the duty point is confirmed on its marker and the unit quoted; one
-// that cannot (two filters too many for its pressure) leaves its marker red, and the print
+// that cannot (eight filters, too many for its pressure) leaves its marker red, and the print
 // button says that a module is not calculated instead of quoting point B's figures.
 TEST(ComposerMends, OrnFanThatCannotReachTheDutyIsNotConfirmed) {
     struct Case {
         int filters;
         bool reaches;
     };
-    for (const Case c : {Case{1, true}, Case{2, false}}) {
+    for (const Case c : {Case{1, true}, Case{8, false}}) {
         SCOPED_TRACE(c.filters);
         ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
         QString available, refusal;
@@ -232,7 +232,7 @@ TEST(ComposerMends, OrnFanThatCannotReachTheDutyIsNotConfirmed) {
             w.step(QStringLiteral("the supply airflow typed on the start form"));
             typeInto(w, part->Edit1, QStringLiteral("3800"));
             whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), [&](kv::TFrm_Main* f) {
-                addModule(w, f, "BtnType3", QStringLiteral("450001"));
+                addModule(w, f, "BtnType8", QStringLiteral("450001"));
                 for (int i = 0; i < c.filters; ++i) addModule(w, f, "BtnType5", QStringLiteral("450031"));
                 w.step(QStringLiteral("the fan's marker"));
                 whenModalWidget(
@@ -285,7 +285,7 @@ TEST(ComposerMends, OrnNoiseRatingWindowCarriesTheProgramsCaption) {
         kv::ComposerStartPart* part = composerStart(w, start);
         if (!part) return;
         openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
-            addModule(w, f, "BtnType3", QStringLiteral("450001"));
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
             w.step(QStringLiteral("the fan's marker"));
             whenModalWidget(
                 w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
