@@ -20,12 +20,12 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_detail_filtre"), 474, 274, parent)
 {
     setWindowTitle(QStringLiteral("Détail du filtre"));
-    // The value column holds a filter's dimensions ("592 x 592 x 48 mm") in full.
-    const int xc = 16, xv = 210, xu = 350;
+    // Values right-aligned up to 330, room for the widest dimensions ("592 x 592 x 48 mm").
+    const int xc = 16, xv = 230, xu = 340;
     int y = 20;
     auto row = [&](QLabel*& cap, const char* capName, const char* capText, QLabel*& val, const char* valName) {
-        cap = label(QString::fromLatin1(capName), QString::fromUtf8(capText), xc, y, 190);
-        val = label(QString::fromLatin1(valName), QString(), xv, y, 130);
+        cap = label(QString::fromLatin1(capName), QString::fromUtf8(capText), xc, y, 220);
+        val = label(QString::fromLatin1(valName), QString(), xv, y, 100);
         val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         y += 26;
     };
@@ -40,7 +40,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     row(Label5, "Label5", "Quantité", Label5a, "Label5a");
     const int yFlow = y;
     row(Label6, "Label6", "Débit d'air ", Label6a, "Label6a");
-    Label6aLS = label(QStringLiteral("Label6aLS"), QString(), xv, yFlow, 130);
+    Label6aLS = label(QStringLiteral("Label6aLS"), QString(), xv, yFlow, 100);
     Label6aLS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6b = label(QStringLiteral("Label6b"), QStringLiteral("m³/h"), xu, yFlow, 60);
     const int yV = y;
