@@ -419,12 +419,12 @@ void CatalogueConfigForm::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu2, 
 void CatalogueConfigForm::settings(SettingsForm f) { openCatalogueSettings(*this, m_dm, openSettings, f); }
 
 void CatalogueConfigForm::Menu2Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, optionsProfile(), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); PrixGF(); });
 }
 
 void CatalogueConfigForm::Menu6Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, optionsProfile(), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); PrixGF(); });
 }
 

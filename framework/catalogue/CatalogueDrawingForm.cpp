@@ -201,12 +201,12 @@ void CatalogueDrawingForm::showPlan(const QString& code) {
 void CatalogueDrawingForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueDrawingForm::Menu2Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueDrawingForm::Menu6Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); });
 }
 

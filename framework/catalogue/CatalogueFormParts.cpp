@@ -52,10 +52,13 @@ void connectCatalogueMenus(QWidget* form, const std::array<QToolButton*, 7>& men
     QObject::connect(menus[5], &QToolButton::clicked, form, [markUp] { markUp(); });
 }
 
-void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
-                          const std::function<void()>& reprice) {
+void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner, SettingsForm f,
+                          const std::function<void(SettingsForm)>& settings, const std::function<void()>& reprice) {
     settings(f);
-    s.OptionsRemplies = false;
+    // The options the user chose stay chosen (the user's work wins over clearing them): their
+    // prices follow the new settings.
+    RepriceOptions(dm, options, s.OptionsRemplies, owner);
+    CalculAccessoires(dm);
     reprice();
 }
 
@@ -225,11 +228,15 @@ OptionsProfile catalogueOptionsProfile(const CatalogueProfile& cp) {
     return p;
 }
 
+OptionsProfile catalogueFormOptionsProfile(CatalogueData& cat) {
+    OptionsProfile p = catalogueOptionsProfile(cat.profile());
+    p.codeInLabel = cat.dm().S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
+    return p;
+}
+
 void showCatalogueOptions(CatalogueData& cat, QWidget* parent) {
     TDM1& dm = cat.dm();
-    OptionsProfile p = catalogueOptionsProfile(cat.profile());
-    p.codeInLabel = dm.S.BrandIcon.toUpper() != QLatin1String("ZOLVAK.ICO");
-    TFrm_Options f(dm, p, cat.S.OptionsRemplies, parent);
+    TFrm_Options f(dm, catalogueFormOptionsProfile(cat), cat.S.OptionsRemplies, parent);
     ui::ExecModal(f);
     f.FormCloseWork();
 }

@@ -47,9 +47,11 @@ void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&,
 }
 
 // A currency or mark-up change from the menu: the settings form `f` by `settings`, then the
-// options to be filled again and the prices anew by `reprice`.
-void repriceAfterSettings(CatalogueState& s, SettingsForm f, const std::function<void(SettingsForm)>& settings,
-                          const std::function<void()>& reprice);
+// options chosen repriced in the new settings with the user's quantities kept (`options`:
+// the form's options profile), the accessory lists counted again and the prices anew by
+// `reprice`.
+void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner, SettingsForm f,
+                          const std::function<void(SettingsForm)>& settings, const std::function<void()>& reprice);
 
 // The quotation button's total: `barCode` kept as the quality code, the accessories counted
 // and, while the options are not filled, the options form first by `fillOptions` (which
@@ -121,6 +123,8 @@ void checkRotaryFans(CatalogueData& cat, ui::KvRadioGroup* fan, ui::KvRadioGroup
 // The options form of a catalogue, modal, on the catalogue's options profile (under the
 // ZOLVAK.ICO brand an option's label is its text alone); its choices kept when it closes.
 void showCatalogueOptions(CatalogueData& cat, QWidget* parent);
+// Its options profile.
+OptionsProfile catalogueFormOptionsProfile(CatalogueData& cat);
 
 // The options form's values of a catalogue: the program's column and size code, no NUM field,
 // "372194" with quantity 1 and the base tick, "370005" with quantity 1 and the base tick when a

@@ -503,12 +503,12 @@ void CatalogueUnitForm::BitBtnWithColor2Click() {
 void CatalogueUnitForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueUnitForm::Menu2Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); });
 }
 
 void CatalogueUnitForm::Menu6Click() {
-    repriceAfterSettings(m_cat.S, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
+    repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); });
 }
 

@@ -493,7 +493,7 @@ void TFrm_Main::wwCheckBox4Click() {
     Remplirprix();
 }
 
-void TFrm_Main::BitBtn5Click() {
+OptionsProfile TFrm_Main::optionsProfile() {
     OptionsProfile op;
     op.programColumn = P().programColumn;
     const ComposerProfile* prof = &P();
@@ -507,9 +507,19 @@ void TFrm_Main::BitBtn5Click() {
     op.columnTitleKeys = {QStringLiteral("txt0312"), QStringLiteral("txt0082"), QStringLiteral("txt0026"),
                           QStringLiteral("txt0101"), QStringLiteral("txt0102")};
     op.upperCasedTitles = 3;
-    TFrm_Options f(m_dm, op, S().OptionsVues, this);
+    return op;
+}
+
+void TFrm_Main::BitBtn5Click() {
+    TFrm_Options f(m_dm, optionsProfile(), S().OptionsVues, this);
     f.exec();
     S().OptionsVues = true;
+}
+
+void TFrm_Main::repriceOptions() {
+    // The options the user chose stay chosen in the new currency or mark-up (the user's work
+    // wins over clearing them): their prices follow the settings, their quantities stay.
+    RepriceOptions(m_dm, optionsProfile(), S().OptionsVues, this);
 }
 
 void TFrm_Main::BitBtn7Click() {
@@ -737,7 +747,7 @@ void TFrm_Main::Menu3Click() {
         TFrm_devise f(m_dm, this);
         f.exec();
     }
-    S().OptionsVues = false;
+    repriceOptions();
     Remplirprix();
 }
 
@@ -764,7 +774,7 @@ void TFrm_Main::Menu6Click() {
     } catch (const std::exception& e) {
         m_dm.reportError(QString::fromUtf8(e.what()));
     }
-    S().OptionsVues = false;
+    repriceOptions();
     Remplirprix();
 }
 
@@ -774,6 +784,7 @@ void TFrm_Main::devise1Click() {
         f.exec();
     }
     m_dm.readUserPriceSettings();
+    repriceOptions();
     Remplirprix();
 }
 

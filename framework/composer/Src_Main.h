@@ -40,6 +40,8 @@ public:
     void wwCheckBox1Click(QObject* sender); // roof, base, 50 mm panels
     void wwCheckBox4Click(); // special execution
     void BitBtn5Click();  // accessories
+    OptionsProfile optionsProfile(); // the options form's profile for the unit composed
+    void repriceOptions(); // after the currency and mark-up forms: the chosen options repriced
     void BitBtn6Click();  // print
     void BitBtn7Click();  // airflow change
     void BitBtn9Click();  // empty the unit

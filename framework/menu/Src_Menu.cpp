@@ -869,17 +869,8 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
     if (!model.isEmpty()) DM1.S.ModeleHR = model;
     ShowGoodImage(sender);
     try {
-        const QString patm = DM1.settings().readString(ini(), QStringLiteral("Patm"), QStringLiteral("1013"));
-        const Key key{DM1.S.ModeleHR, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), patm};
-        if (m_cacheGeneration != DM1.S.GSCalculations) m_cache.clear();
-        auto it = m_cache.find(key);
-        if (it != m_cache.end()) {
-            applyPreview(it->second);
-            return;
-        }
         DM1.CalculGS(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
         ++previewCalculations;
-        m_cacheGeneration = DM1.S.GSCalculations;
         Preview p;
         const auto hr = DM1.hrRow(DM1.S.ModeleHR);
         const auto& in = DM1.S.GSIn;
@@ -900,7 +891,6 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
             const int pos[6] = {13, 14, 19, 26, 27, 32};
             for (int i = 0; i < 6; ++i) p.out[i] = floatToStrFixed(out[pos[i]], 6, 1);
         }
-        m_cache.emplace(key, p);
         applyPreview(p);
     } catch (const std::exception&) {
         hideResults();

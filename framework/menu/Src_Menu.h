@@ -105,14 +105,15 @@ public:
     StartFormPart* part() const { return m_part.get(); } // the program's own part, if any
     ui::SpeedButton* sizeButton(const QString& objectName) const;
 
-    // Preview cache (mouse moves over the size buttons).
+    // What a mouse move over a size button shows of its rating. Each move rates the size again
+    // (a rating costs some 50 µs): the exchanger records the configuration form reads are
+    // always those of the size pointed at last, with the duty as typed.
     struct Preview {
         bool show = false;
         bool inRange = false; // both airflows within the size's range
         QString rend1, rend2;
         QString out[6];
     };
-    size_t previewCacheSize() const { return m_cache.size(); }
     int previewCalculations = 0; // library runs made for the preview
 
 protected:
@@ -135,11 +136,8 @@ private:
     void applyPreview(const Preview& p);
     QString text(const QString& key, const QString& fallback);
 
-    using Key = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
-    std::map<Key, Preview> m_cache;
     std::map<QString, QPixmap> m_pictures; // unit pictures by file, loaded once
     QString m_pictureShown;
-    quint64 m_cacheGeneration = 0;
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
 };

@@ -6,6 +6,7 @@
 #include <DmRecords.h>
 #include <Src_DM1.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 
@@ -75,7 +76,50 @@ void TFrm_Options::Langue()
     wwDBGrid1->setHorizontalHeaderLabels(m_titles);
 }
 
-PriceSettings TFrm_Options::prices()
+// ---------------------------------------------------------------------------------------------
+// The options table
+
+OptionRow ReadOptionRow(db::Table& t, bool numField)
+{
+    OptionRow r;
+    r.id = t.asString(QStringLiteral("ID"));
+    r.code = t.asString(QStringLiteral("CODE"));
+    r.langue = t.asString(QStringLiteral("LANGUE"));
+    r.prixdev = t.asString(QStringLiteral("PRIXDEV"));
+    r.net = t.asString(QStringLiteral("NET"));
+    r.url = t.asString(QStringLiteral("URL"));
+    const QVariant q = t.value(QStringLiteral("QTY"));
+    if (!q.isNull() && !q.toString().isEmpty())
+        r.qty = q.toInt();
+    r.base = t.value(QStringLiteral("BASE")).toBool();
+    if (numField) r.num = t.value(QStringLiteral("NUM")).toInt();
+    const QVariant m = t.value(QStringLiteral("MONTE"));
+    if (!m.isNull() && !m.toString().isEmpty())
+        r.monte = m.toInt();
+    return r;
+}
+
+void WriteOptionRow(db::Table& t, const OptionRow& r, bool numField)
+{
+    t.setValue(QStringLiteral("ID"), r.id);
+    t.setValue(QStringLiteral("CODE"), r.code);
+    t.setValue(QStringLiteral("LANGUE"), r.langue);
+    t.setValue(QStringLiteral("PRIXDEV"), r.prixdev);
+    t.setValue(QStringLiteral("NET"), r.net);
+    t.setValue(QStringLiteral("URL"), r.url);
+    t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
+    t.setValue(QStringLiteral("BASE"), r.base);
+    if (numField) t.setValue(QStringLiteral("NUM"), r.num);
+    t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
+}
+
+OptionsTable::OptionsTable(TDM1& dm, const OptionsProfile& profile, std::function<void(const QString&)> message)
+    : m_dm(dm), m_profile(profile), m_message(std::move(message)),
+      m_net(dm.findText(QStringLiteral("txt0108")).value_or(QStringLiteral("Net")))
+{
+}
+
+PriceSettings OptionsTable::prices() const
 {
     PriceSettings s;
     s.devise = m_dm.S.Devise;
@@ -87,7 +131,17 @@ PriceSettings TFrm_Options::prices()
     return s;
 }
 
-QVector<CatalogueOption> TFrm_Options::catalogue()
+PreselectionContext OptionsTable::context() const
+{
+    PreselectionContext ctx{m_dm.S.BrandIcon, m_dm.S.Mybatterie[iBatterieExterne].NVapplication, {}};
+    if (m_profile.coilApplications) {
+        ctx.coilApplication.clear();
+        ctx.moreCoilApplications = m_profile.coilApplications();
+    }
+    return ctx;
+}
+
+QVector<CatalogueOption> OptionsTable::catalogue()
 {
     QVector<CatalogueOption> out;
     db::Table& c = *m_dm.TblListeOPTIONS1;
@@ -125,39 +179,138 @@ QVector<CatalogueOption> TFrm_Options::catalogue()
     return out;
 }
 
-OptionRow TFrm_Options::readRow(db::Table& t)
+void OptionsTable::zeroPrice(const CatalogueOption& c, OptionRow& r)
 {
-    OptionRow r;
-    r.id = t.asString(QStringLiteral("ID"));
-    r.code = t.asString(QStringLiteral("CODE"));
-    r.langue = t.asString(QStringLiteral("LANGUE"));
-    r.prixdev = t.asString(QStringLiteral("PRIXDEV"));
-    r.net = t.asString(QStringLiteral("NET"));
-    r.url = t.asString(QStringLiteral("URL"));
-    const QVariant q = t.value(QStringLiteral("QTY"));
-    if (!q.isNull() && !q.toString().isEmpty())
-        r.qty = q.toInt();
-    r.base = t.value(QStringLiteral("BASE")).toBool();
-    if (m_profile.numField) r.num = t.value(QStringLiteral("NUM")).toInt();
-    const QVariant m = t.value(QStringLiteral("MONTE"));
-    if (!m.isNull() && !m.toString().isEmpty())
-        r.monte = m.toInt();
-    return r;
+    double p = 0.0;
+    if (!m_profile.zeroPriceKey.isEmpty() && kv::tryStrToFloat(c.prix, p) && p <= 0.0)
+        r.prixdev = m_dm.Text(m_profile.zeroPriceKey).left(7);
 }
 
-void TFrm_Options::writeRow(db::Table& t, const OptionRow& r)
+bool OptionsTable::rowOf(const CatalogueOption& listed, const OptionRow* kept, OptionRow& out, QStringList& unreadable)
 {
-    t.setValue(QStringLiteral("ID"), r.id);
-    t.setValue(QStringLiteral("CODE"), r.code);
-    t.setValue(QStringLiteral("LANGUE"), r.langue);
-    t.setValue(QStringLiteral("PRIXDEV"), r.prixdev);
-    t.setValue(QStringLiteral("NET"), r.net);
-    t.setValue(QStringLiteral("URL"), r.url);
-    t.setValue(QStringLiteral("QTY"), r.qty ? QVariant(*r.qty) : QVariant());
-    t.setValue(QStringLiteral("BASE"), r.base);
-    if (m_profile.numField) t.setValue(QStringLiteral("NUM"), r.num);
-    t.setValue(QStringLiteral("MONTE"), r.monte ? QVariant(*r.monte) : QVariant());
+    CatalogueOption c = listed;
+    const PriceSettings s = prices();
+    auto build = [&](QString* err) {
+        if (kept) {
+            out = *kept;
+            return RefreshRow(out, c, s, m_net, err);
+        }
+        return FirstFillRow(c, s, m_net, m_profile.presets, context(), out, err);
+    };
+    QString err;
+    if (!build(&err)) {
+        if (m_profile.unreadablePriceKey.isEmpty()) {
+            // A price that is not a number stops the filling; the rows before it stay.
+            m_message(err);
+            return false;
+        }
+        // Listed at the price-on-request text, named in one message afterwards.
+        unreadable << c.code;
+        c.prix = QStringLiteral("0");
+        build(&err);
+    }
+    if (!m_profile.codeInLabel)
+        out.langue = c.langue;
+    zeroPrice(c, out);
+    return true;
 }
+
+void OptionsTable::writeAll(const QVector<OptionRow>& rows)
+{
+    db::Table& t = *m_dm.TblOPTIONS1;
+    t.close();
+    m_dm.QryEmptyOptions1->execSql();
+    t.open();
+    for (const OptionRow& r : rows) {
+        t.append();
+        WriteOptionRow(t, r, m_profile.numField);
+        t.post();
+    }
+}
+
+void OptionsTable::fill()
+{
+    // Emptied first: nothing of an earlier configuration stays when the catalogue cannot be read.
+    writeAll({});
+    build({});
+}
+
+void OptionsTable::refresh()
+{
+    db::Table& t = *m_dm.TblOPTIONS1;
+    if (!t.active())
+        t.open();
+    QVector<OptionRow> held;
+    for (int i = 0; i < t.recordCount(); ++i) {
+        t.moveTo(i);
+        held.push_back(ReadOptionRow(t, m_profile.numField));
+    }
+    build(held);
+}
+
+void OptionsTable::build(const QVector<OptionRow>& held)
+{
+    auto heldRow = [&held](const QString& id) -> const OptionRow* {
+        for (const OptionRow& r : held)
+            if (r.id == id)
+                return &r;
+        return nullptr;
+    };
+    QVector<OptionRow> rows;
+    QStringList unreadable;
+    const QVector<CatalogueOption> offered = catalogue();
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        OptionRow r;
+        if (!rowOf(offered[i], heldRow(offered[i].id), r, unreadable)) {
+            // The filling stopped at an unreadable price: the articles from there on stay as
+            // the table held them.
+            for (qsizetype j = i; j < offered.size(); ++j)
+                if (const OptionRow* k = heldRow(offered[j].id))
+                    rows.push_back(*k);
+            break;
+        }
+        rows.push_back(r);
+    }
+    writeAll(rows);
+    if (!unreadable.isEmpty())
+        m_message(m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
+}
+
+void OptionsTable::commit()
+{
+    QVector<OptionRow> rows;
+    db::Table& o2 = *m_dm.TblOPTIONS2;
+    try {
+        o2.open();
+        for (o2.first(); !o2.eof(); o2.next())
+            rows.push_back(ReadOptionRow(o2, m_profile.numField));
+        o2.close();
+    } catch (const std::exception& e) {
+        m_message(QString::fromUtf8(e.what()));
+    }
+    auto& lists = m_dm.S.MyAccessories; // 0 the list, 1 chosen, 2 base, 3 outside the base
+    const int n = int(rows.size());
+    for (QVector<MyAccessories>& l : lists)
+        l = QVector<MyAccessories>(n);
+    lists[0] = CopyOnClose(rows, n);
+}
+
+void RepriceOptions(TDM1& dm, const OptionsProfile& profile, bool optionsBuilt, QWidget* owner)
+{
+    if (!optionsBuilt)
+        return;
+    OptionsTable table(dm, profile, [owner](const QString& m) { ShowMessage(owner, m); });
+    try {
+        table.refresh();
+        table.commit();
+    } catch (const std::exception& e) {
+        ShowMessage(owner, QString::fromUtf8(e.what()));
+    }
+    dm.TblOPTIONS1->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The form
 
 QVector<OptionRow> TFrm_Options::tableRows()
 {
@@ -168,7 +321,7 @@ QVector<OptionRow> TFrm_Options::tableRows()
     const int keep = t.recNo();
     for (int i = 0; i < t.recordCount(); ++i) {
         t.moveTo(i);
-        rows.push_back(readRow(t));
+        rows.push_back(ReadOptionRow(t, m_profile.numField));
     }
     if (keep >= 0 && keep < t.recordCount())
         t.moveTo(keep);
@@ -216,88 +369,21 @@ void TFrm_Options::URLClick(int row)
         kv::Shell::openWebLink(it->text());
 }
 
-void TFrm_Options::zeroPrice(const CatalogueOption& c, OptionRow& r)
-{
-    double p = 0.0;
-    if (!m_profile.zeroPriceKey.isEmpty() && kv::tryStrToFloat(c.prix, p) && p <= 0.0)
-        r.prixdev = m_dm.Text(m_profile.zeroPriceKey).left(7);
-}
-
 void TFrm_Options::FormActivate()
 {
     Langue();
+    m_committed = false;
     db::Table& t = *m_dm.TblOPTIONS1;
-    const PriceSettings s = prices();
-    const QString net = m_dm.findText(QStringLiteral("txt0108")).value_or(QStringLiteral("Net"));
+    OptionsTable table(m_dm, m_profile, [this](const QString& m) { ShowMessage(this, m); });
     try {
-        if (!m_built) {
-            t.close();
-            m_dm.QryEmptyOptions1->execSql();
-            t.open();
-            m_titles[2] = m_dm.S.Devise;
-            PreselectionContext ctx{m_dm.S.BrandIcon, m_dm.S.Mybatterie[iBatterieExterne].NVapplication, {}};
-            if (m_profile.coilApplications) {
-                ctx.coilApplication.clear();
-                ctx.moreCoilApplications = m_profile.coilApplications();
-            }
-            QStringList unreadable;
-            for (const CatalogueOption& listed : catalogue()) {
-                CatalogueOption c = listed;
-                OptionRow r;
-                QString err;
-                if (!FirstFillRow(c, s, net, m_profile.presets, ctx, r, &err)) {
-                    if (m_profile.unreadablePriceKey.isEmpty()) {
-                        // A price that is not a number stops the filling; the rows posted stay.
-                        ShowMessage(this, err);
-                        break;
-                    }
-                    // Listed at the price-on-request text, named in one message afterwards.
-                    unreadable << c.code;
-                    c.prix = QStringLiteral("0");
-                    FirstFillRow(c, s, net, m_profile.presets, ctx, r, &err);
-                }
-                if (!m_profile.codeInLabel)
-                    r.langue = c.langue;
-                zeroPrice(c, r);
-                t.append();
-                writeRow(t, r);
-                t.post();
-            }
-            if (!unreadable.isEmpty())
-                ShowMessage(this, m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
-        } else {
-            if (!t.active())
-                t.open();
-            m_titles[2] = m_dm.S.Devise;
-            QStringList unreadable;
-            for (const CatalogueOption& listed : catalogue()) {
-                CatalogueOption c = listed;
-                if (!t.locate(QStringLiteral("ID"), c.id))
-                    continue;
-                OptionRow r = readRow(t);
-                QString err;
-                if (!RefreshRow(r, c, s, net, &err)) {
-                    if (m_profile.unreadablePriceKey.isEmpty()) {
-                        ShowMessage(this, err);
-                        break;
-                    }
-                    unreadable << c.code;
-                    c.prix = QStringLiteral("0");
-                    RefreshRow(r, c, s, net, &err);
-                }
-                if (!m_profile.codeInLabel)
-                    r.langue = c.langue;
-                zeroPrice(c, r);
-                t.edit();
-                writeRow(t, r);
-                t.post();
-            }
-            if (!unreadable.isEmpty())
-                ShowMessage(this, m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
-        }
+        if (!m_built)
+            table.fill();
+        else
+            table.refresh();
     } catch (const std::exception& e) {
         ShowMessage(this, QString::fromUtf8(e.what()));
     }
+    m_titles[2] = m_dm.S.Devise;
     wwDBGrid1->setHorizontalHeaderLabels(m_titles);
     if (t.active())
         t.first();
@@ -355,27 +441,25 @@ void TFrm_Options::BitBtnWithColor2Click()
     refreshGrid();
 }
 
-void TFrm_Options::BitBtnWithColor1Click()
+void TFrm_Options::commit()
 {
-    db::Table& t = *m_dm.TblOPTIONS1;
-    auto& lists = m_dm.S.MyAccessories; // 0 the list, 1 chosen, 2 base, 3 outside the base
-    const int n = int(lists[0].size());
-    for (QVector<MyAccessories>* l : {&lists[0], &lists[1], &lists[3], &lists[2]})
-        for (int i = 0; i < n && i < l->size(); ++i)
-            (*l)[i] = MyAccessories{};
-    // The table's rows, each once (the list is as long as the catalogue rows of the size).
-    QVector<OptionRow> rows;
-    db::Table& o2 = *m_dm.TblOPTIONS2;
+    if (m_committed)
+        return;
+    m_committed = true;
+    // A quantity still in the grid's editor is the user's entry: moving the focus to the grid
+    // ends the edit and posts it.
+    if (QWidget* f = QApplication::focusWidget(); f && f != wwDBGrid1 && wwDBGrid1->isAncestorOf(f))
+        wwDBGrid1->setFocus(Qt::OtherFocusReason);
     try {
-        o2.open();
-        for (o2.first(); !o2.eof(); o2.next())
-            rows.push_back(readRow(o2));
-        o2.close();
+        OptionsTable(m_dm, m_profile, [this](const QString& m) { ShowMessage(this, m); }).commit();
     } catch (const std::exception& e) {
         ShowMessage(this, QString::fromUtf8(e.what()));
     }
-    (void)t;
-    lists[0] = CopyOnClose(rows, n);
+}
+
+void TFrm_Options::BitBtnWithColor1Click()
+{
+    commit();
     close();
 }
 
@@ -389,8 +473,19 @@ void TFrm_Options::FormCloseWork()
 
 void TFrm_Options::closeEvent(QCloseEvent* e)
 {
+    // Escape and the window system's close commit as the close button does.
+    if (isVisible())
+        commit();
     FormCloseWork();
     ProgramForm::closeEvent(e);
+}
+
+void TFrm_Options::done(int r)
+{
+    // Any end of the form's showing (reject, accept) hands on what the grid shows.
+    if (isVisible())
+        commit();
+    ProgramForm::done(r);
 }
 
 } // namespace kv

@@ -126,7 +126,7 @@ void PlateUnitMainForm::Menu1Click() { close(); }
 void PlateUnitMainForm::Menu2Click()
 {
     openSettings(SettingsForm::Currency);
-    m_st.OptionsChoisies = false;
+    repriceOptions();
     pricesChanged();
 }
 
@@ -137,8 +137,17 @@ void PlateUnitMainForm::Menu5Click() { openSettings(SettingsForm::Units); }
 void PlateUnitMainForm::Menu6Click()
 {
     openSettings(SettingsForm::MarkUp);
-    m_st.OptionsChoisies = false;
+    repriceOptions();
     pricesChanged();
+}
+
+void PlateUnitMainForm::repriceOptions()
+{
+    // The options the user chose stay chosen in the new currency or mark-up (the user's work
+    // wins over clearing them): their prices follow the settings, their quantities stay.
+    if (m_st.OptionsChoisies && PlateUnitSeamsOf().repriceOptions)
+        PlateUnitSeamsOf().repriceOptions(this, m_dm);
+    CalculAccessoires();
 }
 
 void PlateUnitMainForm::report(const QString& message)
@@ -261,8 +270,9 @@ void PlateUnitMainForm::FormClose()
 
 void PlateUnitMainForm::closeEvent(QCloseEvent* e)
 {
-    if (!m_borderIcons && e->spontaneous()) {
-        // the coil-section page is in front: the window's close box is not offered there
+    if (!m_borderIcons) {
+        // While the coil-section page is in front its button is the only way back: the close
+        // box, the window system's close, Escape and a menu's close are refused alike.
         e->ignore();
         return;
     }
@@ -347,7 +357,7 @@ void PlateUnitMainForm::showCoilPage(bool front)
     if (front)
         coilPage->raise();
     // The window flags of a shown form are left alone (changing them hides the window and
-    // ends its modal showing); the close box is refused while the page is in front.
+    // ends its modal showing); every close is refused while the page is in front.
     m_borderIcons = !front;
 }
 

@@ -95,6 +95,8 @@ protected:
     virtual void translate() = 0;
     // After the currency or mark-up form: the prices again.
     virtual void pricesChanged() = 0;
+    // The chosen options in the price settings in force (after the currency and mark-up forms).
+    void repriceOptions();
     // What the program clears or remembers when the form closes.
     virtual void closing() {}
     void closeEvent(QCloseEvent* e) override;

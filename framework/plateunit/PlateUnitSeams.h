@@ -27,6 +27,9 @@ struct PlateUnitSeams {
     std::function<void(QWidget* owner, TDM1& dm, const FanFormRequest& request)> openFanForm;
     // The options form, shown modally; it fills the accessory list.
     std::function<void(QWidget* owner, TDM1& dm)> openOptions;
+    // After a currency or mark-up change: the options chosen for the configuration repriced in
+    // the settings in force, the user's quantities kept (RepriceOptions of the options form).
+    std::function<void(QWidget* owner, TDM1& dm)> repriceOptions;
     // The quotation (CRM-linked when crmLinked); grossPrice is the text of its Edit5.
     std::function<void(QWidget* owner, TDM1& dm, const QString& grossPrice, bool crmLinked)> openQuotation;
     // The plan viewer of a drawing name ("Drawings\" + name + ".wmf").

@@ -1,6 +1,8 @@
 #include "ParioProgram.h"
 
+#include <OptionsForm.h>
 #include <ParioForms.h>
+#include <ParioOptions.h>
 #include <ParioState.h>
 #include <Src_Language.h>
 #include <ParioFans.h>
@@ -21,6 +23,9 @@ void installProgramSeams(kv::ProgramProfile& profile)
     profile.openTranslationEditor = [](kv::TDM1& dm, QWidget* owner) { kv::openTranslationEditor(dm, owner); };
     // The forms of the configuration form that PARIO DV takes from the framework.
     Seams().openOptions = [](QWidget* owner, kv::TDM1& dm) { OpenOptionsForm(owner, dm, StateOf(dm).OptionsChoisies); };
+    Seams().repriceOptions = [](QWidget* owner, kv::TDM1& dm) {
+        kv::RepriceOptions(dm, OptionsProfileOf(), StateOf(dm).OptionsChoisies, owner);
+    };
     Seams().openPlan = [](QWidget* owner, kv::TDM1& dm, const QString& name) { OpenPlan(owner, dm, name); };
     Seams().openCoilForm = [](QWidget* owner, kv::TDM1& dm, int item) { OpenCoilForm(owner, dm, item); };
     Seams().openQuotation = [](QWidget* owner, kv::TDM1& dm, const QString& grossPrice, bool) {

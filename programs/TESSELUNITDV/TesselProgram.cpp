@@ -52,6 +52,9 @@ void installProgramSeams(kv::ProgramProfile& profile)
         kv::ui::ExecModal(f);
         f.FormCloseWork();
     };
+    s.repriceOptions = [](QWidget* owner, kv::TDM1& dm) {
+        kv::RepriceOptions(dm, OptionsProfileOf(), kv::PlateUnitStateOf(dm).OptionsChoisies, owner);
+    };
     s.openPlan = [](QWidget* owner, kv::TDM1& dm, const QString& planName) {
         kv::PlanOptions o;
         o.captionKey = dm.profile().rangeKey;

@@ -768,14 +768,18 @@ void TFrm_Main::settings(SettingsForm form) {
 
 void TFrm_Main::Menu2Click() {
     settings(SettingsForm::Currency);
-    m_cat.S.OptionsRemplies = false;
+    // The options the user chose stay chosen, repriced in the new settings.
+    RepriceOptions(m_dm, catalogueCoilOptionsProfile(m_cat), m_cat.S.OptionsRemplies, this);
+    CalculAccessoires(m_dm);
     Prix();
     PrixBA();
 }
 
 void TFrm_Main::Menu6Click() {
     settings(SettingsForm::MarkUp);
-    m_cat.S.OptionsRemplies = false;
+    // The options the user chose stay chosen, repriced in the new settings.
+    RepriceOptions(m_dm, catalogueCoilOptionsProfile(m_cat), m_cat.S.OptionsRemplies, this);
+    CalculAccessoires(m_dm);
     Prix();
     PrixBA();
 }

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QListView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -25,6 +26,12 @@ namespace kvsuite {
 // The program
 
 namespace {
+// What came on top while the program started: a message there ends the walk before it starts.
+QStringList& messagesAtStart() {
+    static QStringList s;
+    return s;
+}
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +52,26 @@ ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& pro
     m_urls = rec;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), rec, "open");
     if (beforeStart) beforeStart();
+    // A message (or any other form) shown while the program starts would wait for an answer
+    // until ctest's timeout: it is read, closed, and fails the test at once with its text.
+    messagesAtStart().clear();
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) return;
+        QString what;
+        if (auto* box = qobject_cast<QMessageBox*>(top)) what = box->text();
+        else what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle());
+        messagesAtStart() << what;
+        if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+        else top->close();
+    });
+    watch.start();
     run = kv::startProgram(profile, kv::StartEnvironment{tree.programDir(m_program), user.dataHome()});
+    watch.stop();
+    for (const QString& m : messagesAtStart())
+        ADD_FAILURE() << "the program showed a message while it started: " << m.toStdString();
     if (run.mainForm) run.mainForm->show();
 }
 
@@ -91,6 +117,12 @@ private:
 
 LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int timeoutMs) {
     LoopResult r;
+    if (!messagesAtStart().isEmpty()) {
+        // The program did not start as a user would see it: no walk on what it left.
+        for (const QString& m : messagesAtStart()) r.failures << QStringLiteral("a message while the program started: ") + m;
+        messagesAtStart().clear();
+        return r;
+    }
     Walk walk;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     // Closing the last primary window posts a quit that showing a window again withdraws (a
@@ -179,6 +211,25 @@ QWidget* hitWidget(Walk& w, QWidget* target, QPoint at, QPoint* global) {
     }
     return hit;
 }
+
+// The event loop turns once after each input, as it does between a user's inputs: what the
+// input posted is delivered before the walk goes on (the quit that closing the last window
+// posts reaches the application, and a program that ends is seen at the step that ended it).
+// An input that ended the modal form the walk acts in does not turn it: that form's loop
+// returns to the program's code first, as it would for the user.
+class InputTurn {
+public:
+    InputTurn() : m_modal(QApplication::activeModalWidget()), m_hadModal(m_modal) {}
+    ~InputTurn() {
+        if (!m_hadModal || (m_modal && m_modal->isVisible())) QCoreApplication::processEvents();
+    }
+    InputTurn(const InputTurn&) = delete;
+    InputTurn& operator=(const InputTurn&) = delete;
+
+private:
+    QPointer<QWidget> m_modal;
+    bool m_hadModal;
+};
 } // namespace
 
 bool reachable(Walk& w, QWidget* target, QPoint at) {
@@ -187,6 +238,7 @@ bool reachable(Walk& w, QWidget* target, QPoint at) {
 }
 
 void click(Walk& w, QWidget* target, QPoint at) {
+    const InputTurn turn;
     QPoint g;
     QWidget* hit = hitWidget(w, target, at, &g);
     if (!hit) return;
@@ -196,6 +248,7 @@ void click(Walk& w, QWidget* target, QPoint at) {
 }
 
 void doubleClick(Walk& w, QWidget* target, QPoint at) {
+    const InputTurn turn;
     QPoint g;
     QWidget* hit = hitWidget(w, target, at, &g);
     if (!hit) return;
@@ -207,12 +260,14 @@ void doubleClick(Walk& w, QWidget* target, QPoint at) {
 }
 
 void hover(Walk& w, QWidget* target, QPoint at) {
+    const InputTurn turn;
     QPoint g;
     QWidget* hit = hitWidget(w, target, at, &g);
     if (hit) QTest::mouseMove(hit, hit->mapFromGlobal(g));
 }
 
 void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter) {
+    const InputTurn turn;
     if (!edit) return w.fail(QStringLiteral("no edit to type into"));
     click(w, edit);
     if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
@@ -231,6 +286,7 @@ void typeInto(Walk& w, QLineEdit* edit, const QString& text, bool tabAfter) {
 }
 
 void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods) {
+    const InputTurn turn;
     if (!target) {
         w.fail(QStringLiteral("no control for the key"));
         return;
@@ -241,18 +297,23 @@ void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods) {
 
 void closeBox(Walk& w, QWidget* window) {
     QWidget* top = window ? window->window() : nullptr;
-    if (!top || !top->isVisible() || !top->windowHandle()) {
-        w.fail(QStringLiteral("%1 shows no window to close").arg(nameOf(window)));
-        return;
-    }
-    const Qt::WindowFlags flags = top->windowFlags();
-    if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint)) {
+    if (top && ((top->windowFlags() & Qt::CustomizeWindowHint) && !(top->windowFlags() & Qt::WindowCloseButtonHint))) {
         w.fail(QStringLiteral("%1 has no close box").arg(nameOf(top)));
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != top && !modal->isAncestorOf(top)) {
+    if (top && modal && modal != top && !modal->isAncestorOf(top)) {
         w.fail(QStringLiteral("the close box of %1 cannot be reached: %2 is modal on top").arg(nameOf(top), nameOf(modal)));
+        return;
+    }
+    windowSystemClose(w, window);
+}
+
+void windowSystemClose(Walk& w, QWidget* window) {
+    const InputTurn turn;
+    QWidget* top = window ? window->window() : nullptr;
+    if (!top || !top->isVisible() || !top->windowHandle()) {
+        w.fail(QStringLiteral("%1 shows no window to close").arg(nameOf(window)));
         return;
     }
     QCloseEvent e;
@@ -274,6 +335,7 @@ void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice) {
 }
 
 void typeIntoCell(Walk& w, QTableWidget* grid, int row, int column, const QString& text) {
+    const InputTurn turn;
     clickCell(w, grid, row, column, true);
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!grid || !line || !grid->isAncestorOf(line)) {
@@ -309,6 +371,7 @@ bool waitUntil(Walk& w, const std::function<bool()>& ready, const QString& what,
 }
 
 void choose(Walk& w, QComboBox* combo, const QString& itemText) {
+    const InputTurn turn;
     if (!combo) {
         w.fail(QStringLiteral("no list"));
         return;
@@ -381,6 +444,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
 }
 
 void saveAs(Walk& w, QFileDialog* dialog, const QString& path) {
+    const InputTurn turn;
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!edit) {
         w.fail(QStringLiteral("the save dialog has no file name field"));

@@ -110,6 +110,9 @@ void key(Walk& w, QWidget* target, Qt::Key k, Qt::KeyboardModifiers mods = Qt::N
 // The close box of the widget's window, as the window system reports a click on it (a close
 // event to the window, which the form may refuse); a failure when the window has none.
 void closeBox(Walk& w, QWidget* window);
+// A close request from the window system (Alt+F4, the taskbar's close), which comes whether or
+// not the title bar shows a close box; the form may refuse it.
+void windowSystemClose(Walk& w, QWidget* window);
 // Clicks a grid cell at its own rectangle.
 void clickCell(Walk& w, QTableWidget* grid, int row, int column, bool twice = false);
 // Types into a grid cell: a double click opens the cell's editor, the text goes in key by key,

@@ -1,6 +1,7 @@
 // The walk harness on the real VENTRA HS GT start form: a menu form opened by a click and
 // closed by Escape leaves the program running with its start form on top; a control
-// covered by another is not reached.
+// covered by another is not reached; a program that ends is seen at the step that ended it;
+// a message at the program's start fails the test at once.
 #include "SuiteWalk.h"
 
 #include <HsgtProgram.h>
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QToolButton>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -73,9 +75,10 @@ TEST(WalkHarness, AFormWithoutACloseBoxIsNotClosedByIt) {
     EXPECT_TRUE(r.failures[0].contains("has no close box")) << r.report();
 }
 
-// Closing the last shown window posts a quit that a window shown again withdraws: the
-// program goes on.
-TEST(WalkHarness, AQuitWithdrawnByAWindowShownAgainIsNoEnd) {
+// The event loop turns after each input as between a user's inputs: closing the last shown
+// window ends the program there, and a window the walk shows right after does not bring it
+// back (the real program would have ended before it).
+TEST(WalkHarness, ClosingTheLastShownWindowEndsTheProgramThoughAWindowIsShownRightAfter) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
     QWidget* start = s.mainForm();
     const auto r = runInApplicationLoop([&](Walk& w) {
@@ -87,9 +90,32 @@ TEST(WalkHarness, AQuitWithdrawnByAWindowShownAgainIsNoEnd) {
         closeBox(w, &other);
         start->show();
         QCoreApplication::processEvents();
-        if (topWindow() != start) w.fail("the start form is not on top");
     });
-    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(r.programEnded) << r.report();
+    EXPECT_EQ(r.endedAt.toStdString(), "the other window closed by its close box, the start form shown again") << r.report();
+    EXPECT_FALSE(r.ok());
+}
+
+// A message while the program starts fails the test at once with its text; the walk does not
+// run on what the program left.
+TEST(WalkHarness, AMessageWhileTheProgramStartsFailsAtOnceWithItsText) {
+    kv::ProgramProfile p = hsgtProfile();
+    p.createStartForms = [](kv::TDM1&) { throw std::runtime_error("no start form for this walk"); };
+    bool walked = false;
+    LoopResult r;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ProgramSession s(QStringLiteral("VENTRAHSGT"), p);
+            r = runInApplicationLoop([&](Walk& w) {
+                walked = true;
+                w.step("a walk on what the program left");
+            });
+        },
+        "no start form for this walk");
+    EXPECT_FALSE(walked);
+    EXPECT_FALSE(r.ok());
+    ASSERT_EQ(r.failures.size(), 1) << r.report();
+    EXPECT_TRUE(r.failures[0].contains("no start form for this walk")) << r.report();
 }
 
 // Closing the start form ends the program, and the walk says at which step.

@@ -193,7 +193,10 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
     EXPECT_EQ(p.dm->S.unitDuty().Edit1, "2099");
 }
 
-TEST(StartForm, HoverPreviewWithItsCache) {
+// What a size button's preview rated is what the configuration form reads: after pointing at
+// other sizes and back, the exchanger records are those of the size pointed at last, equal to
+// a rating of that size alone, and the preview shows them.
+TEST(StartForm, HoverPreviewLeavesTheRecordsOfTheSizePointedAtLast) {
     RunTree t;
     sampleTree(t);
     Dialogs dialogs;
@@ -204,10 +207,25 @@ TEST(StartForm, HoverPreviewWithItsCache) {
     f.Edit1->setText("500");
     f.Edit4->setText("500");
     auto* b450 = f.sizeButton("SpeedButton450");
+    auto* b1000 = f.sizeButton("SpeedButton1000");
     auto* b1600 = f.sizeButton("SpeedButton1600");
+    ASSERT_TRUE(b450 && b1000 && b1600);
+    struct Records {
+        QString model;
+        TGS_INPUT in;
+        TGS_OUTPUT out;
+        bool notCalculated;
+        QStringList shown;
+        bool operator==(const Records&) const = default;
+    };
+    auto records = [&] {
+        QStringList shown{f.LabelRend1->isVisible() ? f.LabelRend1->text() : QString(),
+                          f.LabelRend2->isVisible() ? f.LabelRend2->text() : QString()};
+        for (QLineEdit* e : {f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12}) shown << e->text();
+        return Records{p.dm->S.ModeleHR, p.dm->S.GSIn, p.dm->S.GSOut, p.dm->S.GSOutNotCalculated, shown};
+    };
     f.SpeedButton1000MouseMove(b450);
     EXPECT_EQ(p.dm->S.ModeleHR, "450 GT L");
-    EXPECT_EQ(gs.calls, 1);
     ASSERT_TRUE(f.LabelRend1->isVisible());
     EXPECT_EQ(f.LabelRend1->text(), "84,4 % (w.b)");
     EXPECT_EQ(f.LabelRend2->text(), "81,3 % (d.b)");
@@ -216,36 +234,50 @@ TEST(StartForm, HoverPreviewWithItsCache) {
     EXPECT_TRUE(f.GroupBox3->isVisible());
     EXPECT_FALSE(f.Image1->pixmap().isNull());
     if (qEnvironmentVariableIsSet("KV_SHOT2")) f.grab().save(qEnvironmentVariable("KV_SHOT2"));
-    // The same move again is served from the cache, and ModeleHR is still set.
-    p.dm->S.ModeleHR.clear();
-    f.SpeedButton1000MouseMove(b450);
-    EXPECT_EQ(gs.calls, 1);
-    EXPECT_EQ(p.dm->S.ModeleHR, "450 GT L");
-    // 500 m³/h does not fit the 1600 size: no library call, no preview, and a click does nothing.
+    const Records of450 = records();
+    EXPECT_FALSE(of450.notCalculated);
+
+    // Another size in between, then 450 again: its own records, not the other size's.
+    for (auto* between : {b1000, b1600}) {
+        f.SpeedButton1000MouseMove(between);
+        const Records other = records();
+        EXPECT_NE(other.model, of450.model);
+        EXPECT_FALSE(other == of450) << other.model.toStdString();
+        f.SpeedButton1000MouseMove(b450);
+        EXPECT_TRUE(records() == of450) << "after " << other.model.toStdString();
+    }
+    // 500 m³/h does not fit the 1600 size: no preview, and a click does nothing.
     f.SpeedButton1000MouseMove(b1600);
-    EXPECT_EQ(gs.calls, 1);
     EXPECT_FALSE(f.LabelRend1->isVisible());
     EXPECT_FALSE(f.GroupBox3->isVisible());
     int opened = 0;
+    Records atOpening;
     const_cast<ProgramProfile&>(p.dm->profile()).openConfiguration = [&](TDM1& dm, QWidget* start) {
         ++opened;
         EXPECT_FALSE(start->isVisible());
         EXPECT_EQ(dm.S.ModeleHR, "450 GT L");
+        atOpening = records();
     };
     f.SpeedButton1000Click(b1600);
     EXPECT_EQ(opened, 0);
-    // A changed Patm is not served from the cache.
+    // A changed Patm is rated with the new pressure.
     p.dm->settings().writeString("VENTRA HS GT Serie\\InitialValues", "Patm", "950");
     f.SpeedButton1000MouseMove(b450);
-    EXPECT_EQ(gs.calls, 2);
     EXPECT_EQ(gs.lastPatm, 950);
-    // Another caller of CalculGS clears the cache.
-    p.dm->CalculGS("500", "-10", "90", "500", "22", "50");
-    EXPECT_EQ(gs.calls, 3);
+    EXPECT_EQ(p.dm->S.GSIn[0], 950);
+    const Records at950 = records();
+    // Another caller of CalculGS with another duty: the next move rates the duty typed again.
+    p.dm->CalculGS("700", "-10", "90", "700", "22", "50");
+    EXPECT_NE(records().in, at950.in);
     f.SpeedButton1000MouseMove(b450);
-    EXPECT_EQ(gs.calls, 4);
+    EXPECT_TRUE(records() == at950);
     f.SpeedButton1000Click(b450);
     EXPECT_EQ(opened, 1);
+    // What the configuration form reads (the start form is hidden meanwhile, its preview too).
+    EXPECT_EQ(atOpening.model, at950.model);
+    EXPECT_EQ(atOpening.in, at950.in);
+    EXPECT_EQ(atOpening.out, at950.out);
+    EXPECT_EQ(atOpening.notCalculated, at950.notCalculated);
     EXPECT_TRUE(f.isVisible());
     // Moving onto the background hides everything.
     f.Panel1MouseMove();

@@ -464,14 +464,14 @@ TEST(LumeraDvModaMain, MenuRowRoutesTheSettingsAndRepricesAfterCurrencyAndMarkUp
     const int last = f->StringGridDetail->rowCount() - 1;
     const double before = kv::strToFloatDef(cell(*f, 2, last), 0);
     ASSERT_GT(before, 0);
+    // The options chosen stay chosen through a currency or mark-up change (repriced).
     pr.cat().S.OptionsRemplies = true;
     QTest::mouseClick(f->Menu2, Qt::LeftButton);
-    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, last), 0), 2 * before, 0.02);
-    pr.cat().S.OptionsRemplies = true;
     pr.dm().S.Taux = 1;
     QTest::mouseClick(f->Menu6, Qt::LeftButton);
-    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     pr.cat().S.OptionsRemplies = true;
     QTest::mouseClick(f->Menu3, Qt::LeftButton);
     QTest::mouseClick(f->Menu5, Qt::LeftButton);

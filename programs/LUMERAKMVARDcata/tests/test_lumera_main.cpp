@@ -14,6 +14,8 @@
 #include <KvNumber.h>
 #include <CataloguePrices.h>
 #include <ModelChart.h>
+#include <OptionsForm.h>
+#include <CatalogueFormParts.h>
 #include <ZoneHover.h>
 
 #include <QRadioButton>
@@ -340,7 +342,7 @@ TEST(LumeraMain, HintsRunOnTheHintTimer) {
     EXPECT_EQ(p.ImageBAC->toolTip(), p.wwRadioGroupBAC->itemText(2));
 }
 
-TEST(LumeraMain, MenuBarCurrencyAndMarkUpReprice) {
+TEST(LumeraMain, MenuBarCurrencyAndMarkUpRepriceKeepingTheOptionsChosen) {
     Program pr;
     auto f = pr.open("LMKMt12");
     EXPECT_FALSE(f->Menu7->isVisibleTo(f.get()));
@@ -349,18 +351,44 @@ TEST(LumeraMain, MenuBarCurrencyAndMarkUpReprice) {
     EXPECT_EQ(f->Menu3->x(), f->Menu1->x() + f->Menu1->width());
     EXPECT_EQ(f->Menu4->x(), f->Menu6->x() + f->Menu6->width());
     QList<kv::SettingsForm> shown;
+    double rate = 1, markup = 1;
     f->openSettings = [&](kv::CatalogueDrawingForm&, kv::SettingsForm s) {
         shown << s;
-        pr.dm().S.Taux = 2; // the user's choice in the dialog
+        // The user's choice in the dialog.
+        if (s == kv::SettingsForm::Currency) pr.dm().S.Taux = rate = 2;
+        if (s == kv::SettingsForm::MarkUp) pr.dm().S.Markup = markup = 1.5;
     };
+    // The options chosen on the options form: a quantity of 3 for an option apart.
+    kv::CatalogueData& cat = *pr.dm().Catalogue;
+    {
+        kv::TFrm_Options o(pr.dm(), kv::catalogueFormOptionsProfile(cat), cat.S.OptionsRemplies, f.get());
+        o.show();
+        ASSERT_GE(o.tableRows().size(), 2);
+        o.setQuantity(1, "3");
+        o.BitBtnWithColor1Click();
+    }
+    cat.S.OptionsRemplies = true;
+    kv::CalculAccessoires(pr.dm());
+    const kv::MyAccessories chosen = kv::AccessoiresListe(pr.dm().S)[1];
+    ASSERT_EQ(chosen.quantite, "3");
+    const double optionPrice = kv::strToFloatDef(chosen.prix, 0);
+    ASSERT_GT(optionPrice, 0);
     const double before = kv::strToFloatDef(cell(*f, 2, 13), 0);
-    pr.dm().Catalogue->S.OptionsRemplies = true;
-    QTest::mouseClick(f->Menu2, Qt::LeftButton);
-    EXPECT_FALSE(pr.dm().Catalogue->S.OptionsRemplies);
-    EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, 13), 0), 2 * before, 0.02);
-    pr.dm().Catalogue->S.OptionsRemplies = true;
-    QTest::mouseClick(f->Menu6, Qt::LeftButton);
-    EXPECT_FALSE(pr.dm().Catalogue->S.OptionsRemplies);
+    // A currency or mark-up change keeps the options chosen with their quantities and prices
+    // them anew, as the grid.
+    for (QToolButton* menu : {f->Menu2, f->Menu6}) {
+        QTest::mouseClick(menu, Qt::LeftButton);
+        EXPECT_TRUE(cat.S.OptionsRemplies);
+        const kv::MyAccessories now = kv::AccessoiresListe(pr.dm().S)[1];
+        EXPECT_EQ(now.id, chosen.id);
+        EXPECT_EQ(now.quantite, "3");
+        EXPECT_NEAR(kv::strToFloatDef(now.prix, 0), optionPrice * rate * markup, 0.02);
+        bool apart = false;
+        for (const kv::MyAccessories& a : kv::AccessoiresOption(pr.dm().S))
+            apart = apart || (a.id == chosen.id && std::abs(kv::strToFloatDef(a.total, 0) - 3 * optionPrice * rate * markup) < 0.05);
+        EXPECT_TRUE(apart) << "the option's total in the list apart";
+        EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, 13), 0), before * rate * markup, 0.05);
+    }
     QTest::mouseClick(f->Menu3, Qt::LeftButton);
     QTest::mouseClick(f->Menu5, Qt::LeftButton);
     QTest::mouseClick(f->Menu4, Qt::LeftButton);

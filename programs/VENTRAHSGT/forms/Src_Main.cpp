@@ -497,7 +497,7 @@ void TFrm_Main::setBorderIcons(bool on)
         return;
     m_borderIcons = on;
     // Changing the window flags of a shown window hides it, which would end the modal
-    // showing of the form; while shown, the close button is refused in closeEvent instead.
+    // showing of the form; while shown, every close is refused in closeEvent instead.
     if (!isVisible()) {
         setWindowFlag(Qt::WindowSystemMenuHint, on);
         setWindowFlag(Qt::WindowCloseButtonHint, on);
@@ -791,9 +791,17 @@ void TFrm_Main::Menu2Click()
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
     OpenSettingsForm(this, m_dm, SettingsForm::Currency);
-    m_st.OptionsValidees = false;
+    repriceOptions();
     Prix();
     PrixBA();
+}
+
+void TFrm_Main::repriceOptions()
+{
+    // The options the user chose stay chosen in the new currency or mark-up (the user's work
+    // wins over clearing them): their prices follow the settings, their quantities stay.
+    kv::RepriceOptions(m_dm.tdm1(), OptionsProfileOf(), m_st.OptionsValidees, this);
+    CalculAccessoires();
 }
 
 void TFrm_Main::Menu3Click()
@@ -815,7 +823,7 @@ void TFrm_Main::Menu6Click()
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
     OpenSettingsForm(this, m_dm, SettingsForm::MarkUp);
-    m_st.OptionsValidees = false;
+    repriceOptions();
     Prix();
     PrixBA();
 }
@@ -1054,7 +1062,9 @@ void TFrm_Main::FormCloseWork()
 
 void TFrm_Main::closeEvent(QCloseEvent* e)
 {
-    if (!m_borderIcons && e->spontaneous()) { // the coil panel is in front: no closing by the window
+    if (!m_borderIcons) {
+        // While the coil panel is in front its button is the only way back: the close box, the
+        // window system's close, Escape and a menu's close are refused alike.
         e->ignore();
         return;
     }

@@ -250,7 +250,7 @@ TEST(VentraKmVardMain, AnotherCurrencyReprices) {
     };
     r.cat().S.OptionsRemplies = true;
     f->Menu2Click();
-    EXPECT_FALSE(r.cat().S.OptionsRemplies);
+    EXPECT_TRUE(r.cat().S.OptionsRemplies); // the options chosen stay, repriced
     EXPECT_EQ(cell(*f, 3, 0), "CHF");
     EXPECT_EQ(cell(*f, 3, totalRow(*f)), "CHF");
     EXPECT_NEAR(kv::strToFloatDef(cell(*f, 2, 0), 0), eur * 1.5, 0.01);

@@ -611,9 +611,11 @@ TEST(VentraZdvMain, OptionsFormFillsThenRefreshesAndPresetsTheValveKit) {
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({}); // refreshed: the quantity stays
     EXPECT_EQ(find("372211").qty.value_or(0), 3);
-    f->Menu2Click(); // a currency change fills the list again
-    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
-    f->wwRadioGroup8->clickItem(0);
+    f->Menu2Click(); // a currency change keeps the options chosen, repriced
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+    round({});
+    EXPECT_EQ(find("372211").qty.value_or(0), 3);
+    f->wwRadioGroup8->clickItem(0); // another post-heating fills the list again
     f->wwRadioGroupBAC->setItemIndex(2); // no post-heating, a cooling coil: listed, not with the unit
     round({});
     EXPECT_FALSE(find("372211").qty.has_value());

@@ -5,6 +5,8 @@
 // the configuration form with every choice.
 #include "ConfiguratorWalk.h"
 
+#include <forms/FormsWalk.h>
+
 #include <HsgtProgram.h>
 #include <Src_Main.h>
 #include <menu/Src_Menu.h>
@@ -56,7 +58,8 @@ TEST(VentraHsGtWalk, MainRoadFromTheDutyThroughTheOfferChainToThePdf) {
 // Every menu form of the start form, the configuration form and its coil panel, opened by its
 // menu button and closed by its button, its close box or Escape (the mark-up and sound forms
 // have no close box and take no Escape: their button): the program goes on, the form it came
-// from is on top with the same choices and prices.
+// from is on top with the same choices and prices. "New" leaves the configuration form only
+// once the coil panel's button has brought its main page back.
 TEST(VentraHsGtWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
     hsgt::TFrm_Main* form = nullptr;
@@ -92,6 +95,19 @@ TEST(VentraHsGtWalk, MenuFormsOfEveryMainFormLeaveItOnTopUnchanged) {
                             {"Menu6", "Frm_MarkUp", Closing::Button, "BitBtn1"},
                             {"Menu7", "Frm_Test_Room", Closing::Button, "BitBtnWithColor2"}});
             if (!f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel left the front"));
+            // The coil panel's button is its only way back: "New" leaves the form as it is.
+            w.step(QStringLiteral("\"New\" while the coil panel is in front"));
+            const QStringList onPanel = forms::formState(f);
+            click(w, f->Menu1);
+            forms::expectBack(w, f, onPanel);
+            if (!f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel left the front"));
+            w.step(QStringLiteral("the coil panel's button, the coil form closed uncalculated"));
+            whenModalWidget(
+                w, QStringLiteral("the coil form closed by its close box"),
+                [](QWidget* x) { return x->objectName() == QLatin1String("Frm_HRzBA_batteries"); },
+                [&w](QWidget* c) { closeBox(w, c); });
+            click(w, f->BitBtnWithColor5);
+            if (f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel stays in front after its button"));
             w.step(QStringLiteral("the configuration form left by \"New\""));
             click(w, f->Menu1);
         });

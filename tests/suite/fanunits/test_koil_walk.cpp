@@ -71,7 +71,9 @@ TEST(KoilWalk, CatalogueCoilCalculatedPrintedToThePdfWithTheScreensPrice) {
         click(w, named<QPushButton>(w, form, QStringLiteral("BitBtnPrint")));
         w.step(QStringLiteral("back on the coil form"));
         if (topWindow() != form) w.fail(QStringLiteral("the coil form is not on top"));
-        if (result && !result->isVisible()) w.fail(QStringLiteral("the coil form lost its result"));
+        // The coil form is activated again when the quotation form leaves it, and its
+        // activation hides the result panel (the result stays printable until an input changes).
+        if (result && result->isVisible()) w.fail(QStringLiteral("the coil form still shows its result panel after the quotation"));
     });
     ASSERT_TRUE(r.ok()) << r.report();
 

@@ -36,14 +36,21 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace kvrandom {
 
@@ -74,6 +81,90 @@ QStringList technicalFigures(const QString& pdfText) {
 }
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Deadlines
+
+// The time of a seed's test: the walk and its shortest roads. When it is spent the walk takes
+// no step more and leaves its forms at once; a test that has not ended a minute later (a
+// form whose loop nobody can end, a program that computes without end) is ended by the
+// watchdog with its seed and the steps so far, well before ctest's timeout, which would
+// print neither.
+int budgetSeconds() {
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("KV_RANDOMWALK_TIME", &ok);
+    return ok && s > 0 ? s : 180;
+}
+
+// The watchdog's time: the test's and as much again, up to a minute.
+int watchdogSeconds() { return budgetSeconds() + std::min(60, budgetSeconds()); }
+
+QDeadlineTimer& testDeadline() {
+    static QDeadlineTimer d(QDeadlineTimer::Forever);
+    return d;
+}
+
+class Watchdog {
+public:
+    Watchdog(std::string test, int seconds) : m_test(std::move(test)) {
+        m_thread = std::thread([this, seconds] {
+            std::unique_lock lock(mutex());
+            if (m_cv.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_done; })) return;
+            std::cerr << "\n" << m_test << ": no end after " << seconds
+                      << " s: ended by the walk's watchdog (KV_RANDOMWALK_TIME gives it more time)\n"
+                      << "in " << phaseName().toStdString() << ", at step: " << current().toStdString()
+                      << "\nits steps so far (replay: these lines in a file named by KV_RANDOMWALK_STEPS):\n"
+                      << steps().join(u'\n').toStdString() << std::endl;
+            std::fflush(nullptr);
+            std::_Exit(3);
+        });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex());
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // The steps of the walk being taken, for the watchdog's report.
+    static void begin(const QString& phase) {
+        std::lock_guard lock(mutex());
+        steps().clear();
+        current().clear();
+        phaseName() = phase;
+    }
+    static void step(const QString& line) {
+        std::lock_guard lock(mutex());
+        steps() << line;
+        current() = line;
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static QStringList& steps() {
+        static QStringList s;
+        return s;
+    }
+    static QString& current() {
+        static QString s;
+        return s;
+    }
+    static QString& phaseName() {
+        static QString s;
+        return s;
+    }
+    std::string m_test;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 // ---------------------------------------------------------------------------
 // The record of a walk
@@ -240,6 +331,7 @@ private:
     int m_taken = 0;          // steps taken by choice (not unwinding)
     bool m_stop = false;      // no step more: the forms are left
     bool m_ended = false;
+    bool m_outOfTime = false; // the test's time is spent: the forms are closed at once
     QPointer<QWidget> m_root;
     QuitSeen m_quit;
     std::vector<StepRec> m_steps;
@@ -260,6 +352,25 @@ private:
         const QString f = QStringLiteral("step %1: %2").arg(int(m_steps.size())).arg(what);
         if (!m_failures.contains(f)) m_failures << f;
         m_w.fail(what);
+    }
+
+    // Whether the test's time is spent; the first time, a failure, and no step more.
+    bool outOfTime() {
+        if (m_outOfTime || !testDeadline().hasExpired()) return m_outOfTime;
+        m_outOfTime = true;
+        m_stop = true;
+        fail(QStringLiteral("the test's %1 s are spent: the walk stops here and closes its forms").arg(budgetSeconds()));
+        return true;
+    }
+
+    // Closes a form without its ways out: a dialog rejected, another window closed, and one
+    // that refuses both hidden, which ends its modal loop too.
+    static void shut(QWidget* form) {
+        QPointer<QWidget> f(form);
+        if (!f || !f->isVisible()) return;
+        if (auto* d = qobject_cast<QDialog*>(f.data())) d->reject();
+        else f->close();
+        if (f && f->isVisible()) f->hide();
     }
 
     // ---- what a form offers
@@ -532,9 +643,11 @@ private:
                                   }
                           }});
             }
-            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable)) {
-                const bool to = base->checkState() != Qt::Checked;
-                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, 1, [gp, code, to](Walk& w) {
+            if (const QTableWidgetItem* base = grid->item(r, 5); base && (base->flags() & Qt::ItemIsUserCheckable))
+              for (const bool to : {true, false}) {
+                // The tick changed; the same state is offered to a replay only.
+                const int weight = (base->checkState() == Qt::Checked) != to ? 1 : 0;
+                add(out, {QStringLiteral("base %1=%2").arg(code).arg(to ? 1 : 0), Kind::Cell, weight, [gp, code, to](Walk& w) {
                               if (!gp) return;
                               for (int i = 0; i < gp->rowCount(); ++i)
                                   if (gp->item(i, 0) && gp->item(i, 0)->text() == code) {
@@ -611,6 +724,10 @@ private:
     // pressed in turn, each followed by the ways out again. True when it closed.
     bool leave(QWidget* form, int depth, int visit) {
         QPointer<QWidget> f(form);
+        if (outOfTime()) {
+            shut(f);
+            return !f || !f->isVisible();
+        }
         auto ways = [&](bool presses) {
             std::vector<QString> out;
             const std::vector<Action> acts = actionsOf(f, depth);
@@ -630,7 +747,7 @@ private:
             return out;
         };
         auto tryWay = [&](const QString& name) {
-            if (!f || !f->isVisible() || m_ended) return;
+            if (!f || !f->isVisible() || m_ended || outOfTime()) return;
             for (const Action& a : actionsOf(f, depth))
                 if (a.name == name) {
                     take(f, depth, visit, a, true);
@@ -647,9 +764,8 @@ private:
             }
         }
         if (f && f->isVisible() && !m_ended) {
-            fail(QStringLiteral("the walk cannot leave %1 by any of its ways out").arg(formKey(f)));
-            if (auto* d = qobject_cast<QDialog*>(f.data())) d->reject();
-            else f->close();
+            if (!m_outOfTime) fail(QStringLiteral("the walk cannot leave %1 by any of its ways out").arg(formKey(f)));
+            shut(f);
             return false;
         }
         return true;
@@ -693,6 +809,7 @@ private:
             m_depth = depth;
             settle(f);
             if (!f || !f->isVisible()) break;
+            outOfTime();
             const bool over = m_stop || (m_replay.isEmpty() ? m_taken >= m_length : m_taken >= int(m_replay.size()));
             if (over) {
                 if (depth == 0) return;
@@ -790,12 +907,16 @@ private:
                 if (pathOf(form, c) == m.captured(1)) return c->currentText() == m.captured(2);
             return false;
         }
-        static const QRegularExpression quantity(QStringLiteral("^quantity (.+?)=(.*)$"));
+        static const QRegularExpression quantity(QStringLiteral("^(quantity|base) (.+?)=(.*)$"));
         if (const auto m = quantity.match(action); m.hasMatch()) {
             if (auto* o = dynamic_cast<kv::TFrm_Options*>(form))
                 for (int r = 0; r < o->wwDBGrid1->rowCount(); ++r)
-                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(1))
-                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(2);
+                    if (o->wwDBGrid1->item(r, 0) && o->wwDBGrid1->item(r, 0)->text() == m.captured(2)) {
+                        if (m.captured(1) == QLatin1String("base"))
+                            return o->wwDBGrid1->item(r, 5) &&
+                                   (o->wwDBGrid1->item(r, 5)->checkState() == Qt::Checked) == (m.captured(3) == QLatin1String("1"));
+                        return o->wwDBGrid1->item(r, 4) && o->wwDBGrid1->item(r, 4)->text() == m.captured(3);
+                    }
             return false;
         }
         static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
@@ -819,6 +940,7 @@ private:
         m_steps.push_back(rec);
         const int index = int(m_steps.size()) - 1;
         m_w.step(QStringLiteral("%1. %2").arg(index + 1).arg(rec.line()));
+        Watchdog::step(rec.line());
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << QString(depth * 2, u' ').toStdString() << "  " << index + 1 << ". " << rec.line().toStdString() << std::endl;
         m_steps.back().settings = settingsNow();
         if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print || a.kind == Kind::WayOut)
@@ -865,10 +987,7 @@ private:
                      .arg(top ? formKey(top) : QStringLiteral("nothing"), a.name, formKey(expected),
                           fresh ? QStringLiteral(" (it came up without being driven)") : QString()));
             // A form the walk did not open is left, so that the walk goes on from where it was.
-            if (top && fresh && top != m_root) {
-                if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-                else top->close();
-            }
+            if (top && fresh && top != m_root) shut(top);
         }
     }
 
@@ -914,8 +1033,7 @@ private:
 
                 if (++stuck > 300) {
                     fail(QStringLiteral("%1 stays open after the walk left it").arg(formKey(top)));
-                    if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-                    else top->close();
+                    shut(top);
                     stuck = 0;
                 }
                 return;
@@ -1241,7 +1359,7 @@ WalkOutcome walkOn(const Program& p, const Started& s, quint64 seed, const QStri
             walker.run(main);
             o = walker.outcome();
         },
-        10 * 60 * 1000);
+        (budgetSeconds() + 30) * 1000);
     for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     if (!loop.finished) o.failures << QStringLiteral("the walk did not run to its end");
     if (loop.programEnded && !o.ended) o.failures << QStringLiteral("the program ended at \"%1\"").arg(loop.endedAt);
@@ -1273,11 +1391,17 @@ int lengthOf(const Program& p) {
 } // namespace
 
 WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay) {
+    testDeadline() = QDeadlineTimer(std::chrono::seconds(budgetSeconds()));
+    Watchdog::begin(QStringLiteral("the walk"));
+    const Watchdog dog(QStringLiteral("RandomWalk %1 seed %2").arg(p.name).arg(seed).toStdString(), watchdogSeconds());
     const Started s = session(p);
     return walkOn(p, s, seed, replay, lengthOf(p));
 }
 
 void runSeed(const Program& p, quint64 seed) {
+    testDeadline() = QDeadlineTimer(std::chrono::seconds(budgetSeconds()));
+    Watchdog::begin(QStringLiteral("the walk"));
+    const Watchdog dog(QStringLiteral("RandomWalk %1 seed %2").arg(p.name).arg(seed).toStdString(), watchdogSeconds());
     const QStringList replay = replayFile();
     WalkOutcome o;
     {
@@ -1293,6 +1417,11 @@ void runSeed(const Program& p, quint64 seed) {
         if (i != 0 && i != o.prints.size() - 1) continue;
         if (roads.contains(pr.road.join(u'\n'))) continue;
         roads << pr.road.join(u'\n');
+        if (testDeadline().hasExpired()) {
+            o.failures << QStringLiteral("the print of step %1 is not taken again: the test's time is spent").arg(pr.step + 1);
+            continue;
+        }
+        Watchdog::begin(QStringLiteral("the shortest road to the print of step %1, in a new program").arg(pr.step + 1));
         const Started fresh = session(p, pr.settings);
         const WalkOutcome b = walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits);
         const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);

@@ -24,7 +24,14 @@
 //   KV_RANDOMWALK_SEEDS=40         that many seeds more after the fixed ones;
 //   KV_RANDOMWALK_LENGTH=120       the number of steps of a walk (default: the program's);
 //   KV_RANDOMWALK_TRACE=1          every step written to stderr as it is taken (2: with what
-//                                  the form offered).
+//                                  the form offered);
+//   KV_RANDOMWALK_TIME=600         the seconds a seed's test may take (default 180; ctest ends a
+//                                  test after 300: run the test program itself for more).
+//
+// No wait of a walk is without its end: when the test's time is spent the walk fails, takes no
+// step more and closes its forms (a form that refuses its ways out is closed, else hidden, which
+// ends its loop); a test that still has not ended (a handler that never returns) is ended by a
+// watchdog with its seed and the steps so far, before ctest's timeout.
 
 #include <SuiteWalk.h>
 
@@ -196,7 +203,8 @@ extern const QStringList kLanguages;
 // currency).
 QStringList technicalFigures(const QString& pdfText);
 
-// Walks one seed (or `replay`, a recorded step list) on a fresh session of the program.
+// Walks one seed (or `replay`, a recorded step list) on a fresh session of the program, within
+// the test's time.
 WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay = {});
 
 // The test of a seed: the walk, then for each of its prints the shortest road in a newly

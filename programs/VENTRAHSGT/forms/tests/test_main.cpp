@@ -139,12 +139,12 @@ TEST(ConfigurationForm, OrderOfComputationOfEachHandler)
     f->wwCheckBox1->setChecked(false);
     EXPECT_EQ(f->Trace, QStringList{"coilCleared"});
 
-    // Currency and mark-up: option confirmation cleared, unit price, coil price.
+    // Currency and mark-up: the options stay confirmed (repriced), unit price, coil price.
     f->Trace.clear();
     env.st().OptionsValidees = true;
     f->Menu2Click();
     EXPECT_EQ(f->Trace, (QStringList{"Prix", "PrixBA"}));
-    EXPECT_FALSE(env.st().OptionsValidees);
+    EXPECT_TRUE(env.st().OptionsValidees);
 }
 
 TEST(ConfigurationForm, PreheatingRatesTheExchangerWithTheHeatedAirsHumidity)

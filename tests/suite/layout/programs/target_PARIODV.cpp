@@ -13,6 +13,7 @@ kvlayout::Target kvlayout::target_PARIODV() {
     };
     t.overlays = {kvlayout::stacked(QStringLiteral("the end view is laid over the unit drawing"),
                                     QStringLiteral("pario::TFrm_Main Frm_Main"), QStringLiteral("Panel1/PanelDessin/Image0"),
-                                    QStringLiteral("Panel1/PanelLateral/Image1"))};
+                                    QStringLiteral("Panel1/PanelLateral/Image1")),
+                  kvlayout::coilFormLayers()};
     return t;
 }

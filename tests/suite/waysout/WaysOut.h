@@ -1,0 +1,68 @@
+#pragma once
+// What the walks of this folder share: every way out of a form (its button, its close box,
+// Escape), the options form filled and left one of those ways with what its grid showed noted,
+// the quotation form written to a PDF with its CSV lists, and the written quotation read back
+// against the screen (kvsuite::ScreenVsDocument).
+
+#include <ScreenVsDocument.h>
+#include <SuiteWalk.h>
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QAbstractButton;
+
+namespace kv {
+class TDM1;
+class TFrm_Options;
+}
+namespace kv::quotation {
+class QuotationFormBase;
+}
+
+namespace waysout {
+
+using kvsuite::Walk;
+
+enum class Way { Button, CloseBox, Escape };
+inline constexpr Way kEveryWay[] = {Way::Button, Way::CloseBox, Way::Escape};
+QString nameOf(Way way);
+
+// Leaves `form` the way given (`button` for Way::Button). Way::CloseBox is the close box of its
+// title bar, or the window system's close (Alt+F4) where the title bar has none.
+void leave(Walk& w, QWidget* form, Way way, QAbstractButton* button);
+
+// On the options form: `qty` typed as the quantity of the first priced row without one (of the
+// first priced row where all have one; nothing typed when `qty` is empty), then what the grid shows is noted in `shown` and the form is left
+// the way given.
+void fillAndLeaveOptions(Walk& w, kv::TFrm_Options* o, const QString& qty, Way way, QVector<kvsuite::ShownArticle>& shown);
+
+// What the walk saw of one quotation and the document it wrote.
+struct Quotation {
+    kvsuite::ShownQuotation shown;
+    QString pdf;
+};
+
+// On the quotation form: the gross price and currency noted into `q.shown`, the CSV lists
+// asked for, the PDF written to `q.pdf` through the save dialog.
+void writeQuotation(Walk& w, kv::quotation::QuotationFormBase* form, Quotation& q);
+
+// The options button of `form` once for each way out: the options form gets one quantity more
+// (2 the first time, then 3, 4) and is left that way; after each, `print(round)` (from 1) writes
+// a quotation, the options as the grid showed them are added to its noted screen, and
+// `check` reads it back.
+void everyWayOutOfTheOptionsForm(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                 const std::function<Quotation(int round)>& print,
+                                 const std::function<void(const Quotation&)>& check);
+
+// A kept copy of a written document (the session's folder goes with it), in the suite's folder.
+QString keepDocument(const QString& pdf, const QString& name);
+
+// The written quotation against what the walk noted of the screen: each difference a failure.
+void expectDocumentShowsScreen(Walk& w, kv::TDM1& dm, const Quotation& q);
+
+// The technical figures of two quotations of one configuration are the same.
+void expectSameFigures(Walk& w, const QString& walked, const QString& shortest);
+
+} // namespace waysout
