@@ -11,6 +11,7 @@
 #include <menu/Src_Menu.h>
 
 #include <KvNumber.h>
+#include <KvPdfRead.h>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -169,32 +170,45 @@ struct Unit {
     const char* dessin;
 };
 
-// A currency without decimals: the quotation's price detail, its total and the gross price
-// are the composer's lines and total as the grid shows them.
-void wholeCurrencyQuoted(const Composer& c, const std::vector<Unit>& modules, const QString& designation) {
+// In a currency of 0 or 2 decimals: the quotation's price detail, its total and the gross price
+// are the composer's lines and total as the grid shows them, each line at the grid's price.
+void currencyQuoted(const Composer& c, const QString& currency, const std::vector<Unit>& modules,
+                    const QString& designation) {
     ProgramSession s(QString::fromLatin1(c.key), c.profile());
     UnitOffer offer;
     offer.pdf = s.outDir() + QStringLiteral("/whole.pdf");
     QStringList shown;
+    QList<QPair<QString, QString>> lines; // code, price as the grid shows them
     const auto r = runInApplicationLoop([&](Walk& w) {
         kv::TFrm_Menu* start = startForm(w, s);
         kv::ComposerStartPart* part = composerStart(w, start);
         if (!part) return;
-        chooseCurrency(w, start, QStringLiteral("CHF"));
+        chooseCurrency(w, start, currency);
         openComposer(w, part, c, [&](kv::TFrm_Main* f) {
             for (const Unit& m : modules) addModule(w, f, m.group, QString::fromLatin1(m.dessin));
             confirmFans(w, f);
             for (int row = 0; row < f->StringGrid1->rowCount(); ++row)
-                if (!cellText(f->StringGrid1, row, 0).isEmpty()) shown << cellText(f->StringGrid1, row, 2);
+                if (const QString code = cellText(f->StringGrid1, row, 0); !code.isEmpty()) {
+                    shown << cellText(f->StringGrid1, row, 2);
+                    lines.append({code, cellText(f->StringGrid1, row, 2)});
+                }
             printToPdf(w, f, offer);
             w.step(QStringLiteral("the composer closed"));
             click(w, f->BitBtn4);
         });
     });
     ASSERT_TRUE(r.ok()) << r.report();
-    EXPECT_EQ(s.dm().S.Devise.toStdString(), "CHF");
-    for (const QString& p : shown) EXPECT_FALSE(p.contains(u',')) << p.toStdString();
+    EXPECT_EQ(s.dm().S.Devise, currency);
+    const bool whole = s.dm().S.Decimales == 0;
+    for (const QString& p : shown) EXPECT_EQ(p.contains(u','), !whole) << p.toStdString();
     expectUnitQuotation(offer, s.dm(), designation);
+    const QStringList printed = kvtest::pdfText(offer.pdf).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    for (const auto& [code, price] : lines) {
+        // The price detail's line of the article (the drawing's labels carry its code too).
+        const QStringList with = printed.filter(code);
+        EXPECT_FALSE(with.filter(price + u' ' + currency).isEmpty()) << with.join(u'\n').toStdString() << "\n" << price.toStdString();
+    }
 }
 
 } // namespace
@@ -205,11 +219,16 @@ TEST(ComposerMends, VentraOrnClearUnitStartsTheNextUnitEmpty) { newUnitStartsEmp
 TEST(ComposerMends, VentraOrnCloseStartsTheNextUnitEmpty) { newUnitStartsEmpty(kVentraOrn, Leave::Close); }
 
 TEST(ComposerMends, OrnWholeCurrencyPrintsTheGridsTotal) {
-    wholeCurrencyQuoted(kOrn, {{"BtnType8", "450001"}, {"BtnType7", "450042"}, {"BtnType10", "450050"}}, QStringLiteral("ORN U3"));
+    currencyQuoted(kOrn, QStringLiteral("CHF"), {{"BtnType8", "450001"}, {"BtnType7", "450042"}, {"BtnType10", "450050"}}, QStringLiteral("ORN U3"));
 }
 TEST(ComposerMends, VentraOrnWholeCurrencyPrintsTheGridsTotal) {
-    wholeCurrencyQuoted(kVentraOrn, {{"BtnType1", "450001"}, {"BtnType3", "450020"}},
-                        QStringLiteral("VENTRA ORN M4"));
+    currencyQuoted(kVentraOrn, QStringLiteral("CHF"), {{"BtnType1", "450001"}, {"BtnType3", "450020"}},
+                   QStringLiteral("VENTRA ORN M4"));
+}
+// A line whose converted price lies on a half cent (the drip tray in GBP) prints the grid's cent.
+TEST(ComposerMends, VentraOrnCurrencyOfTwoDecimalsPrintsTheGridsLinePrices) {
+    currencyQuoted(kVentraOrn, QStringLiteral("GBP"),
+                   {{"BtnType1", "450001"}, {"BtnType4", "450022"}, {"BtnType7", "450042"}}, QStringLiteral("VENTRA ORN M4"));
 }
 
 // ORN: a fan that reaches the duty point is confirmed on its marker and the unit quoted; one
