@@ -1,7 +1,7 @@
 // Prices of the programs whose forms price articles without a configuration walk of their
 // own: the plate units' unit and coil grids (VENTRA HS GT, TESSEL UNIT DV), the composer's
-// modules (ORN, VENTRA ORN), the fan-unit lists (KEV, KORDA), the coil list (KOIL) and the
-// accessories every options form prices. Each article a form prices exists, carries a code
+// modules (ORN, VENTRA ORN), the fan-unit lists (KEV, KORDA), the coil list (KOIL), the price
+// rows of the programs walked elsewhere and the accessories every options form prices. Each article a form prices exists, carries a code
 // and a price, a unit's price is more than nothing, and a price stays a price in every
 // currency of the currency table (rate and coefficient applied, rounded to its decimals, as
 // the price lines print it).
@@ -289,6 +289,30 @@ void walkKoil(const Catalogue& c, Prices& out)
                    QStringLiteral("coil %1").arg(b.text(i, QStringLiteral("KOIL_TYPE"))), true);
 }
 
+// The programs whose walks list the choices without price rows (the catalogues, PARIO DV,
+// VENTRA HS): every price row their grids can list has its price, a unit's more than nothing.
+void everyPriceRow(const Catalogue& c, const CheckedProgram& p, Prices& out)
+{
+    const CatalogueDb& db = c.product(p);
+    const QString t = db.table(QStringLiteral("prix"));
+    if (t.isEmpty() || !db.hasColumn(t, QStringLiteral("PRIX")) || !db.hasColumn(t, QStringLiteral("CODEID")) ||
+        !db.hasColumn(t, QStringLiteral("NODESSIN")) || !db.hasColumn(t, QStringLiteral("TYPEHR")))
+        return;
+    QSet<QString> units;
+    for (const UnitArticle& u : unitArticles(c, p))
+        units.insert(u.model.toUpper() + u'\n' + u.code.toUpper());
+    const DbRows r = db.select(QStringLiteral("SELECT TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX FROM %1 ORDER BY rowid").arg(ident(t)));
+    for (size_t i = 0; i < r.size(); ++i) {
+        const QString model = r.text(i, QStringLiteral("TYPEHR"));
+        const QString code = r.text(i, QStringLiteral("CODEID"));
+        if (code.trimmed().isEmpty() && r.text(i, QStringLiteral("LIBELLE")).trimmed().isEmpty())
+            continue; // a row that holds only dimensions (a section's outline), no price line
+        out.priced(code, r.value(i, QStringLiteral("PRIX")),
+                   QStringLiteral("%1, drawing %2 \"%3\"").arg(model, r.text(i, QStringLiteral("NODESSIN")), r.text(i, QStringLiteral("LIBELLE"))),
+                   units.contains(model.toUpper() + u'\n' + code.trimmed().toUpper()));
+    }
+}
+
 // The accessories the options form of a program offers (its column of the shared list), each
 // with its price (a free one is "0").
 void walkAccessories(const Catalogue& c, const CheckedProgram& p, Prices& out)
@@ -321,6 +345,8 @@ void checkPriceWalks(const Catalogue& c, Report& r)
             walkFanUnits(c, p, units);
         else if (p.key == QLatin1String("KOIL"))
             walkKoil(c, units);
+        else
+            everyPriceRow(c, p, units);
         walkAccessories(c, p, accessories);
         units.report(r, QString());
         accessories.report(r, QStringLiteral("accessories"));

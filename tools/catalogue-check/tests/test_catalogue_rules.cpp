@@ -369,12 +369,14 @@ namespace {
 const char* kCurrencies = "CREATE TABLE devise (DEVISE TEXT, TAUX REAL, COEFF REAL, DECIMALES INTEGER);"
                           "INSERT INTO devise VALUES ('EUR',1,1,2),('CHF',0.95,1.1,0);";
 
-// A program of the key's with the currencies and rows of the shared database.
-void pricedProgram(Tree& t, const char* key, const QString& sharedSql)
+// A program of the key's with the currencies and rows of the shared database and its own.
+void pricedProgram(Tree& t, const char* key, const QString& sharedSql, const QString& productSql = {})
 {
     t.program.key = key;
     t.program.productColumn = key;
     exec(t.shared(), QString::fromUtf8(kCurrencies) + sharedSql);
+    if (!productSql.isEmpty())
+        exec(t.product(), productSql);
 }
 
 // A VENTRA HS GT model with every price row its grids read (unit, electric pre-heater, the
@@ -401,13 +403,12 @@ void pricedPlateUnit(Tree& t)
 // module and its coil.
 void composerModules(Tree& t)
 {
-    pricedProgram(t, "ORN", "CREATE TABLE batterie (KOIL_TYPE TEXT); INSERT INTO batterie VALUES ('YA U0-2');");
-    exec(t.product(), "DROP TABLE kev; CREATE TABLE dessins (ORN TEXT, TYPE INTEGER, DESSIN TEXT, CID1 TEXT, CID2 TEXT, CID3 TEXT);"
-                      "INSERT INTO dessins VALUES ('ORN U0',8,'450002','110011','110021','');"
-                      "INSERT INTO dessins VALUES ('ORN U0',3,'450020','120012','','');"
-                      "CREATE TABLE Prix (CODEID TEXT, SING TEXT, LIBELLE TEXT, PRIX TEXT);"
-                      "INSERT INTO Prix VALUES ('110011','ZEK','KB ZEK','2790'),('110021','','KBS','180,5'),"
-                      "('120012','YA U0-2+','YA','640');");
+    pricedProgram(t, "ORN", "CREATE TABLE batterie (KOIL_TYPE TEXT); INSERT INTO batterie VALUES ('YA U0-2');",
+                  "DROP TABLE kev; CREATE TABLE dessins (ORN TEXT, TYPE INTEGER, DESSIN TEXT, CID1 TEXT, CID2 TEXT, CID3 TEXT);"
+                  "INSERT INTO dessins VALUES ('ORN U0',8,'450002','110011','110021',''),('ORN U0',3,'450020','120012','','');"
+                  "CREATE TABLE Prix (CODEID TEXT, SING TEXT, LIBELLE TEXT, PRIX TEXT);"
+                  "INSERT INTO Prix VALUES ('110011','ZEK','KB ZEK','2790'),('110021','','KBS','180,5'),"
+                  "('120012','YA U0-2+','YA','640');");
 }
 
 // KOIL's coil list: every row with a coil type.
@@ -417,6 +418,18 @@ void coilList(Tree& t)
                   "CREATE TABLE batterie (BA_TYPE TEXT, KOIL_TYPE TEXT, CODEID TEXT, PV REAL);"
                   "INSERT INTO batterie VALUES ('BAE450-2','','904500',NULL),('','YC 7-2','K07200',520),"
                   "('','YA U0-2','KO0000',717);");
+}
+
+// A catalogue's price rows, walked by its configuration form elsewhere: a unit, its damper, a
+// side without part (free) and a section's outline (dimensions, no price line).
+void catalogueRows(Tree& t)
+{
+    pricedProgram(t, "VENTRAKM", "",
+                  "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT); INSERT INTO HR VALUES ('VTKM05','PREMIUM','ZA');"
+                  "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT, PRIX REAL, LARG REAL);"
+                  "INSERT INTO prix VALUES ('VTKM05',1000,'051000','VENTRA KM 05',5200,NULL),"
+                  "('VTKM05',1100,'372231','IRS2',310,NULL),('VTKM05',1160,'051160','Side (Left): None',0,NULL),"
+                  "('VTKM05',1509,'','',0,690);");
 }
 
 } // namespace
@@ -457,6 +470,13 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
         {"a coil of the list priced at nothing", "", "UPDATE batterie SET PV=0 WHERE CODEID='KO0000';",
          "1 units cost nothing: KO0000 (coil YA U0-2)"},
     }, "KOIL", Kind::Price, coilList);
+    eachCase({
+        {"a catalogue unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='051000';", "",
+         "1 units cost nothing: 051000 (VTKM05, drawing 1000 \"VENTRA KM 05\")"},
+        {"a damper priced less than nothing", "UPDATE prix SET PRIX=-310 WHERE CODEID='372231';", "", "372231 \"-310\""},
+        {"a price line of a label without its article", "UPDATE prix SET CODEID='' WHERE NODESSIN=1160;", "",
+         "1 price lines have no article code: VTKM05, drawing 1160"},
+    }, "VENTRAKM", Kind::Price, catalogueRows);
     // A currency that cannot price anything is the shared table's fault, listed once.
     Tree t;
     pricedPlateUnit(t);
