@@ -55,7 +55,7 @@ LauncherData::LauncherData(TDM1& d)
 bool LauncherData::productEnabled(const QString& productKey)
 {
     const QString name = QStringLiteral("Enable") + productKey;
-    if (!dm.settings().machine().hasValue(MachineKey, name)) return true;
+    if (!dm.settings().machineHasValue(MachineKey, name)) return true;
     bool ok = false;
     const bool on = settingToBool(dm.GetRegistryHKLMValue(MachineKey, name), &ok);
     return ok && on;
@@ -64,7 +64,7 @@ bool LauncherData::productEnabled(const QString& productKey)
 QString LauncherData::windowCaption()
 {
     QString title = DefaultApplicationTitle;
-    if (dm.settings().machine().hasValue(MachineKey, QStringLiteral("ApplicationTitle")))
+    if (dm.settings().machineHasValue(MachineKey, QStringLiteral("ApplicationTitle")))
         title = dm.GetRegistryHKLMValue(MachineKey, QStringLiteral("ApplicationTitle"));
     QStringList parts;
     for (const QString& p : {title, dm.GetRegistryHKLMValue(MachineKey, QStringLiteral("SuiteVersion")),

@@ -4,6 +4,7 @@
 #include "Src_Menu.h"
 
 #include <KvUi.h>
+#include <ProgramPictures.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
     auto dm = kv::launcher::createLauncherDM({}, [&owner](const QString& text) { kv::ui::messageDlg(owner, text); });
     // Without the shared data the launcher has no tile to offer: it has said why, and ends.
     if (!dm->createdOk()) return 1;
+    dm->onDetailedMessage = [&owner](const QString& text, const QString& details) { kv::ui::messageDlg(owner, text, details); };
+    // A missing picture folder is said once; the tiles' places name the pictures they miss.
+    kv::watchPictures(*dm);
     kv::launcher::LauncherData data(*dm);
     kv::launcher::TFrm_Menu menu(*dm, data);
     owner = &menu;

@@ -5,9 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
+# The programs find the run tree's own machine settings (etc/xdg) from their folders.
 ROOT="build/KalvorDev"
-# The sample installation's machine settings (read only): the Ecodesign display presets.
-export XDG_CONFIG_DIRS="$PWD/$ROOT/etc/xdg${XDG_CONFIG_DIRS:+:$XDG_CONFIG_DIRS}"
 if [ -x "$ROOT/Kalvor Digital Catalog/KalvorDigitalCatalog" ]; then
   cd "$ROOT/Kalvor Digital Catalog" && exec ./KalvorDigitalCatalog
 elif [ -x "$ROOT/VENTRA HS GT Serie/VENTRAHSGT" ]; then

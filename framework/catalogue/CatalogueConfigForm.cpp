@@ -226,6 +226,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    leadsToDocuments({BitBtnWithColor1, BitBtnWithColor2});
 
     // The external section pages: application, sides, mounting, valve kit, the drawing of three
     // pictures under the outdoor marker strip, the price grid and the return button.

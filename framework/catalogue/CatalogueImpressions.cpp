@@ -3,7 +3,7 @@
 #include "LayeredPicture.h"
 #include "SideDetailForm.h"
 
-#include "CatalogueJob.h"
+#include <DocumentJob.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -786,7 +786,13 @@ void CatalogueImpressions::PrintSchemaLateralVTKMPDF(int start) {
     auto view = [&](const QString& gd, double x) {
         const SideViewLayers l = documentSideView(gd);
         const QStringList files = layerFiles(m_dm, {l.names.begin(), l.names.end()});
-        if (files.value(0).isEmpty()) m_doc.picture(m_doc.DrawingFile(l.names[0] + QStringLiteral(".wmf")), 0, 0, 0, 0, false);
+        // The side view is composed of its layers: one that is missing leaves the document unmade.
+        for (qsizetype k = 0; k < files.size(); ++k)
+            if (files[k].isEmpty() && !l.names[size_t(k)].isEmpty())
+                throw std::runtime_error(m_doc.T(QStringLiteral("txt9437"))
+                                             .replace(QStringLiteral("%1"), QDir::toNativeSeparators(m_doc.DrawingFile(
+                                                                                 l.names[size_t(k)] + QStringLiteral(".wmf"))))
+                                             .toStdString());
         // Each layer at its own size from the side layer's origin, the whole scaled down by the
         // drawings' pixels per layout unit.
         if (QPainter* painter = kit().painter())

@@ -1,6 +1,6 @@
 #include "CatalogueUnitImpressions.h"
 
-#include "CatalogueJob.h"
+#include <DocumentJob.h>
 #include <CatalogueCertificates.h>
 
 #include <DmRecords.h>

@@ -87,6 +87,8 @@ void ComposerImpressions::useKit(PdfKit* kit, bool counting, bool landscape) {
 }
 
 bool ComposerImpressions::PrintOffrePDF(const QString& choix, int nochoix, bool LOT6) {
+    // A layout that met a damaged database writes nothing (the data module has said which).
+    const DamageWatch damage(m_dm);
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     m_doc.beginJob();
     WaitCursor cursor;
@@ -113,11 +115,12 @@ bool ComposerImpressions::PrintOffrePDF(const QString& choix, int nochoix, bool 
             counter.endDoc();
         } catch (const std::exception& e) {
             useKit(nullptr, false, false);
-            fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+            if (!damage.met()) fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
             return false;
         }
         NbrePages = counter.pageCount();
         useKit(nullptr, false, false);
+        if (damage.met()) return false;
     }
     setUp(AllBox1);
     useKit(&AllBox1, false, landscape);
@@ -132,10 +135,14 @@ bool ComposerImpressions::PrintOffrePDF(const QString& choix, int nochoix, bool 
     } catch (const std::exception& e) {
         AllBox1.abort();
         useKit(nullptr, false, false);
-        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        if (!damage.met()) fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
         return false;
     }
     useKit(nullptr, false, false);
+    if (damage.met()) {
+        AllBox1.abort();
+        return false;
+    }
     if (!AllBox1.endDoc()) {
         fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         return false;

@@ -24,16 +24,27 @@ QString stripTrailing(QString s) {
     while (s.size() > 1 && s.endsWith(u'/')) s.chop(1);
     return s;
 }
+
+QString programFolderOf(const StartEnvironment& env) {
+    QString f = env.programFolder.isEmpty() ? Folders::programFolder() : env.programFolder;
+    if (!f.endsWith(u'/')) f += u'/';
+    return f;
+}
 } // namespace
 
 TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
-    : QObject(parent), KalvorGroupSession(KalvorGroupEngine), m_profile(std::move(profile)) {
-    m_programFolder = env.programFolder.isEmpty() ? Folders::programFolder() : env.programFolder;
-    if (!m_programFolder.endsWith(u'/')) m_programFolder += u'/';
+    : QObject(parent), KalvorGroupSession(KalvorGroupEngine), m_profile(std::move(profile)),
+      m_programFolder(programFolderOf(env)), m_settings(m_programFolder) {
     m_commonAppData = stripTrailing(env.commonAppData.isEmpty() ? Folders::commonAppData() : env.commonAppData);
     m_settings.setDamagedReporter([this](const QString& file) { showTextMessage(QStringLiteral("txt9001"), {file}); });
+    // A settings folder that takes no file (read only, full): said once, the program goes on
+    // with the values in memory.
+    m_settings.setWriteFailedReporter([this](const QString& folder, const QString&) {
+        showTextMessage(QStringLiteral("txt9430"), {QDir::toNativeSeparators(folder)});
+    });
 
     KalvorGroupEngine.beforeStart = [this](db::Engine& e) { KalvorGroupEngineBeforeStart(e); };
+    KalvorGroupEngine.onDamaged = [this](const db::DbDamaged& d) { reportDamagedDatabase(d); };
     auto& s = KalvorGroupSession;
     const QString shared = SharedDatabase;
     const QString product = m_profile.databaseName;
@@ -112,8 +123,21 @@ TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
 
 TDM1::~TDM1() = default;
 
+bool TDM1::repeatsDamage(const QString& text) const {
+    for (const QString& d : m_damageTexts)
+        if (!d.isEmpty() && text.contains(d)) return true;
+    return false;
+}
+
 void TDM1::showMessage(const QString& text) {
+    if (repeatsDamage(text)) return;
     if (onMessage) onMessage(text);
+    else pendingMessages << text;
+}
+
+void TDM1::showMessage(const QString& text, const QString& details) {
+    if (onDetailedMessage) onDetailedMessage(text, details);
+    else if (onMessage) onMessage(text);
     else pendingMessages << text;
 }
 
@@ -125,6 +149,8 @@ QString builtInText(const QString& key) {
         {QStringLiteral("txt9001"), QStringLiteral("The settings file %1 is damaged. It is kept as %1.damaged and the default settings are used.")},
         {QStringLiteral("txt9003"), QStringLiteral("The picture %1 cannot be loaded.")},
         {QStringLiteral("txt9004"), QStringLiteral("The program data cannot be opened: %1")},
+        {QStringLiteral("txt9430"), QStringLiteral("Your settings cannot be saved in the folder %1. The program goes on with what you set now, which is lost when it ends.")},
+        {QStringLiteral("txt9434"), QStringLiteral("The database %1 is damaged and cannot be read (file %2). Nothing that depends on it is shown or printed. Reinstall the program or restore the file.")},
     };
     auto it = texts.find(key);
     return it == texts.end() ? key : it->second;
@@ -143,6 +169,27 @@ void TDM1::showTextMessage(const QString& key, const QStringList& args) {
     }
     auto t = findText(key);
     showMessage(withArgs(t && !t->isEmpty() ? *t : builtInText(key), args));
+}
+
+void TDM1::reportDamagedDatabase(const db::DbDamaged& d) {
+    m_damageTexts << d.message();
+    if (m_sayingDamage) return;
+    if (!m_damagedDatabases.insert(d.database().toUpper()).second) {
+        emit damageMet();
+        return;
+    }
+    // The texts live in a database too: when it is the damaged one, the built-in text.
+    m_sayingDamage = true;
+    std::optional<QString> t;
+    try {
+        if (m_textsReady) t = findText(QStringLiteral("txt9434"));
+    } catch (const std::exception&) {
+    }
+    m_sayingDamage = false;
+    const QString text = withArgs(t && !t->isEmpty() ? *t : builtInText(QStringLiteral("txt9434")),
+                                  {d.database(), QDir::toNativeSeparators(d.file())});
+    showMessage(text, d.message());
+    emit damageMet();
 }
 
 void TDM1::flushDeferred(bool textsReachable) {
@@ -225,6 +272,12 @@ bool TDM1::customizePreset(const QString& valueName, bool def, QString* unreadab
     if (parsePresetBool(text, v)) return v;
     if (unreadable && !text.trimmed().isEmpty()) *unreadable = text;
     return def;
+}
+
+QString TDM1::presetNotBooleanMessage(const QString& valueName, const QString& text) {
+    const QString key = GroupName + u'\\' + m_profile.title + QStringLiteral("\\Customize");
+    return withArgs(Text(QStringLiteral("txt9432")),
+                    {valueName, text, QDir::toNativeSeparators(m_settings.machineFileOf(key, valueName))});
 }
 
 void TDM1::MAJRegistry() {

@@ -136,6 +136,15 @@ public:
     std::function<void(const QString&)> onMessage;
     QStringList pendingMessages;
     void showMessage(const QString& text);
+    // A message with details the user can unfold (the engine's own text); without this sink
+    // the text alone goes to onMessage.
+    std::function<void(const QString& text, const QString& details)> onDetailedMessage;
+    void showMessage(const QString& text, const QString& details);
+    // A database met damaged in this run (each one said once, naming it and its file; a later
+    // message that carries the engine's text of that damage is not shown again).
+    bool databaseDamaged() const { return !m_damageTexts.isEmpty(); }
+    // Whether a message only repeats the engine's text of a damage already said.
+    bool repeatsDamage(const QString& text) const;
     // The standard error report of the application.
     void reportError(const QString& text) { showMessage(text); }
     // A message of one of the program's own keys with its arguments. Raised before the
@@ -151,6 +160,9 @@ public:
     // missing, empty or not a Boolean: def. A stored text that is not a Boolean is written to
     // `unreadable` (else it is emptied).
     bool customizePreset(const QString& valueName, bool def, QString* unreadable = nullptr);
+    // The translated message for a value of the program's machine key that is not a Boolean:
+    // the value's name, its text and the machine settings file that holds it.
+    QString presetNotBooleanMessage(const QString& valueName, const QString& text);
     static QString KalvorFolder(const QString& folder);
     bool createdOk() const { return m_createdOk; }
 
@@ -230,6 +242,10 @@ public:
     std::unique_ptr<db::Table> TblHR1, TblDessin1, TblPrix1, TblOPTIONS1, TblOPTIONS2, TblAlimKW1;
     std::unique_ptr<db::Query> QryConfiguration, QuerySing1, QryEmptyOptions1, QryCertif1, QryLangueMI;
 
+signals:
+    // A read or write met a damaged database (after its message was shown).
+    void damageMet();
+
 private:
     void registerDatabase(const QString& name, const QString& folder);
     void familyCalc(db::Table& master, db::Table& detail, const QString& base, const QStringList& fields);
@@ -238,6 +254,10 @@ private:
     void flushDeferred(bool textsReachable);
     std::vector<std::pair<QString, QStringList>> m_deferred;
     std::set<QString> m_reportedSettings; // a bad setting text is reported once per run
+    void reportDamagedDatabase(const db::DbDamaged& d);
+    QStringList m_damageTexts;           // the engine's texts of the damages met
+    std::set<QString> m_damagedDatabases; // upper-cased names already said
+    bool m_sayingDamage = false;
     void reportBadSetting(const QString& section, const QString& name, const QString& text, const QString& def);
     bool m_textsReady = false;
 
@@ -248,6 +268,18 @@ private:
     bool m_createdOk = false;
     int m_calcLangue = -1;
     std::optional<std::map<QString, HRRow, CaseLess>> m_hr;
+};
+
+// Counts the reads that met a damaged database from its making: a document made while one was
+// met is made from an empty or partial read and is not written.
+class DamageWatch {
+public:
+    explicit DamageWatch(TDM1& dm) : m_engine(dm.KalvorGroupEngine), m_start(m_engine.damagedAccesses()) {}
+    bool met() const { return m_engine.damagedAccesses() != m_start; }
+
+private:
+    const db::Engine& m_engine;
+    int m_start;
 };
 
 } // namespace kv

@@ -2,6 +2,12 @@
 
 #include "DocBlocks.h"
 
+#include <DocData.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
 #include <algorithm>
 
 #include <KvSys.h>
@@ -135,6 +141,12 @@ void NouvellePagePDF(DocContext& ctx, const QString& companyText, const std::fun
 void PrintPlanPDF(DocContext& ctx, const PlanValues& v, const QString& planFile)
 {
     DocPen p(ctx);
+    // The plan is what the page is for: without the unit's drawing the document is not made.
+    // A unit without an article (a file named by its extension alone) has no plan: the page
+    // keeps its footer.
+    if (!QFileInfo(planFile).completeBaseName().isEmpty() && !QFileInfo::exists(DocDm::pictureFile(planFile)))
+        throw std::runtime_error(
+            p.T(QStringLiteral("txt9437")).replace(QStringLiteral("%1"), QDir::toNativeSeparators(planFile)).toStdString());
     PdfKit& kit = p.kit();
     kit.setJpegQuality(v.jpegQuality);
     kit.setPictureResolution(v.jpgDpi);

@@ -1,7 +1,10 @@
 #include "EcodesignProgram.h"
 
 #include <KvDb.h>
+#include <KvNumber.h>
 #include <Src_DM1.h>
+
+#include <QDir>
 
 namespace kv::eco {
 
@@ -46,9 +49,21 @@ CertificateData CertificateDataOf(TDM1& dm, const QString& unitText, const QStri
 CompliancePresets CompliancePresetsOf(TDM1& dm)
 {
     const QString key = TDM1::GroupName + u'\\' + dm.profile().title + QStringLiteral("\\Customize");
+    // A value missing from every machine file, or not a Boolean, stops the page with a
+    // conversion error that names the setting and the file it belongs in.
+    auto preset = [&](const QString& name) {
+        try {
+            return PresetBool(dm.GetRegistryHKLMValue(key, name));
+        } catch (const ConvertError&) {
+            QString t = dm.Text(QStringLiteral("txt9431"));
+            t.replace(QStringLiteral("%1"), name).replace(QStringLiteral("%2"), key);
+            t.replace(QStringLiteral("%3"), QDir::toNativeSeparators(dm.settings().machineFileOf(key, name)));
+            throw ConvertError(t);
+        }
+    };
     CompliancePresets p;
-    p.printSfpIntLimit = PresetBool(dm.GetRegistryHKLMValue(key, QStringLiteral("PrintSFPintLimiteYesNo.Visible")));
-    p.printCompliance = PresetBool(dm.GetRegistryHKLMValue(key, QStringLiteral("PrintLot6ComplianceYesNo.Visible")));
+    p.printSfpIntLimit = preset(QStringLiteral("PrintSFPintLimiteYesNo.Visible"));
+    p.printCompliance = preset(QStringLiteral("PrintLot6ComplianceYesNo.Visible"));
     return p;
 }
 

@@ -196,6 +196,7 @@ FanDetailForm::FanDetailForm(TDM1& dm, bool ac, QWidget* parent)
         *buttons[k] = button(QString::fromLatin1(names[k]), QString::fromLatin1(names[k]), 14 + 200 * k, 699, 170, 35);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    leadsToDocuments({BitBtn5});
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace kv {
 
 ProgramForm::ProgramForm(TDM1& dm, const QString& objectName, int width, int height, QWidget* parent)
-    : QDialog(parent), m_tdm1(dm)
+    : QDialog(parent), m_tdm1(dm), m_damageAtCreation(dm.KalvorGroupEngine.damagedAccesses())
 {
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -25,6 +27,40 @@ ProgramForm::ProgramForm(TDM1& dm, const QString& objectName, int width, int hei
     ui::setTextColour(p, QPalette::WindowText, ui::FormText);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void ProgramForm::leadsToDocuments(std::initializer_list<QAbstractButton*> buttons)
+{
+    for (QAbstractButton* b : buttons)
+        if (b) m_onward << b;
+    // A damage met while the form was being made counts as well.
+    if (m_tdm1.KalvorGroupEngine.damagedAccesses() != m_damageAtCreation) m_unreadable = true;
+    if (m_unreadable) showNoFigures();
+    if (m_watchingDamage) return;
+    m_watchingDamage = true;
+    connect(&m_tdm1, &TDM1::damageMet, this, [this] {
+        m_unreadable = true;
+        showNoFigures();
+        // What the handler that met the damage still fills in goes too.
+        QTimer::singleShot(0, this, [this] { showNoFigures(); });
+    });
+}
+
+void ProgramForm::showNoFigures()
+{
+    for (const QPointer<QAbstractButton>& b : m_onward)
+        if (b) b->setEnabled(false);
+    for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QTableWidgetItem* it = grid->item(r, c); it && !it->text().isEmpty()) it->setText(QString());
+        if (!grid->property("kvNoFigures").toBool()) {
+            grid->setProperty("kvNoFigures", true);
+            connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+                if (m_unreadable && !it->text().isEmpty()) it->setText(QString());
+            });
+        }
+    }
 }
 
 QLabel* ProgramForm::label(const QString& name, const QString& text, int x, int y, int w, int h, QWidget* parent)

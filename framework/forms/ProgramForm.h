@@ -7,10 +7,13 @@
 // return after ui::hideWhile() kept it off screen for a child is no new showing. Escape asks
 // the form to close as its close box does: its close handler runs and may refuse.
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <initializer_list>
 
 namespace kv {
 
@@ -46,6 +49,12 @@ public:
 
     TDM1& tdm1() { return m_tdm1; }
 
+    // The buttons that lead on from what the form shows to a quotation or a document: when a
+    // damaged database is met while the form exists, the form shows no figures (its grids
+    // stay empty) and these buttons stay disabled.
+    void leadsToDocuments(std::initializer_list<QAbstractButton*> buttons);
+    bool dataUnreadable() const { return m_unreadable; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -53,7 +62,12 @@ protected:
 
 private:
     void activateAgainIfOnTop();
+    void showNoFigures();
     TDM1& m_tdm1;
+    QList<QPointer<QAbstractButton>> m_onward;
+    bool m_unreadable = false;
+    bool m_watchingDamage = false;
+    int m_damageAtCreation = 0; // the data module's damaged reads when the form was made
     bool m_activated = false;
     bool m_watching = false; // the application's modal windows are watched (OnModalReturn)
     Activation m_activation = Activation::Once;

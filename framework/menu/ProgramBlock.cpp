@@ -3,6 +3,7 @@
 #include "Src_Menu.h"
 
 #include <KvOpener.h>
+#include <ProgramPictures.h>
 #include <KvSys.h>
 #include <KvUi.h>
 
@@ -24,19 +25,24 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     dm.GS_CALCULATION = profile.gsCalculation;
     dm.GS_K_CALCULATION = profile.gsKCalculation;
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+    dm.onDetailedMessage = [](const QString& m, const QString& details) { ui::messageDlg(nullptr, m, details); };
     if (profile.attachDataModule) profile.attachDataModule(dm);
     dm.DataModuleCreate();
     // Without its data no form of the program can work: the data module has said why,
     // and the program ends.
     if (!dm.createdOk()) return run;
+    // A missing picture folder is said once, before the start form shows its empty places.
+    watchPictures(dm);
     try {
         if (profile.createMainForm) run.mainForm.reset(profile.createMainForm(dm));
         else run.mainForm = std::make_unique<TFrm_Menu>(dm);
         QWidget* main = run.mainForm.get();
         dm.onMessage = [main](const QString& m) { ui::messageDlg(main, m); };
+        dm.onDetailedMessage = [main](const QString& m, const QString& details) { ui::messageDlg(main, m, details); };
         if (profile.createStartForms) profile.createStartForms(dm);
     } catch (const std::exception& e) {
         dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+        dm.onDetailedMessage = [](const QString& m, const QString& details) { ui::messageDlg(nullptr, m, details); };
         dm.showTextMessage(QStringLiteral("txt9004"), {QString::fromUtf8(e.what())});
         run.mainForm.reset();
     }

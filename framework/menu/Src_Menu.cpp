@@ -1,5 +1,9 @@
 #include "Src_Menu.h"
 
+#include <ProgramPictures.h>
+
+#include <QDir>
+
 #include "MenuLayout.h"
 
 #include <Src_About.h>
@@ -128,9 +132,13 @@ void TFrm_Menu::buildFrame() {
     }
     Image1->setGeometry(lay.unitPicture);
     Image1->setAlignment(Qt::AlignCenter);
-    // The unit picture is decoration only: a missing file leaves it empty (and marked).
-    if (!DM1.profile().startPicture.isEmpty())
-        ui::showPicture(Image1, DM1.programFolder() + DM1.profile().startPicture, Image1->size());
+    // A missing file leaves the place marked with the file's name. Where the picture is what
+    // the user clicks (the candidate list, the single size), its absence is said once.
+    if (!DM1.profile().startPicture.isEmpty()) {
+        const QString file = DM1.programFolder() + DM1.profile().startPicture;
+        if (!ui::showPicture(Image1, file, Image1->size()) && dynamic_cast<ui::Image*>(Image1) && !pictureFolderMissing(DM1))
+            m_missingPictures << QDir::toNativeSeparators(file);
+    }
 }
 
 void TFrm_Menu::buildDuty() {
@@ -345,8 +353,13 @@ void TFrm_Menu::FormCreate() {
     ShowDealerInfo();
     const QString logo = DM1.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathIntro"), QString());
     const QString file = logo.isEmpty() ? DM1.programFolder() + QStringLiteral("Drawings/menu/logoIntro.bmp") : logo;
-    if (!ui::showPicture(Image4, file, Image4->size()))
+    // Without the picture folder its one message says it for every picture.
+    const bool folder = watchPictures(DM1, [this](const QString& text) { message(text); });
+    if (!ui::showPicture(Image4, file, Image4->size()) && (!logo.isEmpty() || folder))
         message(DM1.Text(QStringLiteral("txt9003")).replace(QStringLiteral("%1"), file));
+    for (const QString& missing : m_missingPictures)
+        message(DM1.Text(QStringLiteral("txt9003")).replace(QStringLiteral("%1"), missing));
+    m_missingPictures.clear();
     if (wwRadioGroup2) wwRadioGroup2->setItemIndex(1);
     DM1.S.DebitLS = false;
     DM1.S.DebitLSAvant = false;

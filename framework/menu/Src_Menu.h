@@ -122,6 +122,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QStringList m_missingPictures; // pictures the user clicks that are missing, said at FormCreate
     QString ini() const { return DM1.profile().iniInitialValues(); }
     void buildFrame();
     void buildDuty();

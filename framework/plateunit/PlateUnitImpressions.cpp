@@ -1,5 +1,7 @@
 #include "PlateUnitImpressions.h"
 
+#include <DocumentJob.h>
+
 #include <DocCsv.h>
 #include <EcodesignProgram.h>
 #include <KvNumber.h>
@@ -216,61 +218,13 @@ bool PlateUnitImpressions::PrintOffre(const QString& choix, int nochoix, bool PE
     snapshot();
     m_doc.beginJob();
     WaitCursor cursor;
-
-    const QString pdfSection = m_dm.profile().title + QStringLiteral("\\PDF");
-    const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
-    const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
-    auto setUp = [&](PdfKit& kit) {
-        kit.setOrientation(QPageLayout::Portrait);
-        kit.setJpegQuality(quality);
-        kit.setPictureResolution(dpi);
-        kit.setSmartStretch(false);
-        kit.setTitle(choix);
-    };
-    auto conversionFailed = [&](const std::exception& e) { fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())}); };
-
-    // Pass 1: the layout on a counting kit gives the page total.
-    {
-        PdfKit counter(PdfKit::Mode::Count);
-        setUp(counter);
-        useKit(&counter, true);
-        try {
-            NbrePages = GetNbrePage(nochoix, PEB, NS, LOT6) + 1;
-            if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
-            layoutDocument(choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
-            counter.endDoc();
-        } catch (const std::exception& e) {
-            useKit(nullptr, false);
-            conversionFailed(e);
-            return false;
-        }
-        NbrePages = counter.pageCount();
-        useKit(nullptr, false);
-    }
-
-    // Pass 2: the document itself.
-    setUp(AllBox1);
-    useKit(&AllBox1, false);
-    const QString target = AllBox1.channel() == PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
-    if (!AllBox1.beginDoc()) {
-        useKit(nullptr, false);
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    try {
-        layoutDocument(choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
-    } catch (const std::exception& e) {
-        AllBox1.abort();
-        useKit(nullptr, false);
-        conversionFailed(e);
-        return false;
-    }
-    useKit(nullptr, false);
-    if (!AllBox1.endDoc()) {
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    return true;
+    // The counting pass's layout starts from the page estimate; the real total follows it.
+    return runCountedJob(m_dm, AllBox1, choix,
+                         {[this](PdfKit* kit, bool counting) { useKit(kit, counting); },
+                          [this](const QString& key, const QStringList& args) { fail(key, args); },
+                          [=, this] { layoutDocument(choix, nochoix, PEB, NS, LOT6, GRAPHLOT6); },
+                          [=, this] { NbrePages = GetNbrePage(nochoix, PEB, NS, LOT6) + 1; },
+                          [this](int pages) { NbrePages = pages; }});
 }
 
 void PlateUnitImpressions::layoutDocument(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,

@@ -152,7 +152,7 @@ void PlateUnitMainForm::repriceOptions()
 
 void PlateUnitMainForm::report(const QString& message)
 {
-    if (message.isEmpty() || m_batch.contains(message))
+    if (message.isEmpty() || m_batch.contains(message) || m_dm.repeatsDamage(message))
         return;
     messages << message;
     m_batch << message;
@@ -211,6 +211,7 @@ void PlateUnitMainForm::translateFrame(QPushButton* offer, QPushButton* options,
     caption(options, QStringLiteral("txt0467"));
     caption(back, QStringLiteral("txt0530"));
     caption(plan, QStringLiteral("txt0027"));
+    leadsToDocuments({offer, options});
 }
 
 void PlateUnitMainForm::translateGroup(ui::RadioGroup* g, const char* title, std::initializer_list<const char*> items,

@@ -21,10 +21,7 @@ CertificatePresets certificatePresets(TDM1& dm, QStringList* messages, bool lot6
         if (text.trimmed().isEmpty()) return missingReadsFalse ? false : design;
         bool v = design;
         if (parsePresetBool(text, v)) return v;
-        if (messages) {
-            QString m = dm.Text(QString::fromLatin1(keys::PresetNotBoolean));
-            *messages << m.replace(QStringLiteral("%1"), n).replace(QStringLiteral("%2"), text);
-        }
+        if (messages) *messages << dm.presetNotBooleanMessage(n, text);
         return design;
     };
     const int lang = dm.S.LangueID;

@@ -16,7 +16,7 @@ namespace kv::quotation {
 
 // Text keys of the quotation forms' own messages.
 namespace keys {
-inline constexpr const char* PresetNotBoolean = "txt9200";  // %1 value name, %2 its text
+inline constexpr const char* PresetNotBoolean = "txt9432";  // %1 value name, %2 its text, %3 the file
 inline constexpr const char* DocumentFailed = "txt9201";    // followed by the reason
 inline constexpr const char* CsvFailed = "txt9202";         // followed by the reason
 inline constexpr const char* PlainFormInstead = "txt9203";  // after the CRM failure

@@ -474,8 +474,10 @@ bool QuotationFormBase::printOnChosenPrinter()
     DocumentJob job = documentJob(DocumentJob::Channel::Printer);
     job.printerName = *printer;
     QString error;
+    // A document that met a damaged database has been said (by the data module) already.
+    const DamageWatch damage(dm_);
     if (!guarded([&] { return host_.printDocument(job, error); }, error)) {
-        message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
+        if (!damage.met()) message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
         return false;
     }
     return true;
@@ -493,8 +495,9 @@ bool QuotationFormBase::pdfThroughSaveDialog(bool csvBox, bool csvSetting)
     job.fileName = file;
     job.wantShow = true;
     QString error;
+    const DamageWatch damage(dm_);
     if (!guarded([&] { return host_.printDocument(job, error); }, error)) {
-        message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
+        if (!damage.met()) message(messageText(dm_, QString::fromLatin1(keys::DocumentFailed), error));
         return false;
     }
     if (csvSetting) {

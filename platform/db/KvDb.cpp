@@ -117,11 +117,12 @@ EngineSettings EngineSettings::load(const QString& folder) {
 // throws the engine's message for it (gone, or not of this engine); nullopt when the
 // name is no registered database (a table alias, for example).
 using AttachResolver = std::function<std::optional<QString>(const QString& name)>;
+using DamageReport = std::function<void(const DbDamaged&)>;
 
 class Connection {
 public:
-    Connection(const QString& file, QString ownName, AttachResolver resolver = {})
-        : m_own(std::move(ownName)), m_resolve(std::move(resolver)) {
+    Connection(const QString& file, QString ownName, AttachResolver resolver = {}, DamageReport damaged = {})
+        : m_own(std::move(ownName)), m_file(file), m_resolve(std::move(resolver)), m_damaged(std::move(damaged)) {
         int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
@@ -150,7 +151,11 @@ public:
         while (tail < end) {
             sqlite3_stmt* st = nullptr;
             int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &st, &tail);
-            if (rc != SQLITE_OK) throw DbError(error(sql));
+            if (rc != SQLITE_OK) {
+                const QString msg = error(sql);
+                failIfDamaged(rc, msg);
+                throw DbError(msg);
+            }
             if (!st) continue; // blank or comment
             for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
                 const char* n = sqlite3_bind_parameter_name(st, i);
@@ -181,6 +186,7 @@ public:
             if (rc != SQLITE_DONE) {
                 QString msg = error(sql);
                 sqlite3_finalize(st);
+                failIfDamaged(rc, msg);
                 throw DbError(msg);
             }
             total += sqlite3_changes(m_db);
@@ -201,8 +207,38 @@ private:
     struct Attached {
         QString key;  // upper-cased name
         QString name; // as the statement spelt it first
+        QString file;
         quint64 lastUse = 0;
     };
+
+    // A statement that met a damaged file: the database whose pages cannot be read (this
+    // one or an attached one, as the engine's own check finds it) is named in DbDamaged.
+    void failIfDamaged(int rc, const QString& msg) {
+        const int primary = rc & 0xff;
+        if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) return;
+        if (m_checking) return; // the check below met it: that database is the damaged one
+        m_checking = true;
+        QString name = m_own, file = m_file;
+        auto sound = [this](const QString& schema) {
+            try {
+                const Rows r = runPlain(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schema), {});
+                return !r.rows.empty() && r.rows[0].value(0).toString() == QLatin1String("ok");
+            } catch (const DbError&) {
+                return false;
+            }
+        };
+        if (sound(QStringLiteral("main")))
+            for (const Attached& a : m_attached)
+                if (!sound(quotedName(a.name))) {
+                    name = a.name;
+                    file = a.file;
+                    break;
+                }
+        m_checking = false;
+        const DbDamaged d(name, file, msg);
+        if (m_damaged) m_damaged(d);
+        throw d;
+    }
 
     static QString quotedName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
@@ -253,7 +289,7 @@ private:
             while (int(m_attached.size()) >= limit) evictOneExcept(wanted, sql);
             Params p{{QStringLiteral("f"), *file}};
             runPlain(QStringLiteral("ATTACH DATABASE :f AS %1").arg(quotedName(n)), p);
-            m_attached.push_back({key, n, m_clock});
+            m_attached.push_back({key, n, *file, m_clock});
             // A file of another engine stays out and fails the statement that names it.
             bool signed_ = false;
             try {
@@ -340,7 +376,10 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_own;
+    QString m_file;
     AttachResolver m_resolve;
+    DamageReport m_damaged;
+    bool m_checking = false;
     QString m_signature;
     std::vector<Attached> m_attached;
     QHash<QString, QStringList> m_qualifiers;
@@ -490,11 +529,17 @@ Connection& Engine::connection(const QString& database) {
         if (!QFileInfo::exists(file)) throw DbError(QStringLiteral("The database file %1 does not exist").arg(file));
         return file;
     };
-    auto conn = std::make_unique<Connection>(databaseFile(*path, database), database, resolve);
+    auto conn = std::make_unique<Connection>(databaseFile(*path, database), database, resolve,
+                                             [this](const DbDamaged& d) { damaged(d); });
     conn->setSignature(m_settings.signature);
     Connection& ref = *conn;
     m_connections.emplace(key, std::move(conn));
     return ref;
+}
+
+void Engine::damaged(const DbDamaged& d) {
+    ++m_damaged;
+    if (onDamaged) onDamaged(d);
 }
 
 QStringList Engine::attachedDatabases(const QString& database) {

@@ -38,6 +38,19 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// A database whose file the engine finds damaged (pages that cannot be read as a database):
+// the registered name, its file and the engine's own text.
+class DbDamaged : public DbError {
+public:
+    DbDamaged(QString database, QString file, const QString& message)
+        : DbError(message), m_database(std::move(database)), m_file(std::move(file)) {}
+    QString database() const { return m_database; }
+    QString file() const { return m_file; }
+
+private:
+    QString m_database, m_file;
+};
+
 using Params = QVariantMap; // parameter name (without ":") -> value
 
 struct Rows {
@@ -98,6 +111,12 @@ public:
     // Checks the session's login password against the one stored at creation.
     bool checkLogin(const QString& password) const;
 
+    // Every read or write that met a damaged database, also one its caller went past: how
+    // many so far (a document compares the count before and after it is made), and a call
+    // for each.
+    int damagedAccesses() const { return m_damaged; }
+    std::function<void(const DbDamaged&)> onDamaged;
+
     static QString databaseFile(const QString& folder, const QString& name);
 
 private:
@@ -110,6 +129,8 @@ private:
     std::unique_ptr<Connection> m_config;
     QString m_loginHash;
     std::map<QString, std::unique_ptr<Connection>, std::less<>> m_connections; // key: upper-cased name
+    int m_damaged = 0;
+    void damaged(const DbDamaged& d);
 };
 
 class Session {

@@ -42,12 +42,12 @@ bool unescapeValue(const QString& v, QString& out) {
     return true;
 }
 
-QString xdgFolder(const char* var, const QString& fallback, bool firstOfList) {
-    QString v = qEnvironmentVariable(var);
-    if (firstOfList) v = v.split(u':', Qt::SkipEmptyParts).value(0);
-    if (v.isEmpty()) return fallback;
-    return v;
+QString xdgFolder(const char* var, const QString& fallback) {
+    const QString v = qEnvironmentVariable(var);
+    return v.isEmpty() ? fallback : v;
 }
+
+const QString kMachineFile = QStringLiteral("/Kalvor Group/machine.ini");
 
 } // namespace
 
@@ -200,6 +200,17 @@ bool IniFile::endBatch() {
     return true;
 }
 
+bool IniFile::failed(const QString& reason) {
+    m_error = reason;
+    // What was written stays in memory (the file's stamp is unchanged, so it is not read
+    // again): the program goes on with it.
+    if (!m_writeReported) {
+        m_writeReported = true;
+        if (onWriteFailed) onWriteFailed(m_path, reason);
+    }
+    return false;
+}
+
 bool IniFile::save() {
     m_error.clear();
     if (m_batch > 0) {
@@ -208,15 +219,13 @@ bool IniFile::save() {
     }
     m_pending = false;
     QFileInfo fi(m_path);
-    QDir().mkpath(fi.absolutePath());
+    if (!QDir().mkpath(fi.absolutePath())) return failed(QStringLiteral("the folder cannot be created"));
     if (m_damaged && !m_damageSaved) {
         // Keep the damaged file for the user before it is replaced.
         const QString copy = m_path + QStringLiteral(".damaged");
         QFile::remove(copy);
-        if (QFile::exists(m_path) && !QFile::copy(m_path, copy)) {
-            m_error = QStringLiteral("cannot copy %1 to %2").arg(m_path, copy);
-            return false;
-        }
+        if (QFile::exists(m_path) && !QFile::copy(m_path, copy))
+            return failed(QStringLiteral("cannot copy %1 to %2").arg(m_path, copy));
         m_damageSaved = true;
     }
     QByteArray out;
@@ -230,10 +239,7 @@ bool IniFile::save() {
         out += '\n';
     }
     QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-        m_error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) return failed(f.errorString());
     m_damaged = false;
     QFileInfo after(m_path);
     m_stampSize = after.size();
@@ -244,23 +250,62 @@ bool IniFile::save() {
 // ---------------------------------------------------------------------------
 
 QString SettingsStore::defaultUserFile() {
-    return xdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"), false)
+    return xdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"))
            + QStringLiteral("/Kalvor Group/user.ini");
 }
 
-QString SettingsStore::defaultMachineFile() {
-    return xdgFolder("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"), true)
-           + QStringLiteral("/Kalvor Group/machine.ini");
+QString SettingsStore::defaultMachineFile() { return defaultMachineFiles().value(0); }
+
+QStringList SettingsStore::defaultMachineFiles() {
+    QStringList out;
+    for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder)) out << folder + kMachineFile;
+    if (out.isEmpty()) out << QStringLiteral("/etc/xdg") + kMachineFile;
+    return out;
 }
 
-SettingsStore::SettingsStore() : SettingsStore(defaultUserFile(), defaultMachineFile()) {}
+QString SettingsStore::installationMachineFile(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QStringLiteral("/../etc/xdg")) + kMachineFile;
+}
+
+QStringList SettingsStore::machineFilesFor(const QString& programFolder) {
+    QStringList out{installationMachineFile(programFolder)};
+    auto same = [](const QString& a, const QString& b) {
+        const QFileInfo fa(a), fb(b);
+        if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+        return QDir::cleanPath(a) == QDir::cleanPath(b);
+    };
+    for (const QString& f : defaultMachineFiles()) {
+        bool seen = false;
+        for (const QString& o : out) seen = seen || same(o, f);
+        if (!seen) out << f;
+    }
+    return out;
+}
+
+SettingsStore::SettingsStore() : SettingsStore(defaultUserFile(), defaultMachineFiles()) {}
+
+SettingsStore::SettingsStore(const QString& programFolder)
+    : SettingsStore(defaultUserFile(), machineFilesFor(programFolder)) {}
 
 SettingsStore::SettingsStore(const QString& userFile, const QString& machineFile)
-    : m_user(std::make_unique<IniFile>(userFile)), m_machine(std::make_unique<IniFile>(machineFile)) {}
+    : SettingsStore(userFile, QStringList{machineFile}) {}
+
+SettingsStore::SettingsStore(const QString& userFile, const QStringList& machineFiles)
+    : m_user(std::make_unique<IniFile>(userFile)) {
+    for (const QString& f : machineFiles) m_machine.push_back(std::make_unique<IniFile>(f));
+    if (m_machine.empty()) m_machine.push_back(std::make_unique<IniFile>(QString()));
+}
 
 void SettingsStore::setDamagedReporter(std::function<void(const QString&)> reporter) {
     m_user->onDamaged = reporter;
-    m_machine->onDamaged = reporter;
+    for (auto& m : m_machine) m->onDamaged = reporter;
+}
+
+void SettingsStore::setWriteFailedReporter(std::function<void(const QString& folder, const QString& reason)> reporter) {
+    m_user->onWriteFailed = [reporter](const QString& path, const QString& reason) {
+        if (reporter) reporter(QFileInfo(path).absolutePath(), reason);
+    };
 }
 
 QString SettingsStore::readString(const QString& section, const QString& name, const QString& def) {
@@ -302,7 +347,21 @@ bool SettingsStore::deleteValue(const QString& section, const QString& name) {
 
 QString SettingsStore::machineValue(const QString& key, const QString& name) {
     QString v;
-    return m_machine->value(key, name, v) ? v : QString();
+    for (auto& m : m_machine)
+        if (m->value(key, name, v)) return v;
+    return QString();
+}
+
+bool SettingsStore::machineHasValue(const QString& key, const QString& name) {
+    for (auto& m : m_machine)
+        if (m->hasValue(key, name)) return true;
+    return false;
+}
+
+QString SettingsStore::machineFileOf(const QString& key, const QString& name) {
+    for (auto& m : m_machine)
+        if (m->hasValue(key, name)) return m->path();
+    return m_machine.front()->path();
 }
 
 } // namespace kv

@@ -5,8 +5,10 @@
 // A section is a backslash path below the root ("Commun\User"); values are texts;
 // section and value names match without regard to letter case, and a value name may
 // hold "/" ("DebitL/S"). The user root is the file "$XDG_CONFIG_HOME/Kalvor Group/user.ini"
-// (default ~/.config), the machine root "<first of $XDG_CONFIG_DIRS>/Kalvor Group/machine.ini"
-// (default /etc/xdg). The machine file holds sections below "Software\" ("Kalvor Group\Commun").
+// (default ~/.config). The machine root is a list of files read in order, the first that
+// holds a value giving it: the installation's own "etc/xdg/Kalvor Group/machine.ini" beside
+// the program folders, then "Kalvor Group/machine.ini" in each folder of $XDG_CONFIG_DIRS
+// (default /etc/xdg). The machine files hold sections below "Software\" ("Kalvor Group\Commun").
 //
 // File format: "[section]" lines and "name=value" lines; "\\", "\n", "\r" and "\t" are
 // escaped in values. A file that cannot be read as such is damaged: it is reported once,
@@ -52,6 +54,9 @@ public:
 
     // Called once per damaged file read (argument: the file's path).
     std::function<void(const QString&)> onDamaged;
+    // Called at the first write that fails (the file's path, the system's reason); the
+    // values written stay in effect in memory, later failures are not reported again.
+    std::function<void(const QString& path, const QString& reason)> onWriteFailed;
 
 private:
     struct Section {
@@ -60,6 +65,7 @@ private:
         std::vector<QString> order;
     };
     bool save();
+    bool failed(const QString& reason);
     void parse(const QByteArray& data);
     Section* find(const QString& section);
 
@@ -71,6 +77,7 @@ private:
     bool m_damaged = false;
     bool m_damageSaved = false;
     bool m_reported = false;
+    bool m_writeReported = false;
     QString m_error;
     int m_batch = 0;
     bool m_pending = false;
@@ -83,13 +90,28 @@ class SettingsStore {
 public:
     // Paths from the environment (XDG variables), read at construction.
     SettingsStore();
+    // The settings of a program in `programFolder`: the installation's machine file beside
+    // it first, then those of the environment.
+    explicit SettingsStore(const QString& programFolder);
     SettingsStore(const QString& userFile, const QString& machineFile);
+    SettingsStore(const QString& userFile, const QStringList& machineFiles);
 
     static QString defaultUserFile();
+    // The machine file of the first folder of $XDG_CONFIG_DIRS (default /etc/xdg).
     static QString defaultMachineFile();
+    // The machine files of every folder of $XDG_CONFIG_DIRS in order (default /etc/xdg);
+    // relative folders are skipped.
+    static QStringList defaultMachineFiles();
+    // The installation's own machine file for a program folder (a folder of the installation's
+    // root): <root>/etc/xdg/Kalvor Group/machine.ini.
+    static QString installationMachineFile(const QString& programFolder);
+    // That file, then the environment's, each once.
+    static QStringList machineFilesFor(const QString& programFolder);
 
     IniFile& user() { return *m_user; }
-    IniFile& machine() { return *m_machine; }
+    // The first machine file (the installation's own, for a program's store).
+    IniFile& machine() { return *m_machine.front(); }
+    const std::vector<std::unique_ptr<IniFile>>& machineFiles() const { return m_machine; }
 
     // --- current user ---
     // The default only when the value is missing; an empty stored text stays empty.
@@ -104,8 +126,11 @@ public:
     bool deleteValue(const QString& section, const QString& name);
 
     // --- local machine, read only; key below "Software\" ---
-    // Empty when the key or the value is missing or empty.
+    // The value of the first machine file that holds it; empty when none holds it or it is empty.
     QString machineValue(const QString& key, const QString& name);
+    bool machineHasValue(const QString& key, const QString& name);
+    // The machine file that holds the value; when none does, the first one (where it belongs).
+    QString machineFileOf(const QString& key, const QString& name);
 
     // Groups the user writes of a routine into one save.
     class Batch {
@@ -118,10 +143,13 @@ public:
 
     // Damaged files are reported here (argument: the file's path).
     void setDamagedReporter(std::function<void(const QString&)> reporter);
+    // The first user write that fails is reported here (the folder of the user file, the
+    // system's reason); the program goes on with the values in memory.
+    void setWriteFailedReporter(std::function<void(const QString& folder, const QString& reason)> reporter);
 
 private:
     std::unique_ptr<IniFile> m_user;
-    std::unique_ptr<IniFile> m_machine;
+    std::vector<std::unique_ptr<IniFile>> m_machine;
 };
 
 } // namespace kv

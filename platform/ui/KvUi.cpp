@@ -13,6 +13,7 @@
 #include <qdrawutil.h>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -79,9 +80,30 @@ int runDialog(QMessageBox& dlg) {
 
 void centreOnOwner(QWidget* w, QWidget* owner) {
     w->adjustSize();
-    QRect area = owner ? owner->frameGeometry()
-                       : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
-    if (area.isValid()) w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner ? owner->frameGeometry() : avail;
+    if (!area.isValid()) return;
+    QPoint at = area.center() - QPoint(w->width() / 2, w->height() / 2);
+    if (avail.isValid()) {
+        at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - w->width())));
+        at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - w->height())));
+    }
+    w->move(at);
+}
+
+int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgDlgType type) {
+    QMessageBox dlg(owner);
+    dlg.setText(text);
+    if (!details.isEmpty()) dlg.setDetailedText(details);
+    dlg.setStandardButtons(QMessageBox::Ok);
+    if (type == MsgDlgType::Error) dlg.setIcon(QMessageBox::Critical);
+    else if (type == MsgDlgType::Warning) dlg.setIcon(QMessageBox::Warning);
+    dlg.setWindowTitle(QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                                        : QApplication::applicationDisplayName());
+    centreOnOwner(&dlg, owner);
+    if (styler()) styler()(type, dlg);
+    return runDialog(dlg);
 }
 
 int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox::StandardButtons buttons) {
@@ -143,6 +165,15 @@ bool showPicture(QLabel* target, const QString& path, QSize size) {
     }
 }
 
+namespace {
+std::function<QString(const QString&)>& missingCaption() {
+    static std::function<QString(const QString&)> caption;
+    return caption;
+}
+} // namespace
+
+void setMissingPictureCaption(std::function<QString(const QString& file)> caption) { missingCaption() = std::move(caption); }
+
 void setShownPicture(QLabel* target, const QPixmap& pixmap) {
     target->setPixmap(pixmap);
     target->setProperty(MissingPictureProperty, QVariant());
@@ -151,6 +182,11 @@ void setShownPicture(QLabel* target, const QPixmap& pixmap) {
 void markMissingPicture(QLabel* target, const QString& path) {
     target->clear();
     target->setProperty(MissingPictureProperty, path);
+    if (missingCaption() && !path.isEmpty()) {
+        target->setWordWrap(true);
+        target->setAlignment(Qt::AlignCenter);
+        target->setText(missingCaption()(path));
+    }
 }
 
 namespace {

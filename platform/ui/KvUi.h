@@ -50,6 +50,10 @@ int runDialog(QMessageBox& dlg);
 // the buttons (OK alone by default), centred on its owner, restyled, shown modally.
 int messageDlg(QWidget* owner, const QString& text, MsgDlgType type = MsgDlgType::Custom,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// The same with details the user can unfold (an engine's own text).
+int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgDlgType type = MsgDlgType::Custom);
+// Centred on its owner (on the screen without one), and kept inside the screen's available
+// area.
 void centreOnOwner(QWidget* w, QWidget* owner);
 
 // --- pictures ---
@@ -69,6 +73,9 @@ inline constexpr const char* MissingPictureProperty = "kvMissingPicture";
 bool showPicture(QLabel* target, const QString& path, QSize size = QSize());
 // Shows `pixmap` (already loaded) in `target` and clears the mark; an empty path clears it too.
 void setShownPicture(QLabel* target, const QPixmap& pixmap);
+// The text a control that misses its picture shows in its place (from the file it looked
+// for), so that the user sees what cannot be shown; without it the place stays empty.
+void setMissingPictureCaption(std::function<QString(const QString& file)> caption);
 // Marks `target` as missing `path` and empties it.
 void markMissingPicture(QLabel* target, const QString& path);
 

@@ -11,6 +11,9 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QAbstractItemView>
@@ -44,8 +47,11 @@ private:
 };
 } // namespace
 
-ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart)
-    : m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
+ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart,
+                               const SessionTree& where)
+    : ownTree(where.shared ? nullptr : std::make_unique<RunTreeCopy>(where.kind)),
+      tree(where.shared ? *where.shared : *ownTree), user(where.machineSettings),
+      m_program(key == launcher().key ? launcher() : kvsuite::program(key)), m_out(QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/out-XXXXXX")) {
     user.applyToThisProcess();
     QDir().mkpath(user.configHome());
     auto* rec = new UrlRecorder(opened);
@@ -473,6 +479,33 @@ QWidget* topWindow() {
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible() && !t->isHidden() && t->windowType() != Qt::ToolTip && t->windowType() != Qt::Popup) last = t;
     return last;
+}
+
+MessageAnswers::MessageAnswers() {
+    m_timer.setInterval(30);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible() || box->property("kvAnswered").toBool()) continue;
+            box->setProperty("kvAnswered", true);
+            QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+            messages.push_back({box->text(), box->detailedText(), box->frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()});
+            QAbstractButton* answer = box->defaultButton();
+            if (!answer && !box->buttons().isEmpty()) answer = box->buttons().first();
+            if (answer) QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+            else box->done(0);
+        }
+    });
+    m_timer.start();
+}
+
+MessageAnswers::~MessageAnswers() { m_timer.stop(); }
+
+QStringList MessageAnswers::texts() const {
+    QStringList out;
+    for (const Message& m : messages) out << m.text;
+    return out;
 }
 
 int suiteMain(int argc, char** argv) {

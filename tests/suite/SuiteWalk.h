@@ -38,12 +38,22 @@ class QComboBox;
 
 namespace kvsuite {
 
+// Where a session runs: a tree of its own of that kind, or a tree shared by the sessions of a
+// test; the new user's machine folder with a copy of the installation's machine settings, or
+// empty (the program finds them beside its folder).
+struct SessionTree {
+    RunTreeCopy::Kind kind = RunTreeCopy::Kind::Programs;
+    const RunTreeCopy* shared = nullptr;
+    bool machineSettings = true;
+};
+
 // A program started in this process as its executable starts it, on a copy of the run tree.
 class ProgramSession {
 public:
     // `beforeStart` runs with the new user's folders in place, before the program starts (to
     // write the user settings a walk needs, as an earlier run would have left them).
-    ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart = {});
+    ProgramSession(const QString& key, const kv::ProgramProfile& profile, const std::function<void()>& beforeStart = {},
+                   const SessionTree& where = {});
     ~ProgramSession();
     const SuiteProgram& program() const { return m_program; }
     kv::TDM1& dm() { return *run.DM1; }
@@ -53,7 +63,8 @@ public:
     // The files the program asked the desktop to open (a written PDF), instead of a viewer.
     QStringList opened;
 
-    RunTreeCopy tree;
+    std::unique_ptr<RunTreeCopy> ownTree;
+    const RunTreeCopy& tree;
     FreshUser user;
     kv::ProgramRun run;
 
@@ -150,6 +161,25 @@ void whenModal(Walk& w, const QString& name, std::function<void(T*)> act, int ti
         w, name, [](QWidget* x) { return dynamic_cast<T*>(x) != nullptr; },
         [act](QWidget* x) { act(dynamic_cast<T*>(x)); }, timeoutMs);
 }
+
+// The message boxes shown while it lives (also during a program's start, before the walk's
+// loop), each recorded with its text, its details and where it lies, and answered as a user
+// would: a click on its default button.
+class MessageAnswers {
+public:
+    MessageAnswers();
+    ~MessageAnswers();
+    struct Message {
+        QString text, details;
+        QRect geometry; // the box's frame on the screen
+        QRect screen;   // the available area of the screen it was shown on
+    };
+    QList<Message> messages;
+    QStringList texts() const;
+
+private:
+    QTimer m_timer;
+};
 
 // The test program's main: the offscreen platform, the suite's fonts, GoogleTest.
 int suiteMain(int argc, char** argv);

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -25,8 +27,7 @@ struct Started {
 
 // Starts a program and waits until its windows have shown and stayed unchanged a moment
 // (a message box after the form still counts).
-void start(Started& s, const XDisplay& display, const FreshUser& user, const QString& root, const SuiteProgram& p) {
-    QProcessEnvironment env = user.environment();
+void start(Started& s, const XDisplay& display, QProcessEnvironment env, const QString& root, const SuiteProgram& p) {
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     s.process.setProcessEnvironment(env);
@@ -46,6 +47,10 @@ void start(Started& s, const XDisplay& display, const FreshUser& user, const QSt
     }
 }
 
+void start(Started& s, const XDisplay& display, const FreshUser& user, const QString& root, const SuiteProgram& p) {
+    start(s, display, user.environment(), root, p);
+}
+
 void stop(Started& s) {
     if (s.process.state() == QProcess::Running) {
         s.process.terminate();
@@ -62,6 +67,35 @@ std::vector<SuiteProgram> everyExecutable() {
 
 class StartsOnTheRunTree : public ::testing::TestWithParam<SuiteProgram> {};
 
+
+// The start form alone (KOIL's is its coil dialog), not a message box in its place, and the
+// program still running a moment later.
+void expectStartFormAlone(Started& s, const SuiteProgram& p) {
+    ASSERT_EQ(s.process.state(), QProcess::Running)
+        << p.key.toStdString() << " ended at its start (exit code " << s.process.exitCode() << "): "
+        << s.output().toStdString();
+    const std::string seen = describe(s.windows).toStdString();
+    ASSERT_EQ(s.windows.size(), 1u) << p.key.toStdString() << " shows " << seen;
+    const XWindow& w = s.windows[0];
+    EXPECT_GE(w.geometry.width(), 800) << p.key.toStdString() << " shows a message at its start: " << seen;
+    EXPECT_GE(w.geometry.height(), 550) << seen;
+    EXPECT_FALSE(w.title.isEmpty());
+    QThread::msleep(500);
+    EXPECT_EQ(s.process.state(), QProcess::Running) << s.output().toStdString();
+}
+
+// Every file the process has mapped from a run tree lies in `root`: nothing of the build's
+// own tree (its libraries) is used.
+void expectNothingOfTheBuildsTree(const Started& s, const QString& root, const SuiteProgram& p) {
+    const QStringList mapped = mappedFiles(s.process.processId());
+    ASSERT_FALSE(mapped.isEmpty());
+    for (const QString& f : mapped)
+        EXPECT_FALSE(f.startsWith(runRoot() + u'/')) << p.key.toStdString() << " maps " << f.toStdString();
+    EXPECT_TRUE(mapped.contains(root + u'/' + p.folder + u'/' + p.exe)) << mapped.join(u'\n').toStdString();
+    for (const QString& f : mapped)
+        if (f.contains(QLatin1String("/lib/lib")) && f.contains(QLatin1String("KalvorDev/")))
+            EXPECT_TRUE(f.startsWith(root + QStringLiteral("/lib/"))) << f.toStdString();
+}
 } // namespace
 
 TEST_P(StartsOnTheRunTree, ShowsItsStartFormAloneAndKeepsRunning) {
@@ -73,22 +107,75 @@ TEST_P(StartsOnTheRunTree, ShowsItsStartFormAloneAndKeepsRunning) {
     FreshUser user;
     Started s;
     start(s, display, user, root, p);
-    ASSERT_EQ(s.process.state(), QProcess::Running)
-        << p.key.toStdString() << " ended at its start (exit code " << s.process.exitCode() << "): "
-        << s.output().toStdString();
-    const std::string seen = describe(s.windows).toStdString();
-    ASSERT_EQ(s.windows.size(), 1u) << p.key.toStdString() << " shows " << seen;
-    // The start form (KOIL's is its coil dialog), not a message box in its place.
-    const XWindow& w = s.windows[0];
-    EXPECT_GE(w.geometry.width(), 800) << p.key.toStdString() << " shows a message at its start: " << seen;
-    EXPECT_GE(w.geometry.height(), 550) << seen;
-    EXPECT_FALSE(w.title.isEmpty());
-    // Still there a moment later.
-    QThread::msleep(500);
-    EXPECT_EQ(s.process.state(), QProcess::Running) << s.output().toStdString();
+    expectStartFormAlone(s, p);
     stop(s);
     // A new user's start changes nothing of the installation's registrations.
     EXPECT_EQ(registeredDatabases(root), before);
+}
+
+namespace {
+class StartsOnACopyElsewhere : public ::testing::TestWithParam<SuiteProgram> {};
+} // namespace
+
+// The whole run tree copied to another folder and started as a desktop entry would start a
+// program: from its own folder, with no variable of scripts/run.sh (no XDG_CONFIG_DIRS) and
+// nothing of the build's tree in reach. The copy's libraries are the ones used, and the
+// databases are re-pointed at the copy.
+TEST_P(StartsOnACopyElsewhere, ShowsItsStartFormWithTheCopysLibraries) {
+    const SuiteProgram& p = GetParam();
+    RunTreeCopy tree(RunTreeCopy::Kind::Whole);
+    XDisplay display;
+    FreshUser user(false);
+    Started s;
+    start(s, display, user.environment(false), tree.root(), p);
+    expectStartFormAlone(s, p);
+    expectNothingOfTheBuildsTree(s, tree.root(), p);
+    stop(s);
+    for (const auto& [name, path] : registeredDatabases(tree.root())) {
+        if (name == QLatin1String("DatasKalvorGroup") || name == p.database)
+            EXPECT_TRUE(path.startsWith(tree.root() + u'/')) << name.toStdString() << " " << path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, StartsOnACopyElsewhere, ::testing::ValuesIn(everyExecutable()),
+                         [](const ::testing::TestParamInfo<SuiteProgram>& info) { return info.param.key.toStdString(); });
+
+// An install into a temporary prefix holds no registration; the launcher and every program
+// start from it one after the other, with an empty machine folder in XDG_CONFIG_DIRS, and
+// leave every database registered in the install.
+TEST(SuiteInstallation, TheLauncherAndEveryProgramStartFromAnInstall) {
+    RunTreeCopy install(RunTreeCopy::Kind::Install);
+    ASSERT_TRUE(QFileInfo(install.programDir(launcher()) + launcher().exe).isExecutable()) << install.root().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(install.commonDir() + QStringLiteral("/EDBConfig.EDBCfg")));
+    EXPECT_TRUE(QFileInfo::exists(install.root() + QStringLiteral("/etc/xdg/Kalvor Group/machine.ini")));
+    XDisplay display;
+    for (const SuiteProgram& p : everyExecutable()) {
+        SCOPED_TRACE(p.key.toStdString());
+        FreshUser user(false);
+        Started s;
+        start(s, display, user.environment(), install.root(), p);
+        expectStartFormAlone(s, p);
+        expectNothingOfTheBuildsTree(s, install.root(), p);
+        stop(s);
+    }
+    const auto registered = registeredDatabases(install.root());
+    EXPECT_EQ(registered.size(), 16u);
+    for (const auto& [name, path] : registered)
+        EXPECT_TRUE(path.startsWith(install.root() + u'/')) << name.toStdString() << " " << path.toStdString();
+}
+
+// Every program and library of the run tree finds the libraries from its own folder.
+TEST(SuiteInstallation, EveryBinaryOfTheRunTreeFindsItsLibrariesFromItsOwnFolder) {
+    QStringList binaries;
+    for (const SuiteProgram& p : everyExecutable()) binaries << p.path(runRoot());
+    for (const QFileInfo& lib : QDir(runRoot() + QStringLiteral("/lib")).entryInfoList({QStringLiteral("*.so*")}, QDir::Files))
+        binaries << lib.filePath();
+    for (const QString& b : binaries) {
+        const QStringList entries = runPath(b);
+        if (!b.contains(QLatin1String("/lib/"))) EXPECT_FALSE(entries.isEmpty()) << b.toStdString();
+        for (const QString& e : entries)
+            EXPECT_TRUE(e.startsWith(QLatin1String("$ORIGIN"))) << b.toStdString() << ": " << e.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, StartsOnTheRunTree, ::testing::ValuesIn(everyExecutable()),

@@ -99,11 +99,13 @@ void RunTree::writeMachineSettings(const QByteArray& ini) {
     f.write(ini);
 }
 
-void RunTree::writeSampleMachineSettings() {
+QByteArray RunTree::sampleMachineSettings() {
     QFile f(QStringLiteral(KV_DATA_DIR) + "/machine/machine.ini");
     f.open(QIODevice::ReadOnly);
-    writeMachineSettings(f.readAll());
+    return f.readAll();
 }
+
+void RunTree::writeSampleMachineSettings() { writeMachineSettings(sampleMachineSettings()); }
 
 QString RunTree::userSettingsFile() const { return configHome + "/Kalvor Group/user.ini"; }
 

@@ -40,6 +40,7 @@ struct RunTree {
     // The machine settings of the sample installation (data/machine/machine.ini), as the run
     // tree ships them.
     void writeSampleMachineSettings();
+    static QByteArray sampleMachineSettings();
     QString userSettingsFile() const;
     QByteArray userSettings() const;
 };

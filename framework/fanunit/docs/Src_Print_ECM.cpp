@@ -161,6 +161,8 @@ QString FanUnitSheet::acWeight() const {
 // ---------------------------------------------------------------------------------------
 
 bool FanUnitSheet::printSheet(bool LOT6) {
+    // A layout that met a damaged database writes nothing (the data module has said which).
+    const DamageWatch damage(m_dm);
     m_error.clear();
     m_reported.clear();
     m_leftOut = 0;
@@ -205,7 +207,11 @@ bool FanUnitSheet::printSheet(bool LOT6) {
         }
     } catch (const std::exception& e) {
         m_kit.abort();
-        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        if (!damage.met()) fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        return false;
+    }
+    if (damage.met()) {
+        m_kit.abort();
         return false;
     }
     if (!m_kit.endDoc()) {

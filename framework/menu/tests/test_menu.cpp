@@ -485,7 +485,7 @@ TEST(StartForm, InstalledProgramTitleAndData) {
     EXPECT_EQ(p.form->windowTitle(), "VENTRA HS GT Serie");
     EXPECT_EQ(p.dm->KalvorGroupEngine.databasePath("DatasVENTRAHSGT").value_or(""),
               t.appData + "/Kalvor Group/VENTRA HS GT Serie/Datas");
-    // The missing intro logo of this tree is reported; the form still opens with every size.
+    // The missing picture folder of this tree is reported; the form still opens with every size.
     EXPECT_EQ(dialogs.seen.size(), 1u);
     EXPECT_TRUE(p.form->sizeButton("SpeedButton1300")->isVisible());
 }

@@ -398,3 +398,61 @@ TEST_F(ManyDatabases, EveryDatabaseInTurnNeverPassesSqliteLimit) {
     EXPECT_EQ(session->select("Datas26", "SELECT NAME FROM T").rows[0][0].toString(), "changed");
     EXPECT_LE(engine.attachedDatabases("DatasShared").size(), 10);
 }
+
+namespace {
+// The pages of a table overwritten in its file: the file opens, reading the table fails.
+void overwriteTable(const QString& file, const QString& table, Session& s, const QString& db) {
+    const Rows pages = s.select(db, "SELECT pageno FROM dbstat WHERE name=:t", {{"t", table}});
+    const Rows size = s.select(db, "PRAGMA page_size");
+    ASSERT_FALSE(pages.rows.empty());
+    const qint64 pageSize = size.rows[0][0].toLongLong();
+    s.engine().closeConnections();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    for (const auto& r : pages.rows) {
+        f.seek((r[0].toLongLong() - 1) * pageSize);
+        f.write(QByteArray(int(pageSize), '\x5a'));
+    }
+}
+} // namespace
+
+// A statement that meets damaged pages throws DbDamaged naming the damaged database and its
+// file (also when it is another database the statement names), counts it and reports it; the
+// rest of the file stays readable.
+TEST_F(Fixture, DamagedPagesNameTheirDatabase) {
+    session->exec("DatasProd", "CREATE TABLE prix (NODESSIN INTEGER, PRIX TEXT);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400) "
+                               "INSERT INTO prix SELECT i, printf('%08d', i) FROM n;");
+    const QString file = Engine::databaseFile(product, "DatasProd");
+    overwriteTable(file, "prix", *session, "DatasProd");
+    QStringList reported;
+    engine.onDamaged = [&](const DbDamaged& d) { reported << d.database() + "|" + d.file(); };
+    struct Case {
+        const char* from; // the database the statement runs on
+        const char* sql;
+    };
+    for (const Case c : {Case{"DatasProd", "SELECT * FROM prix"}, Case{"DatasShared", "SELECT * FROM DatasProd.prix"}}) {
+        SCOPED_TRACE(c.sql);
+        const int before = engine.damagedAccesses();
+        try {
+            session->select(c.from, c.sql);
+            ADD_FAILURE() << "the damaged table was read";
+        } catch (const DbDamaged& d) {
+            EXPECT_EQ(d.database(), "DatasProd");
+            EXPECT_EQ(d.file(), file);
+            EXPECT_TRUE(d.message().contains("malformed")) << d.message().toStdString();
+        }
+        EXPECT_EQ(engine.damagedAccesses(), before + 1);
+    }
+    EXPECT_EQ(reported, QStringList(2, "DatasProd|" + file));
+    EXPECT_EQ(session->select("DatasProd", "SELECT MODELE FROM HR ORDER BY MODELE").rows.size(), 2u);
+    // An error that is no damage stays a plain DbError.
+    try {
+        session->select("DatasProd", "SELECT * FROM nosuchtable");
+        ADD_FAILURE();
+    } catch (const DbDamaged&) {
+        ADD_FAILURE() << "a missing table reported as damage";
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(reported.size(), 2);
+}

@@ -87,3 +87,65 @@ TEST(Settings, EnvironmentPaths) {
     EXPECT_EQ(SettingsStore::defaultUserFile(), d.path() + "/Kalvor Group/user.ini");
     EXPECT_EQ(SettingsStore::defaultMachineFile(), d.path() + "/m1/Kalvor Group/machine.ini");
 }
+
+// A program's machine settings: the installation's own file beside the program folders first,
+// then each folder of XDG_CONFIG_DIRS in order (relative ones skipped, /etc/xdg when none); the
+// first file that holds a value gives it, and names the file; a value none holds belongs in
+// the installation's file.
+TEST(Settings, MachineValuesFromTheInstallationsOwnFileFirst) {
+    QTemporaryDir d;
+    const QString program = d.path() + "/suite/Prog Serie/";
+    QDir().mkpath(program);
+    const QString own = d.path() + "/suite/etc/xdg/Kalvor Group/machine.ini";
+    const QString first = d.path() + "/x1/Kalvor Group/machine.ini", second = d.path() + "/x2/Kalvor Group/machine.ini";
+    for (const QString& f : {own, first, second}) QDir().mkpath(QFileInfo(f).path());
+    writeFile(own, "[Kalvor Group\\Prog Serie\\Customize]\nA=own\n");
+    writeFile(first, "[Kalvor Group\\Prog Serie\\Customize]\nA=first\nB=first\n");
+    writeFile(second, "[Kalvor Group\\Prog Serie\\Customize]\nB=second\nC=second\n");
+    qputenv("XDG_CONFIG_DIRS", (d.path() + "/x1:relative/x:" + d.path() + "/x2:" + d.path() + "/suite/etc/xdg").toUtf8());
+    EXPECT_EQ(SettingsStore::machineFilesFor(program), (QStringList{own, first, second}));
+    SettingsStore st(d.path() + "/user.ini", SettingsStore::machineFilesFor(program));
+    const QString key = "Kalvor Group\\Prog Serie\\Customize";
+    struct Case {
+        const char* name;
+        const char* value;
+        QString file;
+    };
+    for (const Case& c : {Case{"a", "own", own}, Case{"B", "first", first}, Case{"c", "second", second}, Case{"D", "", own}}) {
+        EXPECT_EQ(st.machineValue(key, c.name), c.value) << c.name;
+        EXPECT_EQ(st.machineFileOf(key, c.name), c.file) << c.name;
+        EXPECT_EQ(st.machineHasValue(key, c.name), QString(c.value) != "") << c.name;
+    }
+    for (const char* dirs : {"", ":", "relative"}) {
+        qputenv("XDG_CONFIG_DIRS", dirs);
+        EXPECT_EQ(SettingsStore::defaultMachineFiles(), QStringList{"/etc/xdg/Kalvor Group/machine.ini"}) << dirs;
+    }
+    qunsetenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(SettingsStore::defaultMachineFiles(), QStringList{"/etc/xdg/Kalvor Group/machine.ini"});
+    EXPECT_EQ(SettingsStore::machineFilesFor(program).value(0), own);
+}
+
+// A settings folder that takes no file (here a file where the folder should be, which holds
+// for root too): the first write that fails is reported once with the folder; what was
+// written stays in effect for the run, also in a batch.
+TEST(Settings, AFolderThatTakesNoFileIsReportedOnceAndTheWritesStayInEffect) {
+    QTemporaryDir d;
+    writeFile(d.path() + "/Kalvor Group", "not a folder");
+    SettingsStore st(d.path() + "/Kalvor Group/user.ini", d.path() + "/machine.ini");
+    QStringList reported;
+    st.setWriteFailedReporter([&](const QString& folder, const QString& reason) {
+        EXPECT_FALSE(reason.isEmpty());
+        reported << folder;
+    });
+    EXPECT_FALSE(st.writeString("Commun\\User", "Adresse1", "Nowhere Ltd"));
+    EXPECT_FALSE(st.writeInteger("Commun\\User", "Languageid", 3));
+    {
+        SettingsStore::Batch batch(st);
+        st.writeString("Commun\\Dealer", "Dealer1", "D1");
+    }
+    EXPECT_EQ(reported, QStringList{d.path() + "/Kalvor Group"});
+    EXPECT_EQ(st.readString("Commun\\User", "adresse1"), "Nowhere Ltd");
+    EXPECT_EQ(st.readInteger("Commun\\User", "Languageid", 1), 3);
+    EXPECT_EQ(st.readString("Commun\\Dealer", "Dealer1"), "D1");
+    EXPECT_FALSE(QFileInfo(d.path() + "/Kalvor Group").isDir());
+}

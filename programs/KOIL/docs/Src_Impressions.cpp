@@ -125,6 +125,8 @@ bool TFrm_Impressions::PrintOffrePDF(const QString& choix, int nochoix)
     const bool withPlan = drawingReadable(plan);
     WaitCursor cursor;
 
+    // A layout that met a damaged database writes nothing (the data module has said which).
+    const kv::DamageWatch damage(m_dm);
     AllBox1.setOrientation(QPageLayout::Portrait);
     AllBox1.setSmartStretch(false);
     AllBox1.setTitle(choix);
@@ -146,10 +148,14 @@ bool TFrm_Impressions::PrintOffrePDF(const QString& choix, int nochoix)
     } catch (const std::exception& e) {
         AllBox1.abort();
         m_doc.setKit(nullptr, false);
-        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        if (!damage.met()) fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
         return false;
     }
     m_doc.setKit(nullptr, false);
+    if (damage.met()) {
+        AllBox1.abort();
+        return false;
+    }
     if (!AllBox1.endDoc()) {
         fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
         return false;

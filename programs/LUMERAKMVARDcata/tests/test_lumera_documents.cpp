@@ -224,6 +224,8 @@ TEST(LumeraDocuments, CertificateLaboratoryNotesByLaboInAnyCase) {
         f->wwCheckBoxPrefiltre->setChecked(true);
         f->wwRadioGroup8->setItemIndex(0);
         ASSERT_EQ(f->StringGridDetail->cell(0, 0), QString(c.model) == "LMKMt04" ? "101011" : "201011");
+        // The sample has no plan of the pre-filter articles; the quotation needs one.
+        QFile::copy(pr.tree.programDir + "Drawings/100011.svg", pr.tree.programDir + "Drawings/" + f->StringGridDetail->cell(0, 0) + ".svg");
         QTemporaryDir dir;
         TFrm_Impressions d(pr.dm(), documentChoices(*f));
         d.AllBox1.setFileName(dir.filePath("peb.pdf"));

@@ -127,10 +127,7 @@ void TFrm_Main::FormCreate()
         const QString name = QStringLiteral("TRadioButton(wwRadioGroupVARD.Controls[%1]).Enabled").arg(v);
         QString unreadable;
         wwRadioGroupVARD->setItemEnabled(v, m_dm.customizePreset(name, true, &unreadable));
-        if (!unreadable.isEmpty())
-            report(m_dm.Text(QString::fromLatin1(kv::quotation::keys::PresetNotBoolean))
-                       .replace(QStringLiteral("%1"), name)
-                       .replace(QStringLiteral("%2"), unreadable));
+        if (!unreadable.isEmpty()) report(m_dm.presetNotBooleanMessage(name, unreadable));
     }
 }
 

@@ -202,9 +202,10 @@ TEST(TesselConfiguration, MachinePresetsOfTheVersions)
     auto g = odd.open();
     EXPECT_TRUE(g->wwRadioGroupVARD->isItemEnabled(3));
     QApplication::processEvents();
-    const QString m = odd.dm->Text("txt9200")
+    const QString m = odd.dm->Text("txt9432")
                           .replace("%1", "TRadioButton(wwRadioGroupVARD.Controls[3]).Enabled")
-                          .replace("%2", "Oui");
+                          .replace("%2", "Oui")
+                          .replace("%3", QDir::toNativeSeparators(odd.tree.configDirs + "/Kalvor Group/machine.ini"));
     EXPECT_EQ(odd.shown, QStringList{m});
 }
 

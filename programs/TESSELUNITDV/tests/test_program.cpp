@@ -239,12 +239,9 @@ TEST(TesselProgram, MainRoadToTheSavedQuotationWithItsCertificatesAndCsvLists)
     QDir().mkpath(t.programDir + "Drawings/docs");
     QDir docs(kData + "/Drawings/docs");
     for (const QString& f : docs.entryList(QDir::Files)) QFile::copy(docs.filePath(f), t.programDir + "Drawings/docs/" + f);
-    // The installation offers the graph and prints the compliance page's limit and verdict;
-    // it presets no Ecodesign box.
-    t.writeMachineSettings("[Kalvor Group\\TESSEL UNIT DV Serie\\Customize]\n"
-                           "RadioButtonAvecGraphLOT6.Enabled=True\n"
-                           "PrintSFPintLimiteYesNo.Visible=True\n"
-                           "PrintLot6ComplianceYesNo.Visible=True\n");
+    // The installation's shipped machine settings offer the graph and print the compliance
+    // page's limit and verdict; they preset no Ecodesign box.
+    t.writeSampleMachineSettings();
     Dialogs dialogs;
     Started p(t);
     // French, and the CSV lists beside the saved PDF.

@@ -117,8 +117,10 @@ TEST(VentraDvVardStart, StartFormHidesItsDutyAndSizesAndBuildsSixRows) {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!c.unrolling(), 3000);
     EXPECT_EQ(c.height(), 30 + 6 * 30 + 50);
-    // The missing intro logo is reported and the chart is built all the same.
-    EXPECT_EQ(r.dialogs.seen.filter("logoIntro").size(), 1) << r.dialogs.seen.join("|").toStdString();
+    // The missing picture folder (and with it the intro logo) is reported once and the chart is
+    // built all the same.
+    EXPECT_EQ(r.dialogs.seen.size(), 1) << r.dialogs.seen.join("|").toStdString();
+    EXPECT_EQ(r.dialogs.seen.filter("Drawings").size(), 1) << r.dialogs.seen.join("|").toStdString();
 }
 
 // The sample catalogue's tables the later steps read: HR with the main dimensions, the

@@ -1,5 +1,7 @@
 #include "Src_Impressions.h"
 
+#include <DocumentJob.h>
+
 #include <KvNumber.h>
 #include <KvSys.h>
 
@@ -209,64 +211,13 @@ bool TFrm_Impressions::PrintOffreHRzPDF(const QString& choix, int nochoix, bool 
     m_doc.beginJob();
     CoeffDebit = m_dm.DebitLS() ? 3.6f : 1.0f;
     WaitCursor cursor;
-
-    const QString pdfSection = m_dm.title() + QStringLiteral("\\PDF");
-    const int quality = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
-    const int dpi = m_dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
-
-    auto setUp = [&](kv::PdfKit& kit) {
-        kit.setOrientation(QPageLayout::Portrait);
-        kit.setJpegQuality(quality);
-        kit.setPictureResolution(dpi);
-        kit.setSmartStretch(false);
-        kit.setTitle(choix);
-    };
-    auto conversionFailed = [&](const std::exception& e) {
-        fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
-    };
-
-    // Pass 1: the layout on a counting kit gives the page total.
-    {
-        kv::PdfKit counter(kv::PdfKit::Mode::Count);
-        setUp(counter);
-        useKit(&counter, true);
-        NbrePages = GetNbrePage(nochoix, PEB, LOT6) + (nochoix == kBonCommande ? 0 : 1);
-        try {
-            if (!counter.beginDoc()) throw std::runtime_error(counter.lastError().toStdString());
-            layoutDocument(choix, nochoix, PEB, LOT6, GRAPHLOT6);
-            counter.endDoc();
-        } catch (const std::exception& e) {
-            useKit(nullptr, false);
-            conversionFailed(e);
-            return false;
-        }
-        NbrePages = counter.pageCount();
-        useKit(nullptr, false);
-    }
-
-    // Pass 2: the document itself.
-    setUp(AllBox1);
-    useKit(&AllBox1, false);
-    const QString target = AllBox1.channel() == kv::PdfKit::Channel::Pdf ? AllBox1.fileName() : AllBox1.printerName();
-    if (!AllBox1.beginDoc()) {
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        useKit(nullptr, false);
-        return false;
-    }
-    try {
-        layoutDocument(choix, nochoix, PEB, LOT6, GRAPHLOT6);
-    } catch (const std::exception& e) {
-        AllBox1.abort();
-        useKit(nullptr, false);
-        conversionFailed(e);
-        return false;
-    }
-    useKit(nullptr, false);
-    if (!AllBox1.endDoc()) {
-        fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(target), AllBox1.lastError()});
-        return false;
-    }
-    return true;
+    // The counting pass's layout starts from the page estimate; the real total follows it.
+    return kv::runCountedJob(m_dm.tdm1(), AllBox1, choix,
+                             {[this](kv::PdfKit* kit, bool counting) { useKit(kit, counting); },
+                              [this](const QString& key, const QStringList& args) { fail(key, args); },
+                              [=, this] { layoutDocument(choix, nochoix, PEB, LOT6, GRAPHLOT6); },
+                              [=, this] { NbrePages = GetNbrePage(nochoix, PEB, LOT6) + (nochoix == kBonCommande ? 0 : 1); },
+                              [this](int pages) { NbrePages = pages; }});
 }
 
 void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PEB, bool LOT6, bool GRAPHLOT6) {

@@ -151,6 +151,7 @@ void TFrm_Main::buildControls()
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+    leadsToDocuments({BitBtnWithColor1, BitBtnWithColor2});
     TimerHint = m_hover->timer();
 }
 
@@ -386,7 +387,7 @@ void TFrm_Main::publish()
 
 void TFrm_Main::report(const QString& message)
 {
-    if (message.isEmpty() || m_reported.contains(message))
+    if (message.isEmpty() || m_reported.contains(message) || tdm1().repeatsDamage(message))
         return;
     m_reported << message;
     ShowMessage(this, message);

@@ -118,7 +118,10 @@ TEST(Offer, ConfiguredUnitPrintsItsQuotationAndArticleLists)
     } catch (const kv::ConvertError& e) {
         error = e.message();
     }
-    EXPECT_TRUE(error.contains(QStringLiteral("'' is not a valid boolean value"))) << error.toStdString();
+    // It names the setting and the machine settings file where it belongs.
+    EXPECT_TRUE(error.contains(QStringLiteral("PrintSFPintLimiteYesNo.Visible"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(kv::SettingsStore::installationMachineFile(env.programDir()))))
+        << error.toStdString();
     EXPECT_FALSE(QFile::exists(lot6.fileName));
 
     QFile csv(stem + QStringLiteral("_IdBase.csv"));

@@ -375,17 +375,22 @@ TEST(VentraHsDocuments, IrsBlockWhenItsOptionIsChosen) {
     EXPECT_FALSE(line.isEmpty()) << t.toStdString();
 }
 
-TEST(VentraHsDocuments, MissingPlanDrawingGivesOneMessageAndTheFooterOnly) {
+// The unit's plan drawing missing: one message names it and no document is written (the plan
+// is what its page is for).
+TEST(VentraHsDocuments, MissingPlanDrawingGivesOneMessageAndNoDocument) {
     Docs d;
     d.pr.cat().S.StringGridDetail.lines[0].code = "099990";
     d.pr.dialogs.seen.clear();
-    const QString pdf = d.print(0, "noplan.pdf");
-    const QStringList p = pages(pdfText(pdf));
-    const QStringList plan = p.filter("Printed by " + d.T("txt0643") + " selection program");
-    ASSERT_EQ(plan.size(), 1);
-    EXPECT_TRUE(plan[0].trimmed().startsWith("Printed by")) << plan[0].toStdString(); // the footer alone
-    EXPECT_EQ(d.pr.dialogs.seen.filter("099990").size(), 1) << d.pr.dialogs.seen.join("\n").toStdString();
-    EXPECT_TRUE(d.failures.isEmpty());
+    CatalogueUnitImpressions e(d.pr.dm(), d.inputs());
+    const QString pdf = d.dir.filePath("noplan.pdf");
+    e.AllBox1.setFileName(pdf);
+    e.AllBox1.setWantShow(false);
+    e.onFailure = [&d](const QString& t) { d.failures << t; };
+    EXPECT_FALSE(e.PrintOffreVTHSPDF("Offre de prix", 0, false, false, false));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(d.failures.size() + d.pr.dialogs.seen.filter("099990").size(), 1)
+        << d.failures.join("\n").toStdString() << d.pr.dialogs.seen.join("\n").toStdString();
+    EXPECT_EQ((d.failures + d.pr.dialogs.seen).filter("099990").size(), 1);
 }
 
 TEST(VentraHsDocuments, AFailedJobKeepsTheEarlierFileAndRestoresTheCursor) {

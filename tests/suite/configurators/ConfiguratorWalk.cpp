@@ -155,6 +155,7 @@ void offerToPdf(Walk& w, QWidget* form, QTableWidget* grid, QAbstractButton* off
                 w.step(QStringLiteral("the configuration form left by \"New\""));
                 click(w, control<QAbstractButton>(w, form, QStringLiteral("Menu1")));
             });
+        if (o.onQuotation) o.onQuotation(w, q);
         quotationToPdf(w, q, o.pdf, true);
     });
     click(w, offer);

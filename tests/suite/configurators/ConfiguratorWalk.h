@@ -77,6 +77,8 @@ struct UnitOffer {
     QStringList codes;     // the article codes of the grid's price lines
     double gross = 0;      // the gross price on the quotation form
     bool back = false;     // the configuration form came back on top showing what it showed
+    // On the quotation form before its PDF button (a certificate box ticked, say).
+    std::function<void(Walk&, kv::quotation::QuotationFormBase*)> onQuotation;
 };
 // The unit's total and article codes read off `grid`, then the offer button: `fans` fan forms
 // and the options form answered, the quotation form written to `o.pdf` with its CSV lists;

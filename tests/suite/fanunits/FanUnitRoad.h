@@ -26,6 +26,8 @@ struct FanUnitRoad {
     QString pdfName = QStringLiteral("offer.pdf");
     // On the list before the first candidate is opened (an EC type button, a filter).
     std::function<void(Walk&, kv::fanunit::CandidateListForm*)> onList;
+    // On the quotation form before its PDF button (a certificate box ticked, say).
+    std::function<void(Walk&, kv::quotation::QuotationFormBase*)> onQuotation;
     // What the screen showed.
     QString unit;     // the candidate's model on the detail form
     QString option;   // the option given a quantity
@@ -86,6 +88,7 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
                         whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
                             if (auto* price = named<QLineEdit>(w, q, QStringLiteral("Edit5"))) road.price = price->text();
                             if (auto* currency = named<QLabel>(w, q, QStringLiteral("Labeldevise"))) road.currency = currency->text();
+                            if (road.onQuotation) road.onQuotation(w, q);
                             whenSaveDialog(w, road.pdf);
                             click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
                         });

@@ -73,14 +73,18 @@ TEST(ParioDocuments, QuotationPrintsTheRealPageTotalAndTheHeader)
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
 }
 
-TEST(ParioDocuments, AMissingPictureGivesOneMessageAndTheDocumentCompletes)
+// The unit's plan drawing missing: one message names it and no document is written (the plan
+// is what its page is for).
+TEST(ParioDocuments, AMissingPlanGivesOneMessageAndNoDocument)
 {
     DocWorld w;
     w.configure(QStringLiteral("450 BE R"));
     QDir drawings(w.tree.programDir + QStringLiteral("Drawings"));
     for (const QString& f : drawings.entryList({QStringLiteral("070010.*")}, QDir::Files)) drawings.remove(f);
-    const QString pdf = w.print(0);
-    EXPECT_EQ(pdfPages(pdf), 3);
+    bool done = true;
+    const QString pdf = w.print(0, false, false, false, false, QStringLiteral("noplan.pdf"), &done);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(w.messages.size(), 1) << w.messages.join("\n").toStdString();
     EXPECT_NE(w.messages.value(0).indexOf(QStringLiteral("070010.wmf")), -1);
 }

@@ -67,7 +67,13 @@ TEST(ParioLot6, MissingComplianceSettingsStopTheDocument)
         failure = e.message();
     }
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(failure.contains(QStringLiteral("'' is not a valid boolean value"))) << failure.toStdString();
+    // It names the setting, its section and the machine settings file where it belongs.
+    const QString expected = w.dm->Text(QStringLiteral("txt9431"))
+                                 .replace(QStringLiteral("%1"), QStringLiteral("PrintSFPintLimiteYesNo.Visible"))
+                                 .replace(QStringLiteral("%2"), QStringLiteral("Kalvor Group\\PARIO DV Serie\\Customize"))
+                                 .replace(QStringLiteral("%3"), QDir::toNativeSeparators(kv::SettingsStore::installationMachineFile(
+                                                                    w.tree.programDir)));
+    EXPECT_TRUE(failure.contains(expected)) << failure.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
 

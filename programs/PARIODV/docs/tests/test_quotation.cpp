@@ -109,7 +109,8 @@ TEST(ParioQuotation, HostTextsFromThePriceDetail)
 }
 
 // The Ecodesign box and its graph option as the installation presets them; a value that is
-// not set reads false, so a new user's quotation carries no Ecodesign pages unless asked.
+// not set reads false, so a new user's quotation carries no Ecodesign pages unless asked. The
+// shipped machine settings offer the graph and preset no Ecodesign box.
 TEST(ParioQuotation, EcodesignBoxAndGraphOnlyWhenPreset)
 {
     Quotation q; // the machine settings hold only the compliance page's rows
@@ -119,9 +120,15 @@ TEST(ParioQuotation, EcodesignBoxAndGraphOnlyWhenPreset)
         EXPECT_FALSE(f->RadioButtonAvecGraphLOT6->isEnabled());
         EXPECT_TRUE(f->RadioButtonSansGraphLOT6->isChecked());
     }
-    q.w.tree.writeMachineSettings("[Kalvor Group\\PARIO DV Serie\\Customize]\n"
-                                  "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=True\n"
-                                  "wwCheckBoxLOT6.Checked=True\nRadioButtonAvecGraphLOT6.Enabled=True\n");
+    q.w.tree.writeSampleMachineSettings();
+    {
+        auto f = q.form();
+        EXPECT_FALSE(f->wwCheckBoxLOT6->isChecked());
+        EXPECT_TRUE(f->RadioButtonAvecGraphLOT6->isEnabled());
+        EXPECT_TRUE(f->RadioButtonAvecGraphLOT6->isChecked());
+    }
+    q.w.tree.writeMachineSettings(q.w.tree.sampleMachineSettings() +
+                                  "\n[Kalvor Group\\PARIO DV Serie\\Customize]\nwwCheckBoxLOT6.Checked=True\n");
     auto g = q.form();
     EXPECT_TRUE(g->wwCheckBoxLOT6->isChecked());
     EXPECT_TRUE(g->RadioButtonAvecGraphLOT6->isEnabled());

@@ -147,23 +147,32 @@ TEST(Lot6Section, PresetsMissingOrNotBooleanAreAConversionError)
 {
     struct Case {
         const char* machine;
-        const char* text;
+        const char* name; // the setting the message names
+        bool inTheFile;   // the value is in the machine settings of the tree (else in none)
     };
-    for (const Case c : {Case{"", ""},
+    for (const Case c : {Case{"", "PrintSFPintLimiteYesNo.Visible", false},
                          Case{"[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
                               "PrintSFPintLimiteYesNo.Visible=maybe\nPrintLot6ComplianceYesNo.Visible=True\n",
-                              "maybe"},
+                              "PrintSFPintLimiteYesNo.Visible", true},
                          Case{"[Kalvor Group\\VENTRA HS GT Serie\\Customize]\n"
                               "PrintSFPintLimiteYesNo.Visible=True\nPrintLot6ComplianceYesNo.Visible=\n",
-                              ""}}) {
+                              "PrintLot6ComplianceYesNo.Visible", true}}) {
         SCOPED_TRACE(c.machine);
         CoilWorld w{QByteArray(c.machine)};
         w.configure(QStringLiteral("450 GT R"), 450);
+        // The message names the setting, its section and the file that holds it, or the
+        // installation's own machine settings where it belongs.
+        const QString file = c.inTheFile ? w.tree.configDirs + "/Kalvor Group/machine.ini"
+                                         : kv::SettingsStore::installationMachineFile(w.tree.programDir);
+        const QString expected = w.dm->Text("txt9431")
+                                     .replace("%1", c.name)
+                                     .replace("%2", "Kalvor Group\\VENTRA HS GT Serie\\Customize")
+                                     .replace("%3", QDir::toNativeSeparators(file));
         try {
             printLot6(w, false);
             ADD_FAILURE() << "the page was finished";
         } catch (const kv::ConvertError& e) {
-            EXPECT_EQ(e.message(), QString("'%1' is not a valid boolean value").arg(c.text));
+            EXPECT_EQ(e.message().toStdString(), expected.toStdString());
         }
     }
 }

@@ -379,13 +379,26 @@ TEST(HsgtDocuments, MissingPicturesGiveOneMessageEachAndTheDocumentCompletes) {
     const int pages = docstest::pdfPages(pdf);
     ASSERT_TRUE(QFile::remove(w.tree.programDir + "Drawings/docs/logoPrint.svg"));
     ASSERT_TRUE(QFile::remove(w.tree.programDir + "Drawings/docs/IRS.svg"));
-    ASSERT_TRUE(QFile::remove(w.tree.programDir + "Drawings/VENTRAHSGT/604501.svg"));
     ASSERT_TRUE(print(w, pdf, 0, true));
-    ASSERT_EQ(w.messages.size(), 3) << w.messages.join("\n").toStdString();
+    ASSERT_EQ(w.messages.size(), 2) << w.messages.join("\n").toStdString();
     EXPECT_TRUE(w.messages.filter("logoPrint.bmp").size() == 1) << w.messages.join("\n").toStdString();
     EXPECT_TRUE(w.messages.filter("IRS.wmf").size() == 1);
-    EXPECT_TRUE(w.messages.filter("604501.wmf").size() == 1);
     EXPECT_EQ(docstest::pdfPages(pdf), pages + 1);
+}
+
+// The unit's plan is what its page is for: without the drawing, one message names it and no
+// document is written (an earlier file stays).
+TEST(HsgtDocuments, AMissingPlanGivesOneMessageAndNoDocument) {
+    DocWorld w;
+    w.configure();
+    const QString pdf = w.out + "/Quote.pdf";
+    ASSERT_TRUE(print(w, pdf, 0));
+    const QByteArray earlier = docstest::pdfText(pdf).toUtf8();
+    ASSERT_TRUE(QFile::remove(w.tree.programDir + "Drawings/VENTRAHSGT/604501.svg"));
+    EXPECT_FALSE(print(w, pdf, 1));
+    ASSERT_EQ(w.messages.size(), 1) << w.messages.join("\n").toStdString();
+    EXPECT_TRUE(w.messages[0].contains("604501.wmf")) << w.messages[0].toStdString();
+    EXPECT_EQ(docstest::pdfText(pdf).toUtf8(), earlier);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
-// One document job of a catalogue printing form, laid out twice: first on a counting kit, whose
-// page total the form takes before the second pass so every header prints the real "x / N", then
-// on the form's own kit (PDF file or printer). A layout that fails, or a kit that cannot start or
-// finish, is reported once through `fail` and leaves no file written.
+// One document job of a printing form, laid out twice: first on a counting kit, whose page total
+// the form takes before the second pass so every header prints the real "x / N", then on the
+// form's own kit (PDF file or printer). A layout that fails, or a kit that cannot start or
+// finish, is reported once through `fail` and leaves no file written. A layout that met a
+// damaged database (also a read it went past) writes nothing either: the data module has said
+// which database is damaged.
 
 #include <PdfKit.h>
 #include <Src_DM1.h>
@@ -26,6 +28,7 @@ struct CountedJob {
 };
 
 inline bool runCountedJob(TDM1& dm, PdfKit& target, const QString& choix, const CountedJob& job) {
+    const DamageWatch damage(dm);
     const QString pdfSection = dm.profile().title + QStringLiteral("\\PDF");
     const int quality = dm.settings().readInteger(pdfSection, QStringLiteral("jpgquality"), 75);
     const int dpi = dm.settings().readInteger(pdfSection, QStringLiteral("jpgdpi"), 200);
@@ -37,7 +40,7 @@ inline bool runCountedJob(TDM1& dm, PdfKit& target, const QString& choix, const 
         kit.setTitle(choix);
     };
     auto conversionFailed = [&](const std::exception& e) {
-        job.fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
+        if (!damage.met()) job.fail(QStringLiteral("txt9300"), {QString::fromUtf8(e.what())});
     };
 
     // Pass 1: the layout on a counting kit gives the real page total of the headers.
@@ -57,6 +60,7 @@ inline bool runCountedJob(TDM1& dm, PdfKit& target, const QString& choix, const 
         }
         job.counted(counter.pageCount());
         job.useKit(nullptr, false);
+        if (damage.met()) return false;
     }
 
     // Pass 2: the document itself.
@@ -77,6 +81,10 @@ inline bool runCountedJob(TDM1& dm, PdfKit& target, const QString& choix, const 
         return false;
     }
     job.useKit(nullptr, false);
+    if (damage.met()) {
+        target.abort();
+        return false;
+    }
     if (!target.endDoc()) {
         job.fail(QStringLiteral("txt9301"), {QDir::toNativeSeparators(where), target.lastError()});
         return false;
