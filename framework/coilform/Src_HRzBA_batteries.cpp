@@ -236,6 +236,9 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
                         {"Label85", "Perte de charge", "kPa"}, {"Label86", "Température", "°C"},
                         {"Label87", "Température", ""}, {"Label88", "Température", "°C"},
                         {"Label89", "Pression", "kPa"}});
+        // The fluid's name with its concentration ("Ethylen Glycol 30%") takes the caption's
+        // free room on its left (the row has no unit).
+        L["Label83b"]->setGeometry(292 + 80, L["Label83b"]->y(), 150, 16);
     }
 
     PanelBA = new QWidget(this);
@@ -243,24 +246,27 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
     PanelBA->setGeometry(right);
     PanelBA->setAutoFillBackground(true);
     {
+        // The captions are the library's argument names, the longest "MAXALLOWFLUIDPRESSUREDROP":
+        // the inputs stand right of them, their units before the groups at 320.
         int py = 6;
         int captionIndex = 0;
+        constexpr int inputX = 176, unitX = 276;
         auto lab = [&](const char* unit) {
             const QString text = v.panelCaptions.value(captionIndex++);
-            label(text, text, 6, py + 3, 140, 16, PanelBA);
+            label(text, text, 6, py + 3, inputX - 10, 16, PanelBA);
             if (*unit)
-                label(text + "_unit", QString::fromUtf8(unit), 250, py + 3, 50, 16, PanelBA);
+                label(text + "_unit", QString::fromUtf8(unit), unitX, py + 3, 42, 16, PanelBA);
         };
         auto combo = [&](const char* name, const QStringList& items, const char* unit = "") {
             lab(unit);
-            QComboBox* c = makeCombo(PanelBA, QString::fromLatin1(name), 150, py, 96, items);
+            QComboBox* c = makeCombo(PanelBA, QString::fromLatin1(name), inputX, py, 96, items);
             connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboBox34Change(); });
             py += 24;
             return c;
         };
         auto edit = [&](const char* name, const char* unit, bool signedField) {
             lab(unit);
-            QLineEdit* e = makeEdit(PanelBA, QString::fromLatin1(name), 150, py, 96);
+            QLineEdit* e = makeEdit(PanelBA, QString::fromLatin1(name), inputX, py, 96);
             keyFilter(e, signedField);
             connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
             py += 24;

@@ -36,8 +36,11 @@ TFrm_DebitOut::TFrm_DebitOut(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStrin
     JvxSlider1->setTickInterval(10);
     JvxSlider1->setTickPosition(QSlider::TicksBelow);
     JvxSlider1->setValue(100);
-    int x = 10;
-    for (int pc = 70; pc <= 120; pc += 10, x += 58) label(QStringLiteral("Mark%1").arg(pc), QStringLiteral("%1 %").arg(pc), x, 58, 40);
+    // The marks under the slider's six ticks, the last one inside the form.
+    for (int pc = 70, k = 0; pc <= 120; pc += 10, ++k) {
+        QLabel* m = label(QStringLiteral("Mark%1").arg(pc), QStringLiteral("%1 %").arg(pc), 10 + k * 54, 58, 40);
+        m->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(10, 84, 70, 19);

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace kv {
@@ -558,14 +559,15 @@ void TFrm_Main::Timer2Timer() {
     Timer2->stop();
 }
 
+// The service-side button keeps its caption and shows the chosen side as its arrow.
 void TFrm_Main::BitBtn12Click() {
-    BitBtn16->setText(QStringLiteral("<"));
+    BitBtn16->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     S().CoteServiceGauche = true;
     S().CoteServiceDroit = false;
 }
 
 void TFrm_Main::BitBtn13Click() {
-    BitBtn16->setText(QStringLiteral(">"));
+    BitBtn16->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     S().CoteServiceGauche = false;
     S().CoteServiceDroit = true;
 }

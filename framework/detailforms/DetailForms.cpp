@@ -20,11 +20,12 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_detail_filtre"), 474, 274, parent)
 {
     setWindowTitle(QStringLiteral("Détail du filtre"));
-    const int xc = 16, xv = 250, xu = 340;
+    // Values right-aligned up to 330, room for the widest dimensions ("592 x 592 x 48 mm").
+    const int xc = 16, xv = 230, xu = 340;
     int y = 20;
     auto row = [&](QLabel*& cap, const char* capName, const char* capText, QLabel*& val, const char* valName) {
         cap = label(QString::fromLatin1(capName), QString::fromUtf8(capText), xc, y, 220);
-        val = label(QString::fromLatin1(valName), QString(), xv, y, 80);
+        val = label(QString::fromLatin1(valName), QString(), xv, y, 100);
         val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         y += 26;
     };

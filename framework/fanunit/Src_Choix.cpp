@@ -95,13 +95,15 @@ CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectNam
         for (int r = 0; r < 10; ++r) {
             const int y = 4 + 25 * r;
             const auto& n = rows.labels[size_t(r)];
-            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(n[0] + 30 * k), QString(), 2, y, 158, 16, c.data);
-            // Right-aligned up to 204: wide enough for "3 x 400".
-            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(n[1] + 30 * k), QString(), 160, y, 44, 16, c.data);
+            // The caption may run on under its value's box (the longest captions, the efficiencies
+            // of the other languages, stand beside short values); the value is right-aligned up to
+            // 214, wide enough for "3 x 400", the unit after it.
+            c.cap[size_t(r)] = label(QStringLiteral("Label%1").arg(n[0] + 30 * k), QString(), 2, y, 212, 16, c.data);
+            c.val[size_t(r)] = label(QStringLiteral("Label%1").arg(n[1] + 30 * k), QString(), 160, y, 54, 16, c.data);
             c.val[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             c.val[size_t(r)]->setFont(bold);
             c.unit[size_t(r)] = label(QStringLiteral("Label%1").arg(n[2] + 30 * k),
-                                      QString::fromUtf8(rows.units[size_t(r)]), 208, y, 35, 16, c.data);
+                                      QString::fromUtf8(rows.units[size_t(r)]), 218, y, 30, 16, c.data);
         }
         for (QLabel* l : {c.cap[9], c.val[9], c.unit[9]})
             l->hide();

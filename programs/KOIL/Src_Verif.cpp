@@ -1,5 +1,8 @@
 #include "Src_Verif.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include <KvNumber.h>
 
 #include <QHeaderView>
@@ -115,7 +118,9 @@ TFrm_Verif::TFrm_Verif(const kv::CoilFormState& state, QWidget* parent) : QDialo
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(418, 894);
+    // 700 high (not the 894 of its design): the whole list stays on a 768-pixel screen and
+    // scrolls.
+    setFixedSize(418, 700);
     move(534, 46);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -151,6 +156,14 @@ void TFrm_Verif::FormActivate()
             value->setFlags(value->flags() & ~Qt::ItemIsEditable); // MODE is read-only
         ValueListEditor1->setItem(r, 1, value);
     }
+    // The names' column as wide as the longest name (at least its 150 pixels), the values the
+    // rest of the list beside the scroll bar.
+    const QFontMetrics fm(ValueListEditor1->font());
+    int names = 150;
+    for (const auto& it : items)
+        names = std::max(names, fm.horizontalAdvance(it.first) + 10);
+    ValueListEditor1->setColumnWidth(0, names);
+    ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
 }
 
 } // namespace koil

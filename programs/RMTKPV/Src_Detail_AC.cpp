@@ -51,8 +51,9 @@ TFrm_Detail_AC::TFrm_Detail_AC(TDM1& dm, QWidget* parent) : DetailForm(dm, QStri
     add(Panelid, "Label49", QStringLiteral("µF"), 374, 10, 100);
     colourLabel(add(Panelid, "Label20", QString(), 195, 34, 280), kNavy, true);
     for (const Row& r : kRows) {
+        // A caption without a point label beside it runs on up to the value.
         if (r.cap)
-            colourLabel(add(TabSheet2, r.cap, QString(), 20, r.y, 150), kGrey, true);
+            colourLabel(add(TabSheet2, r.cap, QString(), 20, r.y, r.point ? 150 : 250), kGrey, true);
         if (r.point) {
             QLabel* pl = add(TabSheet2, r.point, QString(), 170, r.y, 154);
             pl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -133,6 +134,7 @@ void TFrm_Detail_AC::FormActivate()
         caption(L(QString::fromLatin1(l)), QStringLiteral("txt0242"), QStringLiteral(" (A)"));
     RadioButton1->setText(dm.Text(QStringLiteral("txt0241")) + QStringLiteral(" (C)"));
     RadioButton2->setText(dm.Text(QStringLiteral("txt0242")) + QStringLiteral(" (A)"));
+    placeSoundChoice();
     L(QStringLiteral("Label64"))->setText(dm.Text(QStringLiteral("txt0435")).toUpper());
     // The nominal headers; the airflow unit follows the setting.
     const char* head[5] = {"txt0110", "txt0430", "txt0048", "txt0431", "txt0432"};
@@ -193,6 +195,21 @@ void TFrm_Detail_AC::FormActivate()
     }
     fitNominalGrid();
     writeState();
+}
+
+void TFrm_Detail_AC::placeSoundChoice()
+{
+    // The header row of the sound panel: the heading, then the two point choices one after the
+    // other as long as their captions in the language (at their design places, 139 and 265, when
+    // these hold them), up to the help button.
+    QLabel* heading = L(QStringLiteral("Label43"));
+    const int after = heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 8;
+    const int need1 = RadioButton1->sizeHint().width(), need2 = RadioButton2->sizeHint().width();
+    const int x1 = 139 + need1 <= 262 ? 139 : std::max(after, 262 - need1);
+    const int x2 = std::max(265, x1 + need1 + 3);
+    RadioButton1->setGeometry(x1, RadioButton1->y(), std::max(need1, std::min(124, x2 - 3 - x1)), RadioButton1->height());
+    RadioButton2->setGeometry(x2, RadioButton2->y(), std::max(80, need2), RadioButton2->height());
+    heading->resize(std::max(0, x1 - heading->x() - 2), heading->height());
 }
 
 void TFrm_Detail_AC::fitNominalGrid()

@@ -17,6 +17,7 @@ public:
     void RefreshUniteDebit();
     void Courbes();
     void fitNominalGrid();
+    void placeSoundChoice();
     void CalculSonVentilo(float R, float z);
     void RadioButton1Click(); // both point buttons
 

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -230,20 +231,23 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
         groundedText(kit, x, y, s);
         info.pointLabels << s;
     };
+    // A label above its point stays inside the chart (a point near the top: the text above
+    // the chart would print over the lines above it).
+    auto above = [&](double y) { return std::max(y - 64, double(b.J) + 6); };
     if (padispo > 0) {
         circle(kit, xq, yA);
         label(xq + 15, yA + 6, QStringLiteral("(A)"));
         circle(kit, xq, yB);
-        label(xq + 15, yB - 64, QStringLiteral("(B)"));
+        label(xq + 15, above(yB), QStringLiteral("(B)"));
     } else if (padispo < 0) {
         circle(kit, xq, yA);
-        label(xq + 15, yA - 64, QStringLiteral("(A)"));
+        label(xq + 15, above(yA), QStringLiteral("(A)"));
         circle(kit, xq, yB);
         groundedText(kit, xq - 45, yB + 6, xq - 15, QStringLiteral("(B)"), HAlign::Right);
         info.pointLabels << QStringLiteral("(B)");
     } else {
         circle(kit, xq, yA);
-        label(xq + 15, yA - 64, QStringLiteral("(A=B)"));
+        label(xq + 15, above(yA), QStringLiteral("(A=B)"));
     }
     // AC: the motor-temperature marks, upper limit first.
     if (d.ac) {

@@ -28,8 +28,9 @@ QString lsText(const QString& m3h) {
 }
 } // namespace
 
-OrnDetailForm::OrnDetailForm(kv::TDM1& dm, const QString& objectName, const QString& captionKey, int height, QWidget* parent)
-    : ProgramForm(dm, objectName, 400, height, parent), m_dm(dm), m_key(captionKey) {}
+OrnDetailForm::OrnDetailForm(kv::TDM1& dm, const QString& objectName, const QString& captionKey, int height, QWidget* parent,
+                             int width)
+    : ProgramForm(dm, objectName, width, height, parent), m_dm(dm), m_key(captionKey) {}
 
 QLabel* OrnDetailForm::row(const QString& capName, const QString& key, const QString& design, const QString& valName,
                            const QString& unit, int x) {
@@ -106,7 +107,9 @@ void TFrm_detail_clapet::fill(const QString& dimInt, const QString& dimExt, cons
     value(QStringLiteral("Label5a"))->setText(dimInt);
 }
 
-TFrm_detail_mk3::TFrm_detail_mk3(kv::TDM1& dm, QWidget* parent) : OrnDetailForm(dm, QStringLiteral("Frm_detail_mk3"), QStringLiteral("txt0360"), 220, parent) {
+// Wider than the other module forms: the extract column's units stand right of its values.
+TFrm_detail_mk3::TFrm_detail_mk3(kv::TDM1& dm, QWidget* parent)
+    : OrnDetailForm(dm, QStringLiteral("Frm_detail_mk3"), QStringLiteral("txt0360"), 220, parent, 450) {
     row(QStringLiteral("Label1"), QStringLiteral("txt0274"), QStringLiteral("Dimensions extérieures"), QStringLiteral("Label1a"));
     row(QStringLiteral("Label5"), QStringLiteral("txt0275"), QStringLiteral("Dimensions intérieures"), QStringLiteral("Label5a"));
     // Column heads: supply and extract side by side.

@@ -20,7 +20,8 @@ namespace orn {
 // l/s value at the same place, one of them shown.
 class OrnDetailForm : public kv::ProgramForm {
 public:
-    OrnDetailForm(kv::TDM1& dm, const QString& objectName, const QString& captionKey, int height, QWidget* parent);
+    OrnDetailForm(kv::TDM1& dm, const QString& objectName, const QString& captionKey, int height, QWidget* parent,
+                  int width = 400);
     void FormActivate() override;
     virtual void RefreshUniteDebit();
     void BitBtn1Click() { close(); }

@@ -11,6 +11,8 @@
 #include <Src_Offert_a.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -163,8 +165,18 @@ TEST(OrnComposer, RowRulesMessagesAndFcaWarning) {
     EXPECT_TRUE(f.PanelService->isVisibleTo(&f));
     EXPECT_TRUE(f.Timer2->isActive());
     EXPECT_EQ(f.Timer2->interval(), 3000);
+    // The button keeps its caption and shows the side chosen as its arrow.
+    const QImage left = f.BitBtn16->icon().pixmap(16).toImage();
+    EXPECT_FALSE(left.isNull());
     f.BitBtn13Click();
     EXPECT_TRUE(pr.S().CoteServiceDroit);
+    EXPECT_EQ(f.BitBtn16->text(), pr.dm().Text("txt0335"));
+    EXPECT_FALSE(f.BitBtn16->icon().isNull());
+    EXPECT_NE(f.BitBtn16->icon().pixmap(16).toImage(), left);
+    f.BitBtn12Click();
+    EXPECT_EQ(f.BitBtn16->text(), pr.dm().Text("txt0335"));
+    EXPECT_EQ(f.BitBtn16->icon().pixmap(16).toImage(), left);
+    f.BitBtn13Click();
     f.Timer2Timer();
     EXPECT_FALSE(f.PanelService->isVisibleTo(&f));
     EXPECT_FALSE(f.Timer2->isActive());

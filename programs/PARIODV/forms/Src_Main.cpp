@@ -184,6 +184,11 @@ void TFrm_Main::FormCreate()
     const bool hide = HidesMountingAndHand(f);
     wwRadioGroupVEX->setVisible(!hide);
     wwRadioGroupRL->setVisible(!hide);
+    // The fan-control group, shown on the sizes without GT, takes a free place of the column
+    // rather than the hand group's (both are shown on 450 BE and 450): the mounting group's
+    // where that is hidden (T models), else the pre-heater's (hidden on the other models); 205
+    // wide for its longest item ("Konstanter Volumenstrom (CA-Kit)").
+    wwRadioGroupKitCA->setGeometry(5, hide ? 40 : (t ? 115 : 190), 205, 65);
 
     const DrawingPanel p = DrawingPanelOf(m);
     m_st.EchelleDessin = p.scale;

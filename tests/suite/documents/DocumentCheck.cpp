@@ -33,11 +33,21 @@ void ProgramReport::add(const QVector<WrittenDocument>& docs, const kvsuite::Loo
     // The choices the form did not offer (the configuration prints less than it names).
     for (const QString& step : walk.steps)
         if (step.contains(QLatin1String("not offered")) || step.contains(QLatin1String("cannot be pressed")))
-            std::cout << configuration.toStdString() << ": " << step.toStdString() << '\n';
+            notOffered << configuration + QStringLiteral(": ") + step;
 }
 
-void expectClean(const ProgramReport& r) {
+void expectClean(const ProgramReport& r, const QVector<NotOffered>& notOffered) {
     EXPECT_GT(r.documents, 0) << "no document was written";
+    QStringList unexplained;
+    for (const QString& line : r.notOffered) {
+        const NotOffered* why = nullptr;
+        for (const NotOffered& n : notOffered)
+            if (line.contains(QStringLiteral(": ") + n.control + u' ')) why = &n;
+        if (why) std::cout << line.toStdString() << " (" << why->reason.toStdString() << ")\n";
+        else unexplained << line;
+    }
+    EXPECT_TRUE(unexplained.isEmpty()) << "choices the configurations name and the form does not offer:\n"
+                                       << unexplained.join(u'\n').toStdString();
     EXPECT_TRUE(r.walkFailures.isEmpty()) << r.walkFailures.join(u'\n').toStdString();
     EXPECT_TRUE(r.violations.isEmpty()) << r.violations.size() << " violations in " << r.documents << " documents:\n"
                                         << r.violations.join(u'\n').toStdString();

@@ -6,6 +6,7 @@
 #include "PdfCheck.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace kvdocs {
 
@@ -13,17 +14,27 @@ namespace kvdocs {
 // With KV_DOCCHECK_KEEP set, the PDFs are copied into that folder to be looked at.
 QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::Rules& rules = {});
 
+// A control of the program's form that a configuration names and the form does not offer,
+// with the reason in words (the program's own list; any other such choice fails).
+struct NotOffered {
+    QString control;
+    QString reason;
+};
+
 // What one program's documents came to: the documents checked, the violations and the
 // failures of the walks that wrote them.
 struct ProgramReport {
     int documents = 0;
     QStringList violations;
     QStringList walkFailures;
+    // The choices the form did not offer ("configuration: control ... is not offered").
+    QStringList notOffered;
     // Checks the documents of one session (before its folder goes) and notes its walk.
     void add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration);
 };
 
-// GoogleTest failures for a report: no document, a walk that broke, any violation.
-void expectClean(const ProgramReport& r);
+// GoogleTest failures for a report: no document, a walk that broke, any violation, a choice
+// the form did not offer unless `notOffered` names its control with the reason.
+void expectClean(const ProgramReport& r, const QVector<NotOffered>& notOffered = {});
 
 } // namespace kvdocs

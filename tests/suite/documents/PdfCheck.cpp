@@ -1090,11 +1090,25 @@ QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules) {
     return out;
 }
 
+bool emptyPage(const Page& page, const Rules& rules) {
+    const double bandTop = page.size.height() - rules.footerBandMm * kPtPerMm;
+    for (const Word& w : page.words)
+        if (w.box.top() < bandTop) return false;
+    for (const Mark& m : page.marks)
+        if (m.kind != Mark::Kind::Cover && m.box.top() < bandTop) return false;
+    return true;
+}
+
 QVector<Violation> check(const Document& doc, const Rules& rules) {
     QVector<Violation> out;
     if (!doc.error.isEmpty()) out.push_back({0, doc.error});
     out += checkFaces(doc.faces, rules);
-    for (const Page& p : doc.pages) out += checkPage(p, rules);
+    for (const Page& p : doc.pages) {
+        // A page of a document of several pages that shows nothing but its closing lines.
+        if (doc.pages.size() > 1 && emptyPage(p, rules))
+            out.push_back({p.number, QStringLiteral("the page shows nothing above its closing lines (an empty page)")});
+        out += checkPage(p, rules);
+    }
     return out;
 }
 

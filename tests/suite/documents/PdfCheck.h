@@ -117,5 +117,7 @@ QVector<Violation> check(const Document& doc, const Rules& rules = {});
 // One page's checks (for tests on hand-made pages).
 QVector<Violation> checkPage(const Page& page, const Rules& rules = {});
 QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules = {});
+// Whether a page shows nothing above its footer band (no word, no drawn mark).
+bool emptyPage(const Page& page, const Rules& rules = {});
 
 } // namespace kvdoccheck

@@ -55,7 +55,9 @@ TEST(Documents, VENTRADVVARD) {
            {"wwRadioGroupBAL", 3}, {"wwRadioGroupBAR", 3}, {"BitBtnBA"}}},
          {"left hand, electric pre-heater, hot-water post-heater, circular connections", "ZURUv05",
           {{"wwRadioGroupRL", 1}, {"wwRadioGroup1", 1}, {"wwRadioGroup8", 1}, {"wwRadioGroupDUCT", 2},
-           {"wwRadioGroup5", 4}, {"wwRadioGroup6", 4}}}}));
+           {"wwRadioGroup5", 4}, {"wwRadioGroup6", 4}}}}),
+                {{QStringLiteral("wwCheckBoxSilencieux"),
+                  QStringLiteral("the range keeps its silencer box beyond the form's client area, where the user cannot tick it")}});
 }
 
 TEST(Documents, VENTRAKMVARD) {
@@ -92,7 +94,11 @@ TEST(Documents, LUMERAKMVARD) {
         {{"electric post-heater, post-cooling coil", "LMKMt12",
           {{"wwRadioGroup1", 1}, {"wwRadioGroup8", 2}, {"wwRadioGroup9", 2},
            {"wwRadioGroupBAL", 1}, {"wwRadioGroupBAR", 1}, {"wwCheckBoxBAPompe", 1}, {"BitBtnWithColor4"}}},
-         {"hot-water post-heater, no frost protection", "LMKMt05", {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 1}}}}));
+         {"hot-water post-heater, no frost protection", "LMKMt05", {{"wwRadioGroup1", 0}, {"wwRadioGroup8", 1}}}}),
+                {{QStringLiteral("wwRadioGroup9"),
+                  QStringLiteral("the range keeps its external coil group beyond the form's client area, where the user cannot choose it")},
+                 {QStringLiteral("wwCheckBoxBAPompe"),
+                  QStringLiteral("the pump of the external coil, which the range does not offer either")}});
 }
 
 TEST(Documents, LUMERADVMODA) {
@@ -101,7 +107,9 @@ TEST(Documents, LUMERADVMODA) {
         {{"by-pass frost protection, post-heater, pump", "LMDVf13",
           {{"wwRadioGroup1", 3}, {"wwRadioGroup8", 1}, {"wwCheckBoxPompe", 1}}},
          {"electric pre-heater, vertical", "LMDVf10", {{"wwRadioGroup1", 1}, {"wwRadioGroupHV", 1}}},
-         {"no frost protection", "LMDVf05", {{"wwRadioGroup1", 0}}}}));
+         {"no frost protection", "LMDVf05", {{"wwRadioGroup1", 0}}}}),
+                {{QStringLiteral("wwCheckBoxPompe"),
+                  QStringLiteral("the range keeps its pump box beyond the form's client area, where the user cannot tick it")}});
 }
 
 TEST(Documents, LUMERADVVARD) {

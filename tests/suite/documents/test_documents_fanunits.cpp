@@ -209,7 +209,10 @@ TEST(Documents, KEV) {
                                      return p;
                                  },
                                  {{"EC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 1)},
-                                  {"AC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 0)}}));
+                                  {"AC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 0)},
+                                  {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
+                                  {"EC unit at 500 m³/h and 50 Pa", dutyAndPicture("500", "50", 1)},
+                                  {"AC unit at 4000 m³/h and 300 Pa", dutyAndPicture("4000", "300", 0)}}));
 }
 
 TEST(Documents, KORDA) {
@@ -221,10 +224,13 @@ TEST(Documents, KORDA) {
                                      return p;
                                  },
                                  {{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
-                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)}},
+                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)},
+                                  {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
+                                  {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
+                                  {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)}},
                                  [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
-    // The quotation, the technical sheet and the plan window of both units carry the plan page.
-    EXPECT_EQ(planPages, 6);
+    // The quotation, the technical sheet and the plan window of each unit carry the plan page.
+    EXPECT_EQ(planPages, 15);
 }
 
 TEST(Documents, RMTKPV) {
@@ -235,7 +241,10 @@ TEST(Documents, RMTKPV) {
                                      return p;
                                  },
                                  {{"AC fan at 1000 m³/h and 200 Pa", picture("Image6"), "1000", "200"},
-                                  {"EC fan at 1000 m³/h and 200 Pa", picture("Image7"), "1000", "200"}}));
+                                  {"EC fan at 1000 m³/h and 200 Pa", picture("Image7"), "1000", "200"},
+                                  {"EC fan at 2000 m³/h and 200 Pa", picture("Image7"), "2000", "200"},
+                                  {"AC fan at 300 m³/h and 50 Pa", picture("Image6"), "300", "50"},
+                                  {"EC fan at 4000 m³/h and 400 Pa", picture("Image7"), "4000", "400"}}));
 }
 
 int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }

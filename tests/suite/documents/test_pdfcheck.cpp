@@ -141,6 +141,22 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
              k.textOut(300, 2890, QStringLiteral("Documents remain our property."));
          },
          "runs past the footer"},
+        {"a second page that shows only its closing lines",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Technical sheet"));
+             k.setFont({QStringLiteral("Arial"), 6});
+             k.textOut(300, 2870, QStringLiteral("Printed by the selection program"));
+             k.newPage();
+             k.textOut(300, 2870, QStringLiteral("Printed by the selection program"));
+         },
+         "an empty page", 2},
+        {"a second page that shows a drawing and no text",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Technical sheet"));
+             k.newPage();
+             k.frameRect(300, 400, 1800, 1200);
+         },
+         ""},
         {"a label on the line of a raster picture",
          [](PdfKit& k) {
              QImage img(200, 100, QImage::Format_RGB32);

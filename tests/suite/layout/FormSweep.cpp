@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +33,8 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextStream>
 #include <iostream>
 #include <QTimer>
@@ -57,6 +60,16 @@ void clickAt(QWidget* w, QPoint at) {
     if (guard) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, p);
 }
 
+bool chooseItem(QComboBox* combo, const QString& part) {
+    if (!combo || !combo->isVisible() || !combo->isEnabled()) return false;
+    QPointer<QComboBox> c(combo);
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; c && i < c->count() && !c->currentText().contains(part, Qt::CaseInsensitive); ++i)
+        QTest::keyClick(c, Qt::Key_Down);
+    return c && c->currentText().contains(part, Qt::CaseInsensitive);
+}
+
 void PrintTo(const Language& l, std::ostream* os) { *os << l.id << ' ' << l.name.toStdString(); }
 
 void type(QWidget* form, const QString& objectName, const QString& text) {
@@ -65,7 +78,12 @@ void type(QWidget* form, const QString& objectName, const QString& text) {
     clickAt(e, e->rect().center());
     e->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    if (!e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    if (!e->selectedText().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    // An edit whose key filter drops Ctrl+A is emptied from its end.
+    if (!e->text().isEmpty()) {
+        QTest::keyClick(e, Qt::Key_End);
+        for (int i = int(e->text().size()); i > 0 && !e->text().isEmpty(); --i) QTest::keyClick(e, Qt::Key_Backspace);
+    }
     QTest::keyClicks(e, text);
     QTest::keyClick(e, Qt::Key_Tab);
 }
@@ -74,6 +92,14 @@ Overlay coilFormLayers() {
     return stacked(QStringLiteral("the coil form lays its result and special-coil panels over its logo, in the same place"),
                    QStringLiteral("kv::TFrm_HRzBA_batteries .*"), QStringLiteral("Image1"),
                    QStringLiteral("PanelResultat|PanelBA|PanelKOIL"));
+}
+
+void typeCoilDuty(QWidget* coilForm, int duty) {
+    static const char* values[4][4] = {
+        {"-5", "90", "80", "60"}, {"30", "50", "7", "12"}, {"-5", "90", "40", "35"}, {"30", "50", "5", "5"}};
+    QPointer<QWidget> f(coilForm);
+    for (int k = 0; k < 4 && f; ++k)
+        type(f, QStringLiteral("Edit%1").arg(k + 4), QString::fromLatin1(values[duty][k]));
 }
 
 std::vector<Action> chartRowActions(QWidget* form) {
@@ -222,13 +248,22 @@ class Sweeper {
 public:
     Sweeper(const Target& t, SweepResult& r) : m_t(t), m_r(r) {}
 
+    QString keyOf(QWidget* form) const {
+        const QString st = m_t.state ? m_t.state(form) : QString();
+        return st.isEmpty() ? formName(form) : formName(form) + QStringLiteral(" [") + st + u']';
+    }
+
     void explore(QWidget* form) {
         QPointer<QWidget> f(form);
-        const QString key = formName(form);
+        const QString key = keyOf(form);
         m_r.forms << key;
-        if (m_t.enter && !m_entered.contains(key)) {
-            m_entered.insert(key);
-            m_t.enter(form);
+        // What the user enters on the form when it comes up: each time a form comes up anew.
+        if (m_t.enter && !entered(form)) {
+            m_entered << f;
+            // As any action: a message or form it brings up is answered.
+            perform(f, Action{QStringLiteral("what the user enters"), [this, f] {
+                                  if (f) m_t.enter(f);
+                              }});
             if (!f || !f->isVisible()) return;
         }
         look(form);
@@ -382,6 +417,7 @@ private:
         QPointer<QWidget> f(form);
         settle(form);
         if (!f || !f->isVisible()) return;
+        if (const QString k = keyOf(form); !m_r.states.contains(k)) m_r.states << k;
         if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
         // KV_LAYOUT_GRAB=<folder>: each look at a form also saved as a picture, to see it.
         if (const QString dir = qEnvironmentVariable("KV_LAYOUT_GRAB"); !dir.isEmpty()) {
@@ -412,6 +448,10 @@ private:
     std::vector<Action> actionsOf(QWidget* form) {
         std::vector<Action> out;
         QPointer<QWidget> f(form);
+        std::vector<Action> own = m_t.actions ? m_t.actions(form) : std::vector<Action>{};
+        if (m_t.actionsFirst)
+            for (Action& a : own)
+                if (!a.last) out.push_back(a);
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != form) continue;
             // A radio item is chosen once (the checked one stands as the form shows it).
@@ -445,6 +485,24 @@ private:
                                }
                            }, QPointer<QWidget>(b), pressPoint(b)});
         }
+        // The pages of a tab control: each tab the user can click, not the one shown.
+        for (QTabBar* bar : form->findChildren<QTabBar*>()) {
+            if (!bar->isVisible() || !bar->isEnabled() || bar->window() != form) continue;
+            QWidget* owner = bar->parentWidget() && qobject_cast<QTabWidget*>(bar->parentWidget()) ? bar->parentWidget() : bar;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (i == bar->currentIndex() || !bar->isTabEnabled(i) || !bar->isTabVisible(i)) continue;
+                QPointer<QTabBar> tb(bar);
+                const QPoint at = bar->tabRect(i).center();
+                out.push_back({QStringLiteral("%1 tab %2").arg(controlPath(form, owner)).arg(i), [this, tb, at] {
+                                   if (!tb) return;
+                                   if (!kvsuite::reachable(*m_walk, tb, at)) {
+                                       m_refused = true;
+                                       return;
+                                   }
+                                   kvsuite::click(*m_walk, tb, at);
+                               }, QPointer<QWidget>(bar), at});
+            }
+        }
         for (QLabel* l : form->findChildren<QLabel*>()) {
             auto* img = dynamic_cast<kv::ui::Image*>(l); // Image has no meta-object of its own
             if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
@@ -464,8 +522,8 @@ private:
                                kvsuite::click(*m_walk, ip);
                            }, QPointer<QWidget>(img)});
         }
-        if (m_t.actions)
-            for (Action& a : m_t.actions(form)) out.push_back(std::move(a));
+        for (Action& a : own)
+            if (!m_t.actionsFirst || a.last) out.push_back(std::move(a));
         return out;
     }
 
@@ -536,7 +594,7 @@ private:
             closeWindow(w);
             return;
         }
-        const QString key = formName(w);
+        const QString key = keyOf(w);
         const int before = int(m_done.value(key).size());
         ++m_depth;
         explore(w);
@@ -561,7 +619,13 @@ private:
     bool m_rootClosed = false;
     QSet<QString> m_seen;
     QSet<QString> m_complete;
-    QSet<QString> m_entered;
+    QList<QPointer<QWidget>> m_entered;
+    bool entered(QWidget* form) {
+        m_entered.removeAll(QPointer<QWidget>());
+        for (const QPointer<QWidget>& e : m_entered)
+            if (e == form) return true;
+        return false;
+    }
     QSet<QString> m_visited;
     QHash<QString, QSet<QString>> m_done;
     QHash<QString, QHash<QString, int>> m_tries;
@@ -624,6 +688,7 @@ SweepResult sweep(const Target& target, int languageId) {
         kvsuite::ProgramSession s(target.key, target.profile(), [languageId, &target] {
             kv::SettingsStore st;
             st.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), languageId);
+            for (const MachineValue& v : target.user) st.writeString(v.section, v.name, v.value);
             if (target.machine.empty()) return;
             kv::IniFile machine(kv::SettingsStore::defaultMachineFile());
             for (const MachineValue& v : target.machine) machine.setValue(v.section, v.name, v.value);
@@ -654,7 +719,8 @@ QStringList unreached(const SweepResult& r, const QStringList& expected) {
     for (const QString& e : expected) {
         const QRegularExpression form(QStringLiteral("^(?:") + e + QStringLiteral(")$"));
         bool seen = false;
-        for (const QString& f : r.forms) seen = seen || form.match(f).hasMatch();
+        for (const QStringList* l : {&r.forms, &r.states})
+            for (const QString& f : *l) seen = seen || form.match(f).hasMatch();
         if (!seen) out << QStringLiteral("the sweep did not reach the form %1").arg(e);
     }
     return out;

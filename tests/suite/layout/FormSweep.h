@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 namespace kvlayout {
@@ -34,6 +35,9 @@ struct Action {
     std::function<void()> run;
     QPointer<QWidget> target{};
     QPoint at{-1, -1};
+    // Done after the form's buttons even when the target's actions come first (a mode that
+    // would take the buttons' forms away).
+    bool last = false;
 };
 
 // A value the installation's machine settings hold before the program starts (a dealer's
@@ -46,12 +50,15 @@ struct Target {
     QString key; // the program's key in the run tree ("KEV")
     std::function<kv::ProgramProfile()> profile;
     std::vector<Overlay> overlays;
-    // The program's own actions on a shown form (none by default).
+    // The program's own actions on a shown form (none by default), done after the form's
+    // buttons, or before them (actionsFirst: what the user does first on the form, before a
+    // button that closes it).
     std::function<std::vector<Action>(QWidget* form)> actions;
+    bool actionsFirst = false;
     // Buttons the sweep leaves alone (what starts another program, for example).
     std::function<bool(QWidget* form, QAbstractButton* button)> skip;
-    // What the user enters on a form when it first comes up, before the sweep presses anything
-    // (the duty on a start form).
+    // What the user enters on a form each time it comes up, before the sweep presses anything
+    // (the duty on a start form, a coil's temperatures on each coil form).
     std::function<void(QWidget* form)> enter;
     // The main form's controls move for a while after it comes up (a chart that unrolls): it
     // is looked at once its controls have kept their places this long, in milliseconds.
@@ -62,6 +69,12 @@ struct Target {
     QStringList expect;
     // Machine settings written before the program starts, for every pass.
     std::vector<MachineValue> machine;
+    // The user's settings written before the program starts (a mode the user switched on).
+    std::vector<MachineValue> user;
+    // The state of a form that makes it another form to sweep (a detail form with a duty and
+    // one without): added to the form's name in brackets ("... Frm_Detail_ECM [duty]"); empty:
+    // none. A form met again in another state is swept again.
+    std::function<QString(QWidget* form)> state;
     // Another check's look at the forms the sweep reaches (typing into their fields, say):
     // called once per form (class and object name), after the sweep's first look at it and
     // before it presses anything there; never for a message or Qt's standard dialogs. A modal
@@ -72,7 +85,8 @@ struct Target {
 
 struct SweepResult {
     QList<Violation> violations; // without repeats
-    QStringList forms;           // the forms looked at, in order
+    QStringList forms;           // the forms swept, in order (with their state, Target::state)
+    QStringList states;          // every form and state looked at, once each
     QStringList messages;        // messages the program showed on the way (answered)
     QStringList problems;        // where the sweep itself could not go on
     QStringList notes;           // controls the sweep could not reach (covered, outside)
@@ -111,6 +125,10 @@ int layoutMain(int argc, char** argv, Target target);
 // The coil form: its result panel and its special-coil panel lie over the logo picture, in
 // the same place (the logo shows until a coil is calculated or the special coil is chosen).
 Overlay coilFormLayers();
+// Types into the coil form the air and fluid temperatures of a duty (0 heating, 1 cooling,
+// 2 condensing, 3 evaporating): air inlet, humidity, fluid inlet (or condensing/evaporating
+// temperature), fluid outlet.
+void typeCoilDuty(QWidget* coilForm, int duty);
 
 // Helpers for targets.
 QWidget* child(QWidget* form, const QString& objectName);
@@ -124,5 +142,8 @@ std::vector<Action> chartRowActions(QWidget* form);
 std::vector<Action> zoneActions(QWidget* form, const QString& imageName, int step = 10);
 // A click at a point of a widget, through the window, when it can be reached.
 void clickAt(QWidget* w, QPoint at);
+// Chooses the first item of a combo box whose text holds `part` (any case), as the user does
+// with the keyboard from its first item; whether it shows that item.
+bool chooseItem(QComboBox* combo, const QString& part);
 
 } // namespace kvlayout

@@ -212,11 +212,18 @@ private:
     int m_dpiX, m_dpiY;
 };
 
+const QSize kScreen(1024, 768);
+
 class Checker {
 public:
     Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
 
     QList<Violation> run() {
+        // The smallest screen the programs are made for holds the whole form.
+        if (m_form->isWindow() && (m_form->width() > kScreen.width() || m_form->height() > kScreen.height()))
+            m_out.push_back({formName(m_form), QString(), Kind::Outside,
+                             QStringLiteral("the form is %1 x %2, larger than a %3 x %4 screen")
+                                 .arg(m_form->width()).arg(m_form->height()).arg(kScreen.width()).arg(kScreen.height())});
         walk(m_form, m_form->rect(), {});
         overlaps();
         acrossFrames();
@@ -844,6 +851,28 @@ Overlay stacked(const QString& behaviour, const QString& form, const QString& un
                 const QWidget* w = a->window();
                 return f.match(formName(w)).hasMatch() && u.match(controlPath(w, a)).hasMatch()
                     && o.match(controlPath(w, b)).hasMatch();
+            }};
+}
+
+Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QString& under, const QString& over) {
+    const Overlay s = stacked(behaviour, form, under, over);
+    return {behaviour, [m = s.matches](const QWidget* a, const QWidget* b) {
+                if (!m(a, b)) return false;
+                // The part of the picture under the control, as the picture alone paints it.
+                const QWidget* w = a->window();
+                const QRect pa(a->mapTo(w, QPoint(0, 0)), a->size());
+                const QRect pb(b->mapTo(w, QPoint(0, 0)), b->size());
+                const QRect under = pa.intersected(pb).translated(-pa.topLeft());
+                if (under.isEmpty()) return true;
+                const QImage img = const_cast<QWidget*>(a)->grab(under).toImage().convertToFormat(QImage::Format_RGB32);
+                // Blank: every pixel as light as paper (a drawing's photographed paper is not
+                // pure white), none of the drawing's lines or fills.
+                for (int y = 0; y < img.height(); ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                    for (int x = 0; x < img.width(); ++x)
+                        if (qRed(line[x]) < 225 || qGreen(line[x]) < 225 || qBlue(line[x]) < 225) return false;
+                }
+                return true;
             }};
 }
 

@@ -46,6 +46,9 @@ struct Overlay {
 // The controls of a form (`form`: a regular expression on its name) whose paths match `under`
 // and `over` (regular expressions on the whole path below the form), stacked for `behaviour`.
 Overlay stacked(const QString& behaviour, const QString& form, const QString& under, const QString& over);
+// As stacked, but only where the picture `under` is blank beneath the control `over` (its
+// margin around what it draws): a control over the drawing itself is reported.
+Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QString& under, const QString& over);
 
 // The faces the forms draw with, each with the face that stands in for it here.
 struct FaceStandIn {

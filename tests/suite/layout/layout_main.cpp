@@ -38,6 +38,7 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
         QTextStream ts(&f);
         for (const QString& l : lines) ts << t.key << " | " << l << '\n';
         ts << "# forms: " << r.forms.join(QStringLiteral(", ")) << '\n';
+        ts << "# states: " << r.states.join(QStringLiteral(", ")) << '\n';
         for (const QString& u : unreached(r, t.expect)) ts << "# unreached: " << u << '\n';
         for (const QString& p : r.problems) ts << "# problem: " << p << '\n';
         for (const QString& n : r.notes) ts << "# note: " << n << '\n';

@@ -94,6 +94,22 @@ TEST(LayoutRules, AControlOutsideItsParentIsListed) {
     EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("Label2")), 1);
 }
 
+TEST(LayoutRules, AFormLargerThanTheScreenIsListed) {
+    struct Case {
+        QSize size;
+        int expected;
+    };
+    for (const Case& c : {Case{{418, 894}, 1}, Case{{1030, 600}, 1}, Case{{1024, 768}, 0}, Case{{800, 600}, 0}}) {
+        QWidget f;
+        f.setObjectName(QStringLiteral("Frm_Verif"));
+        f.setFixedSize(c.size);
+        kv::ui::styleForm(&f);
+        const auto v = shown(&f);
+        EXPECT_EQ(count(v, Kind::Outside, QString()), c.expected) << c.size.width() << " x " << c.size.height() << "\n"
+                                                                   << lines(v).join(u'\n').toStdString();
+    }
+}
+
 TEST(LayoutRules, TextsLargerThanTheirControlsAreListed) {
     auto f = form();
     label(f.get(), "Label1", QStringLiteral("Fluid inlet temperature"), QRect(10, 10, 100, 14));
@@ -183,6 +199,48 @@ TEST(LayoutRules, ControlsOverEachOtherAreListedUnlessTheFormStacksThem) {
     EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("LabelA")) + count(v, Kind::Overlap, QStringLiteral("Image1")), 0);
     EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("GroupBox1 caption")) + count(v, Kind::Overlap, QStringLiteral("Image2")), 1);
     EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("GroupBox1/Label3")), 0);
+}
+
+TEST(LayoutRules, AControlStackedOnAPicturesMarginIsListedWhereItCoversTheDrawing) {
+    // A drawing on white paper, the unit drawn in its middle: the option groups may lie on the
+    // paper's margin, never on the unit.
+    auto f = form();
+    auto* picture = new QLabel(f.get());
+    picture->setObjectName(QStringLiteral("Image0"));
+    QPixmap pm(300, 200);
+    pm.fill(Qt::white);
+    {
+        QPainter p(&pm);
+        p.fillRect(QRect(100, 50, 100, 100), Qt::black);
+        p.setPen(Qt::darkGray);
+        p.drawLine(0, 190, 300, 190); // a dimension line along the bottom
+    }
+    picture->setPixmap(pm);
+    picture->setGeometry(50, 50, 300, 200);
+    struct Case {
+        const char* name;
+        QRect r; // form coordinates
+        int expected;
+    };
+    const Case cases[] = {
+        {"LabelMargin", QRect(55, 60, 80, 14), 0},    // on the paper left of the unit
+        {"LabelOnUnit", QRect(140, 120, 80, 14), 1},  // on the unit
+        {"LabelEdge", QRect(120, 95, 60, 14), 1},     // its lower end over the unit's corner
+        {"LabelOnLine", QRect(200, 232, 60, 14), 1},  // across the dimension line
+        {"LabelBeside", QRect(355, 60, 40, 14), 0},   // beside the picture
+    };
+    for (const Case& c : cases) label(f.get(), c.name, QStringLiteral("Option"), c.r);
+    const std::vector<Overlay> overlays{stackedOnBlank(QStringLiteral("the options lie on the drawing's margin"),
+                                                       QStringLiteral(".*TFrm_Test"), QStringLiteral("Image0"),
+                                                       QStringLiteral("Label[A-Za-z]+"))};
+    const auto v = shown(f.get(), overlays);
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        int n = 0; // the overlap is reported once, by either of the two controls
+        for (const Violation& x : v)
+            if (x.kind == Kind::Overlap && (x.control == name || x.detail.contains(u' ' + name + u' '))) ++n;
+        EXPECT_EQ(n, c.expected) << c.name << "\n" << lines(v).join(u'\n').toStdString();
+    }
 }
 
 TEST(LayoutRules, ALabelOverAPictureInsideAnotherPanelIsListed) {

@@ -16,8 +16,27 @@ kvlayout::Target kvlayout::target_KORDA() {
         kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("3000"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
     };
-    t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are written on its plan drawing"),
+    t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are stamped on its plan drawing, each at its dimension line"),
                                     QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
-                                    QStringLiteral("Panel1/(DBText|Label)[0-9]+"))};
+                                    QStringLiteral("Panel1/(DBText[0-9]+|Label[1-5])")),
+                  kvlayout::stacked(QStringLiteral("the unit's name, configuration, fan code and date fill the plan's title block"),
+                                    QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
+                                    QStringLiteral("Panel1/Label(7|8|9|10)"))};
+    // The forms the user reaches in this program.
+    t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),
+                QStringLiteral("kv::TFrm_About Frm_About"),
+                QStringLiteral("kv::TFrm_Company Frm_Company"),
+                QStringLiteral("kv::TFrm_Help_Unit Frm_Help_Unit"),
+                QStringLiteral("kv::TFrm_MarkUp Frm_MarkUp"),
+                QStringLiteral("kv::TFrm_NR_Curves Frm_NR_Curves"),
+                QStringLiteral("kv::TFrm_Options Frm_Options"),
+                QStringLiteral("kv::TFrm_Plan_Korda Frm_Plan"),
+                QStringLiteral("kv::TFrm_Test_Room Frm_Test_Room"),
+                QStringLiteral("kv::TFrm_Unit Frm_Unit"),
+                QStringLiteral("kv::TFrm_devise Frm_devise"),
+                QStringLiteral("kv::TFrm_language Frm_language"),
+                QStringLiteral("kv::fanunit::TFrm_Choix_ECM Frm_Choix_ECM"),
+                QStringLiteral("kv::fanunit::TFrm_Detail_ECM Frm_Detail_ECM"),
+                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
     return t;
 }

@@ -11,5 +11,16 @@ kvlayout::Target kvlayout::target_LUMERADVMODAcata() {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
+    // The forms the user reaches in this program.
+    t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),
+                QStringLiteral("lumeradvmoda::TFrm_Main Frm_Main"),
+                QStringLiteral("kv::TFrm_About Frm_About"),
+                QStringLiteral("kv::TFrm_Company Frm_Company"),
+                QStringLiteral("kv::TFrm_MarkUp Frm_MarkUp"),
+                QStringLiteral("kv::TFrm_Options Frm_Options"),
+                QStringLiteral("kv::TFrm_Plan Frm_Plan"),
+                QStringLiteral("kv::TFrm_Unit Frm_Unit"),
+                QStringLiteral("kv::TFrm_devise Frm_devise"),
+                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
     return t;
 }
