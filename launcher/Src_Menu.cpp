@@ -343,6 +343,9 @@ void TFrm_Menu::showEvent(QShowEvent* event)
 
 void TFrm_Menu::FormActivate()
 {
+    // The language as the setting holds it now: a program started from the menu may have
+    // chosen another one, which the menu takes rather than writes back over.
+    m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     const int idx = m_dm.S.LangueID - 1;
     if (idx >= 0 && idx < wwDBComboBoxTRAD->count()) {
         if (itemIndex(wwDBComboBoxTRAD) != idx || wwDBComboBoxTRAD->currentText() != wwDBComboBoxTRAD->itemText(idx)) {

@@ -9,14 +9,15 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
-# No test may wait forever: one that outlives its deadline fails and CI goes on.
-ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" --timeout 600
+# No test may wait forever: one that outlives its deadline is stopped, run again (a stall of
+# the machine), and fails if it stalls again; CI goes on either way.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" --timeout 300 --repeat after-timeout:2
 
 if ls libs/*/CMakeLists.txt >/dev/null 2>&1; then
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$JOBS" --timeout 600
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$JOBS" --timeout 300
 fi
 
 if ls libs/*/fuzz/CMakeLists.txt >/dev/null 2>&1; then

@@ -711,6 +711,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9151', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9400', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9620', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9040', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9160', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9122', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1512,6 +1513,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9150', 'No sound data 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9151', 'These room data give no sound level difference.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9400', 'The fan selection library gives no result for this fan at this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9620', 'The catalogue data of these units are not numbers where numbers are expected; the units are left out: %1');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9040', 'No unit meets this duty.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9160', 'The heat exchanger cannot be rated for this duty: the air path has no pressure drop.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9122', 'The exchanger was not rated for this duty (airflow outside the range of the size).');
@@ -2313,6 +2315,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Aucune donnée
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Ces données de local ne donnent pas de différence de niveau sonore.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La bibliothèque de sélection ne donne aucun résultat pour ce ventilateur à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Les données catalogue de ces unités ne sont pas des nombres là où des nombres sont attendus ; les unités sont écartées : %1');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Aucune unité ne répond à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9160', 'L''échangeur ne peut pas être calculé pour ces conditions : le circuit d''air n''a pas de perte de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9122', 'L''échangeur n''a pas été calculé pour ce point (débit hors de la plage de la taille).');
@@ -3114,6 +3117,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Er zijn geen g
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Deze ruimtegegevens geven geen geluidsniveauverschil.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9400', 'De selectiebibliotheek geeft geen resultaat voor deze ventilator in dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9620', 'De catalogusgegevens van deze units zijn geen getallen waar getallen verwacht worden; de units worden weggelaten: %1');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Geen unit voldoet aan dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9160', 'De warmtewisselaar kan voor deze gegevens niet worden berekend: het luchttraject heeft geen drukverlies.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9122', 'De warmtewisselaar is niet berekend voor dit punt (debiet buiten het bereik van de grootte).');
@@ -3915,6 +3919,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Für diesen Ve
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Diese Raumdaten ergeben keine Pegeldifferenz.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9400', 'Die Auswahlbibliothek liefert für diesen Ventilator in diesem Betriebspunkt kein Ergebnis.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Die Katalogdaten dieser Geräte sind keine Zahlen, wo Zahlen erwartet werden; die Geräte werden ausgelassen: %1');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Kein Gerät erfüllt diesen Betriebspunkt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9160', 'Der Wärmeübertrager kann für diese Daten nicht berechnet werden: der Luftweg hat keinen Druckverlust.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9122', 'Der Wärmetauscher wurde für diesen Betriebspunkt nicht berechnet (Volumenstrom außerhalb des Bereichs der Baugröße).');

@@ -118,6 +118,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     // Duct connection, servo-motor and insulation class one under the other, each across the
     // column, so that their translated captions fit.
     wwRadioGroupDUCT = group(Panel1, "wwRadioGroupDUCT", {"Standard", "Slip Clamps", "Metu frame"}, QRect(823, 255, 185, 48), 2);
+    wwRadioGroupDUCT->setItemIndex(1); // as designed: Slip Clamps
     wwRadioGroupSMO = group(Panel1, "wwRadioGroupSMO", {"None", "SMO1", "SMO2"}, QRect(823, 308, 185, 32), 3);
     wwRadioGroupT2TB2 = group(Panel1, "wwRadioGroupT2TB2", {"T3/TB2", "T2/TB2"}, QRect(823, 345, 185, 32), 2);
     wwRadioGroupKitCA = group(Panel1, "wwRadioGroupKitCA", {"Couple constant", "Débit constant (Kit CA)"},

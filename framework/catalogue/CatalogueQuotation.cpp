@@ -2,6 +2,7 @@
 
 #include <DmRecords.h>
 #include <QuotationOpen.h>
+#include <Src_Language.h>
 #include <Src_DM1.h>
 
 namespace kv {
@@ -64,10 +65,16 @@ bool CatalogueQuotationHost::afterPdf(const QString& pdfFile, const std::functio
     return copyModelDatasheet(dm, m_cat.profile(), dm.S.ModeleHR, pdfFile, open, error);
 }
 
+quotation::QuotationUi catalogueQuotationUi(TDM1& dm) {
+    quotation::QuotationUi ui;
+    ui.translationEditor = [&dm](QWidget* owner, int page) { openTranslationEditor(dm, owner, page, true); };
+    return ui;
+}
+
 void openCatalogueQuotation(TDM1& dm, double total, QWidget* owner, std::function<bool()> externalCoil) {
     CatalogueQuotationHost host(dm, total);
     host.externalCoil = std::move(externalCoil);
-    quotation::openQuotationForm(dm, host, {}, owner);
+    quotation::openQuotationForm(dm, host, catalogueQuotationUi(dm), owner);
 }
 
 } // namespace kv

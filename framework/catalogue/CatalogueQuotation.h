@@ -10,6 +10,7 @@
 #include "CatalogueOffer.h"
 
 #include <QuotationHost.h>
+#include <QuotationUi.h>
 
 #include <functional>
 
@@ -42,6 +43,10 @@ protected:
     CatalogueData& m_cat;
     double m_total;
 };
+
+// The dialogs of a catalogue's quotation forms: the framework's, with the translation editor
+// behind the "+" buttons of the payment terms and the delivery time.
+quotation::QuotationUi catalogueQuotationUi(TDM1& dm);
 
 // The quotation button: the framework's quotation form (or the CRM-linked one) with the total;
 // externalCoil tells whether the coil section's lines join the base CSV list (none: never).

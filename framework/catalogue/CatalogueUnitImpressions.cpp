@@ -220,8 +220,8 @@ bool CatalogueUnitImpressions::PrintOffreVTHSPDF(const QString& choix, int nocho
                           [this](const QString& key, const QStringList& args) { fail(key, args); },
                           [&] { layoutDocument(choix, nochoix, PEB); },
                           [&] { NbrePage = GetNbrePage(nochoix, PEB, LOT6); },
-                          // the certificate page is not counted
-                          [&](int pages) { NbrePage = pages - (PEB ? 1 : 0); }});
+                          // every page is counted, the certificate page too
+                          [&](int pages) { NbrePage = pages; }});
 }
 
 void CatalogueUnitImpressions::unitSection(const QString& choix, int nochoix) {

@@ -3,6 +3,7 @@
 #include "CatalogueCoilPanel.h"
 #include "CatalogueUnitForm.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -64,7 +65,7 @@ bool CatalogueUnitQuotationHost::printDocument(const quotation::DocumentJob& job
 
 void openCatalogueUnitQuotation(CatalogueUnitForm& form, double total, const CatalogueUnitPrinter& printer) {
     CatalogueUnitQuotationHost host(form, total, printer);
-    quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 std::function<void(CatalogueUnitForm&, double)> catalogueUnitQuotation(CatalogueUnitDocKeys keys) {

@@ -89,6 +89,9 @@ void RotaryCatalogueForm::FormActivate() {
     restore(wwRadioGroup1, b[1], frost);
     restore(wwRadioGroupVEX, b[2], 0);
     for (int g = 0; g < 4; ++g) restore(wwRadioGroupSide[size_t(g)], b[size_t(3 + g)], D);
+    // The duct connection before the sides of the external sections: it decides which of
+    // their items are offered, so the sides the user left under it come back.
+    restore(wwRadioGroupDUCT, b[17], duct);
     restore(wwRadioGroup8, b[8], 0);
     restore(wwRadioGroupKitCA, b[9], 0);
     restoreCheck(wwCheckBoxKitMontage, b[10]);
@@ -99,7 +102,6 @@ void RotaryCatalogueForm::FormActivate() {
     restore(wwRadioGroupBAR, b[14], 0);
     restore(wwRadioGroupBAV3V, b[15], 0);
     restore(wwRadioGroupBAVEX, b[16], 0);
-    restore(wwRadioGroupDUCT, b[17], duct);
     wwRadioGroupROTOR->setItemEnabled(1, false);
     restore(wwRadioGroupROTOR, b[22], wwRadioGroupROTOR->isItemEnabled(0) ? 0 : 1);
     wwRadioGroupROTOR->setItemEnabled(1, false);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -390,10 +391,19 @@ bool TFrm_HRzBA_batteries::eventFilter(QObject* o, QEvent* e)
             CalculerBatterie();
             return true;
         }
+        // Return calculates on its release, once per press on the button: the release of a
+        // Return that closed a message of the calculation is not a new press.
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_returnPressed = true;
+        }
         if (e->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && BitBtn2->isEnabled()) {
-                CalculerBatterie();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                const bool pressed = std::exchange(m_returnPressed, false);
+                if (pressed && BitBtn2->isEnabled())
+                    CalculerBatterie();
                 return true;
             }
         }

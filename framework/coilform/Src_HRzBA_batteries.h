@@ -195,6 +195,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool m_returnPressed = false; // a Return pressed on the calculate button, not yet released
     void storeCurrentCatalogueRow();
     void setRowVisible(const QString& name, bool on);
     CoilConditions conditions() const;

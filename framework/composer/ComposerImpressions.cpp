@@ -216,7 +216,9 @@ void ComposerImpressions::priceDetailBlock(const QString& choix) {
     // Code, designation, the line's amount (without the discount, which the block applies).
     const PriceSettings ps{m_dm.S.Devise, m_dm.S.Taux, m_dm.S.Coeff, m_dm.S.CoeffNet, m_dm.S.Markup, m_dm.S.Decimales};
     const QString model = DisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
-    auto amount = [&](const MyPrix& l) { return doc::DocNum(l.prix) * ps.taux * ps.coeff * ps.markup; };
+    // The amounts as the composer's grid shows them (rounded to the currency's decimals), so
+    // that the total is the grid's.
+    auto amount = [&](const MyPrix& l) { return composer::LineAmount(doc::DocNum(l.prix), ps); };
     QVector<QStringList> grid;
     for (int j = 1; j <= n; ++j) {
         const MyPrix& l = S.Lignes[size_t(j)];

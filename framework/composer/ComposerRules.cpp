@@ -267,6 +267,11 @@ void clearFans(ComposerState& s) {
 void NouveauGroupe(ComposerState& s) {
     s.Toiture = false;
     s.Socle = false;
+    // The next unit starts without the 50 mm panels and the special execution of this one.
+    s.PE50 = false;
+    s.Autre = false;
+    s.DescriptionSpeciale.clear();
+    s.PrixSpecial.clear();
     clearFans(s);
     for (auto& m : s.Modules) m = Mydessin{};
     clearLines(s);
@@ -548,9 +553,12 @@ QVector<OptionPreset> OptionPresets(const OptionsSurvey& v) {
     return out;
 }
 
+double LineAmount(double prix, const PriceSettings& ps) { return num(LinePrice(prix, ps)); }
+double LineAmount(const MyPrix& line, const PriceSettings& ps) { return LineAmount(num(line.prix), ps); }
+
 double PrixTotal(const ComposerState& s, const PriceSettings& ps, const QVector<MyAccessories>& base) {
     double t = 0;
-    for (int j = 1; j <= s.NbLignes; ++j) t += num(s.Lignes[j].prix) * ps.coeff * ps.markup * ps.taux;
+    for (int j = 1; j <= s.NbLignes; ++j) t += LineAmount(s.Lignes[j], ps);
     for (const MyAccessories& a : base)
         if (!a.total.isEmpty()) t += num(a.total);
     return t;

@@ -133,8 +133,11 @@ struct OptionsSurvey {
 OptionsSurvey Survey(const ComposerState& s, const ComposerProfile& p, const QString& model);
 QVector<OptionPreset> OptionPresets(const OptionsSurvey& v);
 
-// Unit price handed to the quotation form: the lines' selling prices plus the totals of
-// the base accessories.
+// A price line's selling price as the grid shows it: rounded to the currency's decimals.
+double LineAmount(double prix, const PriceSettings& ps);
+double LineAmount(const MyPrix& line, const PriceSettings& ps);
+// Unit price handed to the quotation form: the lines' selling prices as the grid shows them
+// (so that it is the grid's total) plus the totals of the base accessories.
 double PrixTotal(const ComposerState& s, const PriceSettings& ps, const QVector<MyAccessories>& accessoiresBase);
 // The first special-coil line: 1 (codes 845667, 845671) or 2 (845648, 845652), with its line.
 struct SpecialCoil {

@@ -217,8 +217,9 @@ void ComposerStartPart::translated() {
 }
 
 void ComposerStartPart::unitsChanged() {
-    translated();
+    // The chart is built again in the new unit, then captioned (its legend included).
     ShowPanelModel();
+    translated();
 }
 
 void ComposerStartPart::RefreshUniteDebit() {
@@ -359,6 +360,8 @@ bool ComposerStartPart::OuvrirConfig() {
             ok = false;
         }
         composer::Positions(st);
+        // The bottom of the row, where the base band runs, is the new size's.
+        st.BasPlan = st.Modules[st.NbModules].imageheight + OrigineY;
     }
     if (!ok) return false;
     if (openComposer()) {

@@ -530,7 +530,7 @@ void TFrm_Main::BitBtn7Click() {
 
 void TFrm_Main::NouveauGroupe() {
     composer::NouveauGroupe(S());
-    for (QCheckBox* c : {wwCheckBox1, wwCheckBox2}) {
+    for (QCheckBox* c : {wwCheckBox1, wwCheckBox2, wwCheckBox3, wwCheckBox4}) {
         QSignalBlocker b(c);
         c->setChecked(false);
     }

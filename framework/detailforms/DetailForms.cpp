@@ -40,7 +40,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     row(Label5, "Label5", "Quantité", Label5a, "Label5a");
     const int yFlow = y;
     row(Label6, "Label6", "Débit d'air ", Label6a, "Label6a");
-    Label6aLS = label(QStringLiteral("Label6aLS"), QString(), xv, yFlow, 80);
+    Label6aLS = label(QStringLiteral("Label6aLS"), QString(), xv, yFlow, 100);
     Label6aLS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6b = label(QStringLiteral("Label6b"), QStringLiteral("m³/h"), xu, yFlow, 60);
     const int yV = y;
@@ -67,6 +67,8 @@ void TFrm_detail_filtre::FormActivate()
     caption(Label7, QStringLiteral("txt0175"));
     caption(Label8, QStringLiteral("txt0176"));
     caption(Label9, QStringLiteral("txt0890"));
+    if (BitBtn1)
+        caption(BitBtn1, QStringLiteral("txt0029"), false);
     const auto& sing = tdm1().S.MySING;
     const MySING* rec = Tag == 4 ? &sing[iSingFILTREpul] : Tag == 7 ? &sing[iSingFILTREext] : nullptr;
     if (rec) {
@@ -83,6 +85,16 @@ void TFrm_detail_filtre::FormActivate()
         Label9a->setText(t.pdcFinale);
     }
     RefreshUniteDebit();
+}
+
+void TFrm_detail_filtre::addCloseButton()
+{
+    if (BitBtn1)
+        return;
+    resize(width(), height() + 40);
+    setFixedSize(size());
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("&Fermer"), width() - 100, height() - 36, 84, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TFrm_detail_filtre::RefreshUniteDebit()

@@ -19,10 +19,14 @@ public:
     explicit TFrm_detail_filtre(TDM1& dm, QWidget* parent = nullptr);
     void FormActivate() override;
     void RefreshUniteDebit();
+    // The close button "&Fermer" (BitBtn1) below the rows, the form grown to hold it (the
+    // composer's form has one; the plate units' close it by its close box).
+    void addCloseButton();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label1a, *Label2a, *Label3a, *Label4a, *Label5a, *Label6a, *Label6aLS, *Label7a, *Label8a, *Label9a;
     QLabel *Label6b, *Label7b, *Label8b, *Label9b;
+    QPushButton* BitBtn1 = nullptr;
 };
 
 class TFrm_detail_KWin : public ProgramForm {

@@ -207,6 +207,8 @@ void PrintERSRPDF(DocContext& ctx, const MySING& erPul, const MySING& erExt, con
 // units); otherwise nothing is drawn then.
 void PrintAUVKPDF(DocContext& ctx, const MySING& au, const MySING& auct, const MySING& vk, int start,
                   bool frameAlways);
+// Whether that block prints without `frameAlways`: a damper AU, AU/CT or VK is there.
+bool AUVKBlockPrints(const MySING& au, const MySING& auct, const MySING& vk);
 // The extension section line ("txt0353" - OUT, "txt0364" - BA).
 void PrintVEXBAPDF(DocContext& ctx, int start);
 

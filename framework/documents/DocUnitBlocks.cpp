@@ -319,11 +319,16 @@ void PrintERSRPDF(DocContext& ctx, const MySING& erPul, const MySING& erExt, con
     p.PosCourante() = p.PosBloc() = S + 18;
 }
 
+bool AUVKBlockPrints(const MySING& au, const MySING& auct, const MySING& vk)
+{
+    return !au.sing.isEmpty() || !auct.sing.isEmpty() || !vk.sing.isEmpty();
+}
+
 void PrintAUVKPDF(DocContext& ctx, const MySING& au, const MySING& auct, const MySING& vk, int start, bool frameAlways)
 {
     const bool hasAu = !au.sing.isEmpty() || !auct.sing.isEmpty();
     const bool hasVk = !vk.sing.isEmpty();
-    if (!hasAu && !hasVk && !frameAlways) return;
+    if (!AUVKBlockPrints(au, auct, vk) && !frameAlways) return;
     DocPen p(ctx);
     const int S = start;
     p.PosBloc() = S;

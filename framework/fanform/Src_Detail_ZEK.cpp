@@ -593,7 +593,7 @@ void TFrm_Detail_ZEK::BitBtnWithColor4Click()
     if (!StringGrid4)
         return;
     TFrm_NR_Curves f(
-        tdm1(), m_host.rangeKey,
+        tdm1(), m_host.rangeKey.isEmpty() ? tdm1().profile().rangeKey : m_host.rangeKey,
         [this] {
             std::array<QString, 8> s;
             for (int j = 0; j < 8; ++j)

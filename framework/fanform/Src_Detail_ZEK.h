@@ -48,7 +48,7 @@ struct FanFormHost {
     std::function<FanCatalogue()> catalogue;      // the rows of the unit's fan
     std::function<FanLibraryAir(int tag)> air;    // the library form's air and internal drop
     FanSelectionLibrary* library = nullptr;       // the library form's library
-    QString rangeKey = QStringLiteral("txt0544"); // the noise-rating chart's caption key
+    QString rangeKey; // the noise-rating chart's caption key; empty: the program's range
     std::function<void(QWidget* form)> openPlan;  // the fan's plan window (catalogue form)
     std::function<void(QWidget* form)> openHelp;  // the help button
     std::function<void()> testRoomCloseWork;      // the program's work when the test room closes

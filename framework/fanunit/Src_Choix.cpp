@@ -181,6 +181,14 @@ void CandidateListForm::Button1Click()
 {
     for (int k = 0; k < 4; ++k)
         DessinerCourbeMini(k, PremierCandidat + k);
+    // A list without a unit for the duty says so in one line rather than showing empty columns.
+    bool any = false;
+    for (const Column& c : columns)
+        any = any || c.data->isVisibleTo(this);
+    if (any)
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(tdm1().Text(QString::fromLatin1(TxtNoUnitForTheDuty)));
 }
 
 void CandidateListForm::DessinerCourbeMini(int panel, int position)

@@ -33,6 +33,9 @@ struct CandidateRows {
     static const CandidateRows& singleFans();
 };
 
+// Text key of the list's line when no unit meets the duty.
+inline constexpr const char* TxtNoUnitForTheDuty = "txt9040";
+
 class CandidateListForm : public ProgramForm {
 public:
     CandidateListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent = nullptr,

@@ -51,6 +51,8 @@ void TFrm_Choix_ECM::typeButtonClick(int index)
     selection().TypeFan = types[size_t(index)].first;
     selection().EcTypeButton = index;
     RemplirDatas();
+    // Another type's list starts on its first page.
+    PremierCandidat = 0;
     Button1Click();
 }
 

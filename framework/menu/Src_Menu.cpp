@@ -911,8 +911,12 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
 }
 
 void TFrm_Menu::SpeedButton1000Click(QObject* sender) {
-    Q_UNUSED(sender);
     if (!LabelRend1 || !LabelRend1->isVisible()) return;
+    // The duty may have changed since the pointer came onto the size (keys typed into the
+    // focused edit while it rests there): the size is rated again, so the configuration form
+    // reads the records of the duty in the edits, and opens only if that rating is valid.
+    if (sender) SpeedButton1000MouseMove(sender);
+    if (!LabelRend1->isVisible()) return;
     // Hidden while the configuration form runs, shown again however it ends.
     QString error;
     ui::hideWhile(this, [&] {

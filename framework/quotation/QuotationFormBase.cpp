@@ -522,10 +522,11 @@ DocumentJob QuotationFormBase::documentJob(DocumentJob::Channel channel) const
 
 bool QuotationFormBase::printOnChosenPrinter()
 {
-    const std::optional<QString> printer = ui_.printer(this);
-    if (!printer) return false;
-    DocumentJob job = documentJob(DocumentJob::Channel::Printer);
-    job.printerName = *printer;
+    const std::optional<PrintTarget> target = ui_.printTarget(this);
+    if (!target) return false;
+    DocumentJob job = documentJob(target->file.isEmpty() ? DocumentJob::Channel::Printer : DocumentJob::Channel::Pdf);
+    job.printerName = target->printer;
+    job.fileName = target->file; // "Print to File": the document is that file
     QString error;
     // A document that met a damaged database has been said (by the data module) already.
     const DamageWatch damage(dm_);

@@ -30,11 +30,28 @@ void QuotationUi::showMessage(QWidget* owner, const QString& text) const
 
 std::optional<QString> QuotationUi::printer(QWidget* owner) const
 {
-    if (choosePrinter) return choosePrinter(owner);
+    const std::optional<PrintTarget> t = printTarget(owner);
+    if (!t) return std::nullopt;
+    return t->printer;
+}
+
+std::optional<PrintTarget> QuotationUi::printTarget(QWidget* owner) const
+{
+    if (choosePrinter) {
+        const std::optional<QString> name = choosePrinter(owner);
+        if (!name) return std::nullopt;
+        return PrintTarget{*name, QString()};
+    }
     QPrinter p;
     QPrintDialog dlg(&p, owner);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return p.printerName();
+    // "Print to File" leaves the printer's name as it was and names the file to write.
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) {
+        QString file = p.outputFileName();
+        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+        return PrintTarget{QString(), file};
+    }
+    return PrintTarget{p.printerName(), QString()};
 }
 
 QString QuotationUi::savePdf(QWidget* owner) const

@@ -29,6 +29,13 @@ struct CrmLink {
     std::unique_ptr<crm::UserDirectory> users; // "dbMIS" (may be null: display name = logon name)
 };
 
+// Where the printer dialog sends a document: the printer chosen, or the file named for its
+// "Print to File" (a PDF).
+struct PrintTarget {
+    QString printer;
+    QString file; // not empty: written to this file instead of a printer
+};
+
 struct QuotationUi {
     // A message dialog: one OK button, centred on the owner, restyled as the program's dialogs.
     std::function<void(QWidget* owner, const QString& text)> message;
@@ -58,6 +65,9 @@ struct QuotationUi {
     // The members with their defaults filled in.
     void showMessage(QWidget* owner, const QString& text) const;
     std::optional<QString> printer(QWidget* owner) const;
+    // The printer dialog's choice: a printer (by choosePrinter when set) or the file of its
+    // "Print to File"; std::nullopt when cancelled.
+    std::optional<PrintTarget> printTarget(QWidget* owner) const;
     QString savePdf(QWidget* owner) const;
     void open(const QUrl& url) const;
     bool start(const QString& program, const QStringList& args) const;

@@ -397,6 +397,7 @@ void TFrm_Test_Room::Edit4Exit()
     if (L > kv::MaxMicrophoneDistance(Q, AB, AD, AE)) {
         ui::ShowMessage(this, tdm1().Text(QStringLiteral("txt0854")));
         Edit4->setText(TexteAvantSaisie);
+        Calcul(); // the results of the restored distance, not those of the text typed meanwhile
         return;
     }
     Calcul();

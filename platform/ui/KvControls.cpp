@@ -125,7 +125,12 @@ void Image::mouseReleaseEvent(QMouseEvent* e)
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(e);
-    if (click && OnClick)
+    if (!OnClick)
+        return;
+    // A picture with a click of its own takes the release: the panel below does not see it
+    // as a click of its own (one click, one action).
+    e->accept();
+    if (click)
         OnClick();
 }
 

@@ -3,6 +3,7 @@
 #include "LumeraImpressions.h"
 #include "Src_Main.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -19,7 +20,7 @@ std::unique_ptr<kv::CatalogueUnitImpressions> LumeraQuotationHost::impressions()
 
 void openQuotation(TFrm_Main& form, double total) {
     LumeraQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace lumera

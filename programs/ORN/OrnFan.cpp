@@ -118,8 +118,11 @@ void OpenFanModule(kv::TDM1& dm, QWidget* owner, int j) {
     (duty.afterMk3 ? s.Ventilo2 : s.Ventilo3) = s.Ventilo1;
     s.RetourComposition = false;
     const bool chosen = tag == 6 ? hand.VentiloPulsionChoisi : hand.VentiloExtractionChoisi;
+    // A fan that cannot reach the duty point (negative available pressure) shows point B's
+    // figures: it confirms nothing, so that no document prints them as the unit's duty.
+    const bool reachesA = kv::strToFloatDef(s.Ventilo1.padispo, -1) >= 0;
     if (main) {
-        if (chosen && f.feasible()) main->setMarkerGreen(j);
+        if (chosen && f.feasible() && reachesA) main->setMarkerGreen(j);
         else s.FanConfirmed[size_t(j)] = false;
     }
 }

@@ -122,13 +122,17 @@ void TFrm_Offert_a::BitBtn1Click()
 {
     storeEntries();
     ui::hideWhile(this, [this] {
-        const std::optional<QString> printer = m_ui.printer(this);
-        if (!printer)
+        const std::optional<quotation::PrintTarget> target = m_ui.printTarget(this);
+        if (!target)
             return;
         DocumentRequest r;
         r.choice = wwRadioGroup1->ItemIndex();
-        r.channel = PdfKit::Channel::Printer;
-        r.printerName = *printer;
+        // "Print to File" writes that file as a PDF, which no viewer opens.
+        r.channel = target->file.isEmpty() ? PdfKit::Channel::Printer : PdfKit::Channel::Pdf;
+        r.printerName = target->printer;
+        r.fileName = target->file;
+        if (!target->file.isEmpty())
+            r.wantShow = false;
         run(r);
     });
     accept();

@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace kv::rmtkpv {
 
@@ -79,8 +83,30 @@ std::vector<LaboColumn> laboColumns(bool ac)
     return c;
 }
 
-// The fan grid of a table: every column editable; before the grid leaves an edited row the
-// table's row check runs (its warnings never stop the move), then the row is stored.
+// Stores the table's pending row (an edit or a new row): the table's row check runs first (its
+// warnings never stop the store); a refused store is said and the row stays pending.
+void storePending(db::Table& table, QWidget* owner)
+{
+    if (!table.active() || table.state() == db::Table::State::Browse)
+        return;
+    try {
+        if (table.beforeScroll)
+            table.beforeScroll(table);
+        table.post();
+    } catch (const std::exception& e) {
+        ui::messageDlg(owner, QString::fromUtf8(e.what()));
+    }
+}
+
+// The grid's open cell editor handed to the table, then its pending row stored.
+void storeGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
+{
+    grid->commitEdit();
+    storePending(table, owner);
+}
+
+// The fan grid of a table: every column editable; when the user leaves an edited row (for
+// another row, or by closing the form) the row is stored.
 LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
 {
     auto* model = new LanguageGridModel(table, grid);
@@ -94,6 +120,19 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner
     model->onError = [owner](const QString& e) { ui::messageDlg(owner, e); };
     grid->setModel(model);
     model->reload();
+    // Another row made current: once the view has handed over its editor, the row left is
+    // stored and the grid stays on the row the user went to.
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner,
+                     [grid, model, &table, owner](const QModelIndex& now) {
+                         const int row = now.row(), column = now.column();
+                         QTimer::singleShot(0, owner, [grid, model, &table, owner, row, column] {
+                             if (table.state() == db::Table::State::Browse || model->currentRow() == row)
+                                 return;
+                             storePending(table, owner);
+                             if (row >= 0 && row < model->rowCount())
+                                 grid->setCurrentIndex(model->index(row, std::max(0, column)));
+                         });
+                     });
     return model;
 }
 
@@ -180,6 +219,8 @@ void UpdateFanForm::FormClose()
 
 void UpdateFanForm::done(int r)
 {
+    if (fanModel)
+        storeGrid(DBGrid2, fans(), this);
     FormClose();
     ProgramForm::done(r);
 }
@@ -238,6 +279,14 @@ TFrm_UpdateFan_AD::TFrm_UpdateFan_AD(TDM1& dm, QWidget* parent)
     DBGrid2 = new KvDBGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setGeometry(0, 40, 1018, 702);
+}
+
+void TFrm_UpdateFan_AD::done(int r)
+{
+    // The row being edited is stored when the editor closes.
+    if (model)
+        storeGrid(DBGrid2, *tdm1().TblAD1, this);
+    ProgramForm::done(r);
 }
 
 void TFrm_UpdateFan_AD::FormActivate()

@@ -58,6 +58,9 @@ public:
     std::array<QPushButton*, 6> DBNavigator1{};
     KvDBGrid* DBGrid2 = nullptr;
     LanguageGridModel* model = nullptr;
+
+protected:
+    void done(int r) override;
 };
 
 // The fan table's sort: CODEID, LIBELLE or TEST; false (the table unchanged) for another text.

@@ -3,6 +3,7 @@
 #include "DvVardForm.h"
 #include "DvVardImpressions.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -30,7 +31,7 @@ bool DvVardQuotationHost::printDocument(const kv::quotation::DocumentJob& job, Q
 
 void openDvVardQuotation(DvVardForm& form, double total) {
     DvVardQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace ventradvvard

@@ -2,6 +2,7 @@
 
 #include "Src_Main.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -24,7 +25,7 @@ std::unique_ptr<kv::CatalogueUnitImpressions> VentraHsQuotationHost::impressions
 
 void openQuotation(TFrm_Main& form, double total) {
     VentraHsQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace ventrahs

@@ -3,6 +3,7 @@
 #include "KmVardForm.h"
 #include "KmVardImpressions.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -33,7 +34,7 @@ bool KmVardQuotationHost::printDocument(const kv::quotation::DocumentJob& job, Q
 
 void openQuotation(TFrm_Main& form, double total) {
     KmVardQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace ventrakmvard

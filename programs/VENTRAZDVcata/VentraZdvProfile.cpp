@@ -48,6 +48,12 @@ kv::CatalogueProfile ventraZdvCatalogue() {
     c.docKeys.filter = QStringLiteral("VENTRADV_GF");
     c.docKeys.antifreezeDisabled = QStringLiteral("ANTIFREEZECFDisabled");
     c.docKeys.damper = QStringLiteral("CTm");
+    // The unit's own stream names around the schema (hand Right): outdoor-air inlet and
+    // exhaust-air outlet on the left, extract-air inlet and supply-air outlet on the right.
+    c.docKeys.schemaLabels[0] = QStringLiteral("txt0508");
+    c.docKeys.schemaLabels[1] = QStringLiteral("txt0511");
+    c.docKeys.schemaLabels[2] = QStringLiteral("txt0509");
+    c.docKeys.schemaLabels[3] = QStringLiteral("txt0510");
     for (const SizeRow& s : sizeTable()) {
         kv::CatalogueModel m;
         m.code = s.model;

@@ -3,6 +3,7 @@
 #include "ZdvForm.h"
 #include "ZdvImpressions.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <Src_DM1.h>
 
@@ -30,7 +31,7 @@ bool VentraZdvQuotationHost::printDocument(const kv::quotation::DocumentJob& job
 
 void openZdvQuotation(TFrm_Main& form, double total) {
     VentraZdvQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace ventrazdv

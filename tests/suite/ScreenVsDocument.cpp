@@ -74,7 +74,11 @@ QVector<PrintedLine> printedLinesOf(const QStringList& lines, const QString& cod
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList t = lines[i].split(u' ', Qt::SkipEmptyParts);
         for (int k = 0; k < t.size(); ++k) {
-            if (t[k] != code) continue;
+            // A code may stand in brackets ("(CID : 911101)").
+            QStringView bare(t[k]);
+            while (bare.startsWith(u'(')) bare = bare.mid(1);
+            while (bare.endsWith(u')')) bare.chop(1);
+            if (bare != code) continue;
             PrintedLine p;
             p.line = i;
             p.text = lines[i];

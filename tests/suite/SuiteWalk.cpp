@@ -35,6 +35,13 @@ QStringList& messagesAtStart() {
     return s;
 }
 
+// How many MessageAnswers live: while one does, the test answers and checks the messages of the
+// start itself (a start that must say something), and the start's watch leaves them to it.
+int& answersAlive() {
+    static int n = 0;
+    return n;
+}
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +71,7 @@ ProgramSession::ProgramSession(const QString& key, const kv::ProgramProfile& pro
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [] {
+        if (answersAlive() > 0) return;
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) return;
         QString what;
@@ -482,6 +490,7 @@ QWidget* topWindow() {
 }
 
 MessageAnswers::MessageAnswers() {
+    ++answersAlive();
     m_timer.setInterval(30);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -500,7 +509,10 @@ MessageAnswers::MessageAnswers() {
     m_timer.start();
 }
 
-MessageAnswers::~MessageAnswers() { m_timer.stop(); }
+MessageAnswers::~MessageAnswers() {
+    m_timer.stop();
+    --answersAlive();
+}
 
 QStringList MessageAnswers::texts() const {
     QStringList out;

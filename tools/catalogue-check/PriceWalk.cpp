@@ -4,6 +4,8 @@
 
 #include "PriceWalk.h"
 
+#include <optional>
+
 #include <DvVardRules.h>
 #include <KmVardForm.h>
 #include <KmVardRules.h>
@@ -34,6 +36,17 @@ bool PriceRows::marked(const QString& model, int nodessin, const QString& marker
     return false;
 }
 
+QString PriceRows::firstCode(const QString& model, int nodessin) const
+{
+    std::optional<std::pair<qint64, QString>> best;
+    for (const QString& m : {model.toUpper(), QStringLiteral("ALL")}) {
+        const auto it = first.value(m).constFind(nodessin);
+        if (it != first.value(m).constEnd() && (!best || it->first < best->first))
+            best = *it;
+    }
+    return best ? best->second : QString();
+}
+
 PriceRows priceRows(const CatalogueDb& db)
 {
     PriceRows out;
@@ -41,12 +54,16 @@ PriceRows priceRows(const CatalogueDb& db)
     if (t.isEmpty() || !db.hasColumn(t, QStringLiteral("NODESSIN")))
         return out;
     const bool hasLong = db.hasColumn(t, QStringLiteral("LONG"));
-    const DbRows r = db.select(QStringLiteral("SELECT TYPEHR, NODESSIN, LIBELLE%1 FROM ").arg(hasLong ? QStringLiteral(", LONG") : QString()) +
-                               ident(t));
+    const bool hasCode = db.hasColumn(t, QStringLiteral("CODEID"));
+    const DbRows r = db.select(QStringLiteral("SELECT rowid AS rid, TYPEHR, NODESSIN, LIBELLE%1%2 FROM ")
+                                   .arg(hasLong ? QStringLiteral(", LONG") : QString(), hasCode ? QStringLiteral(", CODEID") : QString()) +
+                               ident(t) + QStringLiteral(" ORDER BY NODESSIN, rowid"));
     for (size_t i = 0; i < r.size(); ++i) {
         const QString m = r.text(i, QStringLiteral("TYPEHR")).toUpper();
         const int n = r.value(i, QStringLiteral("NODESSIN")).toInt();
         out.labels[m][n] << r.text(i, QStringLiteral("LIBELLE"));
+        if (hasCode && !out.first[m].contains(n))
+            out.first[m][n] = {r.value(i, QStringLiteral("rid")).toLongLong(), r.text(i, QStringLiteral("CODEID"))};
         bool ok = false;
         const double l = hasLong ? number(r.value(i, QStringLiteral("LONG")), &ok) : 0.0;
         if (!ok || !(l > 0))
@@ -101,6 +118,13 @@ void ModelWalk::marked(int n, const QString& marker, const QString& what)
         return;
     m_seen.insert(key);
     m_marks << QStringLiteral("%1 has no \"%2\" row (%3)").arg(n).arg(marker, what);
+}
+
+void ModelWalk::plan(int n, const QString& what)
+{
+    const QString code = n < 0 ? QString() : m_rows.firstCode(m_model, n);
+    if (!code.isEmpty())
+        picture(code, QStringLiteral("plan of %1, ").arg(code) + what);
 }
 
 void ModelWalk::picture(const QString& name, const QString& what)
@@ -206,6 +230,7 @@ void walkZdv(const Catalogue& c, const CheckedProgram& p, Report& r, const WalkS
                             const QString what = QStringLiteral("unit: hand %1, fan %2, antifreeze %3, post-heating %4, pre-filter %5")
                                                      .arg(hand).arg(fan).arg(af).arg(post).arg(pre);
                             w.price(n, what);
+                            w.plan(n, what);
                             heaterMarks(w, n, post == 1, post == 2 || post == 3, af == 1 || af == 2, what);
                         }
             }
@@ -322,6 +347,7 @@ void walkDvVard(const Catalogue& c, const CheckedProgram& p, Report& r, const Wa
                                     QStringLiteral("unit: hand %1, fan %2, antifreeze %3, post-heating %4, pre-filter %5, silencer %6")
                                         .arg(hand).arg(fan).arg(af).arg(post).arg(pre).arg(silencer);
                                 w.price(n, what);
+                                w.plan(n, what);
                                 heaterMarks(w, n, post == kPhWater3r || post == kPhWater4r,
                                             post == kPhElectric400 || post == kPhElectric230, af == kAfPre400 || af == kAfPre230, what);
                                 if (ch.silencer)
@@ -402,6 +428,7 @@ void walkKmVard(const Catalogue& c, const CheckedProgram& p, Report& r, const Wa
                             const QString what = QStringLiteral("unit: hand %1, wheel %2, fan %3, post-heating %4, pre-filter %5")
                                                      .arg(hand).arg(rotor).arg(fan).arg(post).arg(pre);
                             w.price(n, what);
+                            w.plan(n, what);
                             heaterMarks(w, n, post == 1, post == 2 || post == 3, false, what, QStringLiteral("KW"));
                         }
                 }
@@ -458,6 +485,7 @@ struct LumeraRange {
     bool hotWater;      // item 1 is a hot-water coil
     int preHeaterFrost; // the frost item of the electric pre-heater (-1: none)
     int frostItems;
+    bool prefilter;     // the form offers the pre-filter (the unit form keeps it hidden and unticked)
     // The unit's price number of the choices.
     std::function<int(int base, const kv::CatalogueUnitChoices&)> number;
 };
@@ -467,11 +495,11 @@ struct LumeraRange {
 void walkLumera(const Catalogue& c, const CheckedProgram& p, Report& r, const WalkSink* sink)
 {
     static const std::vector<LumeraRange> ranges{
-        {"LUMERADVMODA", &lumeradvmoda::lumeraDvModaCatalogue, 2, false, 1, 4,
+        {"LUMERADVMODA", &lumeradvmoda::lumeraDvModaCatalogue, 2, false, 1, 4, false,
          [](int base, const kv::CatalogueUnitChoices& ch) { return lumeradvmoda::unitNumber(base, ch); }},
-        {"LUMERADVVARD", &lumeradvvard::lumeraDvVardCatalogue, 3, true, 1, 4,
+        {"LUMERADVVARD", &lumeradvvard::lumeraDvVardCatalogue, 3, true, 1, 4, false,
          [](int base, const kv::CatalogueUnitChoices& ch) { return lumeradvvard::priceNumber(base, ch); }},
-        {"LUMERAKMVARD", &lumera::lumeraKmVardCatalogue, 3, true, -1, 2,
+        {"LUMERAKMVARD", &lumera::lumeraKmVardCatalogue, 3, true, -1, 2, true,
          [](int base, const kv::CatalogueUnitChoices& ch) {
              lumera::Choices l;
              l.frost = ch.frost;
@@ -498,14 +526,16 @@ void walkLumera(const Catalogue& c, const CheckedProgram& p, Report& r, const Wa
             continue;
         ModelWalk w(pr, c.pictures(p), m.code, sink);
         const QSet<QString> fans = hrFanTypes(db, m.code);
+        // The fan choice's items: the range's first fan type, the size's second one.
         for (int fan = 0; fan <= 1; ++fan) {
-            if (!fans.isEmpty() && !fans.contains(fan == 0 ? QStringLiteral("ZA") : QStringLiteral("KVG")))
+            const QString type = (fan == 0 ? profile.firstFanType : m.fanItem1Code).toUpper();
+            if (type.isEmpty() || (!fans.isEmpty() && !fans.contains(type)))
                 continue;
             for (int frost = 0; frost < range->frostItems; ++frost)
                 for (int post = 0; post < range->postItems; ++post)
                     for (int mounting = 0; mounting <= 1; ++mounting)
                         for (int hand = 0; hand <= 1; ++hand)
-                            for (int pre = 0; pre <= 1; ++pre) {
+                            for (int pre = 0; pre <= (range->prefilter ? 1 : 0); ++pre) {
                                 kv::CatalogueUnitChoices ch;
                                 ch.fan = fan;
                                 ch.frost = frost;
@@ -517,6 +547,7 @@ void walkLumera(const Catalogue& c, const CheckedProgram& p, Report& r, const Wa
                                 const QString what = QStringLiteral("unit: fan %1, frost %2, post-heating %3, mounting %4, hand %5, pre-filter %6")
                                                          .arg(fan).arg(frost).arg(post).arg(mounting).arg(hand).arg(pre);
                                 w.price(n, what);
+                                w.plan(n, what);
                                 heaterMarks(w, n, range->hotWater && post == 1, post == range->postItems - 1 && post > 0,
                                             frost == range->preHeaterFrost, what);
                             }

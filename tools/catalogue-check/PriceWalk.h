@@ -17,6 +17,10 @@ struct PriceRows {
     // A row of the model's or of every model's, whose label holds `marker`.
     bool marked(const QString& model, int nodessin, const QString& marker) const;
     int count(const QString& model, int nodessin) const { return int(labels.value(model.toUpper()).value(nodessin).size()); }
+    // The article of the first row of a drawing number, as the price grid lists the rows (by
+    // rowid, the model's and every model's together); empty when there is none.
+    QString firstCode(const QString& model, int nodessin) const;
+    QHash<QString, QHash<int, std::pair<qint64, QString>>> first; // the first row's rowid and CODEID
 };
 PriceRows priceRows(const CatalogueDb& db);
 // The models of the table HR, in row order.
@@ -43,6 +47,8 @@ public:
     void price(int n, const QString& what);
     // ... and among them the row the price rules mark with `marker` (a heater's row).
     void marked(int n, const QString& marker, const QString& what);
+    // The unit of the choice prints the plan of its first article (Drawings/<CODEID>).
+    void plan(int n, const QString& what);
     // The choice shows the picture `name` (a name without extension: ".wmf", as the loader
     // resolves it).
     void picture(const QString& name, const QString& what);

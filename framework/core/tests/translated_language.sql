@@ -700,6 +700,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9150', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9151', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La biblioteca de selección no da ningún resultado para este ventilador en este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Los datos de catálogo de estas unidades no son números donde se esperan números; las unidades se omiten: %1');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Ninguna unidad cumple este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9160', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9122', 'El intercambiador no se ha calculado para este punto (caudal fuera del rango del tamaño).');

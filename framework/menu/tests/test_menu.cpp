@@ -279,6 +279,18 @@ TEST(StartForm, HoverPreviewLeavesTheRecordsOfTheSizePointedAtLast) {
     EXPECT_EQ(atOpening.out, at950.out);
     EXPECT_EQ(atOpening.notCalculated, at950.notCalculated);
     EXPECT_TRUE(f.isVisible());
+    // A duty typed while the pointer rests on the size (no move since): the click carries it.
+    f.SpeedButton1000MouseMove(b450);
+    f.Edit1->setText("450");
+    f.Edit4->setText("450");
+    f.SpeedButton1000Click(b450);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(atOpening.in[1], 450);
+    EXPECT_EQ(atOpening.in[4], 450);
+    EXPECT_NE(atOpening.out, at950.out);
+    const Records at450 = records();
+    EXPECT_EQ(atOpening.in, at450.in);
+    EXPECT_EQ(atOpening.out, at450.out);
     // Moving onto the background hides everything.
     f.Panel1MouseMove();
     EXPECT_FALSE(f.LabelRend1->isVisible());

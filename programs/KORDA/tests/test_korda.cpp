@@ -267,16 +267,16 @@ TEST(KordaList, TypeButtonsAndAccessClasses)
             EXPECT_EQ(byName(k.sel().ECM_fans, "KORDA 11 ZEK5")->NTotFan, "0") << "class X is never shown";
         });
     }
-    // A type switch keeps the page: from position 2 of ZEK3 to position 2 of wZEK.
+    // A type switch starts the new type's list on its first page: from position 2 of ZEK3 to
+    // the first unit of wZEK.
     k.dm->settings().writeString("Commun\\User", "AccesBMG", "A");
     onList(menu, [&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, [&](fanunit::TFrm_Choix_ECM& list) {
         list.PremierCandidat = 2;
         list.RadioButtons[2]->click();
-        EXPECT_EQ(list.PremierCandidat, 2);
+        EXPECT_EQ(list.PremierCandidat, 0);
         EXPECT_EQ(k.sel().TypeFan, "wZEK");
         ASSERT_EQ(k.sel().ECM_fans.size(), 3u);
-        EXPECT_EQ(shownModels(list)[0], k.sel().ECM_fans[2].NTotFan == "0" ? QString() : k.sel().ECM_fans[2].kev);
-        EXPECT_TRUE(shownModels(list)[1].isEmpty()) << "beyond the end of the list";
+        EXPECT_EQ(shownModels(list)[0], k.sel().ECM_fans[0].NTotFan == "0" ? QString() : k.sel().ECM_fans[0].kev);
     });
 }
 

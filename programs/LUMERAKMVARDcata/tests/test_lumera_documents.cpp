@@ -179,9 +179,9 @@ TEST(LumeraDocuments, EnergyPerformanceCertificatePage) {
         const QString pdf = d.print(0, QString("peb%1.pdf").arg(c.langue), true);
         const QString t = pdfText(pdf);
         const QString page = pages(t).last();
-        // Its own page, not counted in the headers' total.
+        // Its own page without a header, counted in the headers' total.
         const int n = pdfPages(pdf);
-        for (const QString& f : pageFields(t)) EXPECT_TRUE(f.endsWith("/" + QString::number(n - 1))) << f.toStdString();
+        for (const QString& f : pageFields(t)) EXPECT_TRUE(f.endsWith("/" + QString::number(n))) << f.toStdString();
         EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0673"))) << page.toStdString();
         EXPECT_TRUE(page.contains(d.pr.dm().Text("txt0020") + (c.ls ? " (l/s)" : QString(" (m\u00B3/h)"))));
         EXPECT_TRUE(page.split(u'\n').filter(QRegularExpression("\\b" + c.flow1 + "\\b")).size() >= 1) << c.langue;

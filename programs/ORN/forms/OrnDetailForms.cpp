@@ -346,6 +346,7 @@ void OpenModuleForm(kv::TDM1& dm, QWidget* owner, int j) {
     if (code == QLatin1String("G4") || code == QLatin1String("F7") || code == QLatin1String("FCA")) {
         const kv::MyEU& e = s.Filtres[size_t(j)];
         kv::TFrm_detail_filtre f(dm, owner);
+        f.addCloseButton();
         f.Label1a->setText(e.ClasseEU);
         f.Label2a->setText(e.TypeEU);
         f.Label3a->setText(e.MarqueEU);
@@ -364,8 +365,8 @@ void OpenModuleForm(kv::TDM1& dm, QWidget* owner, int j) {
             const bool haveSupply = tryStrToFloat(s.DebitPulsion, supply) && supply > 0;
             const int y = f.Label9->y();
             auto carbon = [&](const char* cap, const char* key, const QString& v, const char* unit, int yy) {
-                QLabel* c = f.label(QString::fromLatin1(cap), dm.Text(QString::fromLatin1(key)), f.Label1->x(), yy, 220);
-                QLabel* a = f.label(QString::fromLatin1(cap) + u'a', v, f.Label1a->x(), yy, 80);
+                QLabel* c = f.label(QString::fromLatin1(cap), dm.Text(QString::fromLatin1(key)), f.Label1->x(), yy, f.Label1->width());
+                QLabel* a = f.label(QString::fromLatin1(cap) + u'a', v, f.Label1a->x(), yy, f.Label1a->width());
                 a->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 f.label(QString::fromLatin1(cap) + u'b', QString::fromUtf8(unit), f.Label6b->x(), yy, 60);
                 c->show();

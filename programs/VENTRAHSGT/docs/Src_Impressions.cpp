@@ -249,8 +249,11 @@ void TFrm_Impressions::layoutDocument(const QString& choix, int nochoix, bool PE
         PrintfiltreHRzPDF(PosCourante);
         breakTest(choix, nochoix, 12);
         PrintERSRHRzPDF(PosCourante);
-        breakTest(choix, nochoix, 12);
-        PrintAUVKHRzPDF(PosCourante);
+        // A block that prints nothing breaks no page (no page of a header alone).
+        if (kv::doc::AUVKBlockPrints(m_st.sing.SingAU, m_st.sing.SingAUCT, m_st.sing.SingVK)) {
+            breakTest(choix, nochoix, 12);
+            PrintAUVKHRzPDF(PosCourante);
+        }
         companyLine(PosBloc);
     }
 

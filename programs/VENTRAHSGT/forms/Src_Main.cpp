@@ -379,9 +379,22 @@ void TFrm_Main::InitAll()
 
 void TFrm_Main::publish()
 {
-    // The documents print the pre-heating, coil and pump choices as the open form shows them.
-    m_st.MemoChoix[MemoPreheat] = std::uint8_t(std::max(0, wwRadioGroup1->itemIndex()));
+    // The documents print the pre-heating, the coil section (its hand, application, sides,
+    // valve kit and mounting) and the pump as the open form shows them.
+    storeChoices();
+}
+
+void TFrm_Main::storeChoices()
+{
+    auto idx = [](RadioGroup* g) { return std::uint8_t(std::max(0, g->itemIndex())); };
+    m_st.MemoChoix[MemoPreheat] = idx(wwRadioGroup1);
     m_st.MemoChoix[MemoCoil] = wwCheckBox1->isChecked() ? 1 : 0;
+    m_st.MemoChoix[MemoApplication] = idx(wwRadioGroupBAC);
+    m_st.MemoChoix[MemoLeftSide] = idx(wwRadioGroupBAL);
+    m_st.MemoChoix[MemoRightSide] = idx(wwRadioGroupBAR);
+    m_st.MemoChoix[MemoValveKit] = idx(wwRadioGroupBAV3V);
+    m_st.MemoChoix[MemoMounting] = idx(wwRadioGroupBAVEX);
+    m_st.MemoChoix[MemoOrientation] = idx(wwRadioGroupRL);
     m_st.MemoChoix[MemoPump] = wwCheckBoxBAPompe->isChecked() ? 1 : 0;
 }
 
@@ -461,6 +474,11 @@ void TFrm_Main::wwRadioGroupRLChange(QObject*)
     m_st.ZoneImage0 = 0;
     EditZoneImage0Change();
     Prix();
+    // The coil section's articles and picture are those of the hand: priced again.
+    if (wwCheckBox1->isChecked()) {
+        showCoilPicture();
+        PrixBA();
+    }
     supplyPath();
     extractPath();
 }
@@ -559,6 +577,10 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.setLangueID(id);
     m_dm.InstallManualId() = d[1].toInt();
     Langue();
+    // The coil section's lines carry translated texts: priced again in the new language, so
+    // that the documents are in one language.
+    if (wwCheckBox1->isChecked())
+        PrixBA();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -896,24 +918,8 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
     const int item = std::max(0, wwRadioGroupBAC->itemIndex());
-    const int n = CoilDrawingNumber(m_dm.ModeleHR(), item);
-    const QString name = dessin(n, 0);
     PrixBA();
-    // Coil pictures are named as metafiles; the loader takes the SVG or PNG of that name.
-    if (!name.isEmpty()) {
-        kv::KvPicture pic;
-        if (pic.load(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".wmf"))) {
-            const int h = CoilPictureHeight(m_dm.ModeleHR());
-            if (h > 0)
-                layoutCoilPictures(h);
-            QPixmap pm(ImageBAC->size());
-            pm.fill(QColor(240, 240, 240));
-            QPainter p(&pm);
-            pic.draw(p, QRectF(0, 0, pm.width(), pm.height()));
-            p.end();
-            ImageBAC->setPixmap(pm);
-        }
-    }
+    showCoilPicture();
     if (item >= 3) {
         wwRadioGroupBAV3V->setItemEnabled(1, false);
         wwRadioGroupBAV3V->setItemIndex(2);
@@ -922,6 +928,27 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
         wwRadioGroupBAV3V->setItemIndex(1);
     }
     wwRadioGroupBAVEXClick(wwRadioGroupBAVEX);
+}
+
+void TFrm_Main::showCoilPicture()
+{
+    const int item = std::max(0, wwRadioGroupBAC->itemIndex());
+    const QString name = dessin(CoilDrawingNumber(m_dm.ModeleHR(), item), 0);
+    // Coil pictures are named as metafiles; the loader takes the SVG or PNG of that name.
+    if (name.isEmpty())
+        return;
+    kv::KvPicture pic;
+    if (!pic.load(m_dm.programFolder() + QStringLiteral("Drawings/") + name + QStringLiteral(".wmf")))
+        return;
+    const int h = CoilPictureHeight(m_dm.ModeleHR());
+    if (h > 0)
+        layoutCoilPictures(h);
+    QPixmap pm(ImageBAC->size());
+    pm.fill(QColor(240, 240, 240));
+    QPainter p(&pm);
+    pic.draw(p, QRectF(0, 0, pm.width(), pm.height()));
+    p.end();
+    ImageBAC->setPixmap(pm);
 }
 
 void TFrm_Main::layoutCoilPictures(int areaHeight)
@@ -1031,16 +1058,7 @@ void TFrm_Main::FormCloseWork()
     m_closedWork = true;
     InitNV(m_st.BatterieExterne);
     m_st.OptionsValidees = m_st.VentiloPulsionChoisi = m_st.VentiloExtractionChoisi = false;
-    auto idx = [](RadioGroup* g) { return std::uint8_t(std::max(0, g->itemIndex())); };
-    m_st.MemoChoix[MemoPreheat] = idx(wwRadioGroup1);
-    m_st.MemoChoix[MemoCoil] = wwCheckBox1->isChecked() ? 1 : 0;
-    m_st.MemoChoix[MemoApplication] = idx(wwRadioGroupBAC);
-    m_st.MemoChoix[MemoLeftSide] = idx(wwRadioGroupBAL);
-    m_st.MemoChoix[MemoRightSide] = idx(wwRadioGroupBAR);
-    m_st.MemoChoix[MemoValveKit] = idx(wwRadioGroupBAV3V);
-    m_st.MemoChoix[MemoMounting] = idx(wwRadioGroupBAVEX);
-    m_st.MemoChoix[MemoOrientation] = idx(wwRadioGroupRL);
-    m_st.MemoChoix[MemoPump] = wwCheckBoxBAPompe->isChecked() ? 1 : 0;
+    storeChoices();
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e)

@@ -71,6 +71,8 @@ public:
     // strip; their sizes go to the program state (the coil page reads them).
     void layoutCoilPictures(int areaHeight);
     void storeCoilPictureSizes();
+    // The coil picture of the chosen application for the unit's model (and hand).
+    void showCoilPicture();
     void StringGridShowCellHint(KvStringGrid* grid, const QPoint& pos);
 
     // --- prices ---
@@ -91,9 +93,11 @@ public:
     bool coilPanelInFront() const { return m_coilFront; }
     bool borderIcons() const { return m_borderIcons; }
 
-    // Hands the live pre-heating, coil and pump choices to the documents (MemoChoix); the
-    // records they read are the data module's own, which the handlers fill directly.
+    // Hands the live pre-heating, coil section and pump choices to the documents (MemoChoix);
+    // the records they read are the data module's own, which the handlers fill directly.
     void publish();
+    // The form's choices into MemoChoix (the closing form stores them the same way).
+    void storeChoices();
 
     // Supply and extract path totals with failures reported.
     void supplyPath();

@@ -312,7 +312,7 @@ TEST(VentraHsDocuments, CertificateByLanguage) {
         const QString pdf = d.dir.filePath(QString("peb%1.pdf").arg(langue));
         const QString t = pdfText(pdf);
         const int n = pdfPages(pdf);
-        for (const QString& f : pageFields(t)) EXPECT_TRUE(f.endsWith("/" + QString::number(n - 1))) << f.toStdString();
+        for (const QString& f : pageFields(t)) EXPECT_TRUE(f.endsWith("/" + QString::number(n))) << f.toStdString();
         EXPECT_EQ(pages(t).last().contains(d.pr.dm().Text("txt0673")), langue == 2) << langue;
     }
     EXPECT_EQ(sheets, 2); // the counting pass and the document, language 5 only

@@ -2,6 +2,7 @@
 
 #include "VentraKmImpressions.h"
 
+#include <CatalogueQuotation.h>
 #include <QuotationOpen.h>
 #include <RotaryForm.h>
 #include <Src_DM1.h>
@@ -40,7 +41,7 @@ bool VentraKmQuotationHost::printDocument(const kv::quotation::DocumentJob& job,
 
 void openQuotation(kv::RotaryCatalogueForm& form, double total) {
     VentraKmQuotationHost host(form, total);
-    kv::quotation::openQuotationForm(form.tdm1(), host, {}, &form);
+    kv::quotation::openQuotationForm(form.tdm1(), host, kv::catalogueQuotationUi(form.tdm1()), &form);
 }
 
 } // namespace ventrakm

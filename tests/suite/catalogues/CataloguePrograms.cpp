@@ -9,6 +9,8 @@
 #include <VentraKmVardProfile.h>
 #include <VentraZdvProfile.h>
 
+#include <stdexcept>
+
 namespace catwalk {
 
 // Sizes and items the sample catalogue offers: the hand first, then a post-heating item that
@@ -33,6 +35,12 @@ const std::vector<CatalogueProgram>& cataloguePrograms() {
          {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::None},
     };
     return all;
+}
+
+const CatalogueProgram& catalogueProgram(const char* key) {
+    for (const CatalogueProgram& p : cataloguePrograms())
+        if (QLatin1String(p.key) == QLatin1String(key)) return p;
+    throw std::invalid_argument(key);
 }
 
 } // namespace catwalk

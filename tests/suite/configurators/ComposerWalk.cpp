@@ -1,6 +1,7 @@
 #include "ComposerWalk.h"
 
 #include <ComposerStart.h>
+#include <ModelChart.h>
 #include <QuotationFormBase.h>
 #include <Src_Main.h>
 #include <menu/Src_Menu.h>
@@ -25,6 +26,17 @@ void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin) {
         return;
     }
     click(w, f->BitBtn1);
+}
+
+void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, const std::function<void(kv::TFrm_Main*)>& compose) {
+    w.step(QStringLiteral("size %1 clicked on the model chart").arg(size));
+    kv::ModelChart* chart = part->PanelModel;
+    if (!chart || !waitUntil(w, [chart] { return !chart->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000)) {
+        w.fail(QStringLiteral("the start form shows no chart"));
+        return;
+    }
+    whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of %1").arg(size), compose);
+    click(w, chart->panel(QStringLiteral("PanelM%1tC").arg(size)));
 }
 
 void confirmFans(Walk& w, kv::TFrm_Main* f) {

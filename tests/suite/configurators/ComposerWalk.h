@@ -19,6 +19,10 @@ kv::ComposerStartPart* composerStart(Walk& w, kv::TFrm_Menu* start);
 // catalogue row `dessin` (empty: the group's first row), then the module added to the row.
 void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin = {});
 
+// The bar of a size on the start form's chart, clicked once the chart has unrolled; the
+// composer that opens is walked by `compose`.
+void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, const std::function<void(kv::TFrm_Main*)>& compose);
+
 // The red line markers of the fans, each clicked and its fan form confirmed with OK.
 void confirmFans(Walk& w, kv::TFrm_Main* f);
 

@@ -19,24 +19,6 @@
 using namespace kvsuite;
 using namespace kvsuite::cfg;
 
-namespace {
-
-// The bar of a size on the start form's chart, clicked once the chart has unrolled; the
-// composer that opens is walked by `compose`.
-void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, const std::function<void(kv::TFrm_Main*)>& compose) {
-    w.step(QStringLiteral("size %1 clicked on the model chart").arg(size));
-    kv::ModelChart* chart = part->PanelModel;
-    if (!chart || !waitUntil(w, [chart] { return !chart->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000)) {
-        w.fail(QStringLiteral("the start form shows no chart"));
-        return;
-    }
-    whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of %1").arg(size), compose);
-    click(w, chart->panel(QStringLiteral("PanelM%1tC").arg(size)));
-}
-
-} // namespace
-
-
 TEST(VentraOrnWalk, MainRoadThenTheAirflowChangedAndAnotherSizeQuoted) {
     ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
     UnitOffer m4, m8;

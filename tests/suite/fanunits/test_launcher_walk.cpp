@@ -7,6 +7,7 @@
 #include "XDisplay.h"
 
 #include <KvLocale.h>
+#include <KvSettings.h>
 #include <LauncherData.h>
 #include <Src_Menu.h>
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 using namespace kvsuite;
@@ -97,6 +99,59 @@ struct EnvFor {
     }
 };
 
+// What a program started from a tile went through.
+struct ProgramRun {
+    bool menuHidden = false, waiting = false;
+    qint64 pid = -1;
+    std::vector<XWindow> windows;
+    bool closed = false;
+};
+
+// A click on the tile of `key`: the program runs on the virtual display, where a user sees it;
+// once its start form has shown and stayed unchanged a moment, `whileRunning` runs and the
+// form is closed by its close box; the click returns when the program has ended.
+void runTilesProgram(Walk& w, LauncherSession& s, const XDisplay& display, const QString& key, ProgramRun& seen,
+                     const std::function<void()>& whileRunning = {}) {
+    TFrm_Menu* menu = s.menu.get();
+    const QString exe = s.tree.programDir(program(key)) + program(key).exe;
+    EnvFor onDisplay("DISPLAY", display.name().toLocal8Bit());
+    EnvFor platform("QT_QPA_PLATFORM", "xcb");
+    QTimer watch;
+    watch.setInterval(100);
+    int stable = 0, waited = 0;
+    QString last;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        waited += 100;
+        seen.menuHidden = seen.menuHidden || menu->isHidden();
+        seen.waiting = seen.waiting || menu->waitingForProgram();
+        if (seen.pid < 0) {
+            for (qint64 p : childProcesses())
+                if (exeOf(p) == QFileInfo(exe).canonicalFilePath()) seen.pid = p;
+        }
+        if (seen.pid >= 0 && !seen.closed) {
+            // Its window once it has shown and stayed unchanged a moment.
+            seen.windows = display.windowsOf(seen.pid);
+            const QString now = describe(seen.windows);
+            stable = (!seen.windows.empty() && now == last) ? stable + 1 : 0;
+            last = now;
+            if (stable >= 5) {
+                if (whileRunning) whileRunning();
+                w.step(QStringLiteral("the program's start form closed by its close box"));
+                seen.closed = seen.windows.size() == 1 && display.closeBox(seen.windows[0]);
+                if (!seen.closed) w.fail(QStringLiteral("the program shows %1").arg(now));
+            }
+        }
+        if (waited > 60000 && seen.pid >= 0) {
+            w.fail(QStringLiteral("the program did not end: %1").arg(describe(display.windowsOf(seen.pid))));
+            ::kill(pid_t(seen.pid), SIGKILL); // the process this walk started
+            watch.stop();
+        }
+    });
+    watch.start();
+    click(w, menu->tile(key)->image);
+    watch.stop();
+}
+
 } // namespace
 
 TEST(LauncherWalk, CountryAndFilterThenATilesProgramStartedEndedAndTheMenuBack) {
@@ -104,15 +159,8 @@ TEST(LauncherWalk, CountryAndFilterThenATilesProgramStartedEndedAndTheMenuBack) 
     ASSERT_TRUE(s.menu) << s.messages.join(u'\n').toStdString();
     TFrm_Menu* menu = s.menu.get();
     XDisplay display;
-    const QString kev = s.tree.programDir(program(QStringLiteral("KEV"))) + program(QStringLiteral("KEV")).exe;
 
-    struct Seen {
-        bool menuHidden = false, waiting = false;
-        qint64 pid = -1;
-        QString exe;
-        std::vector<XWindow> windows;
-        bool closed = false;
-    } seen;
+    ProgramRun seen;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         w.step(QStringLiteral("no tile for the user's own country"));
         if (!s.shownTiles().isEmpty()) w.fail(QStringLiteral("tiles shown: %1").arg(s.shownTiles().join(u' ')));
@@ -128,43 +176,7 @@ TEST(LauncherWalk, CountryAndFilterThenATilesProgramStartedEndedAndTheMenuBack) 
             w.fail(QStringLiteral("the filter shows %1").arg(s.shownTiles().join(u' ')));
 
         w.step(QStringLiteral("the KEV tile clicked"));
-        // The program runs on the virtual display, where a user sees and closes it.
-        EnvFor onDisplay("DISPLAY", display.name().toLocal8Bit());
-        EnvFor platform("QT_QPA_PLATFORM", "xcb");
-        QTimer watch;
-        watch.setInterval(100);
-        int stable = 0, waited = 0;
-        QString last;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            waited += 100;
-            seen.menuHidden = seen.menuHidden || menu->isHidden();
-            seen.waiting = seen.waiting || menu->waitingForProgram();
-            if (seen.pid < 0) {
-                for (qint64 p : childProcesses())
-                    if (exeOf(p) == QFileInfo(kev).canonicalFilePath()) seen.pid = p;
-            }
-            if (seen.pid >= 0 && !seen.closed) {
-                // Its window once it has shown and stayed unchanged a moment.
-                seen.windows = display.windowsOf(seen.pid);
-                const QString now = describe(seen.windows);
-                stable = (!seen.windows.empty() && now == last) ? stable + 1 : 0;
-                last = now;
-                if (stable >= 5) {
-                    w.step(QStringLiteral("the program's start form closed by its close box"));
-                    seen.closed = seen.windows.size() == 1 && display.closeBox(seen.windows[0]);
-                    if (!seen.closed) w.fail(QStringLiteral("the program shows %1").arg(now));
-                }
-            }
-            if (waited > 60000 && seen.pid >= 0) {
-                w.fail(QStringLiteral("the program did not end: %1").arg(describe(display.windowsOf(seen.pid))));
-                ::kill(pid_t(seen.pid), SIGKILL); // the process this walk started
-                watch.stop();
-            }
-        });
-        watch.start();
-        QWidget* tile = menu->tile(QStringLiteral("KEV"))->image;
-        click(w, tile);
-        watch.stop();
+        runTilesProgram(w, s, display, QStringLiteral("KEV"), seen);
         w.step(QStringLiteral("back on the menu"));
         if (seen.pid < 0) w.fail(QStringLiteral("no program was started"));
         if (!seen.menuHidden || !seen.waiting) w.fail(QStringLiteral("the menu was not hidden while the program ran"));
@@ -234,6 +246,41 @@ TEST(LauncherWalk, ListsOpenedAndClosedAndTheLanguageChangedKeepTheChoices) {
         fanwalk::backOn(w, menu, QStringLiteral("the menu"));
     });
     EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
+}
+
+// A program started from the menu chooses another language (its own language form writes the
+// user's language setting, which is all the program and the menu share): the menu comes back
+// in that language and leaves it stored when it closes.
+TEST(LauncherWalk, TheLanguageAProgramChoseStaysWhenTheMenuComesBack) {
+    LauncherSession s;
+    ASSERT_TRUE(s.menu) << s.messages.join(u'\n').toStdString();
+    TFrm_Menu* menu = s.menu.get();
+    XDisplay display;
+    ProgramRun seen;
+    QString language, caption;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        w.step(QStringLiteral("France picked"));
+        choose(w, named<QComboBox>(w, menu, QStringLiteral("wwDBLookupComboCOUNTRY")), QStringLiteral("France"));
+        const QString englishCaption = menu->BitBtnClearFilter->text();
+        w.step(QStringLiteral("the KEV tile clicked"));
+        runTilesProgram(w, s, display, QStringLiteral("KEV"), seen, [&] {
+            w.step(QStringLiteral("the program chooses the third language"));
+            kv::SettingsStore().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QStringLiteral("3"));
+        });
+        w.step(QStringLiteral("back on the menu"));
+        if (menu->isHidden() || topWindow() != menu) w.fail(QStringLiteral("the menu is not back on top"));
+        language = menu->wwDBComboBoxTRAD->currentText();
+        caption = menu->BitBtnClearFilter->text();
+        if (caption == englishCaption) w.fail(QStringLiteral("the menu is not translated"));
+        w.step(QStringLiteral("the menu closed by its close box"));
+        closeBox(w, menu);
+    });
+    EXPECT_TRUE(r.failures.isEmpty()) << r.report();
+    EXPECT_TRUE(menu->isHidden());
+    EXPECT_TRUE(seen.closed);
+    EXPECT_EQ(language.toStdString(), menu->wwDBComboBoxTRAD->itemText(2).toStdString());
+    EXPECT_EQ(kv::SettingsStore().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1), 3);
     EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
 }
 

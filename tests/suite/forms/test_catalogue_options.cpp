@@ -12,14 +12,9 @@
 using namespace kvsuite;
 using namespace kvsuite::forms;
 using catwalk::CatalogueProgram;
+using catwalk::catalogueProgram;
 
 namespace {
-
-const CatalogueProgram& catalogueProgram(const char* key) {
-    for (const CatalogueProgram& p : catwalk::cataloguePrograms())
-        if (QLatin1String(p.key) == QLatin1String(key)) return p;
-    throw std::invalid_argument(key);
-}
 
 // The options button again: the option entered still shows its quantity.
 void optionsShownAgain(Walk& w, QDialog* form, const catwalk::OptionsSeen& entered) {

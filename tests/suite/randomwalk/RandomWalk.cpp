@@ -9,6 +9,7 @@
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
 #include <QuotationWidgets.h>
+#include <ScreenVsDocument.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,6 +32,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,6 +45,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -187,6 +190,7 @@ struct VisitRec {
     QString form;
     bool message = false;
     bool closed = false;
+    bool quotation = false; // a quotation form
 };
 
 bool standardDialog(QWidget* w) {
@@ -307,7 +311,32 @@ public:
         VisitRec v;
         v.form = formKey(root);
         m_visits.push_back(v);
+        // A modal form that comes up where no step drives it (from the event queue between two
+        // steps, while a chart is waited for) would wait for an answer until the test's time is
+        // spent: once it has stood 5 s with no step taken, the walk fails naming it and closes it.
+        QTimer orphans;
+        orphans.setInterval(50);
+        QPointer<QWidget> seen;
+        int since = 0, stepsThen = 0;
+        QObject::connect(&orphans, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            const bool driven = std::any_of(m_driven.begin(), m_driven.end(), [top](const QPointer<QWidget>& d) { return d == top; });
+            if (!top || !top->isVisible() || driven || top != seen || int(m_steps.size()) != stepsThen) {
+                seen = top;
+                since = 0;
+                stepsThen = int(m_steps.size());
+                return;
+            }
+            if (++since < 100) return;
+            const QString what = qobject_cast<QMessageBox*>(top) ? QStringLiteral("the message \"%1\"").arg(static_cast<QMessageBox*>(top)->text().simplified())
+                                                                : formKey(top);
+            fail(QStringLiteral("%1 came up where no step drives it, and waits for an answer; closed").arg(what));
+            shut(top);
+            since = 0;
+        });
+        orphans.start();
         drive(root, 0, 0);
+        orphans.stop();
         qApp->removeEventFilter(&m_quit);
     }
 
@@ -334,6 +363,8 @@ private:
     bool m_outOfTime = false; // the test's time is spent: the forms are closed at once
     QPointer<QWidget> m_root;
     QuitSeen m_quit;
+    // The forms being driven (a drive() of theirs runs).
+    QVector<QPointer<QWidget>> m_driven;
     std::vector<StepRec> m_steps;
     std::vector<VisitRec> m_visits;
     QStringList m_failures;
@@ -347,6 +378,18 @@ private:
     QHash<QString, QStringList> m_learned;
     // A PDF being written: its save dialog is answered with the print's file.
     bool m_writing = false;
+    // What the quotation form showed when its PDF button was pressed.
+    QString m_shownGross, m_shownCurrency;
+    bool m_csvTicked = false;
+    // The options as the options form's grid showed them when it was last left (the accessory
+    // lists the quotation carries): the step that left it and the visit of the form it was
+    // opened from.
+    struct Committed {
+        QVector<kvsuite::ShownArticle> articles;
+        int step = -1;
+        int unitVisit = -1;
+    };
+    std::optional<Committed> m_options;
 
     void fail(const QString& what) {
         const QString f = QStringLiteral("step %1: %2").arg(int(m_steps.size())).arg(what);
@@ -687,6 +730,12 @@ private:
                           kvsuite::click(w, csv, indicatorOf(csv));
                       const QString pdf = QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
                       const int step = int(m_steps.size()) - 1;
+                      auto* gross = qp->findChild<QLineEdit*>(QStringLiteral("Edit5"));
+                      auto* currency = qp->findChild<QLabel*>(QStringLiteral("Labeldevise"));
+                      m_shownGross = gross && gross->isVisible() ? gross->text() : QString();
+                      m_shownCurrency = currency ? currency->text() : QString();
+                      auto* csvBox = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
+                      m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
                       m_writing = true;
                       kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
                       m_writing = false;
@@ -805,6 +854,8 @@ private:
 
     void drive(QWidget* form, int depth, int visit) {
         QPointer<QWidget> f(form);
+        m_driven.push_back(f);
+        const auto undrive = qScopeGuard([this] { m_driven.pop_back(); });
         while (f && f->isVisible() && !m_ended) {
             m_depth = depth;
             settle(f);
@@ -943,6 +994,8 @@ private:
         Watchdog::step(rec.line());
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << QString(depth * 2, u' ').toStdString() << "  " << index + 1 << ". " << rec.line().toStdString() << std::endl;
         m_steps.back().settings = settingsNow();
+        std::optional<QVector<kvsuite::ShownArticle>> optionsShown;
+        if (auto* o = dynamic_cast<kv::TFrm_Options*>(form.data())) optionsShown = kvsuite::shownOptions(o->wwDBGrid1);
         if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print || a.kind == Kind::WayOut)
             m_steps.back().choices = choicesOf(form);
         const QSet<QWidget*> before = shownWindows();
@@ -951,6 +1004,7 @@ private:
         (void)opened;
         // What the form does once its child has gone (an activation) runs from its queue.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        if (optionsShown && (!form || !form->isVisible())) m_options = Committed{*optionsShown, index, m_visits[visit].parent};
         checkAfter(form, depth, parentForm, before, a);
     }
 
@@ -1066,6 +1120,7 @@ private:
         v.form = formKey(x);
         auto* box = qobject_cast<QMessageBox*>(x);
         v.message = box != nullptr;
+        v.quotation = isQuotationForm(x);
         m_visits.push_back(v);
         const int id = int(m_visits.size()) - 1;
         QPointer<QWidget> g(x);
@@ -1213,7 +1268,52 @@ private:
         p.exits = m_exits;
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
+        p.checks = againstTheScreen(pdfStep, pdf);
+        for (const QString& c : p.checks) fail(QStringLiteral("the print does not say what the screen says: ") + c);
         m_prints << p;
+    }
+
+    // The document and its CSV lists against what the screen showed: the gross total of the
+    // quotation form; the options as the options form's grid showed them when it was last
+    // left, where that form was opened from the printed unit's form and nothing but passes of
+    // the pointer and forms only looked at came between (each with its quantity and amount,
+    // in the CSV list of its kind as often as its quantity, and no other article in the option
+    // list). The unit's own lines are its programs' walks' to check.
+    QStringList againstTheScreen(int pdfStep, const QString& pdf) const {
+        kvsuite::ShownQuotation shown;
+        shown.gross = m_shownGross;
+        shown.currency = m_shownCurrency;
+        if (shown.currency.trimmed().isEmpty()) return {};
+        const int printStep = m_printStepOf(pdfStep);
+        bool withOptions = false;
+        if (m_options && m_options->step < printStep) {
+            for (int v = m_steps[printStep].visit; v >= 0 && !withOptions; v = m_visits[v].parent) withOptions = v == m_options->unitVisit;
+            // Between them: passes of the pointer, forms only looked at, earlier prints.
+            for (int i = m_options->step + 1; i < printStep && withOptions; ++i) {
+                const StepRec& s = m_steps[i];
+                const bool lookOnly = kDetourForms.match(s.form).hasMatch() || m_p.detourForms.match(s.form).hasMatch();
+                bool inQuotation = false;
+                for (int v = s.visit; v >= 0 && !inQuotation; v = m_visits[v].parent) inQuotation = m_visits[v].quotation;
+                withOptions = s.kind == Kind::Hover || s.kind == Kind::Print || lookOnly || inQuotation;
+            }
+        }
+        if (withOptions) shown.articles = m_options->articles;
+        if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
+            std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
+                      << shown.currency.toStdString() << (withOptions ? QStringLiteral(", %1 options").arg(shown.articles.size()).toStdString() : std::string(", no options noted"))
+                      << ")" << std::endl;
+        kvsuite::DocumentRules rules = m_s.dm ? kvsuite::documentRules(*m_s.dm) : kvsuite::DocumentRules{};
+        rules.articleCode = QStringLiteral("(?!)");
+        rules.csvExpected = m_csvTicked;
+        QStringList out;
+        for (const QString& d : kvsuite::differences(shown, kvsuite::readDocument(pdf), rules)) {
+            // The base list holds the unit's own lines too; without the options noted the lists
+            // are not compared.
+            if (d.contains(QLatin1String(" holds ")) && (!withOptions || (d.startsWith(QLatin1String("_IdBase.csv")) && d.contains(QLatin1String("the screen does not show")))))
+                continue;
+            out << d;
+        }
+        return out;
     }
 };
 
@@ -1339,7 +1439,7 @@ Started session(const Program& p, const QByteArray& settings = {}) {
     };
     if (p.start) return p.start(before);
     auto s = std::make_shared<kvsuite::ProgramSession>(p.key, p.profile(), before);
-    return {s->mainForm(), s->outDir(), s};
+    return {s->mainForm(), s->outDir(), s, s->run.DM1.get()};
 }
 
 WalkOutcome walkOn(const Program& p, const Started& s, quint64 seed, const QStringList& replay, int length,

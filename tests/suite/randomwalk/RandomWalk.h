@@ -123,7 +123,7 @@ struct Print {
     // its own (one the walk's program showed of itself) is left the same way.
     QHash<QString, QString> exits;
     QStringList figures;     // the technical figures read off the document
-    QStringList checks;      // what the comparison with the screen found (failures)
+    QStringList checks;      // where the document and its CSV lists differ from the screen
 };
 
 // The walk of one seed (or of a recorded step list) on a started program.
@@ -141,6 +141,7 @@ struct Started {
     QWidget* main = nullptr;
     QString outDir;
     std::shared_ptr<void> keep; // what keeps the program running (its session)
+    kv::TDM1* dm = nullptr;     // its data module, for the rules of its documents
 };
 
 // What a program's walk knows of it besides what its forms offer.

@@ -4,6 +4,8 @@
 #include "RandomWalk.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QPushButton>
@@ -102,6 +104,24 @@ TEST(WalkDeadlines, AWalkWhoseTimeIsSpentStopsAndSaysSo) {
     const WalkOutcome o = walk(p, 1);
     EXPECT_TRUE(anyContains(o.failures, QStringLiteral("the test's 2 s are spent"))) << o.report(1);
     EXPECT_LT(o.steps.size(), 100) << o.report(1);
+}
+
+TEST(WalkDeadlines, AMessageNoStepDrivesIsNamedAndClosed) {
+    // The button's answer comes later, as a message shown while the walk waits for the form to
+    // stand still: no step is there to answer it.
+    auto waiting = std::make_shared<bool>(false);
+    Program p = fixture(QStringLiteral("Late"), [waiting](QWidget* main) {
+        *waiting = true;
+        QTimer::singleShot(300, main, [main, waiting] {
+            QMessageBox::information(main, QStringLiteral("Late"), QStringLiteral("A late answer."));
+            *waiting = false;
+        });
+    });
+    p.length = 1;
+    p.ready = [waiting](QWidget*) { return !*waiting; };
+    const WalkOutcome o = walk(p, 1);
+    EXPECT_TRUE(anyContains(o.failures, QStringLiteral("the message \"A late answer.\" came up where no step drives it")))
+        << o.report(1);
 }
 
 TEST(WalkDeadlinesDeathTest, AHandlerThatNeverReturnsIsEndedByTheWatchdogWithTheSteps) {

@@ -84,7 +84,7 @@ std::vector<Program> programs() {
     };
     // A coil takes more steps to calculate than a unit to configure.
     p.length = 100;
-    p.seeds = {1};
+    p.seeds = {1, 2, 3};
     return std::vector<Program>{p};
 }
 

@@ -34,8 +34,10 @@ std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool stat
     return out;
 }
 
+// `seeds`: CI's; beyond 1 to 3, seeds that point at one size after another before the click
+// that opens the configuration (the figures of the size pointed at last, not of an earlier one).
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
-                  const QStringList& ls, bool states = true) {
+                  const QStringList& ls, std::vector<quint64> seeds = {1, 2, 3}, bool states = true) {
     Program p;
     p.name = QString::fromLatin1(name);
     p.key = QString::fromLatin1(key);
@@ -44,7 +46,7 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
-    p.seeds = {1, 2, 3};
+    p.seeds = std::move(seeds);
     return p;
 }
 
@@ -57,7 +59,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("800"), QStringLiteral("1000")},
-                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}),
+                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}, {1, 2, 3, 1011}),
         plateUnit("ParioDv", "PARIODV",
                   [] {
                       kv::ProgramProfile p = kv::parioDvProfile();
@@ -65,7 +67,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
-                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}),
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 1002}),
         plateUnit("TesselUnitDv", "TESSELUNITDV",
                   [] {
                       kv::ProgramProfile p = kv::tesselUnitDvProfile();

@@ -1,15 +1,24 @@
 #include "WaysOut.h"
 
+#include <ProgramProfile.h>
+
 #include <ConfiguratorWalk.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
+#include <Src_MarkUp.h>
+#include <Src_devise.h>
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
 
+#include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace waysout {
 
@@ -83,6 +92,96 @@ void everyWayOutOfTheOptionsForm(Walk& w, QWidget* form, QAbstractButton* option
     }
 }
 
+NoMessage::NoMessage(Walk& w) {
+    m_poll.setInterval(10);
+    QObject::connect(&m_poll, &QTimer::timeout, [&w] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        w.fail(QStringLiteral("a message came on top: %1").arg(box->text()));
+        box->accept();
+    });
+    m_poll.start();
+}
+
+void chooseCurrency(Walk& w, QAbstractButton* currencyButton, const QString& currency) {
+    whenModal<kv::TFrm_devise>(w, QStringLiteral("the currency form"), [&w, currency](kv::TFrm_devise* d) {
+        QTableView* grid = d->JvDBGrid1;
+        int row = -1;
+        for (int r = 0; r < grid->model()->rowCount() && row < 0; ++r)
+            if (grid->model()->index(r, 0).data().toString() == currency) row = r;
+        if (row < 0) return w.fail(QStringLiteral("the currency form offers no %1").arg(currency));
+        w.step(QStringLiteral("%1 clicked in the currency list").arg(currency));
+        click(w, grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());
+        w.step(QStringLiteral("the currency form closed by its button"));
+        click(w, d->BitBtnWithColor2);
+    });
+    w.step(QStringLiteral("the currency button"));
+    click(w, currencyButton);
+}
+
+void typeMarkUp(Walk& w, QAbstractButton* markUpButton, const QString& markUp) {
+    whenModal<kv::TFrm_MarkUp>(w, QStringLiteral("the mark-up form"), [&w, markUp](kv::TFrm_MarkUp* m) {
+        w.step(QStringLiteral("the mark-up %1 typed").arg(markUp));
+        typeInto(w, m->Edit1, markUp);
+        w.step(QStringLiteral("the mark-up form closed by its button"));
+        click(w, m->BitBtn1);
+    });
+    w.step(QStringLiteral("the mark-up button"));
+    click(w, markUpButton);
+}
+
+const std::vector<PriceChange>& priceChanges() {
+    static const std::vector<PriceChange> all{
+        {"Currency", [](Walk& w, QAbstractButton* b) { chooseCurrency(w, b, QStringLiteral("USD")); }, QStringLiteral("USD")},
+        {"MarkUp", [](Walk& w, QAbstractButton* b) { typeMarkUp(w, b, QStringLiteral("1,3")); }, QString()},
+    };
+    return all;
+}
+
+void eachPriceChange(const QString& key, const std::function<kv::ProgramProfile()>& profile,
+                     const std::function<void(Walk&, ProgramSession&, const PriceChange&)>& walk) {
+    for (const PriceChange& change : priceChanges()) {
+        SCOPED_TRACE(change.name);
+        ProgramSession s(key, profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            NoMessage none(w);
+            walk(w, s, change);
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+    }
+}
+
+QVector<ShownArticle> optionsThroughAPriceChange(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                                 const std::function<void()>& change,
+                                                 const std::function<void()>& afterChange) {
+    QVector<ShownArticle> before, after;
+    whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&w, &before](kv::TFrm_Options* o) {
+        fillAndLeaveOptions(w, o, QStringLiteral("2"), Way::Button, before);
+    });
+    w.step(QStringLiteral("the options button"));
+    click(w, optionsButton);
+    change();
+    if (afterChange) afterChange();
+    if (topWindow() != form) w.fail(QStringLiteral("the form is not on top after the price change"));
+    whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form again"), [&w, &after](kv::TFrm_Options* o) {
+        fillAndLeaveOptions(w, o, QString(), Way::Button, after);
+    });
+    w.step(QStringLiteral("the options button"));
+    click(w, optionsButton);
+    w.step(QStringLiteral("the options chosen against those shown before the price change"));
+    if (before.isEmpty()) w.fail(QStringLiteral("no option was chosen"));
+    for (const ShownArticle& a : before) {
+        const auto it = std::find_if(after.begin(), after.end(), [&a](const ShownArticle& b) { return b.code == a.code; });
+        if (it == after.end()) w.fail(QStringLiteral("the option %1 is no longer chosen after the price change").arg(a.code));
+        else if (it->quantity != a.quantity || it->kind != a.kind)
+            w.fail(QStringLiteral("the option %1 shows %2 instead of %3").arg(a.code).arg(it->quantity).arg(a.quantity));
+        else if (amount(a.price) != 0 && it->price == a.price) // a free article stays free
+            w.fail(QStringLiteral("the option %1 keeps its price %2 after the price change").arg(a.code, a.price));
+    }
+    return after;
+}
+
 QString keepDocument(const QString& pdf, const QString& name) {
     const QString keep = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/waysout-%1.pdf").arg(name);
     QFile::remove(keep);
@@ -99,6 +198,12 @@ void writeQuotation(Walk& w, kv::quotation::QuotationFormBase* form, Quotation& 
 void expectDocumentShowsScreen(Walk& w, kv::TDM1& dm, const Quotation& q) {
     w.step(QStringLiteral("the quotation read back against the screen"));
     for (const QString& d : differences(q.shown, readDocument(q.pdf), documentRules(dm))) w.fail(d);
+}
+
+void expectChangedQuotation(Walk& w, kv::TDM1& dm, const Quotation& q, const PriceChange& change) {
+    if (!change.currency.isEmpty() && q.shown.currency != change.currency)
+        w.fail(QStringLiteral("the quotation form shows %1, not %2").arg(q.shown.currency, change.currency));
+    expectDocumentShowsScreen(w, dm, q);
 }
 
 void expectSameFigures(Walk& w, const QString& walked, const QString& shortest) {

@@ -8,12 +8,15 @@
 #include <SuiteWalk.h>
 
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 
 namespace kv {
+struct ProgramProfile;
 class TDM1;
 class TFrm_Options;
 }
@@ -55,6 +58,49 @@ void writeQuotation(Walk& w, kv::quotation::QuotationFormBase* form, Quotation& 
 void everyWayOutOfTheOptionsForm(Walk& w, QWidget* form, QAbstractButton* optionsButton,
                                  const std::function<Quotation(int round)>& print,
                                  const std::function<void(const Quotation&)>& check);
+
+// While it lives, a message box on top fails the walk with its text and is answered.
+class NoMessage {
+public:
+    explicit NoMessage(Walk& w);
+
+private:
+    QTimer m_poll;
+};
+
+// The currency button of a form: the row of `currency` clicked in the currency form, which is
+// then closed by its button.
+void chooseCurrency(Walk& w, QAbstractButton* currencyButton, const QString& currency);
+
+// The mark-up button of a form: `markUp` typed into the mark-up form, which is then closed by
+// its button.
+void typeMarkUp(Walk& w, QAbstractButton* markUpButton, const QString& markUp);
+
+// On `form`: the options button, quantity 2 typed for an option and the form left by its button;
+// then `change` (another currency, another mark-up); `afterChange` (what the program asks again
+// after it, if anything); the options button again. Each option chosen must show the same
+// quantity and tick with another price. Returns the options as shown the second time.
+QVector<kvsuite::ShownArticle> optionsThroughAPriceChange(Walk& w, QWidget* form, QAbstractButton* optionsButton,
+                                                          const std::function<void()>& change,
+                                                          const std::function<void()>& afterChange = {});
+
+// A price change of the form's menu: its button's name, what the walk does on its form, the
+// currency the quotation then shows (empty: as before).
+struct PriceChange {
+    const char* name;
+    std::function<void(Walk&, QAbstractButton*)> apply;
+    QString currency;
+};
+// Another currency (USD) and another mark-up (1,3).
+const std::vector<PriceChange>& priceChanges();
+// Each price change in a new session of program `key`: `walk` runs in its application loop
+// (a message box fails it), and the walk must pass.
+void eachPriceChange(const QString& key, const std::function<kv::ProgramProfile()>& profile,
+                     const std::function<void(Walk&, kvsuite::ProgramSession&, const PriceChange&)>& walk);
+
+// The quotation written after `change`: in its currency, if it names one, and as the screen
+// showed it.
+void expectChangedQuotation(Walk& w, kv::TDM1& dm, const Quotation& q, const PriceChange& change);
 
 // A kept copy of a written document (the session's folder goes with it), in the suite's folder.
 QString keepDocument(const QString& pdf, const QString& name);

@@ -104,6 +104,26 @@ TEST_P(CatalogueWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     QFile::remove(shortest);
 }
 
+// Options chosen, then another currency or mark-up on the configuration form: the options form
+// shows the quantities typed, priced anew, and the quotation prints what it shows.
+TEST_P(CatalogueWaysOut, APriceChangeKeepsTheOptionsChosenAndPricesThemAnew) {
+    const CatalogueProgram& p = GetParam();
+    eachPriceChange(QString::fromLatin1(p.key), p.profile, [&p](Walk& w, ProgramSession& s, const PriceChange& change) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* form) {
+            QAbstractButton* menu = button(form, QLatin1String(change.name) == QLatin1String("Currency") ? "Menu2" : "Menu6");
+            const QVector<ShownArticle> after = optionsThroughAPriceChange(
+                w, form, button(form, "BitBtnWithColor2"), [&w, &change, menu] { change.apply(w, menu); });
+            QVector<ShownArticle> again;
+            Quotation q = printQuotation(w, s, form, QStringLiteral("changed"), Way::Button, again);
+            if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again"));
+            q.shown.articles += after;
+            expectChangedQuotation(w, s.dm(), q, change);
+            w.step(QStringLiteral("back to the start form"));
+            click(w, button(form, "BitBtnWithColor3"));
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, CatalogueWaysOut, ::testing::ValuesIn(catwalk::cataloguePrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
 

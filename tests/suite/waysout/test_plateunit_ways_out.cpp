@@ -76,24 +76,6 @@ bool isConfigurationForm(QWidget* x) { return x->objectName() == QLatin1String("
 
 QAbstractButton* button(QWidget* form, const char* name) { return form->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
 
-// A message box on top fails the walk with its text and is answered.
-class NoMessage {
-public:
-    explicit NoMessage(Walk& w) {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [&w] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            w.fail(QStringLiteral("a message came on top: %1").arg(box->text()));
-            box->accept();
-        });
-        m_poll.start();
-    }
-
-private:
-    QTimer m_poll;
-};
-
 // The configuration form of the program's size from its start form; `onForm` runs on it and
 // ends with the form still open, which the walk then closes with its close box.
 void onConfiguration(Walk& w, ProgramSession& s, const PlateProgram& p, const std::function<void(QWidget*)>& onForm) {
@@ -194,6 +176,23 @@ TEST_P(PlateUnitWaysOut, OptionsFormLeftEveryWayThenPrinted) {
     });
     EXPECT_TRUE(r.ok()) << r.report();
     QFile::remove(shortest);
+}
+
+// Options chosen, then another currency or mark-up on the configuration form: the options form
+// shows the quantities typed, priced anew, and the quotation prints what it shows.
+TEST_P(PlateUnitWaysOut, APriceChangeKeepsTheOptionsChosenAndPricesThemAnew) {
+    const PlateProgram& p = GetParam();
+    eachPriceChange(QString::fromLatin1(p.key), p.profile, [&p](Walk& w, ProgramSession& s, const PriceChange& change) {
+        onConfiguration(w, s, p, [&](QWidget* form) {
+            QAbstractButton* menu = button(form, QLatin1String(change.name) == QLatin1String("Currency") ? "Menu2" : "Menu6");
+            const QVector<ShownArticle> after = optionsThroughAPriceChange(
+                w, form, button(form, "BitBtnWithColor2"), [&w, &change, menu] { change.apply(w, menu); });
+            QVector<ShownArticle> again;
+            Quotation q = printQuotation(w, s, form, QStringLiteral("changed"), 2, false, Way::Button, again);
+            q.shown.articles += after;
+            expectChangedQuotation(w, s.dm(), q, change);
+        });
+    });
 }
 
 // The coil page's button is on screen only while the page is in front.
@@ -317,6 +316,44 @@ INSTANTIATE_TEST_SUITE_P(
         // TESSEL UNIT DV at 1000 m³/h after 800 m³/h pointed at.
         PreviewCase{"Tessel1000After800", "TESSELUNITDV", {"1000"}, {{"1000", "Image1"}, {"800", "Image1"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A duty typed by keys while the pointer rests on the size (no move over it since the preview)
+// is the duty the click carries: the configuration form and the quotation have its figures.
+TEST(PreviewAtTheClick, ADutyTypedWhileThePointerRestsOnTheSizeIsTheOneQuoted) {
+    const PlateProgram& p = plateProgram("TESSELUNITDV");
+    const QString shortest = shortestRoad(p, QStringLiteral("TesselTypedUnderThePointer"), {QStringLiteral("1000")});
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        kv::TFrm_Menu* start = cfg::startForm(w, s);
+        if (!start) return;
+        w.step(QStringLiteral("the airflows 1000 and 800 typed"));
+        typeInto(w, start->Edit1, QStringLiteral("1000"));
+        typeInto(w, start->Edit4, QStringLiteral("800"), false);
+        QWidget* size = start->findChild<QWidget*>(QString::fromLatin1(p.size));
+        w.step(QStringLiteral("the pointer onto the unit picture"));
+        hover(w, size);
+        w.step(QStringLiteral("1000 typed into the extract airflow, which keeps the focus; the pointer rests"));
+        if (start->focusWidget() != start->Edit4) w.fail(QStringLiteral("the extract airflow lost the focus"));
+        key(w, start->Edit4, Qt::Key_A, Qt::ControlModifier);
+        for (const Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0}) key(w, start->Edit4, k);
+        if (start->Edit4->text() != QLatin1String("1000")) w.fail(QStringLiteral("the extract airflow shows %1").arg(start->Edit4->text()));
+        whenModalWidget(w, QStringLiteral("the configuration form"), isConfigurationForm, [&w, &s, &shortest](QWidget* form) {
+            QVector<ShownArticle> options;
+            const Quotation q = printQuotation(w, s, form, QStringLiteral("walked"), 2, true, Way::Button, options);
+            expectDocumentShowsScreen(w, s.dm(), q);
+            expectSameFigures(w, q.pdf, shortest);
+            w.step(QStringLiteral("the configuration form closed by its close box"));
+            closeBox(w, form);
+        });
+        w.step(QStringLiteral("a click on the picture where the pointer rests"));
+        click(w, size);
+        if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    QFile::remove(shortest);
+}
 
 } // namespace
 

@@ -285,6 +285,8 @@ void zdvSize(Tree& t)
             continue;
         rows.insert(key);
         sql += QStringLiteral("INSERT INTO prix VALUES ('%1', %2, '%3', '%4');").arg(n.model).arg(n.number).arg(rows.size()).arg(label);
+        // The plan a document prints for the unit whose first article this row is.
+        write(t.drawings() + QString::number(rows.size()) + ".svg", "<svg/>");
     }
     exec(t.product(), "BEGIN;" + sql + "COMMIT;");
 }
@@ -313,4 +315,50 @@ TEST(CatalogueRules, EveryChoiceOfAFormHasItsPricesAndItsPictures)
     ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
     EXPECT_TRUE(v.front().contains("RIRA05 shows pictures its Drawings lack: " + layers.front().chopped(4) + " (side view D"))
         << v.front().toStdString();
+}
+
+TEST(CatalogueRules, EveryUnitAFormPricesHasThePlanItsDocumentsPrint)
+{
+    Tree t;
+    zdvSize(t);
+    ASSERT_TRUE(t.check().of("VENTRAZDV", Kind::Picture).isEmpty());
+    // The first unit the walk prices (hand 0, no heaters) lists its article "1" first.
+    ASSERT_TRUE(QFile::remove(t.drawings() + "1.svg"));
+    const QStringList v = t.check().of("VENTRAZDV", Kind::Picture);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.front().startsWith("RIRA05 shows pictures its Drawings lack: 1 (plan of 1, unit: hand 0, fan 0, antifreeze 0"))
+        << v.front().toStdString();
+}
+
+// Each range's walk goes through the fan types its sizes hold (a LUMERA size's fans are "A"
+// and "B", a VENTRA one's "ZA" and "KVG"): a size without any price row has every unit listed.
+TEST(CatalogueRules, EachRangesWalkTakesTheFanTypesItsSizesHold)
+{
+    struct Case {
+        const char* key;
+        const char* model;
+        const char* fans;
+    };
+    for (const Case& k : {Case{"LUMERAKMVARD", "LMKMt04", "('LMKMt04','A'),('LMKMt04','B')"},
+                          Case{"LUMERADVMODA", "LMDVf05", "('LMDVf05','A'),('LMDVf05','B')"},
+                          Case{"VENTRADVVARD", "ZURUv05", "('ZURUv05','ZA'),('ZURUv05','KVG')"}}) {
+        SCOPED_TRACE(k.key);
+        Tree t;
+        t.program.key = k.key;
+        t.program.productColumn = k.key;
+        exec(t.product(), QStringLiteral("CREATE TABLE HR (MODELE TEXT, FANtype TEXT); INSERT INTO HR VALUES %1;"
+                                         "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);")
+                              .arg(QLatin1String(k.fans)));
+        QDir().mkpath(t.drawings());
+        const Catalogue c(t.run(), t.src(), {t.program});
+        int units = 0;
+        const WalkSink sink = [&](const WalkNeed& n) { units += n.picture.isEmpty() && n.marker.isEmpty() ? 1 : 0; };
+        Report r;
+        walkForms(c, c.programs().front(), r, &sink);
+        EXPECT_GT(units, 8);
+        const QStringList v = r.of(k.key, Kind::Price);
+        ASSERT_FALSE(v.isEmpty());
+        EXPECT_TRUE(v.front().startsWith(QStringLiteral("%1 has no price row for: ").arg(QLatin1String(k.model)))) << v.front().toStdString();
+        EXPECT_TRUE(v.front().contains("unit: ")) << v.front().toStdString();
+    }
 }

@@ -1,4 +1,5 @@
 """LUMERA DV VARD catalogue: the range's sample tables (figures of our own)."""
+from catalogue_pictures import unit_plan_svg, with_unit_plans  # noqa: E402
 
 RANGE = "LUMERA DV VARD"
 DATABASE = "DatasLUMERADVVARDcata"
@@ -93,17 +94,18 @@ def prices():
 
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]))
+
+
+def _dimensioned_plans():
+    """The plans of the units drawn with their dimensions (the others: their length is the
+    casing's width and the ends', as here)."""
     out = []
     for k, s in enumerate(SIZES, start=1):
         for left in (0, 1):
             code = unit_code(k, 0, 0, left)
             w = s["width"]
-            out.append((code,
-                        f'<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="780" viewBox="0 0 1100 780">'
-                        f'<rect x="100" y="120" width="{w // 2 + 300}" height="420" fill="none" stroke="#000" '
-                        f'stroke-width="3"/><text x="120" y="100" font-family="Arial" font-size="28">{s["model"]} '
-                        f'{"L" if left else "R"} - {code}</text><text x="120" y="600" font-family="Arial" '
-                        f'font-size="22">L = {w + 900} mm, H = 1200 mm</text></svg>\n'))
+            out.append((code, unit_plan_svg(f'{s["model"]} {"L" if left else "R"} - {code}', w + 900, 1200, w)))
     return out
 
 

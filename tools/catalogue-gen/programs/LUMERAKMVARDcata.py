@@ -1,5 +1,5 @@
 """LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
-from catalogue_pictures import ba_body_svg, ba_end_svg  # noqa: E402
+from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg, with_unit_plans  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "LUMERA KM VARD"
@@ -248,6 +248,12 @@ SHARED_DESCRIPTIONS = ["PompeCondensat"]
 
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]))
+
+
+def _dimensioned_plans():
+    """The plans of the units drawn with their dimensions (the others: their length is the
+    casing's width and the ends', as here)."""
     out = []
     for k, s in enumerate(SIZES, start=1):
         for vert in (0, 1):
@@ -255,10 +261,6 @@ def plans():
                 for post in POST:
                     code = f"{k}00{vert}{left}{post}"
                     w = s["width"]
-                    out.append((code,
-                                f'<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="780" viewBox="0 0 1100 780">'
-                                f'<rect x="100" y="120" width="{w // 2 + 300}" height="420" fill="none" stroke="#000" stroke-width="3"/>'
-                                f'<text x="120" y="100" font-family="Arial" font-size="28">{s["model"]} {"V" if vert else "H"} '
-                                f'{"L" if left else "R"} - {code}</text>'
-                                f'<text x="120" y="600" font-family="Arial" font-size="22">L = {w + 900} mm, H = 1200 mm</text></svg>\n'))
+                    out.append((code, unit_plan_svg(f'{s["model"]} {"V" if vert else "H"} {"L" if left else "R"} - {code}',
+                                                w + 900, 1200, w)))
     return out

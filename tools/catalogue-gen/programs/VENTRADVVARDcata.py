@@ -1,6 +1,6 @@
 """VENTRA DV VARD catalogue: the range's sample tables (figures of our own)."""
 
-from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
+from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
 
 RANGE = "VENTRA DV VARD"
 DATABASE = "DatasVENTRADVVARDcata"
@@ -407,3 +407,9 @@ def shared_extra(g):
     cols = ["PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "dia", "qty", "txt1", "txt2", "txt3", "dim_ext",
             "kw", "COTEA", "COTEB", "COTEC", "COTED", "COTEE", "COTEF", "COTEG", "COTEH"]
     return "\n" + g.inserts("singularites", cols, [(PRODUCT_KEY,) + r for r in _singularites()])
+
+
+def plans():
+    """Dimension drawings named by the first article code of each unit the form can price."""
+    # Their rows hold LONG, LARG and HAUT.
+    return with_unit_plans([], prices(), RANGE, lambda r: (r[8], r[10], r[9]))

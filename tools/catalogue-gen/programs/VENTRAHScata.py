@@ -1,5 +1,5 @@
 """VENTRA HS catalogue: the range's sample tables (figures of our own)."""
-from catalogue_pictures import ba_body_svg, ba_end_svg  # noqa: E402
+from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "VENTRA HS"
@@ -273,12 +273,8 @@ def plans():
             for left in (0, 1):
                 code = unit_code(k, fan, left)
                 w = GROUP_SIZE[group][0]
-                out.append((code,
-                            f'<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="780" viewBox="0 0 1100 780">'
-                            f'<rect x="100" y="120" width="{w + 300}" height="380" fill="none" stroke="#000" stroke-width="3"/>'
-                            f'<text x="120" y="100" font-family="Arial" font-size="28">{model} {"L" if left else "R"} - {code}</text>'
-                            f'<text x="120" y="580" font-family="Arial" font-size="22">L = {1100 + 80 * k} mm, '
-                            f'H = {300 + 20 * k} mm</text></svg>\n'))
+                out.append((code, unit_plan_svg(f'{model} {"L" if left else "R"} - {code}', 1100 + 80 * k, 300 + 20 * k,
+                                                w + 300)))
     return out
 
 

@@ -1,6 +1,6 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from descriptions import modular_description, range_description  # noqa: E402,F401
-from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
+from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
 import sys
 
 RANGE = "VENTRA KM VARD"
@@ -371,3 +371,9 @@ def _ms_picture():
 
 
 PICTURES = {**top_layers(), "mskmvard": _ms_picture()}
+
+
+def plans():
+    """Dimension drawings named by the first article code of each unit the form can price."""
+    # Their rows hold LONG, LARG and HAUT.
+    return with_unit_plans([], prices(), RANGE, lambda r: (r[8], r[10], r[9]))

@@ -1,7 +1,7 @@
 """VENTRA ZDV catalogue: the range's sample tables (figures of our own)."""
 
 import catalogue_pictures
-from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
+from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
 
 RANGE = "VENTRA ZDV"
 DATABASE = "DatasVENTRAZDVcata"
@@ -473,3 +473,9 @@ SHARED_DESCRIPTIONS = ["HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NV
 
 # IRS pieces (model, IDSING = option id, COTEA .. COTED): the size 13's attenuator.
 IRS = [("RIRA13", "372313", "300", "250", "200", "150")]
+
+
+def plans():
+    """Dimension drawings named by the first article code of each unit the form can price."""
+    # Their rows hold LONG, LARG and HAUT.
+    return with_unit_plans([], prices(), RANGE, lambda r: (r[8], r[10], r[9]))

@@ -117,3 +117,77 @@ def ba_end_svg(picture, w, h):
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
                 f'<rect x="0" y="0" width="{w}" height="{h}" fill="#e6e6e6"/></svg>\n')
     return coil_end_svg(BA_END[picture.rsplit("BA_", 1)[1]], w, h)
+
+
+def _dimension(x1, y1, x2, y2, text, vertical=False):
+    """A dimension line with its arrows, its extension marks and its figure."""
+    out = f'<line x1="{x1:.0f}" y1="{y1:.0f}" x2="{x2:.0f}" y2="{y2:.0f}" stroke="#000" stroke-width="1"/>'
+    if vertical:
+        # (y1 the lower end, y2 the upper one)
+        out += (f'<path d="M{x1 - 5:.0f} {y1 - 10:.0f} L{x1:.0f} {y1:.0f} L{x1 + 5:.0f} {y1 - 10:.0f} '
+                f'M{x2 - 5:.0f} {y2 + 10:.0f} L{x2:.0f} {y2:.0f} L{x2 + 5:.0f} {y2 + 10:.0f}" fill="none" stroke="#000"/>'
+                f'<text x="{x1 - 10:.0f}" y="{(y1 + y2) / 2:.0f}" font-family="Arial" font-size="20" text-anchor="middle" '
+                f'transform="rotate(-90 {x1 - 10:.0f} {(y1 + y2) / 2:.0f})">{text}</text>')
+    else:
+        out += (f'<path d="M{x1 + 10:.0f} {y1 - 5:.0f} L{x1:.0f} {y1:.0f} L{x1 + 10:.0f} {y1 + 5:.0f} '
+                f'M{x2 - 10:.0f} {y2 - 5:.0f} L{x2:.0f} {y2:.0f} L{x2 - 10:.0f} {y2 + 5:.0f}" fill="none" stroke="#000"/>'
+                f'<text x="{(x1 + x2) / 2:.0f}" y="{y1 - 8:.0f}" font-family="Arial" font-size="20" '
+                f'text-anchor="middle">{text}</text>')
+    return out
+
+
+def unit_plan_svg(title, length=None, height=None, width=None):
+    """A unit's dimension drawing: the casing seen from the front (exchanger, the two fans, the
+    four duct connections) and from above, with its length, height and width in mm when known,
+    and its title (the unit's label and article)."""
+    L = float(length or 1600)
+    H = float(height or 800)
+    W = float(width or 700)
+    scale = min(800 / L, 330 / H, 330 / max(W, 1) * 0.6)
+    fl, fh, fw = L * scale, H * scale, W * scale
+    x0, y0 = 140, 130
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="780" viewBox="0 0 1100 780">',
+           f'<text x="120" y="60" font-family="Arial" font-size="28">{title}</text>',
+           f'<rect x="{x0}" y="{y0}" width="{fl:.0f}" height="{fh:.0f}" fill="none" stroke="#000" stroke-width="3"/>']
+    # The exchanger across the middle, a fan in each upper and lower half.
+    cx, half = x0 + fl / 2, min(fl, fh) * 0.3
+    out.append(f'<path d="M{cx - half:.0f} {y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 - half:.0f} L{cx + half:.0f} '
+               f'{y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 + half:.0f} Z" fill="none" stroke="#000" stroke-width="2"/>')
+    for fx, fy in ((x0 + fl * 0.8, y0 + fh * 0.27), (x0 + fl * 0.2, y0 + fh * 0.73)):
+        r = min(fl * 0.09, fh * 0.18)
+        out.append(f'<circle cx="{fx:.0f}" cy="{fy:.0f}" r="{r:.0f}" fill="none" stroke="#000" stroke-width="2"/>'
+                   f'<circle cx="{fx:.0f}" cy="{fy:.0f}" r="{r * 0.3:.0f}" fill="none" stroke="#000"/>')
+    # The duct connections on both ends, upper and lower.
+    for ex, dx in ((x0, -1), (x0 + fl, 1)):
+        for fy in (y0 + fh * 0.27, y0 + fh * 0.73):
+            sh = fh * 0.32
+            out.append(f'<rect x="{ex + (0 if dx > 0 else -18):.0f}" y="{fy - sh / 2:.0f}" width="18" height="{sh:.0f}" '
+                       'fill="none" stroke="#000" stroke-width="2"/>')
+    out.append(_dimension(x0, y0 - 20, x0 + fl, y0 - 20, f"{L:.0f}" if length else "L"))
+    out.append(_dimension(x0 - 50, y0 + fh, x0 - 50, y0, f"{H:.0f}" if height else "H", vertical=True))
+    # The view from above with the width.
+    ty = y0 + fh + 90
+    out.append(f'<rect x="{x0}" y="{ty:.0f}" width="{fl:.0f}" height="{fw:.0f}" fill="none" stroke="#000" stroke-width="3"/>'
+               f'<line x1="{x0 + fl / 2:.0f}" y1="{ty:.0f}" x2="{x0 + fl / 2:.0f}" y2="{ty + fw:.0f}" stroke="#000" '
+               'stroke-dasharray="8 6"/>')
+    out.append(_dimension(x0 + fl + 50, ty + fw, x0 + fl + 50, ty, f"{W:.0f}" if width else "W", vertical=True))
+    out.append('</svg>\n')
+    return "".join(out)
+
+
+def with_unit_plans(own, prices, range_name, dimensions=None):
+    """The plans `own` (code, svg) and one for every other unit a price grid can list first: the
+    first row of each model's drawing number whose label is the unit's (it starts with the
+    range's name), drawn with the (length, height, width) that `dimensions` reads from its row.
+    Their documents print the plan named by that article."""
+    out = list(own)
+    have = {code for code, _ in out}
+    first = {}
+    for r in prices:
+        first.setdefault((r[0], r[1]), r)
+    for r in first.values():
+        code, label = r[2], r[3]
+        if code not in have and label.startswith(range_name):
+            have.add(code)
+            out.append((code, unit_plan_svg(f"{label} - {code}", *(dimensions(r) if dimensions else ()))))
+    return out

@@ -425,8 +425,10 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
         f.Edit4Exit();
         EXPECT_EQ(f.Edit4->text(), env.dm().settings().readString(env.dm().iniDefaultValues(), "TAirInHeating"));
         f.Edit4->setText("-10");
-        // Enter released on the Calculate button calculates.
+        // Enter pressed and released on the Calculate button calculates (on the release).
         ASSERT_TRUE(f.BitBtn2->isEnabled());
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.BitBtn2, &down);
         QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(f.BitBtn2, &enter);
         EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f)) << env.messages.join("|").toStdString();

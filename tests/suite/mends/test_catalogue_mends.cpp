@@ -1,0 +1,293 @@
+// The catalogue programs on the assembled run tree, by real input: what the user left on the
+// configuration form comes back when the size is opened again, a click on a side picture
+// opens one side view, and the quotation form's "+" buttons open the translation editor.
+#include <CataloguePrograms.h>
+#include <FormsWalk.h>
+
+#include <KvPdfRead.h>
+#include <KvUi.h>
+#include <OptionsForm.h>
+#include <QuotationFormBase.h>
+#include <Src_Offert_a.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace kvsuite::forms;
+using catwalk::CatalogueProgram;
+using catwalk::catalogueProgram;
+
+namespace {
+
+QStringList gridCells(kv::ui::StringGrid* g) {
+    QStringList out;
+    if (!g) return out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g->columnCount(); ++c) row << g->cell(c, r);
+        if (!row.join(QString()).trimmed().isEmpty()) out << row.join(u'|');
+    }
+    return out;
+}
+
+int itemOf(QWidget* f, const char* group) {
+    auto* g = f->findChild<kv::ui::RadioGroup*>(QString::fromLatin1(group));
+    return g ? g->itemIndex() : -2;
+}
+
+// The coil page brought to the front by a right click on the coil section's box, its side
+// choices and price lines read, and its OK button.
+struct CoilPage {
+    int left = -1, right = -1;
+    QStringList lines;
+};
+CoilPage coilPageShown(Walk& w, QWidget* f) {
+    CoilPage c;
+    auto* box = child<QAbstractButton>(w, f, "wwCheckBox1");
+    if (!box) return c;
+    w.step("the coil page shown again by a right click on its box");
+    if (reachable(w, box)) {
+        const QPoint at = box->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
+    }
+    c.left = itemOf(f, "wwRadioGroupBAL");
+    c.right = itemOf(f, "wwRadioGroupBAR");
+    c.lines = gridCells(child<kv::ui::StringGrid>(w, f, "StringGridBA"));
+    QWidget* ok = child(w, f, "BitBtnBA");
+    if (ok && !ok->isVisible()) w.fail(QStringLiteral("the coil page did not come to the front"));
+    w.step("the coil page's OK");
+    click(w, ok);
+    return c;
+}
+
+// The quotation button of a configuration form: the options form, when it comes first, closed
+// by its button; `act` runs on the quotation form.
+void onQuotationForm(Walk& w, QDialog* form, const std::function<void(kv::quotation::QuotationFormBase*)>& act) {
+    auto isQuotation = [](QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr; };
+    auto onQuotation = [act](QWidget* x) { act(dynamic_cast<kv::quotation::QuotationFormBase*>(x)); };
+    whenModalWidget(
+        w, QStringLiteral("the form the quotation button opens"),
+        [isQuotation](QWidget* x) { return isQuotation(x) || dynamic_cast<kv::TFrm_Options*>(x) != nullptr; },
+        [&w, isQuotation, onQuotation](QWidget* x) {
+            if (isQuotation(x)) return onQuotation(x);
+            whenModalWidget(w, QStringLiteral("the quotation form"), isQuotation, onQuotation);
+            click(w, dynamic_cast<kv::TFrm_Options*>(x)->BitBtnWithColor1);
+        });
+    w.step(QStringLiteral("the quotation button"));
+    click(w, form->findChild<QAbstractButton*>(QStringLiteral("BitBtnWithColor1")));
+}
+
+// The quotation written as PDF through the save dialog, every certificate box it shows ticked
+// when `certificates`; the PDF's text.
+QString quotationPdf(Walk& w, ProgramSession& s, QDialog* form, const QString& name, bool certificates = false) {
+    const QString pdf = s.outDir() + u'/' + name;
+    onQuotationForm(w, form, [&](kv::quotation::QuotationFormBase* q) {
+        if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Customer"));
+        tick(w, q->wwRadioGroup1->button(0));
+        if (certificates)
+            for (QCheckBox* b : {q->wwCheckBoxPEB, q->wwCheckBoxLOT6})
+                if (b->isVisible() && b->isEnabled() && !b->isChecked()) tick(w, b);
+        whenModal<QFileDialog>(w, QStringLiteral("the PDF named in the save dialog"), [&w, pdf](QFileDialog* d) { saveAs(w, d, pdf); });
+        w.step(QStringLiteral("the PDF button"));
+        click(w, q->BitBtn2);
+    });
+    if (!QFile::exists(pdf)) {
+        w.fail(QStringLiteral("no PDF written"));
+        return {};
+    }
+    return kvtest::pdfText(pdf);
+}
+
+// Shows of top-level forms named `name`, each closed again at once from its own loop.
+class ShownForms : public QObject {
+public:
+    explicit ShownForms(const QString& name) : m_name(name) { qApp->installEventFilter(this); }
+    ~ShownForms() override { qApp->removeEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* wdg = qobject_cast<QDialog*>(o);
+        if (e->type() == QEvent::Show && wdg && wdg->isWindow() && wdg->objectName() == m_name) {
+            ++count;
+            QTimer::singleShot(0, wdg, [wdg] { wdg->reject(); });
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace
+
+// VENTRA KM: the external coil section's sides chosen under each duct connection come back,
+// with their price lines, when the size is opened again after Back.
+TEST(CatalogueMends, VentraKmCoilSectionSidesComeBackAfterReopening) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAKM");
+    struct Case {
+        int duct;  // wwRadioGroupDUCT item chosen first
+        int side;  // the side item that duct connection offers (None, MS, MS30, SC)
+    };
+    for (const Case c : {Case{1, 3}, Case{0, 1}, Case{2, 2}}) {
+        SCOPED_TRACE(c.duct);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        CoilPage left;
+        CoilPage back;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                w.step(QStringLiteral("duct connection %1").arg(c.duct));
+                if (itemOf(f, "wwRadioGroupDUCT") != c.duct) catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroupDUCT"), c.duct);
+                w.step("the external coil section ticked");
+                tick(w, child<QAbstractButton>(w, f, "wwCheckBox1"));
+                for (const char* g : {"wwRadioGroupBAL", "wwRadioGroupBAR"})
+                    if (itemOf(f, g) != c.side) catwalk::chooseItem(w, f, QString::fromLatin1(g), c.side);
+                left.lines = gridCells(child<kv::ui::StringGrid>(w, f, "StringGridBA"));
+                w.step("the coil page's OK");
+                click(w, child(w, f, "BitBtnBA"));
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                if (itemOf(f, "wwRadioGroupDUCT") != c.duct)
+                    w.fail(QStringLiteral("the duct connection opens on item %1").arg(itemOf(f, "wwRadioGroupDUCT")));
+                back = coilPageShown(w, f);
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(back.left, c.side);
+        EXPECT_EQ(back.right, c.side);
+        EXPECT_FALSE(left.lines.isEmpty());
+        EXPECT_EQ(back.lines, left.lines) << changedLines(left.lines, back.lines).toStdString();
+    }
+}
+
+// VENTRA ZDV and VENTRA KM: the schema of the quotation names each opening as the radio group
+// around the drawing captions it on screen, for both hands.
+TEST(CatalogueMends, SchemaPrintsTheStreamNamesOfTheForm) {
+    for (const char* key : {"VENTRAZDV", "VENTRAKM"}) {
+        const CatalogueProgram& p = catalogueProgram(key);
+        for (int hand : {0, 1}) {
+            SCOPED_TRACE(std::string(key) + " hand " + std::to_string(hand));
+            ProgramSession s(QString::fromLatin1(p.key), p.profile());
+            ASSERT_NE(s.mainForm(), nullptr);
+            QString text;
+            QString names[4]; // top left, bottom left, top right, bottom right
+            const auto r = runInApplicationLoop([&](Walk& w) {
+                catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                    if (itemOf(f, "wwRadioGroupRL") != hand) catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroupRL"), hand);
+                    const char* groups[4] = {"wwRadioGroup3", "wwRadioGroup4", "wwRadioGroup6", "wwRadioGroup5"};
+                    for (int i = 0; i < 4; ++i)
+                        if (auto* g = child<kv::ui::RadioGroup>(w, f, groups[i])) names[i] = g->title().trimmed();
+                    text = quotationPdf(w, s, f, QStringLiteral("schema.pdf"));
+                    w.step("Back");
+                    click(w, child(w, f, "BitBtnWithColor3"));
+                });
+            });
+            ASSERT_TRUE(r.ok()) << r.report();
+            for (const QString& n : names) ASSERT_FALSE(n.isEmpty());
+            // The top labels on one line, left then right; the bottom labels on another.
+            auto onOneLine = [&text](const QString& left, const QString& right) {
+                const QRegularExpression re(QRegularExpression::escape(left) + QStringLiteral("\\s{2,}") +
+                                            QRegularExpression::escape(right) + QStringLiteral("\\s*$"),
+                                            QRegularExpression::MultilineOption);
+                return re.match(text).hasMatch();
+            };
+            EXPECT_TRUE(onOneLine(names[0], names[2])) << names[0].toStdString() << " / " << names[2].toStdString() << "\n"
+                                                       << text.toStdString();
+            EXPECT_TRUE(onOneLine(names[1], names[3])) << names[1].toStdString() << " / " << names[3].toStdString();
+        }
+    }
+}
+
+// VENTRA HS: with the certificate asked for, every page's "x / N" counts every page, the
+// certificate page too.
+TEST(CatalogueMends, VentraHsPageTotalCountsTheCertificatePage) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAHS");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const QString pdf = s.outDir() + QStringLiteral("/certificate.pdf");
+    QString text;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            text = quotationPdf(w, s, f, QStringLiteral("certificate.pdf"), true);
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    const int n = kvtest::pdfPages(pdf);
+    const QStringList fields = kvtest::pageFields(text);
+    ASSERT_FALSE(fields.isEmpty()) << text.toStdString();
+    EXPECT_GT(n, fields.size()) << "the certificate page carries no page field";
+    for (const QString& f : fields) EXPECT_TRUE(f.endsWith(u'/' + QString::number(n))) << f.toStdString() << " of " << n;
+}
+
+// VENTRA KM and ZDV: one click on a side picture opens one side view.
+TEST(CatalogueMends, OneClickOnASidePictureOpensOneSideView) {
+    for (const char* key : {"VENTRAKM", "VENTRAZDV"}) {
+        SCOPED_TRACE(key);
+        const CatalogueProgram& p = catalogueProgram(key);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        std::vector<int> opened;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                for (const char* picture : {"Image1", "Image2", "Image4", "Image5"}) {
+                    ShownForms views(QStringLiteral("Frm_detail_Lateral"));
+                    w.step(QStringLiteral("a click on %1").arg(QString::fromLatin1(picture)));
+                    click(w, child(w, f, picture));
+                    opened.push_back(views.count);
+                }
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(opened, std::vector<int>(4, 1));
+    }
+}
+
+// Every catalogue program: the "+" buttons beside the payment terms and the delivery time
+// open the translation editor, and the quotation form is on top again after it.
+TEST(CatalogueMends, PlusButtonsOfTheQuotationFormOpenTheTranslationEditor) {
+    for (const CatalogueProgram& p : catwalk::cataloguePrograms()) {
+        SCOPED_TRACE(p.key);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        int editors = 0;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                onQuotationForm(w, f, [&](kv::quotation::QuotationFormBase* q) {
+                    for (QAbstractButton* plus : {static_cast<QAbstractButton*>(q->SpeedButton1), static_cast<QAbstractButton*>(q->SpeedButton2)}) {
+                        forms::onForm(w, "the translation editor closed", "Frm_language", [&](QWidget* e) {
+                            ++editors;
+                            closeBox(w, e);
+                        });
+                        w.step(QStringLiteral("the \"+\" button %1").arg(plus->objectName()));
+                        click(w, plus);
+                        if (topWindow() != q) w.fail(QStringLiteral("the quotation form is not on top again"));
+                    }
+                    w.step("the quotation form closed with Escape");
+                    key(w, q, Qt::Key_Escape);
+                });
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(editors, 2);
+    }
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -1,0 +1,436 @@
+// The modular unit composer (ORN, VENTRA ORN) on the assembled run tree, by real input: a new
+// unit starts empty, whether the unit was cleared or the composer closed.
+#include <ComposerWalk.h>
+#include <FormsWalk.h>
+
+#include <ComposerStart.h>
+#include <ModelChart.h>
+#include <OrnProfile.h>
+#include <Src_Main.h>
+#include <VentraOrnProfile.h>
+#include <menu/Src_Menu.h>
+
+#include <KvNumber.h>
+#include <KvPdfRead.h>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace kvsuite::cfg;
+
+namespace {
+
+struct Composer {
+    const char* key;
+    kv::ProgramProfile (*profile)();
+    const char* size;    // the size opened
+    const char* module;  // the module group added
+    bool special;        // the special execution is offered
+};
+
+// The composer of `size`: the airflow typed and the size's button clicked where the start
+// form has them, else the size's bar on the chart. `act` runs on the composer (a failure when
+// it does not open).
+void openComposer(Walk& w, kv::ComposerStartPart* part, const Composer& c, const std::function<void(kv::TFrm_Main*)>& act) {
+    auto opened = std::make_shared<bool>(false);
+    whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer"), [act, opened](kv::TFrm_Main* f) {
+        *opened = true;
+        act(f);
+    });
+    struct Check {
+        Walk& w;
+        std::shared_ptr<bool> opened;
+        ~Check() {
+            if (!*opened) w.fail(QStringLiteral("the composer did not open"));
+        }
+    } check{w, opened};
+    if (part->Edit1 && part->Edit1->isVisible()) {
+        w.step(QStringLiteral("the supply airflow typed on the start form"));
+        typeInto(w, part->Edit1, QStringLiteral("3000"));
+        w.step(QStringLiteral("size %1 clicked").arg(QString::fromLatin1(c.size)));
+        click(w, part->button(QStringLiteral("SpeedButton") + QString::fromLatin1(c.size)));
+        return;
+    }
+    w.step(QStringLiteral("size %1 clicked on the model chart").arg(QString::fromLatin1(c.size)));
+    kv::ModelChart* chart = part->PanelModel;
+    if (!chart || !waitUntil(w, [chart] { return !chart->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000)) return;
+    click(w, chart->panel(QStringLiteral("PanelM%1tC").arg(QString::fromLatin1(c.size))));
+}
+
+QStringList lines(kv::TFrm_Main* f) {
+    QStringList out;
+    for (int r = 0; r < f->StringGrid1->rowCount(); ++r)
+        if (const QString code = cellText(f->StringGrid1, r, 0); !code.isEmpty())
+            out << code + u'|' + cellText(f->StringGrid1, r, 1) + u'|' + cellText(f->StringGrid1, r, 2);
+    return out;
+}
+
+// PE 50mm and, where offered, the special execution chosen on the unit.
+void extras(Walk& w, kv::TFrm_Main* f, const Composer& c) {
+    w.step(QStringLiteral("PE 50mm ticked"));
+    tick(w, f->wwCheckBox3);
+    if (lines(f).filter(QStringLiteral("*")).isEmpty()) w.fail(QStringLiteral("no 50 mm article after PE 50mm: ") + lines(f).join(u','));
+    if (!c.special) return;
+    forms::onForm(w, "the special execution described", "Frm_Special", [&](QWidget* sp) {
+        typeInto(w, forms::child<QLineEdit>(w, sp, "Edit1"), QStringLiteral("Special paint"));
+        typeInto(w, forms::child<QLineEdit>(w, sp, "Edit2"), QStringLiteral("500"));
+        click(w, forms::child(w, sp, "BitBtn1"));
+    });
+    w.step(QStringLiteral("the special execution ticked"));
+    tick(w, f->wwCheckBox4);
+    if (!f->wwCheckBox4->isChecked()) w.fail(QStringLiteral("the special execution box is not ticked"));
+    if (lines(f).filter(QStringLiteral("/Special paint")).isEmpty()) w.fail(QStringLiteral("no special line: ") + lines(f).join(u','));
+}
+
+// A new unit on an empty composer: nothing of the unit before.
+void expectEmptyStart(Walk& w, kv::TFrm_Main* f, const Composer& c) {
+    w.step(QStringLiteral("the new unit"));
+    for (QCheckBox* b : {f->wwCheckBox3, f->wwCheckBox4})
+        if (b->isChecked()) w.fail(QStringLiteral("%1 is still ticked").arg(b->objectName()));
+    if (!lines(f).isEmpty()) w.fail(QStringLiteral("the empty unit shows lines: ") + lines(f).join(u','));
+    addModule(w, f, c.module);
+    const QStringList l = lines(f);
+    if (l.isEmpty()) w.fail(QStringLiteral("the module added no line"));
+    if (!l.filter(QStringLiteral("*")).isEmpty()) w.fail(QStringLiteral("the new unit has 50 mm articles: ") + l.join(u','));
+    if (!l.filter(QStringLiteral("/Special paint")).isEmpty()) w.fail(QStringLiteral("the new unit has the special line: ") + l.join(u','));
+    if (c.special) {
+        // The special execution form opens empty.
+        forms::onForm(w, "the special execution form opens empty", "Frm_Special", [&](QWidget* sp) {
+            for (const char* e : {"Edit1", "Edit2"})
+                if (auto* edit = forms::child<QLineEdit>(w, sp, e); edit && !edit->text().isEmpty())
+                    w.fail(QStringLiteral("%1 shows \"%2\"").arg(QString::fromLatin1(e), edit->text()));
+            click(w, forms::child(w, sp, "BitBtn2"));
+        });
+        w.step(QStringLiteral("the special execution box"));
+        tick(w, f->wwCheckBox4);
+        if (f->wwCheckBox4->isChecked()) w.fail(QStringLiteral("the special execution is ticked without a description"));
+    }
+}
+
+enum class Leave { ClearUnit, Close };
+
+void newUnitStartsEmpty(const Composer& c, Leave leave) {
+    ProgramSession s(QString::fromLatin1(c.key), c.profile());
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+            addModule(w, f, c.module);
+            extras(w, f, c);
+            if (leave == Leave::ClearUnit) {
+                w.step(QStringLiteral("Clear unit"));
+                click(w, f->BitBtn9);
+                expectEmptyStart(w, f, c);
+            }
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        if (leave == Leave::Close)
+            openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+                expectEmptyStart(w, f, c);
+                w.step(QStringLiteral("the composer closed"));
+                click(w, f->BitBtn4);
+            });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+const Composer kOrn{"ORN", &orn::ornProfile, "U3", "BtnType5", false};
+const Composer kVentraOrn{"VENTRAORN", &ventraorn::ventraOrnProfile, "M4", "BtnType1", true};
+
+// The currency form of the start form: the row of `currency` clicked, then its OK button.
+void chooseCurrency(Walk& w, kv::TFrm_Menu* start, const QString& currency) {
+    forms::onForm(w, "the currency chosen", "Frm_devise", [&](QWidget* d) {
+        auto* grid = forms::child<QTableView>(w, d, "JvDBGrid1");
+        if (!grid || !grid->model()) return;
+        int row = -1;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, 0).data().toString() == currency) row = r;
+        if (row < 0) {
+            w.fail(QStringLiteral("the currency form lists no %1").arg(currency));
+        } else {
+            w.step(QStringLiteral("the row of %1 clicked").arg(currency));
+            grid->scrollTo(grid->model()->index(row, 0));
+            click(w, grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());
+        }
+        click(w, forms::child(w, d, "BitBtnWithColor2"));
+    });
+    w.step(QStringLiteral("the currency menu"));
+    click(w, forms::child(w, start, "Menu3"));
+}
+
+struct Unit {
+    const char* group;
+    const char* dessin;
+};
+
+// In a currency of 0 or 2 decimals: the quotation's price detail, its total and the gross price
+// are the composer's lines and total as the grid shows them, each line at the grid's price.
+void currencyQuoted(const Composer& c, const QString& currency, const std::vector<Unit>& modules,
+                    const QString& designation) {
+    ProgramSession s(QString::fromLatin1(c.key), c.profile());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/whole.pdf");
+    QStringList shown;
+    QList<QPair<QString, QString>> lines; // code, price as the grid shows them
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        chooseCurrency(w, start, currency);
+        openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+            for (const Unit& m : modules) addModule(w, f, m.group, QString::fromLatin1(m.dessin));
+            confirmFans(w, f);
+            for (int row = 0; row < f->StringGrid1->rowCount(); ++row)
+                if (const QString code = cellText(f->StringGrid1, row, 0); !code.isEmpty()) {
+                    shown << cellText(f->StringGrid1, row, 2);
+                    lines.append({code, cellText(f->StringGrid1, row, 2)});
+                }
+            printToPdf(w, f, offer);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(s.dm().S.Devise, currency);
+    const bool whole = s.dm().S.Decimales == 0;
+    for (const QString& p : shown) EXPECT_EQ(p.contains(u','), !whole) << p.toStdString();
+    expectUnitQuotation(offer, s.dm(), designation);
+    const QStringList printed = kvtest::pdfText(offer.pdf).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    for (const auto& [code, price] : lines) {
+        // The price detail's line of the article (the drawing's labels carry its code too).
+        const QStringList with = printed.filter(code);
+        EXPECT_FALSE(with.filter(price + u' ' + currency).isEmpty()) << with.join(u'\n').toStdString() << "\n" << price.toStdString();
+    }
+}
+
+} // namespace
+
+TEST(ComposerMends, OrnClearUnitStartsTheNextUnitEmpty) { newUnitStartsEmpty(kOrn, Leave::ClearUnit); }
+TEST(ComposerMends, OrnCloseStartsTheNextUnitEmpty) { newUnitStartsEmpty(kOrn, Leave::Close); }
+TEST(ComposerMends, VentraOrnClearUnitStartsTheNextUnitEmpty) { newUnitStartsEmpty(kVentraOrn, Leave::ClearUnit); }
+TEST(ComposerMends, VentraOrnCloseStartsTheNextUnitEmpty) { newUnitStartsEmpty(kVentraOrn, Leave::Close); }
+
+TEST(ComposerMends, OrnWholeCurrencyPrintsTheGridsTotal) {
+    currencyQuoted(kOrn, QStringLiteral("CHF"), {{"BtnType8", "450001"}, {"BtnType7", "450042"}, {"BtnType10", "450050"}}, QStringLiteral("ORN U3"));
+}
+TEST(ComposerMends, VentraOrnWholeCurrencyPrintsTheGridsTotal) {
+    currencyQuoted(kVentraOrn, QStringLiteral("CHF"), {{"BtnType1", "450001"}, {"BtnType3", "450020"}},
+                   QStringLiteral("VENTRA ORN M4"));
+}
+// A line whose converted price lies on a half cent (the drip tray in GBP) prints the grid's cent.
+TEST(ComposerMends, VentraOrnCurrencyOfTwoDecimalsPrintsTheGridsLinePrices) {
+    currencyQuoted(kVentraOrn, QStringLiteral("GBP"),
+                   {{"BtnType1", "450001"}, {"BtnType4", "450022"}, {"BtnType7", "450042"}}, QStringLiteral("VENTRA ORN M4"));
+}
+
+// ORN: a fan that reaches the duty point is confirmed on its marker and the unit quoted; one
+// that cannot (eight filters, too many for its pressure) leaves its marker red, and the print
+// button says that a module is not calculated instead of quoting point B's figures.
+TEST(ComposerMends, OrnFanThatCannotReachTheDutyIsNotConfirmed) {
+    struct Case {
+        int filters;
+        bool reaches;
+    };
+    for (const Case c : {Case{1, true}, Case{8, false}}) {
+        SCOPED_TRACE(c.filters);
+        ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+        QString available, refusal;
+        bool red = false, quoted = false;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            kv::ComposerStartPart* part = composerStart(w, start);
+            if (!part) return;
+            w.step(QStringLiteral("the supply airflow typed on the start form"));
+            typeInto(w, part->Edit1, QStringLiteral("3800"));
+            whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), [&](kv::TFrm_Main* f) {
+                addModule(w, f, "BtnType8", QStringLiteral("450001"));
+                for (int i = 0; i < c.filters; ++i) addModule(w, f, "BtnType5", QStringLiteral("450031"));
+                w.step(QStringLiteral("the fan's marker"));
+                whenModalWidget(
+                    w, QStringLiteral("the fan form's OK"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                    [&](QWidget* fan) {
+                        auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+                        if (!ok || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                        available = forms::child<QLabel>(w, fan, "Label33") ? forms::child<QLabel>(w, fan, "Label33")->text() : QString();
+                        click(w, ok);
+                    });
+                click(w, f->marker(1));
+                red = f->markerRed(1);
+                w.step(QStringLiteral("the print button"));
+                forms::onForm(w, "the options closed", "Frm_Options", [&](QWidget* o) {
+                    whenModalWidget(
+                        w, QStringLiteral("what the print button shows after the options"),
+                        [](QWidget* x) { return qobject_cast<QMessageBox*>(x) || x->objectName() == QLatin1String("Frm_Offert_a"); },
+                        [&](QWidget* x) {
+                            if (auto* box = qobject_cast<QMessageBox*>(x)) {
+                                refusal = box->text();
+                                key(w, box, Qt::Key_Return);
+                            } else {
+                                quoted = true;
+                                key(w, x, Qt::Key_Escape);
+                            }
+                        });
+                    click(w, forms::child(w, o, "BitBtnWithColor1"));
+                });
+                click(w, f->BitBtn6);
+                w.step(QStringLiteral("the composer closed"));
+                click(w, f->BitBtn4);
+            });
+            w.step(QStringLiteral("ORN U3 clicked"));
+            click(w, part->button(QStringLiteral("SpeedButtonU3")));
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(kv::strToFloatDef(available, 0) >= 0, c.reaches) << available.toStdString();
+        EXPECT_EQ(red, !c.reaches);
+        EXPECT_EQ(quoted, c.reaches);
+        EXPECT_EQ(refusal.toStdString(), (c.reaches ? QString() : s.dm().Text(QStringLiteral("txt0320"))).toStdString());
+    }
+}
+
+// ORN's fan form: its noise-rating window carries ORN's caption.
+TEST(ComposerMends, OrnNoiseRatingWindowCarriesTheProgramsCaption) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QString caption;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            w.step(QStringLiteral("the fan's marker"));
+            whenModalWidget(
+                w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                [&](QWidget* fan) {
+                    auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+                    if (!ok || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                    forms::onForm(w, "the noise-rating window closed", "Frm_NR_Curves", [&](QWidget* nr) {
+                        caption = nr->windowTitle();
+                        click(w, forms::child(w, nr, "BitBtnWithColor2"));
+                    });
+                    w.step(QStringLiteral("the NR button"));
+                    click(w, forms::child(w, fan, "BitBtnWithColor4"));
+                    click(w, ok);
+                });
+            click(w, f->marker(1));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(caption.toStdString(), (s.dm().Text(QStringLiteral("txt0925")) + QStringLiteral(" Serie")).toStdString());
+}
+
+// ORN: the base band runs under the modules of the size on screen, after "Change airflow" and
+// a lower size.
+TEST(ComposerMends, OrnBaseBandFollowsASizeChange) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    std::vector<std::pair<int, bool>> bands; // the row's bottom and whether the band's foot lies under it
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        auto band = [&](kv::TFrm_Main* f) {
+            // The band's foot line: 12 pixels under the bottom of the module pictures.
+            const QRect row = f->Images[0]->geometry();
+            const QImage plan = f->planImage();
+            const int foot = row.y() + row.height() + 12;
+            const int x = row.x() + row.width() / 2;
+            bands.push_back({foot, plan.valid(x, foot) && qGray(plan.pixel(x, foot)) < 64});
+        };
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            w.step(QStringLiteral("the base ticked"));
+            tick(w, f->wwCheckBox2);
+            band(f);
+            w.step(QStringLiteral("Change airflow"));
+            click(w, f->BitBtn7);
+        });
+        w.step(QStringLiteral("another airflow and size U2"));
+        typeInto(w, part->Edit1, QStringLiteral("2500"));
+        whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U2"), [&](kv::TFrm_Main* f) {
+            band(f);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        click(w, part->button(QStringLiteral("SpeedButtonU2")));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_LT(bands[1].first, bands[0].first) << "U2's modules are not lower";
+    EXPECT_TRUE(bands[0].second);
+    EXPECT_TRUE(bands[1].second) << "no band under U2's modules";
+}
+
+// ORN: the filter's detail form shows every value in full and closes by its close button.
+TEST(ComposerMends, OrnFilterDetailFormShowsItsValuesAndClosesByItsButton) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList cut;
+    QString dimensions;
+    bool closed = false;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            forms::onForm(w, "the filter's detail form", "Frm_detail_filtre", [&](QWidget* d) {
+                for (QLabel* l : d->findChildren<QLabel*>())
+                    if (l->isVisible() && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                        cut << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
+                if (auto* dim = forms::child<QLabel>(w, d, "Label4a")) dimensions = dim->text();
+                QPointer<QWidget> guard(d);
+                w.step(QStringLiteral("its close button"));
+                click(w, forms::child(w, d, "BitBtn1"));
+                closed = !guard || !guard->isVisible();
+                if (!closed) closeBox(w, d);
+            });
+            w.step(QStringLiteral("the filter's marker"));
+            click(w, f->marker(1));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(dimensions.contains(QStringLiteral(" x "))) << dimensions.toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    EXPECT_TRUE(closed);
+}
+
+// VENTRA ORN: the start form's chart keeps its legend when the units form changes the unit.
+TEST(ComposerMends, VentraOrnChartKeepsItsLegendAfterTheUnitsForm) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    QStringList legends;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part || !part->PanelModel) return;
+        auto legend = [&] {
+            auto* l = part->PanelModel->findChild<QLabel*>(QStringLiteral("Label99b"));
+            legends << (l && l->isVisible() ? l->text() : QString());
+        };
+        legend();
+        for (int unit : {1, 0}) {
+            forms::onForm(w, "the units form", "Frm_Unit", [&](QWidget* u) {
+                if (auto* g = forms::child<kv::ui::RadioGroup>(w, u, "wwRadioGroup1")) tick(w, g->button(unit));
+                closeBox(w, u);
+            });
+            w.step(QStringLiteral("the units menu"));
+            click(w, forms::child(w, start, "Menu5"));
+            waitUntil(w, [&] { return !part->PanelModel->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000);
+            legend();
+        }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    const QString expected = s.dm().Text(QStringLiteral("txt0956")) + u'\n' + s.dm().Text(QStringLiteral("txt0957"));
+    EXPECT_EQ(legends, QStringList(3, expected)) << legends.join(u'|').toStdString();
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -1,0 +1,265 @@
+// VENTRA HS GT on the assembled run tree, by real input: the external coil section printed as
+// the configuration form shows it (its hand and application, the drawing and the coil
+// articles of that hand, their weights and lengths), also after the hand changed.
+#include <ConfiguratorWalk.h>
+#include <FormsWalk.h>
+
+#include <HsgtProgram.h>
+#include <KvPdfRead.h>
+#include <KvSettings.h>
+#include <QuotationFormBase.h>
+#include <Src_Offert_a.h>
+#include <Src_HRzBA_batteries.h>
+#include <Src_Main.h>
+#include <VentraHsGtProfile.h>
+#include <menu/Src_Menu.h>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace kvsuite::cfg;
+
+namespace {
+
+// The program as its executable starts it: its profile with the program's seams.
+kv::ProgramProfile program() {
+    kv::ProgramProfile profile = kv::ventraHsGtProfile();
+    hsgt::installProgramSeams(profile);
+    return profile;
+}
+
+void chooseItem(Walk& w, kv::ui::RadioGroup* g, int item) {
+    tick(w, g->button(item));
+    if (g->itemIndex() != item) w.fail(QStringLiteral("%1 is not on item %2 after the click").arg(g->objectName()).arg(item));
+}
+
+// The coil section ticked, application `item` chosen on its panel, the panel's OK: the coil
+// form that opens calculated with the figures it proposes and closed by its close box.
+void coilSection(Walk& w, hsgt::TFrm_Main* f, int item) {
+    w.step(QStringLiteral("the external coil section ticked"));
+    tick(w, f->wwCheckBox1);
+    if (!f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel is not in front"));
+    w.step(QStringLiteral("coil application %1").arg(item));
+    chooseItem(w, f->wwRadioGroupBAC, item);
+    whenModal<kv::TFrm_HRzBA_batteries>(w, QStringLiteral("the coil form calculated and closed"), [&w](kv::TFrm_HRzBA_batteries* c) {
+        auto* calc = c->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
+        if (!calc || !waitUntil(w, [calc] { return calc->isVisible() && calc->isEnabled(); }, QStringLiteral("the calculate button")))
+            return;
+        click(w, calc);
+        auto* result = c->findChild<QWidget*>(QStringLiteral("PanelResultat"));
+        waitUntil(w, [result] { return result && result->isVisible(); }, QStringLiteral("the coil's result"));
+        closeBox(w, c);
+    });
+    w.step(QStringLiteral("the coil panel's OK"));
+    click(w, f->BitBtnWithColor5);
+    if (f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel stays in front"));
+    if (!f->wwCheckBox1->isChecked()) w.fail(QStringLiteral("the coil section box is no longer ticked"));
+}
+
+QStringList codesOf(QTableWidget* grid) {
+    QStringList out;
+    for (int i = 0; grid && i < grid->rowCount() - 1; ++i)
+        if (const QString c = cellText(grid, i, 0); !c.isEmpty()) out << c;
+    return out;
+}
+
+// The pages of a PDF's text.
+QString pageWith(const QString& text, const QString& needle) {
+    for (const QString& p : text.split(u'\f'))
+        if (p.contains(needle)) return p;
+    return {};
+}
+
+} // namespace
+
+// The Right hand chosen before or after the coil: the coil grid, the quotation and its CSV
+// list carry the Right coil's articles; the coil page prints its drawing's weight and length.
+TEST(HsgtMends, CoilSectionPrintedWithTheHandAndApplicationOnScreen) {
+    enum class When { HandFirst, HandAfterTheCoil };
+    for (const When when : {When::HandFirst, When::HandAfterTheCoil}) {
+        SCOPED_TRACE(int(when));
+        ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+        UnitOffer offer;
+        offer.pdf = s.outDir() + QStringLiteral("/coil.pdf");
+        QString model;
+        QStringList coilCodes;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            if (!start) return;
+            throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                         [&](hsgt::TFrm_Main* f) {
+                                             if (when == When::HandFirst) {
+                                                 w.step(QStringLiteral("right hand chosen"));
+                                                 chooseItem(w, f->wwRadioGroupRL, 0);
+                                             } else {
+                                                 w.step(QStringLiteral("left hand chosen"));
+                                                 chooseItem(w, f->wwRadioGroupRL, 1);
+                                             }
+                                             coilSection(w, f, 1);
+                                             if (when == When::HandAfterTheCoil) {
+                                                 w.step(QStringLiteral("right hand chosen after the coil"));
+                                                 chooseItem(w, f->wwRadioGroupRL, 0);
+                                             }
+                                             model = s.dm().S.ModeleHR;
+                                             coilCodes = codesOf(f->StringGridBA);
+                                             offerToPdf(w, f, f->StringGridBA, f->BitBtnWithColor1, 2, offer);
+                                         });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(model.toStdString(), "1000 GT R");
+        // The Right coil of application 1 and its casing; not the Left coil.
+        EXPECT_TRUE(coilCodes.contains(QStringLiteral("641011"))) << coilCodes.join(u' ').toStdString();
+        EXPECT_FALSE(coilCodes.contains(QStringLiteral("641012"))) << coilCodes.join(u' ').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(offer.pdf));
+        const QString text = kvtest::pdfText(offer.pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("VENTRA HS GT 1000 R")));
+        const QFileInfo fi(offer.pdf);
+        const QStringList base = csvLines(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_IdBase.csv"));
+        for (const QString& code : coilCodes) {
+            EXPECT_TRUE(text.contains(code)) << code.toStdString();
+            EXPECT_FALSE(base.filter(code).isEmpty()) << code.toStdString() << "\n" << base.join(u'\n').toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("641012")));
+        EXPECT_TRUE(base.filter(QStringLiteral("641012")).isEmpty()) << base.join(u'\n').toStdString();
+        // The coil page: the coil part's weight (coil and casing) and length of the Right rows.
+        const QString page = pageWith(text, QStringLiteral("641011"));
+        ASSERT_FALSE(page.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("30,7 kg"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("350 mm"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("0,0 kg"))) << page.toStdString();
+    }
+}
+
+// The test room of the configuration form: a distance too large for the room is refused with
+// its message, and the results shown are again those of the distance restored.
+TEST(HsgtMends, TestRoomShowsTheRestoredDistancesResultsAfterATooLargeOne) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+    QStringList before, after;
+    QString distance, restored, message;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            forms::onForm(w, "the test room", "Frm_Test_Room", [&](QWidget* room) {
+                auto* edit = forms::child<QLineEdit>(w, room, "Edit4");
+                if (!edit) return;
+                auto shown = [room] {
+                    QStringList out;
+                    for (QLabel* l : room->findChildren<QLabel*>())
+                        if (l->isVisible() && !l->objectName().isEmpty()) out << l->objectName() + u'=' + l->text();
+                    return out + forms::formState(room).filter(QRegularExpression(QStringLiteral("^(?!Edit4=)")));
+                };
+                before = shown();
+                distance = edit->text();
+                whenModal<QMessageBox>(w, QStringLiteral("the room's message closed"), [&](QMessageBox* box) {
+                    message = box->text();
+                    click(w, box->button(QMessageBox::Ok) ? static_cast<QWidget*>(box->button(QMessageBox::Ok)) : box);
+                });
+                w.step(QStringLiteral("a distance of 99 m typed"));
+                typeInto(w, edit, QStringLiteral("99"));
+                after = shown();
+                restored = edit->text();
+                w.step(QStringLiteral("the test room closed"));
+                click(w, forms::child(w, room, "BitBtnWithColor2"));
+            });
+            w.step(QStringLiteral("the test room menu"));
+            click(w, f->Menu7);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(message.toStdString(), s.dm().Text(QStringLiteral("txt0854")).toStdString());
+    EXPECT_EQ(restored, distance);
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before) << changedLines(before, after).toStdString();
+}
+
+// Another language chosen on the configuration form with the coil section on it: the coil's
+// price lines take the new language, and the quotation prints them so.
+TEST(HsgtMends, LanguageChangeTranslatesTheCoilSectionsLines) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/french.pdf");
+    QStringList before, after;
+    QString application;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            coilSection(w, f, 1);
+            auto texts = [f] {
+                QStringList out;
+                for (int i = 0; i < f->StringGridBA->rowCount() - 1; ++i)
+                    if (!cellText(f->StringGridBA, i, 0).isEmpty()) out << cellText(f->StringGridBA, i, 1);
+                return out;
+            };
+            before = texts();
+            w.step(QStringLiteral("French chosen in the language list"));
+            choose(w, f->wwDBLookupCombo1, QStringLiteral("Français"));
+            after = texts();
+            application = f->wwRadioGroupBAC->itemText(1);
+            offerToPdf(w, f, f->StringGridBA, f->BitBtnWithColor1, 2, offer);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before) << after.join(u'|').toStdString();
+    EXPECT_FALSE(after.filter(application).isEmpty()) << application.toStdString() << " / " << after.join(u'|').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(offer.pdf));
+    const QString text = kvtest::pdfText(offer.pdf).simplified();
+    for (const QString& line : after) EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+}
+
+// The technical sheet in French of a 1000 GT R without pre-heating: its unit pages end on the
+// filter blocks, and the damper block, which has nothing to print, starts no page of its own:
+// every page with a header carries something between its designation and its company line.
+TEST(HsgtMends, TechnicalSheetHasNoPageOfAHeaderAlone) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program(),
+                     [] { kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 2); });
+    const QString pdf = s.outDir() + QStringLiteral("/sheet.pdf");
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            chooseItem(w, f->wwRadioGroupRL, 0);
+            throughOfferChain(w, 2, true, [&](kv::quotation::QuotationFormBase* q) {
+                if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Client"));
+                w.step(QStringLiteral("the technical sheet chosen"));
+                tick(w, q->wwRadioGroup1->button(1));
+                whenModal<QFileDialog>(w, QStringLiteral("the PDF saved"), [&](QFileDialog* d) { saveAs(w, d, pdf); });
+                click(w, q->BitBtn2);
+            });
+            w.step(QStringLiteral("the offer button"));
+            click(w, f->BitBtnWithColor1);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QStringList pages = kvtest::pdfPagesText(kvtest::pdfText(pdf));
+    ASSERT_GE(pages.size(), 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), lines.end());
+        int field = -1;
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k].contains(QStringLiteral("Page :"))) field = k;
+        if (field < 0) continue; // a page without header (the plan)
+        // After the header: the designation, at least one block, the company line.
+        EXPECT_GT(lines.size() - field - 1, 2) << "page " << i + 1 << ":\n" << pages[i].toStdString();
+    }
+}
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
