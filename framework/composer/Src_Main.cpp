@@ -593,6 +593,8 @@ void TFrm_Main::Remplirprix() {
         const PriceLine& l = g.lines[j];
         const QString cells[6] = {l.code, l.text, l.price, l.currency, l.delai, l.monte};
         for (int c = 0; c < 6; ++c) StringGrid1->setCell(c, j, cells[c]);
+        // A description longer than its column shows whole in the cell's hint.
+        if (QTableWidgetItem* it = StringGrid1->item(j, 1)) it->setToolTip(l.text);
     }
     StringGrid2->setCell(2, 0, g.totalText);
     StringGrid2->setCell(3, 0, g.currency);

@@ -164,7 +164,8 @@ void whenModal(Walk& w, const QString& name, std::function<void(T*)> act, int ti
 
 // The message boxes shown while it lives (also during a program's start, before the walk's
 // loop), each recorded with its text, its details and where it lies, and answered as a user
-// would: a click on its default button.
+// would: a click on its default button. While it lives, a message at a program's start is
+// the test's to check (the session does not fail the test for it).
 class MessageAnswers {
 public:
     MessageAnswers();

@@ -211,4 +211,24 @@ void expectSameFigures(Walk& w, const QString& walked, const QString& shortest) 
     for (const QString& d : figureDifferences(readDocument(walked), readDocument(shortest))) w.fail(d);
 }
 
+void expectOptionsThenQuotation(Walk& w, const QString& button, Way way, Quotation& q, QVector<ShownArticle>& options) {
+    Walk* walk = &w;
+    Quotation* quotation = &q;
+    auto onQuotation = [walk, quotation, button](QWidget* x) {
+        if (auto* f = dynamic_cast<kv::quotation::QuotationFormBase*>(x)) writeQuotation(*walk, f, *quotation);
+        else walk->fail(QStringLiteral("the %1 opened %2").arg(button, x->objectName()));
+    };
+    whenModalWidget(
+        w, QStringLiteral("the form the %1 opens").arg(button),
+        [](QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) || dynamic_cast<kv::TFrm_Options*>(x); },
+        [walk, way, shown = &options, onQuotation](QWidget* x) {
+            auto* o = dynamic_cast<kv::TFrm_Options*>(x);
+            if (!o) return onQuotation(x);
+            whenModalWidget(
+                *walk, QStringLiteral("the quotation form"),
+                [](QWidget* y) { return dynamic_cast<kv::quotation::QuotationFormBase*>(y) != nullptr; }, onQuotation);
+            fillAndLeaveOptions(*walk, o, QString(), way, *shown);
+        });
+}
+
 } // namespace waysout

@@ -51,6 +51,11 @@ struct Quotation {
 // asked for, the PDF written to `q.pdf` through the save dialog.
 void writeQuotation(Walk& w, kv::quotation::QuotationFormBase* form, Quotation& q);
 
+// Before a click on a program's print or quotation button (`button` names it in the steps): the
+// options form, when it comes first, is left by `way` with its grid noted in `options`; then the
+// quotation form writes `q`. `q` and `options` must live until the click has returned.
+void expectOptionsThenQuotation(Walk& w, const QString& button, Way way, Quotation& q, QVector<kvsuite::ShownArticle>& options);
+
 // The options button of `form` once for each way out: the options form gets one quantity more
 // (2 the first time, then 3, 4) and is left that way; after each, `print(round)` (from 1) writes
 // a quotation, the options as the grid showed them are added to its noted screen, and

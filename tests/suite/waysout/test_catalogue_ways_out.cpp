@@ -29,21 +29,7 @@ Quotation printQuotation(Walk& w, ProgramSession& s, QWidget* form, const QStrin
                          QVector<ShownArticle>& options) {
     Quotation q;
     q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
-    auto onQuotation = [&w, &q](QWidget* x) {
-        if (auto* f = dynamic_cast<kv::quotation::QuotationFormBase*>(x)) writeQuotation(w, f, q);
-        else w.fail(QStringLiteral("the quotation button opened %1").arg(x->objectName()));
-    };
-    whenModalWidget(
-        w, QStringLiteral("the form the quotation button opens"),
-        [](QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) || dynamic_cast<kv::TFrm_Options*>(x); },
-        [&](QWidget* x) {
-            auto* o = dynamic_cast<kv::TFrm_Options*>(x);
-            if (!o) return onQuotation(x);
-            whenModalWidget(
-                w, QStringLiteral("the quotation form"), [](QWidget* y) { return dynamic_cast<kv::quotation::QuotationFormBase*>(y) != nullptr; },
-                onQuotation);
-            fillAndLeaveOptions(w, o, QString(), way, options);
-        });
+    expectOptionsThenQuotation(w, QStringLiteral("quotation button"), way, q, options);
     w.step(QStringLiteral("the quotation button"));
     click(w, button(form, "BitBtnWithColor1"));
     if (topWindow() != form) w.fail(QStringLiteral("the configuration form is not on top after the quotation"));

@@ -88,21 +88,7 @@ QString modelShown(const QVector<ShownArticle>& articles) {
 Quotation print(Walk& w, ProgramSession& s, kv::TFrm_Main* f, const QString& name, Way way, QVector<ShownArticle>& options) {
     Quotation q;
     q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
-    auto onQuotation = [&w, &q](QWidget* x) {
-        if (auto* form = dynamic_cast<kv::quotation::QuotationFormBase*>(x)) writeQuotation(w, form, q);
-        else w.fail(QStringLiteral("the print button opened %1").arg(x->objectName()));
-    };
-    whenModalWidget(
-        w, QStringLiteral("the form the print button opens"),
-        [](QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) || dynamic_cast<kv::TFrm_Options*>(x); },
-        [&](QWidget* x) {
-            auto* o = dynamic_cast<kv::TFrm_Options*>(x);
-            if (!o) return onQuotation(x);
-            whenModalWidget(
-                w, QStringLiteral("the quotation form"), [](QWidget* y) { return dynamic_cast<kv::quotation::QuotationFormBase*>(y) != nullptr; },
-                onQuotation);
-            fillAndLeaveOptions(w, o, QString(), way, options);
-        });
+    expectOptionsThenQuotation(w, QStringLiteral("print button"), way, q, options);
     w.step(QStringLiteral("the print button"));
     click(w, f->BitBtn6);
     if (topWindow() != f) w.fail(QStringLiteral("the composer is not on top after the quotation"));
