@@ -13,6 +13,7 @@
 #include <TesselRules.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace kv::check {
 
@@ -95,7 +96,7 @@ public:
         list(m_missing, QStringLiteral("%1 choices price articles the catalogue lacks: %2"));
         list(m_noCode, QStringLiteral("%1 price lines have no article code: %2"));
         list(m_noPrice, QStringLiteral("%1 articles have no price (not a number, or less than nothing): %2"));
-        list(m_freeUnits, QStringLiteral("%1 units cost nothing: %2"));
+        list(m_freeUnits, QStringLiteral("%1 units and parts of a unit cost nothing: %2"));
         list(m_lost, QStringLiteral("%1 prices round to nothing in a currency of the currency table: %2"));
     }
 
@@ -261,6 +262,23 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
         if (!any)
             out.missing(QStringLiteral("%1: no article").arg(what));
     }
+    // The main form's boxes add lines of their own to every unit: the roof (priced by its
+    // area), the base (by its length, with the base part of the size, "KOIL" + the size) and
+    // the special line (its price typed by the user).
+    QStringList models;
+    for (size_t i = 0; i < m.size(); ++i)
+        if (!models.contains(m.text(i, QStringLiteral("model"))))
+            models << m.text(i, QStringLiteral("model"));
+    for (const QString& model : models)
+        for (const auto& [code, what, typed] : {std::tuple{QStringLiteral("845810"), QStringLiteral("roof"), false},
+                                               std::tuple{QStringLiteral("845811"), QStringLiteral("base"), false},
+                                               std::tuple{QStringLiteral("KOIL") + model.right(2), QStringLiteral("base part"), false},
+                                               std::tuple{QStringLiteral("845812"), QStringLiteral("special line"), true}}) {
+            if (!price.contains(code.toUpper()))
+                out.missing(QStringLiteral("%1 %2 article %3").arg(model, what, code));
+            else if (!typed)
+                out.priced(code, price.value(code.toUpper()), QStringLiteral("%1 %2").arg(model, what), true);
+        }
 }
 
 // KEV, KORDA: each unit of the fan-unit list with its list price (KORDA's the single-box
