@@ -302,9 +302,19 @@ void walkKoil(const Catalogue& c, Prices& out)
     if (!sh.hasColumn(QStringLiteral("batterie"), QStringLiteral("KOIL_TYPE")) || !sh.hasColumn(QStringLiteral("batterie"), QStringLiteral("PV")))
         return;
     const DbRows b = sh.select(QStringLiteral("SELECT KOIL_TYPE, CODEID, PV FROM batterie WHERE KOIL_TYPE IS NOT NULL AND KOIL_TYPE<>'' ORDER BY rowid"));
-    for (size_t i = 0; i < b.size(); ++i)
-        out.priced(b.text(i, QStringLiteral("CODEID")), b.value(i, QStringLiteral("PV")),
-                   QStringLiteral("coil %1").arg(b.text(i, QStringLiteral("KOIL_TYPE"))), true);
+    QHash<QString, QStringList> types; // code (upper) -> the coil types it names
+    for (size_t i = 0; i < b.size(); ++i) {
+        const QString type = b.text(i, QStringLiteral("KOIL_TYPE"));
+        const QString code = b.text(i, QStringLiteral("CODEID")).trimmed();
+        out.priced(code, b.value(i, QStringLiteral("PV")), QStringLiteral("coil %1").arg(type), true);
+        QStringList& t = types[code.toUpper()];
+        if (!code.isEmpty() && !t.contains(type))
+            t << type;
+    }
+    // The quotation names the coil by its type and its code: one code, one coil.
+    for (auto it = types.cbegin(); it != types.cend(); ++it)
+        if (it.value().size() > 1)
+            out.missing(QStringLiteral("one article %1 for the coils %2").arg(it.key(), it.value().join(QStringLiteral(", "))));
 }
 
 // The programs whose walks list the choices without price rows (the catalogues, PARIO DV,

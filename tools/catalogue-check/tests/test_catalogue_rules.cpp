@@ -472,6 +472,8 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
     eachCase({
         {"a coil of the list priced at nothing", "", "UPDATE batterie SET PV=0 WHERE CODEID='KO0000';",
          "1 units and parts of a unit cost nothing: KO0000 (coil YA U0-2)"},
+        {"two coils of the list under one article", "", "UPDATE batterie SET CODEID='K07200' WHERE KOIL_TYPE='YA U0-2';",
+         "one article K07200 for the coils YC 7-2, YA U0-2"},
     }, "KOIL", Kind::Price, coilList);
     eachCase({
         {"a catalogue unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='051000';", "",
