@@ -240,6 +240,7 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
                                      QStringLiteral("DX-")};
     const DbRows m = db.select(QStringLiteral("SELECT %1 AS model, TYPE, DESSIN, CID1, CID2, CID3 FROM %2 ORDER BY rowid")
                                    .arg(ident(column), ident(dessins)));
+    QMap<QString, QStringList> modulesOf; // article -> the modules naming it
     for (size_t i = 0; i < m.size(); ++i) {
         const QString what = QStringLiteral("%1 module %2 (group %3)")
                                  .arg(m.text(i, QStringLiteral("model")), m.text(i, QStringLiteral("DESSIN")), m.text(i, QStringLiteral("TYPE")));
@@ -249,6 +250,9 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
             if (code.isEmpty())
                 continue;
             any = true;
+            QStringList& named = modulesOf[code.toUpper()];
+            if (!named.contains(m.text(i, QStringLiteral("DESSIN"))))
+                named << m.text(i, QStringLiteral("DESSIN"));
             if (!price.contains(code.toUpper()))
                 out.missing(QStringLiteral("%1 article %2").arg(what, code));
             else
@@ -262,6 +266,10 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
         if (!any)
             out.missing(QStringLiteral("%1: no article").arg(what));
     }
+    // A module's article is that module's: its line names one product in every size.
+    for (auto it = modulesOf.cbegin(); it != modulesOf.cend(); ++it)
+        if (it.value().size() > 1)
+            out.missing(QStringLiteral("one article %1 for the modules %2").arg(it.key(), it.value().join(QStringLiteral(", "))));
     // The main form's boxes add lines of their own to every unit: the roof (priced by its
     // area), the base (by its length, with the base part of the size, "KOIL" + the size) and
     // the special line (its price typed by the user).

@@ -465,6 +465,8 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
         {"a coil module's code without the duty ending", "UPDATE Prix SET SING='YA U0-2' WHERE CODEID='120012';", "",
          "the coil form has no coil YA U0- to start on"},
         {"a fan section that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='110011';", "", "1 units and parts of a unit cost nothing: 110011"},
+        {"a coil module naming the fan section's belt guard", "UPDATE dessins SET CID2='110021' WHERE DESSIN='450020';", "",
+         "one article 110021 for the modules 450002, 450020"},
         {"the base part of the unit's size missing", "DELETE FROM Prix WHERE CODEID='KOILU0';", "", "ORN U0 base part article KOILU0"},
         {"the roof that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='845810';", "", "1 units and parts of a unit cost nothing: 845810 (ORN U0 roof)"},
         {"a price that is a word", "UPDATE Prix SET PRIX='on request' WHERE CODEID='110011';", "", "110011 \"on request\""},
