@@ -13,6 +13,7 @@
 #include <TesselRules.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace kv::check {
 
@@ -95,7 +96,7 @@ public:
         list(m_missing, QStringLiteral("%1 choices price articles the catalogue lacks: %2"));
         list(m_noCode, QStringLiteral("%1 price lines have no article code: %2"));
         list(m_noPrice, QStringLiteral("%1 articles have no price (not a number, or less than nothing): %2"));
-        list(m_freeUnits, QStringLiteral("%1 units cost nothing: %2"));
+        list(m_freeUnits, QStringLiteral("%1 units and parts of a unit cost nothing: %2"));
         list(m_lost, QStringLiteral("%1 prices round to nothing in a currency of the currency table: %2"));
     }
 
@@ -239,6 +240,7 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
                                      QStringLiteral("DX-")};
     const DbRows m = db.select(QStringLiteral("SELECT %1 AS model, TYPE, DESSIN, CID1, CID2, CID3 FROM %2 ORDER BY rowid")
                                    .arg(ident(column), ident(dessins)));
+    QMap<QString, QStringList> modulesOf; // article -> the modules naming it
     for (size_t i = 0; i < m.size(); ++i) {
         const QString what = QStringLiteral("%1 module %2 (group %3)")
                                  .arg(m.text(i, QStringLiteral("model")), m.text(i, QStringLiteral("DESSIN")), m.text(i, QStringLiteral("TYPE")));
@@ -248,6 +250,9 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
             if (code.isEmpty())
                 continue;
             any = true;
+            QStringList& named = modulesOf[code.toUpper()];
+            if (!named.contains(m.text(i, QStringLiteral("DESSIN"))))
+                named << m.text(i, QStringLiteral("DESSIN"));
             if (!price.contains(code.toUpper()))
                 out.missing(QStringLiteral("%1 article %2").arg(what, code));
             else
@@ -261,6 +266,27 @@ void walkComposer(const Catalogue& c, const CheckedProgram& p, Prices& out)
         if (!any)
             out.missing(QStringLiteral("%1: no article").arg(what));
     }
+    // A module's article is that module's: its line names one product in every size.
+    for (auto it = modulesOf.cbegin(); it != modulesOf.cend(); ++it)
+        if (it.value().size() > 1)
+            out.missing(QStringLiteral("one article %1 for the modules %2").arg(it.key(), it.value().join(QStringLiteral(", "))));
+    // The main form's boxes add lines of their own to every unit: the roof (priced by its
+    // area), the base (by its length, with the base part of the size, "KOIL" + the size) and
+    // the special line (its price typed by the user).
+    QStringList models;
+    for (size_t i = 0; i < m.size(); ++i)
+        if (!models.contains(m.text(i, QStringLiteral("model"))))
+            models << m.text(i, QStringLiteral("model"));
+    for (const QString& model : models)
+        for (const auto& [code, what, typed] : {std::tuple{QStringLiteral("845810"), QStringLiteral("roof"), false},
+                                               std::tuple{QStringLiteral("845811"), QStringLiteral("base"), false},
+                                               std::tuple{QStringLiteral("KOIL") + model.right(2), QStringLiteral("base part"), false},
+                                               std::tuple{QStringLiteral("845812"), QStringLiteral("special line"), true}}) {
+            if (!price.contains(code.toUpper()))
+                out.missing(QStringLiteral("%1 %2 article %3").arg(model, what, code));
+            else if (!typed)
+                out.priced(code, price.value(code.toUpper()), QStringLiteral("%1 %2").arg(model, what), true);
+        }
 }
 
 // KEV, KORDA: each unit of the fan-unit list with its list price (KORDA's the single-box
@@ -284,9 +310,19 @@ void walkKoil(const Catalogue& c, Prices& out)
     if (!sh.hasColumn(QStringLiteral("batterie"), QStringLiteral("KOIL_TYPE")) || !sh.hasColumn(QStringLiteral("batterie"), QStringLiteral("PV")))
         return;
     const DbRows b = sh.select(QStringLiteral("SELECT KOIL_TYPE, CODEID, PV FROM batterie WHERE KOIL_TYPE IS NOT NULL AND KOIL_TYPE<>'' ORDER BY rowid"));
-    for (size_t i = 0; i < b.size(); ++i)
-        out.priced(b.text(i, QStringLiteral("CODEID")), b.value(i, QStringLiteral("PV")),
-                   QStringLiteral("coil %1").arg(b.text(i, QStringLiteral("KOIL_TYPE"))), true);
+    QHash<QString, QStringList> types; // code (upper) -> the coil types it names
+    for (size_t i = 0; i < b.size(); ++i) {
+        const QString type = b.text(i, QStringLiteral("KOIL_TYPE"));
+        const QString code = b.text(i, QStringLiteral("CODEID")).trimmed();
+        out.priced(code, b.value(i, QStringLiteral("PV")), QStringLiteral("coil %1").arg(type), true);
+        QStringList& t = types[code.toUpper()];
+        if (!code.isEmpty() && !t.contains(type))
+            t << type;
+    }
+    // The quotation names the coil by its type and its code: one code, one coil.
+    for (auto it = types.cbegin(); it != types.cend(); ++it)
+        if (it.value().size() > 1)
+            out.missing(QStringLiteral("one article %1 for the coils %2").arg(it.key(), it.value().join(QStringLiteral(", "))));
 }
 
 // The programs whose walks list the choices without price rows (the catalogues, PARIO DV,

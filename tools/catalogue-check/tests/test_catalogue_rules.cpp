@@ -400,7 +400,7 @@ void pricedPlateUnit(Tree& t)
 }
 
 // ORN's module catalogue: a fan section naming its fan and its belt guard, a hot-water coil
-// module and its coil.
+// module and its coil, the roof, base and special lines.
 void composerModules(Tree& t)
 {
     pricedProgram(t, "ORN", "CREATE TABLE batterie (KOIL_TYPE TEXT); INSERT INTO batterie VALUES ('YA U0-2');",
@@ -408,7 +408,8 @@ void composerModules(Tree& t)
                   "INSERT INTO dessins VALUES ('ORN U0',8,'450002','110011','110021',''),('ORN U0',3,'450020','120012','','');"
                   "CREATE TABLE Prix (CODEID TEXT, SING TEXT, LIBELLE TEXT, PRIX TEXT);"
                   "INSERT INTO Prix VALUES ('110011','ZEK','KB ZEK','2790'),('110021','','KBS','180,5'),"
-                  "('120012','YA U0-2+','YA','640');");
+                  "('120012','YA U0-2+','YA','640'),('845810','','Roof','95'),('845811','','Base','140'),"
+                  "('KOILU0','','Base part','180'),('845812','','Special','0');");
 }
 
 // KOIL's coil list: every row with a coil type.
@@ -445,7 +446,7 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
          "450 GT R valve kit 1 with application 1 (drawing 114)"},
         {"the pump of every model not priced", "DELETE FROM prix WHERE NODESSIN=70;", "", "450 GT R condensate pump (drawing 70)"},
         {"a unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='604501';", "",
-         "1 units cost nothing: 604501 (450 GT R unit, drawing 10 \"VENTRA HS GT 450 R\")"},
+         "1 units and parts of a unit cost nothing: 604501 (450 GT R unit, drawing 10 \"VENTRA HS GT 450 R\")"},
         {"a price line without its price", "UPDATE prix SET PRIX=NULL WHERE CODEID='510020';", "", "510020 \"\""},
         {"a price line without its article code", "UPDATE prix SET CODEID='' WHERE NODESSIN=51;", "",
          "1 price lines have no article code: 450 GT R coil application 1, drawing 51"},
@@ -463,16 +464,22 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
          "ORN U0 module 450020 (group 3) article 120012: the coil form has no coil YA U0-2 to start on"},
         {"a coil module's code without the duty ending", "UPDATE Prix SET SING='YA U0-2' WHERE CODEID='120012';", "",
          "the coil form has no coil YA U0- to start on"},
-        {"a fan section that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='110011';", "", "1 units cost nothing: 110011"},
+        {"a fan section that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='110011';", "", "1 units and parts of a unit cost nothing: 110011"},
+        {"a coil module naming the fan section's belt guard", "UPDATE dessins SET CID2='110021' WHERE DESSIN='450020';", "",
+         "one article 110021 for the modules 450002, 450020"},
+        {"the base part of the unit's size missing", "DELETE FROM Prix WHERE CODEID='KOILU0';", "", "ORN U0 base part article KOILU0"},
+        {"the roof that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='845810';", "", "1 units and parts of a unit cost nothing: 845810 (ORN U0 roof)"},
         {"a price that is a word", "UPDATE Prix SET PRIX='on request' WHERE CODEID='110011';", "", "110011 \"on request\""},
     }, "ORN", Kind::Price, composerModules);
     eachCase({
         {"a coil of the list priced at nothing", "", "UPDATE batterie SET PV=0 WHERE CODEID='KO0000';",
-         "1 units cost nothing: KO0000 (coil YA U0-2)"},
+         "1 units and parts of a unit cost nothing: KO0000 (coil YA U0-2)"},
+        {"two coils of the list under one article", "", "UPDATE batterie SET CODEID='K07200' WHERE KOIL_TYPE='YA U0-2';",
+         "one article K07200 for the coils YC 7-2, YA U0-2"},
     }, "KOIL", Kind::Price, coilList);
     eachCase({
         {"a catalogue unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='051000';", "",
-         "1 units cost nothing: 051000 (VTKM05, drawing 1000 \"VENTRA KM 05\")"},
+         "1 units and parts of a unit cost nothing: 051000 (VTKM05, drawing 1000 \"VENTRA KM 05\")"},
         {"a damper priced less than nothing", "UPDATE prix SET PRIX=-310 WHERE CODEID='372231';", "", "372231 \"-310\""},
         {"a price line of a label without its article", "UPDATE prix SET CODEID='' WHERE NODESSIN=1160;", "",
          "1 price lines have no article code: VTKM05, drawing 1160"},
