@@ -73,7 +73,7 @@ void PrintCertificatSundaHusPDF(eco::DocContext& ctx, const SundaHusValues& v, i
     const int x = int(std::lround(55 * ctx.echelleX));
     const int h = int(kit.currentPageHeight());
     kit.textOut(x, h - 100, v.notice);
-    kit.textOut(x, h - 80, v.printedBy);
+    kit.textOut(x, h - 80, PdfKit::clipText(v.printedBy, kit.currentPageWidth() - 2 * x, kit.font()));
     p.font(8);
 }
 

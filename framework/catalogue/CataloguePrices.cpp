@@ -158,7 +158,7 @@ void CalculAccessoires(TDM1& dm) {
         double q = 0, pr = 0;
         const bool read = tryStrToFloat(a.quantite, q) && tryStrToFloat(a.prix, pr);
         const double total = q * pr;
-        p.total = read && std::isfinite(total) ? floatToStrFixed(total, 8, dm.S.Decimales) : QStringLiteral("0");
+        p.total = read && std::isfinite(total) ? floatToStrPrice(total, 8, dm.S.Decimales) : QStringLiteral("0");
         priced[k++] = p;
         if (p.base) base[b++] = p;
         else option[o++] = p;

@@ -1,5 +1,7 @@
 #include "Src_DebitOut.h"
 
+#include <TypedFields.h>
+
 #include "ComposerStart.h"
 #include "ComposerState.h"
 
@@ -8,6 +10,8 @@
 #include <Src_DM1.h>
 
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -45,10 +49,7 @@ TFrm_DebitOut::TFrm_DebitOut(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStrin
     Edit1LS->setObjectName(QStringLiteral("Edit1LS"));
     Edit1LS->setGeometry(10, 84, 70, 19);
     Edit1LS->hide();
-    for (QLineEdit* e : {Edit1, Edit1LS}) {
-        e->setMaxLength(9);
-        ui::KeyFilter::install(e, QStringLiteral("0123456789"));
-    }
+    for (QLineEdit* e : {Edit1, Edit1LS}) e->setMaxLength(9);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("m³/h"), 86, 86, 40);
     BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("OK"), 240, 112, 80, 25);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -81,6 +82,14 @@ void TFrm_DebitOut::FormActivate() {
     Edit1->setText(QString::number(d));
     Edit1Change(); // the slider follows even when the text did not change
     RefreshUniteDebit();
+    // The airflow typed is checked when its field is left: 70 to 120 % of the supply, in the
+    // unit shown (empty: the supply airflow).
+    const composer::ExtractLimits lim = composer::ExtractAirflowLimits(supply());
+    numberField(m_dm, Edit1, NumberRule{double(lim.lower), double(lim.upper), 0, true});
+    long long lsLow = ComposerLsFromM3h(lim.lower), lsHigh = ComposerLsFromM3h(lim.upper);
+    if (ComposerM3hFromLs(lsLow) < lim.lower) ++lsLow;
+    if (ComposerM3hFromLs(lsHigh) > lim.upper) --lsHigh;
+    numberField(m_dm, Edit1LS, NumberRule{double(lsLow), double(std::max(lsLow, lsHigh)), 0, true});
 }
 
 void TFrm_DebitOut::RefreshUniteDebit() {

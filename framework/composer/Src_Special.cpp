@@ -5,6 +5,11 @@
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
+#include <TypedFields.h>
+
+#include <QTimer>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -14,10 +19,14 @@ TFrm_Special::TFrm_Special(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringL
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(100, 10, 310, 19);
+    // No longer than the designation column of the price lists prints.
+    Edit1->setMaxLength(SpecialDescriptionLength);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Prix"), 10, 42, 90);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(100, 40, 90, 19);
+    // From 0 to 9 999 999 with the currency's decimals; empty leaves the special line out.
+    m_price = numberField(dm, Edit2, NumberRule{TypedPriceRule.min, TypedPriceRule.max, std::clamp(dm.S.Decimales, 0, 6), true});
     Label3 = label(QStringLiteral("Label3"), QStringLiteral("EUR"), 196, 42, 40);
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimer le plan sur l'offre"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -39,23 +48,34 @@ void TFrm_Special::Langue() {
     CheckBox1->setText(t);
 }
 
-void TFrm_Special::FormActivate() { Langue(); }
+void TFrm_Special::FormActivate() {
+    Langue();
+    // A price stored before the check is shown as it is and said once.
+    if (!m_flagged && !m_price->accepted()) {
+        m_flagged = true;
+        QTimer::singleShot(0, this, [this] { flagStoredValue(m_dm, m_price, Label2->text()); });
+    }
+}
+
+void TFrm_Special::acceptLoadedPrice() { m_price->acceptCurrent(); }
 
 void TFrm_Special::BitBtn1Click() {
-    const bool both = !Edit1->text().isEmpty() && !Edit2->text().isEmpty();
-    double price = 0;
-    if (both && !tryStrToFloat(Edit2->text(), price)) {
-        // A price that is not a number would break every rebuild of the price lines.
-        ui::messageDlg(this, m_dm.Text(QStringLiteral("txt9503")).replace(QStringLiteral("%1"), Edit2->text()));
+    // A price the rule refuses (typed, or stored before the rule) would reach every rebuild of
+    // the price lines: answered, and the form stays.
+    if (!m_price->check()) return;
+    if (!m_price->accepted()) {
+        ui::messageDlg(this, m_dm.numberRefusal(m_price->rule(), Edit2->text()));
         return;
     }
-    m_ticked = both;
+    Edit2->setText(numberTextOf(Edit2->text()));
+    m_ticked = !Edit1->text().isEmpty() && !Edit2->text().isEmpty();
     accept();
 }
 
 void TFrm_Special::BitBtn2Click() {
     Edit1->clear();
     Edit2->clear();
+    m_price->acceptCurrent();
     CheckBox1->setChecked(true);
     BitBtn1Click();
 }
@@ -64,8 +84,10 @@ bool RunSpecialExecution(TDM1& dm, QWidget* owner) {
     ComposerState& s = ComposerOf(dm).S;
     TFrm_Special f(dm, owner);
     ui::centreOnOwner(&f, owner);
+    f.Edit1->setMaxLength(std::max(int(s.DescriptionSpeciale.size()), SpecialDescriptionLength)); // what was stored stays whole
     f.Edit1->setText(s.DescriptionSpeciale);
     f.Edit2->setText(s.PrixSpecial);
+    f.acceptLoadedPrice();
     f.CheckBox1->setChecked(s.PlanSurOffre);
     // Closed without its buttons (Escape): nothing changes.
     if (f.exec() != QDialog::Accepted) return s.Autre;

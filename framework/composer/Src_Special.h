@@ -3,12 +3,16 @@
 // whether the plan is printed on the quotation. The composer fills it from its state and
 // reads it back when it closes.
 
+#include <KvNumberField.h>
 #include <ProgramForm.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace kv {
+
+// The longest description typed: what the designation column of the price lists prints.
+inline constexpr int SpecialDescriptionLength = 50;
 
 class TFrm_Special : public ProgramForm {
 public:
@@ -20,6 +24,9 @@ public:
 
     // Whether the composer's special-execution box is ticked after the form closed.
     bool specialTicked() const { return m_ticked; }
+    // The price text now shown is the stored one (shown as it is, said once if refused).
+    void acceptLoadedPrice();
+    ui::NumberField* priceField() const { return m_price; }
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr; // description, price, "EUR"
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;                     // description, price
@@ -29,6 +36,8 @@ public:
 private:
     TDM1& m_dm;
     bool m_ticked = false;
+    bool m_flagged = false;
+    ui::NumberField* m_price = nullptr;
 };
 
 // The composer's special-execution box: the form filled from the state, shown, and the

@@ -1,5 +1,7 @@
 #include "Src_DM1.h"
 
+#include <QRegularExpression>
+
 #include <KvNumber.h>
 #include <KvSys.h>
 
@@ -456,6 +458,63 @@ QString TDM1::Text(const QString& key) {
 
 void TDM1::Caption(QString& caption, const QString& key) {
     if (auto t = findText(key)) caption = *t;
+}
+
+namespace {
+// The program's own text of a key, its built-in English text when the texts lack it.
+QString ownText(TDM1& dm, const QString& key, const char* english) {
+    auto t = dm.findText(key);
+    return t && !t->isEmpty() ? *t : QString::fromUtf8(english);
+}
+// A typed text as a message quotes it: on one line, at most 40 characters.
+QString quoted(const QString& typed) {
+    QString t = typed.simplified();
+    return t.size() > 40 ? t.left(39) + QChar(0x2026) : t;
+}
+} // namespace
+
+QString TDM1::numberRefusal(const NumberRule& rule, const QString& typed) {
+    const bool whole = rule.decimals == 0;
+    if (numberTextOf(typed).isEmpty() && !rule.emptyAllowed)
+        return withArgs(whole ? ownText(*this, QStringLiteral("txt9065"), "This field cannot stay empty: please type a whole number from %1 to %2.")
+                              : ownText(*this, QStringLiteral("txt9064"), "This field cannot stay empty: please type a number from %1 to %2."),
+                        {ruleMinText(rule), ruleMaxText(rule)});
+    // One pass over the text, so that a typed "%2" stays as typed.
+    QString text;
+    if (rule.emptyAllowed)
+        text = whole ? ownText(*this, QStringLiteral("txt9063"), "\"%1\" is not accepted here: please type a whole number from %2 to %3, or leave the field empty.")
+                     : ownText(*this, QStringLiteral("txt9062"), "\"%1\" is not accepted here: please type a number from %2 to %3, or leave the field empty.");
+    else
+        text = whole ? ownText(*this, QStringLiteral("txt9061"), "\"%1\" is not accepted here: please type a whole number from %2 to %3.")
+                     : ownText(*this, QStringLiteral("txt9060"), "\"%1\" is not accepted here: please type a number from %2 to %3.");
+    return text.arg(quoted(typed), ruleMinText(rule), ruleMaxText(rule));
+}
+
+QString TDM1::storedValueRefusal(const NumberRule& rule, const QString& field, const QString& stored) {
+    return ownText(*this, QStringLiteral("txt9066"),
+                   "%1: the stored value \"%2\" is not a number from %3 to %4. It is kept until you type another; please correct it.")
+        .arg(field, quoted(stored), ruleMinText(rule), ruleMaxText(rule));
+}
+
+QString TDM1::translatePlatformMessages(const QString& text) {
+    if (!text.contains(QLatin1String(" is not a valid "))) return text;
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"floating point", "txt9068"}, {"integer", "txt9069"}, {"boolean", "txt9070"}};
+    QString out = text;
+    for (const auto& [kind, key] : kinds) {
+        const QRegularExpression re(QStringLiteral("(['\"])(.*?)\\1 is not a valid %1 value").arg(QString::fromLatin1(kind)));
+        auto t = findText(QString::fromLatin1(key));
+        if (!t || t->isEmpty()) continue;
+        QString result;
+        qsizetype at = 0;
+        for (auto it = re.globalMatch(out); it.hasNext();) {
+            const auto m = it.next();
+            result += out.mid(at, m.capturedStart() - at) + QString(*t).replace(QStringLiteral("%1"), m.captured(2));
+            at = m.capturedEnd();
+        }
+        out = result + out.mid(at);
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------

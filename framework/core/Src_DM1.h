@@ -1,4 +1,5 @@
 #pragma once
+#include <KvNumberRule.h>
 // TDM1: the data module of every product program. A plain object: it owns the engine,
 // the session, the tables and queries, the program-wide state, and the services the
 // forms call (settings, folders, texts, version, file tests, exchanger call).
@@ -181,6 +182,13 @@ public:
     std::optional<QString> findText(const QString& key);
     QString Text(const QString& key);                  // the key itself when not found (messages)
     void Caption(QString& caption, const QString& key); // unchanged when not found
+    // The message refusing `typed` in a field of that rule, in the user's language.
+    QString numberRefusal(const NumberRule& rule, const QString& typed);
+    // The message of a stored value outside its field's rule; `field` names the field.
+    QString storedValueRefusal(const NumberRule& rule, const QString& field, const QString& stored);
+    // `text` with the platform's own English conversion messages ("'x' is not a valid integer
+    // value") put into the user's language where the texts have them.
+    QString translatePlatformMessages(const QString& text);
     void setLangueID(int id);
     void TblLANGUE1CalcFields(db::Table& t);
     void TblDescription1CalcFields(db::Table& t);

@@ -90,7 +90,7 @@ NetTotal netTotal(int documentKind, const QString& grossPrice, const QString& qt
     if (!std::isfinite(total))
         total = 0.0; // products of singles stay finite in double; kept as a guard
     NetTotal n;
-    n.text = kv::floatToStrFixed(total, 10, 2);
+    n.text = kv::floatToStrPrice(total, 10, 2);
     double stored = 0;
     n.value = kv::tryStrToFloat(n.text, stored) && std::isfinite(stored) ? stored : total;
     return n;

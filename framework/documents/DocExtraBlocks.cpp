@@ -181,7 +181,7 @@ void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start)
     double P = start;
     p.picture(v.logoFile, 50, P + 11, 182, P + 40, true);
     p.font(8);
-    for (int i = 0; i < 4; ++i) p.textRight(250, 430, P + 12 + 8 * i, v.address[i]);
+    for (int i = 0; i < 4; ++i) p.textRightClipped(250, 430, P + 12 + 8 * i, v.address[i]);
 
     P += 60;
     p.font(18, true);
@@ -331,7 +331,7 @@ void PrintDetailNS(DocContext& ctx, const SoundDetailValues& v)
     const SoundDetailTables t = SoundDetailOf(v);
     p.picture(v.logoFile, 50, 21, 182, 50, true);
     p.font(8);
-    for (int i = 0; i < 4; ++i) p.textRight(250, 430, 22 + 8 * i, v.address[i]);
+    for (int i = 0; i < 4; ++i) p.textRightClipped(250, 430, 22 + 8 * i, v.address[i]);
     p.font(18, true);
     kit.setBrush(kitcolor::white, true);
     kit.rectangle(p.X(50) + 3, p.Y(70) + 3, p.X(430) - 3, p.Y(90) - 3);

@@ -58,21 +58,23 @@ void PrintEntetePDF(DocContext& ctx, const HeaderValues& h, const QString& choix
     p.text(35, B + 12, WithColon(p.T(QStringLiteral("txt0068"))));
     p.text(35, B + 20, WithColon(p.T(QStringLiteral("txt0069"))));
     p.text(35, B + 28, WithColon(p.T(h.referenceKey)));
-    p.text(100, B + 4, h.societe);
-    p.text(100, B + 12, h.contact);
-    p.text(100, B + 20, h.concerne);
-    p.text(100, B + 28, h.references);
+    // The customer's texts are cut before the next field of their line.
+    const double customerRight = h.crm ? 198 : 298;
+    p.textClipped(100, B + 4, customerRight, h.societe);
+    p.textClipped(100, B + 12, customerRight, h.contact);
+    p.textClipped(100, B + 20, 298, h.concerne);
+    p.textClipped(100, B + 28, 298, h.references);
     if (h.crm) {
         p.text(200, B + 4, QStringLiteral("Fax :"));
-        p.text(220, B + 4, h.fax);
+        p.textClipped(220, B + 4, 298, h.fax);
         p.text(200, B + 12, QStringLiteral("Tel :"));
-        p.text(220, B + 12, h.tel);
+        p.textClipped(220, B + 12, 298, h.tel);
     }
     p.text(300, B + 4, WithColon(p.T(QStringLiteral("txt0080"))));
     p.text(300, B + 12, WithColon(p.T(QStringLiteral("txt0081"))));
     p.text(300, B + 28, WithColon(p.T(QStringLiteral("txt0187"))));
     p.text(350, B + 4, h.date);
-    p.text(350, B + 12, h.username);
+    p.textClipped(350, B + 12, 448, h.username);
     p.text(350, B + 28, QString::number(ctx.noPage ? *ctx.noPage : 0) + QStringLiteral(" / ") + QString::number(h.nbrePages));
 
     int U = B + h.unitTop;
@@ -111,7 +113,7 @@ void PrintCompanyLine(DocContext& ctx, const QString& text, int y)
 {
     DocPen p(ctx);
     p.font(6);
-    p.text(30, y, text);
+    p.textShrunk(30, y, 450, text);
 }
 
 void PrintDisclaimerLines(DocContext& ctx, double deviceX)

@@ -31,11 +31,13 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
     p.font(8);
     for (int t = 1; t <= nbre; ++t) {
         const int y = S + 8 * t + 12;
-        p.text(35, y, Cell(g, t - 1, 0));
-        p.text(110, y, Cell(g, t - 1, 1));
-        if (prices)
-            p.textRight(400, 445, y,
-                        FormatPrix(DocNum(Cell(g, t - 1, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, t - 1, 3));
+        p.textClipped(35, y, 108, Cell(g, t - 1, 0));
+        const QString price = FormatPrix(DocNum(Cell(g, t - 1, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, t - 1, 3);
+        // The designation ends a space before its price.
+        const double perUnit = p.X(1000) / 1000.0;
+        const double priceLeft = prices && perUnit > 0 ? 445 - (p.kit().textWidth(price + QStringLiteral(" ")) / perUnit) : 448;
+        p.textClipped(110, y, std::min(448.0, priceLeft), Cell(g, t - 1, 1));
+        if (prices) p.textRight(400, 445, y, price);
     }
     if (prices && !g.isEmpty()) {
         const int y = S + 8 * nbre + 20;
@@ -150,16 +152,17 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
             p.text(valueX(p, 35, discount, 110), S + 12,
                    c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
                        QStringLiteral(")"));
-        p.text(valueX(p, 250, payment, 340), S + 4, c.paiement);
-        p.text(valueX(p, 250, delivery, 340), S + 12, c.delai);
-        p.text(valueX(p, validityCaption, validity, v.validityLeft ? 110 : 340), S + 20, c.validite);
+        p.textClipped(valueX(p, 250, payment, 340), S + 4, 448, c.paiement);
+        p.textClipped(valueX(p, 250, delivery, 340), S + 12, 448, c.delai);
+        p.textClipped(valueX(p, validityCaption, validity, v.validityLeft ? 110 : 340), S + 20, v.validityLeft ? 248 : 448,
+                      c.validite);
     }
     if (c1 || c2) {
         const QString comments = WithColon(p.T(QStringLiteral("txt0075")));
         p.text(35, S + off + 4, comments);
         const double x = valueX(p, 35, comments, 90);
-        p.text(x, S + off + 4, c.commentaires1.left(90));
-        p.text(x, S + off + 12, c.commentaires2.left(90));
+        p.textClipped(x, S + off + 4, 448, c.commentaires1.left(90));
+        p.textClipped(x, S + off + 12, 448, c.commentaires2.left(90));
     }
     p.font(8);
     p.PosCourante() = p.PosBloc() = end;
@@ -193,9 +196,9 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
         p.text(valueX(p, 35, discount, 110), S + 12,
                c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
                    QStringLiteral(")"));
-    p.text(valueX(p, 250, payment, 340), S + 4, c.paiement);
-    p.text(valueX(p, 250, delivery, 340), S + 12, c.delai);
-    p.text(valueX(p, 250, validity, 340), S + 20, c.validite);
+    p.textClipped(valueX(p, 250, payment, 340), S + 4, 448, c.paiement);
+    p.textClipped(valueX(p, 250, delivery, 340), S + 12, 448, c.delai);
+    p.textClipped(valueX(p, 250, validity, 340), S + 20, 448, c.validite);
     p.font(8);
     p.PosCourante() = p.PosBloc() = S + 34;
 }

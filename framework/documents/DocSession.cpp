@@ -226,7 +226,7 @@ DocContext DocSession::context(int& posCourante, int& posBloc, int& noPage)
         c.nearestUnits = nearestUnits;
         DocPen p(c);
         p.font(6);
-        p.text(30, y, companyLineText());
+        p.textShrunk(30, y, 450, companyLineText());
     };
     return ctx;
 }
@@ -246,7 +246,7 @@ int DocInt(const QString& text)
     return v;
 }
 
-QString FormatPrix(double value, int decimales) { return kv::floatToStrFixed(value, 8, decimales); }
+QString FormatPrix(double value, int decimales) { return kv::floatToStrPrice(value, 8, decimales); }
 
 QString FixedOrDash(double v, int precision, int decimals)
 {

@@ -107,7 +107,8 @@ private:
 double DocNum(const QString& text);
 // An integer text; anything else ends the document (ConvertError).
 int DocInt(const QString& text);
-// Money: fixed, precision 8, the price decimals.
+// Money: fixed, precision 8 (more where the integer part needs it, never the exponent form),
+// the price decimals.
 QString FormatPrix(double value, int decimales);
 // A figure in fixed notation; "-" for one that is not finite.
 QString FixedOrDash(double v, int precision, int decimals);

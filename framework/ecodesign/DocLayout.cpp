@@ -34,9 +34,30 @@ void DocPen::bold(bool on) { m_c.kit->setFontBold(on); }
 
 void DocPen::text(double x, double y, const QString& s) { m_c.kit->textOut(X(x), Y(y), s); }
 
+void DocPen::textClipped(double x, double y, double right, const QString& s)
+{
+    m_c.kit->textOut(X(x), Y(y), PdfKit::clipText(s, X(right) - X(x), m_c.kit->font()));
+}
+
+void DocPen::textShrunk(double x, double y, double right, const QString& s, double minSize)
+{
+    const PdfFont before = m_c.kit->font();
+    PdfFont f = before;
+    const double width = X(right) - X(x);
+    while (f.size - 0.5 >= minSize && PdfKit::textWidth(s, f) > width) f.size -= 0.5;
+    m_c.kit->setFont(f);
+    textClipped(x, y, right, s);
+    m_c.kit->setFont(before);
+}
+
 void DocPen::textRight(double x1, double x2, double y, const QString& s)
 {
     m_c.kit->textRect(X(x1), Y(y), X(x2), Y(y + 1), s, HAlign::Right, VAlign::Top);
+}
+
+void DocPen::textRightClipped(double x1, double x2, double y, const QString& s)
+{
+    textRight(x1, x2, y, PdfKit::clipText(s, X(x2) - X(x1), m_c.kit->font()));
 }
 
 void DocPen::textBox(double x1, double y1, double x2, double y2, const QString& s, HAlign h, VAlign v)

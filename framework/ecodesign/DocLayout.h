@@ -69,8 +69,16 @@ public:
     void font(double size, bool bold = false, bool underline = false);
     void bold(bool on);
     void text(double x, double y, const QString& s);
+    // A text the user typed or stored, at (x, y) and cut where it would pass `right` (layout
+    // units): never over the next field or off the page.
+    void textClipped(double x, double y, double right, const QString& s);
+    // The same, in a smaller font first (down to `minSize` points) where the text would pass
+    // `right`, so that a long line (the company data) stays whole as long as it can.
+    void textShrunk(double x, double y, double right, const QString& s, double minSize = 4.5);
     // Text in a box one unit high from y, right-aligned to x2 (top-aligned).
     void textRight(double x1, double x2, double y, const QString& s);
+    // The same for a typed or stored text: cut where it would pass x1.
+    void textRightClipped(double x1, double x2, double y, const QString& s);
     // Text in the box, with the alignments given.
     void textBox(double x1, double y1, double x2, double y2, const QString& s, HAlign h, VAlign v);
     void frame(double x1, double y1, double x2, double y2);

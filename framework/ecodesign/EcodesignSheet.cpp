@@ -96,7 +96,9 @@ void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
                 size -= 0.5;
                 p.font(size);
             }
-            p.textBox(325, y, 425, y + 20, value, HAlign::Center, VAlign::Middle);
+            // Still wider at 6 points (a long web address): cut in its box.
+            p.textBox(325, y, 425, y + 20, PdfKit::clipText(value, p.X(425) - p.X(325), p.kit().font()), HAlign::Center,
+                      VAlign::Middle);
         }
         r += n;
     }
@@ -162,7 +164,7 @@ void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int 
     p.PosBloc() = y0;
     p.picture(data.logoFile, 50, y0 + 11, 182, y0 + 40, true);
     p.font(8);
-    for (int i = 0; i < 4; ++i) p.textRight(250, 430, y0 + 12 + 8 * i, data.address.value(i));
+    for (int i = 0; i < 4; ++i) p.textRightClipped(250, 430, y0 + 12 + 8 * i, data.address.value(i));
     p.PosBloc() = y0 + 60;
     const int b = p.PosBloc();
     p.cell(50, b, 430, b + 20, kitcolor::white);

@@ -7,6 +7,7 @@
 #include <KvUi.h>
 
 #include <QApplication>
+#include <QPointer>
 
 namespace kv {
 
@@ -24,6 +25,8 @@ ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     dm.GS_CALCULATION = profile.gsCalculation;
     dm.GS_K_CALCULATION = profile.gsKCalculation;
     dm.onMessage = [](const QString& m) { ui::messageDlg(nullptr, m); };
+    // The platform's conversion messages in the user's language, whoever shows them.
+    ui::setMessageTranslator([d = QPointer<TDM1>(&dm)](const QString& m) { return d ? d->translatePlatformMessages(m) : m; });
     if (profile.attachDataModule) profile.attachDataModule(dm);
     dm.DataModuleCreate();
     // Without its data no form of the program can work: the data module has said why,

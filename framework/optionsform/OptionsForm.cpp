@@ -5,6 +5,7 @@
 #include <KvShell.h>
 #include <DmRecords.h>
 #include <Src_DM1.h>
+#include <TypedFields.h>
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -31,6 +32,7 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionsProfile profile, const bool& options
     for (int c = 0; c < 7; ++c)
         wwDBGrid1->setColumnWidth(c, widths[c]);
     wwDBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    ui::setColumnRule(wwDBGrid1, 4, OptionQuantityRule);
     connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (m_filling)
             return;
@@ -309,16 +311,17 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
     db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
-    int q = 0;
+    // Empty or a whole number from 0 to 9999; anything else is answered and the row keeps
+    // its quantity.
+    double q = 0;
     QVariant v;
-    if (!qty.trimmed().isEmpty()) {
-        if (!kv::tryStrToInt(qty, q) || q < 0) {
-            ShowMessage(this, QStringLiteral("'%1' is not a valid integer value").arg(qty));
-            refreshGrid();
-            return;
-        }
-        v = q;
+    if (checkNumber(OptionQuantityRule, qty, &q) != NumberCheck::Accepted) {
+        ShowMessage(this, m_dm.numberRefusal(OptionQuantityRule, qty));
+        refreshGrid();
+        return;
     }
+    if (!numberTextOf(qty).isEmpty())
+        v = int(q);
     t.moveTo(row);
     t.edit();
     t.setValue(QStringLiteral("QTY"), v);

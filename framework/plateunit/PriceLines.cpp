@@ -32,7 +32,7 @@ double sumPrices(const QVector<PriceLine>& lines)
 void finishGridImpl(PriceGrid& g, const PriceSettings& s)
 {
     g.total = sumPrices(g.lines);
-    g.totalText = floatToStrFixed(g.total, 8, s.decimales);
+    g.totalText = floatToStrPrice(g.total, 8, s.decimales);
     g.currency = s.devise;
 }
 
@@ -83,7 +83,7 @@ QString LinePrice(double prix, const PriceSettings& s, bool net)
     double v = v0;
     if (!std::isfinite(v))
         v = 0.0;
-    return floatToStrFixed(v, 8, s.decimales);
+    return floatToStrPrice(v, 8, s.decimales);
 }
 
 int DetailPrix(const QVector<PrixRow>& filtered, int nodessin, int nbre, QVector<PriceLine>& lines,
@@ -155,7 +155,7 @@ AccessoryLists CalculAccessoires(QVector<MyAccessories>& liste, const QVector<Ca
             a.total.clear();
         } else {
             const double tot = q * p;
-            a.total = floatToStrFixed(std::isfinite(tot) ? tot : 0.0, 8, s.decimales);
+            a.total = floatToStrPrice(std::isfinite(tot) ? tot : 0.0, 8, s.decimales);
         }
         out.choisis[out.nChoisis++] = a;
     }
@@ -188,7 +188,7 @@ bool PrixTotalOffre(const PriceGrid& unit, const QVector<MyAccessories>& accesso
 
 QString OfferTotalText(double total, int decimales)
 {
-    return floatToStrFixed(std::isfinite(total) ? total : 0.0, 8, decimales);
+    return floatToStrPrice(std::isfinite(total) ? total : 0.0, 8, decimales);
 }
 
 } // namespace kv

@@ -83,7 +83,7 @@ QString grossPriceText(TDM1& dm, double price)
 {
     const int decimals = dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("decimales"), 2);
     if (!std::isfinite(price)) price = 0.0;
-    return floatToStrFixed(price, 8, decimals < 0 ? 2 : decimals);
+    return floatToStrPrice(price, 8, decimals < 0 ? 2 : decimals);
 }
 
 QString QuotationHost::delaiMinLabel() const { return crm::minimumDeliveryLabel(delaiMinCells()); }

@@ -5,11 +5,13 @@
 #include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
+#include <TypedFields.h>
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace kv::quotation {
 
@@ -156,6 +158,8 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
+    discount_ = numberField(dm_, Edit6, DiscountRule, QString(), [this](const QString& m) { message(m); });
+    quantity_ = numberField(dm_, Edit8, QuantityRule, QString(), [this](const QString& m) { message(m); });
 
     connect(wwRadioGroup1, &KvRadioGroup::changed, this, &QuotationFormBase::wwRadioGroup1Change);
     connect(wwRadioGroup2, &KvRadioGroup::clicked, this, &QuotationFormBase::wwRadioGroup2Click);
@@ -217,6 +221,32 @@ void QuotationFormBase::runJob(const std::function<void()>& job)
 }
 
 void QuotationFormBase::message(const QString& text) { ui_.showMessage(this, text); }
+
+QString QuotationFormBase::stripColon(QString s)
+{
+    s = stripMarks(s).trimmed();
+    while (s.endsWith(u':')) s = s.left(s.size() - 1).trimmed();
+    return s;
+}
+
+bool QuotationFormBase::typedValuesAccepted()
+{
+    for (ui::NumberField* f : {discount_, quantity_}) {
+        if (f->edit()->isHidden()) continue; // not offered by the program
+        if (!f->check()) return false; // answered by the field
+        if (!f->accepted()) {
+            // A stored text left as it was: no document is written with it.
+            const QString name = stripColon(f == discount_ ? Label6->text() : Label11->text());
+            message(name + QStringLiteral(": ") + dm_.numberRefusal(f->rule(), f->edit()->text()));
+            f->edit()->setFocus();
+            return false;
+        }
+        // Stored and printed in the number format ("12.5" typed is 12,5).
+        const QString t = numberTextOf(f->edit()->text());
+        if (t != f->edit()->text()) f->edit()->setText(t);
+    }
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Certificate option presets
@@ -362,15 +392,28 @@ void QuotationFormBase::translateCommonCaptions()
 void QuotationFormBase::restoreCommonEntries()
 {
     auto& s = dm_.settings();
-    Edit3->setText(s.readString(kLastOffre, QStringLiteral("concerne")));
-    Edit4->setText(s.readString(kLastOffre, QStringLiteral("references")));
+    setTextWhole(Edit3, s.readString(kLastOffre, QStringLiteral("concerne")));
+    setTextWhole(Edit4, s.readString(kLastOffre, QStringLiteral("references")));
     Edit6->setText(s.readString(kLastOffre, QStringLiteral("remise")));
     Edit8->setText(s.readString(kLastOffre, QStringLiteral("quantite")));
     const QString c1 = s.readString(kLastOffre, QStringLiteral("commentaire1"));
-    if (!c1.isEmpty()) Edit9->setText(c1);
+    if (!c1.isEmpty()) setTextWhole(Edit9, c1);
     const QString c2 = s.readString(kLastOffre, QStringLiteral("commentaire2"));
-    if (!c2.isEmpty()) Edit10->setText(c2);
-    Edit7->setText(s.readString(kLastOffre, QStringLiteral("validite")));
+    if (!c2.isEmpty()) setTextWhole(Edit10, c2);
+    setTextWhole(Edit7, s.readString(kLastOffre, QStringLiteral("validite")));
+    // The messages name the fields by their captions; a discount or quantity stored before
+    // the check is shown as it is and said once, over the shown form.
+    numberField(dm_, Edit6, DiscountRule, stripColon(Label6->text()), [this](const QString& m) { message(m); });
+    numberField(dm_, Edit8, QuantityRule, stripColon(Label11->text()), [this](const QString& m) { message(m); });
+    for (ui::NumberField* f : {discount_, quantity_}) {
+        f->acceptCurrent();
+        if (!f->accepted()) {
+            const QString name = stripColon(f == discount_ ? Label6->text() : Label11->text());
+            QTimer::singleShot(0, this, [this, f, name] {
+                if (!f->edit()->isHidden()) flagStoredValue(dm_, f, name, [this](const QString& m) { message(m); });
+            });
+        }
+    }
     dm_.S.ShowPrixAvecDetail = s.readBool(kLastOffre, QStringLiteral("ShowPrixAvecDetail"), true);
     dm_.S.ShowPrixBrut = s.readBool(kLastOffre, QStringLiteral("ShowPrixBrut"), profile_.showPrixBrutDefault);
     wwRadioGroup3->setItemIndex(1 - int(dm_.S.ShowPrixAvecDetail));

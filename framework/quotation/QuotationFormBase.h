@@ -7,6 +7,8 @@
 #include "QuotationUi.h"
 #include "QuotationWidgets.h"
 
+#include <KvNumberField.h>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QIcon>
@@ -85,6 +87,13 @@ public:
     // The last message shown through the form (tests read the messages through QuotationUi).
     void message(const QString& text);
 
+    // The discount (empty or 0 to 100 %) and the quantity (empty or a whole number from 1 to
+    // 9999): checked where they are typed, and once more before a document is written.
+    ui::NumberField* discountField() const { return discount_; }
+    ui::NumberField* quantityField() const { return quantity_; }
+    // False (after one message) when either holds a text its rule refuses, typed or stored.
+    bool typedValuesAccepted();
+
 protected:
     // Activation steps shared by both forms.
     void readLanguageAndFillList();
@@ -120,6 +129,8 @@ protected:
     // The range name of the program (its profile's range key), or the design text.
     QString rangeCaption(const QString& design) const;
     static QString stripMarks(QString s);
+    // A caption as a message names its field: without marks and a closing colon.
+    static QString stripColon(QString s);
     // The document-kind items of the profile, or the form's design captions when it has none.
     void setDocumentKinds(const QStringList& design);
     // Runs the dialogs and the job of a button: with the profile's hideDuringJob the form is
@@ -132,6 +143,8 @@ protected:
     QuotationProfile profile_;
     bool activated_ = false;
     bool closed_ = false;
+    ui::NumberField* discount_ = nullptr;
+    ui::NumberField* quantity_ = nullptr;
 };
 
 } // namespace kv::quotation

@@ -8,6 +8,12 @@
 
 namespace kv::quotation {
 
+void setTextWhole(QLineEdit* edit, const QString& text)
+{
+    if (edit->maxLength() < text.size()) edit->setMaxLength(int(text.size()));
+    edit->setText(text);
+}
+
 KvRadioGroup::KvRadioGroup(const QString& objectName, int columns, QWidget* parent)
     : QGroupBox(parent), columns_(columns < 1 ? 1 : columns)
 {

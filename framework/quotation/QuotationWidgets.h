@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ class Table;
 }
 
 namespace kv::quotation {
+
+// Puts a loaded text (the archive's, the last quotation's) into an edit whole: a length limit
+// of the edit holds for typing, never for what was stored.
+void setTextWhole(QLineEdit* edit, const QString& text);
 
 class KvRadioGroup : public QGroupBox {
     Q_OBJECT

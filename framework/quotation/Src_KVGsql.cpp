@@ -266,7 +266,7 @@ void TFrm_KVGsql::FormActivate()
             int(crm::findContactByLastName(contacts_, s.readString(kLastOffre, QStringLiteral("NomContact"))).value_or(std::size_t(-1))));
         JvDBLookupCombo2CloseUp();
     }
-    Edit1->setText(s.readString(kLastOffre, QStringLiteral("localite")));
+    setTextWhole(Edit1, s.readString(kLastOffre, QStringLiteral("localite")));
     restoreCommonEntries();
     openTermLookups(profile().crmPaymentDefault);
     LabelDelaiMin->setText(host().delaiMinLabel());
@@ -504,6 +504,7 @@ crm::ArchiveResult TFrm_KVGsql::ArchiverEnPDF(QObject* Sender)
 
 void TFrm_KVGsql::BitBtn1Click()
 {
+    if (!typedValuesAccepted()) return;
     storeEntries();
     runJob([this] {
         if (!printOnChosenPrinter()) return; // cancelled or failed: nothing archived, the form stays
@@ -514,6 +515,7 @@ void TFrm_KVGsql::BitBtn1Click()
 
 void TFrm_KVGsql::BitBtn2Click()
 {
+    if (!typedValuesAccepted()) return;
     storeEntries();
     if (!wwCheckBox1->isChecked() && profile().pdfWithoutArchiveCloses) {
         accept(); // the conditions are kept; nothing is written

@@ -1,5 +1,7 @@
 #include "Src_KVGsql_PickList.h"
 
+#include "QuotationWidgets.h"
+
 #include <CrmQuotation.h>
 
 #include <QHBoxLayout>
@@ -67,7 +69,7 @@ void TFrm_KVGsql_PickList::BitBtnWithColor1Click() { reject(); }
 
 void TFrm_KVGsql_PickList::BitBtnWithColor2Click()
 {
-    if (target_) target_->setText(wwDBLookupCombo1->currentText());
+    if (target_) setTextWhole(target_, wwDBLookupCombo1->currentText());
     accept();
 }
 

@@ -128,6 +128,7 @@ void TFrm_Offert_a::storeEntries()
 
 void TFrm_Offert_a::BitBtn1Click()
 {
+    if (!typedValuesAccepted()) return;
     storeEntries();
     runJob([this] {
         if (printOnChosenPrinter()) accept(); // cancelled or failed: the form stays open
@@ -136,6 +137,7 @@ void TFrm_Offert_a::BitBtn1Click()
 
 void TFrm_Offert_a::BitBtn2Click()
 {
+    if (!typedValuesAccepted()) return;
     storeEntries();
     const bool csvSetting = dm().settings().readBool(kUser, QStringLiteral("Add_CSV_file"), false);
     runJob([this, csvSetting] {

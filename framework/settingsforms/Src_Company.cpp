@@ -7,7 +7,11 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <iterator>
 
 namespace kv {
 
@@ -30,11 +34,12 @@ TFrm_Company::TFrm_Company(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
         Edits[i] = new QLineEdit(this);
         Edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         Edits[i]->setGeometry(136, 10 + 24 * i, 250, 20);
-        connect(Edits[i], &QLineEdit::textChanged, this, &TFrm_Company::Edit2Change);
+        // The length warning comes when a box is left, once: a message at each key would
+        // take the keys that follow.
+        Edits[i]->installEventFilter(this);
     }
     Edit1 = Edits[0]; Edit2 = Edits[1]; Edit3 = Edits[2]; Edit4 = Edits[3]; Edit5 = Edits[4];
     Edit6 = Edits[5]; Edit7 = Edits[6]; Edit8 = Edits[7]; Edit9 = Edits[8];
-    Edit9->installEventFilter(this);
     BitBtnWithColor2 = new QPushButton(QStringLiteral("OK"), this);
     BitBtnWithColor2->setObjectName(QStringLiteral("BitBtnWithColor2"));
     BitBtnWithColor2->setGeometry(157, 238, 80, 28);
@@ -42,7 +47,14 @@ TFrm_Company::TFrm_Company(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
 }
 
 bool TFrm_Company::eventFilter(QObject* o, QEvent* e) {
-    if (o == Edit9 && e->type() == QEvent::FocusOut) Edit9Exit();
+    if (e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (o == Edit9) Edit9Exit();
+        // The window losing the focus (the warning itself, another program) leaves no box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && std::find(std::begin(Edits), std::end(Edits), o) != std::end(Edits))
+            Edit2Change();
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -60,6 +72,8 @@ void TFrm_Company::FormActivate() {
     m_loading = true;
     for (int i = 0; i < 9; ++i) Edits[i]->setText(DM1.settings().readString(kUser, QString::fromLatin1(kNames[i]), QString()));
     m_loading = false;
+    // Data stored too long already are said once, over the shown form.
+    QTimer::singleShot(0, this, [this] { Edit2Change(); });
     const bool truve = DM1.S.BrandIcon.toUpper() == QLatin1String("TRUVE.ICO");
     for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9}) e->setEnabled(!truve);
 }
@@ -69,7 +83,11 @@ void TFrm_Company::Edit2Change() {
     DM1.setLangueID(DM1.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
     const QString joined = QStringList{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()}
                                .join(QStringLiteral(" - "));
-    if (joined.size() > 180) {
+    // Once while the data stay too long: said again only after they were short enough.
+    if (joined.size() <= 180) {
+        m_tooLongSaid = false;
+    } else if (!m_tooLongSaid) {
+        m_tooLongSaid = true;
         ++warnings;
         ui::messageDlg(this, DM1.Text(QStringLiteral("txt9005")));
     }
@@ -84,6 +102,8 @@ void TFrm_Company::Edit9Exit() { Edit9->setText(RemoveHttpfromText(Edit9->text()
 
 void TFrm_Company::FormClose() {
     if (m_closed) return;
+    // Closed from inside a box (Escape, the close box): the box is left all the same.
+    Edit2Change();
     m_closed = true;
     SettingsStore::Batch batch(DM1.settings());
     for (int i = 0; i < 9; ++i) DM1.settings().writeString(kUser, QString::fromLatin1(kNames[i]), Edits[i]->text());

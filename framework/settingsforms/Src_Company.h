@@ -17,6 +17,8 @@ public:
     TFrm_Company(TDM1& dm, QWidget* owner);
     TDM1& DM1;
     void FormActivate();
+    // The length warning (when a box is left, the form opens or closes): once while the data
+    // stay too long.
     void Edit2Change();
     void Edit9Exit();
     static QString RemoveHttpfromText(const QString& Txt);
@@ -36,6 +38,7 @@ protected:
 private:
     bool m_loading = false;
     bool m_closed = false;
+    bool m_tooLongSaid = false; // the length warning was shown for the data as they are
 };
 
 // The About box: version, build date, the user's company data, the suite line and the logo.

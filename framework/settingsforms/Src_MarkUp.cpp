@@ -1,8 +1,10 @@
 #include "Src_MarkUp.h"
 
 #include <KvNumber.h>
+#include <TypedFields.h>
 
 #include <QShowEvent>
+#include <QTimer>
 
 namespace kv {
 
@@ -24,7 +26,9 @@ TFrm_MarkUp::TFrm_MarkUp(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(320, 12, 110, 20);
-    ui::KeyFilter::install(Edit1, QStringLiteral("0123456789,"));
+    // A factor of 0,5 to 10; a typed point is the decimal comma (the example of every
+    // language is accepted as it reads).
+    m_field = numberField(DM1, Edit1, MarkUpRule);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(183, 82, 80, 28);
@@ -34,11 +38,20 @@ TFrm_MarkUp::TFrm_MarkUp(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
 
 void TFrm_MarkUp::FormCreate() {
     Edit1->setText(DM1.settings().readString(kUser, QStringLiteral("MarkupKalvorGroup"), QStringLiteral("1")));
+    m_field->acceptCurrent();
 }
 
 void TFrm_MarkUp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (!e->spontaneous()) {
+        FormActivate();
+        // A mark-up stored before the check (115 for 1,15) is shown as it is and said once,
+        // over the shown form.
+        if (!m_flagged && !m_field->accepted()) {
+            m_flagged = true;
+            QTimer::singleShot(0, this, [this] { flagStoredValue(DM1, m_field, QString(windowTitle())); });
+        }
+    }
 }
 
 void TFrm_MarkUp::FormActivate() {
@@ -50,12 +63,12 @@ void TFrm_MarkUp::FormActivate() {
 void TFrm_MarkUp::FormClose() {
     if (m_closed) return;
     m_closed = true;
+    // A refused text is answered and the stored one comes back; a stored text that the check
+    // does not accept stays stored as it is.
+    m_field->check();
     double v = 0;
-    if (!tryStrToFloat(Edit1->text(), v) || !std::isfinite(v) || std::abs(v) > 3.4e38) {
-        v = 1;
-        Edit1->setText(QStringLiteral("1"));
-    }
-    DM1.settings().writeString(kUser, QStringLiteral("MarkupKalvorGroup"), Edit1->text());
+    if (!m_field->accepted(&v)) return;
+    DM1.settings().writeString(kUser, QStringLiteral("MarkupKalvorGroup"), numberTextOf(Edit1->text()));
     DM1.S.Markup = v;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <KvNumberField.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
@@ -9,7 +10,7 @@
 
 namespace kv {
 
-// Group mark-up: a multiplier on the net price (1,3 adds 30 %).
+// Group mark-up: a multiplier on the net price (1,3 adds 30 %), from 0,5 to 10.
 class TFrm_MarkUp : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +28,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
 private:
+    ui::NumberField* m_field = nullptr;
     bool m_closed = false;
+    bool m_flagged = false;
 };
 
 // Airflow unit: m³/h or l/s.

@@ -34,10 +34,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
 
+    // The codes of the rows whose rate, coefficient or decimals could not be a currency.
+    QStringList unacceptedRows() const;
+
 private:
     void syncCurrent();
     std::unique_ptr<db::TableModel> m_model;
     bool m_closed = false;
+    bool m_flagged = false;
+    bool m_resetting = false; // the grid's model is starting again
 };
 
 } // namespace kv

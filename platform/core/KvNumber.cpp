@@ -267,6 +267,17 @@ QString floatToStrFixed(double value, int precision, int digits)
     return fixedText(value, precision, digits, false);
 }
 
+QString floatToStrPrice(double value, int precision, int digits)
+{
+    QString out = fixedText(value, precision, digits, false);
+    if (!std::isfinite(value) || !out.contains(u'E')) return out;
+    // The integer part with one digit more for a carry (99999999,5 rounds to 100000000).
+    const double a = std::fabs(value);
+    int intDigits = 1;
+    for (double t = 10; t <= a && intDigits < 18; t *= 10) ++intDigits;
+    return fixedText(value, std::min(std::max(precision, intDigits + 1), 18), digits, false);
+}
+
 QString floatToStrNumber(double value, int precision, int digits)
 {
     return fixedText(value, precision, digits, true);

@@ -565,6 +565,22 @@ QStringList PdfKit::wrapText(const QString& text, double width, const PdfFont& f
     return lines;
 }
 
+QString PdfKit::clipText(const QString& text, double width, const PdfFont& font)
+{
+    QString t = text;
+    t.replace(u'\n', u' ').replace(u'\r', u' ');
+    if (textWidth(t, font) <= width + 1e-9) return t;
+    const QString ellipsis(QChar(0x2026));
+    // The longest start that fits with the ellipsis (widths grow with the length).
+    qsizetype lo = 0, hi = t.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (textWidth(t.left(mid).trimmed() + ellipsis, font) <= width + 1e-9) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo == 0 ? QString() : t.left(lo).trimmed() + ellipsis;
+}
+
 QStringList PdfKit::wrapText(const QString& text, double width) const
 {
     return wrapText(text, width, d->font);

@@ -177,6 +177,9 @@ public:
     // line. Use the result both to count lines and pages and to draw them.
     static QStringList wrapText(const QString& text, double width, const PdfFont& font);
     QStringList wrapText(const QString& text, double width) const; // current font
+    // `text` on one line no wider than `width` in `font`: whole when it fits, else cut and
+    // ended by "…" (line breaks read as blanks).
+    static QString clipText(const QString& text, double width, const PdfFont& font);
 
     // --- shapes ---------------------------------------------------------------------
     void rectangle(double x1, double y1, double x2, double y2); // outline with the pen, filled when the brush is solid

@@ -28,6 +28,10 @@ std::function<int(QMessageBox&)>& runner() {
     static std::function<int(QMessageBox&)> r;
     return r;
 }
+std::function<QString(const QString&)>& translator() {
+    static std::function<QString(const QString&)> t;
+    return t;
+}
 } // namespace
 
 void registerFonts() {
@@ -71,6 +75,7 @@ void styleForm(QWidget* form, bool bold) {
 
 void setDialogStyler(std::function<void(MsgDlgType, QMessageBox&)> s) { styler() = std::move(s); }
 void setDialogRunner(std::function<int(QMessageBox&)> r) { runner() = std::move(r); }
+void setMessageTranslator(std::function<QString(const QString&)> t) { translator() = std::move(t); }
 
 int runDialog(QMessageBox& dlg) {
     if (runner()) return runner()(dlg);
@@ -86,7 +91,7 @@ void centreOnOwner(QWidget* w, QWidget* owner) {
 
 int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox::StandardButtons buttons) {
     QMessageBox dlg(owner);
-    dlg.setText(text);
+    dlg.setText(translator() ? translator()(text) : text);
     dlg.setStandardButtons(buttons);
     switch (type) {
     case MsgDlgType::Warning: dlg.setIcon(QMessageBox::Warning); break;
@@ -180,10 +185,13 @@ bool KeyFilter::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        // Editing keys and shortcuts (copy, paste) pass; pasted text is not filtered.
+        // Editing keys, shortcuts (copy, paste) and the dialog's keys (Return, Escape) pass;
+        // pasted text is not filtered.
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || t.isEmpty()
             || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
             return QObject::eventFilter(o, e);
+        for (QChar c : t)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f) return QObject::eventFilter(o, e);
         for (QChar c : t)
             if (c.unicode() > 255 || !m_accepted.contains(c)) return true; // dropped
     }

@@ -46,6 +46,9 @@ void setDialogStyler(std::function<void(MsgDlgType, QMessageBox&)> styler);
 // Runs a dialog modally; tests replace the runner to answer without a user.
 void setDialogRunner(std::function<int(QMessageBox&)> runner);
 int runDialog(QMessageBox& dlg);
+// Passes every message text through `translator` before it is shown (the program puts the
+// platform's own English messages, such as the conversion errors, into the user's language).
+void setMessageTranslator(std::function<QString(const QString&)> translator);
 // The convention: the message, the given type (custom: no icon, the program's title),
 // the buttons (OK alone by default), centred on its owner, restyled, shown modally.
 int messageDlg(QWidget* owner, const QString& text, MsgDlgType type = MsgDlgType::Custom,
@@ -81,7 +84,8 @@ void outOfSight(QWidget* w);
 // client area) is kept out of sight.
 void outOfSightBeyond(QWidget* page, int clientWidth);
 
-// --- key filter: characters outside the set are dropped, and any above 255 ---
+// --- key filter: characters outside the set are dropped, and any above 255 (editing keys,
+// Tab, Return and Escape pass) ---
 class KeyFilter : public QObject {
 public:
     KeyFilter(QString accepted, QObject* parent) : QObject(parent), m_accepted(std::move(accepted)) {}

@@ -30,7 +30,7 @@ QString CoilPrice(const kv::TDM1& dm, double pv)
 {
     kv::TDM1& d = const_cast<kv::TDM1&>(dm);
     const auto& s = d.state();
-    return kv::floatToStrFixed(pv * s.Coeff * s.Markup * s.Taux, 10, s.Decimales);
+    return kv::floatToStrPrice(pv * s.Coeff * s.Markup * s.Taux, 10, s.Decimales);
 }
 
 KoilCoilVariant::KoilCoilVariant(kv::TDM1& dm) : m_dm(dm)

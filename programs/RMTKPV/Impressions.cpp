@@ -153,6 +153,11 @@ void PrintJob::gfit(double x, double y, double right, const QString& s)
     kit.setFont(before);
 }
 
+void PrintJob::gclip(double x, double y, double right, const QString& s)
+{
+    gtext(x, y, PdfKit::clipText(s, gx(right) - gx(x), kit.font()));
+}
+
 void PrintJob::gfitbox(double x1, double y, double x2, const QString& s, HAlign h)
 {
     const PdfFont before = kit.font();
@@ -202,31 +207,31 @@ void PrintHeaderBand(PrintJob& job)
     label(64, 13, 95, job.upper(QStringLiteral("txt0068")));
     label(64, 19, 95, job.upper(QStringLiteral("txt0081")));
     job.gline(96, 6, 96, 24);
-    job.gtext(98, 7, job.setting(kLastOffre, QStringLiteral("societe")));
+    job.gclip(98, 7, 177, job.setting(kLastOffre, QStringLiteral("societe")));
     const QString nom = job.setting(kLastOffre, QStringLiteral("NomContact"));
     QString contact = nom;
     if (job.dm.settings().readInteger(QStringLiteral("CrmSQL"), QStringLiteral("LinkedWithCRMKVG"), 0) != 0) {
         const QString prenom = job.setting(kLastOffre, QStringLiteral("PrenomContact"));
         contact = (prenom.isEmpty() ? job.setting(kLastOffre, QStringLiteral("Sexecontact")) : prenom) + u' ' + nom;
     }
-    job.gtext(98, 13, contact);
-    job.gtext(98, 19, job.setting(kUser, QStringLiteral("username")));
+    job.gclip(98, 13, 177, contact);
+    job.gclip(98, 19, 177, job.setting(kUser, QStringLiteral("username")));
     job.gline(178, 6, 178, 24);
     label(180, 7, 209, job.upper(QStringLiteral("txt0069")));
     label(180, 13, 209, job.upper(QStringLiteral("txt0070")));
     label(180, 19, 209, job.upper(QStringLiteral("txt0080")));
     job.gline(210, 6, 210, 24);
-    job.gtext(212, 7, job.setting(kLastOffre, QStringLiteral("concerne")));
-    job.gtext(212, 13, job.setting(kLastOffre, QStringLiteral("references")));
+    job.gclip(212, 7, 293, job.setting(kLastOffre, QStringLiteral("concerne")));
+    job.gclip(212, 13, 293, job.setting(kLastOffre, QStringLiteral("references")));
     job.gtext(212, 19, Clock::now().date().toString(QStringLiteral("dd/MM/yyyy")));
     QString logo = job.dm.settings().readString(QStringLiteral("Commun\\Path"), QStringLiteral("logopathPrint"), QString());
     if (logo.isEmpty())
         logo = job.dm.programFolder() + QStringLiteral("Drawings/logoPrint.bmp");
     job.picture(logo, job.gx(7), job.gy(6.15), job.gx(52), job.gy(16.15), true);
     job.font(7);
-    job.gtext(7, 16.15, job.setting(kUser, QStringLiteral("Adresse2")));
-    job.gtext(7, 18.65, job.setting(kUser, QStringLiteral("Adresse3")));
-    job.gtext(7, 21.15, job.setting(kUser, QStringLiteral("Adresse4")));
+    job.gclip(7, 16.15, 61, job.setting(kUser, QStringLiteral("Adresse2")));
+    job.gclip(7, 18.65, 61, job.setting(kUser, QStringLiteral("Adresse3")));
+    job.gclip(7, 21.15, 61, job.setting(kUser, QStringLiteral("Adresse4")));
     job.font(8);
 }
 

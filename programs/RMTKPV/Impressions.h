@@ -83,6 +83,8 @@ struct PrintJob {
     // column lines. The size is set back afterwards.
     void gfit(double x, double y, double right, const QString& s);
     void gfitbox(double x1, double y, double x2, const QString& s, HAlign h);
+    // A typed or stored text cut where it would pass `right` (never over the column line).
+    void gclip(double x, double y, double right, const QString& s);
     void title(double x, double y, const QString& key);
 
     QString tr(const QString& key);       // the translation of a key

@@ -12,6 +12,7 @@
 
 using kv::TDM1;
 using kvtest::RunTree;
+using kv::NumberRule;
 
 namespace {
 std::unique_ptr<TDM1> start(const RunTree& t, QStringList* messages = nullptr) {
@@ -207,6 +208,33 @@ TEST(DataModule, TextRules) {
     EXPECT_EQ(TDM1::C00(12), "12");
     EXPECT_EQ(TDM1::C00(-1), "-1");
     EXPECT_EQ(TDM1::C00(0), "00");
+}
+
+// The messages of the number checks and the platform's conversion messages in the user's
+// language: a typed text quoted as typed, the range in the number format.
+TEST(DataModule, NumberMessagesInTheUsersLanguage) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    const NumberRule quantity{1, 9999, 0, true};
+    const NumberRule markUp{0.5, 10, 4, false};
+    struct Case { int language; QString text; QString want; };
+    const Case cases[] = {
+        {1, dm->numberRefusal(quantity, "%2 0"), "\"%2 0\" is not accepted here: please type a whole number from 1 to 9999, or leave the field empty."},
+        {1, dm->numberRefusal(markUp, ""), "This field cannot stay empty: please type a number from 0,5 to 10."},
+        {1, dm->translatePlatformMessages("'-3' is not a valid integer value"), "'-3' is not a valid integer value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.want);
+    dm->setLangueID(2);
+    EXPECT_EQ(dm->numberRefusal(markUp, "115"), QString::fromUtf8("« 115 » n'est pas accepté ici : veuillez taper un nombre de 0,5 à 10."));
+    EXPECT_EQ(dm->translatePlatformMessages("Error: '-3' is not a valid integer value; \"x\" is not a valid floating point value"),
+              QString::fromUtf8("Error: « -3 » n'est pas un nombre entier valide; « x » n'est pas un nombre décimal valide"));
+    dm->setLangueID(3);
+    EXPECT_TRUE(dm->numberRefusal(quantity, QString(300, u'9')).contains(QString(39, u'9') + QChar(0x2026)));
+    dm->setLangueID(4);
+    EXPECT_EQ(dm->translatePlatformMessages("'ja' is not a valid boolean value"), QString::fromUtf8("„ja“ ist kein gültiger Ja/Nein-Wert"));
+    EXPECT_TRUE(dm->storedValueRefusal(markUp, "Aufschlag", "115").startsWith("Aufschlag: "));
 }
 
 TEST(DataModule, FamiliesFiltersAndBeforePost) {

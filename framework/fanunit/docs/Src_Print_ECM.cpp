@@ -67,7 +67,7 @@ double FanUnitSheet::num(const QString& text) const {
     return v;
 }
 
-QString FanUnitSheet::prix(double value) const { return floatToStrFixed(value, 8, m_dm.state().Decimales); }
+QString FanUnitSheet::prix(double value) const { return floatToStrPrice(value, 8, m_dm.state().Decimales); }
 
 void FanUnitSheet::font(double size, bool bold, bool underline) {
     PdfFont f;
@@ -80,6 +80,19 @@ void FanUnitSheet::font(double size, bool bold, bool underline) {
 }
 
 void FanUnitSheet::text(double x, double y, const QString& s) { m_kit.textOut(X(x), Y(y), s); }
+
+void FanUnitSheet::textClipped(double x, double y, double right, const QString& s) {
+    m_kit.textOut(X(x), Y(y), PdfKit::clipText(s, X(right) - X(x), m_kit.font()));
+}
+
+void FanUnitSheet::textShrunk(double x, double y, double right, const QString& s) {
+    const PdfFont before = m_kit.font();
+    PdfFont f = before;
+    while (f.size - 0.5 >= 4.5 && PdfKit::textWidth(s, f) > X(right) - X(x)) f.size -= 0.5;
+    m_kit.setFont(f);
+    textClipped(x, y, right, s);
+    m_kit.setFont(before);
+}
 
 void FanUnitSheet::textRight(double x1, double x2, double y, const QString& s) {
     m_kit.textRect(X(x1), Y(y), X(x2), Y(y) + m_kit.textHeight(), s, HAlign::Right, VAlign::Top);
@@ -270,23 +283,24 @@ void FanUnitSheet::customer() {
         contact = (prenom.isEmpty() ? setting(kLastOffre, "Sexecontact") : prenom) + QStringLiteral(" ") + contact;
     }
     text(110, 135, T("txt0067") + QStringLiteral(" :"));
-    text(340, 135, setting(kLastOffre, "societe"));
+    const double customerRight = crm == 1 ? 1085 : 1580;
+    textClipped(340, 135, customerRight, setting(kLastOffre, "societe"));
     text(110, 168, T("txt0068") + QStringLiteral(" :"));
-    text(340, 168, contact);
+    textClipped(340, 168, customerRight, contact);
     if (crm == 1) {
         text(1095, 135, QStringLiteral("Fax :"));
-        text(1275, 135, setting(kLastOffre, "Faxcontact"));
+        textClipped(1275, 135, 1580, setting(kLastOffre, "Faxcontact"));
         text(1095, 168, QStringLiteral("Tel :"));
-        text(1275, 168, setting(kLastOffre, "Telcontact"));
+        textClipped(1275, 168, 1580, setting(kLastOffre, "Telcontact"));
     }
     text(110, 201, T("txt0069") + QStringLiteral(" :"));
-    text(340, 201, setting(kLastOffre, "concerne"));
+    textClipped(340, 201, 1085, setting(kLastOffre, "concerne"));
     text(1095, 201, T("txt0080") + QStringLiteral(" :"));
     text(1275, 201, QLocale().toString(Clock::now().date(), QLocale::ShortFormat));
     text(110, 234, T("txt0070") + QStringLiteral(" :"));
-    text(340, 234, setting(kLastOffre, "references"));
+    textClipped(340, 234, 1085, setting(kLastOffre, "references"));
     text(1095, 234, T("txt0081") + QStringLiteral(" :"));
-    text(1275, 234, setting(kUser, "username"));
+    textClipped(1275, 234, 1580, setting(kUser, "username"));
 }
 
 void FanUnitSheet::performance() {
@@ -498,8 +512,7 @@ void FanUnitSheet::conditions() {
         text(590, 1831, T("txt0124") + QStringLiteral(" :"));
         text(590, 1868, T("txt0074") + QStringLiteral(" :"));
         font(8);
-        text(920, 1831, cond.paiement);
-        text(920, 1868, cond.delai);
+        textClipped(920, 1831, 1230, cond.paiement);
         font(8, true);
         const QString validity = T("txt0076") + QStringLiteral(" :");
         text(1240, 1831, validity);
@@ -507,18 +520,19 @@ void FanUnitSheet::conditions() {
         // long "Validity of the quotation :") and the row has no room left in the frame.
         const bool beside = X(1240) + m_kit.textWidth(validity + QStringLiteral(" ")) <= X(1390);
         font(8);
+        textClipped(920, 1868, beside ? 1580 : 1230, cond.delai);
         if (beside)
-            text(1390, 1831, setting(kLastOffre, "validite"));
+            textClipped(1390, 1831, 1580, setting(kLastOffre, "validite"));
         else
-            text(1240, 1868, setting(kLastOffre, "validite"));
+            textClipped(1240, 1868, 1580, setting(kLastOffre, "validite"));
         text(110, 1907, T("txt0075") + QStringLiteral(" :"));
-        text(290, 1907, setting(kLastOffre, "commentaire1"));
-        text(290, 1940, setting(kLastOffre, "commentaire2"));
+        textClipped(290, 1907, 1580, setting(kLastOffre, "commentaire1"));
+        textClipped(290, 1940, 1580, setting(kLastOffre, "commentaire2"));
     } else {
         frame(90, 1820, 1590, 1910);
         text(110, 1831, T("txt0075") + QStringLiteral(" :"));
-        text(290, 1831, setting(kLastOffre, "commentaire1"));
-        text(290, 1864, setting(kLastOffre, "commentaire2"));
+        textClipped(290, 1831, 1580, setting(kLastOffre, "commentaire1"));
+        textClipped(290, 1864, 1580, setting(kLastOffre, "commentaire2"));
     }
 }
 
@@ -527,7 +541,7 @@ void FanUnitSheet::company() {
     auto u = [&](const char* n) { return setting(kUser, n); };
     // Under the conditions frame (to 1970 on a quotation, 1910 on a technical sheet), at the
     // quotation's distance on both: at 1907 the technical sheet's line lay on the frame.
-    text(90, Tag == 0 ? 1983 : 1923,
+    textShrunk(90, Tag == 0 ? 1983 : 1923, 1590,
          u("adresse1") + QStringLiteral("  ") + u("adresse2") + QStringLiteral("  ") + u("adresse3") + QStringLiteral("  ") +
              u("adresse4") + QStringLiteral("  Tel.") + u("tel") + QStringLiteral("  Fax.") + u("fax") + QStringLiteral("  ") +
              u("email"));

@@ -113,6 +113,10 @@ private:
     QString prix(double value) const;
     void font(double size, bool bold = false, bool underline = false);
     void text(double x, double y, const QString& s);
+    // A typed or stored text cut where it would pass `right`; shrunk first (down to 4,5 points)
+    // for the company line.
+    void textClipped(double x, double y, double right, const QString& s);
+    void textShrunk(double x, double y, double right, const QString& s);
     void textRight(double x1, double x2, double y, const QString& s);
     void textCentre(double x1, double x2, double y, const QString& s);
     void frame(double x1, double y1, double x2, double y2); // four lines, 2-unit pen

@@ -498,3 +498,25 @@ TEST_F(CrmForm, FailingArchiveDocumentKeepsTheFormOpen)
     EXPECT_TRUE(f->isVisible());
     EXPECT_NE(f->result(), QDialog::Accepted);
 }
+
+// The fields' lengths (40 and 125 characters) hold for typing; what the last quotation stored
+// comes back whole, and so does what a pick list of the archive gives.
+TEST_F(CrmForm, StoredTextsComeBackWholeTypingStopsAtTheLength)
+{
+    auto& s = dm().settings();
+    const QString subject(60, u's'), comment(200, u'c');
+    s.writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("concerne"), subject);
+    s.writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("commentaire1"), comment);
+    s.writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("localite"), QString(45, u'l'));
+    auto f = form();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Edit3->text(), subject);
+    EXPECT_EQ(f->Edit9->text(), comment);
+    EXPECT_EQ(f->Edit1->text(), QString(45, u'l'));
+    f->Edit4->clear();
+    QTest::keyClicks(f->Edit4, QString(60, u'r'));
+    EXPECT_EQ(f->Edit4->text(), QString(40, u'r'));
+    f->Edit10->clear();
+    QTest::keyClicks(f->Edit10, QString(200, u'x'));
+    EXPECT_EQ(f->Edit10->text(), QString(125, u'x'));
+}

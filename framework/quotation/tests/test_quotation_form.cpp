@@ -10,6 +10,7 @@
 
 #include <KvSys.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -407,4 +408,98 @@ TEST(PlainQuotationForm, FailingCsvListsAreReportedAfterThePdf)
     ASSERT_EQ(a.messages.size(), 1);
     EXPECT_EQ(a.messages[0], p.dm->Text(QStringLiteral("txt9202")) + QStringLiteral(" disk full"));
     EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+// The discount (empty or 0 to 100) and the quantity (empty or a whole number from 1 to 9999),
+// typed key by key and left by Tab: a refused text is answered once and the field keeps its
+// value; the PDF button then writes the document with the kept values.
+TEST(PlainQuotationForm, DiscountAndQuantityCheckedWhereTyped)
+{
+    struct Case { bool discount; QString typed; bool refused; QString kept; };
+    const Case cases[] = {
+        {true, QStringLiteral("150"), true, QStringLiteral("10")},
+        {true, QStringLiteral("-5"), true, QStringLiteral("10")},
+        {true, QStringLiteral("1.5"), false, QStringLiteral("1,5")},
+        {true, QStringLiteral("12,5"), false, QStringLiteral("12,5")},
+        {true, QStringLiteral("abc"), false, QString()}, // letters dropped: empty, which a discount may be
+        {true, QStringLiteral("2147483647"), true, QStringLiteral("10")},
+        {true, QString(300, u'9'), true, QStringLiteral("10")},
+        {true, QStringLiteral("'1;0\""), false, QStringLiteral("10")},
+        {false, QStringLiteral("0"), true, QStringLiteral("3")},
+        {false, QStringLiteral("2147483647"), true, QStringLiteral("3")},
+        {false, QStringLiteral("1.15"), true, QStringLiteral("3")},
+        {false, QStringLiteral("1,15"), true, QStringLiteral("3")},
+        {false, QStringLiteral("-3"), true, QStringLiteral("3")},
+        {false, QStringLiteral("9999"), false, QStringLiteral("9999")},
+        {false, QString(), false, QString()},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.settings().writeString(kLastOffre, QStringLiteral("remise"), QStringLiteral("10"));
+        p.settings().writeString(kLastOffre, QStringLiteral("quantite"), QStringLiteral("3"));
+        FakeHost host(*p.dm);
+        Answers a;
+        QTemporaryDir out;
+        a.savePath = out.filePath(QStringLiteral("offer"));
+        auto form = plainForm(p, host, a);
+        QApplication::setActiveWindow(form.get());
+        QLineEdit* e = c.discount ? form->Edit6 : form->Edit8;
+        const std::string what = (c.discount ? "discount " : "quantity ") + c.typed.left(20).toStdString();
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, c.typed);
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(a.messages.size(), c.refused ? 1 : 0) << what << " " << a.messages.join(u'|').toStdString();
+        EXPECT_EQ(e->text(), c.kept) << what;
+        if (c.refused) {
+            const QString caption = c.discount ? p.dm->Text(QStringLiteral("txt0072")) : p.dm->Text(QStringLiteral("txt0090"));
+            EXPECT_TRUE(a.messages.value(0).startsWith(caption)) << what << " " << a.messages.value(0).toStdString();
+        }
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(host.jobs.size(), 1u) << what;
+        EXPECT_EQ(p.dm->S.MyConditions.remise, c.discount ? c.kept : QStringLiteral("10")) << what;
+        EXPECT_EQ(p.dm->S.MyConditions.quantite, c.discount ? QStringLiteral("3") : c.kept) << what;
+    }
+}
+
+// A discount or quantity stored before the check (Commun\LastOffre) is shown as it is and
+// said once when the form opens; no document is written with it until it is corrected.
+TEST(PlainQuotationForm, StoredDiscountAndQuantityFlaggedAndRefusedForTheDocument)
+{
+    Program p;
+    p.settings().writeString(kLastOffre, QStringLiteral("remise"), QStringLiteral("150"));
+    p.settings().writeString(kLastOffre, QStringLiteral("quantite"), QStringLiteral("2147483647"));
+    FakeHost host(*p.dm);
+    Answers a;
+    QTemporaryDir out;
+    a.savePath = out.filePath(QStringLiteral("offer"));
+    auto form = plainForm(p, host, a);
+    QTest::qWait(20);
+    EXPECT_EQ(form->Edit6->text(), QStringLiteral("150"));
+    EXPECT_EQ(form->Edit8->text(), QStringLiteral("2147483647"));
+    ASSERT_EQ(a.messages.size(), 2) << a.messages.join(u'|').toStdString();
+    EXPECT_TRUE(a.messages[0].contains(QStringLiteral("150")));
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(host.jobs.empty());
+    EXPECT_EQ(a.messages.size(), 3);
+    EXPECT_TRUE(form->isVisible());
+    QApplication::setActiveWindow(form.get());
+    for (auto [e, t] : {std::pair{form->Edit6, QStringLiteral("15")}, std::pair{form->Edit8, QStringLiteral("2")}}) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    }
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_EQ(p.settings().readString(kLastOffre, QStringLiteral("quantite")), QStringLiteral("2"));
+}
+
+// The gross price of a large order is written in fixed notation with the currency's decimals.
+TEST(QuotationCommon, GrossPriceInFixedNotation)
+{
+    Program p;
+    p.settings().writeString(kUser, QStringLiteral("decimales"), QStringLiteral("2"));
+    EXPECT_EQ(grossPriceText(*p.dm, 558345750000.0), QStringLiteral("558345750000,00"));
+    EXPECT_EQ(grossPriceText(*p.dm, 1234.5), QStringLiteral("1234,50"));
 }

@@ -1,5 +1,7 @@
+#include <KvMessageAnswer.h>
 #include <KvTestTree.h>
 
+#include <KvNumber.h>
 #include <KvSys.h>
 #include <KvUi.h>
 #include <Src_About.h>
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <functional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -96,30 +100,210 @@ TEST(CurrencyForm, RefusesARowWithoutRateOrWithBrokenDecimals) {
     }
 }
 
-TEST(MarkUpForm, KeyFilterAndStoredValue) {
+namespace {
+// Runs the dialog's own modal loop; `act` runs inside it, as the user does.
+void runModal(QDialog& d, const std::function<void()>& act) {
+    QTimer::singleShot(0, &d, [&d, act] {
+        QApplication::setActiveWindow(&d);
+        act();
+        QTimer::singleShot(0, &d, [&d] {
+            if (d.isVisible()) d.reject(); // left open by the case: Escape's road
+        });
+    });
+    d.exec();
+}
+
+void retype(QLineEdit* e, const QString& text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+} // namespace
+
+namespace {
+// Opens the cell's editor by a double click on its own rectangle.
+QLineEdit* editCell(QTableView* grid, int row, int column) {
+    const QRect r = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+int rowOf(TDM1& dm, const QString& code) {
+    auto& t = *dm.TblDEVISE1;
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (t.valueAt(r, "DEVISE").toString() == code) return r;
+    return -1;
+}
+} // namespace
+
+// Return in a cell ends its edit: the value is written, the row stays current, no button of
+// the navigator is pressed and the form stays open; OK then stores that row.
+TEST(CurrencyForm, ReturnEndsTheCellsEdit) {
     Env e;
-    Dialogs d;
+    kvtest::MessageAnswer answer;
+    TFrm_devise f(*e.dm, nullptr);
+    bool open = false;
+    QString current;
+    runModal(f, [&] {
+        const int usd = rowOf(*e.dm, "USD");
+        ASSERT_GE(usd, 0);
+        QLineEdit* ed = editCell(f.JvDBGrid1, usd, 1);
+        ASSERT_TRUE(ed);
+        ed->selectAll();
+        QTest::keyClicks(ed, "1.2");
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::qWait(20);
+        open = f.isVisible();
+        current = f.Label1->text();
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(current, "USD");
+    EXPECT_TRUE(answer.seen.isEmpty()) << answer.seen.join("|").toStdString();
+    EXPECT_EQ(e.user("devise"), "USD");
+    EXPECT_EQ(e.user("taux"), "1,2");
+}
+
+// A rate or coefficient must be a number above 0, the decimals a whole number from 0 to 6,
+// the code 1 to 5 letters or digits: anything else is answered once in the cell and the table
+// keeps its value.
+TEST(CurrencyForm, TypedCellsRefusedInTheCell) {
+    struct Case { int column; QString typed; };
+    const Case cases[] = {{1, "abc"}, {1, "0"}, {1, "-1"}, {1, ""}, {1, "2147483647,5,1"}, {1, QString(300, u'x')},
+                          {2, "'1;2\""}, {3, "1,5"}, {3, "7"}, {3, "-1"}, {0, ""}, {0, "A;B"}, {0, QString(300, u'%')}};
+    for (const Case& c : cases) {
+        Env e;
+        kvtest::MessageAnswer answer;
+        TFrm_devise f(*e.dm, nullptr);
+        runModal(f, [&] {
+            QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(*e.dm, "USD"), c.column);
+            ASSERT_TRUE(ed);
+            ed->selectAll();
+            QTest::keyClick(ed, Qt::Key_Delete);
+            QTest::keyClicks(ed, c.typed);
+            QTest::keyClick(ed, Qt::Key_Return);
+            QTest::qWait(20);
+            QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+        });
+        const std::string what = std::to_string(c.column) + " " + c.typed.left(20).toStdString();
+        EXPECT_EQ(answer.seen.size(), 1) << what << " " << answer.seen.join("|").toStdString();
+        const int usd = rowOf(*e.dm, "USD");
+        ASSERT_GE(usd, 0) << what;
+        EXPECT_DOUBLE_EQ(e.dm->TblDEVISE1->valueAt(usd, "TAUX").toDouble(), 1.08) << what;
+        EXPECT_DOUBLE_EQ(e.dm->TblDEVISE1->valueAt(usd, "COEFF").toDouble(), 1.0) << what;
+        EXPECT_EQ(e.dm->TblDEVISE1->valueAt(usd, "DECIMALES").toInt(), 2) << what;
+        QStringList texts;
+        for (int r = 0; r < e.dm->TblDEVISE1->recordCount(); ++r)
+            for (const char* col : {"TAUX", "COEFF", "DECIMALES"})
+                if (e.dm->TblDEVISE1->valueAt(r, col).typeId() == QMetaType::QString) texts << e.dm->TblDEVISE1->valueAt(r, "DEVISE").toString();
+        EXPECT_TRUE(texts.isEmpty()) << what << ": text written into " << texts.join(",").toStdString();
+    }
+}
+
+// A currency row stored with text for its rate is read as it is and said once when the form
+// opens; the form opens all the same.
+TEST(CurrencyForm, StoredTextFlaggedWhenTheFormOpens) {
+    Env e;
+    e.dm->KalvorGroupSession.exec("DatasKalvorGroup", "INSERT INTO devise VALUES ('XXX', 'abc', 1.0, 2)");
+    e.dm->TblDEVISE1->refresh();
+    kvtest::MessageAnswer answer;
+    TFrm_devise f(*e.dm, nullptr);
+    int rows = 0;
+    runModal(f, [&] {
+        QTest::qWait(50);
+        rows = f.model()->rowCount();
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+    EXPECT_EQ(rows, 5);
+    ASSERT_EQ(answer.seen.size(), 1);
+    EXPECT_TRUE(answer.seen[0].contains("XXX"));
+    EXPECT_EQ(e.user("devise"), "EUR");
+}
+
+// Typed by keys and closed by OK: a factor of 0,5 to 10 is stored (a point is the comma);
+// anything else is answered once and the stored mark-up stays.
+TEST(MarkUpForm, KeyFilterAndStoredValue) {
+    struct Case { QString typed; QString stored; int messages; };
+    const Case cases[] = {
+        {"1.15", "1,15", 0}, {"1,25", "1,25", 0}, {"10", "10", 0},
+        {"", "1,3", 1}, {"abc", "1,3", 1}, {"0", "1,3", 1}, {"-2", "1,3", 1}, {"0,4", "1,3", 1},
+        {"115", "1,3", 1}, {"2147483647", "1,3", 1}, {QString(300, u'7'), "1,3", 1}, {"'1;5\"", "1,3", 1},
+        {"1,123456", "1,3", 1},
+    };
+    for (const Case& c : cases) {
+        Env e;
+        e.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "1,3");
+        kvtest::MessageAnswer answer;
+        TFrm_MarkUp f(*e.dm, nullptr);
+        runModal(f, [&] {
+            EXPECT_EQ(f.Edit1->text(), "1,3");
+            EXPECT_EQ(f.windowTitle(), QString(e.dm->Text("txt0789")).remove('&'));
+            retype(f.Edit1, c.typed);
+            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        });
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(answer.seen.size(), c.messages) << c.typed.left(20).toStdString() << " " << answer.seen.join("|").toStdString();
+        EXPECT_EQ(e.user("MarkupKalvorGroup"), c.stored) << c.typed.left(20).toStdString();
+        EXPECT_DOUBLE_EQ(e.dm->S.Markup, strToFloat(c.stored)) << c.typed.left(20).toStdString();
+        if (c.messages) EXPECT_TRUE(answer.seen.value(0).contains("0,5") && answer.seen.value(0).contains("10")) << answer.seen.value(0).toStdString();
+    }
+}
+
+// Return and Escape reach the dialog: Return closes it (as OK) with an accepted factor and
+// stays with a refused one; Escape closes it.
+TEST(MarkUpForm, ReturnAndEscapeReachTheDialog) {
+    Env e;
+    kvtest::MessageAnswer answer;
     {
         TFrm_MarkUp f(*e.dm, nullptr);
-        f.show();
-        EXPECT_EQ(f.Edit1->text(), "1");
-        EXPECT_EQ(f.windowTitle(), QString(e.dm->Text("txt0789")).remove('&'));
-        f.Edit1->clear();
-        QTest::keyClicks(f.Edit1, "a1.,25x");
-        EXPECT_EQ(f.Edit1->text(), "1,25");
-        f.BitBtn1Click();
+        bool stayed = false, closedByReturn = false;
+        runModal(f, [&] {
+            retype(f.Edit1, "0");
+            QTest::keyClick(f.Edit1, Qt::Key_Return);
+            stayed = f.isVisible();
+            retype(f.Edit1, "1.2");
+            QTest::keyClick(f.Edit1, Qt::Key_Return);
+            closedByReturn = !f.isVisible();
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(closedByReturn);
+        EXPECT_EQ(answer.seen.size(), 1);
     }
-    EXPECT_EQ(e.user("MarkupKalvorGroup"), "1,25");
-    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 1.25);
+    EXPECT_EQ(e.user("MarkupKalvorGroup"), "1,2");
     {
         TFrm_MarkUp f(*e.dm, nullptr);
-        f.show();
-        f.Edit1->clear();
-        f.close();
-        EXPECT_EQ(f.Edit1->text(), "1");
+        bool closedByEscape = false;
+        QTimer::singleShot(0, &f, [&] {
+            QApplication::setActiveWindow(&f);
+            retype(f.Edit1, "1,4");
+            QTest::keyClick(f.Edit1, Qt::Key_Escape);
+            closedByEscape = !f.isVisible();
+            if (f.isVisible()) f.close();
+        });
+        f.exec();
+        EXPECT_TRUE(closedByEscape);
     }
-    EXPECT_EQ(e.user("MarkupKalvorGroup"), "1");
-    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 1.0);
+    EXPECT_EQ(answer.seen.size(), 1);
+}
+
+// A mark-up stored before the check (115 for 1,15) is read as it is, said once when the form
+// opens, and kept when the form closes unchanged.
+TEST(MarkUpForm, StoredValueFlaggedWhenTheFormOpens) {
+    Env e;
+    e.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "115");
+    e.dm->readUserPriceSettings();
+    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 115);
+    kvtest::MessageAnswer answer;
+    TFrm_MarkUp f(*e.dm, nullptr);
+    runModal(f, [&] {
+        QTest::qWait(50);
+        EXPECT_EQ(f.Edit1->text(), "115");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_EQ(answer.seen.size(), 1);
+    EXPECT_TRUE(answer.seen[0].contains("115"));
+    EXPECT_EQ(e.user("MarkupKalvorGroup"), "115");
 }
 
 TEST(UnitForm, StoresTheChoice) {
@@ -141,6 +325,7 @@ TEST(CompanyForm, ValuesWarningSchemeAndPartnerLock) {
     {
         TFrm_Company f(*e.dm, nullptr);
         f.show();
+        QApplication::processEvents();
         EXPECT_TRUE(d.texts.isEmpty());
         f.Edit1->setText("Jane");
         f.Edit9->setText("https://www.example.com/x://y");
@@ -149,14 +334,18 @@ TEST(CompanyForm, ValuesWarningSchemeAndPartnerLock) {
         EXPECT_TRUE(d.texts.isEmpty());
         const QString s30(30, 'a');
         for (QLineEdit* x : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5}) x->setText(s30);
+        f.Edit2Change();
         EXPECT_TRUE(d.texts.isEmpty()); // 5 × 30 + 5 × 3 = 165 with an empty telephone
         f.Edit6->setText(QString(20, '1'));
+        f.Edit2Change();
         EXPECT_EQ(d.texts.size(), 1); // 185 characters
         f.Edit7->setText("fax");
-        EXPECT_EQ(d.texts.size(), 2); // every change while too long
+        f.Edit2Change();
+        EXPECT_EQ(d.texts.size(), 1); // still too long: said once
         EXPECT_EQ(d.texts[0], e.dm->Text("txt9005"));
         f.close(); // the close box stores as OK does
     }
+    EXPECT_EQ(d.texts.size(), 1);
     EXPECT_EQ(e.user("username"), QString(30, 'a'));
     EXPECT_EQ(e.user("Web"), "www.example.com/x://y");
     EXPECT_EQ(e.user("FAX"), "fax");
@@ -168,6 +357,32 @@ TEST(CompanyForm, ValuesWarningSchemeAndPartnerLock) {
     EXPECT_TRUE(f.Edit1->isEnabled());
     EXPECT_TRUE(f.Edit8->isEnabled());
     for (QLineEdit* x : {f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit9}) EXPECT_FALSE(x->isEnabled());
+}
+
+// Typed by keys: the length warning comes once, when the box that made the data too long is
+// left, and takes no key of what follows ("Dealer SPRL" typed afterwards is stored whole).
+TEST(CompanyForm, WarningOnceWhenTheBoxIsLeft) {
+    Env e;
+    kvtest::MessageAnswer answer;
+    TFrm_Company f(*e.dm, nullptr);
+    int whileTyping = -1;
+    runModal(f, [&] {
+        for (QLineEdit* x : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5}) retype(x, QString(30, 'b'));
+        retype(f.Edit6, QString(20, '2')); // 5 × 30 + 20 + 5 × 3 = 185 characters
+        whileTyping = int(answer.seen.size());
+        QTest::keyClick(f.Edit6, Qt::Key_Tab);
+        QTest::qWait(20);
+        retype(f.Edit1, "Dealer SPRL" + QString(180, 'c'));
+        QTest::keyClick(f.Edit1, Qt::Key_Tab);
+        QTest::qWait(20);
+        retype(f.Edit2, "Main street 1");
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+    EXPECT_EQ(whileTyping, 0);
+    EXPECT_EQ(answer.seen.size(), 1) << answer.seen.join("|").toStdString(); // once while too long
+    EXPECT_EQ(e.user("username"), "Dealer SPRL" + QString(180, 'c'));
+    EXPECT_EQ(e.user("adresse1"), "Main street 1");
+    EXPECT_EQ(e.user("tel"), QString(20, '2'));
 }
 
 TEST(AboutForm, TextsLogoAndLink) {

@@ -29,6 +29,21 @@ TEST(NumberFormat, FixedRoundsHalfAwayAndWritesDecimals)
         EXPECT_EQ(floatToStrFixed(c.v, c.p, c.d).toStdString(), c.want) << c.v << " p=" << c.p << " d=" << c.d;
 }
 
+TEST(NumberFormat, PricesNeverInTheExponentForm)
+{
+    struct Case { double v; int p, d; const char* want; };
+    const Case cases[] = {
+        {558345750000.0, 8, 2, "558345750000,00"},
+        {1234567891.0, 8, 2, "1234567891,00"},
+        {-1234567891.0, 8, 0, "-1234567891"},
+        {1234567.891, 8, 2, "1234567,90"}, // 8 digits as the prices always had them
+        {0.0, 8, 2, "0,00"},
+        {99999999.5, 8, 0, "100000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(floatToStrPrice(c.v, c.p, c.d).toStdString(), c.want) << c.v;
+}
+
 TEST(NumberFormat, ExponentFormOfTheIssueExample)
 {
     EXPECT_EQ(floatToStrFixed(1234567890.0, 9, 2).toStdString(), "1,23456789E9");

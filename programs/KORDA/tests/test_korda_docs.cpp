@@ -360,7 +360,7 @@ TEST(KordaSheets, EcodesignPageBySizeCode)
 }
 
 // The quotation form's printer output: the net factor of the typed discount ("12,5" gives
-// 0,875; "12.5" is not a number and gives 1), the sheet printed to the chosen printer; a
+// 0,875, and so does "12.5": a point is the decimal comma), the sheet printed to the chosen printer; a
 // cancelled printer dialog keeps the entries in LastOffre, prints nothing and keeps the form.
 TEST(KordaSheets, PrinterOutputOfTheQuotationForm)
 {
@@ -378,7 +378,7 @@ TEST(KordaSheets, PrinterOutputOfTheQuotationForm)
             double factor;
             const char* price;
         };
-        const Case cases[] = {{"12,5", true, 0.875, "1732,50"}, {"12.5", true, 1, "1980,00"}, {"20", false, 0, nullptr}};
+        const Case cases[] = {{"12,5", true, 0.875, "1732,50"}, {"12.5", true, 0.875, "1732,50"}, {"20", false, 0, nullptr}};
         int n = 0;
         for (const Case& c : cases) {
             const QString file = out.filePath(QStringLiteral("printed%1.pdf").arg(++n));
@@ -399,7 +399,7 @@ TEST(KordaSheets, PrinterOutputOfTheQuotationForm)
             form->Edit8->setText("2");
             QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
             EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
-            EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "remise"), c.discount);
+            EXPECT_EQ(k.dm->settings().readString("Commun\\LastOffre", "remise"), QString::fromLatin1(c.discount).replace(u'.', u','));
             if (!c.chosen) {
                 EXPECT_FALSE(QFile::exists(file));
                 EXPECT_TRUE(form->isVisible());

@@ -19,7 +19,7 @@ const char* const kApplications[] = {"HEATING", "COOLING", "CONDENSING", "EVAPOR
 const std::pair<const char*, const char*> kCaptions[] = {
     {"txt0286", " - NV"}, {"txt0292", " - FR"}, {"txt0295", " - NV"}, {"txt0328", " - FR"}};
 
-QString fixed(double v, int decimals) { return kv::floatToStrFixed(v, 8, decimals); }
+QString fixed(double v, int decimals) { return kv::floatToStrPrice(v, 8, decimals); }
 } // namespace
 
 kv::Mybatterie OrnCoilRecord(const kv::ParametresDllv5& p, const QString& fluidName, const QString& modele,

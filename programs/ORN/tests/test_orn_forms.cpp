@@ -197,6 +197,48 @@ TEST(OrnSpecial, OkCancelAndAPriceThatIsNotANumber) {
     EXPECT_EQ(S.PrixSpecial, "1500");
 }
 
+// The special price typed key by key: 0 to 9 999 999 with the currency's decimals (a point is
+// the comma), or empty; anything else is answered once and the stored price stays. The
+// description takes no more than the price lists' designation column prints.
+TEST(OrnSpecial, TypedPriceAndDescriptionChecked) {
+    Program pr;
+    auto& S = pr.S();
+    pr.dm().S.Decimales = 2;
+    struct Case { QString typed; bool refused; QString stored; };
+    const Case cases[] = {
+        {"1.5", false, "1,5"}, {"1500,25", false, "1500,25"}, {"9999999", false, "9999999"}, {"0", false, "0"},
+        {"10000000", true, "1"}, {"-1", true, "1"}, {"2147483647", true, "1"}, {"1,234", true, "1"},
+        {QString(300, u'9'), true, "1"}, {"abc", false, ""}, {"'1;2\"", false, "12"},
+    };
+    for (const Case& c : cases) {
+        S.DescriptionSpeciale = "old";
+        S.PrixSpecial = "1";
+        const int before = int(pr.dialogs.seen.size());
+        bool stayed = false;
+        whenModal([&](QWidget* w) {
+            auto* f = dynamic_cast<kv::TFrm_Special*>(w);
+            ASSERT_NE(f, nullptr);
+            QApplication::setActiveWindow(f);
+            QTest::mouseClick(f->Edit1, Qt::LeftButton);
+            f->Edit1->selectAll();
+            QTest::keyClicks(f->Edit1, QString(300, u'D'));
+            QTest::mouseClick(f->Edit2, Qt::LeftButton);
+            f->Edit2->selectAll();
+            QTest::keyClick(f->Edit2, Qt::Key_Delete);
+            QTest::keyClicks(f->Edit2, c.typed);
+            QTest::keyClick(f->Edit2, Qt::Key_Tab);
+            stayed = f->isVisible();
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        });
+        kv::RunSpecialExecution(pr.dm(), &pr.start());
+        const std::string what = c.typed.left(20).toStdString();
+        EXPECT_TRUE(stayed) << what;
+        EXPECT_EQ(int(pr.dialogs.seen.size()) - before, c.refused ? 1 : 0) << what;
+        EXPECT_EQ(S.PrixSpecial, c.stored) << what;
+        EXPECT_EQ(S.DescriptionSpeciale, QString(kv::SpecialDescriptionLength, u'D')) << what;
+    }
+}
+
 TEST(OrnSpecial, TheSpecialLineIsPricedWhileTheBoxIsTicked) {
     Program pr;
     kv::TFrm_Main& f = kv::Frm_Main(pr.dm());

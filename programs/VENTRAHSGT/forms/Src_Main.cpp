@@ -872,7 +872,7 @@ void TFrm_Main::BitBtnWithColor1Click()
                                                     QStringLiteral("2")),
                          dec))
         dec = 2;
-    const QString gross = kv::floatToStrFixed(total, 8, std::clamp(dec, 0, 8));
+    const QString gross = kv::floatToStrPrice(total, 8, std::clamp(dec, 0, 8));
     Trace << QStringLiteral("quotation");
     if (Seams().openQuotation)
         Seams().openQuotation(nullptr, m_dm, m_st, gross, crm); // owned by the application

@@ -93,7 +93,7 @@ TEST(VentraHsQuotation, PdfJobTakesTheFormsChoicesAndTheDiscountFactor) {
         const char* discount;
         float coeff;
     };
-    for (const Case c : {Case{1, "10", 0.9f}, Case{0, "10", 1.0f}, Case{1, "x", 1.0f}}) {
+    for (const Case c : {Case{1, "10", 0.9f}, Case{0, "10", 1.0f}, Case{1, "12.5", 0.875f}, Case{1, "x", 1.0f}}) {
         Quotation q;
         q.savePath = q.dir.filePath("offer.pdf");
         auto f = q.form();
@@ -103,6 +103,14 @@ TEST(VentraHsQuotation, PdfJobTakesTheFormsChoicesAndTheDiscountFactor) {
         f->wwRadioGroup2->setItemIndex(c.priceGroup);
         f->Edit6->setText(c.discount);
         QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        if (QString::fromLatin1(c.discount) == QLatin1String("x")) {
+            // Not a discount: said once, no document, the form stays.
+            EXPECT_TRUE(q.host->jobs.empty());
+            EXPECT_EQ(q.messages.size(), 1) << q.messages.join("\n").toStdString();
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_FALSE(QFile::exists(q.savePath));
+            continue;
+        }
         ASSERT_EQ(q.host->jobs.size(), 1u) << q.messages.join("\n").toStdString();
         EXPECT_EQ(q.host->jobs[0].nochoix, 1);
         EXPECT_EQ(q.host->jobs[0].choix, q.pr.dm().Text("txt0078"));

@@ -154,6 +154,44 @@ void fillIn(QWidget* f) {
     if (graph && graph->isVisible() && graph->isEnabled()) graph->click();
 }
 
+// Every text of a quotation at its longest: each text field as long as it takes (300
+// characters where it has no limit), the largest discount and quantity accepted.
+QString longText(int length) {
+    static const QString words = QStringLiteral("Ventilation Wandel & Fils; O'Neil \"Nord\" 0123 WMW ");
+    QString t;
+    while (t.size() < length) t += words;
+    return t.left(length);
+}
+
+void fillInLongest(QWidget* f) {
+    fillIn(f);
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit7", "Edit9", "Edit10"}) {
+        auto* e = f->findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (!e) continue;
+        setText(f, name, longText(e->maxLength() < 32767 ? e->maxLength() : 300));
+    }
+    setText(f, "Edit6", QStringLiteral("100"));
+    setText(f, "Edit8", QStringLiteral("9999"));
+}
+
+// The company data at the longest the company form takes without its warning: the name, the
+// four address lines and the telephone joined by " - " make 180 characters.
+const char* const kCompanyValues[] = {"username", "adresse1", "adresse2", "adresse3", "adresse4", "tel", "fax", "email", "web"};
+
+QStringList writeLongestCompany(kv::SettingsStore& st) {
+    QStringList before;
+    for (const char* n : kCompanyValues) before << st.readString(QStringLiteral("Commun\\User"), QString::fromLatin1(n));
+    const int each = (180 - 5 * 3) / 6; // 27 characters
+    for (int i = 0; i < 9; ++i)
+        st.writeString(QStringLiteral("Commun\\User"), QString::fromLatin1(kCompanyValues[i]), longText(i < 6 ? each : 40));
+    return before;
+}
+
+void restoreCompany(kv::SettingsStore& st, const QStringList& before) {
+    for (int i = 0; i < 9 && i < before.size(); ++i)
+        st.writeString(QStringLiteral("Commun\\User"), QString::fromLatin1(kCompanyValues[i]), before[i]);
+}
+
 // A quotation form: its document kinds in wwRadioGroup1 and its PDF button BitBtn2.
 bool isQuotationForm(QWidget* x) {
     return qobject_cast<QDialog*>(x) && x->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup1")) &&
@@ -166,6 +204,10 @@ QString fileStem(const QString& s) {
     return out;
 }
 
+void writeEveryKindOnce(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString& configuration,
+                        const std::function<void()>& openQuotation, QVector<WrittenDocument>& out,
+                        const QVector<ModalAnswer>& more, bool longest);
+
 ModalAnswer saveDialogAnswer(kvsuite::Walk& w, const QString& pdf) {
     return {QStringLiteral("the save dialog"), [](QWidget* x) { return qobject_cast<QFileDialog*>(x) != nullptr; },
             [&w, pdf](QWidget* x) { kvsuite::saveAs(w, static_cast<QFileDialog*>(x), pdf); }};
@@ -176,6 +218,20 @@ ModalAnswer saveDialogAnswer(kvsuite::Walk& w, const QString& pdf) {
 void writeEveryKind(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString& configuration,
                     const std::function<void()>& openQuotation, QVector<WrittenDocument>& out,
                     const QVector<ModalAnswer>& more) {
+    // Every kind twice: with a customer's usual texts, then with every text at its longest.
+    for (const bool longest : {false, true}) {
+        const QString config = longest ? configuration + QStringLiteral(" (longest texts)") : configuration;
+        QStringList company;
+        if (longest) company = writeLongestCompany(s.dm().settings());
+        writeEveryKindOnce(w, s, config, openQuotation, out, more, longest);
+        if (longest) restoreCompany(s.dm().settings(), company);
+    }
+}
+
+namespace {
+void writeEveryKindOnce(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString& configuration,
+                        const std::function<void()>& openQuotation, QVector<WrittenDocument>& out,
+                        const QVector<ModalAnswer>& more, bool longest) {
     int kinds = 1;
     for (int kind = 0; kind < kinds; ++kind) {
         bool opened = false;
@@ -188,7 +244,8 @@ void writeEveryKind(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString&
                                    auto* kindGroup = f->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup1"));
                                    opened = true;
                                    kinds = kindGroup->count();
-                                   fillIn(f);
+                                   if (longest) fillInLongest(f);
+                                   else fillIn(f);
                                    QRadioButton* item = kindGroup->button(kind);
                                    if (!item->isEnabled() || !item->isVisible()) {
                                        static_cast<QDialog*>(f)->reject();
@@ -209,6 +266,8 @@ void writeEveryKind(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString&
         else w.fail(QStringLiteral("no PDF written for %1 (%2)").arg(caption, configuration));
     }
 }
+
+} // namespace
 
 void configure(kvsuite::Walk& w, QWidget* form, const QVector<Choice>& choices) {
     for (const Choice& c : choices) {

@@ -39,7 +39,10 @@ void answering(kvsuite::Walk& w, const QVector<ModalAnswer>& answers, const std:
 // the others delivered apart, then closed.
 ModalAnswer optionsFormAnswer(kvsuite::Walk& w);
 
-// Writes every kind the quotation form offers. `openQuotation` presses the program's
+// Writes every kind the quotation form offers, twice: with a customer's usual texts, then
+// (configuration "… (longest texts)") with every text field at its longest accepted length
+// (300 characters where a field has no limit), the largest discount and quantity, and the
+// company data at the 180 characters the company form takes. `openQuotation` presses the program's
 // quotation button (it returns once the form has closed again); `more` answers the forms
 // the program shows on the way besides the options form.
 void writeEveryKind(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QString& configuration,

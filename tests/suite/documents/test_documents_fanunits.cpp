@@ -223,8 +223,9 @@ TEST(Documents, KORDA) {
                                  {{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
                                   {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)}},
                                  [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
-    // The quotation, the technical sheet and the plan window of both units carry the plan page.
-    EXPECT_EQ(planPages, 6);
+    // The quotation and the technical sheet (each with usual and with the longest texts) and the
+    // plan window of both units carry the plan page.
+    EXPECT_EQ(planPages, 10);
 }
 
 TEST(Documents, RMTKPV) {
