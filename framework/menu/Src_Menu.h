@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -128,8 +129,15 @@ private:
     bool fanUnit() const { return bool(DM1.profile().openFanUnitList); }
     void airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
-    void rangeChange(QLineEdit* edit, int lo, int hi, const QString& message, const QString& resetLo,
-                     const QString& resetHi, const QString& name);
+    void rangeChange(QLineEdit* edit, int lo, int hi, const QString& name);
+    // The checks of the duty inputs when they are left, and the answer to a refused text:
+    // `beyond` (with the bound set) for a number outside the range, else the refusal.
+    void installDutyChecks();
+    // Checks the duty fields shown now (a refused one is answered and put back); true when all pass.
+    bool dutyAccepted(std::initializer_list<QLineEdit*> fields);
+    void installFanUnitDutyChecks();
+    void dutyRefused(QLineEdit* edit, const QString& refused, const QString& caption, const QString& beyond,
+                     const QString& bound, bool highOnly);
     void message(const QString& text);
     void hideResults();
     void applyPreview(const Preview& p);
@@ -142,6 +150,7 @@ private:
     quint64 m_cacheGeneration = 0;
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
+    QSet<QLineEdit*> m_flagged; // duty fields whose stored value was said not to pass
 };
 
 } // namespace kv
