@@ -123,3 +123,23 @@ TEST(KeyFilter, ReturnAndEscapeReachTheDialog)
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
 }
+
+TEST(NumberField, OneFieldTypedAgainAndAgainRefusesEachBadText)
+{
+    // The same field typed into case after case, as a user who tries: each refused text is
+    // answered, whatever was typed and refused or accepted before it.
+    const NumberRule quantity{1, 9999, 0, true};
+    Form f(quantity, QString());
+    struct Step { const char* typed; const char* shown; int refusedSoFar; };
+    const Step steps[] = {
+        {"-3", "", 1}, {"0", "", 2}, {"", "", 2}, {"2147483647", "", 3}, {"abc", "", 3}, {"--", "", 4},
+        {"12", "12", 4}, {"--", "12", 5}, {"", "", 5}, {"-", "", 6},
+    };
+    for (const Step& s : steps) {
+        f.retype(QString::fromUtf8(s.typed));
+        QTest::keyClick(f.edit, Qt::Key_Tab);
+        EXPECT_EQ(f.edit->text(), QString::fromUtf8(s.shown)) << s.typed;
+        EXPECT_EQ(f.refused.size(), s.refusedSoFar) << s.typed;
+        f.edit->setFocus(Qt::MouseFocusReason);
+    }
+}

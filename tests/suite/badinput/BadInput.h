@@ -1,0 +1,51 @@
+#pragma once
+// The table of bad inputs a user types, and the typist that types it into every typed field of
+// a form through key events (click into the field, select its text, type, Tab out) and reads
+// what came of it: a number field must refuse what its rule refuses with one message and show
+// its last value again (a grid's cell keeps its value, the grid its row, Return closes no
+// form); no field may answer with more than one message, nor with the
+// platform's English conversion message in another language. After each case the field gets
+// its earlier text back, typed the same way.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace kvbadinput {
+
+struct Case {
+    QString name;
+    QString text;
+};
+const std::vector<Case>& cases();
+
+struct Finding {
+    QString form, field, kase, what;
+    QString key() const; // "form | field | case"
+    QString line() const;
+};
+
+class Typist {
+public:
+    explicit Typist(bool english) : m_english(english) {}
+    // Types every case into every typed field `form` shows.
+    void visit(QWidget* form);
+
+    QList<Finding> findings;
+    QStringList fields;   // "form | field", each typed field
+    QStringList messages; // the messages seen, without repeats
+
+private:
+    // The cells of grids whose columns take numbers by a rule, in the last row (the current
+    // row is chosen again after): opened by a double click, typed into, ended by Return.
+    void visitGrids(QWidget* form);
+    bool m_english;
+};
+
+// The known answers that are not mended yet ("PROGRAM | form | field | case" lines).
+QStringList knownAnswers(const QString& program);
+
+} // namespace kvbadinput
