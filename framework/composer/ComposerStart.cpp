@@ -114,7 +114,7 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
             ui::NumberField::install(e, NumberRule{1, most, 0, true}, [this, ls](QLineEdit* edit, const QString& refused) {
                 const NumberRule rule = ui::NumberField::of(edit)->rule();
                 double v = 0;
-                if (checkNumber(rule, refused, &v) == NumberCheck::OutOfRange && v > rule.max) {
+                if (numberOutsideRule(rule, refused, v) && v > rule.max) {
                     const QString limit = QString::number(qint64(rule.max));
                     message(m_dm.Text(QStringLiteral("txt0326")) + u' ' + limit + (ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h")));
                     edit->setText(limit);
@@ -258,14 +258,7 @@ void ComposerStartPart::Edit1Change() {
     // Only an airflow of the range counts; the field's check answers the rest when it is left.
     if (!t.isEmpty() && (!tryStrToInt(t, typed) || typed < 1 || typed > p.airflowCap)) return;
     if (!m_ls) {
-        if (!t.isEmpty()) {
-            const int v = typed;
-            QSignalBlocker block(Edit1LS);
-            Edit1LS->setText(QString::number(ComposerLsFromM3h(v)));
-        } else {
-            QSignalBlocker block(Edit1LS);
-            Edit1LS->clear();
-        }
+        setTwinText(Edit1LS, t.isEmpty() ? QString() : QString::number(ComposerLsFromM3h(typed)));
     }
     c.S.DebitPulsion = t;
     int v = 0;

@@ -12,7 +12,6 @@
 #include <KvNumber.h>
 #include <KvNumberField.h>
 #include <KvNumberRule.h>
-#include <TypedFields.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +21,19 @@
 #include <cmath>
 
 namespace kv {
+
+bool numberOutsideRule(const NumberRule& rule, const QString& text, double& value) {
+    value = 0;
+    return checkNumber(rule, text) == NumberCheck::OutOfRange && tryStrToFloat(numberTextOf(text), value);
+}
+
+void setTwinText(QLineEdit* twin, const QString& text) {
+    {
+        QSignalBlocker block(twin);
+        twin->setText(text);
+    }
+    if (ui::NumberField* f = ui::NumberField::of(twin)) f->acceptCurrent();
+}
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
@@ -396,16 +408,17 @@ void TFrm_Menu::FormActivate() {
         Edit4->setText(s.readString(ini(), QStringLiteral("debitextraction"), QStringLiteral("1000")));
         Edit5->setText(s.readString(ini(), QStringLiteral("Tempextraction"), QStringLiteral("22")));
         Edit6->setText(s.readString(ini(), QStringLiteral("HRextraction"), QStringLiteral("40")));
-        // A value stored before it was checked is shown as it is and said once in the run.
-        const std::pair<QLineEdit*, QLabel*> stored[] = {{Edit1, Label2}, {Edit2, Label3}, {Edit3, Label4},
-                                                         {Edit4, Label8}, {Edit5, Label9}, {Edit6, Label10}};
-        for (const auto& [e, caption] : stored) {
+        // A stored value the field does not accept is answered as a typed one: a number beyond
+        // the range is set to its bound with the form's message; anything else is shown as it
+        // is and said once in the run.
+        for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
             ui::NumberField* f = ui::NumberField::of(e);
             if (!f || m_flagged.contains(e)) continue;
             f->acceptCurrent();
-            if (f->accepted()) continue;
-            m_flagged.insert(e);
-            flagStoredValue(DM1, f, caption ? caption->text().trimmed() : QString(), [this](const QString& t) { message(t); });
+            if (f->accepted() || !m_dutyAnswer.contains(e)) continue;
+            m_dutyAnswer.value(e)(e, e->text());
+            f->acceptCurrent();
+            if (!f->accepted()) m_flagged.insert(e);
         }
     }
     DM1.S.DebitLS = DM1.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
@@ -620,16 +633,12 @@ void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& n
     if (DM1.S.DebitLS) return;
     const QString t = edit->text();
     if (t.isEmpty()) {
-        QSignalBlocker block(twin);
-        twin->clear();
+        setTwinText(twin, QString());
         return;
     }
     int v = 0;
     if (!tryStrToInt(t, v) || v < 1 || v > DM1.profile().airflowLimit) return;
-    {
-        QSignalBlocker block(twin);
-        twin->setText(QString::number(toLs(DM1.profile(), v)));
-    }
+    setTwinText(twin, QString::number(toLs(DM1.profile(), v)));
     DM1.settings().writeString(ini(), name, t);
 }
 
@@ -656,7 +665,7 @@ void TFrm_Menu::dutyRefused(QLineEdit* edit, const QString& refused, const QStri
                             const QString& bound, bool highOnly) {
     const NumberRule rule = ui::NumberField::of(edit)->rule();
     double v = 0;
-    const bool outside = checkNumber(rule, refused, &v) == NumberCheck::OutOfRange;
+    const bool outside = numberOutsideRule(rule, refused, v);
     // A number beyond the range: the start form's message, and the bound in the field.
     if (outside && !beyond.isEmpty() && (!highOnly || v > rule.max)) {
         message(beyond);
@@ -696,9 +705,11 @@ void TFrm_Menu::installDutyChecks() {
         QLabel* caption = f.caption;
         const QString beyond = f.beyond, bound = f.bound;
         const bool highOnly = f.highOnly;
-        ui::NumberField::install(f.edit, f.rule, [this, caption, beyond, bound, highOnly](QLineEdit* e, const QString& refused) {
+        auto answer = [this, caption, beyond, bound, highOnly](QLineEdit* e, const QString& refused) {
             dutyRefused(e, refused, caption ? caption->text().trimmed() : QString(), beyond, bound, highOnly);
-        });
+        };
+        m_dutyAnswer.insert(f.edit, answer);
+        ui::NumberField::install(f.edit, f.rule, answer);
     }
 }
 
@@ -708,19 +719,17 @@ void TFrm_Menu::installDutyChecks() {
 void TFrm_Menu::wwEdit1Change() {
     if (DM1.S.DebitLS) return;
     const QString t = wwEdit1->text();
-    QSignalBlocker block(wwEdit1LS);
     int v = 0;
-    if (t.isEmpty()) wwEdit1LS->clear();
-    else if (tryStrToInt(t, v) && v >= 1 && v <= DM1.profile().airflowLimit) wwEdit1LS->setText(QString::number(lsFromM3h(v)));
+    if (t.isEmpty()) setTwinText(wwEdit1LS, QString());
+    else if (tryStrToInt(t, v) && v >= 1 && v <= DM1.profile().airflowLimit) setTwinText(wwEdit1LS, QString::number(lsFromM3h(v)));
 }
 
 void TFrm_Menu::wwEdit1LSChange() {
     if (!DM1.S.DebitLS) return;
     const QString t = wwEdit1LS->text();
-    QSignalBlocker block(wwEdit1);
     int v = 0;
-    if (t.isEmpty()) wwEdit1->clear();
-    else if (tryStrToInt(t, v) && v >= 1 && v <= lsFromM3h(DM1.profile().airflowLimit)) wwEdit1->setText(QString::number(m3hFromLs(v)));
+    if (t.isEmpty()) setTwinText(wwEdit1, QString());
+    else if (tryStrToInt(t, v) && v >= 1 && v <= lsFromM3h(DM1.profile().airflowLimit)) setTwinText(wwEdit1, QString::number(m3hFromLs(v)));
 }
 
 // The pressure is read where it is used (the fan-unit list); its check is the field's.
@@ -736,10 +745,10 @@ void TFrm_Menu::installFanUnitDutyChecks() {
         QString beyond, bound;
     };
     const Field fields[] = {
-        {wwEdit1, {1, double(p.airflowLimit), 0, false}, limitText + QString::number(p.airflowLimit) + QStringLiteral(" m³/h"),
+        {wwEdit1, {1, double(p.airflowLimit), 0, true}, limitText + QString::number(p.airflowLimit) + QStringLiteral(" m³/h"),
          QString::number(p.airflowLimit)},
-        {wwEdit1LS, {1, double(lsFromM3h(p.airflowLimit)), 0, false}, limitText + ls + QStringLiteral(" l/s"), ls},
-        {wwEdit2, {0, double(p.pressureLimit), 0, false},
+        {wwEdit1LS, {1, double(lsFromM3h(p.airflowLimit)), 0, true}, limitText + ls + QStringLiteral(" l/s"), ls},
+        {wwEdit2, {0, double(p.pressureLimit), 0, true},
          DM1.Text(p.pressureLimitKey) + u' ' + QString::number(p.pressureLimit) + QStringLiteral(" Pa"), QString::number(p.pressureLimit)},
     };
     for (const Field& f : fields) {

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
+#include <functional>
 #include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,13 @@
 #include <tuple>
 
 namespace kv {
+
+struct NumberRule;
+// Whether `text` is refused by `rule` only for lying outside its range; `value` the number.
+bool numberOutsideRule(const NumberRule& rule, const QString& text, double& value);
+// Puts the text of an airflow's other unit without running its change handler; the text is the
+// one that field comes back to when a text typed there is refused.
+void setTwinText(QLineEdit* twin, const QString& text);
 
 class TFrm_Menu : public QWidget, public DutyInputs {
     Q_OBJECT
@@ -151,6 +160,7 @@ private:
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
     QSet<QLineEdit*> m_flagged; // duty fields whose stored value was said not to pass
+    QHash<QLineEdit*, std::function<void(QLineEdit*, const QString&)>> m_dutyAnswer; // a refused text answered
 };
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "../KordaProfile.h"
 
 #include <FanDetailForm.h>
+#include <KvTestHelpers.h>
 #include <FanUnitProgram.h>
 #include <QuotationHost.h>
 #include <Src_Print_ECM.h>
@@ -138,7 +139,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
     for (Case c : {Case{"6001", "6000", "1667", true}, Case{"6000", "6000", "1667", false},
                    Case{"100", "100", "28", false}, Case{"90", "90", "25", false}, Case{"", "", "", false}}) {
         msgs.seen.clear();
-        menu.wwEdit1->setText(c.typed);
+        kvtest::typeAndLeave(menu.wwEdit1, c.typed);
         EXPECT_EQ(menu.wwEdit1->text(), c.m3h) << c.typed;
         EXPECT_EQ(menu.wwEdit1LS->text(), c.ls) << c.typed;
         ASSERT_EQ(msgs.seen.size(), c.message ? 1 : 0) << c.typed;
@@ -146,7 +147,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
             EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 6000 m³/h"));
     }
     msgs.seen.clear();
-    menu.wwEdit2->setText("951");
+    kvtest::typeAndLeave(menu.wwEdit2, "951");
     EXPECT_EQ(menu.wwEdit2->text(), "950");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0396") + " 950 Pa");
@@ -155,7 +156,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
     menu.FormActivate();
     EXPECT_TRUE(menu.wwEdit1LS->isVisible());
     msgs.seen.clear();
-    menu.wwEdit1LS->setText("1668");
+    kvtest::typeAndLeave(menu.wwEdit1LS, "1668");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + " 1667 l/s");
     EXPECT_EQ(menu.wwEdit1LS->text(), "1667");

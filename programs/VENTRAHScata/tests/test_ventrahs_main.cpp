@@ -4,6 +4,7 @@
 #include "KvListChoice.h"
 
 #include <CatalogueData.h>
+#include <KvTestHelpers.h>
 #include <CataloguePrices.h>
 #include <CatalogueStartForm.h>
 #include <DmRecords.h>
@@ -82,19 +83,19 @@ TEST(VentraHsStart, AirflowAndDutyLimits) {
     for (Case c : {Case{f.Edit1, "3721", "3720"}, Case{f.Edit2, "-21", "-20"}, Case{f.Edit2, "51", "50"},
                    Case{f.Edit5, "-1", "0"}, Case{f.Edit3, "101", "90"}, Case{f.Edit6, "101", "50"}}) {
         pr.dialogs.seen.clear();
-        c.e->setText(c.typed);
+        kvtest::typeAndLeave(c.e, c.typed);
         EXPECT_EQ(c.e->text(), c.reset) << c.typed;
         EXPECT_EQ(pr.dialogs.seen.size(), 1) << c.typed;
     }
-    f.Edit1->setText("3721");
+    kvtest::typeAndLeave(f.Edit1, "3721");
     EXPECT_TRUE(pr.dialogs.seen.last().endsWith(" 3720 m³/h")) << pr.dialogs.seen.last().toStdString();
     pr.dm().S.DebitLS = true; // the l/s edits check in l/s mode
-    f.Edit1LS->setText("1034");
+    kvtest::typeAndLeave(f.Edit1LS, "1034");
     EXPECT_EQ(f.Edit1LS->text(), "1033");
     EXPECT_TRUE(pr.dialogs.seen.last().endsWith(" 1033 l/s")) << pr.dialogs.seen.last().toStdString();
     pr.dialogs.seen.clear();
     for (const char* ok : {"0", "100"}) {
-        f.Edit3->setText(ok);
+        kvtest::typeAndLeave(f.Edit3, ok);
         EXPECT_EQ(f.Edit3->text(), ok);
     }
     EXPECT_TRUE(pr.dialogs.seen.isEmpty());
