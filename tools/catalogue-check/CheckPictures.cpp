@@ -4,6 +4,7 @@
 #include "CatalogueCheck.h"
 
 #include <LauncherProducts.h>
+#include <ParioDvProfile.h>
 #include <ParioRules.h>
 #include <ParioZones.h>
 
@@ -101,7 +102,8 @@ QStringList columnValues(const CatalogueDb& db, const QString& table, const QStr
 // The pictures a plate-exchanger program composes from its unit rows: for every model, the
 // plan of the first price line of each unit drawing with zones (the configuration form's
 // price grid lists it first; the plan button and the documents show it), the plan of its fan
-// (HR VENTILO, the fan form's plan button) and PARIO DV's side views of the connection zones.
+// (HR VENTILO, the fan form's plan button), and PARIO DV's start-form picture of the model and
+// side views of the connection zones.
 void plateUnitNames(const CheckedProgram& p, const CatalogueDb& db, std::vector<Named>& out)
 {
     if (!db.hasColumn(QStringLiteral("HR"), QStringLiteral("VENTILO")) ||
@@ -127,13 +129,18 @@ void plateUnitNames(const CheckedProgram& p, const CatalogueDb& db, std::vector<
             if (!code.isEmpty())
                 out.push_back({code + QStringLiteral(".wmf"), QStringLiteral("the plan of each unit's first price line")});
         }
-        if (p.key == QLatin1String("PARIODV"))
+        if (p.key == QLatin1String("PARIODV")) {
+            static const ProgramProfile pario = parioDvProfile();
+            const QString start = pario.unitPicture ? pario.unitPicture(m) : QString();
+            out.push_back({start.isEmpty() ? pario.unitPictureFallback : start,
+                           QStringLiteral("the start form's unit picture of each model")});
             for (const int zone : {1, 2, 8, 9, 10}) {
                 QString side = pario::SideViewName(m, zone);
                 if (!side.startsWith(QLatin1String("Drawings/")))
                     continue; // no side view for this zone ("Inconnu": the T models' zone 8)
                 out.push_back({side.mid(9), QStringLiteral("the side views of the connection zones")});
             }
+        }
     }
 }
 

@@ -385,7 +385,8 @@ TEST(CatalogueRules, EveryPictureAPlateUnitComposesIsInItsDrawings)
         ASSERT_EQ(v.size(), 1) << c.what << "\n" << v.join("\n").toStdString();
         EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
     }
-    // PARIO DV shows the side view its connection zones name: "_d" at the duct ends, "_g" beside.
+    // PARIO DV shows the start form's picture of the model and the side view its connection
+    // zones name: "_d" at the duct ends, "_g" beside.
     Tree t;
     t.program.key = "PARIODV";
     t.program.productColumn = "PARIODV";
@@ -393,14 +394,18 @@ TEST(CatalogueRules, EveryPictureAPlateUnitComposesIsInItsDrawings)
                       "CREATE TABLE dessins (TYPEHR TEXT, NODESSIN INTEGER, ZONE INTEGER, DESSIN TEXT);"
                       "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
                       "INSERT INTO HR VALUES ('600 GT R','');");
-    for (const char* p : {"600 GT R_d.svg", "600 GT R_g.svg"})
+    for (const char* p : {"600_0.svg", "600 GT R_d.svg", "600 GT R_g.svg"})
         write(t.drawings() + p, "<svg/>");
     ASSERT_TRUE(t.check().of("PARIODV", Kind::Picture).isEmpty()) << t.check().format().toStdString();
-    ASSERT_TRUE(QFile::remove(t.drawings() + "600 GT R_g.svg"));
-    const QStringList v = t.check().of("PARIODV", Kind::Picture);
-    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
-    EXPECT_TRUE(v.front().contains("the side views of the connection zones names 1 missing: 600 GT R_g.wmf"))
-        << v.front().toStdString();
+    for (const auto& [removed, expected] :
+         {std::pair{"600 GT R_g.svg", "the side views of the connection zones names 1 missing: 600 GT R_g.wmf"},
+          std::pair{"600_0.svg", "the start form's unit picture of each model names 1 missing: 600_0.wmf"}}) {
+        ASSERT_TRUE(QFile::remove(t.drawings() + removed));
+        const QStringList v = t.check().of("PARIODV", Kind::Picture);
+        ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(expected))) << v.front().toStdString();
+        write(t.drawings() + removed, "<svg/>");
+    }
 }
 
 // Each range's walk goes through the fan types its sizes hold (a LUMERA size's fans are "A"
