@@ -124,7 +124,7 @@ fanunit::FanUnitSheetValues kordaSheetValues()
 
 void KordaOptionsBeforePost(db::Table& t, const QString& configuration)
 {
-    for (const QString word : {QStringLiteral("DUO"), QStringLiteral("QUATTRO")}) {
+    for (const QString& word : {QStringLiteral("DUO"), QStringLiteral("QUATTRO")}) {
         if (configuration != word || !t.asString(QStringLiteral("LANGUE")).contains(word, Qt::CaseSensitive))
             continue;
         if (t.asString(QStringLiteral("QTY")) != QLatin1String("1"))

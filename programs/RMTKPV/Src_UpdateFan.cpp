@@ -315,7 +315,7 @@ void TFrm_UpdateFan_AD::FormActivate()
     connect(DBNavigator1[2], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.next(); }); });
     connect(DBNavigator1[3], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.last(); }); });
     connect(DBNavigator1[4], &QPushButton::clicked, this, [=, &t] { guarded([&] { store(); t.append(); }); });
-    connect(DBNavigator1[5], &QPushButton::clicked, this, [=, &t] {
+    connect(DBNavigator1[5], &QPushButton::clicked, this, [=, this, &t] {
         if (t.isEmpty() || ui::messageDlg(this, tdm1().Text(QStringLiteral("txt9924")), ui::MsgDlgType::Confirmation,
                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return;

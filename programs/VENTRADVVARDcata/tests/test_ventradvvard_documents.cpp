@@ -48,12 +48,6 @@ using kvtest::pageFields;
 using kvtest::pdfPages;
 using kvtest::pdfText;
 QStringList pages(const QString& text) { return kvtest::pdfPagesText(text); }
-int pageOf(const QString& text, const QString& what) {
-    const QStringList p = pages(text);
-    for (int i = 0; i < p.size(); ++i)
-        if (p[i].contains(what)) return i;
-    return -1;
-}
 
 struct Docs {
     Program pr;
