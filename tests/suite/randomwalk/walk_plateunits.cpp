@@ -51,13 +51,12 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     // The configuration form's price grid: the unit's lines, the first naming the unit; with the
     // external coil ticked (TESSEL: its coil button down), the coil section's grid too.
     p.unitShown = [](QWidget* form) {
-        kvsuite::ShownQuotation out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
+        UnitShown out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
         bool coil = false;
         for (const char* name : {"wwCheckBox1", "SpeedButtonBA"})
             if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name))) coil = coil || b->isChecked();
         if (!coil) return out;
-        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")))
-            out.articles += kvsuite::shownPriceLines(section);
+        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA"))) addPriceGrid(out, section);
         return out;
     };
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
