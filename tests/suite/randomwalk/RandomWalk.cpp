@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -384,7 +385,7 @@ private:
     QString m_shownGross, m_shownCurrency;
     bool m_csvTicked = false;
     // What the unit form the print started from showed of the unit when the PDF was written.
-    kvsuite::ShownQuotation m_shownUnit;
+    UnitShown m_shownUnit;
     // The options as the options form's grid showed them when it was last left (the accessory
     // lists the quotation carries): the step that left it and the visit of the form it was
     // opened from.
@@ -751,7 +752,7 @@ private:
 
     // What the unit form below a quotation form's visit shows of the unit: the nearest open
     // unit form on the way down (the main form where it is the unit's own form).
-    kvsuite::ShownQuotation unitShownBelow(int visit) const {
+    UnitShown unitShownBelow(int visit) const {
         if (!m_p.unitShown) return {};
         for (int v = visit >= 0 ? m_visits[visit].parent : -1; v >= 0; v = m_visits[v].parent) {
             const VisitRec& r = m_visits[v];
@@ -1317,16 +1318,16 @@ private:
                 withOptions = s.kind == Kind::Hover || s.kind == Kind::Print || lookOnly || inQuotation;
             }
         }
-        const bool withUnit = !m_shownUnit.articles.isEmpty();
+        const bool withUnit = !m_shownUnit.lines.isEmpty();
         if (withUnit) {
             shown.designation = m_shownUnit.designation;
-            shown.articles = m_shownUnit.articles;
+            shown.articles = m_shownUnit.lines;
         }
         if (withOptions) shown.articles += m_options->articles;
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
             std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
                       << shown.currency.toStdString()
-                      << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.articles.size()).toStdString() : std::string(", no unit lines noted"))
+                      << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
                       << (withOptions ? QStringLiteral(", %1 options").arg(m_options->articles.size()).toStdString() : std::string(", no options noted"))
                       << ")" << std::endl;
         kvsuite::DocumentRules rules = m_s.dm ? kvsuite::documentRules(*m_s.dm) : kvsuite::DocumentRules{};
@@ -1348,6 +1349,21 @@ private:
                 continue;
             out << d;
         }
+        // Each price grid's total on the document's total line ("Total :") in the currency.
+        const kvsuite::PrintedDocument doc = kvsuite::readDocument(pdf);
+        const QString caption = m_s.dm ? m_s.dm->Text(QStringLiteral("txt0314")) : QString();
+        for (const QString& total : m_shownUnit.totals) {
+            const double expected = kvsuite::amount(total);
+            if (std::isnan(expected) || caption.isEmpty() || !doc.error.isEmpty()) continue;
+            bool found = false;
+            for (const QString& l : doc.lines) {
+                if (!l.contains(caption)) continue;
+                const QStringList t = l.split(u' ', Qt::SkipEmptyParts);
+                for (int j = 0; j + 1 < t.size() && !found; ++j)
+                    found = t[j + 1] == shown.currency.trimmed() && std::abs(kvsuite::amount(t[j]) - expected) < 0.005;
+            }
+            if (!found) out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total)").arg(total, shown.currency, caption);
+        }
         return out;
     }
 };
@@ -1357,13 +1373,21 @@ private:
 // ---------------------------------------------------------------------------
 // The helpers for the programs' own actions
 
-std::function<kvsuite::ShownQuotation(QWidget*)> priceGridLines(const QString& grid, bool designated) {
+void addPriceGrid(UnitShown& unit, const QTableWidget* grid) {
+    const QVector<kvsuite::ShownArticle> lines = kvsuite::shownPriceLines(grid);
+    if (lines.isEmpty()) return;
+    unit.lines += lines;
+    if (const QTableWidgetItem* total = grid->item(grid->rowCount() - 1, 2); total && !total->text().trimmed().isEmpty())
+        unit.totals << total->text().trimmed();
+}
+
+std::function<UnitShown(QWidget*)> priceGridLines(const QString& grid, bool designated) {
     return [grid, designated](QWidget* form) {
-        kvsuite::ShownQuotation out;
+        UnitShown out;
         auto* g = form->findChild<QTableWidget*>(grid);
         if (!g || !g->isVisible()) return out;
-        out.articles = kvsuite::shownPriceLines(g);
-        if (designated && !out.articles.isEmpty()) out.designation = out.articles.front().text;
+        addPriceGrid(out, g);
+        if (designated && !out.lines.isEmpty()) out.designation = out.lines.front().text;
         return out;
     };
 }

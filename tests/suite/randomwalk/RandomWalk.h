@@ -55,6 +55,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QTableWidget;
 
 namespace kv {
 class TDM1;
@@ -145,6 +146,13 @@ struct Started {
     kv::TDM1* dm = nullptr;     // its data module, for the rules of its documents
 };
 
+// What the unit form a print starts from shows of the unit itself.
+struct UnitShown {
+    QString designation;                   // empty: not checked
+    QVector<kvsuite::ShownArticle> lines;  // its own price lines
+    QStringList totals;                    // the total of each of its price grids (their last row)
+};
+
 // What a program's walk knows of it besides what its forms offer.
 struct Program {
     QString name;                                  // the test's name
@@ -191,10 +199,10 @@ struct Program {
     // The technical figures of a written document (default: technicalFigures).
     std::function<QStringList(const QString& pdfText)> figures;
     // What the unit form a print starts from shows of the unit itself when the quotation is
-    // written: its designation and its own price lines (its price grid; a code without price
-    // where the form shows no price). Every print is read back against them, in the document
-    // and the CSV lists. Unset, or no line: the unit's lines are not compared.
-    std::function<kvsuite::ShownQuotation(QWidget* unitForm)> unitShown;
+    // written: its designation, its own price lines (its price grids; a code without price
+    // where the form shows no price) and each grid's total. Every print is read back against
+    // them, in the document and the CSV lists. Unset, or no line: not compared.
+    std::function<UnitShown(QWidget* unitForm)> unitShown;
 };
 
 // The forms that leave a unit as it was, in every program: the translation editor (left at
@@ -232,9 +240,11 @@ int walkMain(int argc, char** argv, std::vector<Program> programs);
 std::vector<Entry> settingsEntries(const QString& languageForms = QStringLiteral("^(Frm_Menu|Frm_Main)$"));
 
 // The unit's lines of a configuration form: the price lines of its price grid `grid` (code,
-// text, price; the total row left out), the first line's text as the unit's designation when
-// `designated`.
-std::function<kvsuite::ShownQuotation(QWidget* unitForm)> priceGridLines(const QString& grid, bool designated = true);
+// text, price) and the grid's total (its last row), the first line's text as the unit's
+// designation when `designated`.
+std::function<UnitShown(QWidget* unitForm)> priceGridLines(const QString& grid, bool designated = true);
+// The lines and the total of one more price grid of the unit (a coil section's).
+void addPriceGrid(UnitShown& unit, const QTableWidget* grid);
 
 // --- helpers for the programs' own actions ---
 

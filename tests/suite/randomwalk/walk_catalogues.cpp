@@ -38,11 +38,10 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     // The configuration form's price grid: the unit's lines, the first naming the unit; with an
     // external coil chosen, the coil section's grid too (its own block of the quotation).
     p.unitShown = [](QWidget* form) {
-        kvsuite::ShownQuotation out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
+        UnitShown out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
         auto* coil = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
         if (!coil || coil->itemIndex() <= 0) return out;
-        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")))
-            out.articles += kvsuite::shownPriceLines(section);
+        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA"))) addPriceGrid(out, section);
         return out;
     };
     p.seeds = std::move(seeds);

@@ -6,6 +6,7 @@
 #include <VentraOrnProfile.h>
 
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace kvrandom;
 
@@ -36,6 +37,13 @@ std::vector<Program> programs() {
                                           ? QStringList{QStringLiteral("700"), QStringLiteral("1100"), QStringLiteral("1400")}
                                           : QStringList{QStringLiteral("2500"), QStringLiteral("4000"), QStringLiteral("5000")};
                            }});
+    // The sizes answer a message while no airflow is given: the airflow is typed first.
+    orn.weight = [](QWidget* form, const Action& a) {
+        if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
+            return a.weight;
+        auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
+    };
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.

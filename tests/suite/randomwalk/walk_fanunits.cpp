@@ -38,7 +38,7 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
     // The detail form names the unit and shows its code ("(CID : 911101)"; on RMTKPV's EC form
     // in a label of its own); its price is in the quotation's gross.
     p.unitShown = [](QWidget* form) {
-        kvsuite::ShownQuotation out;
+        UnitShown out;
         if (!form->objectName().startsWith(QLatin1String("Frm_Detail"))) return out;
         auto* name = form->findChild<QLabel*>(QStringLiteral("Label19"));
         QRegularExpressionMatch m;
@@ -47,7 +47,7 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
                 m = QRegularExpression(QStringLiteral("\\b\\d{6}\\b")).match(code->text());
         if (!name || !m.hasMatch()) return out;
         out.designation = name->text();
-        out.articles.push_back({m.captured(), 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
+        out.lines.push_back({m.captured(), 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
         return out;
     };
     p.seeds = std::move(seeds);

@@ -9,6 +9,9 @@
 #include <TesselProgram.h>
 #include <VentraHsGtProfile.h>
 
+#include <QAbstractButton>
+#include <QTableWidget>
+
 
 using namespace kvrandom;
 
@@ -45,8 +48,17 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     p.entries = duty(m3h, ls, states);
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
-    // The configuration form's price grid: the unit's lines, the first naming the unit.
-    p.unitShown = priceGridLines(QStringLiteral("StringGridDetail"));
+    // The configuration form's price grid: the unit's lines, the first naming the unit; with the
+    // external coil ticked (TESSEL: its coil button down), the coil section's grid too.
+    p.unitShown = [](QWidget* form) {
+        UnitShown out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
+        bool coil = false;
+        for (const char* name : {"wwCheckBox1", "SpeedButtonBA"})
+            if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name))) coil = coil || b->isChecked();
+        if (!coil) return out;
+        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA"))) addPriceGrid(out, section);
+        return out;
+    };
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = std::move(seeds);
     return p;
