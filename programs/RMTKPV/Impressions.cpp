@@ -32,6 +32,15 @@ int nr(double v) { return static_cast<int>(roundHalfEven(v)); }
 // A number text of a page; one that does not convert ends the page.
 double num(const QString& t) { return strToFloat(t); }
 
+// The outlet area of a fan; outlet sides the catalogue leaves empty give none, so the
+// dynamic-pressure scale has no marks, as the detail form draws it.
+template <class Fan>
+double outletArea(const Fan& fan)
+{
+    const auto side = [](const QString& t) { return t.trimmed().isEmpty() ? 0.0 : num(t); };
+    return OutletArea(side(fan.sect_h), side(fan.sect_l), fan.nom, 1);
+}
+
 QString airflowText(const PrintJob& job, const QString& m3h)
 {
     if (!job.dm.S.DebitLS)
@@ -497,8 +506,7 @@ void PrintCourbeECMPDF(PrintJob& job, fanunit::TECM_fans fan, int L, int T, int 
         Bp = QPoint(f.X(num(fan.m3h_B)), f.Y(num(fan.pa_B)));
     }
     // The sheets give "DF" fans no outlet multiple.
-    const double area = OutletArea(num(fan.sect_h), num(fan.sect_l), fan.nom, 1);
-    dynamicScale(job, f, area, num(fan.m3h_C) > 0, duty ? num(fan.m3h_A) : 0);
+    dynamicScale(job, f, outletArea(fan), num(fan.m3h_C) > 0, duty ? num(fan.m3h_A) : 0);
     if (duty)
         pointMarks(job, A, Bp, padispo, k, QStringLiteral("(B)"));
 }
@@ -670,7 +678,7 @@ void PrintCourbeACPDF(PrintJob& job, fanunit::ZOR_fans fan, int L, int T, int R,
         job.pen(kitcolor::green, 2);
         polyline(job, f, fan.courbesystOut);
     }
-    dynamicScale(job, f, OutletArea(num(fan.sect_h), num(fan.sect_l), fan.nom, 1), num(fan.m3h_C) > 0, num(fan.m3h_C));
+    dynamicScale(job, f, outletArea(fan), num(fan.m3h_C) > 0, num(fan.m3h_C));
 
     // The current, power and speed bands over the plot, each with its scale on the right.
     const int a = f.y.n / 3, b = f.y.n / 3, c = f.y.n - a - b;

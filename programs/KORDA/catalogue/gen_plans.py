@@ -43,6 +43,9 @@ MONO_STAMPS = [
 # 10 pt (a digit 0.556 em, a line 1.15 em), the form in Tahoma 12 px (a digit 0.546 em).
 VALUE_CHARS = 4
 PAGE_DIGIT, PAGE_LINE, FORM_DIGIT = 0.556 * 10 * 3.528, 1.15 * 10 * 3.528, 0.546 * 12
+# The side view's flange, left and right: it ends where the box of the D1 value begins on the
+# one-fan drawing (its page box reaches 781 less the border), under the "35" box of every drawing.
+SIDE_FLANGE = (748, 776)
 # The page: A4 landscape in tenths of a millimetre, the drawing inside a 70-unit margin.
 PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
 
@@ -111,13 +114,14 @@ def svg(config, k):
     for cx, cy in centres:
         s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="#c3c9cf" {line}/>')
         s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r // 5}" fill="#5a6068"/>')
-    # Side: the casing with the inlet on top, the feet below and the duct flange to the right.
-    s.append(f'  <rect x="540" y="112" width="250" height="176" fill="#e4e7ea" {line}/>')
+    # Side: the casing with the inlet on top, the feet below and the duct flange (35 deep) at its
+    # right end. The flange's height (D1) and the casing's height (A) are measured right of it,
+    # in the room the two values' boxes take, so no box stands on the casing or the flange.
+    s.append(f'  <rect x="540" y="112" width="{SIDE_FLANGE[0] - 540}" height="176" fill="#e4e7ea" {line}/>')
     s.append(f'  <rect x="560" y="112" width="120" height="14" fill="#c3c9cf" {line}/>')
     for fx in (596, 702 if fans > 1 else 688):
         s.append(f'  <rect x="{fx}" y="288" width="40" height="8" fill="#5a6068"/>')
-    s.append(f'  <rect x="790" y="150" width="24" height="100" fill="#c3c9cf" {line}/>')
-    s.append(f'  <rect x="814" y="172" width="38" height="56" fill="#d3d8dd" {line}/>')
+    s.append(f'  <rect x="{SIDE_FLANGE[0]}" y="150" width="{SIDE_FLANGE[1] - SIDE_FLANGE[0]}" height="100" fill="#c3c9cf" {line}/>')
     # Top: the casing seen from above with its duct spigot.
     s.append(f'  <rect x="140" y="400" width="290" height="196" fill="#e4e7ea" {line}/>')
     s.append(f'  <circle cx="285" cy="498" r="58" fill="#c3c9cf" {line}/>')
@@ -149,7 +153,7 @@ def svg(config, k):
         elif column == "A" and x < 500:
             dim_h(140, 430, y - 5)
         elif column == "A":
-            dim_v(872, 150, 250)
+            dim_v(x + 20, 112, 288)
         elif column == "D2" and y > 380:
             dim_h(227, 343, y - 5)
         elif column == "D2":
@@ -158,7 +162,7 @@ def svg(config, k):
         elif column == "D1" and y > 380:
             dim_h(140, 430, y - 5)
         elif column == "D1":
-            dim_v(830, 150, 250)
+            dim_v(x + 20, 150, 250)
         elif column == "C":
             dim_h(560, 680, y - 5)
         elif column == "D":
@@ -168,8 +172,9 @@ def svg(config, k):
     if config != "MONO":
         for text, (x, y) in FIXED:
             value_box(x, y, 30, 12)
-    # The flange, the spigot distances and the slots: short lines at the fixed values.
-    dim_h(790, 814, 86)
+    # The flange's depth right under its "35", the spigot distances and the slots: short lines at
+    # the fixed values.
+    dim_h(SIDE_FLANGE[0], SIDE_FLANGE[1], 93)
     # On the MONO drawing the page's "100" boxes stand higher: the lines run above them.
     dim_h(180, 284, 380 if config != "MONO" else 366)
     dim_h(320, 430, 380 if config != "MONO" else 366)
@@ -177,6 +182,9 @@ def svg(config, k):
     # clear of them by 3 mm.
     dim_v(466, 430, 498)
     dim_v(466, 498, 566)
+    # The spigot's distances from the casing's ends, the "18" beside each.
+    dim_v(466, 400, 430)
+    dim_v(466, 566, 596)
     if config == "MONO":
         # One box a value: where the page stamps it, around the form's label too.
         for x1, y1, x2, y2 in mono_boxes():

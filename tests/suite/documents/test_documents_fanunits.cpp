@@ -133,12 +133,13 @@ QStringList stampsInOneBox(const WrittenDocument& d, int& pagesChecked) {
     struct Stamp {
         QRectF at; // a point where the width is 0
         const char* fixed;
+        bool onBody = false; // a diameter measured inside its view
     };
     static const Stamp stamps[] = {
-        {{278, 245, 40, 20}, nullptr}, {{447, 417, 40, 20}, nullptr}, {{605, 195, 40, 20}, nullptr},
-        {{698, 195, 40, 20}, nullptr}, {{805, 417, 40, 20}, nullptr}, {{915, 417, 40, 20}, nullptr},
+        {{278, 245, 40, 20}, nullptr, true}, {{447, 417, 40, 20}, nullptr}, {{605, 195, 40, 20}, nullptr},
+        {{698, 195, 40, 20}, nullptr, true}, {{805, 417, 40, 20}, nullptr}, {{915, 417, 40, 20}, nullptr},
         {{1024, 235, 40, 20}, nullptr}, {{1090, 255, 40, 20}, nullptr}, {{965, 95, 40, 20}, "35"},
-        {{278, 665, 40, 20}, nullptr}, {{447, 830, 40, 20}, nullptr}, {{640, 560, 0, 0}, "18"},
+        {{278, 665, 40, 20}, nullptr, true}, {{447, 830, 40, 20}, nullptr}, {{640, 560, 0, 0}, "18"},
         {{640, 780, 0, 0}, "18"}, {{350, 510, 40, 20}, "100"}, {{535, 510, 40, 20}, "100"},
     };
     QStringList out;
@@ -186,6 +187,28 @@ QStringList stampsInOneBox(const WrittenDocument& d, int& pagesChecked) {
                 continue;
             }
             const QRectF box = around[0];
+            // At its dimension: a thin line of the drawing (a dimension line, not a value box's
+            // side nor a body's outline) within 3.5 mm of the box; and, unless it measures inside
+            // its view, on no part of the casing (a filled body of 5 mm and more).
+            constexpr double mm = 72 / 25.4;
+            const QRectF near = box.adjusted(-3.5 * mm, -3.5 * mm, 3.5 * mm, 3.5 * mm);
+            bool arrow = false;
+            for (const kvdoccheck::Mark& m : page.marks) {
+                if (m.kind == kvdoccheck::Mark::Kind::Stroke && m.width < 1.4 && !valueBox(m))
+                    for (const QLineF& l : m.segments)
+                        arrow = arrow || near.intersects(QRectF(l.p1(), l.p2()).normalized().adjusted(-0.1, -0.1, 0.1, 0.1));
+                if (m.kind != kvdoccheck::Mark::Kind::Fill) continue;
+                if (m.box.width() >= 5 * mm && m.box.height() >= 5 * mm && !st.onBody && box.intersects(m.box))
+                    out << where + QStringLiteral("\"%1\" at (%2, %3): its box stands on the casing")
+                                       .arg(value->text)
+                                       .arg(st.at.x())
+                                       .arg(st.at.y());
+            }
+            if (!arrow)
+                out << where + QStringLiteral("\"%1\" at (%2, %3): no dimension line's arrow beside its box")
+                                   .arg(value->text)
+                                   .arg(st.at.x())
+                                   .arg(st.at.y());
             const double area = box.width() * box.height();
             for (const QRectF& r : all)
                 if (r != box && r.intersects(box.adjusted(-8, -8, 8, 8)) && r.width() * r.height() > area / 2 &&

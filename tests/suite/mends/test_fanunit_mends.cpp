@@ -2,12 +2,14 @@
 // button starts its list on the first page, a duty no unit meets is said in one line on the
 // list, and RMTKPV's maintenance grids keep what the user typed.
 #include <FanMenus.h>
+#include <FanUnitRoad.h>
 
 #include <KevProfile.h>
 #include <KordaPlan.h>
 #include <KordaProfile.h>
 #include <KvSettings.h>
 #include <LanguageGrid.h>
+#include <RmtkpvDetailForm.h>
 #include <RmtkpvListForm.h>
 #include <RmtkpvProfile.h>
 #include <Src_Choix.h>
@@ -103,6 +105,20 @@ public:
     }
 };
 
+// Calls `shown` with every window shown while it lives.
+class Shows : public QObject {
+public:
+    explicit Shows(std::function<void(QWidget*)> shown) : m_shown(std::move(shown)) { qApp->installEventFilter(this); }
+    ~Shows() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) m_shown(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_shown;
+};
+
 } // namespace
 
 // KORDA: with the list paged on, another type button shows its own list from the first unit.
@@ -188,6 +204,72 @@ TEST(FanUnitMends, RmtkpvListWithoutAFanForTheDutySaysSo) {
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_EQ(none.toStdString(), s.dm().Text(QStringLiteral("txt9040")).toStdString());
     EXPECT_TRUE(some.isEmpty()) << some.toStdString();
+}
+
+// RMTKPV: a list left without a duty, or with one of its two fields only, lists every fan
+// (the first of the EC list has no outlet section in the catalogue); the first fan's complete
+// document is written, the technical sheet and the drawing without the sound page, and says
+// nothing but what the detail form shows.
+TEST(FanUnitMends, RmtkpvFanWithoutADutyPrintsItsSheetAndDrawing) {
+    struct Case {
+        bool ac;
+        const char *airflow, *pressure;
+    };
+    for (const Case c : {Case{false, "", ""}, Case{false, "1000", ""}, Case{false, "", "150"}, Case{true, "", ""},
+                         Case{true, "1000", ""}}) {
+        SCOPED_TRACE(std::string(c.ac ? "AC" : "EC") + " airflow '" + c.airflow + "' pressure '" + c.pressure + "'");
+        ProgramSession s(QStringLiteral("RMTKPV"), rmtkpv());
+        auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+        ASSERT_NE(menu, nullptr);
+        const QString pdf = s.outDir() + QStringLiteral("/no-duty.pdf");
+        Messages messages;
+        QString fan;
+        bool soundOffered = true;
+        const LoopResult r = runInApplicationLoop([&](Walk& w) {
+            whenModal<kv::rmtkpv::DutyListForm>(w, QStringLiteral("the fan list"), [&](kv::rmtkpv::DutyListForm* l) {
+                w.step(QStringLiteral("the duty's fields typed as the case has them"));
+                if (*c.airflow) typeInto(w, named<QLineEdit>(w, l, QStringLiteral("Edit1")), QString::fromLatin1(c.airflow));
+                if (*c.pressure) typeInto(w, named<QLineEdit>(w, l, QStringLiteral("Edit2")), QString::fromLatin1(c.pressure));
+                auto* first = named<QPushButton>(w, l, QStringLiteral("BitBtn2"));
+                if (!first || !waitUntil(w, [&] { return !l->Timer1.isActive() && first->isVisible(); },
+                                         QStringLiteral("a fan on the list"), 10000))
+                    return;
+                if (!l->selection().SansPointDemande) w.fail(QStringLiteral("the list took a duty"));
+                whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+                    // The AC form puts the speed after the designation, the sheet prints the designation.
+                    fan = d->L(QStringLiteral("Label19"))->text().section(QStringLiteral(" (S"), 0, 0);
+                    whenModalWidget(
+                        w, QStringLiteral("the quotation form"),
+                        [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Offert_a"); }, [&](QWidget* q) {
+                        w.step(QStringLiteral("every page chosen"));
+                        auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                        if (!kinds) return;
+                        soundOffered = kinds->button(1)->isEnabled();
+                        tick(w, kinds->button(3));
+                        fanwalk::whenSaveDialog(w, pdf);
+                        click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+                        if (q->isVisible()) key(w, q, Qt::Key_Escape);
+                    });
+                    click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+                    fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+                });
+                w.step(QStringLiteral("the first fan opened"));
+                click(w, first);
+                fanwalk::backOn(w, l, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+            });
+            w.step(c.ac ? QStringLiteral("the AC picture clicked") : QStringLiteral("the EC picture clicked"));
+            click(w, named<QWidget>(w, menu, c.ac ? QStringLiteral("Image6") : QStringLiteral("Image7")));
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        EXPECT_FALSE(soundOffered);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << r.report();
+        EXPECT_FALSE(fan.isEmpty());
+        const QString text = kvtest::pdfText(pdf).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        EXPECT_TRUE(text.contains(fan)) << fan.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(kvtest::pdfPages(pdf), 2); // the sheet and the drawing
+        EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+    }
 }
 
 // RMTKPV maintenance: what the user types into the fan grid of the EC and AC imports and into
@@ -311,6 +393,52 @@ TEST(FanUnitMends, PrintToFileInThePrintDialogWritesThatFile) {
     ASSERT_TRUE(QFileInfo::exists(file)) << r.report();
     EXPECT_TRUE(kvtest::pdfText(file).contains(unit)) << unit.toStdString();
     EXPECT_FALSE(s.opened.contains(file));
+}
+
+// KEV and KORDA take the duty on the start form: a field cleared after a visit to the list is
+// refused with the start form's message before any list opens; a pressure of 0 is a duty, and
+// its unit's quotation is written with what the screen showed.
+TEST(FanUnitMends, StartFormDutyClearedIsRefusedAndAZeroPressurePrints) {
+    struct Case {
+        const char* key;
+        kv::ProgramProfile (*profile)();
+    };
+    for (const Case c : {Case{"KEV", &kev}, Case{"KORDA", &korda}}) {
+        for (const char* cleared : {"wwEdit1", "wwEdit2"}) {
+            SCOPED_TRACE(std::string(c.key) + " " + cleared + " cleared");
+            ProgramSession s(QString::fromLatin1(c.key), c.profile());
+            auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+            ASSERT_NE(menu, nullptr);
+            Messages messages;
+            int lists = 0;
+            const LoopResult r = runInApplicationLoop([&](Walk& w) {
+                toTheList(w, s, QStringLiteral("2000"), QStringLiteral("150"), [&](kv::fanunit::CandidateListForm*) { ++lists; });
+                w.step(QStringLiteral("%1 cleared, the unit picture clicked again").arg(QString::fromLatin1(cleared)));
+                typeInto(w, named<QLineEdit>(w, menu, QString::fromLatin1(cleared)), QString());
+                // A list that opens all the same is counted and closed.
+                Shows shown([&](QWidget* x) {
+                    if (auto* l = dynamic_cast<kv::fanunit::CandidateListForm*>(x)) {
+                        ++lists;
+                        QTimer::singleShot(0, l, [l] { l->close(); });
+                    }
+                });
+                click(w, menu->Image1);
+                waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the start form's message"), 5000);
+            });
+            EXPECT_TRUE(r.ok()) << r.report();
+            EXPECT_EQ(lists, 1);
+            EXPECT_EQ(messages.texts.join(u'|').toStdString(), s.dm().Text(QStringLiteral("txt0212")).toStdString());
+        }
+        SCOPED_TRACE(std::string(c.key) + " 2000 m³/h at 0 Pa");
+        ProgramSession s(QString::fromLatin1(c.key), c.profile());
+        Messages messages;
+        fanwalk::FanUnitRoad road;
+        road.pressure = QStringLiteral("0");
+        const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
+        ASSERT_TRUE(r.ok()) << r.report();
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        fanwalk::expectFanUnitDocument(s, road);
+    }
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
