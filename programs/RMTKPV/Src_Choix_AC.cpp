@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 namespace kv::rmtkpv {
 
 namespace {
@@ -209,7 +211,15 @@ void TFrm_Choix_AC::DessinerCourbeMini(int panel, int position)
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;
     d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
-    paintColumn(panel, [&](QPainter& p, const QSize& size) { DrawAcMiniCurve(p, size, d); });
+    // The drawing kept with a copy of its record (the list may be filled anew).
+    paintColumn(panel, [d, own = std::make_shared<const fanunit::ZOR_fans>(r)](QPainter& p, const QSize& size) mutable {
+        d.fan = &own->splineM3HPAOut;
+        d.system = &own->courbesystOut;
+        d.amp = &own->splineM3HAOut;
+        d.watt = &own->splineM3HWOut;
+        d.rpm = &own->splineM3HRPMOut;
+        DrawAcMiniCurve(p, size, d);
+    });
 }
 
 } // namespace kv::rmtkpv
