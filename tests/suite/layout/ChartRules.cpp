@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTextItem>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -35,7 +36,7 @@ public:
     class Engine : public QPaintEngine {
     public:
         Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        std::optional<QRectF> plot;
+        std::vector<QRectF> plots;
         std::vector<Segment> segments;
         std::vector<Mark> marks;
         std::vector<Text> texts;
@@ -49,8 +50,12 @@ public:
         void drawPoints(const QPointF*, int) override {}
         void drawRects(const QRectF* rects, int n) override {
             const QBrush b = painter()->brush();
-            if (plot || b.style() != Qt::SolidPattern || b.color() != QColor(Qt::white)) return;
-            for (int i = 0; i < n && !plot; ++i) plot = painter()->transform().mapRect(rects[i]);
+            if (b.style() != Qt::SolidPattern || b.color() != QColor(Qt::white)) return;
+            for (int i = 0; i < n; ++i) {
+                const QRectF r = painter()->transform().mapRect(rects[i]);
+                // The same plot filled again (a redraw) counts once.
+                if (std::find(plots.begin(), plots.end(), r) == plots.end()) plots.push_back(r);
+            }
         }
         void drawLines(const QLineF* lines, int n) override {
             for (int i = 0; i < n; ++i) segment(lines[i].p1(), lines[i].p2());
@@ -145,11 +150,19 @@ QList<ChartFault> chartFaults(const kv::ui::Drawing& draw, QSize size) {
         draw(p, size);
     }
     const ChartRecorder::Engine& e = rec.engine;
-    if (!e.plot) return out;
-    const QRectF plot = *e.plot;
+    if (e.plots.empty()) return out;
     // The frame's line (up to 2 pixels wide) and a pixel's rounding belong to the plot.
-    const QRectF frame = plot.adjusted(-1.5, -1.5, 1.5, 1.5);
-    const QString where = QStringLiteral("the plot's frame %1").arg(box(plot));
+    std::vector<QRectF> frames;
+    QRectF all;
+    for (const QRectF& p : e.plots) {
+        frames.push_back(p.adjusted(-1.5, -1.5, 1.5, 1.5));
+        all |= p;
+    }
+    auto inPlot = [&](QPointF p) { return std::any_of(frames.begin(), frames.end(), [&](const QRectF& f) { return f.contains(p); }); };
+    auto inOne = [&](const QRectF& r) { return std::any_of(frames.begin(), frames.end(), [&](const QRectF& f) { return f.contains(r); }); };
+    auto crosses = [&](const QRectF& r) { return std::any_of(e.plots.begin(), e.plots.end(), [&](const QRectF& p) { return r.intersects(p); }); };
+    const QString where = e.plots.size() == 1 ? QStringLiteral("the plot's frame %1").arg(box(all))
+                                              : QStringLiteral("the plots' frames (%1 in all)").arg(box(all));
 
     // Lines: one report per colour, at the first place one leaves the frame.
     QList<QRgb> reported;
@@ -161,14 +174,17 @@ QList<ChartFault> chartFaults(const kv::ui::Drawing& draw, QSize size) {
             a = in->first;
             b = in->second;
         }
-        if (frame.contains(a) && frame.contains(b)) continue;
+        if (inPlot(a) && inPlot(b)) continue;
+        // A second scale under the plots (its axis line and ticks) lies outside them.
+        const bool straight = a.x() == b.x() || a.y() == b.y();
+        if (straight && std::min(a.y(), b.y()) >= all.bottom()) continue;
         if (reported.contains(s.colour.rgb())) continue;
         reported << s.colour.rgb();
         out.push_back({false, QStringLiteral("a %1 line from %2 to %3 outside %4").arg(colourName(s.colour), at(a), at(b), where)});
     }
     for (const Mark& m : e.marks) {
         const QRectF shown = m.clip ? m.box.intersected(*m.clip) : m.box;
-        if (shown.isEmpty() || frame.contains(shown.center())) continue;
+        if (shown.isEmpty() || inPlot(shown.center())) continue;
         out.push_back({false, QStringLiteral("a mark at %1 outside %2").arg(at(shown.center()), where)});
     }
     // Texts: inside the plot, or in the margins beside and below it where the axes have their
@@ -184,13 +200,18 @@ QList<ChartFault> chartFaults(const kv::ui::Drawing& draw, QSize size) {
         r = r.adjusted(0.5, 1, -0.5, -1);
         shown.push_back(r);
         const QString quoted = u'"' + t.text + u'"';
-        if (frame.contains(r)) continue;
-        const bool across = r.intersects(plot);
+        if (inOne(r)) continue;
+        const bool across = crosses(r);
+        const QRectF& plot = all;
         const bool above = r.bottom() <= plot.top() && r.right() > plot.left() && r.left() < plot.right();
         const bool title = above && std::abs(r.center().x() - size.width() / 2.0) <= 2;
         // Under the plot the axis has its numbers, its unit and a line of its own: a text lower
         // than that stands where no curve or axis is.
-        const bool low = r.top() >= plot.bottom() + 3 * r.height() && r.right() > plot.left() && r.left() < plot.right();
+        // (a second scale's numbers stand there in a row).
+        const bool inARow = std::any_of(e.texts.begin(), e.texts.end(), [&](const Text& o) {
+            return &o != &t && !o.text.trimmed().isEmpty() && std::abs(o.box.top() - t.box.top()) <= 1;
+        });
+        const bool low = r.top() >= plot.bottom() + 3 * r.height() && r.right() > plot.left() && r.left() < plot.right() && !inARow;
         if (across)
             out.push_back({false, QStringLiteral("%1 at %2 across %3").arg(quoted, box(r), where)});
         else if (above && !title)

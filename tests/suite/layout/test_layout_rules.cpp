@@ -585,6 +585,12 @@ TEST(LayoutRules, ACurveMarkOrLabelOfAChartOutsideItsFrameIsListed) {
         {"a curve's label over an axis number below the plot", text({118, 165}, "NR 0"), 0, 1},
         {"a curve's label below the axis's numbers", text({150, 190}, "NR 0"), 1, 0},
         {"an axis's second line under its numbers", text({110, 175}, "x1000"), 0, 0},
+        {"a second scale under the axis",
+         [](QPainter& p) {
+             p.drawLine(40, 188, 220, 188);
+             for (int x : {80, 130, 180}) p.drawText(QRect(x, 190, 30, 14), Qt::AlignLeft | Qt::AlignTop, QString::number(x));
+         },
+         0, 0},
         {"a title centred above the plot",
          [](QPainter& p) { p.drawText(QRect(0, 2, 250, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Outside the limits")); },
          0, 0},
