@@ -128,7 +128,9 @@ DynamicScale DynamicPressureScale(double xRange, float coeff, double area)
         d.pdMax = (v / 4.04) * (v / 4.04) * 9.81;
     }
     d.axis = AxisOf(10, d.pdMax);
-    for (int i = 1; i < d.axis.n; ++i) {
+    // Without an outlet area no airflow gives a dynamic pressure: no ticks and no numbers
+    // (they stood all nine over each other at the scale's left end).
+    for (int i = 1; area > 0 && i < d.axis.n; ++i) {
         const double pd = i * d.axis.step;
         d.airflows.push_back(std::sqrt(pd / 9.81) * 4.04 * std::max(area, 0.0) * 3600.0);
         d.labels << floatToStrFixed(pd, 5, 0);

@@ -101,6 +101,18 @@ BandScale BandScaleOf(const PlotArray& curve, int n, int divisions);
 // The AC list's mini curve: the pressure curve over the full height, three bands (current
 // at the bottom, power, speed at the top) with their scales on the right, and with a duty
 // the system curve, the red lines through C and the points (A) and (C).
+// Points an AC chart's data (the list's mini curve or the detail form's graph) at the curves
+// of an AC fan record.
+template <class Data, class Record>
+void pointAtAcCurves(Data& d, const Record& r)
+{
+    d.fan = &r.splineM3HPAOut;
+    d.system = &r.courbesystOut;
+    d.amp = &r.splineM3HAOut;
+    d.watt = &r.splineM3HWOut;
+    d.rpm = &r.splineM3HRPMOut;
+}
+
 struct AcMiniCurveData {
     const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
     QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id;
