@@ -5,6 +5,7 @@
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
+#include <TypedFields.h>
 
 #include <QSignalBlocker>
 
@@ -12,6 +13,18 @@ namespace kv::rmtkpv {
 
 namespace {
 const int kAirflowLimitLs = 2777; // four m3/h digits: 9999 / 3.6
+// The duty point: whole numbers, empty for the curves alone; the four digits of the m3/h edit.
+constexpr NumberRule kAirflowRule{1, 9999, 0, true};
+constexpr NumberRule kAirflowLsRule{1, kAirflowLimitLs, 0, true};
+constexpr NumberRule kPressureRule{0, 9999, 0, true};
+
+// What the list is computed from: the text shown once its field accepts it, the last accepted
+// one while a refused text is still being typed.
+QString dutyText(const QLineEdit* e)
+{
+    const ui::NumberField* f = ui::NumberField::of(e);
+    return !f || f->accepted() ? e->text() : f->lastAccepted();
+}
 }
 
 DutyListForm::DutyListForm(TDM1& dm, bool ac, const QString& objectName, QWidget* parent)
@@ -24,17 +37,22 @@ DutyListForm::DutyListForm(TDM1& dm, bool ac, const QString& objectName, QWidget
     Label122 = label(QStringLiteral("Label122"), QString(), 8, 56, 130, 16, duty);
     Label123 = label(QStringLiteral("Label123"), QStringLiteral("m³/h"), 200, 24, 40, 16, duty);
     Label124 = label(QStringLiteral("Label124"), QStringLiteral("Pa"), 200, 56, 40, 16, duty);
-    auto edit = [&](const char* name, int y) {
+    // A figure the rule refuses (a sign, decimals, more than the edit's digits) is answered
+    // once, when the field is left, and the last accepted one comes back.
+    auto edit = [&](const char* name, int y, const NumberRule& rule) {
         auto* e = new QLineEdit(duty);
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(140, y, 56, 21);
         e->setAlignment(Qt::AlignRight);
-        ui::KeyFilter::install(e, QStringLiteral("0123456789"));
+        numberField(dm, e, rule);
         return e;
     };
-    Edit1 = edit("Edit1", 22);
-    Edit1LS = edit("Edit1LS", 22);
-    Edit2 = edit("Edit2", 54);
+    Edit1 = edit("Edit1", 22, kAirflowRule);
+    Edit1LS = edit("Edit1LS", 22, kAirflowLsRule);
+    Edit2 = edit("Edit2", 54, kPressureRule);
+    // Four characters in the m3/h and pressure edits: typing stops there.
+    Edit1->setMaxLength(4);
+    Edit2->setMaxLength(4);
     Edit1LS->hide();
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit1LS, &QLineEdit::textChanged, this, [this] { Edit1LSChange(); });
@@ -81,15 +99,18 @@ QString DutyListForm::acces()
 
 bool DutyListForm::noDuty() const
 {
-    return Edit1->text().isEmpty() || Edit2->text().isEmpty();
+    return dutyText(Edit1).isEmpty() || dutyText(Edit2).isEmpty();
 }
 
 fanunit::Duty DutyListForm::listDuty() const
 {
     if (noDuty())
         return {};
-    return {Edit1->text(), Edit2->text()};
+    return {dutyText(Edit1), dutyText(Edit2)};
 }
+
+QString DutyListForm::airflowText() const { return dutyText(Edit1); }
+QString DutyListForm::pressureText() const { return dutyText(Edit2); }
 
 int DutyListForm::showableCount() const
 {
@@ -100,14 +121,11 @@ int DutyListForm::showableCount() const
 void DutyListForm::Edit1Change()
 {
     Timer1.stop();
-    if (Edit1->text().size() > 4) {
-        Edit1->setText(Edit1->text().left(4)); // runs this handler again
-        return;
-    }
     if (!tdm1().S.DebitLS && !m_converting) {
         double q = 0;
         const QSignalBlocker block(Edit1LS);
-        Edit1LS->setText(tryStrToFloat(Edit1->text(), q) ? QString::number(roundHalfEven(q / 3.6)) : QString());
+        Edit1LS->setText(tryStrToFloat(dutyText(Edit1), q) ? QString::number(roundHalfEven(q / 3.6)) : QString());
+        if (ui::NumberField* f = ui::NumberField::of(Edit1LS)) f->acceptCurrent();
     }
     Timer1.start();
 }
@@ -116,25 +134,21 @@ void DutyListForm::Edit1LSChange()
 {
     if (!tdm1().S.DebitLS)
         return;
+    // Only an accepted figure goes to the m3/h edit (at most 2777 l/s: more would not fit its
+    // four digits); a refused one is answered when the field is left.
+    const QString text = dutyText(Edit1LS);
     double ls = 0;
-    if (tryStrToFloat(Edit1LS->text(), ls) && ls > kAirflowLimitLs) {
-        // More would not fit the four digits of the m3/h edit.
-        ui::messageDlg(this, tdm1().Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 l/s").arg(kAirflowLimitLs));
-        Edit1LS->setText(QString::number(kAirflowLimitLs)); // runs this handler again
+    if (!text.isEmpty() && !tryStrToFloat(text, ls))
         return;
-    }
     m_converting = true;
-    Edit1->setText(Edit1LS->text().isEmpty() ? QString() : QString::number(roundHalfEven(ls * 3.6)));
+    Edit1->setText(text.isEmpty() ? QString() : QString::number(roundHalfEven(ls * 3.6)));
+    if (ui::NumberField* f = ui::NumberField::of(Edit1)) f->acceptCurrent();
     m_converting = false;
 }
 
 void DutyListForm::Edit2Change()
 {
     Timer1.stop();
-    if (Edit2->text().size() > 4) {
-        Edit2->setText(Edit2->text().left(4));
-        return;
-    }
     Timer1.start();
 }
 

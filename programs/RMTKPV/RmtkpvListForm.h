@@ -52,6 +52,10 @@ public:
     int showableCount() const override;
     // SansPointDemande of the next fill: the airflow or the pressure edit is empty.
     bool noDuty() const;
+    // The airflow (m3/h) and pressure the list is computed from: what the edits show once
+    // their rules accept it.
+    QString airflowText() const;
+    QString pressureText() const;
 
     void Edit1Change();
     void Edit1LSChange();

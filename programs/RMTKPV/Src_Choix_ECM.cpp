@@ -184,8 +184,8 @@ void TFrm_Choix_ECM::DessinerCourbeMini(int panel, int position)
     d.id = r.id;
     d.graphmin = r.graphmin;
     d.graphmax = r.graphmax;
-    d.edit1 = Edit1->text();
-    d.edit2 = Edit2->text();
+    d.edit1 = airflowText();
+    d.edit2 = pressureText();
     d.duty = duty;
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;

@@ -165,13 +165,72 @@ TEST(RmtkpvEcList, EditsKeepFourCharactersAndConvertLitresPerSecond)
         EXPECT_FALSE(l.form->Edit1->isVisible());
         EXPECT_EQ(l.form->Label123->text(), "l/s");
         l.type(l.form->Edit1LS, "278");
+        QTest::keyClick(l.form->Edit1LS, Qt::Key_Return);
         EXPECT_EQ(l.form->Edit1->text(), "1001");
+        // More than 2777 l/s would not fit the four m3/h digits: refused once, when the field
+        // is left, the airflow before kept in both edits.
         Messages msgs;
-        l.type(l.form->Edit1LS, "2778");
+        QTest::keyClick(l.form->Edit1LS, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(l.form->Edit1LS, "2778");
+        EXPECT_TRUE(msgs.seen.isEmpty()); // typing is not answered
+        EXPECT_EQ(l.form->Edit1->text(), "1001");
+        QTest::keyClick(l.form->Edit1LS, Qt::Key_Return);
         ASSERT_EQ(msgs.seen.size(), 1);
-        EXPECT_EQ(msgs.seen[0], l.run.dm->Text("txt0326") + " 2777 l/s");
-        EXPECT_EQ(l.form->Edit1LS->text(), "2777");
+        EXPECT_EQ(msgs.seen[0], l.run.dm->numberRefusal(NumberRule{1, 2777, 0, true}, "2778"));
+        EXPECT_EQ(l.form->Edit1LS->text(), "278");
+        EXPECT_EQ(l.form->Edit1->text(), "1001");
+        l.type(l.form->Edit1LS, "2777");
         EXPECT_EQ(l.form->Edit1->text(), "9997");
+    }
+}
+
+// A figure the duty edits cannot take is answered once when the field is left, in the user's
+// language, and the figure before comes back; the list stays computed from that one (the keys
+// never make "1.15" into 115 nor "-3" into 3).
+TEST(RmtkpvEcList, BadFiguresInTheDutyEditsAreRefusedOnceAndTheDutyKept)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown; // what the field shows before it is left (letters do not go in)
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Edit1", "1.15", "1,15", true}, {"Edit1", "-3", "-3", true}, {"Edit1", "0", "0", true},
+        {"Edit1", "abc", "2000", false}, {"Edit1", "2147483647", "2147", false},
+        {"Edit2", "1.5", "1,5", true},   {"Edit2", "-3", "-3", true}, {"Edit2", "0", "0", false},
+        {"Edit2", "12345", "1234", false},
+    };
+    EcList l([](SettingsStore& s) { s.writeString("Commun\\User", "Languageid", "2"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        for (auto [edit, duty] : {std::pair{l.form->Edit1, "2000"}, std::pair{l.form->Edit2, "200"}}) {
+            l.type(edit, duty);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QLineEdit* e = QString(c.field) == "Edit1" ? l.form->Edit1 : l.form->Edit2;
+        const QString before = e->text();
+        Messages msgs;
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, c.typed);
+        EXPECT_EQ(e->text(), c.shown);
+        waitForRefill(l.form->Timer1);
+        const bool airflow = e == l.form->Edit1;
+        const QString now = c.refused ? before : QString(c.shown);
+        QString q = airflow ? now : QString("2000"), p = airflow ? QString("200") : now;
+        if (q.isEmpty() || p.isEmpty()) q = p = QString(); // the curves alone
+        EXPECT_EQ(l.form->listDuty().airflow, q);
+        EXPECT_EQ(l.form->listDuty().pressure, p);
+        QTest::keyClick(e, Qt::Key_Return);
+        if (c.refused) {
+            ASSERT_EQ(msgs.seen.size(), 1);
+            EXPECT_FALSE(msgs.seen[0].contains("is not a valid")) << msgs.seen[0].toStdString();
+            EXPECT_TRUE(msgs.seen[0].contains(c.shown)) << msgs.seen[0].toStdString();
+            EXPECT_EQ(e->text(), before);
+        } else {
+            EXPECT_TRUE(msgs.seen.isEmpty());
+            EXPECT_EQ(e->text(), c.shown);
+        }
     }
 }
 

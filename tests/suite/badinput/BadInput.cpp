@@ -167,7 +167,7 @@ QString typeCell(QAbstractItemView* view, const QModelIndex& idx, const QString&
 
 } // namespace
 
-void Typist::visitGrids(QWidget* form) {
+void Typist::visitGrids(QWidget* form, bool onlyNew) {
     QPointer<QWidget> f(form);
     const QString fname = formName(form);
     for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
@@ -194,6 +194,7 @@ void Typist::visitGrids(QWidget* form) {
             const QModelIndex idx = v->model()->index(row, col);
             if (!(v->model()->flags(idx) & Qt::ItemIsEditable)) continue;
             const QString field = fieldPath(form, v) + QStringLiteral(" column %1").arg(col);
+            if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
             fields << fname + QStringLiteral(" | ") + field;
             for (const Case& c : cases()) {
                 if (!view || !f || !f->isVisible()) return;
@@ -236,8 +237,8 @@ void Typist::visitGrids(QWidget* form) {
     }
 }
 
-void Typist::visit(QWidget* form) {
-    visitGrids(form);
+void Typist::visit(QWidget* form, bool onlyNew) {
+    visitGrids(form, onlyNew);
     QPointer<QWidget> f(form);
     const QString fname = formName(form);
     QList<QPointer<QLineEdit>> edits;
@@ -247,6 +248,7 @@ void Typist::visit(QWidget* form) {
         if (!f || !f->isVisible()) return;
         if (!e || !typedField(form, e)) continue;
         const QString field = fieldPath(form, e);
+        if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
         fields << fname + QStringLiteral(" | ") + field;
         for (const Case& c : cases()) {
             if (!f || !f->isVisible() || !e || !typedField(form, e)) break;
@@ -269,6 +271,14 @@ void Typist::visit(QWidget* form) {
                     if (m.contains(QLatin1String("is not a valid"))) found(QStringLiteral("an English message: ") + m);
             for (const QString& other : a.forms) found(QStringLiteral("a form came up: ") + other);
             if (!e || !f || !f->isVisible()) break;
+            // A figure the field's keys made into another figure without a word ("1.15" into
+            // "115", "-3" into "3"): the user reads his own figure there and goes on.
+            if (!nf && a.seen.isEmpty() && (c.name == QLatin1String("point") || c.name == QLatin1String("negative"))) {
+                bool isNumber = false;
+                shown.toLongLong(&isNumber);
+                if (isNumber && shown != c.text)
+                    found(QStringLiteral("'%1' was typed and the field made it '%2' without a message").arg(c.text, shown));
+            }
             if (nf) {
                 const QString after = e->text();
                 if (refused) {

@@ -31,8 +31,9 @@ struct Finding {
 class Typist {
 public:
     explicit Typist(bool english) : m_english(english) {}
-    // Types every case into every typed field `form` shows.
-    void visit(QWidget* form);
+    // Types every case into every typed field `form` shows; with `onlyNew`, into those not
+    // typed into before (what a choice on the form showed since).
+    void visit(QWidget* form, bool onlyNew = false);
 
     QList<Finding> findings;
     QStringList fields;   // "form | field", each typed field
@@ -41,7 +42,7 @@ public:
 private:
     // The cells of grids whose columns take numbers by a rule, in the last row (the current
     // row is chosen again after): opened by a double click, typed into, ended by Return.
-    void visitGrids(QWidget* form);
+    void visitGrids(QWidget* form, bool onlyNew);
     bool m_english;
 };
 

@@ -30,6 +30,7 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
     kvbadinput::Typist typist(GetParam().id == 1);
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
+    t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
     ::setenv("KV_CRM_PG_STATE", KV_CRM_PG_STATE_FILE, 0);

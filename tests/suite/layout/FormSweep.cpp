@@ -325,6 +325,7 @@ public:
                 break;
             }
             if (f && f->isVisible()) look(f);
+            if (f && f->isVisible() && m_t.afterAction) m_t.afterAction(f);
         }
         --m_depth;
     }

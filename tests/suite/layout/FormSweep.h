@@ -81,6 +81,9 @@ struct Target {
     // form it opens is its own to answer; when the form closes in it, the sweep goes on with
     // the form that opened it.
     std::function<void(QWidget* form)> visit;
+    // The same look after each of the sweep's actions on a form that leaves it up (a choice, a
+    // page brought forward: other fields may show now); the same rules as `visit`.
+    std::function<void(QWidget* form)> afterAction;
 };
 
 struct SweepResult {
