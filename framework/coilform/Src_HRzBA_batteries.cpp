@@ -2,6 +2,8 @@
 
 #include <KvDb.h>
 #include <KvNumber.h>
+#include <KvNumberField.h>
+#include <KvNumberRule.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
@@ -268,7 +270,7 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         auto edit = [&](const char* name, const char* unit, bool signedField) {
             lab(unit);
             QLineEdit* e = makeEdit(PanelBA, QString::fromLatin1(name), inputX, py, 96);
-            keyFilter(e, signedField);
+            (void)signedField;
             connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
             py += 24;
             return e;
@@ -302,7 +304,6 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
             label(QString::fromLatin1(name) + "_cap", QString::fromUtf8(text), 8, gy + 3, 130, 16, g);
             label(QString::fromLatin1(name) + "_unit", QString::fromUtf8(unit), 206, gy + 3, 30, 16, g);
             QLineEdit* e = makeEdit(g, QString::fromLatin1(name), 140, gy, 60, QString::fromLatin1(def));
-            keyFilter(e, false);
             connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
             return e;
         };
@@ -331,11 +332,6 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
     connect(Edit33, &QLineEdit::textChanged, this, [this] { Edit33Change(); });
     connect(Edit95, &QLineEdit::textChanged, this, [this] { PanelResultat->hide(); });
-    for (QLineEdit* e : {Edit4, Edit6, Edit7, Edit95})
-        keyFilter(e, true);
-    keyFilter(Edit33, v.altitudeSigned);
-    for (QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit5})
-        keyFilter(e, false);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33,
                                                       ComboBox2, JvDBLookupCombo1})
         w->installEventFilter(this);
@@ -344,7 +340,70 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         connect(e, &QLineEdit::textChanged, this, [this] { noteChangeLater(); });
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, &QComboBox::currentIndexChanged, this, [this] { noteChangeLater(); });
+    installNumberRules();
     FormCreate();
+}
+
+void TFrm_HRzBA_batteries::installNumberRules()
+{
+    // Each number field takes the range the coil library accepts for it (or the special coil's
+    // own), checked when the field is left: a refused text is answered once, naming the field,
+    // and the last one comes back. The duty's order (inlet and outlet) is checked at Calculate.
+    // Installed after the form's own filters, so that the check runs before a default fills an
+    // empty field.
+    const double most = 1e7; // m³/h: no unit's limit but the variant's, checked at Calculate
+    struct Rule {
+        QLineEdit* edit;
+        NumberRule rule;
+    };
+    const Rule rules[] = {
+        {Edit33, {m_variant->altitudeSigned ? -500.0 : 0.0, 7000, 1, true}},
+        {Edit3, {0, 100, 2, true}},
+        {Edit32, {1, most, 2, true}},
+        {Edit32LS, {1, most / 3.6, 2, true}},
+        {Edit4, {-100, 120, 2, true}},
+        {Edit5, {0, 100, 2, true}},
+        {Edit6, {-100, 120, 2, true}},
+        {Edit7, {-100, 120, 2, true}},
+        {Edit95, {-100, 120, 2, true}},
+        {Edit41, {0, 9999, 0, false}},
+        {Edit42, {0, 1e6, 2, false}},
+        {Edit43, {0, 0.01, 6, false}},
+        {Edit44, {0, 1, 4, false}},
+        {Edit45, {1, 7400, 2, false}},
+        {Edit46, {1, 2400, 2, false}},
+        {Edit47, {0, 24, 0, false}},
+        {Edit48, {0, 9999, 0, false}},
+        {Edit8, {0, 100, 2, true}},
+        {Edit9, {-100, 120, 2, true}},
+        {Edit10, {0, 100, 2, true}},
+        {Edit11, {0, 100, 2, true}},
+        {Edit12, {0, 100, 2, true}},
+    };
+    for (const Rule& r : rules) {
+        QLineEdit* e = r.edit;
+        ui::NumberField::install(e, r.rule, [this](QLineEdit* edit, const QString& refused) {
+            // The press on Calculate that took the focus from the field calculates nothing.
+            m_refusedJustNow = true;
+            QTimer::singleShot(0, this, [this] { m_refusedJustNow = false; });
+            const QString name = fieldCaption(edit->objectName());
+            ui::ShowMessage(this, name + QStringLiteral(": ") +
+                                      tdm1().numberRefusal(ui::NumberField::of(edit)->rule(), refused));
+        });
+    }
+    concentrationRule();
+}
+
+void TFrm_HRzBA_batteries::concentrationRule()
+{
+    // The concentration field takes the range its fluid's list entry shows.
+    double lo = 0, hi = 100;
+    if (!ConcentrationRange(ComboBox2->currentText(), lo, hi)) {
+        lo = 0;
+        hi = 100;
+    }
+    if (ui::NumberField* f = ui::NumberField::of(Edit3))
+        f->setRule(NumberRule{lo, hi, 2, true});
 }
 
 TFrm_HRzBA_batteries::~TFrm_HRzBA_batteries()
@@ -356,39 +415,13 @@ TFrm_HRzBA_batteries::~TFrm_HRzBA_batteries()
     }
 }
 
-void TFrm_HRzBA_batteries::keyFilter(QLineEdit* e, bool signedField)
-{
-    m_signed[e] = signedField;
-    e->installEventFilter(this);
-}
-
 bool TFrm_HRzBA_batteries::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && m_signed.contains(o)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString t = k->text();
-        if (t.size() == 1 && t[0].isPrint()) {
-            QChar c = t[0] == u'.' ? QChar(u',') : t[0];
-            auto* edit = static_cast<QLineEdit*>(o);
-            double v = 0;
-            const bool converts = kv::tryStrToFloat(edit->text() + c, v);
-            bool pass;
-            if (m_signed.value(o))
-                pass = c == u'-' || ((c.isDigit() || c == u',') && converts);
-            else
-                pass = c != u'-' && converts;
-            if (pass && c != t[0]) {
-                edit->insert(QString(c));
-                return true;
-            }
-            if (!pass)
-                return true; // dropped silently
-        }
-    }
     if (o == BitBtn2) {
         if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
             BitBtn2->isEnabled()) {
-            CalculerBatterie();
+            if (!m_refusedJustNow)
+                CalculerBatterie();
             return true;
         }
         // Return calculates on its release, once per press on the button: the release of a
@@ -688,6 +721,7 @@ void TFrm_HRzBA_batteries::JvDBLookupCombo1Change()
 
 void TFrm_HRzBA_batteries::ComboBox2Change()
 {
+    concentrationRule();
     const int item = wwRadioGroup1->itemIndex();
     const int i = ComboBox2->currentIndex();
     m_cs.params.fluid = FluidCode(mode(), i);
@@ -730,18 +764,24 @@ void TFrm_HRzBA_batteries::ComboBox3Change()
     PanelResultat->hide();
 }
 
+namespace {
+// A duty field's text while it is typed: only a number is taken ("-" or "1," on the way to one
+// is no reason for a message); the field's own check answers any other text when it is left.
+bool typedNumber(const QString& t, double& v)
+{
+    return !t.isEmpty() && kv::tryStrToFloat(t, v) && std::isfinite(v);
+}
+} // namespace
+
 void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { ui::ShowMessage(this, message); }
 
 void TFrm_HRzBA_batteries::Edit3Change()
 {
-    try {
-        if (IsDirectExpansion(mode()))
-            m_cs.params.fluidSpecification = 0;
-        else if (!Edit3->isHidden() && !Edit3->text().isEmpty())
-            m_cs.params.fluidSpecification = kv::strToFloat(Edit3->text());
-    } catch (const kv::ConvertError& e) {
-        conversionFailed(e.message());
-    }
+    double v = 0;
+    if (IsDirectExpansion(mode()))
+        m_cs.params.fluidSpecification = 0;
+    else if (!Edit3->isHidden() && typedNumber(Edit3->text(), v))
+        m_cs.params.fluidSpecification = v;
     PanelResultat->hide();
     ShowHideBtnCalcul();
 }
@@ -774,8 +814,12 @@ void TFrm_HRzBA_batteries::SpeedButton2Click()
             {Edit44, p.safetyFactor}, {Edit45, p.length}, {Edit46, p.height}, {Edit47, p.nRows},
             {Edit48, p.nCircuits}};
         for (const auto& [e, v] : fields) {
-            const QSignalBlocker b(e);
-            e->setText(kv::floatToStr(v));
+            {
+                const QSignalBlocker b(e);
+                e->setText(kv::floatToStr(v));
+            }
+            if (ui::NumberField* f = ui::NumberField::of(e))
+                f->acceptCurrent(); // the stored value is the one to come back to
         }
         at(ComboBox49, p.headerConfiguration);
         at(ComboBox50, int(p.airProperties));
@@ -823,56 +867,40 @@ void TFrm_HRzBA_batteries::ComboBox34Change() { PanelResultat->hide(); }
 
 void TFrm_HRzBA_batteries::Edit4Change()
 {
-    const QString t = Edit4->text();
-    try {
-        if (!t.isEmpty() && t != QLatin1String("-"))
-            m_cs.params.airInletTemperature = kv::strToFloat(t);
-    } catch (const kv::ConvertError& e) {
-        conversionFailed(e.message());
-    }
+    double v = 0;
+    if (typedNumber(Edit4->text(), v))
+        m_cs.params.airInletTemperature = v;
     PanelResultat->hide();
     ShowHideBtnCalcul();
 }
 
 void TFrm_HRzBA_batteries::Edit5Change()
 {
-    const QString t = Edit5->text();
-    try {
-        if (!t.isEmpty())
-            m_cs.params.airInletHumidity = kv::strToFloat(t) / 100.0;
-    } catch (const kv::ConvertError& e) {
-        conversionFailed(e.message());
-    }
+    double v = 0;
+    if (typedNumber(Edit5->text(), v))
+        m_cs.params.airInletHumidity = v / 100.0;
     PanelResultat->hide();
     ShowHideBtnCalcul();
 }
 
 void TFrm_HRzBA_batteries::Edit6Change()
 {
-    const QString t = Edit6->text();
-    try {
-        if (IsDirectExpansion(mode()))
-            m_cs.params.fluidInletTemperature = 0;
-        else if (!t.isEmpty() && t != QLatin1String("-"))
-            m_cs.params.fluidInletTemperature = kv::strToFloat(t);
-    } catch (const kv::ConvertError& e) {
-        conversionFailed(e.message());
-    }
+    double v = 0;
+    if (IsDirectExpansion(mode()))
+        m_cs.params.fluidInletTemperature = 0;
+    else if (typedNumber(Edit6->text(), v))
+        m_cs.params.fluidInletTemperature = v;
     PanelResultat->hide();
     ShowHideBtnCalcul();
 }
 
 void TFrm_HRzBA_batteries::Edit7Change()
 {
-    const QString t = Edit7->text();
-    try {
-        if (IsDirectExpansion(mode()))
-            m_cs.params.fluidOutletTemperature = 0;
-        else if (!t.isEmpty() && t != QLatin1String("-"))
-            m_cs.params.fluidOutletTemperature = kv::strToFloat(t);
-    } catch (const kv::ConvertError& e) {
-        conversionFailed(e.message());
-    }
+    double v = 0;
+    if (IsDirectExpansion(mode()))
+        m_cs.params.fluidOutletTemperature = 0;
+    else if (typedNumber(Edit7->text(), v))
+        m_cs.params.fluidOutletTemperature = v;
     PanelResultat->hide();
     ShowHideBtnCalcul();
 }

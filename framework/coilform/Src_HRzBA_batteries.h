@@ -206,7 +206,8 @@ private:
     // Shows the message of a refused duty input and puts the focus on its field.
     void refuse(const QString& field, const QString& message);
     QString dutyMessage(const DutyProblem& d);
-    void keyFilter(QLineEdit* e, bool signedField);
+    void installNumberRules();
+    void concentrationRule();
     void fillDefault(QLineEdit* e, CoilField field);
     QString inputSignature() const;
     void noteChangeLater();
@@ -221,7 +222,7 @@ private:
     QString m_calculatedInputs; // the input signature of the last successful calculation
     CallOutcome m_last;        // the outcome of the last call, read by CalculerBatterie
     QMap<int, int> m_gradeOf;
-    QMap<QObject*, bool> m_signed; // number fields with their key filter (signed or positive)
+    bool m_refusedJustNow = false; // a field's text was refused by this event
 };
 
 // The external coil form of the plate-exchanger programs over a program's data module

@@ -6,6 +6,8 @@
 
 #include <KvDb.h>
 #include <KvNumber.h>
+#include <KvNumberField.h>
+#include <KvNumberRule.h>
 #include <ModelChart.h>
 #include <Src_DM1.h>
 #include <Src_Menu.h>
@@ -100,9 +102,26 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
     Label2 = new QLabel(QStringLiteral("m³/h"), GroupBox1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(126, 22, 40, 17);
-    for (QLineEdit* e : {Edit1, Edit1LS}) {
-        e->setMaxLength(9);
-        ui::KeyFilter::install(e, QStringLiteral("0123456789"));
+    {
+        // Whole airflows up to the range's cap, checked when the field is left: a number above
+        // it is answered with the cap's message, any other refused text with the refusal; the
+        // last accepted text comes back. Nothing is said while typing.
+        const double cap = ComposerOf(dm).profile->airflowCap;
+        const std::pair<QLineEdit*, double> fields[] = {{Edit1, cap}, {Edit1LS, double(ComposerLsFromM3h(int(cap)))}};
+        for (const auto& [e, most] : fields) {
+            e->setMaxLength(9);
+            const bool ls = e == Edit1LS;
+            ui::NumberField::install(e, NumberRule{1, most, 0, true}, [this, ls](QLineEdit* edit, const QString& refused) {
+                const NumberRule rule = ui::NumberField::of(edit)->rule();
+                double v = 0;
+                if (numberOutsideRule(rule, refused, v) && v > rule.max) {
+                    const QString limit = QString::number(qint64(rule.max));
+                    message(m_dm.Text(QStringLiteral("txt0326")) + u' ' + limit + (ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h")));
+                    return;
+                }
+                message(GroupBox1->title().trimmed() + QStringLiteral(": ") + m_dm.numberRefusal(rule, refused));
+            });
+        }
     }
     QObject::connect(Edit1, &QLineEdit::textChanged, Edit1, [this] { Edit1Change(); });
     QObject::connect(Edit1LS, &QLineEdit::textChanged, Edit1LS, [this] { Edit1LSChange(); });
@@ -235,21 +254,11 @@ void ComposerStartPart::Edit1Change() {
     Composer& c = ComposerOf(m_dm);
     const ComposerProfile& p = *c.profile;
     const QString t = Edit1->text();
+    int typed = 0;
+    // Only an airflow of the range counts; the field's check answers the rest when it is left.
+    if (!t.isEmpty() && (!tryStrToInt(t, typed) || typed < 1 || typed > p.airflowCap)) return;
     if (!m_ls) {
-        if (!t.isEmpty()) {
-            int v = 0;
-            // A digit string too long for a whole number is above the limit too.
-            if (!tryStrToInt(t, v) || v > p.airflowCap) {
-                message(m_dm.Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 m³/h").arg(p.airflowCap));
-                Edit1->setText(QString::number(p.airflowCap)); // runs this handler again
-                return;
-            }
-            QSignalBlocker block(Edit1LS);
-            Edit1LS->setText(QString::number(ComposerLsFromM3h(v)));
-        } else {
-            QSignalBlocker block(Edit1LS);
-            Edit1LS->clear();
-        }
+        setTwinText(Edit1LS, t.isEmpty() ? QString() : QString::number(ComposerLsFromM3h(typed)));
     }
     c.S.DebitPulsion = t;
     int v = 0;
@@ -264,11 +273,7 @@ void ComposerStartPart::Edit1LSChange() {
     const QString t = Edit1LS->text();
     if (!t.isEmpty()) {
         int v = 0;
-        if (!tryStrToInt(t, v) || v > limit) {
-            message(m_dm.Text(QStringLiteral("txt0326")) + QStringLiteral(" %1 l/s").arg(limit));
-            Edit1LS->setText(QString::number(limit));
-            return;
-        }
+        if (!tryStrToInt(t, v) || v < 1 || v > limit) return; // answered when the field is left
         Edit1->setText(QString::number(ComposerM3hFromLs(v)));
     } else {
         Edit1->clear();
@@ -315,6 +320,8 @@ void ComposerStartPart::sizeClick(int index) {
     const ComposerSize& s = p.sizes[size_t(index)];
     m_dm.S.ModeleHR = p.model(s);
     QLineEdit* e = m_ls ? Edit1LS : Edit1;
+    // A size button takes no focus: a text still being typed is checked now.
+    if (ui::NumberField* f = ui::NumberField::of(e); f && !f->check()) return;
     if (e->text().isEmpty()) {
         message(m_dm.Text(QStringLiteral("txt0261")));
         return;

@@ -69,10 +69,6 @@ struct StartFormLayout {
     QRect wetEfficiency{611, 513, 200, 17}, dryEfficiency{611, 533, 200, 17}; // LabelRend1, LabelRend2
     bool efficienciesRightAligned = false;
     QPoint languageCombo{896, 2};
-    // Keys accepted by Edit1 .. Edit6 (the l/s inputs take those of Edit1 and Edit4).
-    std::array<QString, 6> dutyKeys{QStringLiteral("0123456789"), QStringLiteral("0123456789-,"),
-                                    QStringLiteral("0123456789,"), QStringLiteral("0123456789"),
-                                    QStringLiteral("0123456789,"), QStringLiteral("0123456789,")};
 };
 
 // The sound test room's default settings of a program (section title + "\SoundTestRoom").

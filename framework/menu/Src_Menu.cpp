@@ -14,6 +14,8 @@
 
 #include <KvHideWhile.h>
 #include <KvNumber.h>
+#include <KvNumberField.h>
+#include <KvNumberRule.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,19 @@
 #include <cmath>
 
 namespace kv {
+
+bool numberOutsideRule(const NumberRule& rule, const QString& text, double& value) {
+    value = 0;
+    return checkNumber(rule, text) == NumberCheck::OutOfRange && tryStrToFloat(numberTextOf(text), value);
+}
+
+void setTwinText(QLineEdit* twin, const QString& text) {
+    {
+        QSignalBlocker block(twin);
+        twin->setText(text);
+    }
+    if (ui::NumberField* f = ui::NumberField::of(twin)) f->acceptCurrent();
+}
 
 namespace {
 const QString kUser = QStringLiteral("Commun\\User");
@@ -199,10 +214,7 @@ void TFrm_Menu::buildDuty() {
     Edit1LS->hide();
     Edit4LS->hide();
 
-    QLineEdit* duty[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-    for (int i = 0; i < 6; ++i) ui::KeyFilter::install(duty[i], lay.dutyKeys[i]);
-    ui::KeyFilter::install(Edit1LS, lay.dutyKeys[0]);
-    ui::KeyFilter::install(Edit4LS, lay.dutyKeys[3]);
+    installDutyChecks();
     connect(Edit1, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1Change);
     connect(Edit1LS, &QLineEdit::textChanged, this, &TFrm_Menu::Edit1LSChange);
     connect(Edit2, &QLineEdit::textChanged, this, &TFrm_Menu::Edit2Change);
@@ -267,8 +279,7 @@ void TFrm_Menu::buildFanUnitDuty() {
     Label2 = makeLabel(GroupBox1, QStringLiteral("Label2"), QStringLiteral("m³/h"), 184, 22, 34);
     Label4 = makeLabel(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Pa"), 184, 46, 34);
     wwEdit1LS->hide();
-    const QString digits = QStringLiteral("0123456789");
-    for (QLineEdit* e : {wwEdit1, wwEdit1LS, wwEdit2}) ui::KeyFilter::install(e, digits);
+    installFanUnitDutyChecks();
     connect(wwEdit1, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit1Change);
     connect(wwEdit1LS, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit1LSChange);
     connect(wwEdit2, &QLineEdit::textChanged, this, &TFrm_Menu::wwEdit2Change);
@@ -410,6 +421,18 @@ void TFrm_Menu::FormActivate() {
         Edit4->setText(s.readString(ini(), QStringLiteral("debitextraction"), QStringLiteral("1000")));
         Edit5->setText(s.readString(ini(), QStringLiteral("Tempextraction"), QStringLiteral("22")));
         Edit6->setText(s.readString(ini(), QStringLiteral("HRextraction"), QStringLiteral("40")));
+        // A stored value the field does not accept is answered as a typed one: a number beyond
+        // the range is set to its bound with the form's message; anything else is shown as it
+        // is and said once in the run.
+        for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+            ui::NumberField* f = ui::NumberField::of(e);
+            if (!f || m_flagged.contains(e)) continue;
+            f->acceptCurrent();
+            if (f->accepted() || !m_dutyAnswer.contains(e)) continue;
+            m_dutyAnswer.value(e)(e, e->text(), true);
+            f->acceptCurrent();
+            if (!f->accepted()) m_flagged.insert(e);
+        }
     }
     DM1.S.DebitLS = DM1.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
     DM1.S.DebitLSAvant = !DM1.S.DebitLS;
@@ -615,62 +638,93 @@ void TFrm_Menu::wwDBLookupCombo1Change() {
 // ---------------------------------------------------------------------------
 // Duty inputs
 
+// The duty inputs are checked when they are left (NumberField): a text the rule refuses is
+// answered once and the stored value comes back; a value above the limit or outside its range
+// is answered with the start form's own message. While typing, only a value inside the range
+// is stored; nothing is said.
 void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name) {
     if (DM1.S.DebitLS) return;
     const QString t = edit->text();
-    if (!t.isEmpty()) {
-        int v = 0;
-        if (!tryStrToInt(t, v)) {
-            DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-            return;
-        }
-        const int limit = DM1.profile().airflowLimit;
-        if (v > limit) {
-            message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" m³/h"));
-            edit->setText(QString::number(limit));
-            return; // the handler ran again with the limit
-        }
-        QSignalBlocker block(twin);
-        twin->setText(QString::number(toLs(DM1.profile(), v)));
-    } else {
-        QSignalBlocker block(twin);
-        twin->clear();
+    if (t.isEmpty()) {
+        setTwinText(twin, QString());
+        return;
     }
+    int v = 0;
+    if (!tryStrToInt(t, v) || v < 1 || v > DM1.profile().airflowLimit) return;
+    setTwinText(twin, QString::number(toLs(DM1.profile(), v)));
     DM1.settings().writeString(ini(), name, t);
 }
 
 void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name) {
     if (!DM1.S.DebitLS) return;
     const QString t = edit->text();
-    if (!t.isEmpty()) {
-        int v = 0;
-        if (!tryStrToInt(t, v)) {
-            DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-            return;
-        }
-        const long long limit = toLs(DM1.profile(), DM1.profile().airflowLimit);
-        if (v > limit) {
-            message(DM1.Text(QStringLiteral("txt0326")) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
-            edit->setText(QString::number(limit));
-            return;
-        }
-        twin->setText(QString::number(toM3h(DM1.profile(), v)));
-    } else {
+    if (t.isEmpty()) {
         twin->clear();
+        return;
     }
+    int v = 0;
+    if (!tryStrToInt(t, v) || v < 1 || v > toLs(DM1.profile(), DM1.profile().airflowLimit)) return;
+    twin->setText(QString::number(toM3h(DM1.profile(), v)));
     DM1.settings().writeString(ini(), name, twin->text());
 }
 
-void TFrm_Menu::rangeChange(QLineEdit* edit, int lo, int hi, const QString& msg, const QString& resetLo,
-                            const QString& resetHi, const QString& name) {
+void TFrm_Menu::rangeChange(QLineEdit* edit, int lo, int hi, const QString& name) {
     int v = 0;
-    if (!tryStrToInt(edit->text(), v)) return; // not a whole number: neither checked nor stored
-    if (v < lo || v > hi) {
-        message(msg);
-        edit->setText(v < lo ? resetLo : resetHi);
+    if (!tryStrToInt(edit->text(), v) || v < lo || v > hi) return; // answered when the field is left
+    DM1.settings().writeString(ini(), name, edit->text());
+}
+
+void TFrm_Menu::dutyRefused(QLineEdit* edit, const QString& refused, const QString& caption, const QString& beyond,
+                            const QString& bound, bool highOnly, bool stored) {
+    const NumberRule rule = ui::NumberField::of(edit)->rule();
+    double v = 0;
+    const bool outside = numberOutsideRule(rule, refused, v);
+    // A number beyond the range: the start form's message. A typed one is not taken (the value
+    // before is back); a stored one is set to its bound, so that the form opens on a duty it rates.
+    if (outside && !beyond.isEmpty() && (!highOnly || v > rule.max)) {
+        message(beyond);
+        if (stored) edit->setText(v > rule.max || highOnly ? bound : QString::number(rule.min, 'f', 0));
         return;
     }
-    DM1.settings().writeString(ini(), name, edit->text());
+    // Anything else: answered, the stored value stays (NumberField put it back).
+    message(caption.isEmpty() ? DM1.numberRefusal(rule, refused) : caption + QStringLiteral(": ") + DM1.numberRefusal(rule, refused));
+}
+
+void TFrm_Menu::installDutyChecks() {
+    const ProgramProfile& p = DM1.profile();
+    const int limit = p.airflowLimit;
+    const QString lsLimit = QString::number(toLs(p, limit));
+    const QString airflowText = DM1.Text(QStringLiteral("txt0326")) + u' ';
+    struct Field {
+        QLineEdit* edit;
+        NumberRule rule;
+        QLabel* caption;
+        QString beyond;   // the message of a number beyond the range
+        QString bound;    // the value then set (the upper one; the lower is the rule's)
+        bool highOnly;    // only a number above the range is set to the bound
+    };
+    const QString tempText = DM1.Text(QStringLiteral("txt0911"));
+    const QString hr = QStringLiteral("   0 < % < 100   ");
+    const Field fields[] = {
+        {Edit1, {1, double(limit), 0, false}, Label2, airflowText + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit4, {1, double(limit), 0, false}, Label8, airflowText + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit1LS, {1, double(toLs(p, limit)), 0, false}, Label2, airflowText + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit4LS, {1, double(toLs(p, limit)), 0, false}, Label8, airflowText + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit2, {-20, 50, 0, false}, Label3, tempText + QStringLiteral(" [-20°C..50°C]"), QStringLiteral("50"), false},
+        {Edit5, {0, 50, 0, false}, Label9, tempText + QStringLiteral(" [0°C..50°C]"), QStringLiteral("50"), false},
+        {Edit3, {0, 100, 0, false}, Label4, hr, QStringLiteral("90"), true},
+        {Edit6, {0, 100, 0, false}, Label10, hr, QStringLiteral("50"), true},
+    };
+    for (const Field& f : fields) {
+        QLabel* caption = f.caption;
+        const QString beyond = f.beyond, bound = f.bound;
+        const bool highOnly = f.highOnly;
+        auto answer = [this, caption, beyond, bound, highOnly](QLineEdit* e, const QString& refused, bool stored) {
+            dutyRefused(e, refused, caption ? caption->text().trimmed() : QString(), beyond, bound, highOnly, stored);
+        };
+        m_dutyAnswer.insert(f.edit, answer);
+        ui::NumberField::install(f.edit, f.rule, [answer](QLineEdit* e, const QString& refused) { answer(e, refused, false); });
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -679,59 +733,44 @@ void TFrm_Menu::rangeChange(QLineEdit* edit, int lo, int hi, const QString& msg,
 void TFrm_Menu::wwEdit1Change() {
     if (DM1.S.DebitLS) return;
     const QString t = wwEdit1->text();
-    QSignalBlocker block(wwEdit1LS);
-    if (t.isEmpty()) {
-        wwEdit1LS->clear();
-        return;
-    }
     int v = 0;
-    if (!tryStrToInt(t, v)) {
-        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        return;
-    }
-    const int limit = DM1.profile().airflowLimit;
-    if (v > limit) {
-        message(DM1.Text(DM1.profile().airflowLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" m³/h"));
-        wwEdit1->setText(QString::number(limit)); // runs the handler again with the limit
-        return;
-    }
-    wwEdit1LS->setText(QString::number(lsFromM3h(v)));
+    if (t.isEmpty()) setTwinText(wwEdit1LS, QString());
+    else if (tryStrToInt(t, v) && v >= 1 && v <= DM1.profile().airflowLimit) setTwinText(wwEdit1LS, QString::number(lsFromM3h(v)));
 }
 
 void TFrm_Menu::wwEdit1LSChange() {
     if (!DM1.S.DebitLS) return;
     const QString t = wwEdit1LS->text();
-    QSignalBlocker block(wwEdit1);
-    if (t.isEmpty()) {
-        wwEdit1->clear();
-        return;
-    }
     int v = 0;
-    if (!tryStrToInt(t, v)) {
-        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        return;
-    }
-    const long long limit = lsFromM3h(DM1.profile().airflowLimit);
-    if (v > limit) {
-        message(DM1.Text(DM1.profile().airflowLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" l/s"));
-        wwEdit1LS->setText(QString::number(limit));
-        return;
-    }
-    wwEdit1->setText(QString::number(m3hFromLs(v)));
+    if (t.isEmpty()) setTwinText(wwEdit1, QString());
+    else if (tryStrToInt(t, v) && v >= 1 && v <= lsFromM3h(DM1.profile().airflowLimit)) setTwinText(wwEdit1, QString::number(m3hFromLs(v)));
 }
 
-void TFrm_Menu::wwEdit2Change() {
-    const QString t = wwEdit2->text();
-    if (t.isEmpty()) return;
-    int v = 0;
-    if (!tryStrToInt(t, v)) {
-        DM1.reportError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        return;
-    }
-    const int limit = DM1.profile().pressureLimit;
-    if (v > limit) {
-        message(DM1.Text(DM1.profile().pressureLimitKey) + u' ' + QString::number(limit) + QStringLiteral(" Pa"));
-        wwEdit2->setText(QString::number(limit));
+// The pressure is read where it is used (the fan-unit list); its check is the field's.
+void TFrm_Menu::wwEdit2Change() {}
+
+void TFrm_Menu::installFanUnitDutyChecks() {
+    const ProgramProfile& p = DM1.profile();
+    const QString limitText = DM1.Text(p.airflowLimitKey) + u' ';
+    const QString ls = QString::number(lsFromM3h(p.airflowLimit));
+    struct Field {
+        QLineEdit* edit;
+        NumberRule rule;
+        QString beyond, bound;
+    };
+    const Field fields[] = {
+        {wwEdit1, {1, double(p.airflowLimit), 0, true}, limitText + QString::number(p.airflowLimit) + QStringLiteral(" m³/h"),
+         QString::number(p.airflowLimit)},
+        {wwEdit1LS, {1, double(lsFromM3h(p.airflowLimit)), 0, true}, limitText + ls + QStringLiteral(" l/s"), ls},
+        {wwEdit2, {0, double(p.pressureLimit), 0, true},
+         DM1.Text(p.pressureLimitKey) + u' ' + QString::number(p.pressureLimit) + QStringLiteral(" Pa"), QString::number(p.pressureLimit)},
+    };
+    for (const Field& f : fields) {
+        QLabel* caption = f.edit == wwEdit2 ? Label3 : Label0;
+        const QString beyond = f.beyond, bound = f.bound;
+        ui::NumberField::install(f.edit, f.rule, [this, caption, beyond, bound](QLineEdit* e, const QString& refused) {
+            dutyRefused(e, refused, caption ? caption->text().trimmed() : QString(), beyond, bound, true, false);
+        });
     }
 }
 
@@ -739,6 +778,7 @@ void TFrm_Menu::Image1Click() {
     if (!fanUnit()) return;
     if (DM1.profile().chooseConfiguration)
         DM1.profile().chooseConfiguration(DM1, DM1.profile().unitConfiguration, DM1.profile().unitEcType);
+    if (!dutyAccepted({wwEdit1, wwEdit1LS, wwEdit2})) return;
     if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
         message(DM1.Text(DM1.profile().dutyMissingKey));
         return;
@@ -751,22 +791,10 @@ void TFrm_Menu::Edit1Change() { airflowChange(Edit1, Edit1LS, QStringLiteral("de
 void TFrm_Menu::Edit4Change() { airflowChange(Edit4, Edit4LS, QStringLiteral("debitextraction")); }
 void TFrm_Menu::Edit1LSChange() { airflowLSChange(Edit1LS, Edit1, QStringLiteral("debitpulsion")); }
 void TFrm_Menu::Edit4LSChange() { airflowLSChange(Edit4LS, Edit4, QStringLiteral("debitextraction")); }
-void TFrm_Menu::Edit2Change() {
-    rangeChange(Edit2, -20, 50, DM1.Text(QStringLiteral("txt0911")) + QStringLiteral(" [-20°C..50°C]"), QStringLiteral("-20"),
-                QStringLiteral("50"), QStringLiteral("Temppulsion"));
-}
-void TFrm_Menu::Edit5Change() {
-    rangeChange(Edit5, 0, 50, DM1.Text(QStringLiteral("txt0911")) + QStringLiteral(" [0°C..50°C]"), QStringLiteral("0"),
-                QStringLiteral("50"), QStringLiteral("Tempextraction"));
-}
-void TFrm_Menu::Edit3Change() {
-    rangeChange(Edit3, 0, 100, QStringLiteral("   0 < % < 100   "), QStringLiteral("90"), QStringLiteral("90"),
-                QStringLiteral("HRpulsion"));
-}
-void TFrm_Menu::Edit6Change() {
-    rangeChange(Edit6, 0, 100, QStringLiteral("   0 < % < 100   "), QStringLiteral("50"), QStringLiteral("50"),
-                QStringLiteral("HRextraction"));
-}
+void TFrm_Menu::Edit2Change() { rangeChange(Edit2, -20, 50, QStringLiteral("Temppulsion")); }
+void TFrm_Menu::Edit5Change() { rangeChange(Edit5, 0, 50, QStringLiteral("Tempextraction")); }
+void TFrm_Menu::Edit3Change() { rangeChange(Edit3, 0, 100, QStringLiteral("HRpulsion")); }
+void TFrm_Menu::Edit6Change() { rangeChange(Edit6, 0, 100, QStringLiteral("HRextraction")); }
 
 // ---------------------------------------------------------------------------
 // Preview
@@ -787,6 +815,7 @@ void TFrm_Menu::configurationClick(int index) {
         FormActivate();
         return;
     }
+    if (!dutyAccepted({wwEdit1, wwEdit1LS, wwEdit2})) return;
     if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
         message(DM1.Text(DM1.profile().dutyMissingKey));
         return;
@@ -910,7 +939,16 @@ void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {
     }
 }
 
+bool TFrm_Menu::dutyAccepted(std::initializer_list<QLineEdit*> fields) {
+    // A size button takes no focus: a text still being typed is checked here, once.
+    for (QLineEdit* e : fields)
+        if (e && e->isVisible())
+            if (ui::NumberField* f = ui::NumberField::of(e); f && !f->check()) return false;
+    return true;
+}
+
 void TFrm_Menu::SpeedButton1000Click(QObject* sender) {
+    if (!dutyAccepted({Edit1, Edit1LS, Edit2, Edit3, Edit4, Edit4LS, Edit5, Edit6})) return;
     if (!LabelRend1 || !LabelRend1->isVisible()) return;
     // The duty may have changed since the pointer came onto the size (keys typed into the
     // focused edit while it rests there): the size is rated again, so the configuration form

@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
+#include <functional>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -19,6 +22,13 @@
 #include <tuple>
 
 namespace kv {
+
+struct NumberRule;
+// Whether `text` is refused by `rule` only for lying outside its range; `value` the number.
+bool numberOutsideRule(const NumberRule& rule, const QString& text, double& value);
+// Puts the text of an airflow's other unit without running its change handler; the text is the
+// one that field comes back to when a text typed there is refused.
+void setTwinText(QLineEdit* twin, const QString& text);
 
 class TFrm_Menu : public QWidget, public DutyInputs {
     Q_OBJECT
@@ -130,8 +140,15 @@ private:
     bool fanUnit() const { return bool(DM1.profile().openFanUnitList); }
     void airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
-    void rangeChange(QLineEdit* edit, int lo, int hi, const QString& message, const QString& resetLo,
-                     const QString& resetHi, const QString& name);
+    void rangeChange(QLineEdit* edit, int lo, int hi, const QString& name);
+    // The checks of the duty inputs when they are left, and the answer to a refused text:
+    // `beyond` for a number outside the range (a stored one then set to its bound), else the refusal.
+    void installDutyChecks();
+    // Checks the duty fields shown now (a refused one is answered and put back); true when all pass.
+    bool dutyAccepted(std::initializer_list<QLineEdit*> fields);
+    void installFanUnitDutyChecks();
+    void dutyRefused(QLineEdit* edit, const QString& refused, const QString& caption, const QString& beyond,
+                     const QString& bound, bool highOnly, bool stored);
     void message(const QString& text);
     void hideResults();
     void applyPreview(const Preview& p);
@@ -141,6 +158,8 @@ private:
     QString m_pictureShown;
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
+    QSet<QLineEdit*> m_flagged; // duty fields whose stored value was said not to pass
+    QHash<QLineEdit*, std::function<void(QLineEdit*, const QString&, bool stored)>> m_dutyAnswer; // a refused text answered
 };
 
 } // namespace kv

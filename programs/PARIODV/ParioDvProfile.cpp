@@ -86,9 +86,6 @@ ProgramProfile parioDvProfile() {
     f.dryEfficiency = QRect(516, 570, 100, 16);
     f.efficienciesRightAligned = true;
     f.languageCombo = QPoint(898, 2);
-    const QString digits = QStringLiteral("0123456789");
-    const QString signedDigits = digits + u'-';
-    f.dutyKeys = {digits, signedDigits, signedDigits, digits, signedDigits, signedDigits};
     return p;
 }
 

@@ -43,9 +43,6 @@ ProgramProfile tesselUnitDvProfile()
     f.wetEfficiency = QRect(465, 593, 100, 16);
     f.dryEfficiency = QRect(465, 613, 100, 16);
     f.languageCombo = QPoint(898, 2);
-    const QString digits = QStringLiteral("0123456789");
-    const QString signedDigits = digits + u'-';
-    f.dutyKeys = {digits, signedDigits, signedDigits, digits, signedDigits, signedDigits};
     return p;
 }
 

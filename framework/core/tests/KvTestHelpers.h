@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace kvtest {
 
@@ -33,6 +35,15 @@ inline void copyFolder(const QString& from, const QString& to, const QStringList
     QDir().mkpath(to);
     QDir d(from);
     for (const QString& f : d.entryList(filter, QDir::Files)) QFile::copy(d.filePath(f), to + u'/' + f);
+}
+
+// Types `text` into the edit as a user does (what it shows replaced, key by key) and presses
+// Return, which checks a number field as leaving it does.
+inline void typeAndLeave(QLineEdit* e, const QString& text) {
+    e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
+    else QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
 }
 
 } // namespace kvtest

@@ -1,4 +1,6 @@
 #include <KvTestTree.h>
+#include <KvTestHelpers.h>
+#include <KvNumberField.h>
 
 #include <KvUi.h>
 #include <Src_DM1.h>
@@ -18,6 +20,7 @@
 
 using namespace kv;
 using kvtest::RunTree;
+using kv::ui::NumberField;
 
 namespace {
 
@@ -70,7 +73,7 @@ struct Program {
         form = std::make_unique<TFrm_Menu>(*dm);
         form->show();
     }
-    void type(QLineEdit* e, const QString& text) { e->setText(text); }
+    void type(QLineEdit* e, const QString& text) { kvtest::typeAndLeave(e, text); }
     QString setting(const char* name) { return dm->settings().readString("VENTRA HS GT Serie\\InitialValues", name); }
 };
 
@@ -131,31 +134,49 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
     auto& f = *p.form;
     EXPECT_EQ(f.Edit1->text(), "1000");
     EXPECT_EQ(f.Edit1LS->text(), "278");
+    // A typed airflow beyond the limit is answered and not taken: the one before is shown and
+    // stored again (typing "2500" stored "2" and "25" on the way).
     p.type(f.Edit1, "2500");
     EXPECT_EQ(dialogs.last(), "The airflow must not exceed 2100 m³/h");
-    EXPECT_EQ(f.Edit1->text(), "2100");
-    EXPECT_EQ(f.Edit1LS->text(), "583");
-    EXPECT_EQ(p.setting("debitpulsion"), "2100");
+    EXPECT_EQ(f.Edit1->text(), "1000");
+    EXPECT_EQ(f.Edit1LS->text(), "278");
+    EXPECT_EQ(p.setting("debitpulsion"), "1000");
+    // An empty airflow is refused and the one before comes back.
     p.type(f.Edit4, "");
-    EXPECT_EQ(f.Edit4LS->text(), "");
-    EXPECT_EQ(p.setting("debitextraction"), "");
+    EXPECT_EQ(dialogs.last(), f.Label8->text().trimmed() + ": " + p.dm->numberRefusal(NumberField::of(f.Edit4)->rule(), ""));
+    EXPECT_EQ(f.Edit4->text(), "1000");
+    EXPECT_EQ(f.Edit4LS->text(), "278");
+    EXPECT_EQ(p.setting("debitextraction"), "1000");
 
-    struct Case { QLineEdit* edit; const char* typed; const char* shown; const char* message; const char* name; const char* stored; };
+    // Each checked when it is left: a number beyond the range is answered with the form's
+    // message, any other refused text with the refusal; either way the value before is shown
+    // and stored again (`shown` null). A good value is taken.
+    struct Case { QLineEdit* edit; const char* typed; const char* shown; QString message; const char* name; };
+    auto refusal = [&](QLineEdit* e, QLabel* caption, const QString& typed) {
+        return caption->text().trimmed() + ": " + p.dm->numberRefusal(NumberField::of(e)->rule(), typed);
+    };
     const Case cases[] = {
-        {f.Edit2, "-25", "-20", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "-20"},
-        {f.Edit2, "60", "50", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "50"},
-        {f.Edit5, "-1", "0", "The temperature must lie within [0°C..50°C]", "Tempextraction", "0"},
-        {f.Edit3, "120", "90", "   0 < % < 100   ", "HRpulsion", "90"},
-        {f.Edit6, "120", "50", "   0 < % < 100   ", "HRextraction", "50"},
-        {f.Edit5, "22,5", "22,5", nullptr, "Tempextraction", "0"}, // a decimal is shown, not stored
-        {f.Edit3, "45", "45", nullptr, "HRpulsion", "45"},
+        {f.Edit2, "-25", nullptr, "The temperature must lie within [-20°C..50°C]", "Temppulsion"},
+        {f.Edit2, "60", nullptr, "The temperature must lie within [-20°C..50°C]", "Temppulsion"},
+        {f.Edit5, "-1", nullptr, "The temperature must lie within [0°C..50°C]", "Tempextraction"},
+        {f.Edit5, "51", nullptr, "The temperature must lie within [0°C..50°C]", "Tempextraction"},
+        {f.Edit3, "120", nullptr, "   0 < % < 100   ", "HRpulsion"},
+        {f.Edit6, "120", nullptr, "   0 < % < 100   ", "HRextraction"},
+        {f.Edit5, "22,5", nullptr, refusal(f.Edit5, f.Label9, "22,5"), "Tempextraction"}, // stored whole
+        {f.Edit2, "x1.5", nullptr, refusal(f.Edit2, f.Label3, "1,5"), "Temppulsion"}, // never 15
+        {f.Edit1, "12a.-5", nullptr, refusal(f.Edit1, f.Label2, "12,-5"), "debitpulsion"},
+        {f.Edit3, "45", "45", QString(), "HRpulsion"},
+        {f.Edit2, "-5", "-5", QString(), "Temppulsion"},
+        {f.Edit2, "50", "50", QString(), "Temppulsion"},
+        {f.Edit2, "51", nullptr, "The temperature must lie within [-20°C..50°C]", "Temppulsion"},
     };
     for (const Case& c : cases) {
         const size_t before = dialogs.seen.size();
+        const QString textBefore = c.edit->text(), storedBefore = p.setting(c.name);
         p.type(c.edit, c.typed);
-        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
-        EXPECT_EQ(p.setting(c.name), c.stored) << c.typed;
-        if (c.message) {
+        EXPECT_EQ(c.edit->text(), c.shown ? QString::fromUtf8(c.shown) : textBefore) << c.typed;
+        EXPECT_EQ(p.setting(c.name), c.shown ? QString::fromUtf8(c.shown) : storedBefore) << c.typed;
+        if (!c.message.isEmpty()) {
             ASSERT_EQ(dialogs.seen.size(), before + 1) << c.typed;
             EXPECT_EQ(dialogs.last(), c.message);
             EXPECT_EQ(dialogs.seen.back().buttons, QStringList{"OK"});
@@ -163,17 +184,13 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
             EXPECT_EQ(dialogs.seen.size(), before) << c.typed;
         }
     }
-    // Keys outside the accepted set are dropped.
-    f.Edit1->clear();
-    f.Edit1->setFocus();
+    // While typing, letters are dropped and a point is the decimal comma; nothing is said.
+    const size_t before = dialogs.seen.size();
+    f.Edit1->selectAll();
     QTest::keyClicks(f.Edit1, "12a.-5");
-    EXPECT_EQ(f.Edit1->text(), "125");
-    const QString temp = f.Edit2->text();
-    QTest::keyClicks(f.Edit2, "x.");
-    EXPECT_EQ(f.Edit2->text(), temp);
-    f.Edit2->clear();
-    QTest::keyClicks(f.Edit2, "-5,5");
-    EXPECT_EQ(f.Edit2->text(), "-5,5");
+    EXPECT_EQ(f.Edit1->text(), "12,-5");
+    EXPECT_EQ(dialogs.seen.size(), before);
+    p.type(f.Edit1, "1500");
 
     // The l/s inputs.
     p.dm->settings().writeString("Commun\\User", "DebitL/S", "1");
@@ -181,6 +198,7 @@ TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
     EXPECT_TRUE(f.Edit1LS->isVisibleTo(&f));
     EXPECT_FALSE(f.Edit1->isVisibleTo(&f));
     EXPECT_EQ(f.Label5->text(), "l/s");
+    p.type(f.Edit1LS, "583");
     p.type(f.Edit1LS, "600");
     EXPECT_EQ(dialogs.last(), "The airflow must not exceed 583 l/s");
     EXPECT_EQ(f.Edit1LS->text(), "583");

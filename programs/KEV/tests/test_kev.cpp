@@ -4,6 +4,7 @@
 #include "../KevProfile.h"
 
 #include <FanUnitCatalogue.h>
+#include <KvTestHelpers.h>
 #include <FanUnitProgram.h>
 #include <FanUnitState.h>
 #include <KvNumber.h>
@@ -211,36 +212,46 @@ TEST(KevStartForm, DutyLimitsAndUnits)
         const char* ls;
         bool message;
     };
-    for (Case c : {Case{"4401", "4400", "1222", true}, Case{"9", "9", "3", false}, Case{"27", "27", "8", false},
-                   Case{"4400", "4400", "1222", false}, Case{"0", "0", "0", false}, Case{"", "", "", false}}) {
+    // A number beyond the limit is answered and not taken: the airflow before stays.
+    for (Case c : {Case{"9", "9", "3", false}, Case{"27", "27", "8", false}, Case{"4401", "27", "8", true},
+                   Case{"4400", "4400", "1222", false}, Case{"0", "4400", "1222", true}, Case{"", "", "", false}}) {
         msgs.seen.clear();
-        menu.wwEdit1->setText(c.typed);
+        kvtest::typeAndLeave(menu.wwEdit1, c.typed);
         EXPECT_EQ(menu.wwEdit1->text(), c.m3h) << c.typed;
         EXPECT_EQ(menu.wwEdit1LS->text(), c.ls) << c.typed;
         EXPECT_EQ(msgs.seen.size(), c.message ? 1 : 0) << c.typed;
     }
     msgs.seen.clear();
-    menu.wwEdit1->setText("4401");
+    kvtest::typeAndLeave(menu.wwEdit1, "4401");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 4400 m³/h"));
+    EXPECT_EQ(menu.wwEdit1->text(), "");
     for (auto [typed, kept, message] : {std::tuple{"950", "950", false}, std::tuple{"951", "950", true}}) {
         msgs.seen.clear();
-        menu.wwEdit2->setText(typed);
+        kvtest::typeAndLeave(menu.wwEdit2, typed);
         EXPECT_EQ(menu.wwEdit2->text(), kept);
         EXPECT_EQ(msgs.seen.size(), message ? 1 : 0);
     }
-    // Keys: digits only.
-    menu.wwEdit2->clear();
+    // Keys: letters dropped, a point is a comma (never "15"); the whole number is checked when
+    // the field is left, the pressure before kept.
+    msgs.seen.clear();
+    menu.wwEdit2->selectAll();
     QTest::keyClicks(menu.wwEdit2, "1a-,5.");
-    EXPECT_EQ(menu.wwEdit2->text(), "15");
+    EXPECT_EQ(menu.wwEdit2->text(), "1-,5,");
+    EXPECT_TRUE(msgs.seen.isEmpty());
+    QTest::keyClick(menu.wwEdit2, Qt::Key_Return);
+    EXPECT_EQ(msgs.seen.size(), 1);
+    EXPECT_EQ(menu.wwEdit2->text(), "950");
     // l/s mode: the l/s edit is shown and drives the m³/h edit.
     k.dm->settings().writeBool("Commun\\User", "DebitL/S", true);
     menu.FormActivate();
     EXPECT_TRUE(menu.wwEdit1LS->isVisible());
     EXPECT_FALSE(menu.wwEdit1->isVisible());
     EXPECT_EQ(menu.Label2->text(), "l/s");
+    kvtest::typeAndLeave(menu.wwEdit1LS, "1222");
+    EXPECT_EQ(menu.wwEdit1->text(), "4399");
     msgs.seen.clear();
-    menu.wwEdit1LS->setText("1223");
+    kvtest::typeAndLeave(menu.wwEdit1LS, "1223");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + " 1222 l/s");
     EXPECT_EQ(menu.wwEdit1LS->text(), "1222");

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,10 +175,16 @@ TEST(KoilForm, KeyFilters)
 {
     KoilForm k;
     auto& f = k.f();
+    // A point is the decimal comma and a minus goes in, so that leaving the field answers "-1,5"
+    // (once, the text before back) instead of the field turning it into 1,5 without a word.
     for (QLineEdit* e : {f.Edit5, f.Edit32, f.Edit33, f.Edit3}) {
         e->clear();
         typeKeys(e, "-1.5");
-        EXPECT_EQ(e->text(), "1,5") << e->objectName().toStdString();
+        EXPECT_EQ(e->text(), "-1,5") << e->objectName().toStdString();
+        const qsizetype said = k.messages.size();
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(k.messages.size(), said + 1) << e->objectName().toStdString();
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     }
     f.Edit4->clear();
     typeKeys(f.Edit4, "-2.5x");

@@ -6,6 +6,7 @@
 #include "../KordaProfile.h"
 
 #include <FanDetailForm.h>
+#include <KvTestHelpers.h>
 #include <FanUnitProgram.h>
 #include <QuotationHost.h>
 #include <Src_Print_ECM.h>
@@ -135,27 +136,30 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
         const char *typed, *m3h, *ls;
         bool message;
     };
-    for (Case c : {Case{"6001", "6000", "1667", true}, Case{"6000", "6000", "1667", false},
+    // A number beyond the limit is answered and not taken: the airflow before stays.
+    for (Case c : {Case{"6000", "6000", "1667", false}, Case{"6001", "6000", "1667", true},
                    Case{"100", "100", "28", false}, Case{"90", "90", "25", false}, Case{"", "", "", false}}) {
         msgs.seen.clear();
-        menu.wwEdit1->setText(c.typed);
+        kvtest::typeAndLeave(menu.wwEdit1, c.typed);
         EXPECT_EQ(menu.wwEdit1->text(), c.m3h) << c.typed;
         EXPECT_EQ(menu.wwEdit1LS->text(), c.ls) << c.typed;
         ASSERT_EQ(msgs.seen.size(), c.message ? 1 : 0) << c.typed;
         if (c.message)
             EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 6000 m³/h"));
     }
+    kvtest::typeAndLeave(menu.wwEdit2, "950");
     msgs.seen.clear();
-    menu.wwEdit2->setText("951");
+    kvtest::typeAndLeave(menu.wwEdit2, "951");
     EXPECT_EQ(menu.wwEdit2->text(), "950");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0396") + " 950 Pa");
-    // l/s: 1668 is held at 1667 and writes 6001 m³/h, which that mode does not test.
+    // l/s: 1667 writes 6001 m³/h, which that mode does not test; 1668 is refused.
     k.dm->settings().writeBool("Commun\\User", "DebitL/S", true);
     menu.FormActivate();
     EXPECT_TRUE(menu.wwEdit1LS->isVisible());
+    kvtest::typeAndLeave(menu.wwEdit1LS, "1667");
     msgs.seen.clear();
-    menu.wwEdit1LS->setText("1668");
+    kvtest::typeAndLeave(menu.wwEdit1LS, "1668");
     ASSERT_EQ(msgs.seen.size(), 1);
     EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + " 1667 l/s");
     EXPECT_EQ(menu.wwEdit1LS->text(), "1667");

@@ -3,6 +3,7 @@
 #include "OrnTestProgram.h"
 
 #include <ComposerRules.h>
+#include <KvTestHelpers.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,14 +79,17 @@ TEST(OrnStart, VelocitiesPerSizeWithTwoDecimals) {
 
 TEST(OrnStart, AirflowCapInBothUnits) {
     {
+        // A number above the cap is answered and not taken: the airflow before stays.
         Program pr;
-        pr.part().Edit1->setText("9000");
+        kvtest::typeAndLeave(pr.part().Edit1, "8800");
+        EXPECT_EQ(pr.part().Edit1LS->text(), "2444");
+        kvtest::typeAndLeave(pr.part().Edit1, "9000");
         ASSERT_EQ(pr.dialogs.seen.size(), 1);
         EXPECT_TRUE(pr.dialogs.seen[0].endsWith(" 8800 m³/h"));
         EXPECT_EQ(pr.part().Edit1->text(), "8800");
         EXPECT_EQ(pr.part().Edit1LS->text(), "2444");
         // A digit string too long for a whole number is above the cap as well.
-        pr.part().Edit1->setText("99999999999");
+        kvtest::typeAndLeave(pr.part().Edit1, "99999999999");
         EXPECT_EQ(pr.dialogs.seen.size(), 2);
         EXPECT_EQ(pr.part().Edit1->text(), "8800");
     }
@@ -93,7 +97,8 @@ TEST(OrnStart, AirflowCapInBothUnits) {
         Program pr(true);
         EXPECT_TRUE(pr.part().Edit1LS->isVisibleTo(&pr.start()));
         EXPECT_FALSE(pr.part().Edit1->isVisibleTo(&pr.start()));
-        pr.part().Edit1LS->setText("2500");
+        kvtest::typeAndLeave(pr.part().Edit1LS, "2444");
+        kvtest::typeAndLeave(pr.part().Edit1LS, "2500");
         ASSERT_EQ(pr.dialogs.seen.size(), 1);
         EXPECT_TRUE(pr.dialogs.seen[0].endsWith(" 2444 l/s"));
         EXPECT_EQ(pr.part().Edit1LS->text(), "2444");

@@ -6,6 +6,8 @@
 #include "KvGridShown.h"
 
 #include <KvModalSession.h>
+#include <KvTestHelpers.h>
+#include <KvNumberField.h>
 #include <KvTestTree.h>
 #include <KvUi.h>
 #include <LauncherProducts.h>
@@ -267,22 +269,25 @@ TEST(ParioStartForm, AirflowLimitInBothUnits) {
     Started p(t);
     auto& f = *p.form;
     EXPECT_EQ(f.Edit1->text(), "1000");
-    f.Edit1->setText("1051");
+    // Beyond the limit: answered, the airflow before kept (shown and stored).
+    kvtest::typeAndLeave(f.Edit1, "1051");
     EXPECT_EQ(dialogs.last(), "The airflow must not exceed 1050 m³/h");
-    EXPECT_EQ(f.Edit1->text(), "1050");
-    EXPECT_EQ(f.Edit1LS->text(), "292");
-    EXPECT_EQ(p.setting("debitpulsion"), "1050");
+    EXPECT_EQ(f.Edit1->text(), "1000");
+    EXPECT_EQ(f.Edit1LS->text(), "278");
+    EXPECT_EQ(p.setting("debitpulsion"), "1000");
     struct Case { const char* m3h; const char* ls; };
-    for (Case c : {Case{"9", "2"}, Case{"11", "3"}, Case{"1050", "292"}, Case{"", ""}}) {
-        f.Edit4->setText(c.m3h);
+    // An empty airflow is refused: the one before stays.
+    for (Case c : {Case{"9", "2"}, Case{"11", "3"}, Case{"1050", "292"}, Case{"", "292"}}) {
+        kvtest::typeAndLeave(f.Edit4, c.m3h);
         EXPECT_EQ(f.Edit4LS->text(), c.ls) << c.m3h;
-        EXPECT_EQ(p.setting("debitextraction"), c.m3h);
+        EXPECT_EQ(p.setting("debitextraction"), *c.m3h ? c.m3h : "1050");
     }
     const int shown = dialogs.seen.size();
     p.dm().settings().writeString("Commun\\User", "DebitL/S", "1");
     f.FormActivate();
     ASSERT_TRUE(f.Edit1LS->isVisibleTo(&f));
-    f.Edit1LS->setText("293");
+    kvtest::typeAndLeave(f.Edit1LS, "292");
+    kvtest::typeAndLeave(f.Edit1LS, "293");
     EXPECT_EQ(dialogs.seen.size(), shown + 1);
     EXPECT_EQ(dialogs.last(), "The airflow must not exceed 292 l/s");
     EXPECT_EQ(f.Edit1LS->text(), "292");
@@ -295,44 +300,58 @@ TEST(ParioStartForm, TemperatureAndHumidityResetsAndKeys) {
     Dialogs dialogs;
     Started p(t);
     auto& f = *p.form;
-    struct Case { QLineEdit* edit; const char* typed; const char* shown; const char* message; const char* name; const char* stored; };
+    // Each value typed beyond or outside the range is answered and not taken: the value before is
+    // shown and stored again (`shown` null); a good one is taken.
+    struct Case { QLineEdit* edit; const char* typed; const char* shown; const char* message; const char* name; };
     const Case cases[] = {
-        {f.Edit2, "-21", "-20", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "-20"},
-        {f.Edit2, "51", "50", "The temperature must lie within [-20°C..50°C]", "Temppulsion", "50"},
-        {f.Edit5, "-1", "0", "The temperature must lie within [0°C..50°C]", "Tempextraction", "0"},
-        {f.Edit5, "51", "50", "The temperature must lie within [0°C..50°C]", "Tempextraction", "50"},
-        {f.Edit3, "101", "90", "   0 < % < 100   ", "HRpulsion", "90"},
-        {f.Edit6, "101", "50", "   0 < % < 100   ", "HRextraction", "50"},
-        {f.Edit3, "-1", "90", "   0 < % < 100   ", "HRpulsion", "90"},
-        {f.Edit2, "12,5", "12,5", nullptr, "Temppulsion", "50"}, // used by the preview, not stored
-        {f.Edit2, "-", "-", nullptr, "Temppulsion", "50"},
-        {f.Edit6, "35", "35", nullptr, "HRextraction", "35"},
+        {f.Edit2, "-21", nullptr, "The temperature must lie within [-20°C..50°C]", "Temppulsion"},
+        {f.Edit2, "51", nullptr, "The temperature must lie within [-20°C..50°C]", "Temppulsion"},
+        {f.Edit5, "-1", nullptr, "The temperature must lie within [0°C..50°C]", "Tempextraction"},
+        {f.Edit5, "51", nullptr, "The temperature must lie within [0°C..50°C]", "Tempextraction"},
+        {f.Edit3, "101", nullptr, "   0 < % < 100   ", "HRpulsion"},
+        {f.Edit6, "101", nullptr, "   0 < % < 100   ", "HRextraction"},
+        {f.Edit3, "-1", nullptr, "refused", "HRpulsion"}, // below the range: the refusal
+        {f.Edit2, "12,5", nullptr, "refused", "Temppulsion"}, // a temperature is stored whole
+        {f.Edit2, "-", nullptr, "refused", "Temppulsion"},
+        {f.Edit2, "50", "50", nullptr, "Temppulsion"},
+        {f.Edit6, "35", "35", nullptr, "HRextraction"},
     };
     for (const Case& c : cases) {
         const int before = dialogs.seen.size();
-        c.edit->setText(c.typed);
-        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
-        EXPECT_EQ(p.setting(c.name), c.stored) << c.typed;
+        const QString textBefore = c.edit->text(), storedBefore = p.setting(c.name);
+        kvtest::typeAndLeave(c.edit, c.typed);
+        EXPECT_EQ(c.edit->text(), c.shown ? QString::fromUtf8(c.shown) : textBefore) << c.typed;
+        EXPECT_EQ(p.setting(c.name), c.shown ? QString::fromUtf8(c.shown) : storedBefore) << c.typed;
         EXPECT_EQ(dialogs.seen.size(), before + (c.message ? 1 : 0)) << c.typed;
-        if (c.message) {
+        if (c.message && QLatin1String(c.message) == QLatin1String("refused")) {
+            QLabel* caption = c.edit == f.Edit3 ? f.Label4 : f.Label3;
+            EXPECT_EQ(dialogs.last(), caption->text().trimmed() + ": " +
+                                          p.dm().numberRefusal(kv::ui::NumberField::of(c.edit)->rule(), QString::fromUtf8(c.typed)));
+        } else if (c.message) {
             EXPECT_EQ(dialogs.last(), c.message);
         }
     }
-    // "12,5" reaches the exchanger as 12.5.
+    // "12,5" stored before (shown as it is) reaches the exchanger as 12.5.
     f.Edit2->setText("12,5");
     RecordingExchanger gs;
     gs.install(p.dm());
     f.SpeedButton1000MouseMove(f.sizeButton("SpeedButton600"));
     ASSERT_EQ(gs.calls.size(), 1);
     EXPECT_EQ(gs.in[2], 12.5);
-    // Key filters: airflows digits only, temperatures and humidities digits and "-".
+    // Keys: letters dropped, a point is the decimal comma and a separator or minus goes in (never
+    // "1,5" turned into 15); the whole number is checked when the field is left, once, and the
+    // value before comes back.
     struct Keys { QLineEdit* edit; const char* keys; const char* result; };
-    for (Keys k : {Keys{f.Edit1, "9-,a5", "95"}, Keys{f.Edit2, "1,5", "15"}, Keys{f.Edit3, "4,5", "45"},
-                   Keys{f.Edit5, "2.2", "22"}, Keys{f.Edit6, "4-", "4-"}, Keys{f.Edit4LS, "3-,1", "31"}}) {
-        k.edit->clear();
-        k.edit->setFocus();
+    for (Keys k : {Keys{f.Edit1, "9-,a5", "9-,5"}, Keys{f.Edit2, "1,5", "1,5"}, Keys{f.Edit3, "4,5", "4,5"},
+                   Keys{f.Edit5, "2.2", "2,2"}, Keys{f.Edit6, "4-", "4-"}, Keys{f.Edit4LS, "3-,1", "3-,1"}}) {
+        const QString before = k.edit->text();
+        const int shown = dialogs.seen.size();
+        k.edit->selectAll();
         QTest::keyClicks(k.edit, k.keys);
         EXPECT_EQ(k.edit->text(), k.result) << k.keys;
+        QTest::keyClick(k.edit, Qt::Key_Return);
+        EXPECT_EQ(dialogs.seen.size(), shown + 1) << k.keys;
+        EXPECT_EQ(k.edit->text(), before) << k.keys;
     }
 }
 

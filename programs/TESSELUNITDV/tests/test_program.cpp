@@ -3,6 +3,7 @@
 // both fan forms, the options form and the quotation form with the offer total.
 
 #include <TesselProfile.h>
+#include <KvTestHelpers.h>
 #include <TesselProgram.h>
 
 #include <KvModalSession.h>
@@ -130,9 +131,10 @@ TEST(TesselStartForm, UnitPictureIsThePreviewTargetAndTheLimitIs1050)
     };
     Started p(t, prof);
     auto& f = *p.form;
-    f.Edit1->setText("1051");
+    kvtest::typeAndLeave(f.Edit1, "1050");
+    kvtest::typeAndLeave(f.Edit1, "1051");
     EXPECT_EQ(dialogs.last(), "The airflow must not exceed 1050 m³/h");
-    EXPECT_EQ(f.Edit1->text(), "1050");
+    EXPECT_EQ(f.Edit1->text(), "1050"); // the airflow before
     f.SpeedButton1000Click(f.Image1); // no preview yet
     EXPECT_EQ(opened, 0);
     f.SpeedButton1000MouseMove(f.Image1);
@@ -149,8 +151,8 @@ TEST(TesselStartForm, UnitPictureIsThePreviewTargetAndTheLimitIs1050)
     // 292 l/s (1051 m³/h) still previews.
     p.dm().settings().writeString("Commun\\User", "DebitL/S", "1");
     f.FormActivate();
-    f.Edit1LS->setText("291");
-    f.Edit1LS->setText("292");
+    kvtest::typeAndLeave(f.Edit1LS, "291");
+    kvtest::typeAndLeave(f.Edit1LS, "292");
     EXPECT_EQ(f.Edit1->text(), "1051");
     f.SpeedButton1000MouseMove(f.Image1);
     EXPECT_TRUE(f.LabelRend1->isVisible());

@@ -4,6 +4,7 @@
 #include "KvListChoice.h"
 
 #include <CatalogueData.h>
+#include <KvTestHelpers.h>
 #include <CataloguePrices.h>
 #include <CatalogueStartForm.h>
 #include <DmRecords.h>
@@ -78,23 +79,26 @@ TEST(VentraHsStart, ChartRowsHandAtStartAndModelInForce) {
 TEST(VentraHsStart, AirflowAndDutyLimits) {
     Program pr;
     auto& f = pr.start();
-    struct Case { QLineEdit* e; const char* typed; const char* reset; };
-    for (Case c : {Case{f.Edit1, "3721", "3720"}, Case{f.Edit2, "-21", "-20"}, Case{f.Edit2, "51", "50"},
-                   Case{f.Edit5, "-1", "0"}, Case{f.Edit3, "101", "90"}, Case{f.Edit6, "101", "50"}}) {
+    // Beyond the range: one message, the value before kept.
+    struct Case { QLineEdit* e; const char* typed; };
+    for (Case c : {Case{f.Edit1, "3721"}, Case{f.Edit2, "-21"}, Case{f.Edit2, "51"},
+                   Case{f.Edit5, "-1"}, Case{f.Edit3, "101"}, Case{f.Edit6, "101"}}) {
         pr.dialogs.seen.clear();
-        c.e->setText(c.typed);
-        EXPECT_EQ(c.e->text(), c.reset) << c.typed;
+        const QString before = c.e->text();
+        kvtest::typeAndLeave(c.e, c.typed);
+        EXPECT_EQ(c.e->text(), before) << c.typed;
         EXPECT_EQ(pr.dialogs.seen.size(), 1) << c.typed;
     }
-    f.Edit1->setText("3721");
+    kvtest::typeAndLeave(f.Edit1, "3721");
     EXPECT_TRUE(pr.dialogs.seen.last().endsWith(" 3720 m³/h")) << pr.dialogs.seen.last().toStdString();
     pr.dm().S.DebitLS = true; // the l/s edits check in l/s mode
-    f.Edit1LS->setText("1034");
+    kvtest::typeAndLeave(f.Edit1LS, "1033");
+    kvtest::typeAndLeave(f.Edit1LS, "1034");
     EXPECT_EQ(f.Edit1LS->text(), "1033");
     EXPECT_TRUE(pr.dialogs.seen.last().endsWith(" 1033 l/s")) << pr.dialogs.seen.last().toStdString();
     pr.dialogs.seen.clear();
     for (const char* ok : {"0", "100"}) {
-        f.Edit3->setText(ok);
+        kvtest::typeAndLeave(f.Edit3, ok);
         EXPECT_EQ(f.Edit3->text(), ok);
     }
     EXPECT_TRUE(pr.dialogs.seen.isEmpty());

@@ -3,6 +3,7 @@
 #include "CatalogueTestRun.h"
 
 #include <CatalogueData.h>
+#include <KvTestHelpers.h>
 #include <CatalogueStartForm.h>
 #include <KvUi.h>
 #include <ProgramBlock.h>
@@ -254,10 +255,13 @@ TEST(VentraKmStart, DutyLimitsOfTheRange) {
     EXPECT_EQ(r.form().Edit5->text(), "0");
     EXPECT_EQ(r.form().Edit6->text(), "50");
     EXPECT_TRUE(r.dialogs.seen.contains("   0 < % < 100   "));
-    r.form().Edit2->setText("60");
-    EXPECT_EQ(r.form().Edit2->text(), "50");
-    r.form().Edit3->setText("101");
-    EXPECT_EQ(r.form().Edit3->text(), "90");
+    // Typed beyond the range: answered, the value before kept.
+    kvtest::typeAndLeave(r.form().Edit2, "60");
+    EXPECT_EQ(r.form().Edit2->text(), "-20");
+    kvtest::typeAndLeave(r.form().Edit3, "101");
+    EXPECT_EQ(r.form().Edit3->text(), "100");
+    EXPECT_EQ(r.user(kIni, "Temppulsion"), "-20");
+    EXPECT_EQ(r.user(kIni, "HRpulsion"), "100");
 }
 
 TEST(VentraKmStart, SizeButtonHintHoverAndClick) {

@@ -1,10 +1,12 @@
-// KOIL's coil form on the assembled run tree, typed as a user types: an impossible duty (150 %
-// humidity, 200 °C air, water that warms up in a cooling coil …) is refused at Calculate with one
-// message naming its field and nothing is calculated or printable from it; a decimal airflow
-// in l/s is converted and rounded without a message at each keystroke.
+// KOIL's coil form on the assembled run tree, typed as a user types: a value outside its field's
+// range (150 % humidity, 200 °C air …) is refused when the field is left and the value before
+// kept; inlet and outlet in the wrong order for the duty are refused at Calculate; each with one
+// message naming the field, nothing calculated or printable from it; a decimal airflow in l/s is
+// converted and rounded without a message at each keystroke.
 #include "DutyWalk.h"
 
 #include <KoilProfile.h>
+#include <KvNumberField.h>
 #include <KoilQuotation.h>
 #include <Src_DM1.h>
 #include <Src_detail_Batteries.h>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <KvSettings.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace kvsuite;
 using namespace duties;
@@ -49,30 +53,54 @@ TEST(DutyInputs, KoilRefusesAnImpossibleDutyWithOneMessageNamingItsField) {
     ProgramSession s(QStringLiteral("KOIL"), koilProfile());
     auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
     ASSERT_NE(form, nullptr);
+    kv::TDM1& dm = s.dm();
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         MessageWatch messages;
         coolingDuty(w, form);
         w.step(QStringLiteral("the duty calculated"));
         click(w, form->BitBtn2);
         if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("the possible duty shows no result"));
-        const QStringList none = messages.take();
-        if (!none.isEmpty()) w.fail(QStringLiteral("messages for a possible duty: ") + none.join(u'|'));
+        if (const QStringList none = messages.take(); !none.isEmpty())
+            w.fail(QStringLiteral("messages for a possible duty: ") + none.join(u'|'));
+        // A value outside the field's own range or no number at all: refused when the field is
+        // left, once, naming the field (no message while typing); the value before comes back and
+        // is the one calculated. `held` is what the field holds of the keys (signs are dropped).
+        const std::tuple<const char*, QLineEdit*, QLabel*, const char*, const char*> single[] = {
+            {"150 % humidity", form->Edit5, form->Label5, "150", "150"},
+            {"2147483647 % humidity", form->Edit5, form->Label5, "2147483647", "2147483647"},
+            {"air at 200 °C", form->Edit4, form->Label4, "200", "200"},
+            {"an altitude of 8000 m", form->Edit33, form->Label33, "8000", "8000"},
+            {"quotes and semicolons as the air inlet", form->Edit4, form->Label4, "O'Brien \"x\"; DROP TABLE devise;--", "--"},
+            {"quotes and semicolons as the fluid inlet", form->Edit6, form->Label6, "-1'; 5--", "-15--"},
+            {"minus signs as the fluid outlet", form->Edit7, form->Label7, "--", "--"},
+        };
+        for (const auto& [what, field, label, typed, held] : single) {
+            w.step(QStringLiteral("%1 typed and the field left").arg(QString::fromUtf8(what)));
+            const QString good = field->text();
+            duties::typeKeys(w, field, QString::fromLatin1(typed), true);
+            const kv::NumberRule rule = kv::ui::NumberField::of(field)->rule();
+            const QString expected = caption(label) + QStringLiteral(": ") + dm.numberRefusal(rule, QString::fromLatin1(held));
+            if (const QStringList said = messages.take(); said != QStringList{expected})
+                w.fail(QStringLiteral("said \"%1\" instead of once \"%2\"").arg(said.join(u'|'), expected));
+            if (field->text() != good) w.fail(QStringLiteral("the field shows \"%1\"").arg(field->text()));
+            w.step(QStringLiteral("calculated with the value kept"));
+            click(w, form->BitBtn2);
+            if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("no result for the value kept"));
+            if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+        }
+        // Inlet and outlet in the wrong order for the duty: refused at Calculate, once, naming
+        // the field; nothing calculated or printable.
         struct Case {
             const char* what;
             QLineEdit* field;
             const char* typed;
             QString message;
         };
-        kv::TDM1& dm = s.dm();
         const Case cases[] = {
-            {"150 % humidity", form->Edit5, "150", dm.Text("txt9210").arg(caption(form->Label5), "0", "100")},
-            {"air at 200 °C", form->Edit4, "200", dm.Text("txt9210").arg(caption(form->Label4), "-100", "120")},
             {"cooling water that leaves colder", form->Edit7, "5",
              dm.Text("txt9211").arg(caption(form->Label7), caption(form->Label6))},
             {"cooling water warmer than the air", form->Edit6, "40",
              dm.Text("txt9212").arg(caption(form->Label6), caption(form->Label4))},
-            {"2147483647 % humidity", form->Edit5, "2147483647",
-             dm.Text("txt9210").arg(caption(form->Label5), "0", "100")},
         };
         for (const Case& c : cases) {
             w.step(QStringLiteral("%1 typed and Calculate clicked").arg(QString::fromUtf8(c.what)));
@@ -86,15 +114,14 @@ TEST(DutyInputs, KoilRefusesAnImpossibleDutyWithOneMessageNamingItsField) {
             if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
             w.step(QStringLiteral("print refused without a calculation"));
             click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
-            const QStringList print = messages.take();
-            if (print != QStringList{dm.Text("txt9510")})
+            if (const QStringList print = messages.take(); print != QStringList{dm.Text("txt9510")})
                 w.fail(QStringLiteral("printing said \"%1\"").arg(print.join(u'|')));
             w.step(QStringLiteral("the good value typed back and calculated"));
             typeInto(w, c.field, good);
             click(w, form->BitBtn2);
             if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("the mended duty shows no result"));
-            const QStringList after = messages.take();
-            if (!after.isEmpty()) w.fail(QStringLiteral("messages for the mended duty: ") + after.join(u'|'));
+            if (const QStringList after = messages.take(); !after.isEmpty())
+                w.fail(QStringLiteral("messages for the mended duty: ") + after.join(u'|'));
         }
     });
     EXPECT_TRUE(r.ok()) << r.report();

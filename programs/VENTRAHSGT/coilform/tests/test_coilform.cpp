@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <KvNumberField.h>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -415,7 +416,13 @@ TEST_F(CoilForm, KeyFiltersAndAirflowUnits)
     open(1, [&](TFrm_HRzBA_batteries& f) {
         f.Edit5->clear();
         type(f.Edit5, "-4.5,");
-        EXPECT_EQ(f.Edit5->text(), "4,5");
+        EXPECT_EQ(f.Edit5->text(), "-4,5,"); // answered when left, not changed while typed
+        const qsizetype said = env.messages.size();
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.Edit5, &leave);
+        EXPECT_EQ(env.messages.size(), said + 1);
+        EXPECT_NE(f.Edit5->text(), "-4,5,"); // empty again, or the default an empty field takes
+        EXPECT_TRUE(kv::ui::NumberField::of(f.Edit5)->accepted()) << f.Edit5->text().toStdString();
         f.Edit4->clear();
         type(f.Edit4, "-3a.2");
         EXPECT_EQ(f.Edit4->text(), "-3,2");
