@@ -127,10 +127,21 @@ NrChartInfo DrawNrChart(QPainter& p, const QSize& size, const std::vector<Courbe
         p.setClipping(false);
         const QString label = QStringLiteral("NR ") + row.NR;
         p.setPen(TextGrey);
-        const QPoint first = at(curve[0].x, curve[0].y);
-        const QPoint end = at(curve[n - 1].x, curve[n - 1].y);
-        text(p, label, first.x() - 5, first.y() - 5, true);
-        text(p, label, end.x() + 5, end.y() - 5, false);
+        // Each end labelled where the curve ends inside the plot, the label kept inside it:
+        // the high curves start above its top and the low ones end below its bottom, where
+        // their labels stood over the margin's scale.
+        const QRect plot(M, M, W - 2 * M, H - 2 * M);
+        const QFontMetrics fm(p.font());
+        auto endLabel = [&](QPoint end, bool first) {
+            if (!plot.contains(end))
+                return;
+            const int w = fm.horizontalAdvance(label);
+            const int left = first ? std::max(M + 3, end.x() - 5 - w) : std::min(end.x() + 5, W - M - 3 - w);
+            const int top = std::clamp(end.y() - 5, M + 2, H - M - 2 - fm.height());
+            text(p, label, left, top, false);
+        };
+        endLabel(at(curve[0].x, curve[0].y), true);
+        endLabel(at(curve[n - 1].x, curve[n - 1].y), false);
         ++info.curves;
         info.labels.push_back(label);
     }

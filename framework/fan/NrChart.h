@@ -1,7 +1,7 @@
 #pragma once
 // The noise-rating chart: every NR curve of the table as a smooth green curve labelled
-// "NR " + its number at both ends, and a unit's octave-band sound pressure levels as a
-// red broken line with dotted drop lines. Draws with any QPainter onto an area of the
+// "NR " + its number at each end that lies inside the plot, and a unit's octave-band sound
+// pressure levels as a red broken line with dotted drop lines. Draws with any QPainter onto an area of the
 // given size in pixels, origin at the painter's (0, 0).
 
 #include "CurveReadOff.h"

@@ -2,6 +2,7 @@
 
 #include <KvControls.h>
 #include <KvDb.h>
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
 
@@ -89,12 +90,16 @@ void TFrm_NR_Curves::BitBtn1Click()
         if (all)
             levels = v;
     }
+    const std::vector<CourbesNRRow> rows = readCurves();
     m_picture = QImage(Image1->size(), QImage::Format_RGB32);
     {
         QPainter p(&m_picture);
-        m_info = DrawNrChart(p, m_picture.size(), readCurves(), levels, m_fit);
+        m_info = DrawNrChart(p, m_picture.size(), rows, levels, m_fit);
     }
     Image1->setPixmap(QPixmap::fromImage(m_picture));
+    ui::keepDrawing(Image1, [rows, levels, fit = m_fit](QPainter& p, const QSize& size) {
+        DrawNrChart(p, size, rows, levels, fit);
+    });
     ++m_drawings;
 }
 

@@ -1,6 +1,7 @@
 #include "Src_Detail_ZEK.h"
 
 #include <FanMessages.h>
+#include <KvDrawing.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -10,6 +11,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 namespace kv {
 
@@ -451,6 +454,10 @@ void TFrm_Detail_ZEK::DessinerCourbe()
     p.end();
     m_chart = img;
     Image1->setPixmap(QPixmap::fromImage(img));
+    ui::keepDrawing(Image1, [fan = std::make_shared<TZEK_fans>(m_eval.eval.donnees), coeff = FacteurDebit,
+                             style = m_host.variant.chart](QPainter& again, const QSize& size) {
+        kv::DessinerCourbe(again, size, *fan, coeff, style);
+    });
 }
 
 void TFrm_Detail_ZEK::RefreshUniteDebit()

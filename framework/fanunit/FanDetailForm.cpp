@@ -14,6 +14,7 @@
 #include <FanMessages.h>
 #include <FanTables.h>
 #include <KvDb.h>
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_Company.h>
@@ -27,6 +28,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <memory>
 
 namespace kv::fanunit {
 
@@ -374,6 +377,16 @@ void FanDetailForm::DessinerCourbe()
             a.pamax = lim.pamax;
             a.pamin = lim.pamin;
         }
+        // The drawing kept with copies of its curves and limits.
+        const auto curves = std::make_shared<std::pair<PlotArray, PlotArray>>(*d.fan, *d.system);
+        ui::keepDrawing(Image1, [curves, d, lim, ac = m_ac, style, coeff = CoeffDebit](QPainter& again, const QSize& size) mutable {
+            d.fan = &curves->first;
+            d.system = &curves->second;
+            d.limits = ac ? &lim : nullptr;
+            DrawFanChart(again, size, d, style, coeff);
+        });
+    } else {
+        ui::keepDrawing(Image1, {});
     }
     Image1->setPixmap(QPixmap::fromImage(m_chart));
     const QString room = tdm1().profile().title + QStringLiteral("\\SoundTestRoom");

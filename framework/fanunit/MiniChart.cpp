@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::fanunit {
@@ -144,8 +145,12 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
     textOut(p, L - 3 - width(p, QStringLiteral("Pa")), B - trunc(NY * stepY * scaleY) - trunc(height(p) / 2.0),
             QStringLiteral("Pa"));
 
-    // A curve: from its first point (or the given start) on, skipping points far below zero.
+    // A curve: from its first point (or the given start) on, skipping points far below zero,
+    // kept inside the plot's frame (the system curve's last sample lies beyond the axes' ends,
+    // and ran over the frame and the scale's numbers).
     auto drawCurve = [&](const PlotArray& c, QPoint start) {
+        p.save();
+        p.setClipRect(QRect(L, T, R - L + 1, B - T + 1));
         QPoint at = start;
         for (int i = 1; i < NbrePoints; ++i) {
             const PlotPoint& pt = c[size_t(i)];
@@ -155,6 +160,7 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
             p.drawLine(at, to);
             at = to;
         }
+        p.restore();
     };
     const QPoint fanStart(X(fan[0].x), Y(fan[0].y));
     // 7: fan curve, first pass.
@@ -217,8 +223,12 @@ MiniChartInfo DessinerCourbeMini(QPainter& p, const QSize& size, const MiniChart
         p.setBrush(Qt::white);
         p.drawEllipse(QRect(QPoint(x - 3, y - 3), QPoint(x + 3, y + 3)));
     };
+    // A point's label kept inside the plot (a point on the airflow axis, at 0 Pa, put its
+    // label under the axis, over the scale's numbers).
     auto labelAt = [&](int x, int y, const QString& s, bool right) {
-        textOut(p, right ? x - width(p, s) : x, y, s);
+        const int w = width(p, s), h = QFontMetrics(p.font()).ascent() + 1;
+        const int left = std::clamp(right ? x - w : x, L + 2, std::max(L + 2, R - 2 - w));
+        textOut(p, left, std::clamp(y, T + 2, std::max(T + 2, B - 2 - h)), s);
         info.pointLabels << s;
     };
     if (padispo > 0) {

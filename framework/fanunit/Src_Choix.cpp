@@ -3,6 +3,7 @@
 #include "FanUnitProgram.h"
 #include "MiniChart.h"
 
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
@@ -13,6 +14,8 @@
 #include <QPixmap>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <memory>
 
 namespace kv::fanunit {
 
@@ -212,6 +215,7 @@ void CandidateListForm::DessinerCourbeMini(int panel, int position)
         BlankMiniChart(p, pm.size());
         p.end();
         c.box->setPixmap(pm);
+        ui::keepDrawing(c.box, &BlankMiniChart);
         return;
     }
     const FanCandidateBase& e = m_ac ? static_cast<const FanCandidateBase&>(m_sel.AC_fans[size_t(found)])
@@ -270,8 +274,16 @@ void CandidateListForm::DessinerCourbeMini(int panel, int position)
         d.runningBounds = Program().profile.runningAxisBounds;
         d.acThousands = Program().profile.acMiniChartInThousands;
         fanunit::DessinerCourbeMini(p, pm.size(), d);
+        // The drawing kept with copies of its curves (the list may be filled anew).
+        const auto curves = std::make_shared<std::pair<PlotArray, PlotArray>>(*d.fan, *d.system);
+        ui::keepDrawing(c.box, [curves, d](QPainter& again, const QSize& size) mutable {
+            d.fan = &curves->first;
+            d.system = &curves->second;
+            fanunit::DessinerCourbeMini(again, size, d);
+        });
     } else {
         BlankMiniChart(p, pm.size());
+        ui::keepDrawing(c.box, &BlankMiniChart);
     }
     p.end();
     c.box->setPixmap(pm);

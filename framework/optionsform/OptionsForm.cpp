@@ -350,6 +350,11 @@ void TFrm_Options::refreshGrid()
                     f |= Qt::ItemIsUserCheckable;
                 it->setCheckState(r.base ? Qt::Checked : Qt::Unchecked);
             }
+            // The word shown instead of a price is cut to the column's 7 characters ("Op aanv"):
+            // its hint gives it whole.
+            if (c == 2 && !m_profile.zeroPriceKey.isEmpty() && !r.prixdev.isEmpty()
+                && r.prixdev == m_dm.Text(m_profile.zeroPriceKey).left(7))
+                it->setToolTip(m_dm.Text(QStringLiteral("txt0714")));
             if (c == 6 && !r.url.trimmed().isEmpty()) {
                 QFont link = wwDBGrid1->font();
                 link.setUnderline(true);

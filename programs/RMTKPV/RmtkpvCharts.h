@@ -6,6 +6,7 @@
 #include <FanUnitRecords.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ struct GraphMap {
     float coeff = 1;
     int plotW() const { return W - 2 * m; }
     int plotH() const { return H - 2 * m; }
+    // The plot with its frame's line: what a curve or a duty line is kept inside.
+    QRect plot() const { return QRect(m, m, plotW() + 1, plotH() + 1); }
     int X(double q) const;
     int Y(double p) const;
 };
@@ -101,6 +104,18 @@ BandScale BandScaleOf(const PlotArray& curve, int n, int divisions);
 // The AC list's mini curve: the pressure curve over the full height, three bands (current
 // at the bottom, power, speed at the top) with their scales on the right, and with a duty
 // the system curve, the red lines through C and the points (A) and (C).
+// Points an AC chart's data (the list's mini curve or the detail form's graph) at the curves
+// of an AC fan record.
+template <class Data, class Record>
+void pointAtAcCurves(Data& d, const Record& r)
+{
+    d.fan = &r.splineM3HPAOut;
+    d.system = &r.courbesystOut;
+    d.amp = &r.splineM3HAOut;
+    d.watt = &r.splineM3HWOut;
+    d.rpm = &r.splineM3HRPMOut;
+}
+
 struct AcMiniCurveData {
     const PlotArray *fan = nullptr, *system = nullptr, *amp = nullptr, *watt = nullptr, *rpm = nullptr;
     QString m3h_A, pa_A, m3h_C, pa_C, padispo, test, id;

@@ -2,6 +2,7 @@
 
 #include "RmtkpvCharts.h"
 
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
@@ -206,6 +207,7 @@ void DutyListForm::paintColumn(int panel, const std::function<void(QPainter&, co
     draw(p, pm.size());
     p.end();
     c.box->setPixmap(pm);
+    ui::keepDrawing(c.box, draw);
 }
 
 } // namespace kv::rmtkpv

@@ -94,7 +94,8 @@ protected:
         blankColumn(panel);
         return nullptr;
     }
-    // The column's mini curve drawn by `draw` on a picture of its size.
+    // The column's mini curve drawn by `draw` on a picture of its size; `draw` is kept with
+    // the picture and holds copies of what it draws.
     void paintColumn(int panel, const std::function<void(QPainter&, const QSize&)>& draw);
 
 private:

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 namespace kv::rmtkpv {
 
 namespace {
@@ -193,11 +195,7 @@ void TFrm_Choix_AC::DessinerCourbeMini(int panel, int position)
     c.notest->setText(r.test);
 
     AcMiniCurveData d;
-    d.fan = &r.splineM3HPAOut;
-    d.system = &r.courbesystOut;
-    d.amp = &r.splineM3HAOut;
-    d.watt = &r.splineM3HWOut;
-    d.rpm = &r.splineM3HRPMOut;
+    pointAtAcCurves(d, r);
     d.m3h_A = r.m3h_A;
     d.pa_A = r.pa_A;
     d.m3h_C = r.m3h_C;
@@ -209,7 +207,11 @@ void TFrm_Choix_AC::DessinerCourbeMini(int panel, int position)
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;
     d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
-    paintColumn(panel, [&](QPainter& p, const QSize& size) { DrawAcMiniCurve(p, size, d); });
+    // The drawing kept with a copy of its record (the list may be filled anew).
+    paintColumn(panel, [d, own = std::make_shared<const fanunit::ZOR_fans>(r)](QPainter& p, const QSize& size) mutable {
+        pointAtAcCurves(d, *own);
+        DrawAcMiniCurve(p, size, d);
+    });
 }
 
 } // namespace kv::rmtkpv

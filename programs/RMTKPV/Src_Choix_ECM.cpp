@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 namespace kv::rmtkpv {
 
 namespace {
@@ -190,7 +192,12 @@ void TFrm_Choix_ECM::DessinerCourbeMini(int panel, int position)
     d.coeff = CoeffDebit;
     d.ls = dm.S.DebitLS;
     d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
-    paintColumn(panel, [&](QPainter& p, const QSize& size) { DrawMiniCurve(p, size, d); });
+    // The drawing kept with a copy of its record (the list may be filled anew).
+    paintColumn(panel, [d, own = std::make_shared<const fanunit::TECM_fans>(r)](QPainter& p, const QSize& size) mutable {
+        d.fan = &own->splineM3HPAOut;
+        d.system = &own->courbesystOut;
+        DrawMiniCurve(p, size, d);
+    });
 }
 
 } // namespace kv::rmtkpv

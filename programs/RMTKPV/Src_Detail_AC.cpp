@@ -3,12 +3,15 @@
 #include "RmtkpvData.h"
 
 #include <FanUnitCatalogue.h>
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
 #include <QPainter>
 #include <QPixmap>
+
+#include <memory>
 
 namespace kv::rmtkpv {
 
@@ -231,11 +234,7 @@ void TFrm_Detail_AC::Courbes()
     if (const fanunit::ZOR_fans* found = record()) {
         const fanunit::ZOR_fans r = *found; // the chart works on a copy
         AcGraphData d;
-        d.fan = &r.splineM3HPAOut;
-        d.system = &r.courbesystOut;
-        d.amp = &r.splineM3HAOut;
-        d.watt = &r.splineM3HWOut;
-        d.rpm = &r.splineM3HRPMOut;
+        pointAtAcCurves(d, r);
         d.m3h_A = r.m3h_A;
         d.pa_A = r.pa_A;
         d.m3h_C = r.m3h_C;
@@ -260,6 +259,13 @@ void TFrm_Detail_AC::Courbes()
         d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
         QPainter p(&m_chart);
         m_info = DrawAcFanGraph(p, m_chart.size(), d);
+        // The drawing kept with its own copy of the record.
+        ui::keepDrawing(Image1, [d, own = std::make_shared<const fanunit::ZOR_fans>(r)](QPainter& again, const QSize& size) mutable {
+            pointAtAcCurves(d, *own);
+            DrawAcFanGraph(again, size, d);
+        });
+    } else {
+        ui::keepDrawing(Image1, {});
     }
     SpeedButton1->setVisible(m_info.tmButton);
     Image1->setPixmap(QPixmap::fromImage(m_chart));

@@ -3,12 +3,15 @@
 #include "RmtkpvData.h"
 
 #include <FanUnitCatalogue.h>
+#include <KvDrawing.h>
 #include <KvNumber.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
 #include <QPainter>
 #include <QPixmap>
+
+#include <memory>
 
 namespace kv::rmtkpv {
 
@@ -204,6 +207,14 @@ void TFrm_Detail_ECM::Courbes()
         d.accesC = Rmtkpv(dm).AccesBMG == QLatin1String("C");
         QPainter p(&m_chart);
         m_info = DrawFanGraph(p, m_chart.size(), d);
+        // The drawing kept with its own copy of the record.
+        ui::keepDrawing(Image1, [d, own = std::make_shared<const fanunit::TECM_fans>(r)](QPainter& again, const QSize& size) mutable {
+            d.fan = &own->splineM3HPAOut;
+            d.system = &own->courbesystOut;
+            DrawFanGraph(again, size, d);
+        });
+    } else {
+        ui::keepDrawing(Image1, {});
     }
     Image1->setPixmap(QPixmap::fromImage(m_chart));
     if (selection().SansPointDemande)

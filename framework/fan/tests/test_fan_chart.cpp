@@ -405,10 +405,13 @@ TEST(NrChart, CurveUnderTheZeroLineStopsShort)
     // are not joined.
     const NrDrawing d = drawNr(nrRows({0}), std::nullopt);
     EXPECT_EQ(countColour(d.image, QRect(0, 699 - 50 + 4, 1016, 50 - 4), QColor(0, 128, 0)), 0);
-    // Its end label stands at the last computed point, under the plot.
+    // Its last point lies under the plot: no label there (it stood under the scale's band
+    // numbers); its first point, inside the plot, is labelled.
     const QPoint end = d.info.pixel(8, -8, 699); // N8000 of NR 0: -8 dB
     EXPECT_GT(end.y(), 699 - 50 + 40);
-    EXPECT_GT(countColour(d.image, QRect(end.x() + 5, end.y() - 5, 30, 14), QColor(102, 102, 102)), 0);
+    EXPECT_EQ(countColour(d.image, QRect(end.x() + 5, end.y() - 5, 30, 14), QColor(102, 102, 102)), 0);
+    const QPoint first = d.info.pixel(1, 35.5, 699); // N63 of NR 0
+    EXPECT_GT(countColour(d.image, QRect(first.x() - 45, first.y() - 5, 40, 14), QColor(102, 102, 102)), 0);
     if (qEnvironmentVariableIsSet("KV_NR_PICTURE"))
         drawNr(nrRows({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}), std::array<double, 8>{60, 55, 0, 45, 40, 35, 30, 25})
             .image.save(qEnvironmentVariable("KV_NR_PICTURE"));
@@ -425,6 +428,11 @@ TEST(NrChart, HighCurvesStayInsideThePlot)
     EXPECT_EQ(countColour(d.image, QRect(0, 0, 50, 699), green), 0);
     EXPECT_EQ(countColour(d.image, QRect(966, 0, 50, 699), green), 0);
     EXPECT_GT(countColour(d.image, QRect(50, 50, 916, 599), green), 300);
+    // Their first points lie above the plot: their labels stand at their last points only,
+    // none above the plot's top.
+    EXPECT_EQ(countColour(d.image, QRect(50, 0, 916, 49), QColor(102, 102, 102)), 0);
+    const QPoint end = d.info.pixel(8, 105.3, 699); // N8000 of NR 110
+    EXPECT_GT(countColour(d.image, QRect(end.x() + 5, end.y() - 5, 40, 14), QColor(102, 102, 102)), 0);
 }
 
 int main(int argc, char** argv)

@@ -367,11 +367,12 @@ TEST(RmtkpvCharts, RunningBoundAndDynamicScale)
     EXPECT_DOUBLE_EQ(rmtkpv::OutletArea(300, 500, "DM 3"), 0.45);
     EXPECT_DOUBLE_EQ(rmtkpv::OutletArea(300, 500, "DF 3"), 0.3);
     EXPECT_DOUBLE_EQ(rmtkpv::OutletArea(300, 500, "DF 3", 1), 0.15);
-    // An area of 0: step 1, nine labels at the scale's left end.
+    // An area of 0 (a fan without outlet dimensions): no airflow gives a dynamic pressure, so
+    // the scale has no ticks and no numbers (not nine stacked at its left end).
     const rmtkpv::DynamicScale z = rmtkpv::DynamicPressureScale(3000, 1, 0);
     EXPECT_EQ(z.axis.step, 1);
-    EXPECT_EQ(z.labels.size(), 9);
-    EXPECT_EQ(z.airflows.front(), 0);
+    EXPECT_TRUE(z.labels.isEmpty());
+    EXPECT_TRUE(z.airflows.empty());
     const rmtkpv::DynamicScale s = rmtkpv::DynamicPressureScale(3600, 1, 0.1);
     EXPECT_NEAR(s.pdMax, 9.81 * (10 / 4.04) * (10 / 4.04), 1e-9);
     // The tick of a dynamic pressure sits at the airflow that gives it.

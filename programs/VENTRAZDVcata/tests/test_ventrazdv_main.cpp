@@ -607,6 +607,20 @@ TEST(VentraZdvMain, OptionsFormFillsThenRefreshesAndPresetsTheValveKit) {
     });
     EXPECT_TRUE(find("370005").base);
     EXPECT_EQ(find("372211").prixdev, pr.T("txt0715").left(7));
+    // The grid's cell shows the word cut to 7 characters, and its hint gives it whole; a
+    // priced option's cell has no hint.
+    QString onRequestHint, pricedHint = QStringLiteral("none read");
+    round([&](TFrm_Options& o) {
+        const auto r = o.tableRows();
+        for (int i = 0; i < r.size(); ++i) {
+            const QTableWidgetItem* cell = o.wwDBGrid1->item(i, 2);
+            if (r[i].id == "372211") onRequestHint = cell->toolTip();
+            else if (r[i].prixdev != pr.T("txt0715").left(7)) pricedHint = cell->toolTip();
+        }
+    });
+    EXPECT_EQ(onRequestHint, pr.T("txt0714"));
+    EXPECT_FALSE(onRequestHint.isEmpty());
+    EXPECT_EQ(pricedHint, QString());
     EXPECT_TRUE(find("372405").id.isEmpty()); // size 5 only
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({}); // refreshed: the quantity stays

@@ -1,4 +1,5 @@
 #include "LayoutRules.h"
+#include "ChartRules.h"
 
 #include <KvUi.h>
 
@@ -329,6 +330,7 @@ private:
         cells(c);
         disabledLook(c);
         picture(c);
+        chart(c);
         face(c);
         leaf(c, visible);
     }
@@ -785,6 +787,16 @@ private:
         const QVariant missing = c->property(kv::ui::MissingPictureProperty);
         if (missing.isValid() && !missing.toString().isEmpty())
             add(c, Kind::PictureMissing, QStringLiteral("no file for %1").arg(missing.toString()));
+    }
+
+    // A chart shown in a picture: drawn again, its curves, marks and labels inside its frame.
+    void chart(QWidget* c) {
+        auto* l = qobject_cast<QLabel*>(c);
+        if (!l || l->pixmap().isNull()) return;
+        const kv::ui::Drawing draw = kv::ui::keptDrawing(l);
+        if (!draw) return;
+        for (const ChartFault& f : chartFaults(draw, l->pixmap().size()))
+            add(c, f.overText ? Kind::Overlap : Kind::Outside, QStringLiteral("chart: ") + f.detail);
     }
 
     void face(QWidget* c) {

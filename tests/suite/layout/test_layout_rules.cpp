@@ -4,6 +4,7 @@
 #include "LayoutRules.h"
 
 #include <KvControls.h>
+#include <KvDrawing.h>
 #include <KvUi.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace kvlayout;
@@ -528,6 +530,81 @@ struct PagedForm {
 };
 
 } // namespace
+
+TEST(LayoutRules, ACurveMarkOrLabelOfAChartOutsideItsFrameIsListed) {
+    // A chart of 250 x 200 with its plot at 40,20 180 x 140 (the frame's bottom at 160), axis
+    // numbers left of it and below it; each case adds one part.
+    using Part = std::function<void(QPainter&)>;
+    auto chart = [](const Part& part) {
+        return [part](QPainter& p, const QSize&) {
+            p.setPen(QPen(QColor(102, 102, 102), 1));
+            p.setBrush(Qt::white);
+            p.drawRect(40, 20, 180, 140);
+            p.setFont(QFont(QStringLiteral("Tahoma"), 8));
+            p.drawText(QRect(0, 153, 37, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
+            p.drawText(QRect(0, 13, 37, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("110"));
+            p.drawText(QRect(120, 163, 40, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("2000"));
+            p.drawText(QRect(190, 163, 40, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("m³/h"));
+            p.setPen(QPen(QColor(0, 128, 0), 1));
+            p.drawLine(40, 160, 200, 40);
+            p.setBrush(Qt::NoBrush);
+            part(p);
+        };
+    };
+    auto text = [](QPoint at, const char* s) {
+        return [at, s](QPainter& p) { p.drawText(QRect(at, QSize(60, 14)), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(s)); };
+    };
+    struct Case {
+        const char* what;
+        Part part;
+        int outside, overText;
+    };
+    const Case cases[] = {
+        {"nothing more", [](QPainter&) {}, 0, 0},
+        {"a curve inside the plot", [](QPainter& p) { p.drawLine(40, 100, 220, 30); }, 0, 0},
+        {"a curve that rises above the plot's top", [](QPainter& p) { p.drawLine(150, 60, 210, 5); }, 1, 0},
+        {"a curve that runs on right of the plot",
+         [](QPainter& p) {
+             p.setPen(QPen(Qt::red, 1));
+             p.drawLine(100, 150, 240, 120);
+         },
+         1, 0},
+        {"the same curve clipped to the plot",
+         [](QPainter& p) {
+             p.setClipRect(40, 20, 180, 140);
+             p.drawLine(150, 60, 210, 5);
+             p.setClipping(false);
+         },
+         0, 0},
+        {"a mark on the plot", [](QPainter& p) { p.drawEllipse(QRect(97, 97, 7, 7)); }, 0, 0},
+        {"a mark above the plot", [](QPainter& p) { p.drawEllipse(QRect(97, 7, 7, 7)); }, 1, 0},
+        {"a curve's label inside the plot", text({150, 30}, "NR 80"), 0, 0},
+        {"a curve's label above the plot", text({150, 3}, "NR 110"), 1, 0},
+        {"a curve's label across the plot's bottom line", text({150, 154}, "NR 0"), 1, 0},
+        {"an axis's numbers right of the plot", text({224, 60}, "1400"), 0, 0},
+        {"a curve's label over an axis number below the plot", text({118, 165}, "NR 0"), 0, 1},
+        {"a curve's label below the axis's numbers", text({150, 190}, "NR 0"), 1, 0},
+        {"an axis's second line under its numbers", text({110, 175}, "x1000"), 0, 0},
+        {"a second scale under the axis",
+         [](QPainter& p) {
+             p.drawLine(40, 188, 220, 188);
+             for (int x : {80, 130, 180}) p.drawText(QRect(x, 190, 30, 14), Qt::AlignLeft | Qt::AlignTop, QString::number(x));
+         },
+         0, 0},
+        {"a title centred above the plot",
+         [](QPainter& p) { p.drawText(QRect(0, 2, 250, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Outside the limits")); },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        auto f = form();
+        auto* picture = new kv::ui::Image(QStringLiteral("Image1"), f.get());
+        picture->setGeometry(10, 10, 250, 200);
+        kv::ui::showDrawing(picture, chart(c.part));
+        const auto v = shown(f.get());
+        EXPECT_EQ(count(v, Kind::Outside, QStringLiteral("Image1")), c.outside) << c.what << "\n" << lines(v).join(u'\n').toStdString();
+        EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("Image1")), c.overText) << c.what << "\n" << lines(v).join(u'\n').toStdString();
+    }
+}
 
 TEST(LayoutSweep, AFormTheSweepExpectsAndCannotReachIsAFailureNamingIt) {
     // The options form lies behind the coil page once a tick box has brought the page

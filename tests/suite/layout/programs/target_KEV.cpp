@@ -10,11 +10,12 @@ kvlayout::Target kvlayout::target_KEV() {
         kv::installKevProgram(p);
         return p;
     };
-    // The duty point the candidate lists are made for.
+    // The duty point the candidate lists are made for: no pressure beyond the unit's own (the
+    // system curve then runs low and far to the right).
     t.enter = [](QWidget* form) {
         if (form->objectName() != QLatin1String("Frm_Menu")) return;
         kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("2000"));
-        kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("200"));
+        kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("0"));
     };
     // The forms the user reaches in this program.
     t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),

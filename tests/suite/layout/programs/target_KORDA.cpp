@@ -10,10 +10,12 @@ kvlayout::Target kvlayout::target_KORDA() {
         kv::installKordaProgram(p);
         return p;
     };
-    // The duty point the candidate lists are made for.
+    // The duty point the candidate lists are made for, in l/s (the user's airflow unit here:
+    // the charts' axes and curves in l/s).
+    t.user = {{QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")}};
     t.enter = [](QWidget* form) {
         if (form->objectName() != QLatin1String("Frm_Menu")) return;
-        kvlayout::type(form, QStringLiteral("wwEdit1"), QStringLiteral("3000"));
+        kvlayout::type(form, QStringLiteral("wwEdit1LS"), QStringLiteral("830"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
     };
     t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are stamped on its plan drawing, each at its dimension line"),
