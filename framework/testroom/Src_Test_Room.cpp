@@ -353,7 +353,8 @@ bool TFrm_Test_Room::Edit1KeyPress(QChar c) const
 {
     if (c.unicode() > 255)
         return false;
-    return c == QChar(8) || c == QChar(9) || (c >= u'0' && c <= u'9') || c == u',';
+    // A minus goes in so that the check answers "-3" instead of the field making it 3.
+    return c == QChar(8) || c == QChar(9) || (c >= u'0' && c <= u'9') || c == u',' || c == u'-';
 }
 
 void TFrm_Test_Room::Edit1Change() { Calcul(); }
@@ -371,10 +372,24 @@ bool TFrm_Test_Room::refusedNotPositive(QLineEdit* e, const QString& caption)
     return true;
 }
 
+bool TFrm_Test_Room::refusedNotNumber(QLineEdit* e, const QString& caption)
+{
+    double v = 0;
+    if (kv::tryStrToFloat(e->text(), v))
+        return false;
+    // A text that is no number is answered, in the user's language, and the previous one is back.
+    const QString typed = e->text();
+    e->setText(TexteAvantSaisie);
+    Calcul();
+    ui::ShowMessage(this, caption + QStringLiteral(": ") + tdm1().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), typed));
+    return true;
+}
+
 void TFrm_Test_Room::Edit1Exit(QLineEdit* e)
 {
     const char* side = e == Edit1 ? "AB" : e == Edit2 ? "AD" : "AE";
-    if (refusedNotPositive(e, Label1->text().trimmed() + QStringLiteral(" ") + QString::fromLatin1(side)))
+    const QString caption = Label1->text().trimmed() + QStringLiteral(" ") + QString::fromLatin1(side);
+    if (refusedNotNumber(e, caption) || refusedNotPositive(e, caption))
         return;
     if (calculate() == kv::TestRoomStatus::NotNumber)
         e->setText(TexteAvantSaisie);
@@ -384,6 +399,8 @@ void TFrm_Test_Room::Edit4Exit()
 {
     double AB = 0, AD = 0, AE = 0, L = 0;
     int Q = 0;
+    if (!Edit4->text().isEmpty() && refusedNotNumber(Edit4, Label22->text().trimmed()))
+        return;
     if (!kv::tryStrToFloat(Edit1->text(), AB) || !kv::tryStrToFloat(Edit2->text(), AD) ||
         !kv::tryStrToFloat(Edit3->text(), AE) || !kv::tryStrToInt(direct(), Q) ||
         (!Edit4->text().isEmpty() && !kv::tryStrToFloat(Edit4->text(), L))) {
@@ -424,6 +441,10 @@ bool TFrm_Test_Room::eventFilter(QObject* o, QEvent* e)
                 edit->insert(QStringLiteral(",")); // the decimal comma, never a dropped point
                 return true;
             }
+            // Escape, Return and the editing shortcuts (select all, copy) reach the field and the
+            // dialog; only characters outside the figures are swallowed.
+            if (t[0].unicode() < 0x20 || t[0].unicode() == 0x7f || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+                return false;
             if (!Edit1KeyPress(t[0]))
                 return true;
         }

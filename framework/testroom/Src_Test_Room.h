@@ -41,6 +41,8 @@ public:
     void Edit4Exit();
     // A dimension or distance typed as 0 m: its message, the previous text put back.
     bool refusedNotPositive(QLineEdit* e, const QString& caption);
+    // A text that is no number: one message naming the field, the text before back.
+    bool refusedNotNumber(QLineEdit* e, const QString& caption);
     void FormCloseWork();
     QString direct();
 

@@ -251,9 +251,13 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
         info.dutyHorizontal = true;
     }
     if (d.duty) {
-        // 13: system curve.
+        // 13: system curve, kept inside the plot (at a duty of 0 Pa it runs on beyond the
+        // airflow axis's end).
+        p.save();
+        p.setClipRect(g.plot());
         p.setPen(QPen(kGreen, 1));
         polyline(S);
+        p.restore();
         info.system = true;
         // 14: points A and B.
         const QPoint A(g.X(val(d.m3h_A)), g.Y(val(d.pa_A)));
@@ -392,8 +396,12 @@ AcMiniCurveInfo DrawAcMiniCurve(QPainter& p, const QSize& size, const AcMiniCurv
         p.drawLine(C.x(), m, C.x(), H - m);
         p.drawLine(m, C.y(), W - m, C.y());
         if (d.system) {
+            // Kept inside the plot (at a duty of 0 Pa it runs on beyond the airflow axis's end).
+            p.save();
+            p.setClipRect(g.plot());
             p.setPen(QPen(kGreen, 1));
             polyline(*d.system, pt);
+            p.restore();
             info.system = true;
         }
         p.setPen(QPen(kGrey, 1));
@@ -617,6 +625,10 @@ FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d)
     // 10: the duty.
     const double padispo = val(d.padispo);
     if (d.duty) {
+        // The duty's lines and the system curve kept inside the plot (at 0 Pa the arrowhead's
+        // lower line and the curve's end ran below and beyond it).
+        p.save();
+        p.setClipRect(g.plot());
         p.setPen(QPen(Qt::red, 1));
         const int xA = g.X(val(d.m3h_A));
         p.drawLine(xA, m, xA, H - m);
@@ -626,6 +638,7 @@ FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d)
         p.drawLine(m + k, yop, m + 4 * k, yop + k);
         p.setPen(QPen(kGreen, 1));
         polyline(S);
+        p.restore();
         info.dutyLines = info.system = true;
         info.A = QPoint(g.X(val(d.m3h_A)), g.Y(val(d.pa_A)));
         info.B = QPoint(g.X(val(d.m3h_B)), g.Y(val(d.pa_B)));
@@ -707,6 +720,9 @@ AcGraphInfo DrawAcFanGraph(QPainter& p, const QSize& size, const AcGraphData& d)
     const double qC = val(d.m3h_C), pC = val(d.pa_C);
     const QPoint C(g.X(qC), g.Y(pC)), A(g.X(val(d.m3h_A)), g.Y(val(d.pa_A)));
     if (d.duty) {
+        // The lines of C and the system curve kept inside the plot.
+        p.save();
+        p.setClipRect(g.plot());
         p.setPen(QPen(Qt::red, 1));
         p.drawLine(C.x(), m, C.x(), H - m);
         p.drawLine(m, C.y(), C.x(), C.y());
@@ -717,6 +733,7 @@ AcGraphInfo DrawAcFanGraph(QPainter& p, const QSize& size, const AcGraphData& d)
             for (int i = 1; i < n; ++i)
                 p.drawLine(pt((*d.system)[size_t(i - 1)]), pt((*d.system)[size_t(i)]));
         }
+        p.restore();
         info.dutyLines = info.system = true;
         info.A = A;
         info.B = C;

@@ -6,6 +6,7 @@
 #include <FanUnitRecords.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ struct GraphMap {
     float coeff = 1;
     int plotW() const { return W - 2 * m; }
     int plotH() const { return H - 2 * m; }
+    // The plot with its frame's line: what a curve or a duty line is kept inside.
+    QRect plot() const { return QRect(m, m, plotW() + 1, plotH() + 1); }
     int X(double q) const;
     int Y(double p) const;
 };

@@ -92,7 +92,7 @@ TEST(TestRoomForm, ADimensionOrDistanceOfZeroIsRefusedAndThePreviousTextKept)
                       {f.Edit3, f.Label1->text().trimmed() + " AE"},
                       {f.Edit4, f.Label22->text().trimmed()}};
         for (const Field& fd : fields) {
-            for (const char* typed : {"0", "0,0", "00", "0.0"}) {
+            for (const char* typed : {"0", "0,0", "00", "0.0", "-3", "-0,5"}) {
                 const QString before = fd.edit->text();
                 const qsizetype n = said.size();
                 typeAndLeave(fd.edit, QString::fromLatin1(typed));
@@ -108,6 +108,72 @@ TEST(TestRoomForm, ADimensionOrDistanceOfZeroIsRefusedAndThePreviousTextKept)
         f.close();
     });
     f.exec();
+}
+
+// A dimension or distance that is no number ("3,9,1", a comma alone, nothing) is answered once
+// when the field is left, naming the field in the user's language, and the text before is back;
+// Escape in a field reaches the dialog and closes it.
+TEST(TestRoomForm, ATextThatIsNoNumberIsAnsweredOnceAndEscapeClosesTheForm)
+{
+    Started s;
+    TFrm_Test_Room f(*s.dm);
+    QStringList said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said << box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    auto key = [](QLineEdit* e, Qt::Key k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(e, &press);
+    };
+    auto typeAndLeave = [&](QLineEdit* e, const QString& keys) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(e, &in);
+        e->selectAll();
+        if (keys.isEmpty()) key(e, Qt::Key_Delete, QString());
+        for (QChar c : keys) key(e, Qt::Key_unknown, QString(c));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    };
+    bool closedByEscape = false;
+    QTimer::singleShot(60000, &f, [&] { f.close(); }); // the deadline, when Escape does not close it
+    QTimer::singleShot(0, &f, [&] {
+        f.RadioButton3->click(); // the user's own room: its dimensions can be typed
+        struct Field {
+            QLineEdit* edit;
+            QString caption;
+        } fields[] = {{f.Edit1, f.Label1->text().trimmed() + " AB"},
+                      {f.Edit2, f.Label1->text().trimmed() + " AD"},
+                      {f.Edit3, f.Label1->text().trimmed() + " AE"},
+                      {f.Edit4, f.Label22->text().trimmed()}};
+        for (const Field& fd : fields) {
+            for (const char* typed : {"3,9,1", ",", "1,,5", ""}) {
+                if (fd.edit == f.Edit4 && !*typed) continue; // an empty distance is the 3 m default
+                const QString before = fd.edit->text();
+                const QString result = f.Label27->text();
+                const qsizetype n = said.size();
+                typeAndLeave(fd.edit, QString::fromLatin1(typed));
+                EXPECT_EQ(fd.edit->text(), before) << typed;
+                EXPECT_EQ(said.size(), n + 1) << typed;
+                EXPECT_EQ(said.value(n), fd.caption + ": " + s.dm->Text("txt9068").replace("%1", QString::fromLatin1(typed)));
+                EXPECT_EQ(f.Label27->text(), result) << typed; // the room as it was
+            }
+        }
+        // a good figure goes in without a word
+        const qsizetype n = said.size();
+        typeAndLeave(f.Edit1, "4,5");
+        EXPECT_EQ(f.Edit1->text(), "4,5");
+        EXPECT_EQ(said.size(), n);
+        f.Edit2->setFocus();
+        key(f.Edit2, Qt::Key_Escape, QStringLiteral("\x1b"));
+        closedByEscape = !f.isVisible();
+    });
+    f.exec();
+    EXPECT_TRUE(closedByEscape);
 }
 
 int main(int argc, char** argv)

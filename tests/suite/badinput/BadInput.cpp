@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <QtTest/QTest>
 
@@ -278,6 +279,15 @@ void Typist::visit(QWidget* form, bool onlyNew) {
                 shown.toLongLong(&isNumber);
                 if (isNumber && shown != c.text)
                     found(QStringLiteral("'%1' was typed and the field made it '%2' without a message").arg(c.text, shown));
+            }
+            // A text field keeps what was typed (up to its length); leaving a field that is no
+            // number field changes nothing without a word.
+            if (!nf) {
+                const bool text = std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isLetter(); });
+                if (text && !c.text.startsWith(shown))
+                    found(QStringLiteral("'%1' was typed and the field shows '%2'").arg(c.text.left(40), shown.left(40)));
+                if (a.seen.isEmpty() && e->text() != shown)
+                    found(QStringLiteral("'%1' became '%2' when the field was left, without a message").arg(shown.left(40), e->text().left(40)));
             }
             if (nf) {
                 const QString after = e->text();

@@ -2,7 +2,8 @@
 // language, the table of bad inputs typed into each typed field of each form it reaches. With
 // KV_BADINPUT_CRM the program's quotations are linked with the CRM (a database of its own on the
 // throw-away PostgreSQL server of the CTest fixture), so the sweep reaches the CRM-linked
-// quotation form and its pick lists instead of the plain one.
+// quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
+// airflows in l/s, so the l/s twins of the airflow fields are typed into.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -31,6 +32,9 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvbadinput::Typist typist(GetParam().id == 1);
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
     t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
+#ifdef KV_BADINPUT_LS
+    t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
+#endif
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
     ::setenv("KV_CRM_PG_STATE", KV_CRM_PG_STATE_FILE, 0);

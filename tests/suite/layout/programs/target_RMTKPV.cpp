@@ -44,14 +44,15 @@ kvlayout::Target kvlayout::target_RMTKPV() {
         return {};
     };
     // On a list without a duty: the user types one (the list refills 10 ms later) and opens
-    // the first fan that holds it.
+    // the first fan that holds it. No pressure beyond the fan's own: the charts' system
+    // curves then run low and far to the right, and the duty's arrow lies on the axis.
     t.actions = [](QWidget* form) {
         std::vector<kvlayout::Action> out;
         if (!isList(form)) return out;
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         if (!airflow || !airflow->isVisible() || !airflow->text().isEmpty()) return out;
         QPointer<QWidget> f(form);
-        out.push_back({QStringLiteral("a duty of 1000 m³/h at 200 Pa and its first fan"), [f] {
+        out.push_back({QStringLiteral("a duty of 1000 m³/h at 0 Pa and its first fan"), [f] {
                            if (!f) return;
                            // Every series, pole count and supply (the "All" of each filter),
                            // so that a fan holds the duty.
@@ -62,7 +63,7 @@ kvlayout::Target kvlayout::target_RMTKPV() {
                                if (every && all->isVisible() && !all->isChecked()) kvlayout::clickAt(all, QPoint(6, all->height() / 2));
                            }
                            kvlayout::type(f, QStringLiteral("Edit1"), QStringLiteral("1000"));
-                           kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("200"));
+                           kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("0"));
                            QTest::qWait(60);
                            auto* first = f ? f->findChild<QPushButton*>(QStringLiteral("BitBtn2")) : nullptr;
                            if (first && first->isVisible() && first->isEnabled() && !first->text().isEmpty())
