@@ -1234,8 +1234,15 @@ private:
         // set in a settings form is taken again, the pointer's passes and what opened nothing
         // are not.
         *firstStep = 0;
+        // An earlier unit's quotation form left unwritten: its form, and the step its chain ends before.
+        std::pair<QString, int> unwritten{QString(), -1};
+        QSet<int> unwrittenVisits;
         for (int i = 0; i < printStep; ++i) {
             const StepRec& s = m_steps[i];
+            if (i == unwritten.second) {
+                road << unwritten.first + QStringLiteral(" | Escape");
+                unwritten = {QString(), -1};
+            }
             const QList<int> kids = opened.value(i);
             bool opensPath = false, opensKept = false;
             for (int k : kids) {
@@ -1250,10 +1257,20 @@ private:
                 keep = opensPath || opensEarlier ||
                        (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
                                        : opensKept);
-            else if (s.kind == Kind::Print && !path.contains(s.visit)) keep = false;
-            else keep = kids.isEmpty() || opensKept || opensEarlier;
+            // An earlier unit's print is off the road, but for what its chain's options form
+            // committed: that chain is taken, its quotation form left by Escape unwritten.
+            else if (s.kind == Kind::Print && !path.contains(s.visit)) {
+                keep = !m_visits[s.visit].quotation && chainVisitsOptions(i);
+                // Its quotation form: no step of its own, Escape once the chain's forms are done.
+                const int end = chainEnd(i);
+                for (int v = 1; keep && v < int(m_visits.size()); ++v)
+                    if (m_visits[v].quotation && m_visits[v].opener >= i && m_visits[v].opener < end) {
+                        unwrittenVisits.insert(v);
+                        unwritten = {m_visits[v].form, end};
+                    }
+            } else keep = kids.isEmpty() || opensKept || opensEarlier;
             for (int k : kids)
-                if (!path.contains(k) && !earlier.contains(k)) keptVisit[k] = keep && candidate(k);
+                if (!path.contains(k) && !earlier.contains(k) && !unwrittenVisits.contains(k)) keptVisit[k] = keep && candidate(k);
             if (!keep) continue;
             // On the main form the pointer comes straight onto what opens the road's form, and to
             // the edit it types into.
@@ -1264,11 +1281,26 @@ private:
             else
                 road << s.line();
         }
+        if (unwritten.second >= 0) road << unwritten.first + QStringLiteral(" | Escape");
         // The choices the walk's form showed at the print, to compare with the road's.
         if (!m_steps[printStep].choices.isEmpty())
             road << m_steps[printStep].form + QStringLiteral(" | expect ") + m_steps[printStep].choices.join(QStringLiteral("; "));
         for (int i = printStep; i <= pdfStep; ++i) road << m_steps[i].line();
         return road;
+    }
+
+    // Whether the chain of the print at `step` (the forms it opened, until the walk is back on
+    // the print's form) took a step on an options form.
+    bool chainVisitsOptions(int step) const {
+        for (int j = step + 1; j < chainEnd(step); ++j)
+            if (m_steps[j].form == QLatin1String("Frm_Options")) return true;
+        return false;
+    }
+    // The first step after the chain of the step `step` (back on its form or below).
+    int chainEnd(int step) const {
+        int j = step + 1;
+        while (j < int(m_steps.size()) && m_steps[j].depth > m_steps[step].depth) ++j;
+        return j;
     }
 
     // The step that opened the quotation form of a PDF step: the start of the print's chain.
