@@ -53,6 +53,8 @@ struct CheckedProgram {
     // of the form's first fan item.
     std::vector<kv::CatalogueModel> rotaryModels;
     QString firstFanType;
+    // Its fan forms open the sound test room, which shows the pictures named by RoomConfig.ROOM.
+    bool testRoom = false;
 };
 
 // The programs of the suite, launcher first, as the checker knows them.

@@ -121,8 +121,14 @@ const std::vector<CheckedProgram>& suitePrograms()
                 s.rotaryModels = cp.models;
                 s.firstFanType = cp.firstFanType;
             }
-            if (s.key == QLatin1String("TESSELUNITDV"))
+            // The fan forms of the fan units, the plate units and the composer open the test room;
+            // TESSEL UNIT DV's fan form keeps its test-room button hidden.
+            for (const char* f : {"testroom", "fanunit", "fanform"})
+                s.testRoom = s.testRoom || s.framework.contains(QLatin1String(f));
+            if (s.key == QLatin1String("TESSELUNITDV")) {
+                s.testRoom = false;
                 s.certificateKey = QStringLiteral("TYPEHR"); // the version name
+            }
             // RMTKPV prints its own sheets; KORDA's sheets print the plan of the casing
             // configuration, not the fan-unit sheet's plan pages (whose AC plan is KEV's).
             if (s.key == QLatin1String("RMTKPV"))

@@ -4,6 +4,9 @@
 #include "CatalogueCheck.h"
 
 #include <LauncherProducts.h>
+#include <ParioDvProfile.h>
+#include <ParioRules.h>
+#include <ParioZones.h>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -96,6 +99,60 @@ QStringList columnValues(const CatalogueDb& db, const QString& table, const QStr
     return out;
 }
 
+// The pictures a plate-exchanger program composes from its unit rows: for every model, the
+// plan of the first price line of each unit drawing with zones (the configuration form's
+// price grid lists it first; the plan button and the documents show it), the plan of its fan
+// (HR VENTILO, the fan form's plan button), and PARIO DV's start-form picture of the model and
+// side views of the connection zones.
+void plateUnitNames(const CheckedProgram& p, const CatalogueDb& db, std::vector<Named>& out)
+{
+    if (!db.hasColumn(QStringLiteral("HR"), QStringLiteral("VENTILO")) ||
+        !db.hasColumn(QStringLiteral("dessins"), QStringLiteral("TYPEHR")) ||
+        !db.hasColumn(QStringLiteral("prix"), QStringLiteral("TYPEHR")))
+        return;
+    const DbRows models = db.select(QStringLiteral("SELECT MODELE, VENTILO FROM ") + ident(db.table(QStringLiteral("HR"))) +
+                                    QStringLiteral(" ORDER BY rowid"));
+    for (size_t i = 0; i < models.size(); ++i) {
+        const QString m = models.text(i, QStringLiteral("MODELE")).trimmed();
+        const QString fan = models.text(i, QStringLiteral("VENTILO")).trimmed();
+        if (!fan.isEmpty())
+            out.push_back({fan + QStringLiteral(".wmf"), QStringLiteral("the fan form's plan (HR VENTILO)")});
+        const DbRows drawings = db.select(
+            QStringLiteral("SELECT DISTINCT NODESSIN FROM ") + ident(db.table(QStringLiteral("dessins"))) +
+                QStringLiteral(" WHERE TYPEHR=? AND ZONE>0 ORDER BY NODESSIN"),
+            {m});
+        for (size_t d = 0; d < drawings.size(); ++d) {
+            const DbRows first = db.select(QStringLiteral("SELECT CODEID FROM ") + ident(db.table(QStringLiteral("prix"))) +
+                                               QStringLiteral(" WHERE TYPEHR=? AND NODESSIN=? ORDER BY rowid LIMIT 1"),
+                                           {m, drawings.value(d, QStringLiteral("NODESSIN"))});
+            const QString code = first.size() ? first.text(0, QStringLiteral("CODEID")).trimmed() : QString();
+            if (!code.isEmpty())
+                out.push_back({code + QStringLiteral(".wmf"), QStringLiteral("the plan of each unit's first price line")});
+        }
+        if (p.key == QLatin1String("PARIODV")) {
+            static const ProgramProfile pario = parioDvProfile();
+            const QString start = pario.unitPicture ? pario.unitPicture(m) : QString();
+            out.push_back({start.isEmpty() ? pario.unitPictureFallback : start,
+                           QStringLiteral("the start form's unit picture of each model")});
+            for (const int zone : {1, 2, 8, 9, 10}) {
+                QString side = pario::SideViewName(m, zone);
+                if (!side.startsWith(QLatin1String("Drawings/")))
+                    continue; // no side view for this zone ("Inconnu": the T models' zone 8)
+                out.push_back({side.mid(9), QStringLiteral("the side views of the connection zones")});
+            }
+        }
+    }
+}
+
+// A folder of data/Drawings/ that holds one program's own pictures.
+bool isProgramFolder(const QString& top)
+{
+    for (const CheckedProgram& q : suitePrograms())
+        if (q.sourceDir.section(u'/', -1) == top)
+            return true;
+    return false;
+}
+
 // The text a logo drawing shows.
 QString svgText(const QString& file)
 {
@@ -158,7 +215,7 @@ void checkPictures(const Catalogue& c, Report& r)
         const CatalogueDb& db = c.product(p);
         for (const QString& d : columnValues(db, QStringLiteral("dessins"), QStringLiteral("DESSIN")))
             named.push_back({d + QStringLiteral(".wmf"), QStringLiteral("dessins.DESSIN")});
-        if (p.productColumn.size())
+        if (p.testRoom)
             for (const QString& room : columnValues(c.shared(), QStringLiteral("RoomConfig"), QStringLiteral("ROOM")))
                 named.push_back({room + QStringLiteral(".wmf"), QStringLiteral("RoomConfig.ROOM")});
         // The fan-unit sheet's plan pages: the unit's article and its second drawing (KORDA's
@@ -169,6 +226,7 @@ void checkPictures(const Catalogue& c, Report& r)
             for (const QString& code : columnValues(db, t, QStringLiteral("EB"), QStringLiteral("TYPE<>'AC'")))
                 named.push_back({code + QStringLiteral(".wmf"), t + QStringLiteral(".EB")});
         }
+        plateUnitNames(p, db, named);
         if (p.key == QLatin1String("RMTKPV"))
             for (const QString& t : {QStringLiteral("Fan_ecm"), QStringLiteral("Fan_ac")})
                 for (const QString& code : columnValues(c.shared(), t, QStringLiteral("CODEID")))
@@ -183,16 +241,31 @@ void checkPictures(const Catalogue& c, Report& r)
                                  QStringLiteral("the launcher's tiles")});
 
         QMap<QString, QStringList> missing; // where -> names
-        QSet<QString> done;
+        QSet<QString> done, shown;
         for (const Named& n : named) {
             if (done.contains(n.name))
                 continue;
             done.insert(n.name);
-            if (resolveDocument(f, n.name).isEmpty())
+            const QString file = resolveDocument(f, n.name);
+            if (file.isEmpty())
                 missing[n.where] << n.name;
+            shown.insert(file);
         }
         for (auto it = missing.begin(); it != missing.end(); ++it)
             r.add(p.key, Kind::Picture, QStringLiteral("%1 names %2 missing: %3").arg(it.key()).arg(it.value().size()).arg(it.value().join(QStringLiteral(", "))));
+
+        // A shared picture (data/Drawings/ outside the programs' own folders) staged for a
+        // program that never shows it: another range's start picture, the launcher's tiles.
+        QStringList notShown;
+        for (const QString& file : f.files)
+            if (!shown.contains(file) && QFile::exists(c.sourceRoot() + QStringLiteral("/data/Drawings/") + file) &&
+                !isProgramFolder(file.section(u'/', 0, 0)))
+                notShown << file;
+        if (!notShown.isEmpty()) {
+            notShown.sort();
+            r.add(p.key, Kind::Picture, QStringLiteral("its Drawings hold shared pictures it never shows (%1): %2")
+                                            .arg(notShown.size()).arg(notShown.join(QStringLiteral(", "))));
+        }
 
         // A logo that names another range and not this one.
         const QString own = rangeOf(p.key);

@@ -10,7 +10,8 @@
 - data/DatasKalvorGroup/78_tessel_documents.sql: the descriptions the documents print and the
   measured sound levels (BruitMesure; "1000 VDI" has 7 points, then an empty M3H_08);
 - data/Drawings/TESSELUNITDV/*.svg: the start picture, the unit drawings per zone, the coil
-  sections and the plans of the article codes, and the unit's Ecodesign graph
+  sections, the plans of the unit article codes (front and top views with the casing's length,
+  width and height) and of the fan (HR VENTILO), and the unit's Ecodesign graph
   ("EcodesignArea1000 2018.svg", rendered to the .png the page loads).
 Usage: make_sample_sql.py <repo>"""
 import os
@@ -19,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, sound_row, sound_type  # noqa: E402
+from plate_plans import fan_plan, unit_plan  # noqa: E402
 
 VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
     ("1000", 10, 3650.0, 118.0, None),
@@ -30,6 +32,10 @@ VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
 ]
 ZONES = [0, 3, 4, 5, 6, 7, 8, 9]
 FAN = "TU1000"   # Fan_ecm CODEID (HR MAPPING)
+VENTILO = "R3G250"  # HR VENTILO: the fan the fan form's plan button shows
+# The casing (length, width, height in mm) of every version, as its price row and its
+# components give it.
+CASING = (1250.0, 1100.0, 560.0)
 MOTOR = "TM1000"  # NstatRPMZEK MOTEUR
 COIL_BASE = "BAT1000"
 # The zone rectangles (drawing units) of the plain and the IFP drawings, as the form tests them.
@@ -59,6 +65,10 @@ def inserts(table, cols, rows):
     return "".join(f'INSERT INTO "{table}" ({c}) VALUES ({", ".join(q(v) for v in r)});\n' for r in rows)
 
 
+def unit_label(code, colour):
+    return f"TESSEL UNIT DV {code} RAL {'7016' if colour else '9002'}"
+
+
 def drawing_name(code, nodessin, zone):
     return f"TU{nodessin}_{zone}"
 
@@ -71,7 +81,7 @@ def product_sql():
             '"BAext" VARCHAR(12), "DEBITMAXByPass" VARCHAR(5), "AlimV" VARCHAR(30), "AlimA" VARCHAR(30), '
             '"AlimProt" VARCHAR(30));\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
     # DEBITMAX 1100: the start form's limit (292 l/s = 1051 m3/h) still previews.
-    rows = [(code, "62", "1100", "200", "500", "R3G250", FAN, COIL_BASE, bypass, "230 V", "6,8 A", "C10")
+    rows = [(code, "62", "1100", "200", "500", VENTILO, FAN, COIL_BASE, bypass, "230 V", "6,8 A", "C10")
             for code, nd, price, weight, bypass in VERSIONS]
     sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext",
                           "DEBITMAXByPass", "AlimV", "AlimA", "AlimProt"], rows)
@@ -94,8 +104,8 @@ def product_sql():
     prows = []
     for k, (code, nd, price, weight, bypass) in enumerate(VERSIONS):
         for colour in (0, 1):
-            prows.append((code, f"71{k}{colour}00", f"TESSEL UNIT DV {code} RAL {'7016' if colour else '9002'}", "",
-                          price + 180.0 * colour, 1250.0, 1100.0, 560.0, weight, "4", nd + colour, 1))
+            prows.append((code, f"71{k}{colour}00", unit_label(code, colour), "", price + 180.0 * colour, *CASING,
+                          weight, "4", nd + colour, 1))
             # the mounted electric post-heater, listed with the unit
             prows.append((code, f"71{k}{colour}10", "txt9321 1,5 kW", "", 310.0, None, None, None,
                           weight + 4.0, "4", nd + colour, 1))
@@ -356,10 +366,12 @@ def drawings():
     for nd in (2000, 3000):
         out[f"TU_BA_{nd}"] = svg(515, 182, '  <rect x="150" y="30" width="215" height="110" fill="none" stroke="#333" '
                                  'stroke-width="3"/>\n', f"Coil section {nd}")
+    # The plan of every unit article (the documents and the plan button show the first price
+    # line's) and of the fan (the fan form's plan button).
     for k, (code, *_rest) in enumerate(VERSIONS):
         for colour in (0, 1):
-            out[f"71{k}{colour}00"] = svg(800, 560, '  <rect x="80" y="80" width="640" height="360" fill="none" '
-                                          'stroke="#222" stroke-width="3"/>\n', f"TESSEL UNIT DV {code}")
+            out[f"71{k}{colour}00"] = unit_plan(f"71{k}{colour}00", unit_label(code, colour), *CASING)
+    out[VENTILO] = fan_plan(VENTILO)
     return out
 
 

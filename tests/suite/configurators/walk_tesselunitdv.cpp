@@ -4,8 +4,12 @@
 // chain (both fans, options, quotation form), the PDF through Qt's save dialog, read back with
 // the totals the screen showed; then back on the configuration form with every choice. And
 // every menu form of the start and configuration forms; and the option groups and the price
-// grid that lie over the unit drawing's margins, which hide nothing of the unit.
+// grid that lie over the unit drawing's margins, which hide nothing of the unit; and the plans
+// the configuration form's and the fan form's plan buttons show.
 #include "ConfiguratorWalk.h"
+
+#include <QuotationFormBase.h>
+#include <Src_Plan.h>
 
 #include <Src_DM1.h>
 #include <Src_Main.h>
@@ -13,8 +17,11 @@
 #include <TesselProgram.h>
 #include <menu/Src_Menu.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -47,6 +54,17 @@ QString gridText(QTableWidget* grid) {
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int col = 0; col < grid->columnCount(); ++col) t += cellText(grid, row, col) + u'|';
     return t;
+}
+
+// The words and figures a drawing file writes (its <text> elements).
+QStringList drawnTexts(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList out;
+    auto it = text.globalMatch(QString::fromUtf8(f.readAll()));
+    while (it.hasNext()) out << it.next().captured(1).trimmed();
+    return out;
 }
 
 } // namespace
@@ -145,6 +163,66 @@ TEST(TesselUnitDvWalk, TheGroupsOverTheDrawingTakeClicksAndHideNothingOfTheUnit)
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_EQ(drawings, 12) << r.report();
     EXPECT_NE(co2Prices, plainPrices) << co2Prices.toStdString();
+}
+
+// The configuration form's plan button shows the plan of the first price line's article with
+// the casing's length, width and height of that price row; the fan form's plan button (on the
+// way to the offer) the plan of the unit's fan, named after it.
+TEST(TesselUnitDvWalk, ThePlanButtonsShowTheUnitsPlanWithItsDimensionsAndTheFansPlan) {
+    ProgramSession s(QStringLiteral("TESSELUNITDV"), tesselProfile());
+    QString article, unitPlan, fanPlan, fan;
+    QStringList casing;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<tessel::TFrm_Main>(w, start, {"800", "750"}, start->Image1, [&](tessel::TFrm_Main* f) {
+            w.step(QStringLiteral("the IFP version chosen"));
+            tick(w, f->wwRadioGroupVARD->button(4));
+            article = cellText(f->StringGridDetail, 0, 0);
+            const kv::db::Rows dims = s.dm().KalvorGroupSession.select(
+                s.dm().profile().databaseName, QStringLiteral("SELECT LONG, LARG, HAUT FROM prix WHERE CODEID=:c"),
+                {{QStringLiteral("c"), article}});
+            if (!dims.rows.empty())
+                for (const char* c : {"LONG", "LARG", "HAUT"})
+                    casing << QString::number(dims.value(0, QString::fromLatin1(c)).toDouble(), 'f', 0);
+            if (const auto hr = s.dm().hrRow(s.dm().S.ModeleHR)) fan = hr->VENTILO;
+            w.step(QStringLiteral("the unit's plan from the plan button"));
+            whenModal<kv::TFrm_Plan>(w, QStringLiteral("the unit's plan closed by its close box"), [&](kv::TFrm_Plan* p) {
+                unitPlan = p->shownPicture();
+                closeBox(w, p);
+            });
+            click(w, f->BitBtnWithColor4);
+            w.step(QStringLiteral("the offer button: the supply fan form's plan button"));
+            whenModalWidget(
+                w, QStringLiteral("the supply fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                [&](QWidget* fanForm) {
+                    whenModal<kv::TFrm_Plan>(w, QStringLiteral("the fan's plan closed by its button"), [&](kv::TFrm_Plan* p) {
+                        fanPlan = p->shownPicture();
+                        click(w, p->BitBtnWithColor2);
+                    });
+                    click(w, control<QPushButton>(w, fanForm, QStringLiteral("BitBtnWithColor1")));
+                    auto* ok = control<QPushButton>(w, fanForm, QStringLiteral("BitBtnWithColor2"));
+                    if (!ok || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                    throughOfferChain(w, 1, true, [&w](kv::quotation::QuotationFormBase* q) { closeBox(w, q); });
+                    click(w, ok);
+                });
+            click(w, f->BitBtnWithColor1);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(article.isEmpty()) << r.report();
+    ASSERT_EQ(casing.size(), 3) << article.toStdString();
+    EXPECT_EQ(QFileInfo(unitPlan).completeBaseName(), article) << unitPlan.toStdString();
+    const QStringList unitTexts = drawnTexts(unitPlan);
+    for (const QString& d : casing) EXPECT_TRUE(unitTexts.contains(d)) << d.toStdString() << " in " << unitTexts.join(u'|').toStdString();
+    EXPECT_TRUE(unitTexts.contains(article)) << unitTexts.join(u'|').toStdString();
+    ASSERT_FALSE(fan.isEmpty());
+    EXPECT_EQ(QFileInfo(fanPlan).completeBaseName(), fan) << "the fan form's plan button showed \"" << fanPlan.toStdString() << '"';
+    const QStringList fanTexts = drawnTexts(fanPlan);
+    EXPECT_TRUE(fanTexts.contains(fan)) << fanTexts.join(u'|').toStdString();
+    EXPECT_TRUE(fanTexts.contains(QStringLiteral("\u00d8 ") + fan.right(3))) << fanTexts.join(u'|').toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

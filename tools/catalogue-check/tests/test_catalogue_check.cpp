@@ -52,6 +52,23 @@ TEST(CatalogueCheck, PicturesTheDataAndTheSourcesNameAndLogosOfAnotherRange)
     EXPECT_TRUE(v.filter("the logo of KORDA").size() == 1) << v.join("\n").toStdString();
 }
 
+// A shared picture of the sources (data/Drawings/ outside the programs' own folders) lies only
+// in the Drawings of the programs that show it: a launcher's tile in a program's folder is listed.
+TEST(CatalogueCheck, SharedPicturesOnlyWhereTheirProgramShowsThem)
+{
+    Tree t;
+    for (const char* f : {"menu/logoIntro.svg", "tiles/KEV.svg", "KEV/own.svg"})
+        write(t.src() + "/data/Drawings/" + f, "<svg/>");
+    write(t.src() + "/programs/KEV/Intro.cpp", "f(QStringLiteral(\"Drawings/menu/logoIntro.wmf\"));\n");
+    write(t.drawings() + "menu/logoIntro.svg", "<svg/>");
+    write(t.drawings() + "own.svg", "<svg/>"); // its own picture, which no name reaches here
+    EXPECT_TRUE(t.check().of("KEV", Kind::Picture).isEmpty()) << t.check().format().toStdString();
+    write(t.drawings() + "tiles/KEV.svg", "<svg/>");
+    const QStringList v = t.check().of("KEV", Kind::Picture);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.front().contains("its Drawings hold shared pictures it never shows (1): tiles/KEV.svg")) << v.front().toStdString();
+}
+
 TEST(CatalogueCheck, PresetsAmongTheOptionRowsAndLookupsByIdAlone)
 {
     Tree t;

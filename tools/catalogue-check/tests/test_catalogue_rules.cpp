@@ -72,6 +72,22 @@ void plateUnits(Tree& t)
         write(t.drawings() + p, "<svg/>");
 }
 
+// The same plate units with their unit drawings (zones 0 and 1 of drawing 10), a second
+// drawing number of the 1300 with its own first price line, and the plans of the fan.
+void plateUnitPictures(Tree& t)
+{
+    plateUnits(t);
+    exec(t.product(),
+         "CREATE TABLE dessins (TYPEHR TEXT, NODESSIN INTEGER, ZONE INTEGER, DESSIN TEXT);"
+         "INSERT INTO dessins VALUES ('450 GT R',10,0,'U450_0'),('450 GT R',10,1,'U450_1'),"
+         "('1300 GT R',10,0,'U1300_0'),('1300 GT R',10,1,'U1300_1'),('1300 GT R',12,0,'U1300H_0'),"
+         "('1300 GT R',12,3,'U1300H_3'),('1300 GT R',50,0,'COIL50');"
+         "INSERT INTO prix VALUES ('1300 GT R',12,'613012','VENTRA HS GT 1300 R with heater'),"
+         "('1300 GT R',12,'020002','Post-heater'),('1300 GT R',50,'050001','Coil section');");
+    for (const char* p : {"U450_0", "U450_1", "U1300_0", "U1300_1", "U1300H_0", "U1300H_3", "COIL50", "613012", "F1"})
+        write(t.drawings() + p + ".svg", "<svg/>");
+}
+
 } // namespace
 
 TEST(CatalogueRules, AnArticleCodeDesignatesOneProduct)
@@ -328,6 +344,68 @@ TEST(CatalogueRules, EveryUnitAFormPricesHasThePlanItsDocumentsPrint)
     ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
     EXPECT_TRUE(v.front().startsWith("RIRA05 shows pictures its Drawings lack: 1 (plan of 1, unit: hand 0, fan 0, antifreeze 0"))
         << v.front().toStdString();
+}
+
+// The pictures a plate unit's forms and documents compose from its rows: the plan of the first
+// price line of each unit drawing, the fan's plan, PARIO DV's side views.
+TEST(CatalogueRules, EveryPictureAPlateUnitComposesIsInItsDrawings)
+{
+    struct FileCase {
+        const char* what;
+        const char* removed; // the picture taken out of the Drawings folder
+        const char* sql;     // then run on the program's database
+        const char* expected;
+    };
+    const std::vector<FileCase> cases{
+        {"a unit's plan", "613001.svg", "", "the plan of each unit's first price line names 1 missing: 613001.wmf"},
+        {"the plan of a second unit drawing", "613012.svg", "",
+         "the plan of each unit's first price line names 1 missing: 613012.wmf"},
+        {"the fan's plan", "F1.svg", "", "the fan form's plan (HR VENTILO) names 1 missing: F1.wmf"},
+        {"a price line put first in a unit drawing", "",
+         "UPDATE prix SET rowid=0 WHERE CODEID='020002';",
+         "the plan of each unit's first price line names 1 missing: 020002.wmf"},
+        {"a model with another fan", "", "UPDATE HR SET VENTILO='F2' WHERE MODELE='450 GT R';",
+         "the fan form's plan (HR VENTILO) names 1 missing: F2.wmf"},
+    };
+    {
+        Tree t;
+        plateUnitPictures(t);
+        const Report r = t.check();
+        EXPECT_TRUE(r.of("VENTRAHSGT", Kind::Picture).isEmpty()) << r.format().toStdString();
+    }
+    for (const FileCase& c : cases) {
+        Tree t;
+        plateUnitPictures(t);
+        if (*c.removed) {
+            ASSERT_TRUE(QFile::remove(t.drawings() + c.removed)) << c.what;
+        }
+        if (*c.sql)
+            exec(t.product(), QString::fromUtf8(c.sql));
+        const QStringList v = t.check().of("VENTRAHSGT", Kind::Picture);
+        ASSERT_EQ(v.size(), 1) << c.what << "\n" << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
+    }
+    // PARIO DV shows the start form's picture of the model and the side view its connection
+    // zones name: "_d" at the duct ends, "_g" beside.
+    Tree t;
+    t.program.key = "PARIODV";
+    t.program.productColumn = "PARIODV";
+    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, VENTILO TEXT);"
+                      "CREATE TABLE dessins (TYPEHR TEXT, NODESSIN INTEGER, ZONE INTEGER, DESSIN TEXT);"
+                      "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                      "INSERT INTO HR VALUES ('600 GT R','');");
+    for (const char* p : {"600_0.svg", "600 GT R_d.svg", "600 GT R_g.svg"})
+        write(t.drawings() + p, "<svg/>");
+    ASSERT_TRUE(t.check().of("PARIODV", Kind::Picture).isEmpty()) << t.check().format().toStdString();
+    for (const auto& [removed, expected] :
+         {std::pair{"600 GT R_g.svg", "the side views of the connection zones names 1 missing: 600 GT R_g.wmf"},
+          std::pair{"600_0.svg", "the start form's unit picture of each model names 1 missing: 600_0.wmf"}}) {
+        ASSERT_TRUE(QFile::remove(t.drawings() + removed));
+        const QStringList v = t.check().of("PARIODV", Kind::Picture);
+        ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(expected))) << v.front().toStdString();
+        write(t.drawings() + removed, "<svg/>");
+    }
 }
 
 // Each range's walk goes through the fan types its sizes hold (a LUMERA size's fans are "A"
