@@ -27,7 +27,7 @@ struct MixingDuty {
     QString extract, tExtract, hrExtract; // Edit4, Edit5, Edit6
     // The whole supply airflow the design runs start from, when the range has read it
     // already (none: `supply` read as a whole number).
-    std::optional<int> supplyAirflow;
+    std::optional<int> supplyAirflow{};
 };
 
 // One exchanger call with its six texts: outdoor airflow, temperature and humidity, extract

@@ -23,12 +23,12 @@ struct CatalogueModel {
     bool chartRow = true;   // its row shows on the model chart (a hidden row is still queried)
     bool onChart = true;    // false: the chart has no row for it at all (not queried, no unroll step)
     // Caption of its hidden size button under the "BRAMSEL.ICO" / "ZOLVAK.ICO" brand (empty: caption).
-    QString bramselCaption, zolvakCaption;
-    QString layoutGroup;    // layout group of the configuration form's drawing frame ("A", "B")
+    QString bramselCaption{}, zolvakCaption{};
+    QString layoutGroup{};  // layout group of the configuration form's drawing frame ("A", "B")
     bool small = false;     // one of the range's small sizes
     double widthDivisor = 0; // divisor of the side pictures' widths (LARG / divisor); 0: none
     bool heater230 = true;   // the 230 V electric post-heater is offered
-    QString fanItem1Code;   // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
+    QString fanItem1Code{}; // FANtype of the fan choice item 1 on this size ("KVG", "EBM")
     bool twoRowCoil = true; // an external post-heating coil may have 2 rows (application item 0)
     int sectionErDiameter = 0; // Ø of an external section's ER side, mm (0: no ER line on its page)
     // Screen pixels of the coil-section pictures per page unit of the documents' coil

@@ -49,8 +49,8 @@ struct OptionPreset {
     QString id;
     int qty = 1;
     Base base = Base::No;
-    QString onlyWithBrandIcon; // upper-case icon name the preset needs; empty: always
-    QString code; // with an empty id: the preset of every catalogue row of this CODE
+    QString onlyWithBrandIcon{}; // upper-case icon name the preset needs; empty: always
+    QString code{}; // with an empty id: the preset of every catalogue row of this CODE
 };
 
 // What the options form takes from its program.

@@ -14,7 +14,7 @@ namespace kv::quotation {
 struct DocumentKind {
     QString key;
     QString design;
-    QString archive; // the CRM archive's DocumentType; empty: the framework's text of the kind
+    QString archive{}; // the CRM archive's DocumentType; empty: the framework's text of the kind
 };
 
 struct QuotationProfile {

@@ -126,6 +126,8 @@ void checkPictures(const Catalogue& c, Report& r);
 void checkIds(const Catalogue& c, Report& r);
 void checkFans(const Catalogue& c, Report& r);
 void checkPrices(const Catalogue& c, Report& r);
+// The priced articles of the programs without a configuration walk, and the accessories.
+void checkPriceWalks(const Catalogue& c, Report& r);
 void checkColumns(const Catalogue& c, Report& r);
 void checkArticles(const Catalogue& c, Report& r);
 void checkCertificates(const Catalogue& c, Report& r);

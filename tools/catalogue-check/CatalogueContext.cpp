@@ -425,6 +425,7 @@ Report checkCatalogue(const Catalogue& c)
     checkIds(c, r);
     checkFans(c, r);
     checkPrices(c, r);
+    checkPriceWalks(c, r);
     checkColumns(c, r);
     checkArticles(c, r);
     checkCertificates(c, r);

@@ -579,8 +579,9 @@ TEST(ProgramBlock, WithoutItsDataTheProgramSaysSoOnceAndEnds) {
         ASSERT_EQ(dialogs.seen.size(), 1u);
         EXPECT_TRUE(dialogs.last().startsWith(c.expected)) << dialogs.last().toStdString();
         // No empty database is left where the program's was missing.
-        if (std::string(c.what) == "its database file is missing")
+        if (std::string(c.what) == "its database file is missing") {
             EXPECT_FALSE(QFile::exists(t.programDir + "Datas/DatasVENTRAHSGT.EDBCat"));
+        }
     }
 }
 

@@ -52,7 +52,7 @@ struct Paths : ::testing::Test {
         PathInputs in;
         in.modeleHR = "M";
         in.duty = DutyValues{3600, 0, 50, 3600, 20, 40};
-        in.rows = [this](const QString& m, const QString& s) {
+        in.rows = [this](const QString&, const QString& s) {
             requested << s;
             return rows.contains(s) ? rows.value(s) : [] { SingRow r; r.found = false; return r; }();
         };

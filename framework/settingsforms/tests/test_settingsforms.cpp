@@ -246,7 +246,9 @@ TEST(MarkUpForm, KeyFilterAndStoredValue) {
         EXPECT_EQ(answer.seen.size(), c.messages) << c.typed.left(20).toStdString() << " " << answer.seen.join("|").toStdString();
         EXPECT_EQ(e.user("MarkupKalvorGroup"), c.stored) << c.typed.left(20).toStdString();
         EXPECT_DOUBLE_EQ(e.dm->S.Markup, strToFloat(c.stored)) << c.typed.left(20).toStdString();
-        if (c.messages) EXPECT_TRUE(answer.seen.value(0).contains("0,5") && answer.seen.value(0).contains("10")) << answer.seen.value(0).toStdString();
+        if (c.messages) {
+            EXPECT_TRUE(answer.seen.value(0).contains("0,5") && answer.seen.value(0).contains("10")) << answer.seen.value(0).toStdString();
+        }
     }
 }
 

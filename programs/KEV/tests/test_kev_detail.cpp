@@ -482,8 +482,9 @@ TEST(KevQuotation, DetailFormOpensTheQuotationFormWithTheGrossPrice)
                     quotationSeen = true;
                     EXPECT_EQ(form->Edit5->text(), floatToStrFixed((strToFloat(pv) + 120) * 1.2 * 1.1, 8, 2));
                     EXPECT_EQ(form->wwCheckBoxLOT6->isVisibleTo(form), !ac);
-                    if (ac)
+                    if (ac) {
                         EXPECT_FALSE(form->wwCheckBoxLOT6->isChecked());
+                    }
                 });
                 QTest::mouseClick(detail->BitBtn5, Qt::LeftButton);
                 QCoreApplication::processEvents(); // the detail form's activation on return

@@ -170,8 +170,9 @@ TEST(KoilDocuments, EdgeCasesOfTheSheet)
     };
     for (const Case& c : cases) {
         DocRun d;
-        if (QLatin1String(c.name) == QLatin1String("missing drawing")) // the sample has every coil's drawing
+        if (QLatin1String(c.name) == QLatin1String("missing drawing")) { // the sample has every coil's drawing
             ASSERT_TRUE(QFile::remove(d.programDir + "Drawings/" + c.codeId + ".svg"));
+        }
         d.setCoil(c.mode, c.special, c.codeId);
         ASSERT_TRUE(d.print(c.nochoix)) << c.name << d.failures.join("\n").toStdString();
         EXPECT_EQ(pdftest::pageCount(d.pdf()), c.pages) << c.name;

@@ -113,6 +113,25 @@ def price_factor(k):
     return 1.0 + 0.12 * k
 
 
+def coil_price(prefix, ending, size):
+    """Price of the catalogue coil prefix + ending ("YA", "-2") in a size, as its module's
+    article costs in ORN."""
+    k = SIZES.index(size)
+    for _dessin, _typ, _tri, _length, _conseil, articles, _lacking in MODULES:
+        for sing, _label, price, _weight in articles:
+            if sing.startswith(prefix + ending) and _dessin not in FIXED_CODES:
+                return float(round(price * price_factor(k)))
+    raise KeyError(prefix + ending)
+
+
+def special_coil_price(dessin):
+    """Price of a special coil's article (one code for every size)."""
+    for d, _typ, _tri, _length, _conseil, articles, _lacking in MODULES:
+        if d == dessin:
+            return float(articles[0][2])
+    raise KeyError(dessin)
+
+
 def dims(size, length, panels):
     _s, _t, _ch, _cl, h, b, _f, _q = size
     extra = 40 if panels == 50 else 0
@@ -297,29 +316,32 @@ def singularities():
 def shared_sql():
     sql = ("-- ORN rows of the shared database: coil faces, fans, singularities and options.\n"
            "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
+    # The KOIL program lists every row with a coil type and prices it by its PV: each face and
+    # each catalogue coil costs what the coil module of its first size costs in ORN.
     seen = set()
     for s in SIZES:
         if s[1] in seen:
             continue
         seen.add(s[1])
+        pv = coil_price("YA", "-2", s)
         sql += ("INSERT INTO batterie (BA_TYPE, KOIL_TYPE, TRI, CODEID, ROWS, KOIL_L, KOIL_H, CIRCUITS, KOIL_LIBELLE, "
                 f"PV, DelaiMin) VALUES ('', {q(s[1])}, {900 + len(seen)}, {q('KO' + s[1][-2:] + '00')}, '2', "
-                f"{float(s[3])}, {float(s[2])}, 4, 'txt0013 {s[1][-2:]}', 0.0, '');\n")
+                f"{float(s[3])}, {float(s[2])}, 4, 'txt0013 {s[1][-2:]}', {pv}, '4 sem.');\n")
     # The catalogue coils of the coil modules: one per face family and code ending, and the
     # types of the two special coils (made to order, one code for every size).
     rows = []
     families = []
     for s in SIZES:
-        if (coil_family(s), s[2], s[3]) not in families:
-            families.append((coil_family(s), s[2], s[3]))
-    types = [(f"{p} {fam}{end}", rows_, max(2, round(h / 100)) * per, label, diam, fin, header, h, l)
-             for fam, h, l in families for p, end, rows_, per, label, diam, fin, header in COILS]
-    types += [("YA-4", "4", 12, "txt0944, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580),
-              ("YA-2", "2", 8, "txt0944, 2 txt9311, txt9343", '1"', 1, 1, 580, 580),
-              ("YB-4", "4", 12, "txt9338, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580)]
-    for n, (typ, rows_, circuits, label, diam, fin, header, h, l) in enumerate(types):
+        if (coil_family(s), s[2], s[3]) not in [f[:3] for f in families]:
+            families.append((coil_family(s), s[2], s[3], s))
+    types = [(f"{p} {fam}{end}", rows_, max(2, round(h / 100)) * per, label, diam, fin, header, h, l, coil_price(p, end, size))
+             for fam, h, l, size in families for p, end, rows_, per, label, diam, fin, header in COILS]
+    types += [("YA-4", "4", 12, "txt0944, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580, special_coil_price("450080")),
+              ("YA-2", "2", 8, "txt0944, 2 txt9311, txt9343", '1"', 1, 1, 580, 580, special_coil_price("450082")),
+              ("YB-4", "4", 12, "txt9338, 4 txt9311, txt9343", '1 1/4"', 1, 1, 580, 580, special_coil_price("450081"))]
+    for n, (typ, rows_, circuits, label, diam, fin, header, h, l, pv) in enumerate(types):
         rows.append(("", typ, 920 + n, f"KO{n:04d}", rows_, 2, 2 if rows_ == "2" else 3, 6, fin, header, 4, 0,
-                     float(l), float(h), circuits, label, diam, 0.0, ""))
+                     float(l), float(h), circuits, label, diam, pv, "4 sem."))
     sql += inserts("batterie", ["BA_TYPE", "KOIL_TYPE", "TRI", "CODEID", "ROWS", "GEOMETRY", "ROWSMAT", "FINSPACING",
                                 "FINMAT", "HEADER_MAT", "HEADER_TYP", "FREETUBES", "KOIL_L", "KOIL_H", "CIRCUITS",
                                 "KOIL_LIBELLE", "DIAM", "PV", "DelaiMin"], rows)

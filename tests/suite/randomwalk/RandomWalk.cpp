@@ -191,6 +191,7 @@ struct VisitRec {
     bool message = false;
     bool closed = false;
     bool quotation = false; // a quotation form
+    QPointer<QWidget> widget;
 };
 
 bool standardDialog(QWidget* w) {
@@ -310,6 +311,7 @@ public:
         qApp->installEventFilter(&m_quit);
         VisitRec v;
         v.form = formKey(root);
+        v.widget = root;
         m_visits.push_back(v);
         // A modal form that comes up where no step drives it (from the event queue between two
         // steps, while a chart is waited for) would wait for an answer until the test's time is
@@ -381,6 +383,8 @@ private:
     // What the quotation form showed when its PDF button was pressed.
     QString m_shownGross, m_shownCurrency;
     bool m_csvTicked = false;
+    // What the unit form the print started from showed of the unit when the PDF was written.
+    kvsuite::ShownQuotation m_shownUnit;
     // The options as the options form's grid showed them when it was last left (the accessory
     // lists the quotation carries): the step that left it and the visit of the form it was
     // opened from.
@@ -736,12 +740,25 @@ private:
                       m_shownCurrency = currency ? currency->text() : QString();
                       auto* csvBox = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
                       m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
+                      m_shownUnit = unitShownBelow(m_steps[step].visit);
                       m_writing = true;
                       kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
                       m_writing = false;
                       if (QFileInfo::exists(pdf)) printed(step, pdf);
                       else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
                   }});
+    }
+
+    // What the unit form below a quotation form's visit shows of the unit: the nearest open
+    // unit form on the way down (the main form where it is the unit's own form).
+    kvsuite::ShownQuotation unitShownBelow(int visit) const {
+        if (!m_p.unitShown) return {};
+        for (int v = visit >= 0 ? m_visits[visit].parent : -1; v >= 0; v = m_visits[v].parent) {
+            const VisitRec& r = m_visits[v];
+            const bool unit = m_p.unitForms.match(r.form).hasMatch() || (v == 0 && m_p.mainFormIsUnit);
+            if (unit && r.widget && r.widget->isVisible()) return m_p.unitShown(r.widget);
+        }
+        return {};
     }
 
     // ---- the choice of a step
@@ -1121,6 +1138,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(x);
         v.message = box != nullptr;
         v.quotation = isQuotationForm(x);
+        v.widget = x;
         m_visits.push_back(v);
         const int id = int(m_visits.size()) - 1;
         QPointer<QWidget> g(x);
@@ -1278,7 +1296,9 @@ private:
     // left, where that form was opened from the printed unit's form and nothing but passes of
     // the pointer and forms only looked at came between (each with its quantity and amount,
     // in the CSV list of its kind as often as its quantity, and no other article in the option
-    // list). The unit's own lines are its programs' walks' to check.
+    // list); the unit's designation and its own price lines as its form showed them when the
+    // PDF was written (each with its quantity and amount, in the base list). With both noted
+    // the lists hold nothing else and the document prints no other priced article.
     QStringList againstTheScreen(int pdfStep, const QString& pdf) const {
         kvsuite::ShownQuotation shown;
         shown.gross = m_shownGross;
@@ -1297,19 +1317,34 @@ private:
                 withOptions = s.kind == Kind::Hover || s.kind == Kind::Print || lookOnly || inQuotation;
             }
         }
-        if (withOptions) shown.articles = m_options->articles;
+        const bool withUnit = !m_shownUnit.articles.isEmpty();
+        if (withUnit) {
+            shown.designation = m_shownUnit.designation;
+            shown.articles = m_shownUnit.articles;
+        }
+        if (withOptions) shown.articles += m_options->articles;
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
             std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
-                      << shown.currency.toStdString() << (withOptions ? QStringLiteral(", %1 options").arg(shown.articles.size()).toStdString() : std::string(", no options noted"))
+                      << shown.currency.toStdString()
+                      << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.articles.size()).toStdString() : std::string(", no unit lines noted"))
+                      << (withOptions ? QStringLiteral(", %1 options").arg(m_options->articles.size()).toStdString() : std::string(", no options noted"))
                       << ")" << std::endl;
         kvsuite::DocumentRules rules = m_s.dm ? kvsuite::documentRules(*m_s.dm) : kvsuite::DocumentRules{};
-        rules.articleCode = QStringLiteral("(?!)");
+        // A code framed by "*" (a composer's lines in 50 mm panels) is the article's code
+        // unframed in the CSV lists.
+        if (rules.erpCode)
+            rules.erpCode = [erp = rules.erpCode](const QString& c) {
+                return erp(c.size() > 2 && c.startsWith(u'*') && c.endsWith(u'*') ? c.mid(1, c.size() - 2) : c);
+            };
+        if (!withUnit || !withOptions) rules.articleCode = QStringLiteral("(?!)");
         rules.csvExpected = m_csvTicked;
         QStringList out;
         for (const QString& d : kvsuite::differences(shown, kvsuite::readDocument(pdf), rules)) {
-            // The base list holds the unit's own lines too; without the options noted the lists
-            // are not compared.
-            if (d.contains(QLatin1String(" holds ")) && (!withOptions || (d.startsWith(QLatin1String("_IdBase.csv")) && d.contains(QLatin1String("the screen does not show")))))
+            // A line of a list the screen was not seen to show is compared only where all the
+            // list can hold was noted: the options for both lists (base accessories go into the
+            // base list), the unit's lines too for the base list.
+            if (d.contains(QLatin1String(" holds ")) && d.contains(QLatin1String("the screen does not show")) &&
+                (!withOptions || (!withUnit && d.startsWith(QLatin1String("_IdBase.csv")))))
                 continue;
             out << d;
         }
@@ -1321,6 +1356,17 @@ private:
 
 // ---------------------------------------------------------------------------
 // The helpers for the programs' own actions
+
+std::function<kvsuite::ShownQuotation(QWidget*)> priceGridLines(const QString& grid, bool designated) {
+    return [grid, designated](QWidget* form) {
+        kvsuite::ShownQuotation out;
+        auto* g = form->findChild<QTableWidget*>(grid);
+        if (!g || !g->isVisible()) return out;
+        out.articles = kvsuite::shownPriceLines(g);
+        if (designated && !out.articles.isEmpty()) out.designation = out.articles.front().text;
+        return out;
+    };
+}
 
 void chartBars(QWidget* form, std::vector<Action>& out, int weight) {
     QWidget* chart = form->findChild<QWidget*>(QStringLiteral("PanelModel"));

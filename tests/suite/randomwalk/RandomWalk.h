@@ -33,6 +33,7 @@
 // ends its loop); a test that still has not ended (a handler that never returns) is ended by a
 // watchdog with its seed and the steps so far, before ctest's timeout.
 
+#include <ScreenVsDocument.h>
 #include <SuiteWalk.h>
 
 #include <ProgramProfile.h>
@@ -189,6 +190,11 @@ struct Program {
     std::function<bool(QWidget* form)> ready;
     // The technical figures of a written document (default: technicalFigures).
     std::function<QStringList(const QString& pdfText)> figures;
+    // What the unit form a print starts from shows of the unit itself when the quotation is
+    // written: its designation and its own price lines (its price grid; a code without price
+    // where the form shows no price). Every print is read back against them, in the document
+    // and the CSV lists. Unset, or no line: the unit's lines are not compared.
+    std::function<kvsuite::ShownQuotation(QWidget* unitForm)> unitShown;
 };
 
 // The forms that leave a unit as it was, in every program: the translation editor (left at
@@ -224,6 +230,11 @@ int walkMain(int argc, char** argv, std::vector<Program> programs);
 // The entries every program's settings forms take: the mark-up form's coefficient, and the
 // language lists of the forms named by `languageForms` (a regular expression on objectName).
 std::vector<Entry> settingsEntries(const QString& languageForms = QStringLiteral("^(Frm_Menu|Frm_Main)$"));
+
+// The unit's lines of a configuration form: the price lines of its price grid `grid` (code,
+// text, price; the total row left out), the first line's text as the unit's designation when
+// `designated`.
+std::function<kvsuite::ShownQuotation(QWidget* unitForm)> priceGridLines(const QString& grid, bool designated = true);
 
 // --- helpers for the programs' own actions ---
 

@@ -12,6 +12,10 @@
 #include <VentraKmVardProfile.h>
 #include <VentraZdvProfile.h>
 
+#include <KvUi.h>
+
+#include <QTableWidget>
+
 
 using namespace kvrandom;
 
@@ -31,6 +35,16 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     };
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    // The configuration form's price grid: the unit's lines, the first naming the unit; with an
+    // external coil chosen, the coil section's grid too (its own block of the quotation).
+    p.unitShown = [](QWidget* form) {
+        kvsuite::ShownQuotation out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
+        auto* coil = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
+        if (!coil || coil->itemIndex() <= 0) return out;
+        if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")))
+            out.articles += kvsuite::shownPriceLines(section);
+        return out;
+    };
     p.seeds = std::move(seeds);
     return p;
 }
@@ -38,8 +52,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
 std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
-        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, {}),
-        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {}),
+        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }),
+        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }),
         catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
         catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
         catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),

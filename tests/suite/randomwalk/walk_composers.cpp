@@ -19,6 +19,8 @@ Program composer(const char* name, const char* key, std::function<kv::ProgramPro
     p.entries = settingsEntries();
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtn6")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    // The composer's price grid: the unit's lines (the document names the model otherwise).
+    p.unitShown = priceGridLines(QStringLiteral("StringGrid1"), false);
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
     return p;

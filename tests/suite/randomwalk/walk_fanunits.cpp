@@ -5,6 +5,8 @@
 #include <KordaProfile.h>
 #include <RmtkpvProfile.h>
 
+#include <QLabel>
+
 
 using namespace kvrandom;
 
@@ -33,6 +35,21 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
                       {QStringLiteral("Frm_Detail"), {QStringLiteral("BitBtn5")}}};
     // The candidate lists and the detail forms carry the unit.
     p.unitForms = QRegularExpression(QStringLiteral("^(Frm_Choix.*|Frm_Detail.*|Frm_Liste.*)$"));
+    // The detail form names the unit and shows its code ("(CID : 911101)"; on RMTKPV's EC form
+    // in a label of its own); its price is in the quotation's gross.
+    p.unitShown = [](QWidget* form) {
+        kvsuite::ShownQuotation out;
+        if (!form->objectName().startsWith(QLatin1String("Frm_Detail"))) return out;
+        auto* name = form->findChild<QLabel*>(QStringLiteral("Label19"));
+        QRegularExpressionMatch m;
+        for (const char* label : {"Label20", "Label44"})
+            if (auto* code = form->findChild<QLabel*>(QString::fromLatin1(label)); code && !m.hasMatch())
+                m = QRegularExpression(QStringLiteral("\\b\\d{6}\\b")).match(code->text());
+        if (!name || !m.hasMatch()) return out;
+        out.designation = name->text();
+        out.articles.push_back({m.captured(), 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
+        return out;
+    };
     p.seeds = std::move(seeds);
     return p;
 }

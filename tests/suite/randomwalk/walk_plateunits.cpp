@@ -45,6 +45,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     p.entries = duty(m3h, ls, states);
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
+    // The configuration form's price grid: the unit's lines, the first naming the unit.
+    p.unitShown = priceGridLines(QStringLiteral("StringGridDetail"));
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = std::move(seeds);
     return p;

@@ -440,3 +440,126 @@ TEST(CatalogueRules, EachRangesWalkTakesTheFanTypesItsSizesHold)
         EXPECT_TRUE(v.front().contains("unit: ")) << v.front().toStdString();
     }
 }
+
+namespace {
+
+// The currencies a user chooses among: the euro and a currency priced without decimals.
+const char* kCurrencies = "CREATE TABLE devise (DEVISE TEXT, TAUX REAL, COEFF REAL, DECIMALES INTEGER);"
+                          "INSERT INTO devise VALUES ('EUR',1,1,2),('CHF',0.95,1.1,0);";
+
+// A program of the key's with the currencies and rows of the shared database and its own.
+void pricedProgram(Tree& t, const char* key, const QString& sharedSql, const QString& productSql = {})
+{
+    t.program.key = key;
+    t.program.productColumn = key;
+    exec(t.shared(), QString::fromUtf8(kCurrencies) + sharedSql);
+    if (!productSql.isEmpty())
+        exec(t.product(), productSql);
+}
+
+// A VENTRA HS GT model with every price row its grids read (unit, electric pre-heater, the
+// coil by application, both valve kits, the pump) and one priced accessory.
+void pricedPlateUnit(Tree& t)
+{
+    pricedProgram(t, "VENTRAHSGT",
+                  "ALTER TABLE listeoptions00 ADD COLUMN PRIX TEXT; ALTER TABLE listeoptions00 ADD COLUMN VENTRAHSGT TEXT;"
+                  "UPDATE listeoptions00 SET PRIX='12', VENTRAHSGT='';"
+                  "INSERT INTO listeoptions00 (NUM, ID, CODE, PRIX, VENTRAHSGT) VALUES (3,'510098','GT-FSUP','86','X'),"
+                  " (4,'510045','GT-DOC','0','X');"
+                  "INSERT INTO listeoptions01 VALUES (3,'Supply filter',''),(4,'Documentation','');");
+    QString sql = "CREATE TABLE HR (MODELE TEXT); INSERT INTO HR VALUES ('450 GT R');"
+                  "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT, PRIX REAL);"
+                  "INSERT INTO prix VALUES ('450 GT R',10,'604501','VENTRA HS GT 450 R',3450),"
+                  "('450 GT R',10,'510020','Fan control',180),('450 GT R',15,'020001','Pre-heater',410),"
+                  "('ALL',70,'010007','Condensate pump',240),('ALL',100001,'010008','Valve kit',320);";
+    for (int n : {50, 51, 52, 53, 110, 111, 113, 114})
+        sql += QStringLiteral("INSERT INTO prix VALUES ('450 GT R',%1,'0%2','Coil part',150);").arg(n).arg(n * 10);
+    exec(t.product(), sql);
+}
+
+// ORN's module catalogue: a fan section naming its fan and its belt guard, a hot-water coil
+// module and its coil.
+void composerModules(Tree& t)
+{
+    pricedProgram(t, "ORN", "CREATE TABLE batterie (KOIL_TYPE TEXT); INSERT INTO batterie VALUES ('YA U0-2');",
+                  "DROP TABLE kev; CREATE TABLE dessins (ORN TEXT, TYPE INTEGER, DESSIN TEXT, CID1 TEXT, CID2 TEXT, CID3 TEXT);"
+                  "INSERT INTO dessins VALUES ('ORN U0',8,'450002','110011','110021',''),('ORN U0',3,'450020','120012','','');"
+                  "CREATE TABLE Prix (CODEID TEXT, SING TEXT, LIBELLE TEXT, PRIX TEXT);"
+                  "INSERT INTO Prix VALUES ('110011','ZEK','KB ZEK','2790'),('110021','','KBS','180,5'),"
+                  "('120012','YA U0-2+','YA','640');");
+}
+
+// KOIL's coil list: every row with a coil type.
+void coilList(Tree& t)
+{
+    pricedProgram(t, "KOIL",
+                  "CREATE TABLE batterie (BA_TYPE TEXT, KOIL_TYPE TEXT, CODEID TEXT, PV REAL);"
+                  "INSERT INTO batterie VALUES ('BAE450-2','','904500',NULL),('','YC 7-2','K07200',520),"
+                  "('','YA U0-2','KO0000',717);");
+}
+
+// A catalogue's price rows, walked by its configuration form elsewhere: a unit, its damper, a
+// side without part (free) and a section's outline (dimensions, no price line).
+void catalogueRows(Tree& t)
+{
+    pricedProgram(t, "VENTRAKM", "",
+                  "CREATE TABLE HR (MODELE TEXT, ROTORtype TEXT, FANtype TEXT); INSERT INTO HR VALUES ('VTKM05','PREMIUM','ZA');"
+                  "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT, PRIX REAL, LARG REAL);"
+                  "INSERT INTO prix VALUES ('VTKM05',1000,'051000','VENTRA KM 05',5200,NULL),"
+                  "('VTKM05',1100,'372231','IRS2',310,NULL),('VTKM05',1160,'051160','Side (Left): None',0,NULL),"
+                  "('VTKM05',1509,'','',0,690);");
+}
+
+} // namespace
+
+// Each article a form prices is in the catalogue with a code and a price, a unit costs
+// something, and no price rounds to nothing in a currency the user can choose.
+TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
+{
+    eachCase({
+        {"the electric pre-heater's price rows deleted", "DELETE FROM prix WHERE NODESSIN=15;", "",
+         "1 choices price articles the catalogue lacks: 450 GT R electric pre-heater (drawing 15)"},
+        {"a valve kit of one application not priced", "DELETE FROM prix WHERE NODESSIN=114;", "",
+         "450 GT R valve kit 1 with application 1 (drawing 114)"},
+        {"the pump of every model not priced", "DELETE FROM prix WHERE NODESSIN=70;", "", "450 GT R condensate pump (drawing 70)"},
+        {"a unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='604501';", "",
+         "1 units cost nothing: 604501 (450 GT R unit, drawing 10 \"VENTRA HS GT 450 R\")"},
+        {"a price line without its price", "UPDATE prix SET PRIX=NULL WHERE CODEID='510020';", "", "510020 \"\""},
+        {"a price line without its article code", "UPDATE prix SET CODEID='' WHERE NODESSIN=51;", "",
+         "1 price lines have no article code: 450 GT R coil application 1, drawing 51"},
+        {"a price that rounds to nothing without decimals", "UPDATE prix SET PRIX=0.3 WHERE CODEID='010007';", "",
+         "1 prices round to nothing in a currency of the currency table: 010007 in CHF"},
+        {"an accessory priced with a word", "", "UPDATE listeoptions00 SET PRIX='86 EUR' WHERE NUM=3;",
+         "accessories: 1 articles have no price (not a number, or less than nothing): 510098 \"86 EUR\""},
+    }, "VENTRAHSGT", Kind::Price, pricedPlateUnit);
+    eachCase({
+        {"a module's article without its price row", "DELETE FROM Prix WHERE CODEID='110021';", "",
+         "ORN U0 module 450002 (group 8) article 110021"},
+        {"a module without any article", "UPDATE dessins SET CID1='', CID2='' WHERE DESSIN='450002';", "",
+         "ORN U0 module 450002 (group 8): no article"},
+        {"a coil module whose coil is not in the coil list", "", "UPDATE batterie SET KOIL_TYPE='YA U0-4';",
+         "ORN U0 module 450020 (group 3) article 120012: the coil form has no coil YA U0-2 to start on"},
+        {"a coil module's code without the duty ending", "UPDATE Prix SET SING='YA U0-2' WHERE CODEID='120012';", "",
+         "the coil form has no coil YA U0- to start on"},
+        {"a fan section that costs nothing", "UPDATE Prix SET PRIX='0' WHERE CODEID='110011';", "", "1 units cost nothing: 110011"},
+        {"a price that is a word", "UPDATE Prix SET PRIX='on request' WHERE CODEID='110011';", "", "110011 \"on request\""},
+    }, "ORN", Kind::Price, composerModules);
+    eachCase({
+        {"a coil of the list priced at nothing", "", "UPDATE batterie SET PV=0 WHERE CODEID='KO0000';",
+         "1 units cost nothing: KO0000 (coil YA U0-2)"},
+    }, "KOIL", Kind::Price, coilList);
+    eachCase({
+        {"a catalogue unit that costs nothing", "UPDATE prix SET PRIX=0 WHERE CODEID='051000';", "",
+         "1 units cost nothing: 051000 (VTKM05, drawing 1000 \"VENTRA KM 05\")"},
+        {"a damper priced less than nothing", "UPDATE prix SET PRIX=-310 WHERE CODEID='372231';", "", "372231 \"-310\""},
+        {"a price line of a label without its article", "UPDATE prix SET CODEID='' WHERE NODESSIN=1160;", "",
+         "1 price lines have no article code: VTKM05, drawing 1160"},
+    }, "VENTRAKM", Kind::Price, catalogueRows);
+    // A currency that cannot price anything is the shared table's fault, listed once.
+    Tree t;
+    pricedPlateUnit(t);
+    exec(t.shared(), "INSERT INTO devise VALUES ('USD',0,1,2);");
+    const QStringList v = t.check().of("shared", Kind::Price);
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v.front().contains("the currency \"USD\" cannot price anything")) << v.front().toStdString();
+}
