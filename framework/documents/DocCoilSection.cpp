@@ -134,16 +134,11 @@ void CoilSection::PrintBatteriePDF(int start)
         m_p.text(35, S + 3, m_p.T(QString::fromLatin1(t.key)) + QString::fromLatin1(t.code));
         m_p.font(8);
 
-        struct Column {
-            double label, valueFrom, valueTo, unit;
-        };
-        const Column cols[3] = {{35, 110, 150, 155}, {190, 240, 280, 285}, {330, 385, 425, 430}};
+        static const ColumnPlaces cols[3] = {{35, 110, 150, 155}, {190, 240, 280, 285}, {330, 385, 425, 430}};
+        QVector<ColumnRow> rows;
         auto row = [&](int col, int dy, const char* key, const QString& value, const QString& unit) {
-            const Column& c = cols[col - 1];
-            const double from = (col == 1 && dy == 12) ? 100 : c.valueFrom;
-            FittedLabel(m_p, c.label, S + dy, WithColon(m_p.T(QString::fromLatin1(key))), from, c.valueTo, value);
-            m_p.textRight(from, c.valueTo, S + dy, value);
-            if (!unit.isEmpty()) m_p.text(c.unit, S + dy, unit);
+            rows.push_back({col - 1, dy, WithColon(m_p.T(QString::fromLatin1(key))), value, unit,
+                            (col == 1 && dy == 12) ? 100.0 : -1.0});
         };
         const QString slash = QStringLiteral(" / ");
         row(1, 12, "txt0287", b.NVmodele, QString());
@@ -178,6 +173,7 @@ void CoilSection::PrintBatteriePDF(int start)
             row(3, 36, "txt0178", b.NVEauDebit, QStringLiteral("kg/h"));
             row(3, 44, "txt0176", b.NVPDCEau, QStringLiteral("kPa"));
         }
+        PrintLabelColumns(m_p, S, rows, cols);
     }
     m_p.PosCourante() = m_p.PosBloc() = S + 58;
 }

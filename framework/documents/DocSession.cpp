@@ -294,6 +294,73 @@ void FittedLabel(DocPen& p, double x, double y, const QString& label, double x1,
     fitted(p, x, y, label, std::max<double>(p.X(x1), p.X(x2) - p.kit().textWidth(value)));
 }
 
+void PrintLabelColumns(DocPen& p, int top, const QVector<ColumnRow>& rows, const ColumnPlaces (&places)[3])
+{
+    PdfKit& kit = p.kit();
+    const PdfFont base = kit.font();
+    auto width = [&](const QString& s, double size) {
+        PdfFont f = base;
+        f.size = size;
+        return PdfKit::textWidth(s, f);
+    };
+    // The columns' places hold every label in 7 points or more.
+    bool placesHold = true;
+    for (const ColumnRow& r : rows) {
+        const ColumnPlaces& c = places[r.column];
+        const double from = r.valueFrom >= 0 ? r.valueFrom : c.valueFrom;
+        const double limit = std::max<double>(p.X(from), p.X(c.valueTo) - width(r.value, base.size));
+        placesHold = placesHold && p.X(c.label) + width(r.label + QStringLiteral(" "), 7) <= limit;
+    }
+    if (placesHold) {
+        for (const ColumnRow& r : rows) {
+            const ColumnPlaces& c = places[r.column];
+            const double from = r.valueFrom >= 0 ? r.valueFrom : c.valueFrom;
+            FittedLabel(p, c.label, top + r.dy, r.label, from, c.valueTo, r.value);
+            p.textRight(from, c.valueTo, top + r.dy, r.value);
+            if (!r.unit.isEmpty()) p.text(c.unit, top + r.dy, r.unit);
+        }
+        return;
+    }
+    // Layout units of the device's.
+    const double unit = (p.X(1000) - p.X(0)) / 1000.0;
+    const double left = 35, right = 445, gap = 4, unitGap = 3, columnGap = 8;
+    double L[3] = {}, V[3] = {}, U[3] = {};
+    double size = base.size;
+    for (;; size -= 0.5) {
+        double need = 0;
+        for (int c = 0; c < 3; ++c) {
+            L[c] = V[c] = U[c] = 0;
+            for (const ColumnRow& r : rows) {
+                if (r.column != c) continue;
+                L[c] = std::max(L[c], width(r.label, size) / unit);
+                V[c] = std::max(V[c], width(r.value, base.size) / unit);
+                if (!r.unit.isEmpty()) U[c] = std::max(U[c], width(r.unit, base.size) / unit + unitGap);
+            }
+            need += L[c] + gap + V[c] + U[c];
+        }
+        if (need + 2 * columnGap <= right - left || size <= 6) {
+            double x = left;
+            const double spare = std::max(columnGap, (right - left - need) / 2);
+            PdfFont small = base;
+            small.size = size;
+            const double rise = (PdfKit::textAscent(base) - PdfKit::textAscent(small)) / unit;
+            for (int c = 0; c < 3; ++c) {
+                const double valueTo = x + L[c] + gap + V[c];
+                for (const ColumnRow& r : rows) {
+                    if (r.column != c) continue;
+                    kit.setFont(small);
+                    p.text(x, top + r.dy + rise, r.label);
+                    kit.setFont(base);
+                    p.textRight(valueTo - V[c], valueTo, top + r.dy, r.value);
+                    if (!r.unit.isEmpty()) p.text(valueTo + unitGap, top + r.dy, r.unit);
+                }
+                x = valueTo + U[c] + spare;
+            }
+            return;
+        }
+    }
+}
+
 void FittedText(DocPen& p, double x, double y, const QString& text, double limit)
 {
     fitted(p, x, y, text, p.X(limit));

@@ -124,6 +124,24 @@ void FittedLabel(DocPen& p, double x, double y, const QString& label, double x1,
 // would not (down to 6 points).
 void FittedText(DocPen& p, double x, double y, const QString& text, double limit);
 
+// One row of a block of three columns of label, value and unit (a coil's results): its column
+// (0 to 2), its line below the block's top, and its texts.
+struct ColumnRow {
+    int column = 0;
+    int dy = 0;
+    QString label, value, unit;
+    double valueFrom = -1; // at the columns' places: where the value may begin, when not the column's
+};
+// The rows at the columns' places `places` (label x, value between x1 and x2, unit x; layout
+// units) where every label fits before its value in 7 points or more (FittedLabel); otherwise
+// each column as wide as its widest label, value and unit, the room between x 35 and 445
+// shared out between them, and the labels in the largest size from 8 down to 6 points in
+// which all of them fit, on the values' baseline.
+struct ColumnPlaces {
+    double label, valueFrom, valueTo, unit;
+};
+void PrintLabelColumns(DocPen& p, int top, const QVector<ColumnRow>& rows, const ColumnPlaces (&places)[3]);
+
 // --- grids and lists ---
 QString Cell(const QVector<QStringList>& grid, int row, int col);
 // Rows whose column 0 is not empty.

@@ -76,8 +76,9 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
 {
     DocPen p(ctx);
     p.PosCourante() = p.PosBloc() = start;
-    if (r.failed)
-        return; // no supply block rather than one with empty values
+    // No supply block rather than one with empty values: the query failed or found no row.
+    if (r.failed || r.nbreAlim < 1)
+        return;
     p.frame(30, start, 450, start + 40);
     const QString P = p.T(QStringLiteral("txt0331")) + QStringLiteral(" : ");
     const QString t664 = p.T(QStringLiteral("txt0664")), t620 = p.T(QStringLiteral("txt0620"));
@@ -87,7 +88,10 @@ void PrintAlimentationPDF(DocContext& ctx, const SupplyRecord& r, const HeaterCo
         else if (h.nbreKW == 1) a = P + t664 + QStringLiteral(" + ") + t620 + heaterEnds(h);
         else if (h.nbreKW == 2) a = P + t664 + QStringLiteral(" + ") + t620 + bothHeaters(h, QStringLiteral(" + "));
     } else if (r.nbreAlim == 2) {
-        if (h.nbreKW == 1) {
+        if (h.nbreKW == 0) { // two supplies of the fans: each column titled
+            a = P + t664;
+            b = P + t664;
+        } else if (h.nbreKW == 1) {
             a = P + t664;
             b = P + QStringLiteral(" ") + t620 + heaterEnds(h);
         } else if (h.nbreKW == 2) {

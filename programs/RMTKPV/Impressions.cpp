@@ -113,6 +113,18 @@ void PrintJob::text(int x, int y, const QString& s)
         log->push_back(op(kit, PageOp::Text, x, y, x, y, s));
 }
 
+void PrintJob::groundedText(int x, int y, const QString& s, bool right)
+{
+    const double w = kit.textWidth(s), h = kit.textHeight(), pad = 0.15 * h;
+    const double left = right ? x - w : x;
+    kit.setBrush(kitcolor::white, true);
+    kit.fillRect(left - pad, y - pad, left + w + pad, y + h + pad);
+    if (right)
+        textBox(x - 1000, y, x, y + 1, s, HAlign::Right);
+    else
+        text(x, y, s);
+}
+
 void PrintJob::textBox(int x1, int y1, int x2, int y2, const QString& s, HAlign h)
 {
     kit.textRect(x1, y1, x2, y2, s, h, VAlign::Top);
@@ -348,13 +360,13 @@ void pointMarks(PrintJob& job, QPoint A, QPoint O, double padispo, int k, const 
     job.font(6);
     const QString a = QStringLiteral("(A)");
     if (padispo > 0) {
-        job.textBox(A.x() - 1000, A.y() - 2 * k, A.x() - 2 * k, A.y() - 2 * k + 1, a, HAlign::Right);
-        job.text(O.x() + 2 * k, O.y() - 2 * k, other);
+        job.groundedText(A.x() - 2 * k, A.y() - 2 * k, a, true);
+        job.groundedText(O.x() + 2 * k, O.y() - 2 * k, other);
     } else if (padispo < 0) {
-        job.text(A.x() + 2 * k, A.y() - 2 * k, a);
-        job.textBox(O.x() - 1000, O.y() + 2 * k, O.x() - 2 * k, O.y() + 2 * k + 1, other, HAlign::Right);
+        job.groundedText(A.x() + 2 * k, A.y() - 2 * k, a);
+        job.groundedText(O.x() - 2 * k, O.y() + 2 * k, other, true);
     } else {
-        job.text(A.x() + 2 * k, A.y() - 2 * k, QStringLiteral("(A=") + other.mid(1));
+        job.groundedText(A.x() + 2 * k, A.y() - 2 * k, QStringLiteral("(A=") + other.mid(1));
     }
     job.font(8);
 }
@@ -720,9 +732,9 @@ void PrintCourbeACPDF(PrintJob& job, fanunit::ZOR_fans fan, int L, int T, int R,
     job.brush(kitcolor::white);
     job.font(6);
     if (labels[0].drawn)
-        job.textBox(labels[0].x - 1000, labels[0].y, labels[0].x, labels[0].y + 1, QStringLiteral("P1"), HAlign::Right);
+        job.groundedText(labels[0].x, labels[0].y, QStringLiteral("P1"), true);
     if (labels[1].drawn)
-        job.text(labels[1].x, labels[1].y, QStringLiteral("P2"));
+        job.groundedText(labels[1].x, labels[1].y, QStringLiteral("P2"));
     if (duty)
         pointMarks(job, QPoint(f.X(num(fan.m3h_A)), f.Y(num(fan.pa_A))), QPoint(f.X(qC), f.Y(pC)), num(fan.padispo), g,
                    QStringLiteral("(C)"));

@@ -67,6 +67,9 @@ struct PrintJob {
     void rect(int x1, int y1, int x2, int y2);
     void line(int x1, int y1, int x2, int y2);
     void text(int x, int y, const QString& s);
+    // A chart's label on a white ground (the lines it lies on do not run through it): from
+    // (x, y) to the right, or right-aligned to x2 when `right`.
+    void groundedText(int x, int y, const QString& s, bool right = false);
     void textBox(int x1, int y1, int x2, int y2, const QString& s, HAlign h);
     void ellipse(int x1, int y1, int x2, int y2);
     // A picture stretched into the box; a missing file draws nothing and is noted.

@@ -95,9 +95,13 @@ TEST(DocBlocks, EmptyProductionSheetAndNoSupplyRow)
 
 TEST(DocBlocks, SupplyTitlesByHeatersAndSupplies)
 {
-    struct Case { int kw; int alim; bool kwin, kwout; QString left, right; };
+    struct Case { int kw; int alim; bool kwin, kwout; QString left, right; int height = 44; };
     const Case cases[] = {
         {0, 1, false, false, QStringLiteral("T0331 : T0664"), QString()},
+        // Two supplies and no heater: both columns titled (not an untitled block).
+        {0, 2, false, false, QStringLiteral("T0331 : T0664"), QStringLiteral("T0331 : T0664")},
+        // No row for the model: no block (not one of labels without values).
+        {0, 0, false, false, QString(), QString(), 0},
         {1, 1, true, false, QStringLiteral("T0331 : T0664 + T0620 KWin"), QString()},
         {1, 2, false, true, QStringLiteral("T0331 : T0664"), QStringLiteral("T0331 : T0620 KWout")},
         {2, 1, false, false, QStringLiteral("T0331 : T0664 + T0620 KWin + KWout"), QString()},
@@ -108,10 +112,14 @@ TEST(DocBlocks, SupplyTitlesByHeatersAndSupplies)
         SupplyRecord r;
         r.nbreAlim = c.alim;
         PrintAlimentationPDF(d.ctx, r, HeaterCount{c.kw, c.kwin, c.kwout}, 200, QStringLiteral(" :"));
-        EXPECT_EQ(d.posCourante, 244);
+        EXPECT_EQ(d.posCourante, 200 + c.height);
         const QString t = d.finish();
+        if (c.height == 0) {
+            EXPECT_EQ(t.indexOf(QStringLiteral("T0047")), -1) << c.kw << c.alim;
+            continue;
+        }
         EXPECT_NE(t.indexOf(c.left), -1) << c.kw << c.alim;
-        if (!c.right.isEmpty()) EXPECT_NE(t.indexOf(c.right), -1) << c.kw << c.alim;
+        if (!c.right.isEmpty()) EXPECT_EQ(t.count(c.right), c.right == c.left ? 2 : 1) << c.kw << c.alim;
         EXPECT_NE(t.indexOf(QStringLiteral("T0047 :")), -1);
     }
 }

@@ -29,9 +29,6 @@ public:
     }
     void label(double x, double y, const char* key) { p.text(x, S + y, kv::doc::WithColon(p.T(QString::fromLatin1(key)))); }
     // A label before a value right-aligned between x1 and x2, smaller where it would reach it.
-    void fittedLabel(double x, double y, const char* key, double x1, double x2, const QString& value) {
-        kv::doc::FittedLabel(p, x, S + y, kv::doc::WithColon(p.T(QString::fromLatin1(key))), x1, x2, value);
-    }
     void text(double x, double y, const QString& t) { p.text(x, S + y, t); }
     void value(double x1, double x2, double y, const QString& t) { p.textRight(x1, x2, S + y, t); }
     void end(int advance) {
@@ -160,11 +157,10 @@ void PrintBatteriePDF(DocContext& ctx, const ModuleBlockValues& v, const kv::Myb
             : cooling ? b.T("txt0292") + QStringLiteral(" - FR")
             : condensing ? b.T("txt0295") + QStringLiteral(" - NV")
                          : b.T("txt0328") + QStringLiteral(" - FR"));
+    static const kv::doc::ColumnPlaces places[3] = {{35, 110, 150, 155}, {190, 240, 280, 285}, {330, 385, 425, 430}};
+    QVector<kv::doc::ColumnRow> rows;
     auto row = [&](int col, int y, const char* key, const QString& value, const QString& unit) {
-        static const double lx[3] = {35, 190, 330}, v1[3] = {110, 240, 385}, v2[3] = {150, 280, 425}, ux[3] = {155, 285, 430};
-        b.fittedLabel(lx[col], y, key, v1[col], v2[col], value);
-        b.value(v1[col], v2[col], y, value);
-        if (!unit.isEmpty()) b.text(ux[col], y, unit);
+        rows.push_back({col, y, kv::doc::WithColon(b.T(key)), value, unit});
     };
     const QString slash = QStringLiteral(" / ");
     row(0, 12, "txt0287", c.NVmodele, {});
@@ -195,6 +191,7 @@ void PrintBatteriePDF(DocContext& ctx, const ModuleBlockValues& v, const kv::Myb
         row(2, 36, "txt0178", c.NVEauDebit, QStringLiteral("kg/h"));
         row(2, 44, "txt0176", c.NVPDCEau, QStringLiteral("kPa"));
     }
+    kv::doc::PrintLabelColumns(b.p, b.S, rows, places);
     b.end(54);
 }
 

@@ -242,7 +242,8 @@ TEST(VentraHsDocuments, SupplyAndProductionLinesByHeaterCountAndSupplies) {
         const QString t = pdfText(d.print(0));
         const QString v = d.T("txt0047") + " :";
         EXPECT_EQ(int(t.count(v)), 2) << t.toStdString(); // both value columns
-        EXPECT_FALSE(t.contains(d.T("txt0331") + " : " + d.T("txt0664")));
+        // Each of the two columns titled with its supply of the fans (an untitled block before).
+        EXPECT_EQ(int(t.count(d.T("txt0331") + " : " + d.T("txt0664"))), 2) << t.toStdString();
         EXPECT_FALSE(t.contains("IG 1 :"));
     }
     {

@@ -1,5 +1,8 @@
 #include "PdfCheck.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QLineF>
 #include <QProcess>
@@ -843,6 +846,75 @@ bool segmentHitsRect(const QLineF& s, const QRectF& r) {
     return clipSegment(s, r).has_value();
 }
 
+// The frames drawn on a page: strokes that draw a level rectangle (every segment on one side of
+// the box, the four sides drawn), given by the line's middle.
+QVector<QRectF> framesOf(const Page& page) {
+    QVector<QRectF> out;
+    for (const Mark& m : page.marks) {
+        if (m.kind != Mark::Kind::Stroke) continue;
+        const double h = m.width / 2;
+        const QRectF b = m.box.adjusted(h, h, -h, -h);
+        if (b.width() < 3 || b.height() < 3) continue;
+        const double e = std::max(0.6, h);
+        double top = 0, bottom = 0, left = 0, right = 0;
+        bool level = true;
+        for (const QLineF& s : m.segments) {
+            const bool horizontal = std::abs(s.dy()) < 0.05, vertical = std::abs(s.dx()) < 0.05;
+            if (horizontal && std::abs(s.y1() - b.top()) < e) top += std::abs(s.dx());
+            else if (horizontal && std::abs(s.y1() - b.bottom()) < e) bottom += std::abs(s.dx());
+            else if (vertical && std::abs(s.x1() - b.left()) < e) left += std::abs(s.dy());
+            else if (vertical && std::abs(s.x1() - b.right()) < e) right += std::abs(s.dy());
+            else if (s.length() > 0.05) level = false;
+        }
+        if (level && top > 0.9 * b.width() && bottom > 0.9 * b.width() && left > 0.9 * b.height() && right > 0.9 * b.height())
+            out.push_back(b);
+    }
+    return out;
+}
+
+// One row of text: the words that share a baseline, left to right, gathered into phrases
+// (words closer than a letter's height to the one before).
+struct Phrase {
+    QString text;
+    QRectF box;
+};
+struct Row {
+    double bottom = 0, height = 0;
+    QVector<Phrase> phrases;
+};
+
+QVector<Row> rowsOf(const QVector<Word>& words) {
+    QVector<Word> level;
+    for (const Word& w : words)
+        // Turned words (a word of letters standing higher than wide) are not in rows.
+        if (w.box.width() > 0 && w.box.height() > 0 && (w.text.size() < 2 || w.box.width() >= 0.5 * w.box.height()))
+            level.push_back(w);
+    std::sort(level.begin(), level.end(), [](const Word& a, const Word& b) { return a.box.bottom() < b.box.bottom(); });
+    QVector<QVector<Word>> rows;
+    for (const Word& w : level) {
+        if (!rows.isEmpty() && std::abs(rows.back().front().box.bottom() - w.box.bottom()) < 0.3 * w.box.height())
+            rows.back().push_back(w);
+        else rows.push_back({w});
+    }
+    QVector<Row> out;
+    for (QVector<Word>& r : rows) {
+        std::sort(r.begin(), r.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+        Row row;
+        row.bottom = r.front().box.bottom();
+        for (const Word& w : r) {
+            row.height = std::max(row.height, w.box.height());
+            if (!row.phrases.isEmpty() && w.box.left() - row.phrases.back().box.right() < 0.9 * w.box.height()) {
+                row.phrases.back().text += u' ' + w.text;
+                row.phrases.back().box |= w.box;
+            } else {
+                row.phrases.push_back({w.text, w.box});
+            }
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
 } // namespace
 
 Document readPdf(const QString& pdf) {
@@ -1068,6 +1140,149 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
                              marks > 1 ? QStringLiteral(" and %1 more drawn marks").arg(marks - 1) : QString()));
         }
     }
+
+    // A text smaller than the documents' smallest size (shrunk to fit where there is no room).
+    for (const Run& r : page.runs)
+        if (r.size > 0 && r.size < rules.smallestSize - 0.01)
+            add(QStringLiteral("text %1 printed in %2 points, smaller than %3 at %4")
+                    .arg(quoted(r.text), QString::number(r.size, 'f', 1), QString::number(rules.smallestSize, 'f', 1),
+                         where(r.box)));
+
+    // Content. A frame of a drawing's size that holds nothing, or nothing but a title (a plan
+    // without its drawing): what it holds stands together in a small share of it.
+    const QVector<QRectF> frames = framesOf(page);
+    for (const QRectF& f : frames) {
+        if (f.width() < rules.drawingFrameMm.width() * kPtPerMm || f.height() < rules.drawingFrameMm.height() * kPtPerMm)
+            continue;
+        // A frame inside another one is a part of a drawing (a casing's outline), not its sheet.
+        bool outermost = true;
+        for (const QRectF& g : frames)
+            if (g != f && g.contains(f)) outermost = false;
+        if (!outermost) continue;
+        const QRectF inside = f.adjusted(1, 1, -1, -1);
+        QVector<Word> words;
+        QRectF held;
+        for (const Word& w : page.words)
+            if (inside.contains(w.box)) words.push_back(w), held |= w.box;
+        // What is drawn in it: not the frame's own lines, nor a ground under the whole of it.
+        auto onFrame = [&](const QLineF& l) {
+            const bool h = std::abs(l.dy()) < 0.05 && (std::abs(l.y1() - f.top()) < 1 || std::abs(l.y1() - f.bottom()) < 1);
+            const bool v = std::abs(l.dx()) < 0.05 && (std::abs(l.x1() - f.left()) < 1 || std::abs(l.x1() - f.right()) < 1);
+            return h || v;
+        };
+        for (const Mark& m : page.marks) {
+            if (m.kind == Mark::Kind::Cover || !m.box.intersects(inside)) continue;
+            if (m.kind == Mark::Kind::Stroke) {
+                for (const QLineF& l : m.segments)
+                    if (!onFrame(l)) held |= QRectF(l.p1(), l.p2()).normalized().adjusted(-0.1, -0.1, 0.1, 0.1).intersected(inside);
+            } else if (!m.box.contains(inside)) {
+                held |= m.box.intersected(inside);
+            }
+        }
+        if (held.width() >= rules.drawingShare * f.width() || held.height() >= rules.drawingShare * f.height()) continue;
+        QStringList title;
+        for (const Row& r : rowsOf(words))
+            for (const Phrase& ph : r.phrases) title << ph.text;
+        add(QStringLiteral("an empty frame: the frame of %1 x %2 mm at %3 %4")
+                .arg(mm(f.width()), mm(f.height()), where(f),
+                     title.isEmpty() ? QStringLiteral("holds nothing") : QStringLiteral("shows only ") + quoted(title.join(u' '))));
+    }
+
+    // A blank band across the middle of the page, between what stands above it and what stands
+    // below it (above the closing lines): a sheet whose rows are missing.
+    {
+        const double bandTop = page.size.height() - rules.footerBandMm * kPtPerMm;
+        QVector<QPair<double, double>> spans;
+        for (const Word& w : page.words)
+            if (w.box.top() < bandTop) spans.push_back({w.box.top(), w.box.bottom()});
+        for (const Mark& m : page.marks)
+            if (m.kind != Mark::Kind::Cover && m.box.top() < bandTop) spans.push_back({m.box.top(), std::min(m.box.bottom(), bandTop)});
+        std::sort(spans.begin(), spans.end());
+        double reach = spans.isEmpty() ? 0 : spans.front().second, from = 0, gap = 0;
+        for (const auto& sp : spans) {
+            if (sp.first - reach > gap) gap = sp.first - reach, from = reach;
+            reach = std::max(reach, sp.second);
+        }
+        if (gap > rules.blankBandShare * page.size.height())
+            add(QStringLiteral("a blank band of %1 mm from %2 mm down across the page (a sheet without its rows)")
+                    .arg(mm(gap), mm(from)));
+    }
+
+    // A block without its title: a frame with rows of text (and no frame inside it) whose first
+    // row stands lower under its top than the rows stand apart.
+    for (const QRectF& f : frames) {
+        bool leaf = true;
+        for (const QRectF& g : frames)
+            if (g != f && f.contains(g)) leaf = false;
+        // Blocks of text only: a drawing's frame (a picture, a filled or a slanting shape in it)
+        // places its texts freely.
+        const QRectF inside = f.adjusted(1, 1, -1, -1);
+        for (const Mark& m : page.marks) {
+            if (!leaf || m.kind == Mark::Kind::Cover || !inside.intersects(m.box) || m.box.contains(inside)) continue;
+            if (m.kind != Mark::Kind::Stroke) leaf = false;
+            for (const QLineF& l : m.segments)
+                if (std::abs(l.dy()) > 0.05 && std::abs(l.dx()) > 0.05) leaf = false;
+        }
+        if (!leaf) continue;
+        QVector<Word> words;
+        for (const Word& w : page.words)
+            if (f.contains(w.box)) words.push_back(w);
+        const QVector<Row> rows = rowsOf(words);
+        if (rows.size() < 3) continue;
+        QVector<double> steps;
+        for (int i = 1; i < rows.size(); ++i) steps.push_back(rows[i].bottom - rows[i - 1].bottom);
+        std::sort(steps.begin(), steps.end());
+        const double pitch = steps[steps.size() / 2];
+        const double gap = rows.front().bottom - rows.front().height - f.top();
+        if (gap > pitch)
+            add(QStringLiteral("a block without its title: the frame at %1 begins with an empty row above %2")
+                    .arg(where(f), quoted(rows.front().phrases.front().text)));
+    }
+
+    // A label without its value: a caption ending in ":" of a column of captions (another one at
+    // its left within three rows) that has no text after it on its row before the next such
+    // caption. Each text the document drew is one phrase (a value cut just before the next
+    // caption stays apart from it).
+    {
+        QVector<Run> level;
+        for (const Run& r : page.runs)
+            if (r.level && !r.text.isEmpty()) level.push_back(r);
+        std::sort(level.begin(), level.end(), [](const Run& a, const Run& b) { return a.baseline < b.baseline; });
+        QVector<Row> rows;
+        for (const Run& r : level) {
+            if (rows.isEmpty() || std::abs(rows.back().bottom - r.baseline) > 0.3 * std::min(rows.back().height, r.size))
+                rows.push_back({r.baseline, r.size, {}});
+            rows.back().height = std::max(rows.back().height, r.size);
+            rows.back().phrases.push_back({r.text, r.box});
+        }
+        for (Row& r : rows)
+            std::sort(r.phrases.begin(), r.phrases.end(),
+                      [](const Phrase& a, const Phrase& b) { return a.box.left() < b.box.left(); });
+        auto isLabel = [](const Phrase& ph) { return ph.text.endsWith(u':'); };
+        auto inColumn = [&](int i, const Phrase& ph) {
+            if (!isLabel(ph)) return false;
+            for (int j = std::max(0, i - 3); j < std::min(int(rows.size()), i + 4); ++j) {
+                if (j == i || std::abs(rows[j].bottom - rows[i].bottom) > 4 * rows[i].height) continue;
+                for (const Phrase& other : rows[j].phrases)
+                    if (isLabel(other) && std::abs(other.box.left() - ph.box.left()) < 1.0) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            for (int k = 0; k < r.phrases.size(); ++k) {
+                const Phrase& ph = r.phrases[k];
+                if (!inColumn(i, ph) || (k + 1 < r.phrases.size() && !inColumn(i, r.phrases[k + 1]))) continue;
+                QString caption = ph.text;
+                caption.chop(1);
+                caption = caption.trimmed();
+                bool typed = false;
+                for (const QString& t : rules.typedCaptions)
+                    typed = typed || caption.compare(t, Qt::CaseInsensitive) == 0;
+                if (!typed) add(QStringLiteral("a label without its value: %1 at %2").arg(quoted(ph.text), where(ph.box)));
+            }
+        }
+    }
     return out;
 }
 
@@ -1088,6 +1303,29 @@ QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules) {
         }
     }
     return out;
+}
+
+QStringList userTypedCaptions() {
+    static const QStringList captions = [] {
+        QStringList out{QStringLiteral("Tel"), QStringLiteral("Fax")};
+        static const QStringList keys{"txt0004", "txt0067", "txt0068", "txt0069", "txt0070", "txt0081", "txt0186"};
+        QDirIterator files(QStringLiteral(KV_DOCCHECK_TEXTS), {QStringLiteral("*.tsv")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                const QStringList cells = QString::fromUtf8(line).trimmed().split(u'\t');
+                if (cells.size() < 2 || !keys.contains(cells[0])) continue;
+                for (int i = 1; i < cells.size(); ++i) {
+                    QString c = cells[i];
+                    out << c.remove(u'&').trimmed();
+                }
+            }
+        }
+        return out;
+    }();
+    return captions;
 }
 
 bool emptyPage(const Page& page, const Rules& rules) {

@@ -7,7 +7,11 @@
 //     chart, a label on the frame's line), drawn or in a raster picture under the text;
 //   - a text or a drawing outside the page's printable area;
 //   - a block that runs past the footer (into the closing lines at the bottom of the page);
-//   - a face that the documents do not draw with, or one that is not embedded.
+//   - a face that the documents do not draw with, or one that is not embedded;
+//   - a text smaller than the documents' smallest size;
+//   - content missing: a drawing's frame that holds nothing or only its title, a blank band across the
+//     middle of a page (a sheet without its rows), a framed block whose first row (its title)
+//     is empty, a label of a column of labels without its value.
 //
 // The words and their boxes come from `pdftotext -bbox-layout`, the text runs (each string
 // the document drew, with its glyphs' positions and advances) from `pdftops`, the drawing
@@ -91,6 +95,10 @@ struct Document {
 // Reads the pages' words, marks and the document's faces.
 Document readPdf(const QString& pdf);
 
+// The captions of the heading's fields that the user fills in (company, contact, subject,
+// reference, user name, telephone and fax), in the four languages of the texts.
+QStringList userTypedCaptions();
+
 struct Rules {
     // The printable area: the page less this margin on every side (printers print to about
     // 3 mm of the paper's edge; the documents' own header logos stand 3.2 mm from it).
@@ -105,6 +113,18 @@ struct Rules {
     // Faces that cannot be embedded: "Small Fonts" has bitmaps only, no outlines, so the PDF
     // names it and the viewer stands in for it. Every other face must be embedded.
     QStringList bitmapFaces{QStringLiteral("small_fonts")};
+    // The smallest size the documents print a text in (points): the drawings' captions.
+    double smallestSize = 5.0;
+    // A frame at least this large (mm) is a drawing's: what stands inside it must reach over at
+    // least `drawingShare` of its width or of its height, else it shows only its title.
+    QSizeF drawingFrameMm{50, 30};
+    double drawingShare = 0.5;
+    // A blank band across the page higher than this share of the page's height, with content
+    // above and below it, is a sheet without its rows.
+    double blankBandShare = 1.0 / 3.0;
+    // Captions whose values the user types (the heading's customer and user fields), in every
+    // language: they may stand without a value.
+    QStringList typedCaptions = userTypedCaptions();
 };
 
 struct Violation {

@@ -11,6 +11,8 @@
 #include <KvUi.h>
 #include <Src_Choix.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -72,10 +74,22 @@ ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::Progr
                                        if (!c.airflow.isEmpty()) {
                                            for (auto [name, value] : {std::pair{"Edit1", c.airflow}, {"Edit2", c.pressure}})
                                                if (auto* e = l->findChild<QLineEdit*>(QString::fromLatin1(name))) e->setText(value);
+                                           // The list fills again at the duty shortly after the last change of
+                                           // its edits; the candidates are those of the duty once it has.
+                                           QDeadlineTimer deadline(5000);
+                                           while (l->selection().SansPointDemande && !deadline.hasExpired())
+                                               QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                                           if (l->selection().SansPointDemande)
+                                               w.fail(QStringLiteral("the list did not fill at the duty typed"));
                                        }
-                                       QPushButton* first = l->columns[0].but;
-                                       if (!first || !first->isVisible() || !first->isEnabled() || first->text().isEmpty())
-                                           w.fail(QStringLiteral("the list shows no candidate"));
+                                       // The first candidate the list offers (one that cannot give the duty
+                                       // shows no button).
+                                       QPushButton* first = nullptr;
+                                       for (const auto& col : l->columns)
+                                           if (!first && col.but && col.but->isVisible() && col.but->isEnabled() &&
+                                               !col.but->text().isEmpty())
+                                               first = col.but;
+                                       if (!first) w.fail(QStringLiteral("the list shows no candidate"));
                                        else answering(w, {detail}, [first] { first->click(); });
                                        l->close();
                                    }};

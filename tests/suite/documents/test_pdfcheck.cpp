@@ -49,6 +49,22 @@ struct Case {
     int page = 1;      // the page it is on
 };
 
+// Each case's page checked: the one violation it expects, or none.
+template <size_t N>
+void expectEach(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        const QVector<Violation> v = checked(c.draw);
+        if (QByteArray(c.found).isEmpty()) {
+            EXPECT_TRUE(v.isEmpty()) << c.name << ":\n" << joined(v).toStdString();
+        } else {
+            EXPECT_EQ(v.size(), 1) << c.name << ":\n" << joined(v).toStdString();
+            if (v.size() != 1) continue;
+            EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.name << ": " << v[0].what.toStdString();
+            EXPECT_EQ(v[0].page, c.page) << c.name;
+        }
+    }
+}
+
 } // namespace
 
 TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
@@ -155,6 +171,7 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
              k.textOut(300, 500, QStringLiteral("Technical sheet"));
              k.newPage();
              k.frameRect(300, 400, 1800, 1200);
+             k.line(300, 1200, 1800, 400);
          },
          ""},
         {"a label on the line of a raster picture",
@@ -173,16 +190,121 @@ TEST(PdfCheck, FindsEachFaultWhereAPageHasItAndNothingOnACleanPage) {
          },
          "a line of a picture runs through"},
     };
-    for (const Case& c : cases) {
-        const QVector<Violation> v = checked(c.draw);
-        if (QByteArray(c.found).isEmpty()) {
-            EXPECT_TRUE(v.isEmpty()) << c.name << ":\n" << joined(v).toStdString();
-        } else {
-            ASSERT_EQ(v.size(), 1) << c.name << ":\n" << joined(v).toStdString();
-            EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.name << ": " << v[0].what.toStdString();
-            EXPECT_EQ(v[0].page, c.page) << c.name;
-        }
+    expectEach(cases);
+}
+
+namespace {
+// A quotation's first page, then a landscape plan sheet: its frame and title block, and the drawing `draw` puts in it.
+void planSheet(PdfKit& k, const std::function<void(PdfKit&)>& draw) {
+    k.textOut(300, 500, QStringLiteral("Quotation"));
+    k.setOrientation(QPageLayout::Landscape);
+    k.newPage();
+    k.frameRect(200, 200, 2770, 1900);
+    k.frameRect(2000, 1600, 2770, 1900);
+    k.setFont({QStringLiteral("Tahoma"), 14});
+    k.setFontBold(true);
+    k.textOut(2050, 1650, QStringLiteral("070003"));
+    k.setFontBold(false);
+    k.setFont({QStringLiteral("Tahoma"), 10});
+    k.textOut(2050, 1780, QStringLiteral("PARIO DV 450 GT R"));
+    k.setFont({QStringLiteral("Arial"), 8});
+    draw(k);
+}
+
+// A sheet's heading (a titled cell and its subtitle) and its closing note far below.
+void sheetHeading(PdfKit& k) {
+    k.frameRect(300, 300, 1800, 400);
+    k.setFont({QStringLiteral("Arial"), 18});
+    k.textOut(600, 320, QStringLiteral("Ecodesign data"));
+    k.setFont({QStringLiteral("Arial"), 12});
+    k.textOut(300, 450, QStringLiteral("PARIO DV 300T R"));
+    k.setFont({QStringLiteral("Arial"), 8});
+    k.textOut(320, 2500, QStringLiteral("Values measured at the reference airflow."));
+}
+
+// A framed block of three captions with their values, its title row given.
+void supplyBlock(PdfKit& k, const QString& title, const QStringList& values) {
+    k.frameRect(300, 1000, 2000, 1400);
+    k.setFontBold(true);
+    k.textOut(340, 1030, title);
+    k.setFontBold(false);
+    const QStringList labels{QStringLiteral("Voltage :"), QStringLiteral("Current :"), QStringLiteral("Protection :")};
+    for (int i = 0; i < 3; ++i) {
+        k.textOut(340, 1130 + 90 * i, labels[i]);
+        k.textOut(900, 1130 + 90 * i, values.value(i));
     }
+}
+} // namespace
+
+TEST(PdfCheck, FindsMissingContentAndPassesThePageThatHasIt) {
+    const QStringList values{QStringLiteral("230 V"), QStringLiteral("2,5 A"), QStringLiteral("C10")};
+    const Case cases[] = {
+        {"a plan sheet that shows only its title block",
+         [](PdfKit& k) { planSheet(k, [](PdfKit&) {}); }, "an empty frame", 2},
+        {"a plan frame that holds nothing, its title under it",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Quotation"));
+             k.setOrientation(QPageLayout::Landscape);
+             k.newPage();
+             k.frameRect(300, 300, 2500, 1600);
+             k.textOut(1200, 1800, QStringLiteral("TESSEL UNIT DV VARD 1000 VDI"));
+         },
+         "holds nothing", 2},
+        {"a plan sheet with the unit's views and dimensions",
+         [](PdfKit& k) {
+             planSheet(k, [](PdfKit& p) {
+                 p.frameRect(600, 500, 1800, 1000);
+                 p.frameRect(600, 1150, 1800, 1450);
+                 p.line(600, 420, 1800, 420);
+                 p.textOut(1150, 350, QStringLiteral("1650"));
+             });
+         },
+         "", 2},
+        {"a sheet with its heading and closing note and no rows between",
+         [](PdfKit& k) { sheetHeading(k); }, "a blank band"},
+        {"a sheet with its rows",
+         [](PdfKit& k) {
+             sheetHeading(k);
+             for (int r = 0; r < 19; ++r) {
+                 k.frameRect(300, 600 + 90 * r, 1300, 690 + 90 * r);
+                 k.frameRect(1300, 600 + 90 * r, 1800, 690 + 90 * r);
+                 k.textOut(340, 620 + 90 * r, QStringLiteral("Row %1").arg(r + 1));
+                 k.textOut(1400, 620 + 90 * r, QStringLiteral("%1,5").arg(r));
+             }
+         },
+         ""},
+        {"a supply block whose title row is empty",
+         [values](PdfKit& k) { supplyBlock(k, QString(), values); }, "a block without its title"},
+        {"a supply block with its title and values",
+         [values](PdfKit& k) { supplyBlock(k, QStringLiteral("Power supply : fans"), values); }, ""},
+        {"a supply block whose current is missing",
+         [values](PdfKit& k) {
+             supplyBlock(k, QStringLiteral("Power supply : fans"), {values[0], QString(), values[2]});
+         },
+         "a label without its value: \"Current :\""},
+        {"a caption shrunk to four and a half points before its value",
+         [](PdfKit& k) {
+             k.setFont({QStringLiteral("Arial"), 4.5});
+             k.textOut(300, 500, QStringLiteral("Luchtintrede temperatuur / RV :"));
+             k.setFont({QStringLiteral("Arial"), 8});
+             k.textOut(800, 500, QStringLiteral("30,0 / 50,0"));
+         },
+         "printed in 4.5 points"},
+        {"a drawing's caption in five points",
+         [](PdfKit& k) {
+             k.setFont({QStringLiteral("Arial"), 5});
+             k.textOut(300, 500, QStringLiteral("Supply air outlet"));
+         },
+         ""},
+        {"captions ending in a colon each alone in its column, one without a value",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Reference :"));
+             k.textOut(1200, 500, QStringLiteral("Options :"));
+             k.textOut(1200, 590, QStringLiteral("Casing for outdoor mounting"));
+         },
+         ""},
+    };
+    expectEach(cases);
 }
 
 TEST(PdfCheck, TheFacesOfTheDocumentsPassAndAnotherFaceIsNamed) {
