@@ -85,7 +85,7 @@ std::vector<Program> programs() {
                 duty(QStringLiteral("Frm_Choix_.*"), QStringLiteral("Edit1"), QStringLiteral("Edit1LS"), QStringLiteral("Edit2"),
                      {QStringLiteral("1000"), QStringLiteral("1500")}, {QStringLiteral("280"), QStringLiteral("420")},
                      {QStringLiteral("100"), QStringLiteral("150")}),
-                {1, 2, 4}),
+                {1, 2, 3, 4}),
     };
 }
 
