@@ -185,9 +185,10 @@ void CandidateListForm::Button1Click()
     for (int k = 0; k < 4; ++k)
         DessinerCourbeMini(k, PremierCandidat + k);
     // A list without a unit for the duty says so in one line rather than showing empty columns.
+    // A column shows its unit by its button: a list without a duty shows curves but no figures.
     bool any = false;
     for (const Column& c : columns)
-        any = any || c.data->isVisibleTo(this);
+        any = any || c.but->isVisibleTo(this);
     if (any)
         StatusBar1->clearMessage();
     else

@@ -184,9 +184,12 @@ TEST(FanUnitMends, RmtkpvListWithoutAFanForTheDutySaysSo) {
     ProgramSession s(QStringLiteral("RMTKPV"), rmtkpv());
     auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
     ASSERT_NE(menu, nullptr);
-    QString none, some;
+    QString opened, none, some, cleared;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         whenModal<kv::rmtkpv::DutyListForm>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::DutyListForm* l) {
+            // Opened without a duty the list shows every fan's curves: no line says none is found.
+            waitUntil(w, [l] { return !l->Timer1.isActive(); }, QStringLiteral("the list filled"), 10000);
+            opened = statusLine(l);
             auto duty = [&](const char* airflow, const char* pressure) {
                 w.step(QStringLiteral("the duty %1 m³/h, %2 Pa typed on the list").arg(QString::fromLatin1(airflow), QString::fromLatin1(pressure)));
                 typeInto(w, named<QLineEdit>(w, l, QStringLiteral("Edit1")), QString::fromLatin1(airflow));
@@ -196,6 +199,7 @@ TEST(FanUnitMends, RmtkpvListWithoutAFanForTheDutySaysSo) {
             };
             none = duty("9999", "9999");
             some = duty("1000", "150");
+            cleared = duty("", "");
             fanwalk::backOn(w, l, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
         });
         w.step(QStringLiteral("the EC picture clicked"));
@@ -204,6 +208,8 @@ TEST(FanUnitMends, RmtkpvListWithoutAFanForTheDutySaysSo) {
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_EQ(none.toStdString(), s.dm().Text(QStringLiteral("txt9040")).toStdString());
     EXPECT_TRUE(some.isEmpty()) << some.toStdString();
+    EXPECT_TRUE(opened.isEmpty()) << opened.toStdString();
+    EXPECT_TRUE(cleared.isEmpty()) << cleared.toStdString();
 }
 
 // RMTKPV: a list left without a duty, or with one of its two fields only, lists every fan
