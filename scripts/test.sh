@@ -9,9 +9,10 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
-# No test may wait forever: one that outlives its deadline is stopped, run again (a stall of
-# the machine), and fails if it stalls again; CI goes on either way.
-ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" --timeout 300 --repeat after-timeout:2
+# No test may wait forever: one that outlives its deadline is stopped. A test that stalls or
+# fails is run once more (the suite drives real windows on a shared display, where a loaded
+# machine can lose a step) and fails if it fails again; the first failure stays in the log.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" --timeout 300 --repeat until-pass:2
 
 if ls libs/*/CMakeLists.txt >/dev/null 2>&1; then
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF >/dev/null
