@@ -10,11 +10,60 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace kv;
 
 namespace {
 
 using Started = kvtest::StartedDm;
+
+// The message boxes the form shows, answered as a user does; their texts in `said`.
+struct Answers {
+    QStringList said;
+    QTimer timer;
+    Answers()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said << box->text();
+                box->accept();
+            }
+        });
+        timer.start(10);
+    }
+};
+
+void key(QLineEdit* e, Qt::Key k, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(e, &press);
+}
+
+// Enters the field, types over its text key by key (nothing typed: its text deleted) and leaves it.
+void typeAndLeave(QLineEdit* e, const QString& keys)
+{
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(e, &in);
+    e->selectAll();
+    if (keys.isEmpty()) key(e, Qt::Key_Delete, QString());
+    for (QChar c : keys) key(e, Qt::Key_unknown, QString(c));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(e, &out);
+}
+
+// The room's three dimensions and the distance, each with the caption its messages name.
+struct Field {
+    QLineEdit* edit;
+    QString caption;
+};
+std::vector<Field> roomFields(TFrm_Test_Room& f)
+{
+    return {{f.Edit1, f.Label1->text().trimmed() + " AB"},
+            {f.Edit2, f.Label1->text().trimmed() + " AD"},
+            {f.Edit3, f.Label1->text().trimmed() + " AE"},
+            {f.Edit4, f.Label22->text().trimmed()}};
+}
 
 } // namespace
 
@@ -60,38 +109,12 @@ TEST(TestRoomForm, ADimensionOrDistanceOfZeroIsRefusedAndThePreviousTextKept)
 {
     Started s;
     TFrm_Test_Room f(*s.dm);
-    QStringList said;
-    // the message boxes the form shows, answered as a user does
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said << box->text();
-            box->accept();
-        }
-    });
-    answer.start(10);
-    auto typeAndLeave = [&](QLineEdit* e, const QString& keys) {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(e, &in);
-        e->selectAll();
-        for (QChar c : keys) {
-            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &k);
-        }
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(e, &out);
-    };
+    Answers answers;
+    QStringList& said = answers.said;
     QTimer::singleShot(0, &f, [&] {
         f.RadioButton3->click(); // the user's own room: its dimensions can be typed
         const QString rBefore = f.Label27->text();
-        struct Field {
-            QLineEdit* edit;
-            QString caption;
-        } fields[] = {{f.Edit1, f.Label1->text().trimmed() + " AB"},
-                      {f.Edit2, f.Label1->text().trimmed() + " AD"},
-                      {f.Edit3, f.Label1->text().trimmed() + " AE"},
-                      {f.Edit4, f.Label22->text().trimmed()}};
-        for (const Field& fd : fields) {
+        for (const Field& fd : roomFields(f)) {
             for (const char* typed : {"0", "0,0", "00", "0.0", "-3", "-0,5"}) {
                 const QString before = fd.edit->text();
                 const qsizetype n = said.size();
@@ -117,40 +140,13 @@ TEST(TestRoomForm, ATextThatIsNoNumberIsAnsweredOnceAndEscapeClosesTheForm)
 {
     Started s;
     TFrm_Test_Room f(*s.dm);
-    QStringList said;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said << box->text();
-            box->accept();
-        }
-    });
-    answer.start(10);
-    auto key = [](QLineEdit* e, Qt::Key k, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(e, &press);
-    };
-    auto typeAndLeave = [&](QLineEdit* e, const QString& keys) {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(e, &in);
-        e->selectAll();
-        if (keys.isEmpty()) key(e, Qt::Key_Delete, QString());
-        for (QChar c : keys) key(e, Qt::Key_unknown, QString(c));
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(e, &out);
-    };
+    Answers answers;
+    QStringList& said = answers.said;
     bool closedByEscape = false;
     QTimer::singleShot(60000, &f, [&] { f.close(); }); // the deadline, when Escape does not close it
     QTimer::singleShot(0, &f, [&] {
         f.RadioButton3->click(); // the user's own room: its dimensions can be typed
-        struct Field {
-            QLineEdit* edit;
-            QString caption;
-        } fields[] = {{f.Edit1, f.Label1->text().trimmed() + " AB"},
-                      {f.Edit2, f.Label1->text().trimmed() + " AD"},
-                      {f.Edit3, f.Label1->text().trimmed() + " AE"},
-                      {f.Edit4, f.Label22->text().trimmed()}};
-        for (const Field& fd : fields) {
+        for (const Field& fd : roomFields(f)) {
             for (const char* typed : {"3,9,1", ",", "1,,5", ""}) {
                 if (fd.edit == f.Edit4 && !*typed) continue; // an empty distance is the 3 m default
                 const QString before = fd.edit->text();
