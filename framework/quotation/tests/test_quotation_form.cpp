@@ -497,7 +497,9 @@ TEST(PlainQuotationForm, GrossPriceTypedOverIsChecked)
         QTest::keyClick(form->Edit5, Qt::Key_Tab);
         EXPECT_EQ(a.messages.size(), c.refused ? 1 : 0) << what << " " << a.messages.join(u'|').toStdString();
         EXPECT_EQ(form->Edit5->text(), c.kept) << what;
-        if (c.refused) EXPECT_TRUE(a.messages.value(0).startsWith(p.dm->Text(QStringLiteral("txt0071")))) << what << " " << a.messages.value(0).toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(a.messages.value(0).startsWith(p.dm->Text(QStringLiteral("txt0071")))) << what << " " << a.messages.value(0).toStdString();
+        }
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
         ASSERT_EQ(host.jobs.size(), 1u) << what;
         EXPECT_EQ(p.dm->S.MyConditions.PB, c.kept) << what;

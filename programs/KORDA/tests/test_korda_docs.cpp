@@ -175,8 +175,9 @@ void checkPageOne(Korda& k, bool ac, const QString& pdf)
         const QString t = pdfPage(pdf, 1);
         EXPECT_TRUE(t.contains(k.dm->Text(c.tag == 0 ? "txt0077" : "txt0078") + " " + k.dm->Text("txt0656"))) << what;
         EXPECT_TRUE(t.contains(QRegularExpression("\\b" + QRegularExpression::escape(c.contact) + "\\b"))) << what;
-        if (QString(c.contact) == "Dupont")
+        if (QString(c.contact) == "Dupont") {
             EXPECT_FALSE(t.contains("Jean Dupont")) << what;
+        }
         EXPECT_EQ(t.contains("Fax :"), c.faxTel) << what;
         EXPECT_EQ(t.contains("021-555-10") && t.contains("021-555-11"), c.faxTel) << what;
         const auto words = pdfWords(pdf, 1);
