@@ -703,6 +703,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9083', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9084', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9085', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9140', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9141', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9986', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1505,6 +1507,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Local demand control');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9084', 'No Ecodesign information is recorded for this unit.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9085', 'The Ecodesign information of this unit names no known typology: its figures cannot be shown.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9140', 'The fan cannot reach this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9141', 'The catalogue data of these fans cannot be used (a text that is not a number, missing curve points or a missing row); the fans are left out of the list: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9986', 'The catalogue data of this fan are incomplete for this operating point.');
@@ -2307,6 +2311,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de v
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Régulation locale à la demande');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Aucune information Ecodesign n''est enregistrée pour cette unité.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Les données Ecodesign de cette unité n''ont pas de typologie connue : leurs valeurs ne sont pas affichées.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Le ventilateur ne peut pas atteindre ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Les données catalogue de ces ventilateurs sont inutilisables (un texte qui n''est pas un nombre, des points de courbe ou une ligne manquants) ; ces ventilateurs sont écartés de la liste : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Les données catalogue de ce ventilateur sont incomplètes pour ce point de fonctionnement.');
@@ -3109,6 +3115,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snel
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale vraaggestuurde regeling');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Voor deze unit is geen Ecodesign-informatie vastgelegd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9085', 'De Ecodesign-gegevens van deze unit noemen geen bekende typologie: de waarden worden niet getoond.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9140', 'De ventilator kan dit werkpunt niet bereiken.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9141', 'De catalogusgegevens van deze ventilatoren zijn onbruikbaar (een tekst die geen getal is, ontbrekende curvepunten of een ontbrekende rij); deze ventilatoren worden uit de lijst weggelaten: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9986', 'De catalogusgegevens van deze ventilator zijn onvolledig voor dit werkpunt.');
@@ -3911,6 +3919,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariab
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale bedarfsgeführte Regelung');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Für dieses Gerät sind keine Ökodesign-Informationen hinterlegt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Die Ökodesign-Daten dieses Geräts nennen keine bekannte Typologie: die Werte werden nicht angezeigt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Der Ventilator kann diesen Betriebspunkt nicht erreichen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Die Katalogdaten dieser Ventilatoren sind unbrauchbar (ein Text, der keine Zahl ist, fehlende Kurvenpunkte oder eine fehlende Zeile); diese Ventilatoren werden aus der Liste ausgelassen: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Die Katalogdaten dieses Ventilators sind für diesen Betriebspunkt unvollständig.');

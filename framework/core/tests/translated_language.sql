@@ -692,6 +692,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento 
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Control local por demanda');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9084', 'No hay información Ecodesign registrada para esta unidad.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Los datos Ecodesign de esta unidad no indican ninguna tipología conocida: sus valores no se muestran.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9140', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Los datos de catálogo de estos ventiladores no se pueden usar (un texto que no es un número, puntos de curva o una fila que faltan); estos ventiladores se omiten de la lista: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9986', '');

@@ -1337,6 +1337,19 @@ bool emptyPage(const Page& page, const Rules& rules) {
     return true;
 }
 
+QStringList unexplainedChoices(const QStringList& lines, const QVector<NotOffered>& list) {
+    QStringList out;
+    for (const QString& line : lines) {
+        const NotOffered* entry = nullptr;
+        for (const NotOffered& n : list)
+            if (!n.control.isEmpty() && line.contains(QStringLiteral(": ") + n.control + u' ')) entry = &n;
+        if (!entry) out << line;
+        else if (entry->reason.simplified().split(u' ', Qt::SkipEmptyParts).size() < 3)
+            out << line + QStringLiteral(" (listed without a reason in words)");
+    }
+    return out;
+}
+
 QVector<Violation> check(const Document& doc, const Rules& rules) {
     QVector<Violation> out;
     if (!doc.error.isEmpty()) out.push_back({0, doc.error});

@@ -337,6 +337,31 @@ TEST(PdfCheck, TheFacesOfTheDocumentsPassAndAnotherFaceIsNamed) {
     EXPECT_TRUE(other[1].what.contains(QLatin1String("Tahoma is not embedded")));
 }
 
+// A choice logged as not offered fails unless the program's list names its control with a
+// reason in words.
+TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
+    const QString box = QStringLiteral("outdoor: wwCheckBoxPompe is not offered");
+    const QString item = QStringLiteral("outdoor: wwRadioGroup9 item 2 is not offered (offered: none)");
+    const QString button = QStringLiteral("coil: BitBtnBA cannot be pressed");
+    const QString reason = QStringLiteral("the range keeps its pump box beyond the form's client area");
+    struct Case {
+        const char* name;
+        QVector<NotOffered> list;
+        QStringList unexplained;
+    };
+    const Case cases[] = {
+        {"no list", {}, {box, item, button}},
+        {"each listed with its reason", {{"wwCheckBoxPompe", reason}, {"wwRadioGroup9", reason}, {"BitBtnBA", reason}}, {}},
+        {"one listed", {{"wwRadioGroup9", reason}}, {box, button}},
+        {"a control whose name begins another's", {{"wwCheckBox", reason}, {"wwRadioGroup", reason}}, {box, item, button}},
+        {"listed without a reason", {{"wwCheckBoxPompe", ""}, {"wwRadioGroup9", "kept"}, {"BitBtnBA", "not shown here"}},
+         {box + " (listed without a reason in words)", item + " (listed without a reason in words)"}},
+        {"an entry without a control", {{"", reason}}, {box, item, button}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unexplainedChoices({box, item, button}, c.list), c.unexplained) << c.name;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
