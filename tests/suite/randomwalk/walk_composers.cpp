@@ -7,10 +7,57 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <SuiteWalk.h>
 
 using namespace kvrandom;
 
 namespace {
+
+// The composer form's service side: its button shows the left and right choice for three
+// seconds. A walk that offered the choice only while it stands would take its steps by the
+// clock (a slow step lets it go, the shortest road would miss it): the choice is one step, the
+// button and at once the side, as a user takes it.
+void serviceSide(QWidget* form, std::vector<Action>& out) {
+    auto* side = form->findChild<QPushButton*>(QStringLiteral("BitBtn16"));
+    if (!side || !side->isVisible() || !side->isEnabled()) return;
+    QPointer<QPushButton> sp(side);
+    QPointer<QWidget> fp(form);
+    for (const char* choice : {"BitBtn12", "BitBtn13"}) {
+        const QString name = QString::fromLatin1(choice);
+        out.push_back({QStringLiteral("service side %1").arg(name), Kind::Press, 4, [sp, fp, name](Walk& w) {
+                           if (!sp || !fp) return;
+                           for (int tries = 0; tries < 3; ++tries) {
+                               kvsuite::click(w, sp);
+                               auto* b = fp ? fp->findChild<QPushButton*>(name) : nullptr;
+                               if (b && b->isVisible()) {
+                                   kvsuite::click(w, b);
+                                   return;
+                               }
+                           }
+                           w.fail(QStringLiteral("the service side's %1 does not show after its button").arg(name));
+                       }});
+    }
+}
+
+// How often the walk takes a control of the composer form: modules added and their lines'
+// markers clicked (their forms), the browser moved through a group; the unit emptied, closed
+// or left for another airflow now and then only, so that units with modules are printed.
+int composerWeight(QWidget* form, const Action& a) {
+    if (form->objectName() != QLatin1String("Frm_Main")) return a.weight;
+    static const QRegularExpression add(QStringLiteral("^press (.*/)?BitBtn1$"));
+    static const QRegularExpression browse(QStringLiteral("^press (.*/)?DBNavigator(Next|Prior)$"));
+    static const QRegularExpression marker(QStringLiteral("^press (.*/)?[pP]anelS[0-9]+$"));
+    static const QRegularExpression leave(QStringLiteral("^press (.*/)?BitBtn(4|7|9)$"));
+    static const QRegularExpression remove(QStringLiteral("^press (.*/)?BitBtn3$"));
+    if (add.match(a.name).hasMatch()) return 30;
+    if (browse.match(a.name).hasMatch()) return 8;
+    if (marker.match(a.name).hasMatch()) return 14;
+    if (leave.match(a.name).hasMatch()) return 2;
+    if (remove.match(a.name).hasMatch()) return 4;
+    return a.weight;
+}
 
 Program composer(const char* name, const char* key, std::function<kv::ProgramProfile()> profile) {
     Program p;
@@ -24,6 +71,15 @@ Program composer(const char* name, const char* key, std::function<kv::ProgramPro
     p.unitShown = priceGridLines(QStringLiteral("StringGrid1"), false);
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
+    p.weight = composerWeight;
+    p.actions = [](QWidget* form, std::vector<Action>& out) {
+        if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
+    };
+    // The service side is taken as one step (serviceSide).
+    p.skip = [](QWidget* form, QWidget* b) {
+        static const QRegularExpression side(QStringLiteral("^BitBtn1[236]$"));
+        return form->objectName() == QLatin1String("Frm_Main") && side.match(b->objectName()).hasMatch();
+    };
     return p;
 }
 
@@ -40,7 +96,7 @@ std::vector<Program> programs() {
     // The sizes answer a message while no airflow is given: the airflow is typed first.
     orn.weight = [](QWidget* form, const Action& a) {
         if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
-            return a.weight;
+            return composerWeight(form, a);
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
     };
@@ -50,6 +106,7 @@ std::vector<Program> programs() {
     ventraOrn.ready = chartStands;
     ventraOrn.actions = [](QWidget* form, std::vector<Action>& out) {
         if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
+        if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
     out.push_back(ventraOrn);
     return out;
