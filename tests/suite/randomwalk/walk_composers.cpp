@@ -100,6 +100,8 @@ std::vector<Program> programs() {
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
     };
+    // Two more walks that print units of several modules (a damper's detail form among them).
+    orn.seeds = {1, 2, 3, 8, 11};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.

@@ -130,7 +130,8 @@ std::vector<Program> programs() {
     };
     // A coil takes more steps to calculate than a unit to configure.
     p.length = 100;
-    p.seeds = {1, 2, 3};
+    // Seed 1 prints nothing; 5 prints another coil.
+    p.seeds = {1, 2, 3, 5};
     return std::vector<Program>{p};
 }
 
