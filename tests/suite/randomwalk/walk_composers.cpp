@@ -5,6 +5,7 @@
 #include <OrnProfile.h>
 #include <VentraOrnProfile.h>
 
+#include <KvUi.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -93,15 +94,59 @@ std::vector<Program> programs() {
                                           ? QStringList{QStringLiteral("700"), QStringLiteral("1100"), QStringLiteral("1400")}
                                           : QStringList{QStringLiteral("2500"), QStringLiteral("4000"), QStringLiteral("5000")};
                            }});
+    // The coil module's form: the air and water conditions of its duty (heating or cooling, as
+    // the module's article sets it), then its calculation, which the print needs.
+    const QRegularExpression coilForm(QStringLiteral("^Frm_detail_batteries$"));
+    auto forDuty = [](const QStringList& heating, const QStringList& cooling) {
+        return [heating, cooling](QWidget* f) {
+            auto* g = f->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup1"));
+            return g && g->itemIndex() == 1 ? cooling : heating;
+        };
+    };
+    orn.entries.push_back({coilForm, QStringLiteral("Edit4"), {}, forDuty({QStringLiteral("-10"), QStringLiteral("0")}, {QStringLiteral("30"), QStringLiteral("27")})});
+    orn.entries.push_back({coilForm, QStringLiteral("Edit5"), {}, forDuty({QStringLiteral("90"), QStringLiteral("80")}, {QStringLiteral("50"), QStringLiteral("40")})});
+    orn.entries.push_back({coilForm, QStringLiteral("Edit6"), {}, forDuty({QStringLiteral("80"), QStringLiteral("70")}, {QStringLiteral("7"), QStringLiteral("6")})});
+    orn.entries.push_back({coilForm, QStringLiteral("Edit7"), {}, forDuty({QStringLiteral("60"), QStringLiteral("50")}, {QStringLiteral("12"), QStringLiteral("13")})});
+    // The whole duty typed and calculated as one step as well: a coil's four conditions one by
+    // one are seldom all typed before the walk leaves its form.
+    orn.actions = [forDuty](QWidget* form, std::vector<Action>& out) {
+        if (form->objectName() != QLatin1String("Frm_detail_batteries")) return;
+        QPointer<QWidget> fp(form);
+        const std::pair<const char*, std::function<QStringList(QWidget*)>> conditions[] = {
+            {"Edit4", forDuty({QStringLiteral("0")}, {QStringLiteral("30")})},
+            {"Edit5", forDuty({QStringLiteral("80")}, {QStringLiteral("50")})},
+            {"Edit6", forDuty({QStringLiteral("80")}, {QStringLiteral("7")})},
+            {"Edit7", forDuty({QStringLiteral("60")}, {QStringLiteral("12")})}};
+        std::vector<std::pair<QString, std::function<QStringList(QWidget*)>>> fields;
+        for (const auto& [name, values] : conditions) fields.push_back({QString::fromLatin1(name), values});
+        out.push_back({QStringLiteral("duty typed and calculated"), Kind::Press, 20, [fp, fields](Walk& w) {
+                           for (const auto& [name, values] : fields) {
+                               auto* e = fp ? fp->findChild<QLineEdit*>(name) : nullptr;
+                               if (e && e->isVisible() && e->isEnabled()) kvsuite::typeInto(w, e, values(fp).value(0));
+                           }
+                           if (auto* calc = fp ? fp->findChild<QPushButton*>(QStringLiteral("BitBtn2")) : nullptr; calc && calc->isVisible() && calc->isEnabled())
+                               kvsuite::click(w, calc);
+                       }});
+    };
+    // The refrigerant duties take other inputs (and a refrigerant coil): left.
+    orn.skip = [skip = orn.skip](QWidget* form, QWidget* b) {
+        if (form->objectName() == QLatin1String("Frm_detail_batteries"))
+            return b->objectName() == QLatin1String("wwRadioGroup1_2") || b->objectName() == QLatin1String("wwRadioGroup1_3");
+        return skip(form, b);
+    };
     // The sizes answer a message while no airflow is given: the airflow is typed first.
     orn.weight = [](QWidget* form, const Action& a) {
+        if (form->objectName() == QLatin1String("Frm_detail_batteries") && a.name == QLatin1String("press BitBtn2")) return 30;
         if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
             return composerWeight(form, a);
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
     };
-    // Two more walks that print units of several modules (a damper's detail form among them).
-    orn.seeds = {1, 2, 3, 8, 11};
+    // A unit of modules with their forms done (coils calculated, fans confirmed) takes more
+    // steps than a catalogue's.
+    orn.length = 90;
+    // Two more walks that print units of several modules with a calculated coil (one in l/s).
+    orn.seeds = {1, 2, 3, 19, 21};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.
