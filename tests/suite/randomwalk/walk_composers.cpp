@@ -110,6 +110,26 @@ std::vector<Program> programs() {
     // The whole duty typed and calculated as one step as well: a coil's four conditions one by
     // one are seldom all typed before the walk leaves its form.
     orn.actions = [forDuty](QWidget* form, std::vector<Action>& out) {
+        // A group's second to fourth module added as one step (the group, the browser's next
+        // button, Add): the fans stand second in their group, behind the mixing section.
+        if (form->objectName() == QLatin1String("Frm_Main")) {
+            QPointer<QWidget> fp(form);
+            for (QPushButton* g : form->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^BtnType[0-9]+$")))) {
+                if (!g->isVisible() || !g->isEnabled()) continue;
+                const QString group = g->objectName();
+                for (int next = 1; next <= 3; ++next)
+                    out.push_back({QStringLiteral("add %1+%2").arg(group).arg(next), Kind::Press, 2, [fp, group, next](Walk& w) {
+                                       auto* b = fp ? fp->findChild<QPushButton*>(group) : nullptr;
+                                       auto* n = fp ? fp->findChild<QPushButton*>(QStringLiteral("DBNavigatorNext")) : nullptr;
+                                       auto* add = fp ? fp->findChild<QPushButton*>(QStringLiteral("BitBtn1")) : nullptr;
+                                       if (!b || !n || !add) return w.fail(QStringLiteral("the composer shows no %1, next or add button").arg(group));
+                                       kvsuite::click(w, b);
+                                       for (int i = 0; i < next; ++i) kvsuite::click(w, n);
+                                       kvsuite::click(w, add);
+                                   }});
+            }
+            return;
+        }
         if (form->objectName() != QLatin1String("Frm_detail_batteries")) return;
         QPointer<QWidget> fp(form);
         const std::pair<const char*, std::function<QStringList(QWidget*)>> conditions[] = {
@@ -145,8 +165,9 @@ std::vector<Program> programs() {
     // A unit of modules with their forms done (coils calculated, fans confirmed) takes more
     // steps than a catalogue's.
     orn.length = 90;
-    // Two more walks that print units of several modules with a calculated coil (one in l/s).
-    orn.seeds = {1, 2, 3, 19, 21};
+    // Three more: units of several modules printed with calculated coils (6, 22), a fan's form
+    // and the forms it opens, each left a way of its own (19).
+    orn.seeds = {1, 2, 3, 6, 19, 22};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.
