@@ -157,6 +157,8 @@ std::vector<Program> programs() {
     // The sizes answer a message while no airflow is given: the airflow is typed first.
     orn.weight = [](QWidget* form, const Action& a) {
         if (form->objectName() == QLatin1String("Frm_detail_batteries") && a.name == QLatin1String("press BitBtn2")) return 30;
+        // The fan form's OK (offered once it has rated the duty) confirms the fan for the print.
+        if (form->objectName() == QLatin1String("Frm_Detail_ZEK") && a.name == QLatin1String("press BitBtnWithColor2")) return 30;
         if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
             return composerWeight(form, a);
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -165,9 +167,9 @@ std::vector<Program> programs() {
     // A unit of modules with their forms done (coils calculated, fans confirmed) takes more
     // steps than a catalogue's.
     orn.length = 90;
-    // Three more: units of several modules printed with calculated coils (6, 22), a fan's form
-    // and the forms it opens, each left a way of its own (19).
-    orn.seeds = {1, 2, 3, 6, 19, 22};
+    // Four more: units of several modules printed with calculated coils (6, 22), a fan's form
+    // and the forms it opens, each left a way of its own (19), a fan confirmed by its OK (9).
+    orn.seeds = {1, 2, 3, 6, 9, 19, 22};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.
