@@ -1339,9 +1339,10 @@ private:
         if (shown.currency.trimmed().isEmpty()) return {};
         const int printStep = m_printStepOf(pdfStep);
         bool withOptions = false;
-        // The options form left before the print, or within the print's chain (the print
-        // button opens it when the unit's options were not looked at) before the PDF.
-        if (m_options && m_options->step < pdfStep) {
+        // The options form left before the print, or (where the program's walk says so) within
+        // the print's chain before the PDF (the print button opens it when the unit's options
+        // were not looked at).
+        if (m_options && m_options->step < (m_p.optionsInPrintChain ? pdfStep : printStep)) {
             for (int v = m_steps[printStep].visit; v >= 0 && !withOptions; v = m_visits[v].parent) withOptions = v == m_options->unitVisit;
             // Between them: passes of the pointer, forms only looked at, earlier prints.
             for (int i = m_options->step + 1; i < printStep && withOptions; ++i) {

@@ -215,6 +215,9 @@ struct Program {
     // where the form shows no price) and each grid's total. Every print is read back against
     // them, in the document and the CSV lists. Unset, or no line: not compared.
     std::function<UnitShown(QWidget* unitForm)> unitShown;
+    // The options form that the print button itself opens (the unit's options not looked at
+    // yet) is compared with the document as one left before the print.
+    bool optionsInPrintChain = false;
 };
 
 // The forms that leave a unit as it was, in every program: the translation editor (left at

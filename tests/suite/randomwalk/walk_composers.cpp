@@ -72,6 +72,7 @@ Program composer(const char* name, const char* key, std::function<kv::ProgramPro
     p.unitShown = priceGridLines(QStringLiteral("StringGrid1"), false);
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
+    p.optionsInPrintChain = true;
     p.weight = composerWeight;
     p.actions = [](QWidget* form, std::vector<Action>& out) {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
