@@ -1339,7 +1339,10 @@ private:
         if (shown.currency.trimmed().isEmpty()) return {};
         const int printStep = m_printStepOf(pdfStep);
         bool withOptions = false;
-        if (m_options && m_options->step < printStep) {
+        // The options form left before the print, or (where the program's walk says so) within
+        // the print's chain before the PDF (the print button opens it when the unit's options
+        // were not looked at).
+        if (m_options && m_options->step < (m_p.optionsInPrintChain ? pdfStep : printStep)) {
             for (int v = m_steps[printStep].visit; v >= 0 && !withOptions; v = m_visits[v].parent) withOptions = v == m_options->unitVisit;
             // Between them: passes of the pointer, forms only looked at, earlier prints.
             for (int i = m_options->step + 1; i < printStep && withOptions; ++i) {
@@ -1361,6 +1364,8 @@ private:
                       << shown.currency.toStdString()
                       << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
                       << (withOptions ? QStringLiteral(", %1 options").arg(m_options->articles.size()).toStdString() : std::string(", no options noted"))
+                      << (m_shownUnit.figures.isEmpty() ? std::string() : QStringLiteral(", %1 figures").arg(m_shownUnit.figures.size()).toStdString())
+                      << (m_shownUnit.designation.isEmpty() ? std::string() : QStringLiteral(", the unit \"%1\"").arg(m_shownUnit.designation).toStdString())
                       << ")" << std::endl;
         kvsuite::DocumentRules rules = m_s.dm ? kvsuite::documentRules(*m_s.dm) : kvsuite::DocumentRules{};
         // A code framed by "*" (a composer's lines in 50 mm panels) is the article's code
@@ -1396,6 +1401,10 @@ private:
             }
             if (!found) out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total)").arg(total, shown.currency, caption);
         }
+        // Each result figure of the unit's form as the form shows it.
+        for (const UnitShown::Figure& f : m_shownUnit.figures)
+            if (doc.error.isEmpty())
+                if (const QString d = figureNotPrinted(doc.lines, f); !d.isEmpty()) out << d;
         return out;
     }
 };
@@ -1404,6 +1413,33 @@ private:
 
 // ---------------------------------------------------------------------------
 // The helpers for the programs' own actions
+
+QString figureNotPrinted(const QStringList& lines, const UnitShown::Figure& f) {
+    const QString value = f.value.simplified(), unit = f.unit.simplified(), caption = f.caption.simplified();
+    if (value.isEmpty()) return {};
+    const QString want = unit.isEmpty() ? value : value + u' ' + unit;
+    // The figure whole: the next sign after it is a space or the end of the line.
+    auto startsWithFigure = [&want](QStringView rest) {
+        return rest.startsWith(want) && (rest.size() == want.size() || rest.at(want.size()) == u' ');
+    };
+    for (const QString& l : lines) {
+        if (caption.isEmpty()) {
+            for (qsizetype at = l.indexOf(want); at >= 0; at = l.indexOf(want, at + 1))
+                if ((at == 0 || l.at(at - 1) == u' ') && startsWithFigure(QStringView(l).mid(at))) return {};
+            continue;
+        }
+        for (qsizetype at = l.indexOf(caption); at >= 0; at = l.indexOf(caption, at + 1)) {
+            QStringView rest = QStringView(l).mid(at + caption.size()).trimmed();
+            if (rest.startsWith(u'(') && !startsWithFigure(rest)) {
+                const qsizetype close = rest.indexOf(u')');
+                if (close > 0) rest = rest.mid(close + 1).trimmed();
+            }
+            if (startsWithFigure(rest)) return {};
+        }
+    }
+    return caption.isEmpty() ? QStringLiteral("the document does not print \"%1\" (as the form shows it)").arg(want)
+                             : QStringLiteral("the document does not print \"%1\" after \"%2\" (as the form shows it)").arg(want, caption);
+}
 
 void addPriceGrid(UnitShown& unit, const QTableWidget* grid) {
     const QVector<kvsuite::ShownArticle> lines = kvsuite::shownPriceLines(grid);

@@ -50,6 +50,8 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
         out.lines.push_back({m.captured(), 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
         return out;
     };
+    // The options form the print button opens by itself is compared with the document too.
+    p.optionsInPrintChain = true;
     p.seeds = std::move(seeds);
     return p;
 }

@@ -60,6 +60,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
         return out;
     };
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
+    // The options form the print button opens by itself is compared with the document too.
+    p.optionsInPrintChain = true;
     p.seeds = std::move(seeds);
     return p;
 }
