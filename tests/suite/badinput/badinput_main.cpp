@@ -3,7 +3,9 @@
 // KV_BADINPUT_CRM the program's quotations are linked with the CRM (a database of its own on the
 // throw-away PostgreSQL server of the CTest fixture), so the sweep reaches the CRM-linked
 // quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
-// airflows in l/s, so the l/s twins of the airflow fields are typed into.
+// airflows in l/s (switched on the start form's unit form where the start form takes the duty,
+// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's
+// plain pass also opens the start form's maintenance list and types into its fan grids.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -57,7 +59,6 @@ void reachMaintenanceForms(kvlayout::Target& t) {
         return out;
     };
 }
-
 #endif
 
 #ifdef KV_BADINPUT_LS
