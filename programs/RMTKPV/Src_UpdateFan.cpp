@@ -223,6 +223,29 @@ QString quotedTyped(const QString& typed)
     return t.size() > 40 ? t.left(39) + QChar(0x2026) : t;
 }
 
+// Values stored before the cells were checked that their column does not take, said once over
+// the shown form ("ZE0450 PAMIN", at most ten named); they stay as they are until typed over.
+void flagUncheckedValues(QWidget* form, TDM1& dm, db::Table& table, bool ad, const QString& key)
+{
+    QStringList bad;
+    int count = 0;
+    const QStringList fields = table.fieldNames();
+    for (int r = 0; r < table.recordCount(); ++r)
+        for (const QString& f : fields) {
+            QVariant stored;
+            if (CheckMaintenanceCell(dm, f, MaintenanceColumnOf(f, ad), table.valueAt(r, f).toString(), stored).isEmpty())
+                continue;
+            if (++count <= 10)
+                bad << table.valueAt(r, key).toString() + u' ' + f;
+        }
+    if (bad.isEmpty())
+        return;
+    if (count > 10)
+        bad << QString(QChar(0x2026));
+    const QString text = dm.Text(QStringLiteral("txt9927")).arg(bad.join(QStringLiteral(", ")));
+    QTimer::singleShot(0, form, [form, text] { ui::messageDlg(form, text); });
+}
+
 } // namespace
 
 MaintenanceColumn MaintenanceColumnOf(const QString& field, bool adTable)
@@ -386,8 +409,10 @@ db::Table& UpdateFanForm::fans() { return m_ac ? *Rmtkpv(tdm1()).TblFAN_AC1 : *t
 
 void UpdateFanForm::FormActivate()
 {
-    if (!fanModel)
+    if (!fanModel) {
         fanModel = editableGrid(DBGrid2, fans(), tdm1(), false, this);
+        flagUncheckedValues(this, tdm1(), fans(), false, QStringLiteral("CODEID"));
+    }
     if (m_queryOpen)
         return; // an open list stays as it was read
     WaitCursor wait;
@@ -498,6 +523,7 @@ void TFrm_UpdateFan_AD::FormActivate()
         return;
     db::Table& t = *tdm1().TblAD1;
     model = editableGrid(DBGrid2, t, tdm1(), true, this);
+    flagUncheckedValues(this, tdm1(), t, true, QStringLiteral("TYPEAD"));
     auto guarded = [this](const std::function<void()>& f) {
         try {
             f();

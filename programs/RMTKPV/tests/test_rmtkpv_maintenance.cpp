@@ -660,3 +660,38 @@ TEST(RmtkpvMaintenance, EditsAreStoredWhenTheRowIsLeftAndWhenTheFormCloses)
         EXPECT_EQ(m.column("FAN_ECM", code, "PAMIN").toString(), "0") << way;
     }
 }
+
+TEST(RmtkpvMaintenance, StoredValuesTheirColumnRefusesAreSaidOnceWhenTheFormOpensAndKept)
+{
+    struct Case {
+        const char* set; // SQL of the stored fault, empty: the sample as it is
+        int messages;
+        const char* named;
+    };
+    for (const Case& c : {Case{"", 0, ""},
+                          Case{"UPDATE \"Fan_ecm\" SET PAMIN = 'abc', TEST = 'x' WHERE CODEID = 'ZE0450'", 1, "ZE0450 PAMIN"}}) {
+        Maintenance m;
+        if (*c.set) {
+            ASSERT_EQ(m.run.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, QString::fromLatin1(c.set)), 1);
+        }
+        m.run.dm->TblFAN_ECM1->open();
+        {
+            Answers answers;
+            rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            for (int i = 0; i < 40; ++i)
+                QTest::qWait(5);
+            ASSERT_EQ(answers.seen.size(), c.messages) << c.set << ": " << answers.seen.join(" / ").toStdString();
+            if (c.messages) {
+                EXPECT_TRUE(answers.seen[0].contains(c.named)) << answers.seen[0].toStdString();
+                EXPECT_TRUE(answers.seen[0].contains("ZE0450 TEST")) << answers.seen[0].toStdString();
+            }
+            f.reject();
+        }
+        m.run.dm->TblFAN_ECM1->close();
+        if (*c.set) { // read as it is, not changed by the opening
+            EXPECT_EQ(m.column("FAN_ECM", "ZE0450", "PAMIN").toString(), "abc");
+        }
+    }
+}
