@@ -432,7 +432,11 @@ private:
             const QString name = formName(form).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
             form->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(++m_grabs, 4, 10, QChar(u'0')));
         }
-        for (const Violation& v : checkForm(form, m_t.overlays)) {
+        QStringList hinted;
+        const QList<Violation> found = checkForm(form, m_t.overlays, &hinted);
+        for (const QString& h : hinted)
+            if (!m_r.hinted.contains(h)) m_r.hinted << h;
+        for (const Violation& v : found) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
             m_seen.insert(l);

@@ -98,6 +98,7 @@ struct SweepResult {
     QStringList problems;        // where the sweep itself could not go on
     QStringList notes;           // controls the sweep could not reach (covered, outside)
     QStringList unpressed;       // "form | action": what the sweep could not get to on a form it swept
+    QStringList hinted;          // grid cells cut in the cell and shown whole in the grid's hint (checkForm)
     QStringList dumps;           // the widgets of each form (KV_LAYOUT_DUMP set)
 };
 

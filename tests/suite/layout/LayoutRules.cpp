@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPaintEngine>
 #include <QStyledItemDelegate>
 #include <QTextItem>
@@ -217,7 +219,8 @@ const QSize kScreen(1024, 768);
 
 class Checker {
 public:
-    Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
+    Checker(QWidget* form, const std::vector<Overlay>& overlays, QStringList* hinted)
+        : m_form(form), m_overlays(overlays), m_hinted(hinted) {}
 
     QList<Violation> run() {
         // The smallest screen the programs are made for holds the whole form.
@@ -774,7 +777,13 @@ private:
                 const QString cut = cellCut(v, index, cell);
                 // A cell the user edits opens its whole text in the cell's editor.
                 const bool edited = (m->flags(index) & Qt::ItemIsEditable) && v->editTriggers() != QAbstractItemView::NoEditTriggers;
-                if (cut.isEmpty() || edited || hintShows(v, index, cell, text)) continue;
+                if (cut.isEmpty() || edited) continue;
+                if (hintShows(v, index, cell, text)) {
+                    if (m_hinted)
+                        *m_hinted << QStringLiteral("%1 | %2 | cell %3,%4 %5 %6, whole in the grid's hint")
+                                         .arg(formName(m_form), controlPath(m_form, c), QString::number(r), QString::number(col), quoted(text), cut);
+                    continue;
+                }
                 add(c, Kind::TextCut, QStringLiteral("cell %1,%2 %3 %4").arg(QString::number(r), QString::number(col), quoted(text), cut));
                 ++reported;
             }
@@ -816,7 +825,13 @@ private:
         QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), v->viewport()->mapToGlobal(QPointF(cell.center())), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(v->viewport(), &move);
-        return v->toolTip().contains(text.trimmed()) || v->viewport()->toolTip().contains(text.trimmed());
+        // The hint as the pointer resting there brings it up.
+        const QPoint at = cell.center();
+        QHelpEvent rest(QEvent::ToolTip, at, v->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(v->viewport(), &rest);
+        const bool shows = QToolTip::isVisible() && QToolTip::text().contains(text.trimmed());
+        QToolTip::hideText();
+        return shows;
     }
 
     void picture(QWidget* c) {
@@ -853,6 +868,7 @@ private:
 
     QWidget* m_form;
     const std::vector<Overlay>& m_overlays;
+    QStringList* m_hinted;
     QList<Violation> m_out;
     std::vector<Leaf> m_leaves;
     struct Group {
@@ -924,8 +940,8 @@ Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QStr
             }};
 }
 
-QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays) {
-    Checker c(form, overlays);
+QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays, QStringList* hinted) {
+    Checker c(form, overlays, hinted);
     return c.run();
 }
 

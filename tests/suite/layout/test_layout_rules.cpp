@@ -370,14 +370,30 @@ TEST(LayoutRules, CellTextsThatTheGridCutsAreListedUnlessAHintShowsThem) {
         const QPoint c = hinted->cellAt(at);
         hinted->setToolTip(c.y() >= 0 ? hinted->cell(0, c.y()) : QString());
     };
-    const auto v = shown(f.get());
+    // A grid that sets the whole text as its own hint while its cell's hint, the one the
+    // pointer brings up there, names something else.
+    auto* elsewhere = new kv::ui::StringGrid(QStringLiteral("StringGrid4"), 1, 1, f.get());
+    elsewhere->setGeometry(10, 190, 200, 30);
+    elsewhere->setColumnWidth(0, 60);
+    elsewhere->setCell(0, 0, QStringLiteral("Extract fan with its controller"));
+    elsewhere->item(0, 0)->setToolTip(QStringLiteral("Price list"));
+    elsewhere->OnMouseMove = [elsewhere](const QPoint&) { elsewhere->setToolTip(elsewhere->cell(0, 0)); };
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QStringList hintedCells;
+    const auto v = checkForm(f.get(), {}, &hintedCells);
     QStringList cut;
     for (const Violation& x : v)
         if (x.kind == Kind::TextCut && x.detail.startsWith(QLatin1String("cell ")))
             cut << x.control + u' ' + x.detail.left(x.detail.indexOf(QLatin1String("\" ")) + 1);
     EXPECT_EQ(cut, QStringList({QStringLiteral("StringGrid1 cell 0,0 \"Temperature\""),
-                                QStringLiteral("StringGrid2 cell 0,0 \"PE-4 AC/EC long code\"")}))
+                                QStringLiteral("StringGrid2 cell 0,0 \"PE-4 AC/EC long code\""),
+                                QStringLiteral("StringGrid4 cell 0,0 \"Extract fan with its controller\"")}))
         << lines(v).join(u'\n').toStdString();
+    // The cut cell shown whole in its grid's hint is listed as such.
+    ASSERT_EQ(hintedCells.size(), 1) << hintedCells.join(u'\n').toStdString();
+    EXPECT_TRUE(hintedCells[0].contains(QLatin1String("StringGrid3 | cell 0,0 \"Supply fan with its controller\"")))
+        << hintedCells[0].toStdString();
 }
 
 TEST(LayoutRules, AControlUnderAPanelOfItsOwnParentIsListed) {
