@@ -251,6 +251,10 @@ TEST_P(CertificatePresetCases, FormCreatePresets)
     EXPECT_EQ(form.wwCheckBoxPEB->isChecked(), c.pebChecked);
     EXPECT_EQ(form.wwCheckBoxLOT6->isChecked(), c.lot6Checked);
     EXPECT_EQ(form.RadioButtonAvecGraphLOT6->isEnabled(), c.graphEnabled);
+    // Its caption is a label of its own, greyed with it.
+    EXPECT_EQ(form.Label15->isEnabled(), c.graphEnabled);
+    EXPECT_NE(form.Label15->palette().color(QPalette::Disabled, QPalette::WindowText),
+              form.Label15->palette().color(QPalette::Active, QPalette::WindowText));
     EXPECT_EQ(form.RadioButtonAvecGraphLOT6->isChecked(), c.graphSelected);
     EXPECT_EQ(form.RadioButtonSansGraphLOT6->isChecked(), !c.graphSelected);
     EXPECT_EQ(a.messages.size(), c.messages) << a.messages.join(u'\n').toStdString();
