@@ -86,6 +86,78 @@ QStringList technicalFigures(const QString& pdfText) {
 
 namespace {
 
+// The user's settings file as its sections, each with its "name=value" lines (names compared
+// without case, as the settings store does).
+struct IniText {
+    struct Section {
+        QByteArray header; // "[name]"
+        std::vector<std::pair<QByteArray, QByteArray>> lines; // lower-case name, whole line
+    };
+    std::vector<Section> sections;
+    static IniText parse(const QByteArray& text) {
+        IniText t;
+        for (const QByteArray& raw : text.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.isEmpty()) continue;
+            if (line.startsWith('[')) {
+                t.sections.push_back({line, {}});
+            } else if (!t.sections.empty() && line.contains('=')) {
+                t.sections.back().lines.push_back({line.left(line.indexOf('=')).trimmed().toLower(), line});
+            }
+        }
+        return t;
+    }
+    Section* section(const QByteArray& header) {
+        for (Section& s : sections)
+            if (s.header.toLower() == header.toLower()) return &s;
+        return nullptr;
+    }
+    const QByteArray* line(const QByteArray& header, const QByteArray& name) {
+        if (Section* s = section(header))
+            for (const auto& [n, l] : s->lines)
+                if (n == name) return &l;
+        return nullptr;
+    }
+    void set(const QByteArray& header, const QByteArray& name, const QByteArray& whole) {
+        Section* s = section(header);
+        if (!s) {
+            sections.push_back({header, {}});
+            s = &sections.back();
+        }
+        for (auto& [n, l] : s->lines)
+            if (n == name) {
+                l = whole;
+                return;
+            }
+        s->lines.push_back({name, whole});
+    }
+    QByteArray text() const {
+        QByteArray out;
+        for (const Section& s : sections) {
+            out += s.header + '\n';
+            for (const auto& l : s.lines) out += l.second + '\n';
+            out += '\n';
+        }
+        return out;
+    }
+};
+
+// `base` with what each of `changes` (settings before and after a step) wrote over it.
+QByteArray withChanges(const QByteArray& base, const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
+    if (changes.empty()) return base;
+    IniText out = IniText::parse(base);
+    for (const auto& [before, after] : changes) {
+        IniText b = IniText::parse(before), a = IniText::parse(after);
+        for (const IniText::Section& s : a.sections)
+            for (const auto& [name, whole] : s.lines) {
+                const QByteArray* was = b.line(s.header, name);
+                if (!was || *was != whole) out.set(s.header, name, whole);
+            }
+    }
+    return out.text();
+}
+
+
 // ---------------------------------------------------------------------------
 // Deadlines
 
@@ -1206,7 +1278,7 @@ private:
     //    same form are taken again as the walk took them, but for their prints;
     //  - off the road: the forms only looked at (kDetourForms), earlier prints of other units;
     //  - the print and its chain as the walk took them.
-    QStringList shortestRoad(int pdfStep, int* firstStep) const {
+    QStringList shortestRoad(int pdfStep, int* firstStep, QList<int>* dropped = nullptr) const {
         const int printStep = m_printStepOf(pdfStep);
         const int printVisit = m_steps[printStep].visit;
         QSet<int> path;
@@ -1271,7 +1343,10 @@ private:
             } else keep = kids.isEmpty() || opensKept || opensEarlier;
             for (int k : kids)
                 if (!path.contains(k) && !earlier.contains(k) && !unwrittenVisits.contains(k)) keptVisit[k] = keep && candidate(k);
-            if (!keep) continue;
+            if (!keep) {
+                if (dropped) dropped->push_back(i);
+                continue;
+            }
             // On the main form the pointer comes straight onto what opens the road's form, and to
             // the edit it types into.
             if (s.visit == 0 && s.action.startsWith(QLatin1String("click ")))
@@ -1314,8 +1389,16 @@ private:
         p.step = pdfStep;
         p.pdf = pdf;
         int first = 0;
-        p.road = shortestRoad(pdfStep, &first);
-        p.settings = m_steps[first].settings;
+        QList<int> dropped;
+        p.road = shortestRoad(pdfStep, &first, &dropped);
+        // The program starts with the user's settings as the walk's did, and with what the steps
+        // off the road stored in them (a room stored in the test room of an earlier unit holds
+        // for the next units: the new program reads it as the walk's program did).
+        std::vector<std::pair<QByteArray, QByteArray>> stored;
+        for (int i : dropped)
+            if (i + 1 < int(m_steps.size()) && m_steps[i].settings != m_steps[i + 1].settings)
+                stored.push_back({m_steps[i].settings, m_steps[i + 1].settings});
+        p.settings = withChanges(m_steps[first].settings, stored);
         p.exits = m_exits;
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);

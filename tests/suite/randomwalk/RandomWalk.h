@@ -119,7 +119,8 @@ struct Entry {
 struct Print {
     int step = 0;            // index of the step that wrote it
     QString pdf;             // the document written
-    QByteArray settings;     // the user's settings file as it stood when the print began
+    QByteArray settings;     // the user's settings the shortest road starts with: the walk's at its
+                             // start, with what the steps off the road stored in them
     QStringList road;        // the shortest road to the configuration, ending with the print
     // How the walk last left each form: a form that the shortest road meets without a step of
     // its own (one the walk's program showed of itself) is left the same way.
