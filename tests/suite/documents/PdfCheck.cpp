@@ -1148,6 +1148,17 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
                     .arg(quoted(r.text), QString::number(r.size, 'f', 1), QString::number(rules.smallestSize, 'f', 1),
                          where(r.box)));
 
+    // A number in the exponent form ("5,5834575E11"): a price or a figure printed so says
+    // nothing to a reader. Whole words only, a decimal separator before the exponent, so that
+    // article codes with an E between digits ("2E10") are not taken for one.
+    {
+        static const QRegularExpression exponent(
+            QStringLiteral("^[-+(]?\\d+[.,]\\d+[eE][-+]?\\d{1,3}\\b"));
+        for (const Word& w : page.words)
+            if (exponent.match(w.text).hasMatch())
+                add(QStringLiteral("a number in the exponent form %1 at %2").arg(quoted(w.text), where(w.box)));
+    }
+
     // Content. A frame of a drawing's size that holds nothing, or nothing but a title (a plan
     // without its drawing): what it holds stands together in a small share of it.
     const QVector<QRectF> frames = framesOf(page);

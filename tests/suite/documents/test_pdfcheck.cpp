@@ -296,6 +296,21 @@ TEST(PdfCheck, FindsMissingContentAndPassesThePageThatHasIt) {
              k.textOut(300, 500, QStringLiteral("Supply air outlet"));
          },
          ""},
+        {"a gross price in the exponent form",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Gross price :"));
+             k.textOut(800, 500, QStringLiteral("5,5834575E11 EUR"));
+         },
+         "a number in the exponent form \"5,5834575E11\""},
+        {"a total in the exponent form of a point and a sign",
+         [](PdfKit& k) { k.textOut(300, 500, QStringLiteral("Total : 1.2e+05 GBP")); }, "exponent form"},
+        {"the same prices in fixed notation and article codes with an E between digits",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Gross price :"));
+             k.textOut(800, 500, QStringLiteral("558345750000,00 EUR"));
+             k.textOut(300, 600, QStringLiteral("2E10 ; 079E12 ; 1,5 EUR ; ePM1 55 %"));
+         },
+         ""},
         {"captions ending in a colon each alone in its column, one without a value",
          [](PdfKit& k) {
              k.textOut(300, 500, QStringLiteral("Reference :"));
