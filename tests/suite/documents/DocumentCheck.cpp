@@ -53,6 +53,8 @@ void expectClean(const ProgramReport& r, const QVector<NotOffered>& notOffered) 
             std::cout << line.toStdString() << " (listed with its reason)\n";
     EXPECT_TRUE(unexplained.isEmpty()) << "choices the configurations name and the form does not offer:\n"
                                        << unexplained.join(u'\n').toStdString();
+    const QStringList unused = kvdoccheck::unusedNotOffered(r.notOffered, notOffered);
+    EXPECT_TRUE(unused.isEmpty()) << "listed as not offered, and the form offered them: " << unused.join(u' ').toStdString();
     EXPECT_TRUE(r.walkFailures.isEmpty()) << r.walkFailures.join(u'\n').toStdString();
     EXPECT_TRUE(r.violations.isEmpty()) << r.violations.size() << " violations in " << r.documents << " documents:\n"
                                         << r.violations.join(u'\n').toStdString();

@@ -1361,6 +1361,15 @@ QStringList unexplainedChoices(const QStringList& lines, const QVector<NotOffere
     return out;
 }
 
+QStringList unusedNotOffered(const QStringList& lines, const QVector<NotOffered>& list) {
+    QStringList out;
+    for (const NotOffered& n : list)
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const QString& line) { return line.contains(QStringLiteral(": ") + n.control + u' '); }))
+            out << n.control;
+    return out;
+}
+
 QVector<Violation> check(const Document& doc, const Rules& rules) {
     QVector<Violation> out;
     if (!doc.error.isEmpty()) out.push_back({0, doc.error});

@@ -150,5 +150,8 @@ struct NotOffered {
 // that the list does not explain: a line is explained by an entry that names its control and
 // gives a reason of three words or more; an entry without one explains nothing and is named.
 QStringList unexplainedChoices(const QStringList& lines, const QVector<NotOffered>& list);
+// The controls of the list that no logged line names: the form offered them, so the entry would
+// only excuse a later fault.
+QStringList unusedNotOffered(const QStringList& lines, const QVector<NotOffered>& list);
 
 } // namespace kvdoccheck

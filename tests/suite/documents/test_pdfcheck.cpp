@@ -375,6 +375,10 @@ TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(unexplainedChoices({box, item, button}, c.list), c.unexplained) << c.name;
+    // An entry that no logged line names: the form offers that control, and the entry goes.
+    EXPECT_EQ(unusedNotOffered({box, item}, {{"wwCheckBoxPompe", reason}, {"BitBtnBA", reason}, {"wwCheckBox", reason}}),
+              (QStringList{"BitBtnBA", "wwCheckBox"}));
+    EXPECT_TRUE(unusedNotOffered({box, item, button}, {{"wwRadioGroup9", reason}}).isEmpty());
 }
 
 int main(int argc, char** argv) {
