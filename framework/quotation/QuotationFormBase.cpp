@@ -4,6 +4,7 @@
 
 #include <KvHideWhile.h>
 #include <KvNumber.h>
+#include <KvUi.h>
 #include <Src_DM1.h>
 #include <TypedFields.h>
 
@@ -56,7 +57,9 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
+    // Grey text, greyer where a choice is disabled (a disabled document kind must not look as
+    // one that can be chosen).
+    ui::setTextColour(pal, QPalette::WindowText, QColor(102, 102, 102));
     setPalette(pal);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);

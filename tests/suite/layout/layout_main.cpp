@@ -42,7 +42,7 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
     t.user.push_back({crm, QStringLiteral("dbMIS"), db.mis()});
     t.user.push_back({crm, QStringLiteral("DossierPdfPath"), archive.path()});
     const QString reportName = t.key + QStringLiteral("-CRM");
-    t.expect.removeAll(QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a"));
+    t.expect.removeIf([](const QString& f) { return f.endsWith(QLatin1String("TFrm_Offert_a Frm_Offert_a")); });
     t.expect << QStringLiteral("kv::quotation::TFrm_KVGsql Frm_KVGsql") << QStringLiteral("kv::quotation::TFrm_KVGsql_Concerne Frm_KVGsql_Concerne")
              << QStringLiteral("kv::quotation::TFrm_KVGsql_Reference Frm_KVGsql_Reference")
              << QStringLiteral("kv::quotation::TFrm_KVGsql_Localite Frm_KVGsql_Localite");
