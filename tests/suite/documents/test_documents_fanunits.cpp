@@ -277,19 +277,22 @@ TEST(Documents, KEV) {
 
 TEST(Documents, KORDA) {
     int planPages = 0;
-    const QVector<FanUnitConfiguration> duties{{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
-                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)},
-                                  {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
-                                  {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
-                                  {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)},
-                                  {"EC unit at 300 m³/h and 50 Pa", dutyAndPicture("300", "50", 1)},
-                                  {"AC unit at 500 m³/h and 50 Pa", dutyAndPicture("500", "50", 0)},
-                                  {"EC unit at 6000 m³/h and 200 Pa", dutyAndPicture("6000", "200", 1)},
-                                  {"EC unit at 1000 m³/h and 800 Pa", dutyAndPicture("1000", "800", 1)},
-                                  {"EC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 1)},
-                                  {"AC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 0)},
-                                  {"EC unit at 556 l/s and 200 Pa", dutyAndPicture("556", "200", 1, true), {}, {}, true},
-                                  {"AC unit at 556 l/s and 0 Pa", dutyAndPicture("556", "0", 0, true), {}, {}, true}};
+    // The range's ends (the smallest airflow, the start form's largest, the highest pressure),
+    // common duties, no pressure, l/s.
+    const QVector<FanUnitConfiguration> duties{
+        {"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
+        {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)},
+        {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
+        {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
+        {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)},
+        {"EC unit at 300 m³/h and 50 Pa", dutyAndPicture("300", "50", 1)},
+        {"AC unit at 500 m³/h and 50 Pa", dutyAndPicture("500", "50", 0)},
+        {"EC unit at 6000 m³/h and 200 Pa", dutyAndPicture("6000", "200", 1)},
+        {"EC unit at 1000 m³/h and 800 Pa", dutyAndPicture("1000", "800", 1)},
+        {"EC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 1)},
+        {"AC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 0)},
+        {"EC unit at 556 l/s and 200 Pa", dutyAndPicture("556", "200", 1, true), {}, {}, true},
+        {"AC unit at 556 l/s and 0 Pa", dutyAndPicture("556", "0", 0, true), {}, {}, true}};
     expectClean(fanUnitDocuments(QStringLiteral("KORDA"),
                                  [] {
                                      kv::ProgramProfile p = kv::kordaProfile();
