@@ -46,9 +46,10 @@ bool drawsFrame(const Mark& m, const QVector<QRectF>& frames) {
     });
 }
 
-// A grid line of the frame: level, dotted or dashed, from one side to the opposite one.
-bool gridLineOf(const Mark& m, const QRectF& f) {
-    if (m.kind != Mark::Kind::Stroke || !m.dashed) return false;
+// A grid line of the frame: level, dotted or dashed, from one side to the opposite one; 1 across
+// (left to right), 2 down (top to bottom), else 0.
+int gridLineOf(const Mark& m, const QRectF& f) {
+    if (m.kind != Mark::Kind::Stroke || !m.dashed) return 0;
     const double e = 1.5; // points: the frame's line and the rounding of the ends
     for (const QLineF& s : m.segments) {
         const double x0 = std::min(s.x1(), s.x2()), x1 = std::max(s.x1(), s.x2());
@@ -57,9 +58,10 @@ bool gridLineOf(const Mark& m, const QRectF& f) {
                             near(x1, f.right(), e);
         const bool down = std::abs(s.dx()) < 0.05 && x0 > f.left() + e && x0 < f.right() - e && near(y0, f.top(), e) &&
                           near(y1, f.bottom(), e);
-        if (across || down) return true;
+        if (across) return 1;
+        if (down) return 2;
     }
-    return false;
+    return 0;
 }
 
 // A point's mark: a small closed line about as high as wide.
@@ -77,9 +79,14 @@ QVector<PaperChart> chartsOf(const Page& page, const ChartRules& rules) {
     QVector<PaperChart> out;
     const QVector<QRectF> frames = framesOf(page);
     for (const QRectF& f : frames) {
-        int grid = 0;
-        for (const Mark& m : page.marks) grid += gridLineOf(m, f) ? 1 : 0;
-        if (grid < 2) continue;
+        // A grid both ways (a plan's dashed centre lines run one way, or one line each way).
+        int across = 0, down = 0;
+        for (const Mark& m : page.marks) {
+            const int g = gridLineOf(m, f);
+            across += g == 1 ? 1 : 0;
+            down += g == 2 ? 1 : 0;
+        }
+        if (across < 2 || down < 2) continue;
         PaperChart c;
         c.plot = mm(f);
         // Where the chart reaches: its axes' margins, inside the chart's own frame round it.

@@ -3,7 +3,8 @@
 // curves, duty lines and marks inside the plot frames, their texts not across a frame's line,
 // not above the plots, not alone below the axes' numbers, not over other texts.
 //
-// A chart's plot is a frame on the page that dotted grid lines cross from side to side. What
+// A chart's plot is a frame on the page that dotted grid lines cross from side to side, two or
+// more each way (a plan's dashed centre lines are not a grid). What
 // belongs to it is what the page draws near the plot: inside the chart's own frame round it
 // when it has one, and no farther than the axes' numbers stand (`ChartRules` below). Not the
 // chart's: frames (the plot's own, the chart's, a neighbouring block's), a level line longer
