@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::rmtkpv {
@@ -350,23 +351,39 @@ void dynamicScale(PrintJob& job, const ChartFrame& f, double area, bool mark, do
     job.font(8);
 }
 
-// The two point marks and their labels: (A) and `other`, placed by the sign of padispo.
-void pointMarks(PrintJob& job, QPoint A, QPoint O, double padispo, int k, const QString& other)
+// The plot inside the chart frame's margin (its frame's line included).
+QRect plotOf(const ChartFrame& f) { return QRect(QPoint(f.L + f.m, f.T + f.m), QPoint(f.L + f.W - f.m, f.T + f.H - f.m)); }
+
+// Lines of the duty kept inside the plot (at 0 Pa the arrowhead's lower line and the system
+// curve's end ran below and beyond it).
+void clipToPlot(PrintJob& job, const ChartFrame& f)
+{
+    const QRect p = plotOf(f);
+    job.kit.setClipRect(p.left(), p.top(), p.right(), p.bottom());
+}
+
+// The two point marks and their labels: (A) and `other`, placed by the sign of padispo; a
+// label stays inside the plot, clear of its frame's line (a point at 0 Pa lies on the bottom
+// line: the label above it went across the line).
+void pointMarks(PrintJob& job, const QRect& plot, QPoint A, QPoint O, double padispo, int k, const QString& other)
 {
     job.pen(kitcolor::black, 1);
     job.brush(kitcolor::white);
     job.ellipse(A.x() - k, A.y() - k, A.x() + k, A.y() + k);
     job.ellipse(O.x() - k, O.y() - k, O.x() + k, O.y() + k);
     job.font(6);
+    // The ground's margin round the text, the frame's line (pen 2) and a unit.
+    const int pad = int(std::ceil(0.15 * job.textHeight())) + 2;
+    auto inside = [&](int y) { return std::clamp(y, plot.top() + pad, plot.bottom() - pad - int(std::ceil(job.textHeight()))); };
     const QString a = QStringLiteral("(A)");
     if (padispo > 0) {
-        job.groundedText(A.x() - 2 * k, A.y() - 2 * k, a, true);
-        job.groundedText(O.x() + 2 * k, O.y() - 2 * k, other);
+        job.groundedText(A.x() - 2 * k, inside(A.y() - 2 * k), a, true);
+        job.groundedText(O.x() + 2 * k, inside(O.y() - 2 * k), other);
     } else if (padispo < 0) {
-        job.groundedText(A.x() + 2 * k, A.y() - 2 * k, a);
-        job.groundedText(O.x() - 2 * k, O.y() + 2 * k, other, true);
+        job.groundedText(A.x() + 2 * k, inside(A.y() - 2 * k), a);
+        job.groundedText(O.x() - 2 * k, inside(O.y() + 2 * k), other, true);
     } else {
-        job.groundedText(A.x() + 2 * k, A.y() - 2 * k, QStringLiteral("(A=") + other.mid(1));
+        job.groundedText(A.x() + 2 * k, inside(A.y() - 2 * k), QStringLiteral("(A=") + other.mid(1));
     }
     job.font(8);
 }
@@ -506,6 +523,7 @@ void PrintCourbeECMPDF(PrintJob& job, fanunit::TECM_fans fan, int L, int T, int 
     if (duty) {
         padispo = num(fan.padispo);
         const double qA = num(fan.m3h_A);
+        clipToPlot(job, f);
         job.pen(kitcolor::red, 2);
         job.line(f.X(qA), T + m, f.X(qA), T + H - m);
         const int Yd = f.Y(padispo >= 0 ? num(fan.pa_A) : num(fan.pa_B));
@@ -514,13 +532,14 @@ void PrintCourbeECMPDF(PrintJob& job, fanunit::TECM_fans fan, int L, int T, int 
         job.line(L + m, Yd, L + m + 3 * k, Yd + k);
         job.pen(kitcolor::green, 2);
         polyline(job, f, fan.courbesystOut);
+        job.kit.clearClip();
         A = QPoint(f.X(qA), f.Y(num(fan.pa_A)));
         Bp = QPoint(f.X(num(fan.m3h_B)), f.Y(num(fan.pa_B)));
     }
     // The sheets give "DF" fans no outlet multiple.
     dynamicScale(job, f, outletArea(fan), num(fan.m3h_C) > 0, duty ? num(fan.m3h_A) : 0);
     if (duty)
-        pointMarks(job, A, Bp, padispo, k, QStringLiteral("(B)"));
+        pointMarks(job, plotOf(f), A, Bp, padispo, k, QStringLiteral("(B)"));
 }
 
 // --- AC technical sheet ------------------------------------------------------------------
@@ -681,6 +700,7 @@ void PrintCourbeACPDF(PrintJob& job, fanunit::ZOR_fans fan, int L, int T, int R,
 
     const double qC = duty ? num(fan.m3h_C) : 0, pC = duty ? num(fan.pa_C) : 0;
     if (duty) {
+        clipToPlot(job, f);
         job.pen(kitcolor::red, 2);
         job.line(f.X(qC), T + m, f.X(qC), T + H - m);
         const int yC = f.Y(pC);
@@ -689,6 +709,7 @@ void PrintCourbeACPDF(PrintJob& job, fanunit::ZOR_fans fan, int L, int T, int R,
         job.line(L + m, yC, L + m + 3 * g, yC + g);
         job.pen(kitcolor::green, 2);
         polyline(job, f, fan.courbesystOut);
+        job.kit.clearClip();
     }
     dynamicScale(job, f, outletArea(fan), num(fan.m3h_C) > 0, num(fan.m3h_C));
 
@@ -736,8 +757,8 @@ void PrintCourbeACPDF(PrintJob& job, fanunit::ZOR_fans fan, int L, int T, int R,
     if (labels[1].drawn)
         job.groundedText(labels[1].x, labels[1].y, QStringLiteral("P2"));
     if (duty)
-        pointMarks(job, QPoint(f.X(num(fan.m3h_A)), f.Y(num(fan.pa_A))), QPoint(f.X(qC), f.Y(pC)), num(fan.padispo), g,
-                   QStringLiteral("(C)"));
+        pointMarks(job, plotOf(f), QPoint(f.X(num(fan.m3h_A)), f.Y(num(fan.pa_A))), QPoint(f.X(qC), f.Y(pC)), num(fan.padispo),
+                   g, QStringLiteral("(C)"));
 }
 
 // --- noise-rating chart and drawing page ------------------------------------------------

@@ -117,20 +117,37 @@ bool inBox(const QPointF& p, const SheetChartBox& b)
 
 // A label inside a chart on a white ground, so that the curves and the grid it stands over
 // do not run through its letters.
-void groundedText(PdfKit& kit, double x1, double y, double x2, const QString& s, HAlign h)
+QRectF groundOf(PdfKit& kit, double x1, double y, double x2, const QString& s, HAlign h)
 {
-    const double w = kit.textWidth(s), height = kit.textHeight();
+    const double w = kit.textWidth(s);
     const double left = h == HAlign::Right ? x2 - w : h == HAlign::Center ? (x1 + x2 - w) / 2 : x1;
+    return QRectF(R(left - 4), R(y), R(left + w + 4) - R(left - 4), kit.textHeight());
+}
+// Returns the ground's box.
+QRectF groundedText(PdfKit& kit, double x1, double y, double x2, const QString& s, HAlign h)
+{
+    const QRectF ground = groundOf(kit, x1, y, x2, s, h);
     const QColor brush = kit.brushColor();
     const bool solid = kit.brushSolid();
     kit.setBrush(Qt::white, true);
-    kit.fillRect(R(left - 4), R(y), R(left + w + 4), R(y + height));
+    kit.fillRect(ground.left(), ground.top(), ground.right(), R(y + ground.height()));
     kit.setBrush(brush, solid);
-    kit.textRect(R(x1), R(y), R(x2), R(y) + height, s, h, VAlign::Top);
+    kit.textRect(R(x1), R(y), R(x2), R(y) + ground.height(), s, h, VAlign::Top);
+    return ground;
 }
-void groundedText(PdfKit& kit, double x, double y, const QString& s)
+QRectF groundedText(PdfKit& kit, double x, double y, const QString& s)
 {
-    groundedText(kit, x, y, x + kit.textWidth(s) + 1, s, HAlign::Left);
+    return groundedText(kit, x, y, x + kit.textWidth(s) + 1, s, HAlign::Left);
+}
+
+// The frame's line (pen 5) and a little: what a label keeps clear of inside the box.
+constexpr double kInside = 6;
+
+// A label's top kept inside the box: its ground clear of the frame's line at the top and at
+// the bottom (a point at 0 Pa lies on the bottom line; a label under it went across it).
+double insideTop(const SheetChartBox& b, double top, double height)
+{
+    return std::clamp(top, double(b.J) + kInside, double(b.J + b.D) - kInside - height);
 }
 
 QString axisNumber(double v) { return floatToStrFixed(v, 4, 0); }
@@ -187,14 +204,17 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
         rx *= 1.02;
         ry *= 1.02;
     }
+    const double q = number(f.m3h_A) / coeff;
+    const double paTot = number(f.pa_tot), padispo = number(f.padispo);
+    // The duty's point inside the chart: a unit offered with less pressure than the duty asks
+    // (point A above the fan curve) raises the pressure axis to it.
+    ry = std::max(ry, paTot);
+    rx = std::max(rx, q);
     info.nx = 8;
     info.ny = 8;
     info.sx = PasEchelle(info.nx, rx);
     info.sy = PasEchelle(info.ny, ry);
     Axes a{b, b.W / (info.nx * info.sx), b.D / (info.ny * info.sy)};
-
-    const double q = number(f.m3h_A) / coeff;
-    const double paTot = number(f.pa_tot), padispo = number(f.padispo);
 
     boxAndGrid(kit, a, info.nx, info.sx, info.ny, info.sy);
     // Axis texts.
@@ -227,28 +247,34 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
     // Points (A) and (B).
     kit.setPen(Qt::black, 1);
     font(kit, 6);
+    // The labels' grounds placed so far: a later label keeps clear of them.
+    std::vector<QRectF> placed;
+    // A label beside its point stays inside the chart, above and below (a point near the top:
+    // the text above the chart would print over the lines above it; a point at 0 Pa: the text
+    // under it went across the frame's bottom line).
     auto label = [&](double x, double y, const QString& s) {
-        groundedText(kit, x, y, s);
+        placed.push_back(groundedText(kit, x, insideTop(b, y, kit.textHeight()), s));
         info.pointLabels << s;
     };
-    // A label above its point stays inside the chart (a point near the top: the text above
-    // the chart would print over the lines above it).
-    auto above = [&](double y) { return std::max(y - 64, double(b.J) + 6); };
     if (padispo > 0) {
         circle(kit, xq, yA);
         label(xq + 15, yA + 6, QStringLiteral("(A)"));
         circle(kit, xq, yB);
-        label(xq + 15, above(yB), QStringLiteral("(B)"));
+        label(xq + 15, yB - 64, QStringLiteral("(B)"));
     } else if (padispo < 0) {
         circle(kit, xq, yA);
-        label(xq + 15, above(yA), QStringLiteral("(A)"));
+        label(xq + 15, yA - 64, QStringLiteral("(A)"));
         circle(kit, xq, yB);
-        groundedText(kit, xq - 45, yB + 6, xq - 15, QStringLiteral("(B)"), HAlign::Right);
+        placed.push_back(groundedText(kit, xq - 45, insideTop(b, yB + 6, kit.textHeight()), xq - 15, QStringLiteral("(B)"),
+                                      HAlign::Right));
         info.pointLabels << QStringLiteral("(B)");
     } else {
         circle(kit, xq, yA);
-        label(xq + 15, above(yA), QStringLiteral("(A=B)"));
+        label(xq + 15, yA - 64, QStringLiteral("(A=B)"));
     }
+    auto clear = [&](const QRectF& r) {
+        return std::none_of(placed.begin(), placed.end(), [&](const QRectF& o) { return o.intersects(r); });
+    };
     // AC: the motor-temperature marks, upper limit first.
     if (d.ac) {
         auto mark = [&](const QString& pa, const QString& tm, bool upper) {
@@ -263,10 +289,14 @@ SheetChartInfo DrawSheetFanChart(PdfKit& kit, const SheetChartBox& b, const Shee
             circle(kit, x, y);
             font(kit, 7);
             const QString s = QStringLiteral("Tm=") + tm + QStringLiteral("\u00B0");
-            if (upper)
-                groundedText(kit, x + 40, y - 55, s);
-            else
-                groundedText(kit, x - 140, y - 55, x - 40, s, HAlign::Right);
+            // Its place beside the mark; where a point's label stands there, the same place under
+            // the mark (the text over the label hid it).
+            const double w = kit.textWidth(s), h = kit.textHeight();
+            const double x1 = upper ? x + 40 : x - 140, x2 = upper ? x + 41 + w : x - 40;
+            const HAlign align = upper ? HAlign::Left : HAlign::Right;
+            double top = insideTop(b, y - 55, h);
+            if (!clear(groundOf(kit, x1, top, x2, s, align))) top = insideTop(b, y + 15, h);
+            placed.push_back(groundedText(kit, x1, top, x2, s, align));
             info.tmLabels << s;
             info.tmMarks.emplace_back(x, y);
         };
@@ -322,8 +352,12 @@ SheetChartInfo DrawSheetNrChart(PdfKit& kit, const SheetChartBox& b, const Sheet
         const QString s = QStringLiteral("NR ") + r.NR;
         // Each end labelled where the curve ends inside the frame; the end label kept inside
         // the frame's right side.
-        if (inBox(pts.front(), b))
-            groundedText(kit, pts.front().x() - 120, pts.front().y() - 10, pts.front().x() - 20, s, HAlign::Right);
+        // The start label ends 20 before the curve's first point, or further right where the
+        // frame's left line would run through it (its ground clear of the line).
+        if (inBox(pts.front(), b)) {
+            const double right = std::max(pts.front().x() - 20, b.H + kInside + 4 + kit.textWidth(s));
+            groundedText(kit, right - 100, pts.front().y() - 10, right, s, HAlign::Right);
+        }
         const double endX = std::min(pts.back().x() + 20, b.H + b.W - 15 - kit.textWidth(s));
         const QRectF endLabel(QPointF(endX - 4, pts.back().y() - 10), QSizeF(kit.textWidth(s) + 8, kit.textHeight()));
         if (inBox(pts.back(), b) && !endLabel.intersects(caption)) groundedText(kit, endX, pts.back().y() - 10, s);

@@ -508,6 +508,30 @@ TEST(PrintAc, ProgramOptionsOfTheSpectrumUnitNameBoundsAndLimits) {
     }
 }
 
+// A unit offered with less pressure than the duty asks (point A above the fan curve): the
+// pressure axis reaches A, so that its circle and duty line stand inside the chart.
+TEST(PrintAc, ThePressureAxisReachesADutyAboveTheFanCurve) {
+    PdfKit kit;
+    QTemporaryDir out;
+    kit.setFileName(out.filePath("c.pdf"));
+    ASSERT_TRUE(kit.beginDoc());
+    TECM_fans f;
+    f.m3h_A = "1000";
+    f.pa_tot = "900";
+    f.padispo = "-300";
+    for (int i = 0; i < NbrePoints; ++i) {
+        const double q = 4000.0 * i / (NbrePoints - 1);
+        f.splineM3HPAOut[size_t(i)] = {q, 800 - q / 5};
+    }
+    const SheetChartBox b = SheetChartBox::of(175, 800, float(PdfKit::kA4Width / 1675.0), float(PdfKit::kA4Height / 2400.0));
+    SheetFanChartData d;
+    d.fan = &f;
+    const SheetChartInfo i = DrawSheetFanChart(kit, b, d);
+    EXPECT_GE(i.sy * i.ny, 900);
+    EXPECT_EQ(i.yLabels.last(), "Pa");
+    kit.abort();
+}
+
 // The running bounds of the AC fan chart: a point counts only when it passes 1,02 × the point
 // that last set the bound; in l/s every point passes, the bound is 1,02 × the last ÷ 3,6.
 TEST(PrintAc, RunningAxisBoundsOfTheFanChart) {

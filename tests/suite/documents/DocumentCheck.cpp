@@ -29,7 +29,7 @@ QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::R
 
 void ProgramReport::add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration) {
     documents += int(docs.size());
-    violations += kvdocs::violations(docs);
+    violations += kvdocs::violations(docs, rules);
     if (!walk.ok()) walkFailures << configuration + QStringLiteral(": ") + QString::fromStdString(walk.report());
     // The choices the form did not offer (the configuration prints less than it names).
     for (const QString& step : walk.steps)

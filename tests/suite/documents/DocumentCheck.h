@@ -26,6 +26,8 @@ struct ProgramReport {
     QStringList walkFailures;
     // The choices the form did not offer ("configuration: control ... is not offered").
     QStringList notOffered;
+    // The rules the documents are checked by.
+    kvdoccheck::Rules rules;
     // Checks the documents of one session (before its folder goes) and notes its walk.
     void add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration);
     // Another report of the same program: its documents, violations, walks and choices.

@@ -1,4 +1,5 @@
 #include "PdfCheck.h"
+#include "PaperCharts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -195,11 +196,25 @@ struct Style {
     bool stroke = false;
     bool strokeVisible = true;
     double strokeWidth = 1;
+    QColor strokeColour = Qt::black;
+    bool dashed = false;
 };
 
 bool whiteOrClear(QStringView colour, double opacity) {
     return opacity <= 0.0 || colour == QLatin1String("rgb(100%,100%,100%)") || colour == QLatin1String("#ffffff") ||
            colour == QLatin1String("white");
+}
+
+// An SVG colour: "rgb(50%,0%,100%)", "rgb(128,0,255)" or a name Qt knows.
+QColor colourOf(const QString& value) {
+    static const QRegularExpression re(QStringLiteral("rgb\\(\\s*([0-9.]+)(%?)\\s*,\\s*([0-9.]+)(%?)\\s*,\\s*([0-9.]+)(%?)\\s*\\)"));
+    const auto m = re.match(value);
+    if (!m.hasMatch()) return QColor::fromString(value);
+    auto part = [&](int i) {
+        const double v = m.captured(i).toDouble();
+        return std::clamp(int(std::lround(m.captured(i + 1).isEmpty() ? v : v * 2.55)), 0, 255);
+    };
+    return QColor(part(1), part(3), part(5));
 }
 
 Style parseStyle(const QString& css, Style s) {
@@ -215,6 +230,7 @@ Style parseStyle(const QString& css, Style s) {
         else if (key == QLatin1String("fill-opacity")) fillOpacity = value.toDouble();
         else if (key == QLatin1String("stroke-opacity")) strokeOpacity = value.toDouble();
         else if (key == QLatin1String("stroke-width")) s.strokeWidth = value.toDouble();
+        else if (key == QLatin1String("stroke-dasharray")) s.dashed = value != QLatin1String("none");
     }
     if (fillSet) {
         s.fill = fill != QLatin1String("none");
@@ -225,6 +241,7 @@ Style parseStyle(const QString& css, Style s) {
     if (strokeSet) {
         s.stroke = stroke != QLatin1String("none");
         s.strokeVisible = !whiteOrClear(stroke, strokeOpacity);
+        s.strokeColour = colourOf(stroke);
     }
     return s;
 }
@@ -314,7 +331,7 @@ void addPath(const QVector<QVector<QPointF>>& polys, const Group& g, QVector<Mar
         for (const QPointF& p : pts)
             level = level && (std::abs(p.x() - box.left()) < 0.01 || std::abs(p.x() - box.right()) < 0.01) &&
                     (std::abs(p.y() - box.top()) < 0.01 || std::abs(p.y() - box.bottom()) < 0.01);
-        if (level && !box.isEmpty()) marks.push_back({Mark::Kind::Cover, box.intersected(clip), {}, 0, nullptr, {}});
+        if (level && !box.isEmpty()) marks.push_back({Mark::Kind::Cover, box.intersected(clip), {}, 0, nullptr, {}, {}, false});
     }
     if (g.style.fill && g.style.fillVisible) {
         QVector<QPointF> pts;
@@ -322,11 +339,13 @@ void addPath(const QVector<QVector<QPointF>>& polys, const Group& g, QVector<Mar
             for (const QPointF& p : poly) pts << g.t.map(p);
         const QRectF box = boundsOf(pts).intersected(clip.adjusted(0, 0, 0, 0));
         if (!pts.isEmpty() && (box.width() > 0 || box.height() > 0))
-            marks.push_back({g.style.fillPattern ? Mark::Kind::Picture : Mark::Kind::Fill, box, {}, 0, nullptr, {}});
+            marks.push_back({g.style.fillPattern ? Mark::Kind::Picture : Mark::Kind::Fill, box, {}, 0, nullptr, {}, {}, false});
     }
     if (g.style.stroke && g.style.strokeVisible) {
         Mark m;
         m.kind = Mark::Kind::Stroke;
+        m.colour = g.style.strokeColour;
+        m.dashed = g.style.dashed;
         m.width = g.style.strokeWidth * std::sqrt(std::abs(g.t.determinant()));
         QVector<QPointF> pts;
         for (const auto& poly : polys)
@@ -455,7 +474,7 @@ void readMarks(const QByteArray& svg, QVector<Page>& pages, QString& error) {
                 const QRectF clip = g.clip.value_or(kUnclipped);
                 const QRectF box = g.t.mapRect(local).intersected(clip);
                 if (box.isEmpty()) continue;
-                Mark m{Mark::Kind::Picture, box, {}, 0, nullptr, {}};
+                Mark m{Mark::Kind::Picture, box, {}, 0, nullptr, {}, {}, false};
                 m.pixels = defs.pixels(href, a.hasAttribute(QLatin1String("mask")) ? urlId(a.value(QLatin1String("mask")))
                                                                                     : QString());
                 if (m.pixels) {
@@ -846,6 +865,8 @@ bool segmentHitsRect(const QLineF& s, const QRectF& r) {
     return clipSegment(s, r).has_value();
 }
 
+} // namespace
+
 // The frames drawn on a page: strokes that draw a level rectangle (every segment on one side of
 // the box, the four sides drawn), given by the line's middle.
 QVector<QRectF> framesOf(const Page& page) {
@@ -871,6 +892,8 @@ QVector<QRectF> framesOf(const Page& page) {
     }
     return out;
 }
+
+namespace {
 
 // One row of text: the words that share a baseline, left to right, gathered into phrases
 // (words closer than a letter's height to the one before).
@@ -1379,6 +1402,7 @@ QVector<Violation> check(const Document& doc, const Rules& rules) {
         if (doc.pages.size() > 1 && emptyPage(p, rules))
             out.push_back({p.number, QStringLiteral("the page shows nothing above its closing lines (an empty page)")});
         out += checkPage(p, rules);
+        if (rules.charts) out += checkCharts(p);
     }
     return out;
 }

@@ -19,6 +19,7 @@
 // `pdffonts`.
 // Lengths are PDF points, origin at the page's top left, y down.
 
+#include <QColor>
 #include <QImage>
 #include <QLineF>
 #include <QTransform>
@@ -57,6 +58,8 @@ struct Mark {
     // points to pixels, so that the lines of a drawing can be told under a text.
     std::shared_ptr<const QImage> pixels;
     QTransform pageToPixel;
+    QColor colour;       // strokes: the line's colour
+    bool dashed = false; // strokes: drawn in dashes or dots
 };
 
 // One text run as the document drew it (one string in one font): where its glyphs stand
@@ -125,6 +128,8 @@ struct Rules {
     // Captions whose values the user types (the heading's customer and user fields), in every
     // language: they may stand without a value.
     QStringList typedCaptions = userTypedCaptions();
+    // The charts held to the chart rule as well (PaperCharts.h).
+    bool charts = false;
 };
 
 struct Violation {
@@ -137,6 +142,10 @@ QVector<Violation> check(const Document& doc, const Rules& rules = {});
 // One page's checks (for tests on hand-made pages).
 QVector<Violation> checkPage(const Page& page, const Rules& rules = {});
 QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules = {});
+// The frames drawn on a page: strokes that draw a level rectangle (every segment on one side
+// of the box, the four sides drawn), given by the line's middle.
+QVector<QRectF> framesOf(const Page& page);
+
 // Whether a page shows nothing above its footer band (no word, no drawn mark).
 bool emptyPage(const Page& page, const Rules& rules = {});
 

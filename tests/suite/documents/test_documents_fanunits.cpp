@@ -1,13 +1,16 @@
 // The documents of the fan-unit programs (KEV, KORDA, RMTKPV), written on the assembled run
-// tree for the first candidate of a duty's EC and AC lists: every kind of the quotation
-// form from the candidate's detail form (with the options chosen), and the plan window's
-// PDF; read back and checked, KORDA's plan page also for its stamped values, one box each.
+// tree for the first candidate of each duty of a table (the range's ends, common duties, no
+// pressure, in m³/h and in l/s) of the EC and AC lists: every kind of the quotation form from
+// the candidate's detail form (with the options chosen), and the plan window's PDF; read back
+// and checked, the sheets' charts by the chart rule too, KORDA's plan page also for its
+// stamped values, one box each.
 #include "DocumentCheck.h"
 
 #include <KevProfile.h>
 #include <KordaProfile.h>
 #include <RmtkpvProfile.h>
 #include <KvControls.h>
+#include <KvSettings.h>
 #include <KvUi.h>
 #include <Src_Choix.h>
 
@@ -30,6 +33,8 @@ struct FanUnitConfiguration {
     std::function<void(QWidget&)> openList;
     // The duty typed on the list (RMTKPV); empty: the start form's.
     QString airflow{}, pressure{};
+    // The user's airflow unit is l/s (the airflow typed in l/s).
+    bool ls = false;
 };
 
 QPushButton* button(QWidget* f, const char* name) {
@@ -44,8 +49,14 @@ ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::Progr
                                const QVector<FanUnitConfiguration>& configurations,
                                const DocumentFindings& findings = {}) {
     ProgramReport report;
+    report.rules.charts = true;
     for (const FanUnitConfiguration& c : configurations) {
-        kvsuite::ProgramSession s(key, profile(), chooseDocumentLanguage);
+        kvsuite::ProgramSession s(key, profile(), [&c] {
+            chooseDocumentLanguage();
+            if (c.ls)
+                kv::IniFile(kv::SettingsStore::defaultUserFile())
+                    .setValue(QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1"));
+        });
         QVector<WrittenDocument> docs;
         const auto r = kvsuite::runInApplicationLoop([&](kvsuite::Walk& w) {
             QWidget* start = s.mainForm();
@@ -72,7 +83,7 @@ ProgramReport fanUnitDocuments(const QString& key, const std::function<kv::Progr
                                    [&](QWidget* x) {
                                        auto* l = dynamic_cast<kv::fanunit::CandidateListForm*>(x);
                                        if (!c.airflow.isEmpty()) {
-                                           for (auto [name, value] : {std::pair{"Edit1", c.airflow}, {"Edit2", c.pressure}})
+                                           for (auto [name, value] : {std::pair{c.ls ? "Edit1LS" : "Edit1", c.airflow}, {"Edit2", c.pressure}})
                                                if (auto* e = l->findChild<QLineEdit*>(QString::fromLatin1(name))) e->setText(value);
                                            // The list fills again at the duty shortly after the last change of
                                            // its edits; the candidates are those of the duty once it has.
@@ -112,10 +123,11 @@ void clickPicture(QWidget& form, const char* name) {
     if (image && image->OnClick) image->OnClick();
 }
 
-// The duty on the start form and the unit picture with the fan type (item 0 AC, 1 EC).
-std::function<void(QWidget&)> dutyAndPicture(const char* airflow, const char* pressure, int fanType) {
-    return [airflow, pressure, fanType](QWidget& m) {
-        m.findChild<QLineEdit*>(QStringLiteral("wwEdit1"))->setText(QString::fromLatin1(airflow));
+// The duty on the start form and the unit picture with the fan type (item 0 AC, 1 EC); `ls`:
+// the airflow in l/s.
+std::function<void(QWidget&)> dutyAndPicture(const char* airflow, const char* pressure, int fanType, bool ls = false) {
+    return [airflow, pressure, fanType, ls](QWidget& m) {
+        m.findChild<QLineEdit*>(ls ? QStringLiteral("wwEdit1LS") : QStringLiteral("wwEdit1"))->setText(QString::fromLatin1(airflow));
         m.findChild<QLineEdit*>(QStringLiteral("wwEdit2"))->setText(QString::fromLatin1(pressure));
         m.findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup2"))->setItemIndex(fanType);
         clickPicture(m, "Image1");
@@ -245,30 +257,52 @@ TEST(Documents, KEV) {
                                      kv::installKevProgram(p);
                                      return p;
                                  },
+                                 // The range's ends (the smallest airflow, the start form's largest, the
+                                 // highest pressure), common duties, no pressure, l/s.
                                  {{"EC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 1)},
                                   {"AC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 0)},
                                   {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
                                   {"EC unit at 500 m³/h and 50 Pa", dutyAndPicture("500", "50", 1)},
-                                  {"AC unit at 4000 m³/h and 300 Pa", dutyAndPicture("4000", "300", 0)}}));
+                                  {"AC unit at 4000 m³/h and 300 Pa", dutyAndPicture("4000", "300", 0)},
+                                  {"EC unit at 300 m³/h and 50 Pa", dutyAndPicture("300", "50", 1)},
+                                  {"AC unit at 300 m³/h and 50 Pa", dutyAndPicture("300", "50", 0)},
+                                  {"EC unit at 4400 m³/h and 200 Pa", dutyAndPicture("4400", "200", 1)},
+                                  {"AC unit at 4400 m³/h and 200 Pa", dutyAndPicture("4400", "200", 0)},
+                                  {"EC unit at 1000 m³/h and 800 Pa", dutyAndPicture("1000", "800", 1)},
+                                  {"EC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 1)},
+                                  {"AC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 0)},
+                                  {"EC unit at 556 l/s and 200 Pa", dutyAndPicture("556", "200", 1, true), {}, {}, true},
+                                  {"AC unit at 556 l/s and 0 Pa", dutyAndPicture("556", "0", 0, true), {}, {}, true}}));
 }
 
 TEST(Documents, KORDA) {
     int planPages = 0;
+    // The range's ends (the smallest airflow, the start form's largest, the highest pressure),
+    // common duties, no pressure, l/s.
+    const QVector<FanUnitConfiguration> duties{
+        {"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
+        {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)},
+        {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
+        {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
+        {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)},
+        {"EC unit at 300 m³/h and 50 Pa", dutyAndPicture("300", "50", 1)},
+        {"AC unit at 500 m³/h and 50 Pa", dutyAndPicture("500", "50", 0)},
+        {"EC unit at 6000 m³/h and 200 Pa", dutyAndPicture("6000", "200", 1)},
+        {"EC unit at 1000 m³/h and 800 Pa", dutyAndPicture("1000", "800", 1)},
+        {"EC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 1)},
+        {"AC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 0)},
+        {"EC unit at 556 l/s and 200 Pa", dutyAndPicture("556", "200", 1, true), {}, {}, true},
+        {"AC unit at 556 l/s and 0 Pa", dutyAndPicture("556", "0", 0, true), {}, {}, true}};
     expectClean(fanUnitDocuments(QStringLiteral("KORDA"),
                                  [] {
                                      kv::ProgramProfile p = kv::kordaProfile();
                                      kv::installKordaProgram(p);
                                      return p;
                                  },
-                                 {{"EC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 1)},
-                                  {"AC unit at 3000 m³/h and 200 Pa", dutyAndPicture("3000", "200", 0)},
-                                  {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
-                                  {"EC unit at 1000 m³/h and 100 Pa", dutyAndPicture("1000", "100", 1)},
-                                  {"AC unit at 1500 m³/h and 100 Pa", dutyAndPicture("1500", "100", 0)}},
-                                 [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
+                                 duties, [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
     // The quotation and the technical sheet (each with usual and with the longest texts) and the
     // plan window of each unit carry the plan page.
-    EXPECT_EQ(planPages, 25);
+    EXPECT_EQ(planPages, 5 * duties.size());
 }
 
 TEST(Documents, RMTKPV) {
@@ -282,7 +316,16 @@ TEST(Documents, RMTKPV) {
                                   {"EC fan at 1000 m³/h and 200 Pa", picture("Image7"), "1000", "200"},
                                   {"EC fan at 2000 m³/h and 200 Pa", picture("Image7"), "2000", "200"},
                                   {"AC fan at 300 m³/h and 50 Pa", picture("Image6"), "300", "50"},
-                                  {"EC fan at 4000 m³/h and 400 Pa", picture("Image7"), "4000", "400"}}));
+                                  {"EC fan at 4000 m³/h and 400 Pa", picture("Image7"), "4000", "400"},
+                                  {"EC fan at 150 m³/h and 50 Pa", picture("Image7"), "150", "50"},
+                                  {"AC fan at 150 m³/h and 20 Pa", picture("Image6"), "150", "20"},
+                                  {"EC fan at 7000 m³/h and 200 Pa", picture("Image7"), "7000", "200"},
+                                  {"AC fan at 6000 m³/h and 200 Pa", picture("Image6"), "6000", "200"},
+                                  {"EC fan at 1000 m³/h and 1200 Pa", picture("Image7"), "1000", "1200"},
+                                  {"EC fan at 2000 m³/h and 0 Pa", picture("Image7"), "2000", "0"},
+                                  {"AC fan at 2000 m³/h and 0 Pa", picture("Image6"), "2000", "0"},
+                                  {"EC fan at 556 l/s and 200 Pa", picture("Image7"), "556", "200", true},
+                                  {"AC fan at 278 l/s and 0 Pa", picture("Image6"), "278", "0", true}}));
 }
 
 int main(int argc, char** argv) { return kvsuite::suiteMain(argc, argv); }

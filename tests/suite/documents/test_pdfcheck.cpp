@@ -1,5 +1,6 @@
 // The document check on small pages of our own: each fault it looks for is found where a
 // page has it, and a page that a reader finds clean gives nothing.
+#include "PaperCharts.h"
 #include "PdfCheck.h"
 
 #include <KvFonts.h>
@@ -379,6 +380,136 @@ TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
     EXPECT_EQ(unusedNotOffered({box, item}, {{"wwCheckBoxPompe", reason}, {"BitBtnBA", reason}, {"wwCheckBox", reason}}),
               (QStringList{"BitBtnBA", "wwCheckBox"}));
     EXPECT_TRUE(unusedNotOffered({box, item, button}, {{"wwRadioGroup9", reason}}).isEmpty());
+}
+
+TEST(PdfCheck, AChartsCurveMarkOrLabelOutsideItsFrameIsFoundOnPaper) {
+    // A chart's plot at 40,50 mm, 100 x 80 mm (a frame in white crossed by its dotted grid), its
+    // pressure numbers left of it, its airflow numbers under it and a system curve in it; each
+    // case adds one part. `plain` is what the page check finds without the chart rule.
+    using Part = std::function<void(PdfKit&)>;
+    auto chart = [](const Part& part) {
+        return [part](PdfKit& k) {
+            k.setPen(Qt::black, 5);
+            k.setBrush(Qt::white, true);
+            k.rectangle(400, 500, 1400, 1300);
+            k.setPen(QColor(192, 192, 192), 1, Qt::DotLine);
+            for (int x = 500; x < 1400; x += 100) k.line(x, 500, x, 1300);
+            for (int y = 600; y < 1300; y += 100) k.line(400, y, 1400, y);
+            k.setPen(Qt::black, 1);
+            k.setFont({QStringLiteral("Arial"), 8});
+            for (int v = 0; v <= 300; v += 100) {
+                const int y = 1300 - 2 * v;
+                k.textRect(250, y - 14, 380, y + 14, QString::number(v), kv::HAlign::Right, kv::VAlign::Top);
+            }
+            k.textRect(250, 486, 380, 514, QStringLiteral("Pa"), kv::HAlign::Right, kv::VAlign::Top);
+            for (int q = 0; q < 5; ++q)
+                k.textRect(400 + 200 * q - 100, 1320, 400 + 200 * q + 100, 1350, QString::number(500 * q), kv::HAlign::Center,
+                           kv::VAlign::Top);
+            k.textRect(1300, 1320, 1500, 1350, QStringLiteral("m³/h"), kv::HAlign::Center, kv::VAlign::Top);
+            k.setPen(QColor(0, 128, 0), 2);
+            k.line(400, 1300, 1300, 600);
+            k.setPen(Qt::black, 1);
+            part(k);
+        };
+    };
+    // A label on a white ground, as the charts print them over their curves.
+    auto label = [](int x, int y, const char* s) {
+        return [x, y, s](PdfKit& k) {
+            const QString t = QString::fromUtf8(s);
+            k.setFont({QStringLiteral("Arial"), 6});
+            k.setBrush(Qt::white, true);
+            k.fillRect(x - 4, y, x + k.textWidth(t) + 4, y + k.textHeight());
+            k.textOut(x, y, t);
+        };
+    };
+    struct ChartCase {
+        const char* what;
+        Part part;
+        int outside, overText, plain;
+    };
+    const ChartCase cases[] = {
+        {"nothing more", [](PdfKit&) {}, 0, 0, 0},
+        {"a fan curve inside the plot",
+         [](PdfKit& k) {
+             k.setPen(Qt::blue, 7);
+             k.line(400, 700, 1400, 1100);
+         },
+         0, 0, 0},
+        {"a curve that rises above the plot's top",
+         [](PdfKit& k) {
+             k.setPen(Qt::blue, 7);
+             k.line(1200, 700, 1350, 420);
+         },
+         1, 0, 0},
+        {"a duty line that runs on right of the plot",
+         [](PdfKit& k) {
+             k.setPen(Qt::red, 3);
+             k.line(800, 900, 1480, 900);
+         },
+         1, 0, 0},
+        {"the same curve clipped to the plot",
+         [](PdfKit& k) {
+             k.setPen(Qt::blue, 7);
+             k.setClipRect(400, 500, 1400, 1300);
+             k.line(1200, 700, 1350, 420);
+             k.clearClip();
+         },
+         0, 0, 0},
+        {"a point's mark on the plot", [](PdfKit& k) { k.ellipse(790, 890, 810, 910); }, 0, 0, 0},
+        {"a point's mark above the plot", [](PdfKit& k) { k.ellipse(790, 465, 810, 485); }, 1, 0, 0},
+        {"a point's label inside the plot", label(830, 850, "(A)"), 0, 0, 0},
+        {"a point's label across the plot's top line", label(830, 485, "(B)"), 1, 0, 0},
+        {"a curve's label across the plot's right line", label(1385, 700, "NR 60"), 1, 0, 0},
+        {"a curve's label above the plot", label(900, 470, "NR 110"), 1, 0, 0},
+        {"a curve's label alone below the airflow numbers", label(900, 1385, "NR 0"), 1, 0, 0},
+        {"a second scale under the airflow numbers",
+         [](PdfKit& k) {
+             k.setPen(QColor(128, 128, 128), 2);
+             k.line(400, 1370, 1400, 1370);
+             for (int x : {600, 900, 1200}) {
+                 k.line(x, 1370, x, 1385);
+                 k.textRect(x - 50, 1385, x + 50, 1415, QString::number(x / 100), kv::HAlign::Center, kv::VAlign::Top);
+             }
+         },
+         0, 0, 0},
+        {"two labels over each other in the plot",
+         [label](PdfKit& k) {
+             label(830, 850, "(A)")(k);
+             label(845, 855, "(B)")(k);
+         },
+         0, 1, 1},
+    };
+    for (const ChartCase& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("chart.pdf"));
+        PdfKit kit;
+        kit.setFileName(file);
+        kit.setWantShow(false);
+        ASSERT_TRUE(kit.beginDoc());
+        chart(c.part)(kit);
+        ASSERT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
+        const Document d = readPdf(file);
+        ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+        ASSERT_EQ(d.pages.size(), 1);
+        const QVector<PaperChart> charts = chartsOf(d.pages[0]);
+        ASSERT_EQ(charts.size(), 1) << c.what;
+        EXPECT_EQ(charts[0].plot.toRect(), QRect(40, 50, 100, 80)) << c.what;
+        int outside = 0, over = 0;
+        QStringList found;
+        for (const kvlayout::ChartFault& f : kvlayout::chartFaults(charts[0].picture)) {
+            ++(f.overText ? over : outside);
+            found << f.detail;
+        }
+        EXPECT_EQ(outside, c.outside) << c.what << "\n" << found.join(u'\n').toStdString();
+        EXPECT_EQ(over, c.overText) << c.what << "\n" << found.join(u'\n').toStdString();
+        // Without the chart rule the page check sees no such fault; with it, the chart's faults are
+        // the page's.
+        const QVector<Violation> plain = check(d);
+        EXPECT_EQ(plain.size(), c.plain) << c.what << "\n" << joined(plain).toStdString();
+        Rules rules;
+        rules.charts = true;
+        EXPECT_EQ(check(d, rules).size(), c.plain + c.outside + c.overText) << c.what;
+    }
 }
 
 int main(int argc, char** argv) {

@@ -133,39 +133,19 @@ std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const Q
     return std::make_pair(QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
 }
 
-QString at(QPointF p) { return QStringLiteral("%1,%2").arg(qRound(p.x())).arg(qRound(p.y())); }
-QString box(const QRectF& r) {
-    return QStringLiteral("%1,%2 %3 x %4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
-}
-QString colourName(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
-
 } // namespace
 
 QList<ChartFault> chartFaults(const kv::ui::Drawing& draw, QSize size) {
-    QList<ChartFault> out;
-    if (!draw || size.isEmpty()) return out;
+    if (!draw || size.isEmpty()) return {};
     ChartRecorder rec(size);
     {
         QPainter p(&rec);
         draw(p, size);
     }
     const ChartRecorder::Engine& e = rec.engine;
-    if (e.plots.empty()) return out;
-    // The frame's line (up to 2 pixels wide) and a pixel's rounding belong to the plot.
-    std::vector<QRectF> frames;
-    QRectF all;
-    for (const QRectF& p : e.plots) {
-        frames.push_back(p.adjusted(-1.5, -1.5, 1.5, 1.5));
-        all |= p;
-    }
-    auto inPlot = [&](QPointF p) { return std::any_of(frames.begin(), frames.end(), [&](const QRectF& f) { return f.contains(p); }); };
-    auto inOne = [&](const QRectF& r) { return std::any_of(frames.begin(), frames.end(), [&](const QRectF& f) { return f.contains(r); }); };
-    auto crosses = [&](const QRectF& r) { return std::any_of(e.plots.begin(), e.plots.end(), [&](const QRectF& p) { return r.intersects(p); }); };
-    const QString where = e.plots.size() == 1 ? QStringLiteral("the plot's frame %1").arg(box(all))
-                                              : QStringLiteral("the plots' frames (%1 in all)").arg(box(all));
-
-    // Lines: one report per colour, at the first place one leaves the frame.
-    QList<QRgb> reported;
+    ChartPicture c;
+    c.area = QRectF(QPointF(0, 0), QSizeF(size));
+    c.plots = e.plots;
     for (const Segment& s : e.segments) {
         QPointF a = s.a, b = s.b;
         if (s.clip) {
@@ -174,60 +154,17 @@ QList<ChartFault> chartFaults(const kv::ui::Drawing& draw, QSize size) {
             a = in->first;
             b = in->second;
         }
-        if (inPlot(a) && inPlot(b)) continue;
-        // A second scale under the plots (its axis line and ticks) lies outside them.
-        const bool straight = a.x() == b.x() || a.y() == b.y();
-        if (straight && std::min(a.y(), b.y()) >= all.bottom()) continue;
-        if (reported.contains(s.colour.rgb())) continue;
-        reported << s.colour.rgb();
-        out.push_back({false, QStringLiteral("a %1 line from %2 to %3 outside %4").arg(colourName(s.colour), at(a), at(b), where)});
+        c.lines.push_back({a, b, s.colour});
     }
-    for (const Mark& m : e.marks) {
-        const QRectF shown = m.clip ? m.box.intersected(*m.clip) : m.box;
-        if (shown.isEmpty() || inPlot(shown.center())) continue;
-        out.push_back({false, QStringLiteral("a mark at %1 outside %2").arg(at(shown.center()), where)});
-    }
-    // Texts: inside the plot, or in the margins beside and below it where the axes have their
-    // numbers.
-    std::vector<QRectF> shown;
+    for (const Mark& m : e.marks) c.marks.push_back({m.clip ? m.box.intersected(*m.clip) : m.box});
     for (const Text& t : e.texts) {
+        if (t.text.trimmed().isEmpty()) continue;
         QRectF r = t.clip ? t.box.intersected(*t.clip) : t.box;
-        if (t.text.trimmed().isEmpty() || r.isEmpty()) {
-            shown.emplace_back();
-            continue;
-        }
         // Its letters: the box less the font's blank above and below them (a pixel each way).
-        r = r.adjusted(0.5, 1, -0.5, -1);
-        shown.push_back(r);
-        const QString quoted = u'"' + t.text + u'"';
-        if (inOne(r)) continue;
-        const bool across = crosses(r);
-        const QRectF& plot = all;
-        const bool above = r.bottom() <= plot.top() && r.right() > plot.left() && r.left() < plot.right();
-        const bool title = above && std::abs(r.center().x() - size.width() / 2.0) <= 2;
-        // Under the plot the axis has its numbers, its unit and a line of its own: a text lower
-        // than that stands where no curve or axis is.
-        // (a second scale's numbers stand there in a row).
-        const bool inARow = std::any_of(e.texts.begin(), e.texts.end(), [&](const Text& o) {
-            return &o != &t && !o.text.trimmed().isEmpty() && std::abs(o.box.top() - t.box.top()) <= 1;
-        });
-        const bool low = r.top() >= plot.bottom() + 3 * r.height() && r.right() > plot.left() && r.left() < plot.right() && !inARow;
-        if (across)
-            out.push_back({false, QStringLiteral("%1 at %2 across %3").arg(quoted, box(r), where)});
-        else if (above && !title)
-            out.push_back({false, QStringLiteral("%1 at %2 above %3").arg(quoted, box(r), where)});
-        else if (low)
-            out.push_back({false, QStringLiteral("%1 at %2 far below %3").arg(quoted, box(r), where)});
+        if (!r.isEmpty()) r = r.adjusted(0.5, 1, -0.5, -1);
+        c.texts.push_back({t.text, r, t.box.top()});
     }
-    for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-            if (shown[i].isEmpty() || shown[j].isEmpty()) continue;
-            const QRectF x = shown[i].intersected(shown[j]);
-            if (x.width() < 1 || x.height() < 1) continue;
-            out.push_back({true, QStringLiteral("\"%1\" at %2 over \"%3\" at %4")
-                                     .arg(e.texts[i].text, box(shown[i]), e.texts[j].text, box(shown[j]))});
-        }
-    return out;
+    return chartFaults(c);
 }
 
 } // namespace kvlayout
