@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -420,6 +421,28 @@ TEST(PrintEcm, NoiseRatingChartAxesCurvesAndSpectrum) {
         const QString t = pdfText(w.pdf());
         EXPECT_TRUE(t.contains("dBL") && t.contains("RF=")) << t.toStdString();
     }
+}
+
+// The curves' start labels stand inside the NR chart's box, their white ground clear of the
+// frame's left line (pen 5; the ground 4 kit units round the text), read back from the PDF.
+TEST(PrintEcm, NoiseRatingStartLabelsStayClearOfTheFramesLeftLine) {
+    SheetWorld w;
+    ASSERT_TRUE(w.printCharts(1, w.pdf())) << w.error.toStdString();
+    const SheetChartBox b = SheetChartBox::of(925, 800, float(PdfKit::kA4Width / 1675.0), float(PdfKit::kA4Height / 2400.0));
+    const double pt = 72 / 254.0; // points per kit unit (a tenth of a millimetre)
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), w.pdf(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">NR</word>"));
+    int starts = 0;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const double x = it.next().captured(1).toDouble();
+        if (x > (b.H + b.W / 2) * pt) continue; // an end label
+        ++starts;
+        EXPECT_GE(x, (b.H + 2.5 + 4) * pt) << "a start label at " << x << " pt, the frame's line at " << b.H * pt;
+    }
+    EXPECT_GT(starts, 3);
 }
 
 // A number of the fan record that does not convert aborts the document; no file.
