@@ -325,7 +325,7 @@ TEST(CatalogueMends, OptionQuantityTypedAfterARefusedOneIsTaken) {
                             },
                             QStringLiteral("the refusal answered"));
                         o->activateWindow();
-                        QTest::qWaitForWindowActive(o);
+                        if (!QTest::qWaitForWindowActive(o)) w.fail(QStringLiteral("the options form is not active again"));
                         w.step(QStringLiteral("a click on the cell, 3 typed, Tab"));
                         clickCell(w, g, row, 4);
                         if (QWidget* at = QApplication::focusWidget()) QTest::keyClicks(at, QStringLiteral("3"));
