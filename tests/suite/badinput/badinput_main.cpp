@@ -5,7 +5,8 @@
 // quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
 // airflows in l/s (switched on the start form's unit form where the start form takes the duty,
 // which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's
-// plain pass also opens the start form's maintenance list and types into its fan grids.
+// plain pass also opens the start form's maintenance list and types into its fan grids; KEV's and
+// KORDA's plain passes show the fan detail forms' "Vérif" button and type into the check form.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -18,6 +19,7 @@
 #include <SuiteWalk.h>
 #include <KvUi.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,6 +60,57 @@ void reachMaintenanceForms(kvlayout::Target& t) {
                        }, QPointer<QWidget>(list)});
         return out;
     };
+}
+#endif
+
+#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
+// The programs whose user has "UpdateFan" = "YES" in the plain pass, and whether their sweep
+// must reach the check form (the fan detail forms' "Vérif" button).
+bool updatesFans(const QString& program) {
+    return program == QLatin1String("RMTKPV") || program == QLatin1String("KEV") || program == QLatin1String("KORDA");
+}
+bool showsCheckForm(const QString& program) {
+    return program == QLatin1String("KEV") || program == QLatin1String("KORDA");
+}
+
+// The check form shows the sound calculation's terms: the user double-clicks each of its
+// grids' cells and types the table into it; a cell opens no editor and keeps what it shows.
+struct CheckForm {
+    bool reached = false;
+    int cells = 0;
+    QStringList faults;
+};
+void typeIntoCheckForm(QWidget* form, CheckForm& seen) {
+    if (form->objectName() != QLatin1String("Frm_Verif")) return;
+    seen.reached = true;
+    for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->model()) continue;
+        QPointer<QAbstractItemView> view(v);
+        const QAbstractItemModel* m = v->model();
+        for (int row = 0; view && row < m->rowCount(); ++row)
+            for (int col = 0; view && col < m->columnCount(); ++col) {
+                const QModelIndex idx = m->index(row, col);
+                const QRect r = v->visualRect(idx);
+                if (r.isEmpty() || !v->viewport()->rect().contains(r.center())) continue;
+                ++seen.cells;
+                const QString before = idx.data(Qt::DisplayRole).toString();
+                for (const kvbadinput::Case& c : kvbadinput::cases()) {
+                    if (!view) return;
+                    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                    QWidget* focus = QApplication::focusWidget();
+                    if (qobject_cast<QLineEdit*>(focus) && v->viewport()->isAncestorOf(focus))
+                        seen.faults << QStringLiteral("%1 cell %2,%3: a double click opened an editor").arg(v->objectName()).arg(col).arg(row);
+                    QTest::keyClicks(focus ? focus : v, c.text.left(40));
+                    QTest::keyClick(focus ? focus : v, Qt::Key_Return);
+                    QCoreApplication::processEvents();
+                    if (!view) return;
+                    const QString after = m->index(row, col).data(Qt::DisplayRole).toString();
+                    if (after != before)
+                        seen.faults << QStringLiteral("%1 cell %2,%3 (%4): showed '%5', holds '%6'")
+                                           .arg(v->objectName()).arg(col).arg(row).arg(c.name, before, after.left(40));
+                }
+            }
+    }
 }
 #endif
 
@@ -133,7 +186,15 @@ void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
 TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
     kvbadinput::Typist typist(GetParam().id == 1);
+#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
+    CheckForm check;
+    t.visit = [&typist, &check](QWidget* form) {
+        typist.visit(form);
+        typeIntoCheckForm(form, check);
+    };
+#else
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
+#endif
     t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
 #ifdef KV_BADINPUT_LS
     // Where the start form takes the duty, the user switches the units there and types the
@@ -141,7 +202,7 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     if (const LsDuty* duty = lsDutyOf(t.key)) enterDutyInLs(t, *duty);
     else t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
 #elif !defined(KV_BADINPUT_CRM)
-    if (t.key == QLatin1String("RMTKPV")) reachMaintenanceForms(t);
+    if (updatesFans(t.key)) reachMaintenanceForms(t);
 #endif
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
@@ -171,6 +232,11 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
             EXPECT_FALSE(typist.fields.filter(QStringLiteral(" %1 | DBGrid2 column").arg(QString::fromLatin1(form))).isEmpty())
                 << where << "the grid of " << form << " was not typed into";
         }
+    }
+    if (showsCheckForm(t.key)) {
+        EXPECT_TRUE(check.reached) << where << "the check form (\"Vérif\") was not reached";
+        EXPECT_GT(check.cells, 0) << where << "no cell of the check form was typed into";
+        for (const QString& f : check.faults) ADD_FAILURE() << where << "Frm_Verif: " << f.toStdString();
     }
 #endif
 #ifdef KV_BADINPUT_LS
