@@ -4,9 +4,10 @@
 // throw-away PostgreSQL server of the CTest fixture), so the sweep reaches the CRM-linked
 // quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
 // airflows in l/s (switched on the start form's unit form where the start form takes the duty,
-// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's
-// plain pass also opens the start form's maintenance list and types into its fan grids; KEV's and
-// KORDA's plain passes show the fan detail forms' "Vérif" button and type into the check form.
+// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's,
+// KEV's and KORDA's targets have the user keep the fan data ("UpdateFan" = "YES"): RMTKPV's sweep
+// opens the start form's maintenance list and its plain pass must type into the fan grids; KEV's
+// and KORDA's detail forms show "Vérif" and their plain passes type into the check form.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -21,7 +22,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -41,34 +41,8 @@ kvlayout::Target& theTarget() {
 class BadInput : public ::testing::TestWithParam<kvlayout::Language> {};
 
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
-// The forms of the start form's maintenance list (RMTKPV's fan-data forms, shown to a user
-// whose "UpdateFan" setting is "YES"): each entry chosen in its turn from the keyboard, as the
-// user goes down the list; each form that comes up is swept and typed into.
-void reachMaintenanceForms(kvlayout::Target& t) {
-    t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")});
-    auto base = t.actions;
-    t.actions = [base](QWidget* form) {
-        std::vector<kvlayout::Action> out = base ? base(form) : std::vector<kvlayout::Action>{};
-        auto* list = form->findChild<QComboBox*>(QStringLiteral("wwDBComboBox2"));
-        if (!list || !list->isVisible() || list->window() != form) return out;
-        QPointer<QComboBox> c(list);
-        out.push_back({QStringLiteral("every entry of the maintenance list"), [c] {
-                           if (!c || !c->isVisible()) return;
-                           c->setFocus(Qt::MouseFocusReason);
-                           QTest::keyClick(c, Qt::Key_Home);
-                           for (int i = 1; c && i < c->count(); ++i) QTest::keyClick(c, Qt::Key_Down);
-                       }, QPointer<QWidget>(list)});
-        return out;
-    };
-}
-#endif
-
-#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
-// The programs whose user has "UpdateFan" = "YES" in the plain pass, and whether their sweep
-// must reach the check form (the fan detail forms' "Vérif" button).
-bool updatesFans(const QString& program) {
-    return program == QLatin1String("RMTKPV") || program == QLatin1String("KEV") || program == QLatin1String("KORDA");
-}
+// The programs whose user keeps the fan data ("UpdateFan" = "YES", written by their targets)
+// and whose sweep reaches the check form (the fan detail forms' "Vérif" button).
 bool showsCheckForm(const QString& program) {
     return program == QLatin1String("KEV") || program == QLatin1String("KORDA");
 }
@@ -201,8 +175,6 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     // duty in l/s; elsewhere he has chosen l/s before.
     if (const LsDuty* duty = lsDutyOf(t.key)) enterDutyInLs(t, *duty);
     else t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
-#elif !defined(KV_BADINPUT_CRM)
-    if (updatesFans(t.key)) reachMaintenanceForms(t);
 #endif
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
