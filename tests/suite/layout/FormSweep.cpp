@@ -514,8 +514,13 @@ private:
                                }, QPointer<QWidget>(bar), at});
             }
         }
-        for (QLabel* l : form->findChildren<QLabel*>()) {
-            auto* img = dynamic_cast<kv::ui::Image*>(l); // Image has no meta-object of its own
+        // Held by guards: moving the pointer over a drawing's zones runs the form's events, and
+        // a label listed here may go meanwhile (a hint window's timer takes it down).
+        QList<QPointer<QLabel>> labels;
+        for (QLabel* l : form->findChildren<QLabel*>()) labels << QPointer<QLabel>(l);
+        for (const QPointer<QLabel>& l : labels) {
+            if (!l || !f) continue;
+            auto* img = dynamic_cast<kv::ui::Image*>(l.data()); // Image has no meta-object of its own
             if (!img || !img->isVisible() || !img->isEnabled() || img->window() != form) continue;
             if (!img->OnClick && !img->OnMouseDown) continue;
             // A drawing that follows the pointer has zones; a plain picture is one button.

@@ -781,6 +781,33 @@ TEST(LayoutSweep, AFormTheSweepExpectsAndCannotReachIsAFailureNamingIt) {
     }
 }
 
+TEST(LayoutSweep, AHintWindowThatGoesWhileThePointerCrossesADrawingIsPassedOver) {
+    // The form's hint window (a child window of the form, as a tooltip is) was up when the
+    // sweep listed the form's pictures; the pointer crossing the drawing's zones takes it
+    // down (a slow machine lets the hint's timer run in between). The sweep goes on with the
+    // pictures that are still there and presses the drawing's zones.
+    auto f = form();
+    auto* drawing = new kv::ui::Image(QStringLiteral("Image1"), f.get());
+    drawing->setGeometry(10, 10, 200, 100);
+    int clicks = 0;
+    drawing->OnClick = [&clicks] { ++clicks; };
+    QPointer<QLabel> hint = new QLabel(QStringLiteral("A hint"), f.get(), Qt::ToolTip);
+    hint->setObjectName(QStringLiteral("Hint"));
+    hint->show();
+    drawing->OnMouseMove = [&hint](int, int) { delete hint.data(); };
+    auto* after = new kv::ui::Image(QStringLiteral("Image2"), f.get());
+    after->setGeometry(250, 10, 40, 40);
+    int afterClicks = 0;
+    after->OnClick = [&afterClicks] { ++afterClicks; };
+    Target t;
+    t.key = QStringLiteral("TEST");
+    const SweepResult r = sweepWindow(f.get(), t);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(u'\n').toStdString();
+    EXPECT_TRUE(hint.isNull());
+    EXPECT_GT(clicks, 0);
+    EXPECT_GT(afterClicks, 0) << "the picture listed after the hint window was not pressed";
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::ui::registerFonts();
