@@ -97,7 +97,9 @@ struct LsDuty {
 const LsDuty* lsDutyOf(const QString& program) {
     static const std::vector<LsDuty> duties = {
         {"KEV", {{"wwEdit1LS", "556"}, {"wwEdit2", "0"}}},
-        {"PARIODV", {{"Edit1LS", "278"}, {"Edit4LS", "278"}}},
+        // PARIO DV: 250 l/s (900 m³/h) on both sides, inside every preset size's range (its
+        // smallest sizes end at 1000 m³/h), so each size of the start form is offered.
+        {"PARIODV", {{"Edit1LS", "250"}, {"Edit4LS", "250"}}},
     };
     for (const LsDuty& d : duties)
         if (program == QLatin1String(d.program)) return &d;
@@ -148,6 +150,10 @@ void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
             return;
         }
         switchUnitsToLs(form);
+        // The unit form is gone: the window manager gives the start form the focus back (the
+        // offscreen display does not), so that leaving a field checks and keeps what was typed.
+        form->activateWindow();
+        QApplication::setActiveWindow(form);
         for (const auto& [field, text] : duty.fields) {
             auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(field));
             EXPECT_TRUE(e && e->isVisible()) << field << " is not shown after the switch to l/s";
