@@ -703,6 +703,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9083', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9084', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9085', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9140', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9141', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9986', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -756,6 +758,9 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9923', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9924', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9925', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9926', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9927', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1505,6 +1510,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Local demand control');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9084', 'No Ecodesign information is recorded for this unit.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9085', 'The Ecodesign information of this unit names no known typology: its figures cannot be shown.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9140', 'The fan cannot reach this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9141', 'The catalogue data of these fans cannot be used (a text that is not a number, missing curve points or a missing row); the fans are left out of the list: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9986', 'The catalogue data of this fan are incomplete for this operating point.');
@@ -1558,6 +1565,9 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9923', 'There is no laboratory test to add.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this row?');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is longer than the %3 characters this column holds. The value before is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: this column cannot stay empty. The value before is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Some stored values are not accepted by their column: %1. They are kept as they are until you type others; please correct them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -2307,6 +2317,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de v
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Régulation locale à la demande');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Aucune information Ecodesign n''est enregistrée pour cette unité.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Les données Ecodesign de cette unité n''ont pas de typologie connue : leurs valeurs ne sont pas affichées.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Le ventilateur ne peut pas atteindre ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Les données catalogue de ces ventilateurs sont inutilisables (un texte qui n''est pas un nombre, des points de courbe ou une ligne manquants) ; ces ventilateurs sont écartés de la liste : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Les données catalogue de ce ventilateur sont incomplètes pour ce point de fonctionnement.');
@@ -2360,6 +2372,9 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Il n''y a aucun essai de laboratoire à ajouter.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cette ligne ?');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1 : « %2 » dépasse les %3 caractères de cette colonne. La valeur précédente est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1 : cette colonne ne peut pas rester vide. La valeur précédente est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Des valeurs enregistrées ne sont pas acceptées par leur colonne : %1. Elles sont conservées telles quelles jusqu''à ce que vous en tapiez d''autres ; veuillez les corriger.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
@@ -3109,6 +3124,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snel
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale vraaggestuurde regeling');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Voor deze unit is geen Ecodesign-informatie vastgelegd.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9085', 'De Ecodesign-gegevens van deze unit noemen geen bekende typologie: de waarden worden niet getoond.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9140', 'De ventilator kan dit werkpunt niet bereiken.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9141', 'De catalogusgegevens van deze ventilatoren zijn onbruikbaar (een tekst die geen getal is, ontbrekende curvepunten of een ontbrekende rij); deze ventilatoren worden uit de lijst weggelaten: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9986', 'De catalogusgegevens van deze ventilator zijn onvolledig voor dit werkpunt.');
@@ -3162,6 +3179,9 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Er is geen laboratoriumtest om toe te voegen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwijderen?');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is langer dan de %3 tekens van deze kolom. De vorige waarde blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Sommige opgeslagen waarden worden door hun kolom niet aanvaard: %1. Ze blijven zoals ze zijn tot u andere typt; verbeter ze a.u.b.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -3911,6 +3931,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariab
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Lokale bedarfsgeführte Regelung');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9084', 'Für dieses Gerät sind keine Ökodesign-Informationen hinterlegt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Die Ökodesign-Daten dieses Geräts nennen keine bekannte Typologie: die Werte werden nicht angezeigt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9140', 'Der Ventilator kann diesen Betriebspunkt nicht erreichen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Die Katalogdaten dieser Ventilatoren sind unbrauchbar (ein Text, der keine Zahl ist, fehlende Kurvenpunkte oder eine fehlende Zeile); diese Ventilatoren werden aus der Liste ausgelassen: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Die Katalogdaten dieses Ventilators sind für diesen Betriebspunkt unvollständig.');
@@ -3964,6 +3986,9 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle ha
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9923', 'Es gibt keinen Labortest zum Hinzufügen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile löschen?');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: „%2“ ist länger als die %3 Zeichen dieser Spalte. Der vorige Wert bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: diese Spalte darf nicht leer bleiben. Der vorige Wert bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Einige gespeicherte Werte werden von ihrer Spalte nicht angenommen: %1. Sie bleiben unverändert, bis Sie andere eingeben; bitte korrigieren Sie sie.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');

@@ -302,6 +302,8 @@ void TFrm_Main::wwDBLookupCombo1Change() {
     m_dm.setLangueID(id);
     m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
     Langue();
+    // The browser's module with its advice in the new language.
+    DSDESSINS1DataChange();
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e) { ProgramForm::closeEvent(e); }
@@ -354,18 +356,32 @@ void TFrm_Main::MAJMenu() { kv::MAJMenu(Label0, {Menu1, Menu3, Menu5, Menu6, Men
 void TFrm_Main::groupClick(int type) {
     m_group = type;
     m_rows = cat().group(m_dm.S.ModeleHR, type);
+    m_rowsOf = C().cat;
     m_pos = m_rows.empty() ? -1 : 0;
     DSDESSINS1DataChange();
 }
 
-const DessinRow* TFrm_Main::browserRow() const { return m_pos >= 0 && m_pos < int(m_rows.size()) ? m_rows[size_t(m_pos)] : nullptr; }
+const DessinRow* TFrm_Main::browserRow() const {
+    // The rows point into the catalogue they came from; once it has been read again (a language
+    // change) they are the same group's rows of the one in use, at the same place.
+    Composer& c = ComposerOf(m_dm);
+    const ComposerCatalogue& now = c.catalogue(m_dm);
+    if (m_rowsOf.expired() || m_rowsOf.lock() != c.cat) {
+        m_rows = now.group(m_dm.S.ModeleHR, m_group);
+        m_rowsOf = c.cat;
+        if (m_pos >= int(m_rows.size())) m_pos = int(m_rows.size()) - 1;
+    }
+    return m_pos >= 0 && m_pos < int(m_rows.size()) ? m_rows[size_t(m_pos)] : nullptr;
+}
 
 void TFrm_Main::priorClick() {
+    browserRow();
     if (m_pos > 0) --m_pos;
     DSDESSINS1DataChange();
 }
 
 void TFrm_Main::nextClick() {
+    browserRow();
     if (m_pos + 1 < int(m_rows.size())) ++m_pos;
     DSDESSINS1DataChange();
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace kv {
@@ -120,8 +121,11 @@ private:
     void setMarker(int j, bool red);
     TDM1& m_dm;
     int m_group = 3;
-    std::vector<const DessinRow*> m_rows;
-    int m_pos = -1;
+    // The browser's rows of the group, from the catalogue they were read from: a catalogue read
+    // again (another language) replaces them by the same group's rows of the new one.
+    mutable std::vector<const DessinRow*> m_rows;
+    mutable std::weak_ptr<const ComposerCatalogue> m_rowsOf;
+    mutable int m_pos = -1;
     std::vector<QWidget*> m_markers; // index 1..20
     QImage m_canvas;
     std::map<QString, QPixmap> m_pictures;

@@ -247,15 +247,32 @@ void PrintCertificatLOT6_UVR_UVDF_PDF(DocContext& ctx, const CertifLOT6Row& row,
     drawTable(p, g, p.PosBloc());
 }
 
+QString NoFiguresReason(const CertificateData& data, const CertifLOT6Row& row)
+{
+    if (!row.found()) return kNoCertificateRow;
+    const QString typologie = row.value(QStringLiteral("TYPOLOGIE"));
+    if (!typologie.isEmpty() && (data.nonResidential.contains(typologie) || data.residential.contains(typologie)))
+        return QString();
+    return kNoKnownTypology;
+}
+
 void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const CertifLOT6Row& row, int start)
 {
     DocPen p(ctx);
     PrintCertificatEntetePDF(ctx, data, start, QStringLiteral("txt0857"));
     const QString typologie = row.value(QStringLiteral("TYPOLOGIE"));
-    if (!typologie.isEmpty() && data.nonResidential.contains(typologie))
+    if (!typologie.isEmpty() && data.nonResidential.contains(typologie)) {
         PrintCertificatLOT6_UVNR_UVDF_PDF(ctx, row, data.web, p.PosBloc(), data.soundColumn);
-    else if (!typologie.isEmpty() && data.residential.contains(typologie))
+    } else if (!typologie.isEmpty() && data.residential.contains(typologie)) {
         PrintCertificatLOT6_UVR_UVDF_PDF(ctx, row, data.web, p.PosBloc(), data.soundColumn);
+    } else {
+        // No table to print: one line where the table would begin says why, and the sheet
+        // ends there (the footnote names the regulations the table's figures follow).
+        const int b = p.PosBloc();
+        fittedText(p, 55, 425, b + 30, 20, p.T(NoFiguresReason(data, row)), 11, 9, HAlign::Left);
+        p.font(8);
+        return;
+    }
     p.font(9);
     const int b = p.PosBloc();
     p.textBox(55, b + 446, 425, b + 456, p.T(QStringLiteral("txt0753")), HAlign::Left, VAlign::Top);

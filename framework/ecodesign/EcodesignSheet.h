@@ -67,9 +67,18 @@ struct CompliancePresets {
 // subtitle key); leaves PosBloc on the subtitle's line (start + 90).
 void PrintCertificatEntetePDF(DocContext& ctx, const CertificateData& data, int start, const QString& subtitleKey);
 
+// The lines the information sheet prints instead of its table: the unit has no certificate
+// row, or its row names no typology of the data's lists (also an empty one).
+inline const QString kNoCertificateRow = QStringLiteral("txt9084");
+inline const QString kNoKnownTypology = QStringLiteral("txt9085");
+
+// Why the sheet of `row` can print no table (one of the two keys above); empty when it prints one.
+QString NoFiguresReason(const CertificateData& data, const CertifLOT6Row& row);
+
 // The information sheet: header (txt0857), the table of the row's typology (one of the data's
-// non-residential or residential typologies; none for any other value or a missing row) and
-// the footnote txt0753.
+// non-residential or residential typologies) and the footnote txt0753. Without a table (no row,
+// or a typology of neither list) the header and, where the table would begin, the line of
+// NoFiguresReason: the page is still the sheet's page, so the document's pages stay as counted.
 void PrintCertificatLOT6PDF(DocContext& ctx, const CertificateData& data, const CertifLOT6Row& row, int start);
 
 // The three tables, top at start + 30; they leave PosBloc = start + 30. The sound row prints

@@ -109,7 +109,8 @@ bool LanguageGridModel::setData(const QModelIndex& index, const QVariant& value,
             }
             m_table.edit();
         }
-        m_table.setValue(m_fields[index.column()], value.toString());
+        // A text as typed; a value of another kind (a number, nothing) as it is given.
+        m_table.setValue(m_fields[index.column()], value.typeId() == QMetaType::QString ? QVariant(value.toString()) : value);
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
         return true;
     } catch (const std::exception& e) {

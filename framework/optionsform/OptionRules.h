@@ -40,7 +40,7 @@ struct OptionRow {
 struct PreselectionContext {
     QString brandIconName;       // machine setting IconName (compared upper-cased)
     QString coilApplication;     // NVapplication of the external coil result ("" = none)
-    QStringList moreCoilApplications; // further coil results the preset tests
+    QStringList moreCoilApplications{}; // further coil results the preset tests
 };
 
 // One option set on the first filling.
@@ -60,25 +60,25 @@ struct OptionsProfile {
     QVector<OptionPreset> presets; // the first preset that matches a row sets it
     // A catalogue filter of the program's own, its values bound as named parameters
     // (":name"); empty: the program column and the size code.
-    QString filterText;
-    QVariantMap filterParams;
+    QString filterText{};
+    QVariantMap filterParams{};
     bool numField = true; // the options table has a NUM column (the newer catalogues' has none)
     bool codeInLabel = true; // an option's label is CODE + " " + its text; false: the text alone
     // Text keys of the grid's first column titles, in order; empty: the price, net and
     // quantity titles of the plate-exchanger programs (txt0026, txt0101, txt0102).
-    QStringList columnTitleKeys;
+    QStringList columnTitleKeys{};
     // The first this many of those titles are shown upper-cased.
     int upperCasedTitles = 0;
     // Non-empty: an option whose list price is 0 or less shows the first 7 characters of this
     // key's text instead of a price.
-    QString zeroPriceKey;
+    QString zeroPriceKey{};
     // Non-empty: an option whose list price is not a number is listed at the price-on-request
     // text of zeroPriceKey, and after the filling one message of this key (%1: the options)
     // names it; empty: such a price stops the filling with the conversion message.
-    QString unreadablePriceKey;
+    QString unreadablePriceKey{};
     // The coil applications a "when a coil heats or condenses" preset tests; empty: the
     // external coil result of the data module.
-    std::function<QStringList()> coilApplications;
+    std::function<QStringList()> coilApplications{};
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).

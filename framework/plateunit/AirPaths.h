@@ -21,10 +21,10 @@ namespace kv {
 // component code) as the caller read it. An empty column is std::nullopt (texts: empty); a
 // missing row is all empty (found false).
 struct SingRow {
-    std::optional<double> a, b, c, d, kw;
-    std::optional<int> H, L, P, qty, dia;
-    QString txt1, txt2, txt3, dim_ext;
-    std::array<QString, 8> cote; // COTEA … COTEH
+    std::optional<double> a{}, b{}, c{}, d{}, kw{};
+    std::optional<int> H{}, L{}, P{}, qty{}, dia{};
+    QString txt1{}, txt2{}, txt3{}, dim_ext{};
+    std::array<QString, 8> cote{}; // COTEA … COTEH
     bool found = true;           // false: the query returned no row
 };
 using SingRowSource = std::function<SingRow(const QString& modele, const QString& sing)>;

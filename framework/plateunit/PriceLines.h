@@ -80,8 +80,8 @@ int DetailPrixBA(const QVector<PrixRow>& filtered, const Descriptions& d, int no
 // an id matches the entries of that ID, one without matches by NUM.
 struct CatalogueLabel {
     int num = 0;
-    QString code, langue;
-    QString id;
+    QString code{}, langue{};
+    QString id{};
 };
 
 struct AccessoryLists {

@@ -3,6 +3,7 @@
 #include "QuotationCommon.h"
 
 #include <KvHideWhile.h>
+#include <KvUi.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
 #include <TypedFields.h>
@@ -56,7 +57,8 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
+    // Greyed where a choice or its caption is disabled.
+    ui::setTextColour(pal, QPalette::WindowText, QColor(102, 102, 102));
     setPalette(pal);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
@@ -271,6 +273,7 @@ void QuotationFormBase::FormCreate()
                                                 dm_.S.BrandIcon.toUpper() == QLatin1String("ZOLVAK.ICO")));
     wwCheckBoxLOT6->setChecked(p.lot6Checked);
     RadioButtonAvecGraphLOT6->setEnabled(p.graphEnabled);
+    Label15->setEnabled(p.graphEnabled); // its caption, greyed with it
     if (p.graphSelected) RadioButtonAvecGraphLOT6->setChecked(true);
     else RadioButtonSansGraphLOT6->setChecked(true);
     for (const QString& m : problems) message(m);

@@ -2,9 +2,9 @@
 
 #include <CrmIdentity.h>
 #include <KvSaveDialog.h>
+#include <KvUi.h>
 #include <Src_DM1.h>
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,7 +22,7 @@ void QuotationUi::showMessage(QWidget* owner, const QString& text) const
     }
     QMessageBox box(owner);
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setWindowTitle(ui::messageTitle());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -269,13 +269,15 @@ QString floatToStrFixed(double value, int precision, int digits)
 
 QString floatToStrPrice(double value, int precision, int digits)
 {
-    QString out = fixedText(value, precision, digits, false);
-    if (!std::isfinite(value) || !out.contains(u'E')) return out;
-    // The integer part with one digit more for a carry (99999999,5 rounds to 100000000).
+    if (!std::isfinite(value)) return fixedText(value, precision, digits, false);
+    // The whole integer part and every decimal of the currency (one digit more for a carry:
+    // 99999999,5 rounds to 100000000): a price of 1 234 567,89 keeps its cents, and no price
+    // is written in the exponent form.
     const double a = std::fabs(value);
     int intDigits = 1;
     for (double t = 10; t <= a && intDigits < 18; t *= 10) ++intDigits;
-    return fixedText(value, std::min(std::max(precision, intDigits + 1), 18), digits, false);
+    const int needed = intDigits + std::clamp(digits, 0, 18) + 1;
+    return fixedText(value, std::min(std::max(precision, needed), 18), digits, false);
 }
 
 QString floatToStrNumber(double value, int precision, int digits)

@@ -109,4 +109,19 @@ std::optional<NumberRule> columnRule(const QObject* grid, int column)
     return NumberRule{p[0].toDouble(), p[1].toDouble(), p[2].toInt(), p[3] == QLatin1String("1")};
 }
 
+void setColumnTextRule(QObject* grid, int column, const TextRule& rule)
+{
+    grid->setProperty(QStringLiteral("kvColumnText%1").arg(column).toLatin1().constData(),
+                      QStringLiteral("%1;%2").arg(rule.length).arg(rule.required ? 1 : 0));
+}
+
+std::optional<TextRule> columnTextRule(const QObject* grid, int column)
+{
+    const QVariant v = grid->property(QStringLiteral("kvColumnText%1").arg(column).toLatin1().constData());
+    if (!v.isValid()) return std::nullopt;
+    const QStringList p = v.toString().split(u';');
+    if (p.size() != 2) return std::nullopt;
+    return TextRule{p[0].toInt(), p[1] == QLatin1String("1")};
+}
+
 } // namespace kv::ui

@@ -54,4 +54,13 @@ private:
 void setColumnRule(QObject* grid, int column, const NumberRule& rule);
 std::optional<NumberRule> columnRule(const QObject* grid, int column);
 
+// The rule of a grid column whose cells take texts: at most `length` characters, and not
+// empty where `required` (a row's key). It travels with the grid as the number rule does.
+struct TextRule {
+    int length = 0;
+    bool required = false;
+};
+void setColumnTextRule(QObject* grid, int column, const TextRule& rule);
+std::optional<TextRule> columnTextRule(const QObject* grid, int column);
+
 } // namespace kv::ui

@@ -97,6 +97,11 @@ void centreOnOwner(QWidget* w, QWidget* owner) {
     w->move(at);
 }
 
+QString messageTitle() {
+    return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                            : QApplication::applicationDisplayName();
+}
+
 int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgDlgType type) {
     QMessageBox dlg(owner);
     dlg.setText(translator() ? translator()(text) : text);
@@ -104,8 +109,7 @@ int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgD
     dlg.setStandardButtons(QMessageBox::Ok);
     if (type == MsgDlgType::Error) dlg.setIcon(QMessageBox::Critical);
     else if (type == MsgDlgType::Warning) dlg.setIcon(QMessageBox::Warning);
-    dlg.setWindowTitle(QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
-                                                                        : QApplication::applicationDisplayName());
+    dlg.setWindowTitle(messageTitle());
     centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
     return runDialog(dlg);
@@ -122,8 +126,7 @@ int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox
     case MsgDlgType::Confirmation: dlg.setIcon(QMessageBox::Question); break;
     case MsgDlgType::Custom: dlg.setIcon(QMessageBox::NoIcon); break;
     }
-    dlg.setWindowTitle(QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
-                                                                        : QApplication::applicationDisplayName());
+    dlg.setWindowTitle(messageTitle());
     centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
     return runDialog(dlg);

@@ -4,12 +4,16 @@
 
 #include <KvControls.h>
 #include <KvNumber.h>
+#include <KvNumberField.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -105,11 +109,75 @@ void storeGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
     storePending(table, owner);
 }
 
-// The fan grid of a table: every column editable; when the user leaves an edited row (for
-// another row, or by closing the form) the row is stored.
-LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
+// The grids' model: a typed cell is checked against its column before it reaches the table's
+// row; a refused text is answered once (naming the field) and the stored value stays.
+class MaintenanceGridModel : public LanguageGridModel {
+public:
+    MaintenanceGridModel(db::Table& table, TDM1& dm, bool ad, QWidget* owner, QObject* parent)
+        : LanguageGridModel(table, parent), m_dm(dm), m_ad(ad), m_owner(owner)
+    {
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
+    {
+        if (role != Qt::EditRole || !index.isValid())
+            return LanguageGridModel::setData(index, value, role);
+        // While a refusal is answered the editor loses the focus and hands its text on once
+        // more: that one is not answered again.
+        if (m_refusing)
+            return false;
+        const QString typed = value.toString();
+        if (typed == cell(index.row(), index.column()).toString())
+            return false;
+        const QString field = fieldAt(index.column());
+        QVariant stored;
+        const QString refusal = CheckMaintenanceCell(m_dm, field, MaintenanceColumnOf(field, m_ad), typed, stored);
+        if (!refusal.isEmpty()) {
+            m_refusing = true;
+            ui::messageDlg(m_owner, refusal);
+            m_refusing = false;
+            return false;
+        }
+        return LanguageGridModel::setData(index, stored, role);
+    }
+
+private:
+    TDM1& m_dm;
+    bool m_ad;
+    QWidget* m_owner;
+    bool m_refusing = false;
+};
+
+// The cell editor of the grids: Return ends the cell's edit (its text checked and handed to
+// the row) and goes no further, so that no button of the form is pressed.
+class MaintenanceCellDelegate : public GridDelegate {
+public:
+    using GridDelegate::GridDelegate;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o->property("kvEditEnded").toBool())
+            return false; // an editor whose edit ended is on its way out
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                auto* editor = qobject_cast<QWidget*>(o);
+                emit commitData(editor);
+                editor->setProperty("kvEditEnded", true);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return GridDelegate::eventFilter(o, e);
+    }
+};
+
+// The fan grid of a table: every column editable and checked where it is typed (a double
+// click or a key opens a cell); when the user leaves an edited row (for another row, or by
+// closing the form) the row is stored.
+LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool ad, QWidget* owner)
 {
-    auto* model = new LanguageGridModel(table, grid);
+    auto* model = new MaintenanceGridModel(table, dm, ad, owner, grid);
     model->keyColumns = 0;
     model->postPending = [&table] {
         if (table.beforeScroll)
@@ -118,8 +186,20 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner
         return true;
     };
     model->onError = [owner](const QString& e) { ui::messageDlg(owner, e); };
+    auto* delegate = new MaintenanceCellDelegate(grid);
+    grid->setItemDelegate(delegate);
+    grid->delegate = delegate;
+    grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::DoubleClicked);
     grid->setModel(model);
     model->reload();
+    // Each column's rule travels with the grid, for whoever looks at what a cell takes.
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const MaintenanceColumn col = MaintenanceColumnOf(model->fieldAt(c), ad);
+        if (col.kind == MaintenanceColumn::Kind::Text)
+            ui::setColumnTextRule(grid, c, {col.length, col.required});
+        else
+            ui::setColumnRule(grid, c, col.rule);
+    }
     // Another row made current: once the view has handed over its editor, the row left is
     // stored and the grid stays on the row the user went to.
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner,
@@ -136,7 +216,152 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, QWidget* owner
     return model;
 }
 
+// A typed text as a message quotes it: on one line, at most 40 characters.
+QString quotedTyped(const QString& typed)
+{
+    const QString t = typed.simplified();
+    return t.size() > 40 ? t.left(39) + QChar(0x2026) : t;
+}
+
+// Values stored before the cells were checked that their column does not take, said once over
+// the shown form ("ZE0450 PAMIN", at most ten named); they stay as they are until typed over.
+void flagUncheckedValues(QWidget* form, TDM1& dm, db::Table& table, bool ad, const QString& key)
+{
+    QStringList bad;
+    int count = 0;
+    const QStringList fields = table.fieldNames();
+    for (int r = 0; r < table.recordCount(); ++r)
+        for (const QString& f : fields) {
+            QVariant stored;
+            if (CheckMaintenanceCell(dm, f, MaintenanceColumnOf(f, ad), table.valueAt(r, f).toString(), stored).isEmpty())
+                continue;
+            if (++count <= 10)
+                bad << table.valueAt(r, key).toString() + u' ' + f;
+        }
+    if (bad.isEmpty())
+        return;
+    if (count > 10)
+        bad << QString(QChar(0x2026));
+    const QString text = dm.Text(QStringLiteral("txt9927")).arg(bad.join(QStringLiteral(", ")));
+    QTimer::singleShot(0, form, [form, text] { ui::messageDlg(form, text); });
+}
+
 } // namespace
+
+MaintenanceColumn MaintenanceColumnOf(const QString& field, bool adTable)
+{
+    using Kind = MaintenanceColumn::Kind;
+    const QString f = field.toUpper();
+    auto text = [](int length, bool required = false) {
+        MaintenanceColumn c;
+        c.length = length;
+        c.required = required;
+        return c;
+    };
+    auto number = [](Kind kind, double min, double max, int decimals, bool emptyAllowed) {
+        MaintenanceColumn c;
+        c.kind = kind;
+        c.rule = NumberRule{min, max, decimals, emptyAllowed};
+        return c;
+    };
+    static const QRegularExpression point(QStringLiteral("^(M3H|PSTAT|RPM|WATT|AMP)_\\d+$"));
+    static const QRegularExpression adPoint(QStringLiteral("^(M3_|P|NSTAT)\\d+$"));
+    if (adTable) {
+        if (f == QLatin1String("TYPEAD"))
+            return text(15, true);
+        if (f == QLatin1String("RPM")) // the reference curve's speed
+            return number(Kind::Real, 1, 99999, 1, false);
+        if (const auto m = adPoint.match(f); m.hasMatch()) {
+            const QString kind = m.captured(1);
+            if (kind == QLatin1String("NSTAT")) // a static efficiency, in %
+                return number(Kind::Real, 0, 100, 2, true);
+            return number(Kind::Real, 0, 99999, 2, true); // an airflow (m³/h) and its pressure
+        }
+        return text(50);
+    }
+    // The fan tables: the curve points (airflow m³/h, static pressure Pa, speed rpm, power W,
+    // current A), whole numbers but the current; a point may stay empty.
+    if (const auto m = point.match(f); m.hasMatch()) {
+        const QString kind = m.captured(1);
+        if (kind == QLatin1String("AMP"))
+            return number(Kind::NumberText, 0, 999.99, 2, true);
+        if (kind == QLatin1String("PSTAT"))
+            return number(Kind::NumberText, 0, 9999, 0, true);
+        return number(Kind::NumberText, 0, 99999, 0, true);
+    }
+    struct Known {
+        const char* name;
+        MaintenanceColumn column;
+    };
+    static const Known known[] = {
+        {"TEST", number(Kind::Real, 1, 999999, 0, true)},           // the laboratory's test number
+        {"TRI", number(Kind::YesNo, 0, 1, 0, false)},               // three-phase: 1 or 0
+        {"PLAGEMIN", number(Kind::NumberText, 0, 99999, 0, true)}, // working and chart ranges, m³/h
+        {"PLAGEMAX", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"GRAPHMIN", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"GRAPHMAX", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"DEBITLIM", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"PAMIN", number(Kind::NumberText, 0, 9999, 1, true)},     // pressure limits, Pa
+        {"PAMAX", number(Kind::NumberText, 0, 9999, 1, true)},
+        {"TMIN", number(Kind::NumberText, -100, 200, 1, true)},    // temperatures at the limits, °C
+        {"TMOY", number(Kind::NumberText, -100, 200, 1, true)},
+        {"TMAX", number(Kind::NumberText, -100, 200, 1, true)},
+        {"AMIN", number(Kind::NumberText, 0, 999.99, 2, true)},    // currents, A
+        {"AMOY", number(Kind::NumberText, 0, 999.99, 2, true)},
+        {"AMAX", number(Kind::NumberText, 0, 999.99, 2, true)},
+        {"CALIB_PROT", number(Kind::NumberText, 0, 999.99, 2, true)},
+        {"WMIN", number(Kind::NumberText, 0, 99999, 0, true)},     // powers, W
+        {"WMOY", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"WMAX", number(Kind::NumberText, 0, 99999, 0, true)},
+        {"SECT_H", number(Kind::NumberText, 1, 9999, 0, true)},    // outlet sides, mm
+        {"SECT_L", number(Kind::NumberText, 1, 9999, 0, true)},
+        {"BLADES", number(Kind::NumberText, 1, 99, 0, true)},
+        {"POLES", number(Kind::NumberText, 2, 48, 0, true)},
+        {"SPEED", number(Kind::NumberText, 1, 99, 0, true)},       // the step of a multi-speed motor
+        {"CODEID", text(6, true)},
+        {"LIBELLE", text(25)},
+        {"MOTEUR", text(15)},
+        {"MOTORID", text(6)},
+        {"TENSION", text(6)},
+        {"FREQUENCE", text(6)},
+        {"BMG", text(1)},
+        {"TYPEAD", text(12)},
+        {"CONDENS", text(10)},
+        {"MOTOR", text(50)},
+        {"IPCLASS", text(4)},
+        {"THCLASS", text(4)},
+        {"CONFORMITY", text(30)},
+        {"ESB", text(10)},
+    };
+    for (const Known& k : known)
+        if (f == QLatin1String(k.name))
+            return k.column;
+    return text(6); // the width of the tables' other columns
+}
+
+QString CheckMaintenanceCell(TDM1& dm, const QString& field, const MaintenanceColumn& column, const QString& typed,
+                             QVariant& stored)
+{
+    using Kind = MaintenanceColumn::Kind;
+    if (column.kind == Kind::Text) {
+        if (column.required && typed.trimmed().isEmpty())
+            return dm.Text(QStringLiteral("txt9926")).arg(field);
+        if (typed.size() > column.length)
+            return dm.Text(QStringLiteral("txt9925")).arg(field, quotedTyped(typed), QString::number(column.length));
+        stored = typed;
+        return {};
+    }
+    double v = 0;
+    if (checkNumber(column.rule, typed, &v) != NumberCheck::Accepted)
+        return field + QStringLiteral(": ") + dm.numberRefusal(column.rule, typed);
+    const bool empty = numberTextOf(typed).isEmpty();
+    switch (column.kind) {
+    case Kind::Real: stored = empty ? QVariant() : QVariant(v); break;
+    case Kind::YesNo: stored = qlonglong(v); break;
+    default: stored = empty ? QString() : floatToStr(v); break;
+    }
+    return {};
+}
 
 bool SetFanTableIndex(db::Table& fans, const QString& index)
 {
@@ -184,8 +409,10 @@ db::Table& UpdateFanForm::fans() { return m_ac ? *Rmtkpv(tdm1()).TblFAN_AC1 : *t
 
 void UpdateFanForm::FormActivate()
 {
-    if (!fanModel)
-        fanModel = editableGrid(DBGrid2, fans(), this);
+    if (!fanModel) {
+        fanModel = editableGrid(DBGrid2, fans(), tdm1(), false, this);
+        flagUncheckedValues(this, tdm1(), fans(), false, QStringLiteral("CODEID"));
+    }
     if (m_queryOpen)
         return; // an open list stays as it was read
     WaitCursor wait;
@@ -295,7 +522,8 @@ void TFrm_UpdateFan_AD::FormActivate()
     if (model)
         return;
     db::Table& t = *tdm1().TblAD1;
-    model = editableGrid(DBGrid2, t, this);
+    model = editableGrid(DBGrid2, t, tdm1(), true, this);
+    flagUncheckedValues(this, tdm1(), t, true, QStringLiteral("TYPEAD"));
     auto guarded = [this](const std::function<void()>& f) {
         try {
             f();

@@ -6,6 +6,7 @@
 
 #include "RmtkpvLabo.h"
 
+#include <KvNumberRule.h>
 #include <LanguageGrid.h>
 #include <ProgramForm.h>
 
@@ -62,6 +63,23 @@ public:
 protected:
     void done(int r) override;
 };
+
+// What a cell of the maintenance grids takes, by column: a text within the column's width (a
+// row's key not empty), a number by its rule stored as number text (the fan tables' curve
+// points, limits and sides), a floating-point number (the test number, the AD table's
+// figures), or a yes/no flag typed 1 or 0 (three-phase).
+struct MaintenanceColumn {
+    enum class Kind { Text, NumberText, Real, YesNo };
+    Kind kind = Kind::Text;
+    NumberRule rule;    // the number kinds
+    int length = 0;     // Text: the column's width in characters
+    bool required = false;
+};
+MaintenanceColumn MaintenanceColumnOf(const QString& field, bool adTable);
+// Checks a typed text against its column: the value to store in `stored`, or the message
+// that refuses it (naming the field) when it makes no sense there.
+QString CheckMaintenanceCell(TDM1& dm, const QString& field, const MaintenanceColumn& column, const QString& typed,
+                             QVariant& stored);
 
 // The fan table's sort: CODEID, LIBELLE or TEST; false (the table unchanged) for another text.
 bool SetFanTableIndex(db::Table& fans, const QString& index);

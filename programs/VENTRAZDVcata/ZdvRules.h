@@ -122,7 +122,7 @@ struct PriceInputs {
     QString model;
     kv::PriceSettings settings;
     TextOf T;
-    std::map<QString, GroupTexts> captions;
+    std::map<QString, GroupTexts> captions{};
 };
 // The unit grid (Prix), the coil section grid (PrixBA) and the filter section grid (PrixGF),
 // with their totals (sums of the written line prices).

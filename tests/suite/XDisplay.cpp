@@ -87,6 +87,12 @@ void XDisplay::key(const XWindow& w, const QString& keys) const {
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
+void XDisplay::click(const XWindow& w, QPoint at) const {
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), w.id,
+                                     QString::number(at.x()), QString::number(at.y())});
+    run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
 QString describe(const std::vector<XWindow>& windows) {
     QStringList parts;
     for (const XWindow& w : windows)

@@ -26,6 +26,8 @@ public:
     std::vector<XWindow> windowsOf(qint64 pid) const;
     // Sends keys ("Return", "Escape") to a window through the server.
     void key(const XWindow& w, const QString& keys) const;
+    // A left click at `at` (the window's own coordinates) through XTEST, as a mouse's.
+    void click(const XWindow& w, QPoint at) const;
     // A click on the window's close box: the close request (WM_DELETE_WINDOW) that the
     // window manager sends for it (none runs on this display). False when the window does
     // not take that request.

@@ -93,8 +93,9 @@ void expectNothingOfTheBuildsTree(const Started& s, const QString& root, const S
         EXPECT_FALSE(f.startsWith(runRoot() + u'/')) << p.key.toStdString() << " maps " << f.toStdString();
     EXPECT_TRUE(mapped.contains(root + u'/' + p.folder + u'/' + p.exe)) << mapped.join(u'\n').toStdString();
     for (const QString& f : mapped)
-        if (f.contains(QLatin1String("/lib/lib")) && f.contains(QLatin1String("KalvorDev/")))
+        if (f.contains(QLatin1String("/lib/lib")) && f.contains(QLatin1String("KalvorDev/"))) {
             EXPECT_TRUE(f.startsWith(root + QStringLiteral("/lib/"))) << f.toStdString();
+        }
 }
 } // namespace
 
@@ -132,8 +133,9 @@ TEST_P(StartsOnACopyElsewhere, ShowsItsStartFormWithTheCopysLibraries) {
     expectNothingOfTheBuildsTree(s, tree.root(), p);
     stop(s);
     for (const auto& [name, path] : registeredDatabases(tree.root())) {
-        if (name == QLatin1String("DatasKalvorGroup") || name == p.database)
+        if (name == QLatin1String("DatasKalvorGroup") || name == p.database) {
             EXPECT_TRUE(path.startsWith(tree.root() + u'/')) << name.toStdString() << " " << path.toStdString();
+        }
     }
 }
 
@@ -172,7 +174,9 @@ TEST(SuiteInstallation, EveryBinaryOfTheRunTreeFindsItsLibrariesFromItsOwnFolder
         binaries << lib.filePath();
     for (const QString& b : binaries) {
         const QStringList entries = runPath(b);
-        if (!b.contains(QLatin1String("/lib/"))) EXPECT_FALSE(entries.isEmpty()) << b.toStdString();
+        if (!b.contains(QLatin1String("/lib/"))) {
+            EXPECT_FALSE(entries.isEmpty()) << b.toStdString();
+        }
         for (const QString& e : entries)
             EXPECT_TRUE(e.startsWith(QLatin1String("$ORIGIN"))) << b.toStdString() << ": " << e.toStdString();
     }

@@ -692,6 +692,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento 
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9083', 'Control local por demanda');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9084', 'No hay información Ecodesign registrada para esta unidad.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9085', 'Los datos Ecodesign de esta unidad no indican ninguna tipología conocida: sus valores no se muestran.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9140', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9141', 'Los datos de catálogo de estos ventiladores no se pueden usar (un texto que no es un número, puntos de curva o una fila que faltan); estos ventiladores se omiten de la lista: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9986', '');
@@ -745,6 +747,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no ti
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9923', 'No hay ningún ensayo de laboratorio que añadir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar esta fila?');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: «%2» supera los %3 caracteres de esta columna. Se conserva el valor anterior.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: esta columna no puede quedar vacía. Se conserva el valor anterior.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Algunos valores guardados no son aceptados por su columna: %1. Se conservan tal cual hasta que escriba otros; corríjalos, por favor.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');

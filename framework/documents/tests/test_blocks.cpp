@@ -119,7 +119,9 @@ TEST(DocBlocks, SupplyTitlesByHeatersAndSupplies)
             continue;
         }
         EXPECT_NE(t.indexOf(c.left), -1) << c.kw << c.alim;
-        if (!c.right.isEmpty()) EXPECT_EQ(t.count(c.right), c.right == c.left ? 2 : 1) << c.kw << c.alim;
+        if (!c.right.isEmpty()) {
+            EXPECT_EQ(t.count(c.right), c.right == c.left ? 2 : 1) << c.kw << c.alim;
+        }
         EXPECT_NE(t.indexOf(QStringLiteral("T0047 :")), -1);
     }
 }

@@ -134,23 +134,55 @@ TEST(EcodesignSheet, ResidentialSheetReadsBack)
     EXPECT_FALSE(t.contains("T0726"));
 }
 
-TEST(EcodesignSheet, NoRowOrAnotherTypologyPrintsHeaderAndFootnoteOnly)
+TEST(EcodesignSheet, WithoutATableTheSheetSaysWhyInOneLine)
 {
-    for (const CertifLOT6Row& row : {CertifLOT6Row(), [] {
-                                         CertifLOT6Row r = nonResidential();
-                                         r.set(QStringLiteral("TYPOLOGIE"), QStringLiteral("txt0746"));
-                                         return r;
-                                     }()}) {
+    auto typology = [](const char* t) {
+        CertifLOT6Row r = nonResidential();
+        r.set(QStringLiteral("TYPOLOGIE"), QString::fromLatin1(t));
+        return r;
+    };
+    struct Case {
+        const char* name;
+        CertifLOT6Row row;
+        const char* line; // the line printed instead of the table
+    };
+    const Case cases[] = {
+        {"no row", CertifLOT6Row(), "T9084"},
+        {"a typology of neither list", typology("txt0746"), "T9085"},
+        {"an empty typology", typology(""), "T9085"},
+        {"a typology key in other letters", typology("TXT0745"), "T9085"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NoFiguresReason(data(), c.row), QString::fromLatin1(c.line).replace(u'T', QStringLiteral("txt")));
+        Page pg;
+        ASSERT_TRUE(pg.begin());
+        PrintCertificatLOT6PDF(pg.ctx, data(), c.row, 10);
+        ASSERT_TRUE(pg.end());
+        const QString t = pdfText(pg.file);
+        EXPECT_TRUE(t.contains("T0724"));
+        EXPECT_TRUE(t.contains("T0857"));
+        // The line where the table would begin (130), centred in its 20 units.
+        EXPECT_EQ(lineWith(t, c.line), QString::fromLatin1(c.line));
+        EXPECT_NEAR(wordTop(pg.file, c.line), 135, 2);
+        // Neither a table nor the footnote of its figures.
+        EXPECT_FALSE(t.contains("T0727"));
+        EXPECT_FALSE(t.contains("T0753"));
+        EXPECT_FALSE(t.contains(QString::fromLatin1(c.line) == "T9084" ? "T9085" : "T9084"));
+        EXPECT_EQ(pg.posBloc, 100); // left on the subtitle's line
+    }
+    // A row of a typology of the lists prints its table and no such line.
+    for (const CertifLOT6Row& row : {nonResidential(), residential()}) {
+        EXPECT_TRUE(NoFiguresReason(data(), row).isEmpty());
         Page pg;
         ASSERT_TRUE(pg.begin());
         PrintCertificatLOT6PDF(pg.ctx, data(), row, 10);
         ASSERT_TRUE(pg.end());
         const QString t = pdfText(pg.file);
-        EXPECT_TRUE(t.contains("T0724"));
+        EXPECT_TRUE(t.contains("T0727"));
         EXPECT_TRUE(t.contains("T0753"));
-        EXPECT_FALSE(t.contains("T0727"));
-        // Without a table the footnote stands 30 units higher.
-        EXPECT_NEAR(wordTop(pg.file, "T0753"), 546, 2);
+        EXPECT_FALSE(t.contains("T9084"));
+        EXPECT_FALSE(t.contains("T9085"));
     }
 }
 
@@ -278,12 +310,15 @@ TEST(EcodesignPages, CountingKitGivesTheSamePages)
         PrintCertificatLOT6PDF(pg.ctx, data(), nonResidential(), 10);
         pg.kit.newPage();
         PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(pg.ctx, data(), figures(true), {true, true}, 10, true, QString());
+        // A sheet without its table is a page of its own as well.
+        pg.kit.newPage();
+        PrintCertificatLOT6PDF(pg.ctx, data(), CertifLOT6Row(), 10);
         EXPECT_TRUE(pg.end());
         return std::make_pair(pg.kit.pageCount(), pg.posBloc);
     };
     const auto drawn = run(kv::PdfKit::Mode::Draw);
     const auto counted = run(kv::PdfKit::Mode::Count);
-    EXPECT_EQ(drawn.first, 2);
+    EXPECT_EQ(drawn.first, 3);
     EXPECT_EQ(counted, drawn);
 }
 

@@ -219,8 +219,9 @@ TEST(FanUnitEvaluation, PressureBoundByTheProfilesRule)
         p.ecBounds = p.acBounds = rule;
         const TECM_fans e = EvaluateEc(p, {unit("KEV 500 EC", "700020", ec.CODEID), ec}, ecTables(), Duty{"500", pressure});
         EXPECT_EQ(e.NTotFan != "0", kept) << e.pa_tot.toStdString();
-        if (kept)
-            EXPECT_LT(num(e.padispo), 0); // beyond the fan's top: point B
+        if (kept) {
+            EXPECT_LT(num(e.padispo), 0);
+        } // beyond the fan's top: point B
         const ZOR_fans a = EvaluateAc(p, {unit("KEV 500 AC", "700021", ac.CODEID, "AC"), ac}, Duty{"500", pressure});
         EXPECT_EQ(a.NTotFan != "0", kept) << a.pa_tot.toStdString();
     }

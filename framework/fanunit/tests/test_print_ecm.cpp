@@ -344,10 +344,15 @@ TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
         ASSERT_TRUE(w.print(1, w.pdf(), true)) << c.taille;
         EXPECT_EQ(pdfPages(w.pdf()), 2) << c.taille;
         const QString t = pdfText(w.pdf());
-        // Both layouts name the row's typology; no layout, no table.
+        // Both layouts name the row's typology; no layout, no table: the line that says why
+        // (a size without its model text has no row; a typology of neither layout).
         const QString typologie = w.T(c.typologie);
         EXPECT_EQ(!typologie.isEmpty() && t.contains(typologie), c.table) << c.taille;
         EXPECT_TRUE(t.contains(w.T("txt0857"))) << c.taille;
+        ASSERT_FALSE(w.T("txt9084").isEmpty());
+        ASSERT_FALSE(w.T("txt9085").isEmpty());
+        EXPECT_EQ(t.simplified().contains(w.T("txt9084")), !c.table && modele.isEmpty()) << c.taille << t.toStdString();
+        EXPECT_EQ(t.simplified().contains(w.T("txt9085")), !c.table && !modele.isEmpty()) << c.taille << t.toStdString();
     }
 }
 

@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -248,6 +251,10 @@ TEST_P(CertificatePresetCases, FormCreatePresets)
     EXPECT_EQ(form.wwCheckBoxPEB->isChecked(), c.pebChecked);
     EXPECT_EQ(form.wwCheckBoxLOT6->isChecked(), c.lot6Checked);
     EXPECT_EQ(form.RadioButtonAvecGraphLOT6->isEnabled(), c.graphEnabled);
+    // Its caption is a label of its own, greyed with it.
+    EXPECT_EQ(form.Label15->isEnabled(), c.graphEnabled);
+    EXPECT_NE(form.Label15->palette().color(QPalette::Disabled, QPalette::WindowText),
+              form.Label15->palette().color(QPalette::Active, QPalette::WindowText));
     EXPECT_EQ(form.RadioButtonAvecGraphLOT6->isChecked(), c.graphSelected);
     EXPECT_EQ(form.RadioButtonSansGraphLOT6->isChecked(), !c.graphSelected);
     EXPECT_EQ(a.messages.size(), c.messages) << a.messages.join(u'\n').toStdString();
@@ -497,7 +504,9 @@ TEST(PlainQuotationForm, GrossPriceTypedOverIsChecked)
         QTest::keyClick(form->Edit5, Qt::Key_Tab);
         EXPECT_EQ(a.messages.size(), c.refused ? 1 : 0) << what << " " << a.messages.join(u'|').toStdString();
         EXPECT_EQ(form->Edit5->text(), c.kept) << what;
-        if (c.refused) EXPECT_TRUE(a.messages.value(0).startsWith(p.dm->Text(QStringLiteral("txt0071")))) << what << " " << a.messages.value(0).toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(a.messages.value(0).startsWith(p.dm->Text(QStringLiteral("txt0071")))) << what << " " << a.messages.value(0).toStdString();
+        }
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
         ASSERT_EQ(host.jobs.size(), 1u) << what;
         EXPECT_EQ(p.dm->S.MyConditions.PB, c.kept) << what;
@@ -543,4 +552,27 @@ TEST(QuotationCommon, GrossPriceInFixedNotation)
     p.settings().writeString(kUser, QStringLiteral("decimales"), QStringLiteral("2"));
     EXPECT_EQ(grossPriceText(*p.dm, 558345750000.0), QStringLiteral("558345750000,00"));
     EXPECT_EQ(grossPriceText(*p.dm, 1234.5), QStringLiteral("1234,50"));
+}
+
+// The form's own messages (a discount or quantity refused, a file in use) carry the program's
+// title as its windows and its other messages do, not the executable's name.
+TEST(QuotationCommon, MessagesCarryTheProgramsTitle)
+{
+    const QString before = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName(QStringLiteral("VENTRA DV VARD Catalog"));
+    QString title, text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start(20);
+    QuotationUi().showMessage(nullptr, QStringLiteral("Discount: \"150\" is not accepted here"));
+    poll.stop();
+    QApplication::setApplicationDisplayName(before);
+    EXPECT_EQ(title, QStringLiteral("VENTRA DV VARD Catalog"));
+    EXPECT_EQ(text, QStringLiteral("Discount: \"150\" is not accepted here"));
 }

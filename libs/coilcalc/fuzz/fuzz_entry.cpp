@@ -1,7 +1,8 @@
 // Arbitrary arguments through the calculation entry DLLv5: every number may be any bit pattern
 // (no number, infinite, huge), every integer any value, the input check on or off. No call may
-// crash, and no call may succeed with a result that is not a finite number or with an outlet
-// state of the air that no coil can reach.
+// crash, and no call may succeed with a result that is not a finite number or with a state no
+// coil can reach (outlet humidity outside 0..100 %, negative condensate, a sensible heat ratio
+// outside 0..1, no air flow, a negative pressure drop or capacity).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -82,9 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result == 0) {
     for (double x : r)
       if (!std::isfinite(x)) __builtin_trap();
-    const double rh = r[5], condensate = r[8];
+    // the states the entry's contract rules out for a success (CoilCalcEntry.h)
+    const double airFlow = r[0], rh = r[5], airDrop = r[6], shf = r[7], condensate = r[8], fluidDrop = r[16],
+                 capacity = r[17];
     if (!(rh >= 0 && rh <= 1 + 1e-9)) __builtin_trap();
     if ((mode == 2 || mode == 4) && !(condensate >= 0)) __builtin_trap();
+    if ((mode == 2 || mode == 4) && !(shf >= 0 && shf <= 1 + 1e-9)) __builtin_trap();
+    if (!(airFlow > 0) || !(airDrop >= 0) || !(fluidDrop >= 0) || !(capacity >= 0)) __builtin_trap();
   }
   return 0;
 }

@@ -38,7 +38,9 @@ TEST(NumberRule, TableOfTexts)
     for (const Case& c : cases) {
         double v = -1;
         EXPECT_EQ(checkNumber(*c.rule, QString::fromUtf8(c.text), &v), c.want) << c.text;
-        if (c.want == NumberCheck::Accepted) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        if (c.want == NumberCheck::Accepted) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
     EXPECT_EQ(checkNumber(quantity, QString(300, u'9')), NumberCheck::OutOfRange);
     EXPECT_EQ(ruleMinText(markUp), "0,5");

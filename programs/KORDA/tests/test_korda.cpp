@@ -144,8 +144,9 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
         EXPECT_EQ(menu.wwEdit1->text(), c.m3h) << c.typed;
         EXPECT_EQ(menu.wwEdit1LS->text(), c.ls) << c.typed;
         ASSERT_EQ(msgs.seen.size(), c.message ? 1 : 0) << c.typed;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 6000 m³/h"));
+        }
     }
     kvtest::typeAndLeave(menu.wwEdit2, "950");
     msgs.seen.clear();
@@ -827,8 +828,9 @@ TEST(KordaAc, ListRankingFiltersAndConfigurations)
             EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 4 AC")->pdc_int,
                       QString::number(std::lround(c.a * std::pow(1500.0, 1.6))))
                 << c.config;
-            if (QString(c.config) == "QUATTRO")
+            if (QString(c.config) == "QUATTRO") {
                 EXPECT_EQ(acByName(k.sel().AC_fans, "KORDA 7 AC")->pdc_int, "0");
+            }
         });
     EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("\n").toStdString();
 }

@@ -175,8 +175,9 @@ void checkPageOne(Korda& k, bool ac, const QString& pdf)
         const QString t = pdfPage(pdf, 1);
         EXPECT_TRUE(t.contains(k.dm->Text(c.tag == 0 ? "txt0077" : "txt0078") + " " + k.dm->Text("txt0656"))) << what;
         EXPECT_TRUE(t.contains(QRegularExpression("\\b" + QRegularExpression::escape(c.contact) + "\\b"))) << what;
-        if (QString(c.contact) == "Dupont")
+        if (QString(c.contact) == "Dupont") {
             EXPECT_FALSE(t.contains("Jean Dupont")) << what;
+        }
         EXPECT_EQ(t.contains("Fax :"), c.faxTel) << what;
         EXPECT_EQ(t.contains("021-555-10") && t.contains("021-555-11"), c.faxTel) << what;
         const auto words = pdfWords(pdf, 1);
@@ -304,7 +305,7 @@ TEST(KordaSheets, AcPageOneNamesTheConfigurationAndItsPoints)
 
 // The Ecodesign page after the plan page: the CertifLOT6 row of "KORDA " + size, the
 // non-residential or residential table with the unit's own code, its bands from start 10;
-// a size without a row prints head and footer only.
+// a size without a row prints the head and, where the table would begin, the line that says so.
 TEST(KordaSheets, EcodesignPageBySizeCode)
 {
     Korda k;
@@ -345,13 +346,19 @@ TEST(KordaSheets, EcodesignPageBySizeCode)
             ASSERT_TRUE(unit);
             EXPECT_NEAR(unit->top(), 103 * kEcoY, 3) << c.taille;
             const auto footer = wordBox(words, k.dm->Text("txt0753").section(' ', 0, 0));
-            ASSERT_TRUE(footer) << c.taille;
-            EXPECT_NEAR(footer->top(), (c.typologie ? 576 : 546) * kEcoY, 3) << c.taille;
             EXPECT_EQ(p.posBloc, c.typologie ? 130 : 100) << c.taille;
             if (!c.typologie) {
+                // Title box 70 … 90, unit line from 103, the line in the table's first row 130 … 150.
                 EXPECT_FALSE(t.contains(k.dm->Text("txt0727"))) << t.toStdString();
+                EXPECT_FALSE(footer) << t.toStdString();
+                EXPECT_TRUE(t.simplified().contains(k.dm->Text("txt9084"))) << t.toStdString();
+                const auto line = wordBox(words, k.dm->Text("txt9084").section(' ', 0, 0));
+                ASSERT_TRUE(line);
+                EXPECT_NEAR(line->center().y(), 140 * kEcoY, 3);
                 continue;
             }
+            ASSERT_TRUE(footer) << c.taille;
+            EXPECT_NEAR(footer->top(), 576 * kEcoY, 3) << c.taille;
             EXPECT_TRUE(t.contains(k.dm->Text(c.typologie))) << c.taille;
             EXPECT_TRUE(t.contains(k.dm->Text(c.firstLabel))) << c.taille;
             EXPECT_TRUE(t.contains(r.codeid)) << c.taille;

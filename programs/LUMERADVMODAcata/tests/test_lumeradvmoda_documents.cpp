@@ -268,7 +268,9 @@ TEST(LumeraDvModaDocuments, TheByPassBlockReservesTwoMoreLines) {
         if (bypass != airflow) differ << n;
     }
     EXPECT_EQ(differ.size(), 2) << differ.size();
-    if (differ.size() == 2) EXPECT_EQ(differ[1], differ[0] + 1);
+    if (differ.size() == 2) {
+        EXPECT_EQ(differ[1], differ[0] + 1);
+    }
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
 }
 

@@ -83,7 +83,9 @@ TEST(LumeraDocuments, KindsPagesAndTheRealPageTotal) {
         }
         // Bottom lines: under the technical part of a technical sheet, and the price part.
         const QString bottom = d.pr.dm().Text("txt0437");
-        if (!bottom.isEmpty()) EXPECT_EQ(int(t.count(bottom)), c.kind == 1 ? 2 : 1) << c.kind;
+        if (!bottom.isEmpty()) {
+            EXPECT_EQ(int(t.count(bottom)), c.kind == 1 ? 2 : 1) << c.kind;
+        }
         EXPECT_GT(d.estimate, 0);
     }
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();

@@ -36,7 +36,7 @@ struct ModuleBlock {
     int line = 0;            // the price line that asks for it (0 for the blocks drawn once)
     int qty = 0;             // MS: the number of MS lines
     bool extractFan = false; // Fan: the fan after the last 3-way box (Ventilo2), else Ventilo3
-    QString captionKey;      // Fan: "txt0358" before the box, "txt0359" after it, empty without a box
+    QString captionKey{};    // Fan: "txt0358" before the box, "txt0359" after it, empty without a box
 };
 // The dispatch of the first page's blocks: per line the fan, heater ("KW" first), heater
 // control (label holds "RKW"), coil, filter (FCA or G4/F7), silencer, damper, MK2 and MK3

@@ -221,7 +221,9 @@ TEST(OrnModulePages, OneLineBlocksAndMsSchemas) {
         m.Lignes[1].libelle = "KBS control box wiring";
         d = draw([&](auto& ctx) { orn::PrintMSPDF(ctx, v, m, 100); });
         EXPECT_EQ(d.pictures.value(0), "B.svg");
-        if (c.schemas > 1) EXPECT_EQ(d.pictures.value(1), "A.svg");
+        if (c.schemas > 1) {
+            EXPECT_EQ(d.pictures.value(1), "A.svg");
+        }
     }
 }
 

@@ -460,7 +460,9 @@ TEST(OrnCoilForm, MainRoadEachCoilCalculatesAndTurnsGreen) {
                 EXPECT_NEAR(sensible, sensibleAir, 0.08 * sensibleAir);
                 EXPECT_LT(sensible, q); // some water condenses at 50 %
             }
-            if (d.application == QLatin1String("EVAPORATING")) EXPECT_TRUE(b.NVfluide.contains("R410A"));
+            if (d.application == QLatin1String("EVAPORATING")) {
+                EXPECT_TRUE(b.NVfluide.contains("R410A"));
+            }
         }
         // Reopening the heating line: restored and calculated again, the same figures.
         const int h = coilLine(S, "-4+");

@@ -101,7 +101,9 @@ TEST(OrnFanCalculation, TwoFansInParallelAreOneFanAtHalfTheAirflow) {
     const kv::FanSoundPower single = kv::CalculSonVentilo(half, c.ad);
     ASSERT_TRUE(single.ok);
     for (int k = 0; k < 8; ++k)
-        if (single.Lw[size_t(k)] > 0) EXPECT_FLOAT_EQ(two.power.Lw[size_t(k)], single.Lw[size_t(k)] + 3.0f) << k;
+        if (single.Lw[size_t(k)] > 0) {
+            EXPECT_FLOAT_EQ(two.power.Lw[size_t(k)], single.Lw[size_t(k)] + 3.0f) << k;
+        }
 }
 
 TEST(OrnFanCalculation, SoundPressureTakesTheRoomStep) {

@@ -98,8 +98,9 @@ TEST(RmtkpvEcList, AFanWithUnusableCatalogueDataIsNamedOnce)
     ASSERT_FALSE(l.run.sel().SansPointDemande);
     // Left out: no operating point, ranked behind every feasible fan.
     for (const auto& f : l.fans())
-        if (f.id == "RE0301" || f.id == "RE0401")
+        if (f.id == "RE0301" || f.id == "RE0401") {
             EXPECT_EQ(f.m3h_A == "0", f.id == "RE0301") << f.id.toStdString();
+        }
     const QString text = l.run.dm->Text("txt9141");
     ASSERT_TRUE(text.contains("%1"));
     ASSERT_EQ(l.messages.seen.size(), 1) << l.messages.seen.join("|").toStdString();
@@ -122,8 +123,9 @@ TEST(RmtkpvEcList, TypedDutyRanksOnTotalEfficiencyAndPagesTheFeasibleFans)
     for (int i = 1; i < feasible; ++i)
         EXPECT_GE(strToFloat(f[size_t(i - 1)].NTotFan), strToFloat(f[size_t(i)].NTotFan));
     for (const auto& r : f)
-        if (r.id == "RE0203") // too small for 2000 m3/h
+        if (r.id == "RE0203") { // too small for 2000 m3/h
             EXPECT_EQ(r.m3h_A, "0");
+        }
     EXPECT_EQ(f.back().m3h_A, "0");
     // The first column shows the best fan with its values.
     auto& c = l.form->columns[0];

@@ -15,6 +15,9 @@
 #include <Src_Menu.h>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -337,4 +340,358 @@ TEST(RmtkpvMaintenance, TheAdEditorInsertsEditsAndDeletesRows)
     EXPECT_TRUE(ran);
     EXPECT_FALSE(m.run.dm->TblAD1->active());
     EXPECT_EQ(m.messages.seen.size(), 1); // the confirmation
+}
+
+namespace {
+
+// The user in front of the maintenance forms' messages: each real message box is read and
+// answered by its button a moment after it shows.
+struct Answers {
+    QStringList seen;
+    QTimer poll;
+    QList<QPointer<QMessageBox>> answered;
+    Answers()
+    {
+        kv::ui::setDialogRunner({});
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || answered.contains(QPointer<QMessageBox>(box)))
+                return;
+            answered << box;
+            seen << box->text();
+            QTimer::singleShot(0, box, [b = QPointer<QMessageBox>(box)] {
+                if (b && !b->buttons().isEmpty())
+                    QTest::mouseClick(b->buttons().first(), Qt::LeftButton);
+            });
+        });
+        poll.start();
+    }
+};
+
+// A cell opened as the user opens it (a double click), its text replaced by typed keys and the
+// edit ended by Return; the text the editor showed.
+QString typeInto(QAbstractItemView* grid, int row, int column, const QString& text)
+{
+    // The form in front again, as after the user's click on it (a message that went leaves
+    // it so a moment later).
+    grid->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(grid->window(), 2000);
+    const QModelIndex idx = grid->model()->index(row, column);
+    grid->scrollTo(idx);
+    const QPoint at = grid->visualRect(idx).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(5);
+    QPointer<QLineEdit> e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!e || !grid->viewport()->isAncestorOf(e))
+        return QStringLiteral("<no editor>");
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    const QString shown = e->text();
+    QTest::keyClick(e, Qt::Key_Return);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
+    return shown;
+}
+
+QString cellText(QAbstractItemView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+// A row left for another, as the user clicks a cell of that row.
+void leaveRow(QAbstractItemView* grid, int to)
+{
+    grid->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(grid->window(), 2000);
+    const QModelIndex idx = grid->model()->index(to, 0);
+    grid->scrollTo(idx);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(idx).center());
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
+}
+
+struct CellCase {
+    const char* column;
+    QString typed;
+    const char* stored; // what the cell and the table then hold; nullptr: refused, the value before kept
+};
+
+QString sqlValue(Maintenance& m, const QString& table, const QString& key, const QString& keyValue, const QString& col)
+{
+    const auto r = m.run.dm->KalvorGroupSession.select(
+        TDM1::SharedDatabase, QStringLiteral("SELECT \"%1\", typeof(\"%1\") FROM \"%2\" WHERE \"%3\" = :c").arg(col, table, key),
+        {{QStringLiteral("c"), keyValue}});
+    return r.rows.empty() ? QStringLiteral("<no row>") : r.rows[0][0].toString() + QStringLiteral(" (") + r.rows[0][1].toString() + u')';
+}
+
+// Types each case into its column of the grid's first row on the shown form, then leaves the
+// row: a refused text is answered by one message naming the column and the cell keeps its
+// value; an accepted one is shown and stored as the number or text it is.
+void typeCases(Maintenance& m, QWidget* form, KvDBGrid* grid, LanguageGridModel* model, const QString& table,
+               const QString& key, int row, const std::vector<CellCase>& cases)
+{
+    const QString keyValue = model->cell(row, model->fieldColumn(key)).toString();
+    const int other = row > 0 ? row - 1 : row + 1;
+    for (const CellCase& c : cases) {
+        const int col = model->fieldColumn(QString::fromLatin1(c.column));
+        ASSERT_GE(col, 0) << c.column;
+        const QString before = cellText(grid, row, col);
+        const QString storedBefore = sqlValue(m, table, key, keyValue, QString::fromLatin1(c.column));
+        Answers answers;
+        const QString shown = typeInto(grid, row, col, c.typed);
+        const std::string what = std::string(c.column) + " <- '" + c.typed.left(40).toStdString() + "'";
+        EXPECT_EQ(shown, c.typed) << what << ": the editor took other keys than were typed";
+        EXPECT_TRUE(form->isVisible()) << what << ": Return closed the form";
+        EXPECT_EQ(grid->currentIndex().row(), row) << what << ": Return moved the grid";
+        if (!c.stored) {
+            ASSERT_EQ(answers.seen.size(), 1) << what << ": " << answers.seen.join(" / ").toStdString();
+            EXPECT_TRUE(answers.seen[0].contains(QString::fromLatin1(c.column))) << what << ": " << answers.seen[0].toStdString();
+            EXPECT_EQ(cellText(grid, row, col), before) << what;
+        } else {
+            EXPECT_TRUE(answers.seen.isEmpty()) << what << ": " << answers.seen.join(" / ").toStdString();
+            EXPECT_EQ(cellText(grid, row, col), QString::fromUtf8(c.stored)) << what;
+        }
+        leaveRow(grid, other);
+        const QString storedAfter = sqlValue(m, table, key, keyValue, QString::fromLatin1(c.column));
+        if (!c.stored) {
+            EXPECT_EQ(storedAfter, storedBefore) << what << ": the table was written";
+        } else {
+            EXPECT_TRUE(storedAfter.startsWith(QString::fromUtf8(c.stored) + QStringLiteral(" ("))) << what << ": " << storedAfter.toStdString();
+        }
+        leaveRow(grid, row);
+    }
+}
+
+const QString kQuotes = QStringLiteral("O'Brien \"x\"; DROP TABLE devise;--");
+
+// The first row of the grid whose columns the row check wants filled are filled (its store
+// then says nothing).
+int completeRow(LanguageGridModel* model, const QStringList& mandatory)
+{
+    for (int r = 0; r < model->rowCount(); ++r) {
+        bool complete = true;
+        for (const QString& f : mandatory)
+            complete = complete && !model->cell(r, model->fieldColumn(f)).toString().isEmpty();
+        if (complete)
+            return r;
+    }
+    ADD_FAILURE() << "no complete row";
+    return 0;
+}
+
+} // namespace
+
+TEST(RmtkpvMaintenance, TheFanGridsRefuseWhatMakesNoSenseInACellAndStoreTheRest)
+{
+    Maintenance m;
+    m.run.dm->TblFAN_ECM1->open();
+    {
+        rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        ASSERT_NE(f.fanModel, nullptr);
+        const std::vector<CellCase> cases = {
+            {"PAMIN", QStringLiteral("1.5"), "1,5"}, // the point as the decimal comma, not 15
+            {"PAMIN", QStringLiteral("12,5"), "12,5"},
+            {"PAMIN", QStringLiteral("1.15"), nullptr}, // one decimal
+            {"PAMIN", QStringLiteral("abc"), nullptr},
+            {"PAMIN", QStringLiteral("-3"), nullptr},
+            {"M3H_02", QStringLiteral("1.15"), nullptr}, // a whole number
+            {"M3H_02", QStringLiteral("2147483647"), nullptr},
+            {"M3H_02", QStringLiteral(""), ""},          // a point left out
+            {"M3H_02", QStringLiteral("250"), "250"},
+            {"AMP_02", QStringLiteral("1.234"), nullptr}, // two decimals
+            {"AMP_02", QStringLiteral("1.15"), "1,15"},
+            {"TMIN", QStringLiteral("-3"), "-3"},         // a temperature below zero
+            {"SECT_H", QStringLiteral("0"), nullptr},     // no outlet side of 0 mm
+            {"TEST", QStringLiteral("abc"), nullptr},
+            {"TEST", QStringLiteral("9001.5"), nullptr},
+            {"TEST", QStringLiteral("9001"), "9001"},
+            {"CODEID", QStringLiteral(""), nullptr},      // the row's key
+            {"CODEID", QStringLiteral("RL0101X"), nullptr}, // 7 characters
+            {"LIBELLE", QStringLiteral("Dealer SPRL ").repeated(25), nullptr},
+            {"LIBELLE", kQuotes, nullptr},                // 34 characters
+            {"MOTOR", kQuotes, "O'Brien \"x\"; DROP TABLE devise;--"},
+            {"BMG", QStringLiteral("AB"), nullptr},
+        };
+        const int row = completeRow(f.fanModel, EcFanMandatoryFields());
+        typeCases(m, &f, f.DBGrid2, f.fanModel, QStringLiteral("FAN_ECM"), QStringLiteral("CODEID"), row, cases);
+        EXPECT_EQ(sqlValue(m, "FAN_ECM", "CODEID", f.fanModel->cell(row, f.fanModel->fieldColumn("CODEID")).toString(), "TEST"), "9001 (real)");
+        f.reject();
+    }
+    m.run.dm->TblFAN_ECM1->close();
+    EXPECT_EQ(m.rows("FAN_ECM", ""), 0);
+    // The AC table's own columns.
+    Rmtkpv(*m.run.dm).TblFAN_AC1->open();
+    {
+        rmtkpv::TFrm_UpdateFan_AC f(*m.run.dm);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        const std::vector<CellCase> cases = {
+            {"TRI", QStringLiteral("abc"), nullptr}, // three-phase: 1 or 0
+            {"TRI", QStringLiteral("0"), "0"},
+            {"POLES", QStringLiteral("1,5"), nullptr},
+            {"SPEED", QStringLiteral("-3"), nullptr},
+            {"CONDENS", QStringLiteral("12345678901"), nullptr},
+        };
+        typeCases(m, &f, f.DBGrid2, f.fanModel, QStringLiteral("Fan_ac"), QStringLiteral("CODEID"),
+                  completeRow(f.fanModel, AcFanMandatoryFields()), cases);
+        f.reject();
+    }
+    Rmtkpv(*m.run.dm).TblFAN_AC1->close();
+}
+
+TEST(RmtkpvMaintenance, TheAdGridRefusesWhatMakesNoSenseAndStoresNumbersAsNumbers)
+{
+    Maintenance m;
+    db::Table& ad = *m.run.dm->TblAD1;
+    ad.setIndexName(QStringLiteral("TYPEAD"));
+    ad.open();
+    {
+        rmtkpv::TFrm_UpdateFan_AD f(*m.run.dm);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        ASSERT_NE(f.model, nullptr);
+        const std::vector<CellCase> cases = {
+            {"RPM", QStringLiteral("1450,5"), "1450.5"}, // a floating-point number, not the text "1450,5"
+            {"RPM", QStringLiteral("0"), nullptr},
+            {"RPM", QStringLiteral("abc"), nullptr},
+            {"M3_2", QStringLiteral("1.15"), "1.15"},
+            {"M3_2", QStringLiteral("-3"), nullptr},
+            {"NSTAT1", QStringLiteral("150"), nullptr}, // an efficiency in %
+            {"TYPEAD", QStringLiteral(""), nullptr},
+            {"TYPEAD", QStringLiteral("1234567890123456"), nullptr},
+        };
+        typeCases(m, &f, f.DBGrid2, f.model, QStringLiteral("AD"), QStringLiteral("TYPEAD"), 0, cases);
+        EXPECT_TRUE(sqlValue(m, "AD", "TYPEAD", f.model->cell(0, 0).toString(), "RPM").endsWith("(real)"));
+        f.reject();
+    }
+    ad.close();
+}
+
+TEST(RmtkpvMaintenance, EveryColumnOfTheGridsCarriesWhatItTakes)
+{
+    Maintenance m;
+    db::Table& ec = *m.run.dm->TblFAN_ECM1;
+    db::Table& ac = *Rmtkpv(*m.run.dm).TblFAN_AC1;
+    db::Table& ad = *m.run.dm->TblAD1;
+    for (db::Table* t : {&ec, &ac, &ad}) {
+        t->open();
+        const bool isAd = t == &ad;
+        for (const QString& field : t->fieldNames()) {
+            const rmtkpv::MaintenanceColumn c = rmtkpv::MaintenanceColumnOf(field, isAd);
+            // Every stored value of the sample is one its column takes, so that typing it
+            // again gives it back.
+            for (int r = 0; r < t->recordCount(); ++r) {
+                const QVariant v = t->valueAt(r, field);
+                QVariant stored;
+                const QString refusal = rmtkpv::CheckMaintenanceCell(*m.run.dm, field, c, v.toString(), stored);
+                EXPECT_TRUE(refusal.isEmpty()) << t->tableName().toStdString() << "." << field.toStdString() << " row " << r
+                                               << " '" << v.toString().toStdString() << "': " << refusal.toStdString();
+                if (!refusal.isEmpty())
+                    break;
+            }
+            if (c.kind == rmtkpv::MaintenanceColumn::Kind::Text) {
+                EXPECT_GT(c.length, 0) << field.toStdString();
+            }
+        }
+        t->close();
+    }
+    // A number column's longest text fits the column's six characters.
+    for (const QString& f : ec.fieldNames() + ac.fieldNames()) {
+        const rmtkpv::MaintenanceColumn c = rmtkpv::MaintenanceColumnOf(f, false);
+        if (c.kind != rmtkpv::MaintenanceColumn::Kind::NumberText)
+            continue;
+        for (double v : {c.rule.min, c.rule.max})
+            EXPECT_LE(QString::number(v, 'f', c.rule.decimals).size(), 6) << f.toStdString();
+    }
+}
+
+TEST(RmtkpvMaintenance, EditsAreStoredWhenTheRowIsLeftAndWhenTheFormCloses)
+{
+    // Each way out of the form: its close box, Escape, and the row left before it.
+    for (const char* way : {"close box", "Escape"}) {
+        Maintenance m;
+        m.run.dm->TblFAN_ECM1->open();
+        QString code;
+        {
+            rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            f.activateWindow();
+            Answers answers;
+            const int col = f.fanModel->fieldColumn("PAMAX");
+            const int row = completeRow(f.fanModel, EcFanMandatoryFields());
+            code = f.fanModel->cell(row, f.fanModel->fieldColumn("CODEID")).toString();
+            EXPECT_EQ(typeInto(f.DBGrid2, row, col, "777"), "777");
+            // A refused text in another cell, its editor still open when the form closes.
+            const int other = f.fanModel->fieldColumn("PAMIN");
+            const QModelIndex idx = f.fanModel->index(row, other);
+            QTest::mouseClick(f.DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier, f.DBGrid2->visualRect(idx).center());
+            QTest::mouseDClick(f.DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier, f.DBGrid2->visualRect(idx).center());
+            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, "abc");
+            } else {
+                ADD_FAILURE() << "no editor";
+            }
+            const bool escape = QString::fromLatin1(way) == "Escape";
+            if (escape) {
+                // The first Escape closes the editor and drops its text, the second the form.
+                if (auto* e = QApplication::focusWidget())
+                    QTest::keyClick(e, Qt::Key_Escape);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+            } else {
+                f.close(); // the refused text is answered as the editor closes
+            }
+            for (int i = 0; i < 20; ++i)
+                QTest::qWait(5);
+            EXPECT_FALSE(f.isVisible()) << way;
+            EXPECT_EQ(answers.seen.size(), escape ? 0 : 1) << way << ": " << answers.seen.join(" / ").toStdString();
+        }
+        m.run.dm->TblFAN_ECM1->close();
+        EXPECT_EQ(m.column("FAN_ECM", code, "PAMAX").toString(), "777") << way;
+        EXPECT_EQ(m.column("FAN_ECM", code, "PAMIN").toString(), "0") << way;
+    }
+}
+
+TEST(RmtkpvMaintenance, StoredValuesTheirColumnRefusesAreSaidOnceWhenTheFormOpensAndKept)
+{
+    struct Case {
+        const char* set; // SQL of the stored fault, empty: the sample as it is
+        int messages;
+        const char* named;
+    };
+    for (const Case& c : {Case{"", 0, ""},
+                          Case{"UPDATE \"Fan_ecm\" SET PAMIN = 'abc', TEST = 'x' WHERE CODEID = 'ZE0450'", 1, "ZE0450 PAMIN"}}) {
+        Maintenance m;
+        if (*c.set) {
+            ASSERT_EQ(m.run.dm->KalvorGroupSession.exec(TDM1::SharedDatabase, QString::fromLatin1(c.set)), 1);
+        }
+        m.run.dm->TblFAN_ECM1->open();
+        {
+            Answers answers;
+            rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            for (int i = 0; i < 40; ++i)
+                QTest::qWait(5);
+            ASSERT_EQ(answers.seen.size(), c.messages) << c.set << ": " << answers.seen.join(" / ").toStdString();
+            if (c.messages) {
+                EXPECT_TRUE(answers.seen[0].contains(c.named)) << answers.seen[0].toStdString();
+                EXPECT_TRUE(answers.seen[0].contains("ZE0450 TEST")) << answers.seen[0].toStdString();
+            }
+            f.reject();
+        }
+        m.run.dm->TblFAN_ECM1->close();
+        if (*c.set) { // read as it is, not changed by the opening
+            EXPECT_EQ(m.column("FAN_ECM", "ZE0450", "PAMIN").toString(), "abc");
+        }
+    }
 }

@@ -18,8 +18,6 @@ namespace hsgt {
 
 namespace {
 QString withColon(const QString& s) { return s + QStringLiteral(" :"); }
-// A component figure in fixed notation; "-" for a figure that is not finite.
-QString fixedOrDash(double v, int p, int d) { return std::isfinite(v) ? kv::floatToStrFixed(v, p, d) : QStringLiteral("-"); }
 } // namespace
 
 // ---------------------------------------------------------------------------------------

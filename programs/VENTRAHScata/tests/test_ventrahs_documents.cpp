@@ -205,10 +205,14 @@ TEST(VentraHsDocuments, KindsPagesAndTheRealPageTotal) {
         EXPECT_EQ(t.contains("air-handling unit with a counterflow plate"), c.unit) << c.kind;
         EXPECT_EQ(t.contains("Printed by " + d.T("txt0643") + " selection program"), c.unit) << c.kind;
         EXPECT_TRUE(pages(t).last().contains("External coil section in the supply duct.")) << c.kind;
-        if (c.kind == 2) EXPECT_TRUE(pages(t).value(0).contains(d.T("txt0354")));
+        if (c.kind == 2) {
+            EXPECT_TRUE(pages(t).value(0).contains(d.T("txt0354")));
+        }
         // Bottom lines: under the unit pages of a technical sheet, and the price pages.
         const QString bottom = d.T("txt0437");
-        if (!bottom.isEmpty()) EXPECT_EQ(int(t.count(bottom)), c.kind == 1 ? 2 : 1) << c.kind;
+        if (!bottom.isEmpty()) {
+            EXPECT_EQ(int(t.count(bottom)), c.kind == 1 ? 2 : 1) << c.kind;
+        }
         // The coil section's price block: not on the technical sheet.
         EXPECT_EQ(pages(t).last().contains(d.T("txt0124") + " :"), c.kind != 1) << c.kind;
     }

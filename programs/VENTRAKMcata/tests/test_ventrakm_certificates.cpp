@@ -94,11 +94,14 @@ TEST(VentraKmCertificates, InformationSheetTableByTypologyAndSoundByThermalClass
         EXPECT_EQ(after(t, d.T("txt0742") + " (dBA)").section(' ', -1), QString(c.sound)) << where << t.toStdString();
         EXPECT_TRUE(t.contains(d.T("txt0753").left(30))) << where;
     }
-    // No row for the code: the heading, title, subtitle and footnote only.
+    // No row for the code: the heading, title and subtitle, and the line that says the unit
+    // has no Ecodesign information instead of the table and its footnote.
     d.articleCode("050000");
     const QString t = sheet(d, "lot6_none.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6PDF(10); });
     EXPECT_TRUE(t.contains(d.T("txt0724")));
-    EXPECT_TRUE(t.contains(d.T("txt0753").left(30)));
+    EXPECT_FALSE(d.T("txt9084").isEmpty());
+    EXPECT_TRUE(t.simplified().contains(d.T("txt9084"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(d.T("txt0753").left(30)));
     EXPECT_FALSE(t.contains(d.T("txt0727")));
     EXPECT_FALSE(t.contains(d.T("txt0742")));
     EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();

@@ -242,8 +242,9 @@ TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePic
         // Every panel and picture of the frame within its parent, the base pictures that show
         // under a bottom connection (hidden until then) too.
         for (QWidget* c : f->PanelDessin->findChildren<QWidget*>())
-            if (!c->size().isEmpty())
+            if (!c->size().isEmpty()) {
                 EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << c->objectName().toStdString();
+            }
         // The height's text, where the label draws it, against every connection picture.
         QLabel* h = f->LabelGroupH;
         ASSERT_TRUE(h->isVisible());

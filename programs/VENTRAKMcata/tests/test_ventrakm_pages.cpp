@@ -233,7 +233,9 @@ TEST(VentraKmPages, DamperBlockByHandAndPair) {
             EXPECT_TRUE(raw.contains(size + "1 x " + size + "2 mm")) << where;
         }
         for (const Damper& dm : all)
-            if (!c.sizes.contains(dm.dim)) EXPECT_FALSE(raw.contains(QString(dm.dim) + " mm")) << where << dm.dim;
+            if (!c.sizes.contains(dm.dim)) {
+                EXPECT_FALSE(raw.contains(QString(dm.dim) + " mm")) << where << dm.dim;
+            }
         const QString t = pdfText(file);
         const QString velocities = t.split(u'\n').filter(d.T("txt0175")).value(0).simplified();
         const QString drops = t.split(u'\n').filter(d.T("txt0707")).value(0).simplified();

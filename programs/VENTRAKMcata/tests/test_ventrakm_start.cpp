@@ -125,7 +125,9 @@ TEST(VentraKmStart, HRRowsOfTheWheelFanAndStreamWithBoundValues) {
         ASSERT_NO_THROW(hr.open()) << c.rotor << c.fan;
         const bool found = hr.findKey({QString(c.model)});
         EXPECT_EQ(found, *c.mapping != 0) << c.rotor << " " << c.fan << " " << c.flux;
-        if (found) EXPECT_EQ(hr.value("MAPPING").toString(), c.mapping);
+        if (found) {
+            EXPECT_EQ(hr.value("MAPPING").toString(), c.mapping);
+        }
     }
     hr.close();
 }

@@ -75,7 +75,9 @@ TEST(VentraZdvStart, HRRowsOfTheFanTypeAndStreamWithBoundValues) {
         ASSERT_NO_THROW(hr.open()) << c.fan;
         const bool found = hr.findKey({QString(c.model)});
         EXPECT_EQ(found, *c.mapping != 0) << c.fan << " " << c.flux << " " << c.model;
-        if (found) EXPECT_EQ(hr.value("MAPPING").toString(), c.mapping);
+        if (found) {
+            EXPECT_EQ(hr.value("MAPPING").toString(), c.mapping);
+        }
     }
     hr.close();
 }

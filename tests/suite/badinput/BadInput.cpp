@@ -190,11 +190,14 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
         } back{view, home, row};
         for (int col = 0; col < v->model()->columnCount(); ++col) {
             if (!view || !f || !f->isVisible()) return;
-            const std::optional<kv::NumberRule> rule = kv::ui::columnRule(v, col);
-            if (!rule) continue;
             const QModelIndex idx = v->model()->index(row, col);
             if (!(v->model()->flags(idx) & Qt::ItemIsEditable)) continue;
-            const QString field = fieldPath(form, v) + QStringLiteral(" column %1").arg(col);
+            const QString header = v->model()->headerData(col, Qt::Horizontal).toString();
+            const QString field = fieldPath(form, v) + QStringLiteral(" column %1").arg(col)
+                                  + (header.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(header));
+            const std::optional<kv::NumberRule> rule = kv::ui::columnRule(v, col);
+            const std::optional<kv::ui::TextRule> textRule = kv::ui::columnTextRule(v, col);
+            if (!rule && !textRule) continue;
             if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
             fields << fname + QStringLiteral(" | ") + field;
             for (const Case& c : cases()) {
@@ -223,7 +226,19 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                 if (v->currentIndex().row() != row)
                     found(QStringLiteral("Return moved the grid from row %1 to row %2").arg(row + 1).arg(v->currentIndex().row() + 1));
                 const QString after = cell();
-                if (kv::checkNumber(*rule, shown) != kv::NumberCheck::Accepted) {
+                if (textRule) {
+                    // A text within the column's width is taken as typed; a longer one, or an
+                    // empty key, is refused with a message and the cell keeps its text.
+                    const bool refused = int(shown.size()) > textRule->length || (textRule->required && shown.trimmed().isEmpty());
+                    if (refused) {
+                        if (a.seen.isEmpty()) found(QStringLiteral("'%1' (%2 characters) was refused without a message").arg(shown.left(40)).arg(shown.size()));
+                        if (after != before) found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
+                    } else if (after != shown) {
+                        found(QStringLiteral("'%1' was typed and the cell holds '%2'").arg(shown.left(40), after.left(40)));
+                    } else if (!a.seen.isEmpty()) {
+                        found(QStringLiteral("'%1' was taken but answered by a message: %2").arg(shown.left(40), a.seen.first()));
+                    }
+                } else if (kv::checkNumber(*rule, shown) != kv::NumberCheck::Accepted) {
                     if (a.seen.isEmpty()) found(QStringLiteral("'%1' was refused without a message").arg(shown.left(40)));
                     if (after != before) found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
                 } else if (after != before && kv::checkNumber(*rule, after) != kv::NumberCheck::Accepted) {

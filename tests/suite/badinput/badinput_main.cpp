@@ -3,7 +3,9 @@
 // KV_BADINPUT_CRM the program's quotations are linked with the CRM (a database of its own on the
 // throw-away PostgreSQL server of the CTest fixture), so the sweep reaches the CRM-linked
 // quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
-// airflows in l/s, so the l/s twins of the airflow fields are typed into.
+// airflows in l/s (switched on the start form's unit form where the start form takes the duty,
+// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's
+// plain pass also opens the start form's maintenance list and types into its fan grids.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -14,9 +16,18 @@
 
 #include <Targets.h>
 #include <SuiteWalk.h>
+#include <KvUi.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -27,13 +38,110 @@ kvlayout::Target& theTarget() {
 
 class BadInput : public ::testing::TestWithParam<kvlayout::Language> {};
 
+#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
+// The forms of the start form's maintenance list (RMTKPV's fan-data forms, shown to a user
+// whose "UpdateFan" setting is "YES"): each entry chosen in its turn from the keyboard, as the
+// user goes down the list; each form that comes up is swept and typed into.
+void reachMaintenanceForms(kvlayout::Target& t) {
+    t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")});
+    auto base = t.actions;
+    t.actions = [base](QWidget* form) {
+        std::vector<kvlayout::Action> out = base ? base(form) : std::vector<kvlayout::Action>{};
+        auto* list = form->findChild<QComboBox*>(QStringLiteral("wwDBComboBox2"));
+        if (!list || !list->isVisible() || list->window() != form) return out;
+        QPointer<QComboBox> c(list);
+        out.push_back({QStringLiteral("every entry of the maintenance list"), [c] {
+                           if (!c || !c->isVisible()) return;
+                           c->setFocus(Qt::MouseFocusReason);
+                           QTest::keyClick(c, Qt::Key_Home);
+                           for (int i = 1; c && i < c->count(); ++i) QTest::keyClick(c, Qt::Key_Down);
+                       }, QPointer<QWidget>(list)});
+        return out;
+    };
+}
+#endif
+
+#ifdef KV_BADINPUT_LS
+// The duty of an l/s pass, typed on the start form once the user has switched the units there.
+struct LsDuty {
+    const char* program;
+    std::vector<std::pair<const char*, const char*>> fields; // field, text
+};
+const LsDuty* lsDutyOf(const QString& program) {
+    static const std::vector<LsDuty> duties = {
+        {"KEV", {{"wwEdit1LS", "556"}, {"wwEdit2", "0"}}},
+        {"PARIODV", {{"Edit1LS", "278"}, {"Edit4LS", "278"}}},
+    };
+    for (const LsDuty& d : duties)
+        if (program == QLatin1String(d.program)) return &d;
+    return nullptr;
+}
+
+// The user switches the airflow unit to l/s as he does: the start form's unit button, the
+// "l/s" item of its unit form, the form closed by Escape. Answered from inside the form's
+// loop before anything else looks at it.
+void switchUnitsToLs(QWidget* start) {
+    auto* unitButton = start->findChild<QToolButton*>(QStringLiteral("Menu5"));
+    if (!unitButton || !unitButton->isVisible()) {
+        ADD_FAILURE() << "the start form shows no unit button";
+        return;
+    }
+    struct State {
+        bool switched = false, over = false;
+        int tries = 0;
+    };
+    auto state = std::make_shared<State>();
+    auto answer = std::make_shared<std::function<void()>>();
+    *answer = [state, answer] {
+        if (state->over) return;
+        QWidget* f = QApplication::activeModalWidget();
+        if (!f || f->objectName() != QLatin1String("Frm_Unit") || !f->isVisible()) {
+            if (++state->tries < 2000) QTimer::singleShot(0, [answer] { if (*answer) (*answer)(); });
+            return;
+        }
+        state->over = true;
+        auto* units = f->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup1"));
+        QAbstractButton* ls = units ? units->item(1) : nullptr;
+        if (ls) kvlayout::clickAt(ls, QPoint(6, ls->height() / 2));
+        state->switched = units && units->itemIndex() == 1;
+        QTest::keyClick(f, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, [answer] { if (*answer) (*answer)(); });
+    kvlayout::clickAt(unitButton, unitButton->rect().center());
+    state->over = true;
+    *answer = nullptr; // no longer needed: the form came and went
+    EXPECT_TRUE(state->switched) << "the unit form did not switch to l/s";
+}
+
+void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
+    auto base = t.enter;
+    t.enter = [base, &duty](QWidget* form) {
+        if (form->objectName() != QLatin1String("Frm_Menu")) {
+            if (base) base(form);
+            return;
+        }
+        switchUnitsToLs(form);
+        for (const auto& [field, text] : duty.fields) {
+            auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(field));
+            EXPECT_TRUE(e && e->isVisible()) << field << " is not shown after the switch to l/s";
+            kvlayout::type(form, QString::fromLatin1(field), QString::fromLatin1(text));
+        }
+    };
+}
+#endif
+
 TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
     kvbadinput::Typist typist(GetParam().id == 1);
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
     t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
 #ifdef KV_BADINPUT_LS
-    t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
+    // Where the start form takes the duty, the user switches the units there and types the
+    // duty in l/s; elsewhere he has chosen l/s before.
+    if (const LsDuty* duty = lsDutyOf(t.key)) enterDutyInLs(t, *duty);
+    else t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
+#elif !defined(KV_BADINPUT_CRM)
+    if (t.key == QLatin1String("RMTKPV")) reachMaintenanceForms(t);
 #endif
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
@@ -55,6 +163,21 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     EXPECT_FALSE(typist.fields.filter(QStringLiteral("Frm_KVGsql |")).isEmpty())
         << "the CRM-linked quotation form was not reached; messages: "
         << r.messages.join(QStringLiteral(" / ")).toStdString();
+#endif
+#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
+    // The maintenance forms' fan grids, each typed into.
+    if (t.key == QLatin1String("RMTKPV")) {
+        for (const char* form : {"Frm_UpdateFan_ECM", "Frm_UpdateFan_AC", "Frm_UpdateFan_AD"}) {
+            EXPECT_FALSE(typist.fields.filter(QStringLiteral(" %1 | DBGrid2 column").arg(QString::fromLatin1(form))).isEmpty())
+                << where << "the grid of " << form << " was not typed into";
+        }
+    }
+#endif
+#ifdef KV_BADINPUT_LS
+    // With the duty typed in l/s the pass goes on to every form the program's sweep reaches.
+    if (lsDutyOf(t.key)) {
+        for (const QString& u : kvlayout::unreached(r, t.expect)) ADD_FAILURE() << where << "in l/s: " << u.toStdString();
+    }
 #endif
     const QStringList known = kvbadinput::knownAnswers(t.key);
     QStringList seen;

@@ -21,7 +21,7 @@ struct UnitConfiguration {
     struct MachineValue {
         QString section, name, value;
     };
-    QVector<MachineValue> machine;
+    QVector<MachineValue> machine = {};
 };
 
 struct ConfigurationRoad {

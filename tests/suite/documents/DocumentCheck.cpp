@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace kvdocs {
@@ -36,18 +37,24 @@ void ProgramReport::add(const QVector<WrittenDocument>& docs, const kvsuite::Loo
             notOffered << configuration + QStringLiteral(": ") + step;
 }
 
+ProgramReport& ProgramReport::operator+=(const ProgramReport& other) {
+    documents += other.documents;
+    violations += other.violations;
+    walkFailures += other.walkFailures;
+    notOffered += other.notOffered;
+    return *this;
+}
+
 void expectClean(const ProgramReport& r, const QVector<NotOffered>& notOffered) {
     EXPECT_GT(r.documents, 0) << "no document was written";
-    QStringList unexplained;
-    for (const QString& line : r.notOffered) {
-        const NotOffered* why = nullptr;
-        for (const NotOffered& n : notOffered)
-            if (line.contains(QStringLiteral(": ") + n.control + u' ')) why = &n;
-        if (why) std::cout << line.toStdString() << " (" << why->reason.toStdString() << ")\n";
-        else unexplained << line;
-    }
+    const QStringList unexplained = kvdoccheck::unexplainedChoices(r.notOffered, notOffered);
+    for (const QString& line : r.notOffered)
+        if (std::none_of(unexplained.begin(), unexplained.end(), [&](const QString& u) { return u.startsWith(line); }))
+            std::cout << line.toStdString() << " (listed with its reason)\n";
     EXPECT_TRUE(unexplained.isEmpty()) << "choices the configurations name and the form does not offer:\n"
                                        << unexplained.join(u'\n').toStdString();
+    const QStringList unused = kvdoccheck::unusedNotOffered(r.notOffered, notOffered);
+    EXPECT_TRUE(unused.isEmpty()) << "listed as not offered, and the form offered them: " << unused.join(u' ').toStdString();
     EXPECT_TRUE(r.walkFailures.isEmpty()) << r.walkFailures.join(u'\n').toStdString();
     EXPECT_TRUE(r.violations.isEmpty()) << r.violations.size() << " violations in " << r.documents << " documents:\n"
                                         << r.violations.join(u'\n').toStdString();

@@ -16,10 +16,7 @@ QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::R
 
 // A control of the program's form that a configuration names and the form does not offer,
 // with the reason in words (the program's own list; any other such choice fails).
-struct NotOffered {
-    QString control;
-    QString reason;
-};
+using NotOffered = kvdoccheck::NotOffered;
 
 // What one program's documents came to: the documents checked, the violations and the
 // failures of the walks that wrote them.
@@ -33,6 +30,8 @@ struct ProgramReport {
     kvdoccheck::Rules rules;
     // Checks the documents of one session (before its folder goes) and notes its walk.
     void add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration);
+    // Another report of the same program: its documents, violations, walks and choices.
+    ProgramReport& operator+=(const ProgramReport& other);
 };
 
 // GoogleTest failures for a report: no document, a walk that broke, any violation, a choice

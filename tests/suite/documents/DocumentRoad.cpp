@@ -2,7 +2,11 @@
 
 #include <KvSettings.h>
 
+#include "PdfCheck.h"
+
 #include <OptionsForm.h>
+#include <KvNumberField.h>
+#include <KvNumberRule.h>
 #include <KvUi.h>
 #include <QuotationWidgets.h>
 
@@ -11,12 +15,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+
+#include <cmath>
 
 namespace kvdocs {
 
@@ -155,7 +162,9 @@ void fillIn(QWidget* f) {
 }
 
 // Every text of a quotation at its longest: each text field as long as it takes (300
-// characters where it has no limit), the largest discount and quantity accepted.
+// characters where it has no limit), each number field at the longest figure its rule accepts
+// (the gross price's largest amount with the currency's decimals, a discount of 99,99 %, 9999
+// pieces): every field the form offers for typing, not a list of names.
 QString longText(int length) {
     static const QString words = QStringLiteral("Ventilation Wandel & Fils; O'Neil \"Nord\" 0123 WMW ");
     QString t;
@@ -163,15 +172,49 @@ QString longText(int length) {
     return t.left(length);
 }
 
-void fillInLongest(QWidget* f) {
-    fillIn(f);
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit7", "Edit9", "Edit10"}) {
-        auto* e = f->findChild<QLineEdit*>(QString::fromLatin1(name));
-        if (!e) continue;
-        setText(f, name, longText(e->maxLength() < 32767 ? e->maxLength() : 300));
+// The longest text `rule` accepts: its largest whole number, or one less with every decimal
+// a nine where it takes decimals ("99,99" for 0 to 100 with two decimals).
+QString longestFigure(const kv::NumberRule& rule) {
+    QString best = kv::ruleMaxText(rule);
+    if (rule.decimals > 0 && rule.max >= 1) {
+        const QString whole = QString::number(qint64(std::floor(rule.max)) - 1);
+        for (const QChar separator : {u',', u'.'}) {
+            const QString t = whole + separator + QString(rule.decimals, u'9');
+            if (kv::checkNumber(rule, t) == kv::NumberCheck::Accepted && t.size() > best.size()) {
+                best = t;
+                break;
+            }
+        }
     }
-    setText(f, "Edit6", QStringLiteral("100"));
-    setText(f, "Edit8", QStringLiteral("9999"));
+    return best;
+}
+
+// Returns the gross price typed (empty where the form offers none for typing).
+QString fillInLongest(QWidget* f) {
+    fillIn(f);
+    QString grossPrice;
+    for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+        if (e->window() != f || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        // the edit of a list (payment and delivery terms) shows a choice, not a typed text
+        if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        if (const kv::ui::NumberField* n = kv::ui::NumberField::of(e)) {
+            e->setText(longestFigure(n->rule()));
+            if (e->objectName() == QLatin1String("Edit5")) grossPrice = e->text();
+            continue;
+        }
+        e->setText(longText(e->maxLength() < 32767 ? e->maxLength() : 300));
+    }
+    return grossPrice;
+}
+
+// A document that prints the gross price prints it as typed, every decimal: a figure of its
+// first eight digits that is another is the typed price rounded or cut.
+void expectGrossPriceAsTyped(kvsuite::Walk& w, const QString& pdf, const QString& typed, const QString& what) {
+    const QString lead = typed.left(8);
+    for (const kvdoccheck::Page& page : kvdoccheck::readPdf(pdf).pages)
+        for (const kvdoccheck::Word& word : page.words)
+            if (word.text.contains(lead) && !word.text.contains(typed))
+                w.fail(QStringLiteral("%1: the gross price typed as %2 prints as %3").arg(what, typed, word.text));
 }
 
 // The company data at the longest the company form takes without its warning: the name, the
@@ -237,14 +280,14 @@ void writeEveryKindOnce(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QStr
         bool opened = false;
         const QString pdf = QDir(s.outDir()).filePath(
             QStringLiteral("%1-%2-%3.pdf").arg(s.program().key, fileStem(configuration)).arg(kind));
-        QString caption;
+        QString caption, grossPrice;
         QVector<ModalAnswer> answers = more;
         answers << optionsFormAnswer(w) << saveDialogAnswer(w, pdf);
         answers << ModalAnswer{QStringLiteral("the quotation form"), isQuotationForm, [&](QWidget* f) {
                                    auto* kindGroup = f->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup1"));
                                    opened = true;
                                    kinds = kindGroup->count();
-                                   if (longest) fillInLongest(f);
+                                   if (longest) grossPrice = fillInLongest(f);
                                    else fillIn(f);
                                    QRadioButton* item = kindGroup->button(kind);
                                    if (!item->isEnabled() || !item->isVisible()) {
@@ -262,8 +305,12 @@ void writeEveryKindOnce(kvsuite::Walk& w, kvsuite::ProgramSession& s, const QStr
             return;
         }
         if (caption.isEmpty()) continue; // the kind is not offered for this unit
-        if (QFileInfo::exists(pdf)) out.push_back({s.program().key, configuration, caption, pdf});
-        else w.fail(QStringLiteral("no PDF written for %1 (%2)").arg(caption, configuration));
+        if (QFileInfo::exists(pdf)) {
+            out.push_back({s.program().key, configuration, caption, pdf});
+            if (!grossPrice.isEmpty()) expectGrossPriceAsTyped(w, pdf, grossPrice, caption + QStringLiteral(" (") + configuration + u')');
+        } else {
+            w.fail(QStringLiteral("no PDF written for %1 (%2)").arg(caption, configuration));
+        }
     }
 }
 

@@ -41,7 +41,8 @@ ModalAnswer optionsFormAnswer(kvsuite::Walk& w);
 
 // Writes every kind the quotation form offers, twice: with a customer's usual texts, then
 // (configuration "… (longest texts)") with every text field at its longest accepted length
-// (300 characters where a field has no limit), the largest discount and quantity, and the
+// (300 characters where a field has no limit), every number field at the longest figure its
+// rule accepts (the largest gross price with the currency's decimals, 99,99 %, 9999 pieces), and the
 // company data at the 180 characters the company form takes. `openQuotation` presses the program's
 // quotation button (it returns once the form has closed again); `more` answers the forms
 // the program shows on the way besides the options form.

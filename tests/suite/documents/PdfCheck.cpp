@@ -1171,6 +1171,17 @@ QVector<Violation> checkPage(const Page& page, const Rules& rules) {
                     .arg(quoted(r.text), QString::number(r.size, 'f', 1), QString::number(rules.smallestSize, 'f', 1),
                          where(r.box)));
 
+    // A number in the exponent form ("5,5834575E11"): a price or a figure printed so says
+    // nothing to a reader. Whole words only, a decimal separator before the exponent, so that
+    // article codes with an E between digits ("2E10") are not taken for one.
+    {
+        static const QRegularExpression exponent(
+            QStringLiteral("^[-+(]?\\d+[.,]\\d+[eE][-+]?\\d{1,3}\\b"));
+        for (const Word& w : page.words)
+            if (exponent.match(w.text).hasMatch())
+                add(QStringLiteral("a number in the exponent form %1 at %2").arg(quoted(w.text), where(w.box)));
+    }
+
     // Content. A frame of a drawing's size that holds nothing, or nothing but a title (a plan
     // without its drawing): what it holds stands together in a small share of it.
     const QVector<QRectF> frames = framesOf(page);
@@ -1358,6 +1369,28 @@ bool emptyPage(const Page& page, const Rules& rules) {
     for (const Mark& m : page.marks)
         if (m.kind != Mark::Kind::Cover && m.box.top() < bandTop) return false;
     return true;
+}
+
+QStringList unexplainedChoices(const QStringList& lines, const QVector<NotOffered>& list) {
+    QStringList out;
+    for (const QString& line : lines) {
+        const NotOffered* entry = nullptr;
+        for (const NotOffered& n : list)
+            if (!n.control.isEmpty() && line.contains(QStringLiteral(": ") + n.control + u' ')) entry = &n;
+        if (!entry) out << line;
+        else if (entry->reason.simplified().split(u' ', Qt::SkipEmptyParts).size() < 3)
+            out << line + QStringLiteral(" (listed without a reason in words)");
+    }
+    return out;
+}
+
+QStringList unusedNotOffered(const QStringList& lines, const QVector<NotOffered>& list) {
+    QStringList out;
+    for (const NotOffered& n : list)
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const QString& line) { return line.contains(QStringLiteral(": ") + n.control + u' '); }))
+            out << n.control;
+    return out;
 }
 
 QVector<Violation> check(const Document& doc, const Rules& rules) {

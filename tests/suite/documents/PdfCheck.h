@@ -149,4 +149,18 @@ QVector<QRectF> framesOf(const Page& page);
 // Whether a page shows nothing above its footer band (no word, no drawn mark).
 bool emptyPage(const Page& page, const Rules& rules = {});
 
+// A control of a program's form that its configurations name and the form does not offer,
+// with the reason in words: the program's own list of such choices.
+struct NotOffered {
+    QString control;
+    QString reason;
+};
+// The logged lines of choices not offered ("configuration: CONTROL item 2 is not offered …")
+// that the list does not explain: a line is explained by an entry that names its control and
+// gives a reason of three words or more; an entry without one explains nothing and is named.
+QStringList unexplainedChoices(const QStringList& lines, const QVector<NotOffered>& list);
+// The controls of the list that no logged line names: the form offered them, so the entry would
+// only excuse a later fault.
+QStringList unusedNotOffered(const QStringList& lines, const QVector<NotOffered>& list);
+
 } // namespace kvdoccheck

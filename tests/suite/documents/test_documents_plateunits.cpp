@@ -90,9 +90,7 @@ TEST(Documents, PARIODV) {
           configurationDocuments(QStringLiteral("PARIODV"), profile,
                                  {{"constant torque", "450 R", {{"wwRadioGroupKitCA", 1}}, sizes}},
                                  road("450", "SpeedButton450ECOHP"))}) {
-        report.documents += more.documents;
-        report.violations += more.violations;
-        report.walkFailures += more.walkFailures;
+        report += more;
     }
     expectClean(report);
 }

@@ -297,6 +297,21 @@ TEST(PdfCheck, FindsMissingContentAndPassesThePageThatHasIt) {
              k.textOut(300, 500, QStringLiteral("Supply air outlet"));
          },
          ""},
+        {"a gross price in the exponent form",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Gross price :"));
+             k.textOut(800, 500, QStringLiteral("5,5834575E11 EUR"));
+         },
+         "a number in the exponent form \"5,5834575E11\""},
+        {"a total in the exponent form of a point and a sign",
+         [](PdfKit& k) { k.textOut(300, 500, QStringLiteral("Total : 1.2e+05 GBP")); }, "exponent form"},
+        {"the same prices in fixed notation and article codes with an E between digits",
+         [](PdfKit& k) {
+             k.textOut(300, 500, QStringLiteral("Gross price :"));
+             k.textOut(800, 500, QStringLiteral("558345750000,00 EUR"));
+             k.textOut(300, 600, QStringLiteral("2E10 ; 079E12 ; 1,5 EUR ; ePM1 55 %"));
+         },
+         ""},
         {"captions ending in a colon each alone in its column, one without a value",
          [](PdfKit& k) {
              k.textOut(300, 500, QStringLiteral("Reference :"));
@@ -466,6 +481,35 @@ TEST(PdfCheck, AChartsCurveMarkOrLabelOutsideItsFrameIsFoundOnPaper) {
         rules.charts = true;
         EXPECT_EQ(check(d, rules).size(), c.plain + c.outside + c.overText) << c.what;
     }
+}
+
+// A choice logged as not offered fails unless the program's list names its control with a
+// reason in words.
+TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
+    const QString box = QStringLiteral("outdoor: wwCheckBoxPompe is not offered");
+    const QString item = QStringLiteral("outdoor: wwRadioGroup9 item 2 is not offered (offered: none)");
+    const QString button = QStringLiteral("coil: BitBtnBA cannot be pressed");
+    const QString reason = QStringLiteral("the range keeps its pump box beyond the form's client area");
+    struct Case {
+        const char* name;
+        QVector<NotOffered> list;
+        QStringList unexplained;
+    };
+    const Case cases[] = {
+        {"no list", {}, {box, item, button}},
+        {"each listed with its reason", {{"wwCheckBoxPompe", reason}, {"wwRadioGroup9", reason}, {"BitBtnBA", reason}}, {}},
+        {"one listed", {{"wwRadioGroup9", reason}}, {box, button}},
+        {"a control whose name begins another's", {{"wwCheckBox", reason}, {"wwRadioGroup", reason}}, {box, item, button}},
+        {"listed without a reason", {{"wwCheckBoxPompe", ""}, {"wwRadioGroup9", "kept"}, {"BitBtnBA", "not shown here"}},
+         {box + " (listed without a reason in words)", item + " (listed without a reason in words)"}},
+        {"an entry without a control", {{"", reason}}, {box, item, button}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unexplainedChoices({box, item, button}, c.list), c.unexplained) << c.name;
+    // An entry that no logged line names: the form offers that control, and the entry goes.
+    EXPECT_EQ(unusedNotOffered({box, item}, {{"wwCheckBoxPompe", reason}, {"BitBtnBA", reason}, {"wwCheckBox", reason}}),
+              (QStringList{"BitBtnBA", "wwCheckBox"}));
+    EXPECT_TRUE(unusedNotOffered({box, item, button}, {{"wwRadioGroup9", reason}}).isEmpty());
 }
 
 int main(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -249,9 +250,10 @@ TEST(LauncherWalk, ListsOpenedAndClosedAndTheLanguageChangedKeepTheChoices) {
     EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
 }
 
-// A program started from the menu chooses another language (its own language form writes the
-// user's language setting, which is all the program and the menu share): the menu comes back
-// in that language and leaves it stored when it closes.
+// A program started from the menu chooses another language on its own start form (its language
+// list, clicked and answered by keys on the virtual display; the list writes the user's language
+// setting, which is all the program and the menu share): the menu comes back in that language
+// and leaves it stored when it closes.
 TEST(LauncherWalk, TheLanguageAProgramChoseStaysWhenTheMenuComesBack) {
     LauncherSession s;
     ASSERT_TRUE(s.menu) << s.messages.join(u'\n').toStdString();
@@ -259,14 +261,28 @@ TEST(LauncherWalk, TheLanguageAProgramChoseStaysWhenTheMenuComesBack) {
     XDisplay display;
     ProgramRun seen;
     QString language, caption;
+    int chosen = 0;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         w.step(QStringLiteral("France picked"));
         choose(w, named<QComboBox>(w, menu, QStringLiteral("wwDBLookupComboCOUNTRY")), QStringLiteral("France"));
         const QString englishCaption = menu->BitBtnClearFilter->text();
+        const int before = kv::SettingsStore().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
         w.step(QStringLiteral("the KEV tile clicked"));
         runTilesProgram(w, s, display, QStringLiteral("KEV"), seen, [&] {
-            w.step(QStringLiteral("the program chooses the third language"));
-            kv::SettingsStore().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QStringLiteral("3"));
+            // The start form's language list lies at the right end of its menu row (120 x 19 at
+            // 896, 2 of the client area): a click opens it, the keys take the next language.
+            w.step(QStringLiteral("the program's language list clicked, the next language taken by keys"));
+            if (seen.windows.size() != 1) return w.fail(QStringLiteral("the program shows %1").arg(describe(seen.windows)));
+            display.click(seen.windows[0], QPoint(896 + 60, 2 + 9));
+            display.key(seen.windows[0], QStringLiteral("Down"));
+            display.key(seen.windows[0], QStringLiteral("Return"));
+            // The list writes the setting as it changes; the program is given a moment.
+            for (int i = 0; i < 50 && chosen == 0; ++i) {
+                const int now = kv::SettingsStore().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
+                if (now != before) chosen = now;
+                else QThread::msleep(100);
+            }
+            if (chosen == 0) w.fail(QStringLiteral("the program's language list chose no other language"));
         });
         w.step(QStringLiteral("back on the menu"));
         if (menu->isHidden() || topWindow() != menu) w.fail(QStringLiteral("the menu is not back on top"));
@@ -279,8 +295,9 @@ TEST(LauncherWalk, TheLanguageAProgramChoseStaysWhenTheMenuComesBack) {
     EXPECT_TRUE(r.failures.isEmpty()) << r.report();
     EXPECT_TRUE(menu->isHidden());
     EXPECT_TRUE(seen.closed);
-    EXPECT_EQ(language.toStdString(), menu->wwDBComboBoxTRAD->itemText(2).toStdString());
-    EXPECT_EQ(kv::SettingsStore().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1), 3);
+    ASSERT_GT(chosen, 1);
+    EXPECT_EQ(language.toStdString(), menu->wwDBComboBoxTRAD->itemText(chosen - 1).toStdString());
+    EXPECT_EQ(kv::SettingsStore().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1), chosen);
     EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'\n').toStdString();
 }
 

@@ -120,7 +120,9 @@ void reopenAfterAirflowChange(const Program& p) {
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     const QString lines = QString::fromLatin1(list.readAll());
     for (const QString& code : codes)
-        if (code.at(0).isDigit()) EXPECT_TRUE(lines.contains(code)) << code.toStdString() << "\n" << lines.toStdString();
+        if (code.at(0).isDigit()) {
+            EXPECT_TRUE(lines.contains(code)) << code.toStdString() << "\n" << lines.toStdString();
+        }
 }
 
 } // namespace

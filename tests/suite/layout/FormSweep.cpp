@@ -297,6 +297,10 @@ public:
                 }
             }
             if (!next) {
+                // What is left could not be reached (under a page the sweep could not get past).
+                for (const Action& a : acts)
+                    if (!done.contains(a.name) && tries.value(a.name) >= kTries)
+                        if (const QString u = QStringLiteral("%1 | %2").arg(key, a.name); !m_r.unpressed.contains(u)) m_r.unpressed << u;
                 m_complete.insert(key);
                 break;
             }
@@ -419,6 +423,8 @@ private:
         settle(form);
         if (!f || !f->isVisible()) return;
         if (const QString k = keyOf(form); !m_r.states.contains(k)) m_r.states << k;
+        if (const QString m = m_t.mark ? m_t.mark(form) : QString(); !m.isEmpty())
+            if (const QString k = keyOf(form) + QStringLiteral(" (") + m + u')'; !m_r.states.contains(k)) m_r.states << k;
         if (qgetenv("KV_LAYOUT_DUMP") == "all") m_r.dumps << dump(form);
         // KV_LAYOUT_GRAB=<folder>: each look at a form also saved as a picture, to see it.
         if (const QString dir = qEnvironmentVariable("KV_LAYOUT_GRAB"); !dir.isEmpty()) {
@@ -426,7 +432,11 @@ private:
             const QString name = formName(form).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
             form->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(++m_grabs, 4, 10, QChar(u'0')));
         }
-        for (const Violation& v : checkForm(form, m_t.overlays)) {
+        QStringList hinted;
+        const QList<Violation> found = checkForm(form, m_t.overlays, &hinted);
+        for (const QString& h : hinted)
+            if (!m_r.hinted.contains(h)) m_r.hinted << h;
+        for (const Violation& v : found) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
             m_seen.insert(l);

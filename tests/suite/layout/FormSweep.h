@@ -75,6 +75,10 @@ struct Target {
     // one without): added to the form's name in brackets ("... Frm_Detail_ECM [duty]"); empty:
     // none. A form met again in another state is swept again.
     std::function<QString(QWidget* form)> state;
+    // What a look at a form notes beside its name among the states looked at, without making
+    // it another form to sweep (the size a configuration form shows: "... Frm_Main (300T)");
+    // empty: nothing. Target::expect may name such a look.
+    std::function<QString(QWidget* form)> mark;
     // Another check's look at the forms the sweep reaches (typing into their fields, say):
     // called once per form (class and object name), after the sweep's first look at it and
     // before it presses anything there; never for a message or Qt's standard dialogs. A modal
@@ -89,10 +93,12 @@ struct Target {
 struct SweepResult {
     QList<Violation> violations; // without repeats
     QStringList forms;           // the forms swept, in order (with their state, Target::state)
-    QStringList states;          // every form and state looked at, once each
+    QStringList states;          // every form and state looked at, once each (with its mark, Target::mark)
     QStringList messages;        // messages the program showed on the way (answered)
     QStringList problems;        // where the sweep itself could not go on
     QStringList notes;           // controls the sweep could not reach (covered, outside)
+    QStringList unpressed;       // "form | action": what the sweep could not get to on a form it swept
+    QStringList hinted;          // grid cells cut in the cell and shown whole in the grid's hint (checkForm)
     QStringList dumps;           // the widgets of each form (KV_LAYOUT_DUMP set)
 };
 

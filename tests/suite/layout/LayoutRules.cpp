@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPaintEngine>
 #include <QStyledItemDelegate>
 #include <QTextItem>
@@ -217,7 +219,8 @@ const QSize kScreen(1024, 768);
 
 class Checker {
 public:
-    Checker(QWidget* form, const std::vector<Overlay>& overlays) : m_form(form), m_overlays(overlays) {}
+    Checker(QWidget* form, const std::vector<Overlay>& overlays, QStringList* hinted)
+        : m_form(form), m_overlays(overlays), m_hinted(hinted) {}
 
     QList<Violation> run() {
         // The smallest screen the programs are made for holds the whole form.
@@ -680,8 +683,17 @@ private:
     // colour of an enabled one's (its letters are greyed, not only its indicator).
     void disabledLook(QWidget* c) {
         auto* b = qobject_cast<QAbstractButton*>(c);
-        if (!b || b->isEnabled() || plainCaption(b->text()).trimmed().isEmpty() || b->size().isEmpty()) return;
+        if (!b || b->isEnabled() || b->size().isEmpty()) return;
         const bool item = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
+        if (item && plainCaption(b->text()).trimmed().isEmpty()) {
+            // A choice whose caption is a label of its own beside it: the label is greyed too.
+            if (QLabel* l = captionBeside(b); l && drawnLike(l, l->rect(), l->palette().color(QPalette::Active, QPalette::WindowText)))
+                add(l, Kind::DrawnEnabled, QStringLiteral("%1, the caption of the disabled %2, drawn in the enabled colour %3")
+                                               .arg(quoted(plainCaption(l->text())), controlPath(m_form, b),
+                                                    l->palette().color(QPalette::Active, QPalette::WindowText).name()));
+            return;
+        }
+        if (plainCaption(b->text()).trimmed().isEmpty()) return;
         const QColor enabled = b->palette().color(QPalette::Active, item ? QPalette::WindowText : QPalette::ButtonText);
         QRect caption = b->rect();
         if (item) {
@@ -693,19 +705,46 @@ private:
             caption.setLeft(from);
         }
         if (caption.isEmpty()) return;
-        const QImage img = b->grab(caption).toImage().convertToFormat(QImage::Format_RGB32);
-        // The letters' full strokes are drawn in the text colour itself.
+        if (drawnLike(b, caption, enabled))
+            add(c, Kind::DrawnEnabled, QStringLiteral("%1 disabled, its caption drawn in the enabled colour %2")
+                                           .arg(quoted(plainCaption(b->text())), enabled.name()));
+    }
+
+    // Whether the part `r` of `w` is drawn with letters in `colour` (their full strokes are
+    // drawn in the text colour itself).
+    static bool drawnLike(QWidget* w, QRect r, const QColor& colour) {
+        if (r.isEmpty()) return false;
+        const QImage img = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
         int like = 0;
         for (int y = 0; y < img.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             for (int x = 0; x < img.width(); ++x)
-                if (std::abs(qRed(line[x]) - enabled.red()) <= 12 && std::abs(qGreen(line[x]) - enabled.green()) <= 12
-                    && std::abs(qBlue(line[x]) - enabled.blue()) <= 12)
+                if (std::abs(qRed(line[x]) - colour.red()) <= 12 && std::abs(qGreen(line[x]) - colour.green()) <= 12
+                    && std::abs(qBlue(line[x]) - colour.blue()) <= 12)
                     ++like;
         }
-        if (like >= 4)
-            add(c, Kind::DrawnEnabled, QStringLiteral("%1 disabled, its caption drawn in the enabled colour %2")
-                                           .arg(quoted(plainCaption(b->text())), enabled.name()));
+        return like >= 4;
+    }
+
+    // The label that stands as a caption-less choice's caption: a shown text label of the same
+    // parent that starts just right of the choice's indicator, on its row.
+    static QLabel* captionBeside(QAbstractButton* b) {
+        QWidget* parent = b->parentWidget();
+        if (!parent) return nullptr;
+        const QRect br = b->geometry();
+        QLabel* best = nullptr;
+        int nearest = 13;
+        for (QObject* o : parent->children()) {
+            auto* l = qobject_cast<QLabel*>(o);
+            if (!l || !l->isVisible() || !l->pixmap().isNull() || plainCaption(l->text()).trimmed().isEmpty()) continue;
+            const QRect lr = l->geometry();
+            const int gap = lr.left() - br.right() - 1;
+            const int common = std::min(lr.bottom(), br.bottom()) - std::max(lr.top(), br.top()) + 1;
+            if (gap < -2 || gap >= nearest || common * 2 < std::min(lr.height(), br.height())) continue;
+            nearest = gap;
+            best = l;
+        }
+        return best;
     }
 
     // Each cell of a grid or list as the grid paints it: every text it draws lies inside the
@@ -738,7 +777,13 @@ private:
                 const QString cut = cellCut(v, index, cell);
                 // A cell the user edits opens its whole text in the cell's editor.
                 const bool edited = (m->flags(index) & Qt::ItemIsEditable) && v->editTriggers() != QAbstractItemView::NoEditTriggers;
-                if (cut.isEmpty() || edited || hintShows(v, index, cell, text)) continue;
+                if (cut.isEmpty() || edited) continue;
+                if (hintShows(v, index, cell, text)) {
+                    if (m_hinted)
+                        *m_hinted << QStringLiteral("%1 | %2 | cell %3,%4 %5 %6, whole in the grid's hint")
+                                         .arg(formName(m_form), controlPath(m_form, c), QString::number(r), QString::number(col), quoted(text), cut);
+                    continue;
+                }
                 add(c, Kind::TextCut, QStringLiteral("cell %1,%2 %3 %4").arg(QString::number(r), QString::number(col), quoted(text), cut));
                 ++reported;
             }
@@ -780,7 +825,13 @@ private:
         QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), v->viewport()->mapToGlobal(QPointF(cell.center())), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(v->viewport(), &move);
-        return v->toolTip().contains(text.trimmed()) || v->viewport()->toolTip().contains(text.trimmed());
+        // The hint as the pointer resting there brings it up.
+        const QPoint at = cell.center();
+        QHelpEvent rest(QEvent::ToolTip, at, v->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(v->viewport(), &rest);
+        const bool shows = QToolTip::isVisible() && QToolTip::text().contains(text.trimmed());
+        QToolTip::hideText();
+        return shows;
     }
 
     void picture(QWidget* c) {
@@ -817,6 +868,7 @@ private:
 
     QWidget* m_form;
     const std::vector<Overlay>& m_overlays;
+    QStringList* m_hinted;
     QList<Violation> m_out;
     std::vector<Leaf> m_leaves;
     struct Group {
@@ -888,8 +940,8 @@ Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QStr
             }};
 }
 
-QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays) {
-    Checker c(form, overlays);
+QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays, QStringList* hinted) {
+    Checker c(form, overlays, hinted);
     return c.run();
 }
 

@@ -57,8 +57,10 @@ struct FaceStandIn {
 };
 const std::vector<FaceStandIn>& formFaces();
 
-// Every violation on the shown window `form` (a top-level widget).
-QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays = {});
+// Every violation on the shown window `form` (a top-level widget). `hinted` (when given)
+// receives the grid cells whose text the cell cuts and the grid's hint shows whole
+// ("form | grid | cell r,c "text" ..."), accepted as shown.
+QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays = {}, QStringList* hinted = nullptr);
 
 // The name of a widget below `form` as the report gives it ("GroupBox3/Label12").
 QString controlPath(const QWidget* form, const QWidget* w);

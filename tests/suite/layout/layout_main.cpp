@@ -42,6 +42,8 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
         for (const QString& u : unreached(r, t.expect)) ts << "# unreached: " << u << '\n';
         for (const QString& p : r.problems) ts << "# problem: " << p << '\n';
         for (const QString& n : r.notes) ts << "# note: " << n << '\n';
+        for (const QString& u : r.unpressed) ts << "# unpressed: " << u << '\n';
+        for (const QString& h : r.hinted) ts << "# hinted: " << h << '\n';
         for (const QString& m : r.messages) ts << "# message: " << m << '\n';
         for (const QString& d : r.dumps) ts << d << '\n';
     }

@@ -370,14 +370,30 @@ TEST(LayoutRules, CellTextsThatTheGridCutsAreListedUnlessAHintShowsThem) {
         const QPoint c = hinted->cellAt(at);
         hinted->setToolTip(c.y() >= 0 ? hinted->cell(0, c.y()) : QString());
     };
-    const auto v = shown(f.get());
+    // A grid that sets the whole text as its own hint while its cell's hint, the one the
+    // pointer brings up there, names something else.
+    auto* elsewhere = new kv::ui::StringGrid(QStringLiteral("StringGrid4"), 1, 1, f.get());
+    elsewhere->setGeometry(10, 190, 200, 30);
+    elsewhere->setColumnWidth(0, 60);
+    elsewhere->setCell(0, 0, QStringLiteral("Extract fan with its controller"));
+    elsewhere->item(0, 0)->setToolTip(QStringLiteral("Price list"));
+    elsewhere->OnMouseMove = [elsewhere](const QPoint&) { elsewhere->setToolTip(elsewhere->cell(0, 0)); };
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QStringList hintedCells;
+    const auto v = checkForm(f.get(), {}, &hintedCells);
     QStringList cut;
     for (const Violation& x : v)
         if (x.kind == Kind::TextCut && x.detail.startsWith(QLatin1String("cell ")))
             cut << x.control + u' ' + x.detail.left(x.detail.indexOf(QLatin1String("\" ")) + 1);
     EXPECT_EQ(cut, QStringList({QStringLiteral("StringGrid1 cell 0,0 \"Temperature\""),
-                                QStringLiteral("StringGrid2 cell 0,0 \"PE-4 AC/EC long code\"")}))
+                                QStringLiteral("StringGrid2 cell 0,0 \"PE-4 AC/EC long code\""),
+                                QStringLiteral("StringGrid4 cell 0,0 \"Extract fan with its controller\"")}))
         << lines(v).join(u'\n').toStdString();
+    // The cut cell shown whole in its grid's hint is listed as such.
+    ASSERT_EQ(hintedCells.size(), 1) << hintedCells.join(u'\n').toStdString();
+    EXPECT_TRUE(hintedCells[0].contains(QLatin1String("StringGrid3 | cell 0,0 \"Supply fan with its controller\"")))
+        << hintedCells[0].toStdString();
 }
 
 TEST(LayoutRules, AControlUnderAPanelOfItsOwnParentIsListed) {
@@ -481,6 +497,89 @@ TEST(LayoutRules, ADisabledChoiceDrawnAsAnEnabledOneIsListed) {
     const auto v = shown(f.get());
     for (const Case& c : cases)
         EXPECT_EQ(count(v, Kind::DrawnEnabled, QString::fromLatin1(c.name)), c.expected) << c.name << "\n" << lines(v).join(u'\n').toStdString();
+}
+
+TEST(LayoutRules, TheCaptionLabelOfADisabledChoiceDrawnAsAnEnabledOneIsListed) {
+    // A choice without a caption of its own and its caption a label just right of it, as the
+    // quotation form lays its graph choices: the label is the caption the user reads.
+    auto f = form();
+    QPalette flat = f->palette();
+    flat.setColor(QPalette::WindowText, QColor(102, 102, 102));
+    QPalette greyed = flat;
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(170, 170, 170));
+    struct Case {
+        const char* what;
+        bool choiceEnabled;
+        bool labelEnabled;
+        bool labelGreyed; // the label's palette greys its disabled text
+        int gap;          // between the choice's right edge and the label
+        int expected;
+    };
+    const Case cases[] = {
+        {"an enabled choice and its caption", true, true, false, 1, 0},
+        {"a disabled choice, its caption disabled and greyed", false, false, true, 1, 0},
+        {"a disabled choice, its caption left enabled", false, true, true, 1, 1},
+        {"a disabled choice, its caption disabled in one colour for every group", false, false, false, 1, 1},
+        {"a disabled choice, its caption touching it", false, true, true, 0, 1},
+        {"a disabled choice and a label well apart from it", false, true, true, 40, 0},
+    };
+    int y = 10;
+    int i = 0;
+    for (const Case& c : cases) {
+        auto* b = new QRadioButton(f.get());
+        b->setObjectName(QStringLiteral("RadioButton%1").arg(++i));
+        b->setGeometry(10, y, 16, 17);
+        b->setEnabled(c.choiceEnabled);
+        auto* l = label(f.get(), "", QStringLiteral("With graph"), QRect(26 + c.gap, y + 2, 90, 13));
+        l->setObjectName(QStringLiteral("Label%1").arg(i));
+        l->setPalette(c.labelGreyed ? greyed : flat);
+        l->setEnabled(c.labelEnabled);
+        y += 30;
+    }
+    const auto v = shown(f.get());
+    i = 0;
+    for (const Case& c : cases) {
+        ++i;
+        EXPECT_EQ(count(v, Kind::DrawnEnabled, QStringLiteral("Label%1").arg(i)), c.expected)
+            << c.what << "\n" << lines(v).join(u'\n').toStdString();
+        EXPECT_EQ(count(v, Kind::DrawnEnabled, QStringLiteral("RadioButton%1").arg(i)), 0) << c.what;
+    }
+}
+
+TEST(LayoutRules, AFormStyledAsTheProgramsStyleTheirsDrawsItsDisabledChoicesGreyed) {
+    // The forms' own style and a panel with a text colour of its own (through the style's
+    // helper): every disabled choice, button and choice's caption label drawn greyed.
+    auto f = form();
+    auto* panel = new QWidget(f.get());
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(200, 0, 200, 300);
+    QPalette own = panel->palette();
+    kv::ui::setTextColour(own, QPalette::WindowText, QColor(0, 0, 128));
+    kv::ui::setTextColour(own, QPalette::ButtonText, QColor(0, 0, 128));
+    panel->setPalette(own);
+    for (QWidget* parent : {f.get(), panel}) {
+        auto* r = new QRadioButton(QStringLiteral("Glycol"), parent);
+        r->setObjectName(QStringLiteral("RadioButton1"));
+        r->setGeometry(10, 10, 120, 20);
+        auto* c = new QCheckBox(QStringLiteral("Pump"), parent);
+        c->setObjectName(QStringLiteral("CheckBox1"));
+        c->setGeometry(10, 40, 120, 20);
+        auto* b = new QPushButton(QStringLiteral("Options"), parent);
+        b->setObjectName(QStringLiteral("BitBtn1"));
+        b->setGeometry(10, 70, 100, 25);
+        auto* g = new kv::ui::RadioGroup(QStringLiteral("wwRadioGroup1"), QStringLiteral(" Fluid "),
+                                         {QStringLiteral("Water"), QStringLiteral("Glycol")}, 1, parent);
+        g->setGeometry(10, 110, 150, 60);
+        auto* bare = new QRadioButton(parent);
+        bare->setObjectName(QStringLiteral("RadioButton2"));
+        bare->setGeometry(10, 190, 16, 17);
+        auto* l = label(parent, "Label1", QStringLiteral("With graph"), QRect(27, 192, 90, 13));
+        for (QWidget* w : std::initializer_list<QWidget*>{r, c, b, g->button(1), bare, l}) w->setEnabled(false);
+    }
+    const auto v = shown(f.get());
+    int drawnEnabled = 0;
+    for (const Violation& x : v) drawnEnabled += x.kind == Kind::DrawnEnabled;
+    EXPECT_EQ(drawnEnabled, 0) << lines(v).join(u'\n').toStdString();
 }
 
 namespace {

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 using namespace kvsuite;
 using namespace kvsuite::cfg;
 
@@ -431,6 +433,50 @@ TEST(ComposerMends, VentraOrnChartKeepsItsLegendAfterTheUnitsForm) {
     EXPECT_TRUE(r.ok()) << r.report();
     const QString expected = s.dm().Text(QStringLiteral("txt0956")) + u'\n' + s.dm().Text(QStringLiteral("txt0957"));
     EXPECT_EQ(legends, QStringList(3, expected)) << legends.join(u'|').toStdString();
+}
+
+// The composer's language list has the module catalogue read again in the new language (at the
+// next use: the price lines written again for PE 50mm): the module the browser shows is still
+// the one Add puts in (the browser's rows were those of the catalogue read before, gone with
+// it: Add read a freed row and the program ended).
+TEST(ComposerMends, LanguageChangeKeepsTheBrowsersModuleForAdd) {
+    // Freed memory scribbled over, so that a row read after it is freed is never taken for one.
+    mallopt(M_PERTURB, 0x5a);
+    for (const Composer& c : {kOrn, kVentraOrn}) {
+        SCOPED_TRACE(c.key);
+        ProgramSession s(QString::fromLatin1(c.key), c.profile());
+        QString browsed, added, language;
+        QStringList before, after;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            kv::ComposerStartPart* part = composerStart(w, start);
+            if (!part) return;
+            openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+                w.step(QStringLiteral("the module group and its second module"));
+                click(w, control<QPushButton>(w, f, QString::fromLatin1(c.module)));
+                click(w, f->NextButton);
+                browsed = f->browserRow() ? f->browserRow()->dessin : QString();
+                before = lines(f);
+                w.step(QStringLiteral("another language in the composer's list"));
+                language = f->wwDBLookupCombo1->currentText() == QLatin1String("Deutsch") ? QStringLiteral("Français") : QStringLiteral("Deutsch");
+                choose(w, f->wwDBLookupCombo1, language);
+                // The price lines written again in that language (the catalogue read again).
+                w.step(QStringLiteral("PE 50mm ticked"));
+                tick(w, f->wwCheckBox3);
+                w.step(QStringLiteral("Add"));
+                click(w, f->BitBtn1);
+                const kv::ComposerState& st = kv::ComposerOf(s.dm()).S;
+                added = st.NbModules >= 1 ? st.Modules[size_t(st.NbModules)].plan : QString();
+                after = lines(f);
+                w.step(QStringLiteral("the composer closed"));
+                click(w, f->BitBtn4);
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_FALSE(browsed.isEmpty());
+        EXPECT_EQ(added.toStdString(), browsed.toStdString());
+        EXPECT_GT(after.size(), before.size()) << after.join(u',').toStdString();
+    }
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -1,6 +1,9 @@
 // The fan-unit selectors (KEV, KORDA, RMTKPV) on the assembled run tree, by real input: a type
 // button starts its list on the first page, a duty no unit meets is said in one line on the
-// list, and RMTKPV's maintenance grids keep what the user typed.
+// list, RMTKPV's maintenance grids keep what the user typed, and an EC unit without its
+// Ecodesign table prints a sheet that says why.
+#include "EcodesignRows.h"
+
 #include <FanMenus.h>
 #include <FanUnitRoad.h>
 
@@ -444,6 +447,61 @@ TEST(FanUnitMends, StartFormDutyClearedIsRefusedAndAZeroPressurePrints) {
         ASSERT_TRUE(r.ok()) << r.report();
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         fanwalk::expectFanUnitDocument(s, road);
+    }
+}
+
+// An EC unit whose Ecodesign row the copy of the tree lacks, or whose row names no typology:
+// its quotation with the Ecodesign box ticked ends with the sheet's heading and the line that
+// says why it shows no figures, on the page after the plan, the page the sheet always takes.
+TEST(FanUnitMends, EcodesignSheetWithoutItsTableSaysWhy) {
+    struct Case {
+        const char* key;
+        const char* sql;
+        const char* line;
+        int language; // the user's language (2 French, 3 Dutch)
+    };
+    const Case cases[] = {
+        {"KEV", "DELETE FROM CertifLOT6", "txt9084", 2},
+        {"KORDA", "UPDATE CertifLOT6 SET TYPOLOGIE=''", "txt9085", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        // The pages of the same quotation with the sample's rows: the sheet keeps its page.
+        int withTable = 0;
+        for (const bool changed : {false, true}) {
+            RunTreeCopy tree;
+            if (changed) ecorows::change(tree, key, c.sql);
+            const int language = c.language;
+            ProgramSession s(
+                key, key == QLatin1String("KEV") ? kev() : korda(),
+                [language] { kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), language); },
+                {RunTreeCopy::Kind::Programs, &tree, true});
+            fanwalk::FanUnitRoad road;
+            road.airflow = QStringLiteral("3000");
+            road.pressure = QStringLiteral("250");
+            road.onQuotation = [](Walk& w, kv::quotation::QuotationFormBase* q) {
+                w.step(QStringLiteral("the Ecodesign box ticked"));
+                if (!q->wwCheckBoxLOT6->isVisible()) return w.fail(QStringLiteral("the quotation form offers no Ecodesign box"));
+                if (!q->wwCheckBoxLOT6->isChecked()) tick(w, q->wwCheckBoxLOT6);
+            };
+            const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
+            ASSERT_TRUE(r.ok()) << r.report();
+            fanwalk::expectFanUnitDocument(s, road);
+            const QStringList pages = kvtest::pdfPagesText(kvtest::pdfText(road.pdf));
+            const QString heading = s.dm().Text(QStringLiteral("txt0857"));
+            ASSERT_FALSE(pages.isEmpty());
+            EXPECT_TRUE(pages.last().contains(heading)) << pages.last().toStdString();
+            if (!changed) {
+                withTable = kvtest::pdfPages(road.pdf);
+                EXPECT_TRUE(pages.last().contains(s.dm().Text(QStringLiteral("txt0727")))) << pages.last().toStdString();
+                continue;
+            }
+            EXPECT_EQ(kvtest::pdfPages(road.pdf), withTable);
+            EXPECT_EQ(ecorows::expectSheetWithLine(road.pdf, pages, heading, s.dm().Text(QString::fromLatin1(c.line)),
+                                                   s.dm().Text(QStringLiteral("txt0727")), s.dm().Text(QStringLiteral("txt0753"))),
+                      pages.size() - 1);
+        }
     }
 }
 

@@ -86,6 +86,78 @@ QStringList technicalFigures(const QString& pdfText) {
 
 namespace {
 
+// The user's settings file as its sections, each with its "name=value" lines (names compared
+// without case, as the settings store does).
+struct IniText {
+    struct Section {
+        QByteArray header; // "[name]"
+        std::vector<std::pair<QByteArray, QByteArray>> lines; // lower-case name, whole line
+    };
+    std::vector<Section> sections;
+    static IniText parse(const QByteArray& text) {
+        IniText t;
+        for (const QByteArray& raw : text.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.isEmpty()) continue;
+            if (line.startsWith('[')) {
+                t.sections.push_back({line, {}});
+            } else if (!t.sections.empty() && line.contains('=')) {
+                t.sections.back().lines.push_back({line.left(line.indexOf('=')).trimmed().toLower(), line});
+            }
+        }
+        return t;
+    }
+    Section* section(const QByteArray& header) {
+        for (Section& s : sections)
+            if (s.header.toLower() == header.toLower()) return &s;
+        return nullptr;
+    }
+    const QByteArray* line(const QByteArray& header, const QByteArray& name) {
+        if (Section* s = section(header))
+            for (const auto& [n, l] : s->lines)
+                if (n == name) return &l;
+        return nullptr;
+    }
+    void set(const QByteArray& header, const QByteArray& name, const QByteArray& whole) {
+        Section* s = section(header);
+        if (!s) {
+            sections.push_back({header, {}});
+            s = &sections.back();
+        }
+        for (auto& [n, l] : s->lines)
+            if (n == name) {
+                l = whole;
+                return;
+            }
+        s->lines.push_back({name, whole});
+    }
+    QByteArray text() const {
+        QByteArray out;
+        for (const Section& s : sections) {
+            out += s.header + '\n';
+            for (const auto& l : s.lines) out += l.second + '\n';
+            out += '\n';
+        }
+        return out;
+    }
+};
+
+// `base` with what each of `changes` (settings before and after a step) wrote over it.
+QByteArray withChanges(const QByteArray& base, const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
+    if (changes.empty()) return base;
+    IniText out = IniText::parse(base);
+    for (const auto& [before, after] : changes) {
+        IniText b = IniText::parse(before), a = IniText::parse(after);
+        for (const IniText::Section& s : a.sections)
+            for (const auto& [name, whole] : s.lines) {
+                const QByteArray* was = b.line(s.header, name);
+                if (!was || *was != whole) out.set(s.header, name, whole);
+            }
+    }
+    return out.text();
+}
+
+
 // ---------------------------------------------------------------------------
 // Deadlines
 
@@ -1206,7 +1278,7 @@ private:
     //    same form are taken again as the walk took them, but for their prints;
     //  - off the road: the forms only looked at (kDetourForms), earlier prints of other units;
     //  - the print and its chain as the walk took them.
-    QStringList shortestRoad(int pdfStep, int* firstStep) const {
+    QStringList shortestRoad(int pdfStep, int* firstStep, QList<int>* dropped = nullptr) const {
         const int printStep = m_printStepOf(pdfStep);
         const int printVisit = m_steps[printStep].visit;
         QSet<int> path;
@@ -1271,7 +1343,10 @@ private:
             } else keep = kids.isEmpty() || opensKept || opensEarlier;
             for (int k : kids)
                 if (!path.contains(k) && !earlier.contains(k) && !unwrittenVisits.contains(k)) keptVisit[k] = keep && candidate(k);
-            if (!keep) continue;
+            if (!keep) {
+                if (dropped) dropped->push_back(i);
+                continue;
+            }
             // On the main form the pointer comes straight onto what opens the road's form, and to
             // the edit it types into.
             if (s.visit == 0 && s.action.startsWith(QLatin1String("click ")))
@@ -1314,8 +1389,16 @@ private:
         p.step = pdfStep;
         p.pdf = pdf;
         int first = 0;
-        p.road = shortestRoad(pdfStep, &first);
-        p.settings = m_steps[first].settings;
+        QList<int> dropped;
+        p.road = shortestRoad(pdfStep, &first, &dropped);
+        // The program starts with the user's settings as the walk's did, and with what the steps
+        // off the road stored in them (a room stored in the test room of an earlier unit holds
+        // for the next units: the new program reads it as the walk's program did).
+        std::vector<std::pair<QByteArray, QByteArray>> stored;
+        for (int i : dropped)
+            if (i + 1 < int(m_steps.size()) && m_steps[i].settings != m_steps[i + 1].settings)
+                stored.push_back({m_steps[i].settings, m_steps[i + 1].settings});
+        p.settings = withChanges(m_steps[first].settings, stored);
         p.exits = m_exits;
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
@@ -1339,7 +1422,10 @@ private:
         if (shown.currency.trimmed().isEmpty()) return {};
         const int printStep = m_printStepOf(pdfStep);
         bool withOptions = false;
-        if (m_options && m_options->step < printStep) {
+        // The options form left before the print, or (where the program's walk says so) within
+        // the print's chain before the PDF (the print button opens it when the unit's options
+        // were not looked at).
+        if (m_options && m_options->step < (m_p.optionsInPrintChain ? pdfStep : printStep)) {
             for (int v = m_steps[printStep].visit; v >= 0 && !withOptions; v = m_visits[v].parent) withOptions = v == m_options->unitVisit;
             // Between them: passes of the pointer, forms only looked at, earlier prints.
             for (int i = m_options->step + 1; i < printStep && withOptions; ++i) {
@@ -1361,6 +1447,8 @@ private:
                       << shown.currency.toStdString()
                       << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
                       << (withOptions ? QStringLiteral(", %1 options").arg(m_options->articles.size()).toStdString() : std::string(", no options noted"))
+                      << (m_shownUnit.figures.isEmpty() ? std::string() : QStringLiteral(", %1 figures").arg(m_shownUnit.figures.size()).toStdString())
+                      << (m_shownUnit.designation.isEmpty() ? std::string() : QStringLiteral(", the unit \"%1\"").arg(m_shownUnit.designation).toStdString())
                       << ")" << std::endl;
         kvsuite::DocumentRules rules = m_s.dm ? kvsuite::documentRules(*m_s.dm) : kvsuite::DocumentRules{};
         // A code framed by "*" (a composer's lines in 50 mm panels) is the article's code
@@ -1396,6 +1484,10 @@ private:
             }
             if (!found) out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total)").arg(total, shown.currency, caption);
         }
+        // Each result figure of the unit's form as the form shows it.
+        for (const UnitShown::Figure& f : m_shownUnit.figures)
+            if (doc.error.isEmpty())
+                if (const QString d = figureNotPrinted(doc.lines, f); !d.isEmpty()) out << d;
         return out;
     }
 };
@@ -1404,6 +1496,33 @@ private:
 
 // ---------------------------------------------------------------------------
 // The helpers for the programs' own actions
+
+QString figureNotPrinted(const QStringList& lines, const UnitShown::Figure& f) {
+    const QString value = f.value.simplified(), unit = f.unit.simplified(), caption = f.caption.simplified();
+    if (value.isEmpty()) return {};
+    const QString want = unit.isEmpty() ? value : value + u' ' + unit;
+    // The figure whole: the next sign after it is a space or the end of the line.
+    auto startsWithFigure = [&want](QStringView rest) {
+        return rest.startsWith(want) && (rest.size() == want.size() || rest.at(want.size()) == u' ');
+    };
+    for (const QString& l : lines) {
+        if (caption.isEmpty()) {
+            for (qsizetype at = l.indexOf(want); at >= 0; at = l.indexOf(want, at + 1))
+                if ((at == 0 || l.at(at - 1) == u' ') && startsWithFigure(QStringView(l).mid(at))) return {};
+            continue;
+        }
+        for (qsizetype at = l.indexOf(caption); at >= 0; at = l.indexOf(caption, at + 1)) {
+            QStringView rest = QStringView(l).mid(at + caption.size()).trimmed();
+            if (rest.startsWith(u'(') && !startsWithFigure(rest)) {
+                const qsizetype close = rest.indexOf(u')');
+                if (close > 0) rest = rest.mid(close + 1).trimmed();
+            }
+            if (startsWithFigure(rest)) return {};
+        }
+    }
+    return caption.isEmpty() ? QStringLiteral("the document does not print \"%1\" (as the form shows it)").arg(want)
+                             : QStringLiteral("the document does not print \"%1\" after \"%2\" (as the form shows it)").arg(want, caption);
+}
 
 void addPriceGrid(UnitShown& unit, const QTableWidget* grid) {
     const QVector<kvsuite::ShownArticle> lines = kvsuite::shownPriceLines(grid);

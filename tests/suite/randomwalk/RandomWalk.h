@@ -119,7 +119,8 @@ struct Entry {
 struct Print {
     int step = 0;            // index of the step that wrote it
     QString pdf;             // the document written
-    QByteArray settings;     // the user's settings file as it stood when the print began
+    QByteArray settings;     // the user's settings the shortest road starts with: the walk's at its
+                             // start, with what the steps off the road stored in them
     QStringList road;        // the shortest road to the configuration, ending with the print
     // How the walk last left each form: a form that the shortest road meets without a step of
     // its own (one the walk's program showed of itself) is left the same way.
@@ -151,7 +152,19 @@ struct UnitShown {
     QString designation;                   // empty: not checked
     QVector<kvsuite::ShownArticle> lines;  // its own price lines
     QStringList totals;                    // the total of each of its price grids (their last row)
+    // The result figures its form shows, each a caption with its value and unit (a caption left
+    // empty: the second line of the row above, as "kcal/h" under "kW"). Each must be printed
+    // on a line of the document: the value with its unit right after the caption (a bracketed
+    // remark such as "(in/out)" between them).
+    struct Figure {
+        QString caption, value, unit;
+    };
+    QVector<Figure> figures;
 };
+
+// Where a shown figure is not printed as the form shows it: empty when some line of the
+// document prints it.
+QString figureNotPrinted(const QStringList& documentLines, const UnitShown::Figure& f);
 
 // What a program's walk knows of it besides what its forms offer.
 struct Program {
@@ -203,6 +216,9 @@ struct Program {
     // where the form shows no price) and each grid's total. Every print is read back against
     // them, in the document and the CSV lists. Unset, or no line: not compared.
     std::function<UnitShown(QWidget* unitForm)> unitShown;
+    // The options form that the print button itself opens (the unit's options not looked at
+    // yet) is compared with the document as one left before the print.
+    bool optionsInPrintChain = false;
 };
 
 // The forms that leave a unit as it was, in every program: the translation editor (left at

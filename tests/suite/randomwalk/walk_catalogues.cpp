@@ -14,6 +14,7 @@
 
 #include <KvUi.h>
 
+#include <QAbstractButton>
 #include <QTableWidget>
 
 
@@ -36,14 +37,24 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     // The configuration form's price grid: the unit's lines, the first naming the unit; with an
-    // external coil chosen, the coil section's grid too (its own block of the quotation).
+    // external coil section chosen, the coil section's grid too (its own block of the quotation).
+    // The section is chosen by the form's "External coil" box where the form has one (VENTRA KM,
+    // ZDV, DV VARD, KM VARD and the forms built like theirs), else by the external coil group
+    // (item 0 "None"). The grid alone says nothing: it stands on its page, shown or not, with
+    // the lines of the last set-up.
     p.unitShown = [](QWidget* form) {
         UnitShown out = priceGridLines(QStringLiteral("StringGridDetail"))(form);
-        auto* coil = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
-        if (!coil || coil->itemIndex() <= 0) return out;
+        bool chosen = false;
+        if (auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1")))
+            chosen = box->isChecked();
+        else if (auto* coil = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9")))
+            chosen = coil->itemIndex() > 0;
+        if (!chosen) return out;
         if (auto* section = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA"))) addPriceGrid(out, section);
         return out;
     };
+    // The options form the print button opens by itself is compared with the document too.
+    p.optionsInPrintChain = true;
     p.seeds = std::move(seeds);
     return p;
 }

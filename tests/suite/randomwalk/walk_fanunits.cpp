@@ -50,6 +50,8 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
         out.lines.push_back({m.captured(), 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
         return out;
     };
+    // The options form the print button opens by itself is compared with the document too.
+    p.optionsInPrintChain = true;
     p.seeds = std::move(seeds);
     return p;
 }
@@ -75,7 +77,9 @@ std::vector<Program> programs() {
                 duty(QStringLiteral("Frm_Menu"), QStringLiteral("wwEdit1"), QStringLiteral("wwEdit1LS"), QStringLiteral("wwEdit2"),
                      {QStringLiteral("2000"), QStringLiteral("3000"), QStringLiteral("4000")},
                      {QStringLiteral("550"), QStringLiteral("800"), QStringLiteral("1100")},
-                     {QStringLiteral("150"), QStringLiteral("250")})),
+                     {QStringLiteral("150"), QStringLiteral("250")}),
+                // 1051: the test room's room stored on an earlier unit holds for the unit printed.
+                {1, 2, 3, 1051}),
         fanUnit("Rmtkpv", "RMTKPV",
                 [] {
                     kv::ProgramProfile p = kv::rmtkpvProfile();

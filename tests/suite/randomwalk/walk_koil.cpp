@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <KvUi.h>
 
 using namespace kvrandom;
@@ -35,6 +36,50 @@ std::function<QStringList(QWidget*)> firstItems(const char* list, const QRegular
                 if (!c->itemText(i).isEmpty() && !left.match(c->itemText(i)).hasMatch()) out << c->itemText(i);
         return out;
     };
+}
+
+// What the coil form shows of the calculated coil: its designation ("type - (Codeid: …)"), its
+// code as the unit's one line (the form shows no price of its own: the quotation form's gross
+// is checked), and every result row the panel shows with its caption, value and unit.
+kvrandom::UnitShown coilShown(QWidget* form) {
+    kvrandom::UnitShown out;
+    auto* f = dynamic_cast<kv::TFrm_HRzBA_batteries*>(form);
+    if (!f || !f->PanelResultat) return out;
+    auto shown = [f](const QString& name) -> QLabel* {
+        QLabel* l = f->L.value(name);
+        return l && l->isVisibleTo(f->PanelResultat) ? l : nullptr;
+    };
+    if (QLabel* d = shown(QStringLiteral("Label90b")); d && !d->text().trimmed().isEmpty()) {
+        const QString text = d->text().simplified();
+        // "type - (Codeid: code)"; in the development layout "geometry id code/type", which the
+        // documents name as the user's layout does.
+        static const QRegularExpression user(QStringLiteral("^(.+) - \\(Codeid: ([^)]+)\\)$"));
+        static const QRegularExpression development(QStringLiteral(" id ([^/ ]+)/(.+)$"));
+        QString type, code;
+        if (const auto m = user.match(text); m.hasMatch()) type = m.captured(1), code = m.captured(2);
+        else if (const auto m = development.match(text); m.hasMatch()) type = m.captured(2), code = m.captured(1);
+        if (!code.isEmpty()) {
+            out.designation = type + QStringLiteral(" - (Codeid: ") + code + u')';
+            out.lines.push_back({code, 1, QString(), kvsuite::ShownArticle::Kind::Unit, out.designation});
+        }
+    }
+    static const QRegularExpression row(QStringLiteral("^Label[0-9]+$"));
+    for (auto it = f->L.cbegin(); it != f->L.cend(); ++it) {
+        if (!row.match(it.key()).hasMatch() || it.key() == QLatin1String("Label90")) continue;
+        QLabel* caption = shown(it.key());
+        if (!caption) continue;
+        QLabel* unit = shown(it.key() + u'c');
+        // The airflow shows in the unit the form is set to (m³/h or l/s): the value beside it.
+        QLabel* value = shown(it.key() + u'b');
+        if (it.key() == QLatin1String("Label75"))
+            if (QLabel* ls = shown(QStringLiteral("Label75bLS")); ls && (!value || value->isHidden())) value = ls;
+        if (!value) continue;
+        out.figures.push_back({caption->text(), value->text(), unit ? unit->text() : QString()});
+        // The second line of a capacity: the same figure in kcal/h.
+        if (QLabel* second = shown(it.key() + u'd'))
+            out.figures.push_back({QString(), second->text(), shown(it.key() + u'e') ? shown(it.key() + u'e')->text() : QString()});
+    }
+    return out;
 }
 
 std::vector<Program> programs() {
@@ -67,6 +112,7 @@ std::vector<Program> programs() {
     for (Entry& e : settingsEntries(QStringLiteral("^Frm_detail_batteries$"))) p.entries.push_back(std::move(e));
     p.printButtons = {{QStringLiteral("Frm_detail_batteries"), {QStringLiteral("BitBtnPrint")}}};
     p.mainFormIsUnit = true;
+    p.unitShown = coilShown;
     // The calculation before the print that needs it; the duty changed now and then (it
     // empties the coil's lists).
     p.weight = [](QWidget*, const Action& a) {
@@ -84,7 +130,8 @@ std::vector<Program> programs() {
     };
     // A coil takes more steps to calculate than a unit to configure.
     p.length = 100;
-    p.seeds = {1, 2, 3};
+    // Seed 1 prints nothing; 5 prints another coil.
+    p.seeds = {1, 2, 3, 5};
     return std::vector<Program>{p};
 }
 

@@ -38,7 +38,9 @@ std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool stat
 }
 
 // `seeds`: CI's; beyond 1 to 3, seeds that point at one size after another before the click
-// that opens the configuration (the figures of the size pointed at last, not of an earlier one).
+// that opens the configuration (the figures of the size pointed at last, not of an earlier one),
+// and PARIO DV's 1015, whose print follows an options form left by the window system's close
+// (the options its grid showed, priced in the document and its CSV lists).
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
                   const QStringList& ls, std::vector<quint64> seeds = {1, 2, 3}, bool states = true) {
     Program p;
@@ -60,6 +62,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
         return out;
     };
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
+    // The options form the print button opens by itself is compared with the document too.
+    p.optionsInPrintChain = true;
     p.seeds = std::move(seeds);
     return p;
 }
@@ -81,7 +85,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
-                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 1002}),
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 1002, 1015}),
         plateUnit("TesselUnitDv", "TESSELUNITDV",
                   [] {
                       kv::ProgramProfile p = kv::tesselUnitDvProfile();

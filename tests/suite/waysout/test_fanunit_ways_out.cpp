@@ -215,7 +215,9 @@ TEST_P(FanUnitWaysOut, FirstOptionsFormLeftAnyWayQuotesWhatItShows) {
             });
         });
         EXPECT_TRUE(r.ok()) << r.report();
-        if (QLatin1String(p.key) == QLatin1String("KORDA")) EXPECT_GT(shown, 0) << "KORDA's options form preset nothing";
+        if (QLatin1String(p.key) == QLatin1String("KORDA")) {
+            EXPECT_GT(shown, 0) << "KORDA's options form preset nothing";
+        }
     }
 }
 

@@ -314,7 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
         // PARIO DV at 300 m³/h: the 1000 GT cannot take it (no preview), the 450 GT can.
         PreviewCase{"ParioDv450AfterASizeOutOfRange", "PARIODV", {"300"}, {{"300", "SpeedButton450"}, {"", "SpeedButton1000"}}},
         // TESSEL UNIT DV at 1000 m³/h after 800 m³/h pointed at.
-        PreviewCase{"Tessel1000After800", "TESSELUNITDV", {"1000"}, {{"1000", "Image1"}, {"800", "Image1"}}}),
+        PreviewCase{"Tessel1000After800", "TESSELUNITDV", {"1000"}, {{"1000", "Image1"}, {"800", "Image1"}}},
+        // VENTRA HS GT 1000 GT, 450 GT, 1000 GT at 500 m³/h (both sizes rate it).
+        PreviewCase{"VentraHsGt1000After450", "VENTRAHSGT", {"500"}, {{"500", "SpeedButton1000"}, {"", "SpeedButton450"}}},
+        // VENTRA HS GT: the 1000 GT pointed at with the duty quoted, then the 450 GT with
+        // another; the duty typed back and the 1000 GT pointed at again.
+        PreviewCase{"VentraHsGt1000AfterAnotherDuty", "VENTRAHSGT", {"1000"}, {{"1000", "SpeedButton1000"}, {"500", "SpeedButton450"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A duty typed by keys while the pointer rests on the size (no move over it since the preview)

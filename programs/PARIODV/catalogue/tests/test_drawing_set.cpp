@@ -98,9 +98,10 @@ TEST(ParioDrawingSet, EachZonePictureHighlightsItsZoneOnly)
                 for (const auto& r : table)
                     covered = covered || (r.zone == row.zone && ox >= r.x0 - 3 && ox <= r.x1 + 3 && oy >= r.y0 - 3 &&
                                           oy <= r.y1 + 3);
-                if (!covered)
+                if (!covered) {
                     EXPECT_EQ(lit.pixel(int(ox * p.scale), int(oy * p.scale)), plain.pixel(int(ox * p.scale), int(oy * p.scale)))
                         << "zone " << row.zone << " at zone " << other.zone;
+                }
             }
         }
     }

@@ -92,11 +92,14 @@ TEST(ParioLot6, TypologiesOfTheSheets)
         const QString pdf = w.print(2, false, false, true, false);
         EXPECT_EQ(pdfPages(pdf), c.pages) << c.model;
     }
-    // A unit code without a row: the sheet's frame only, no working-point page.
+    // A unit code without a row: the sheet says the unit has no Ecodesign information; no
+    // working-point page.
     DocWorld w;
     w.configure(QStringLiteral("450 GT R"));
     w.st().detailGrid.lines[0].code = QStringLiteral("999999");
-    EXPECT_EQ(pdfPages(w.print(2, false, false, true, true)), 2);
+    const QString none = w.print(2, false, false, true, true);
+    EXPECT_EQ(pdfPages(none), 2);
+    EXPECT_TRUE(pdfText(none).simplified().contains(w.dm->Text(QStringLiteral("txt9084")))) << pdfText(none).toStdString();
 }
 
 TEST(ParioLot6, FiguresFromTheConfiguration)

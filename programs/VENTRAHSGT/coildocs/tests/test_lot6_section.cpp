@@ -122,11 +122,14 @@ TEST(Lot6Section, ResidentialAndMissingRows)
     EXPECT_TRUE(p.sheet.contains("EN 13141-7"));
     EXPECT_EQ(printLot6(w, true, kv::PdfKit::Mode::Count).pages, 2);
 
+    // Without a row: the sheet's page says so instead of its table, and no working-point page.
     w.configure(QStringLiteral("2000 GT L"), 2000);
     p = printLot6(w, true);
     EXPECT_EQ(p.pages, 2);
-    EXPECT_TRUE(p.sheet.contains(w.T("txt0753")));
+    EXPECT_TRUE(p.sheet.simplified().contains(w.T("txt9084"))) << p.sheet.toStdString();
+    EXPECT_FALSE(p.sheet.contains(w.T("txt0753")));
     EXPECT_FALSE(p.sheet.contains(w.T("txt0727")));
+    EXPECT_EQ(printLot6(w, true, kv::PdfKit::Mode::Count).pages, 2);
 }
 
 TEST(Lot6Section, PresetsAllowTheLimitAndVerdict)

@@ -16,6 +16,10 @@ kvlayout::Target kvlayout::target_VENTRAHSGT() {
                                     QStringLiteral("hsgt::TFrm_Main Frm_Main"),
                                     QStringLiteral("BitBtnWithColor[1-4]|StringGridDetail"), QStringLiteral("PanelHRzBA")),
                   kvlayout::coilFormLayers()};
+    // A dealer's preset that offers the quotation's certificate without its graph: the
+    // with-graph choice and its caption disabled.
+    t.machine = {{QStringLiteral("Kalvor Group\\VENTRA HS GT Serie\\Customize"), QStringLiteral("RadioButtonAvecGraphLOT6.Enabled"),
+                  QStringLiteral("False")}};
     // The forms the user reaches in this program.
     t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),
                 QStringLiteral("hsgt::TFrm_Main Frm_Main"),
