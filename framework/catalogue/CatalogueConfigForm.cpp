@@ -8,6 +8,7 @@
 
 #include <CatalogueRows.h>
 #include <DmRecords.h>
+#include <KvDimension.h>
 #include <KvHideWhile.h>
 #include <KvNumber.h>
 #include <MenuLayout.h>
@@ -213,6 +214,8 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 849, 182, 120, 14, Panel1);
     LabelOptionsH->hide(); // this range never shows it
     for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(ui::smallFonts(9)); // dimension captions
+    ui::markDimension(LabelGroupW, Image[3], ui::DimensionAlong::Length);
+    ui::markDimension(LabelGroupH, Image[3], ui::DimensionAlong::Height);
     Label2 = label(QStringLiteral("Label2"), QString(), 1068, 200, 120, 14, Panel1);
     Label2->hide();
     Label3 = label(QStringLiteral("Label3"), QString(), 210, 495, 300, 14, Panel1); // above the price grid
@@ -736,6 +739,7 @@ void CatalogueConfigForm::ShowGroupDimensionOnScreen() {
     LabelOptionsH->move(LabelOptionsH->x(), small ? 197 : 182);
     LabelOptionsH->setText(optionHeightsCaption(small, GetTailleHAUT(NoDessinImage[1]), GetTailleHAUT(NoDessinImage[2]),
                                                 GetTailleHAUT(NoDessinImage[4]), GetTailleHAUT(NoDessinImage[5])));
+    if (m_drawingLaidOut) placeHeightCaption(); // a base picture shown or hidden moves it
 }
 
 void CatalogueConfigForm::AjouterVEX() {
@@ -801,6 +805,7 @@ CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
 
 void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight,
                                         int top) {
+    m_drawingLaidOut = true;
     PanelDessinLeft->resize(outerLeft, PanelDessinLeft->height());
     // The empty column on the right takes what the frame leaves beside the unit and the option
     // columns (65 of its 69 pixels for the larger sizes: 69 + 75 + 326 + 75 + 69 is 614).
@@ -832,18 +837,29 @@ void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optio
         slot->setGeometry(0, y, optionWidth, std::max(0, slot->parentWidget()->height() - y));
         base->setGeometry(0, 0, optionWidth, slot->height());
     }
-    // The unit height beside the unit, clear of the right connection pictures: at its height in
-    // the empty right column where that has room for it, else (the option columns fill the
-    // frame) under the right column, on the line of the unit length.
+    placeHeightCaption();
+}
+
+void CatalogueConfigForm::placeHeightCaption() {
+    // The unit height beside the unit, level with it and clear of the connection pictures: at
+    // its height in the empty right column where that has room for it; else (the option
+    // columns fill the frame, the right one empty) at the unit's foot, right of it, where the
+    // right column's base panel stands empty under its connections (left of the unit while
+    // that base shows). Under the frame it would stand on the line of the unit length.
     const QRect frame = PanelDessin->geometry();
     const int free = PanelDessinRight->width() - 2;
-    if (free >= LabelGroupH->fontMetrics().horizontalAdvance(QStringLiteral("0000 mm")))
-        LabelGroupH->setGeometry(frame.x() + PanelDessinRight->x() + 2, LabelGroupH->y(), free, LabelGroupH->height());
-    else {
-        const int left = std::max(frame.x() + PanelOptionRight->x(), LabelGroupW->geometry().right() + 1);
-        LabelGroupH->setGeometry(left, LabelGroupW->y(), frame.right() + 1 - left, LabelGroupH->height());
-        LabelGroupH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (free >= LabelGroupH->fontMetrics().horizontalAdvance(QStringLiteral("0000 mm"))) {
+        LabelGroupH->setGeometry(frame.x() + PanelDessinRight->x() + 2, 321, free, LabelGroupH->height());
+        LabelGroupH->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return;
     }
+    const bool rightBase = Image[7]->isVisibleTo(this);
+    QWidget* column = rightBase ? PanelOptionLeft : PanelOptionRight;
+    const QWidget* slot = (rightBase ? Image[8] : Image[7])->parentWidget();
+    const int h = LabelGroupH->height();
+    const QPoint at = frame.topLeft() + column->pos() + slot->pos();
+    LabelGroupH->setGeometry(at.x() + 2, at.y() + (slot->height() - h) / 2, slot->width() - 4, h);
+    LabelGroupH->setAlignment((rightBase ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 // ---------------------------------------------------------------------------

@@ -146,6 +146,8 @@ public:
     // Lays the drawing frame out: widths of the outer and option columns, heights of the
     // bottom strip, of the option panels and of the roof strip; the columns follow each other.
     void layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight, int top);
+    // The unit height's caption beside the unit, level with it, where the laid-out frame has room.
+    void placeHeightCaption();
 
     // Pages.
     QWidget *Panel1, *PanelHRdBA, *PanelKMGF;
@@ -234,6 +236,7 @@ protected:
 
 private:
     bool m_sectionPage = false;
+    bool m_drawingLaidOut = false; // layOutDrawing has sized the frame (the height caption follows it)
     std::map<QString, QPixmap> m_pictures;
     std::map<int, std::pair<double, double>> m_sizes; // drawing number → summed LONG, HAUT
     bool m_sizesRead = false;

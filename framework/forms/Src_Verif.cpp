@@ -18,7 +18,7 @@ TFrm_Verif::TFrm_Verif(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiter
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     if (!dm.profile().verifDuctedCasing)
         return;
-    resize(660, 330);
+    setFixedSize(660, 330); // the form is made at its fixed size: room for the second grid
     Label40 = new QLabel(QString::fromUtf8("Spectre de puissance sonore pondérée A (caisson gainé)"), this);
     Label40->setObjectName(QStringLiteral("Label40"));
     Label40->setGeometry(8, 240, 644, 18);

@@ -33,6 +33,9 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionsProfile profile, const bool& options
     for (int c = 0; c < 7; ++c)
         wwDBGrid1->setColumnWidth(c, widths[c]);
     wwDBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A click on a quantity takes the keys that follow, also on the cell already current
+    // (after an entry, or a refused one, the keys went to the form's buttons and were lost).
+    wwDBGrid1->setFocusPolicy(Qt::ClickFocus);
     ui::setColumnRule(wwDBGrid1, 4, OptionQuantityRule);
     connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (m_filling)

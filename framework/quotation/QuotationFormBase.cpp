@@ -3,8 +3,8 @@
 #include "QuotationCommon.h"
 
 #include <KvHideWhile.h>
-#include <KvUi.h>
 #include <KvNumber.h>
+#include <KvUi.h>
 #include <Src_DM1.h>
 #include <TypedFields.h>
 
@@ -57,7 +57,8 @@ QuotationFormBase::QuotationFormBase(TDM1& dm, QuotationHost& host, QuotationUi 
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    // Greyed where a choice or its caption is disabled.
+    // Grey text, greyer where a choice is disabled (a disabled document kind must not look as
+    // one that can be chosen).
     ui::setTextColour(pal, QPalette::WindowText, QColor(102, 102, 102));
     setPalette(pal);
     QFont f(QStringLiteral("Tahoma"));

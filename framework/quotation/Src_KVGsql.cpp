@@ -136,6 +136,11 @@ TFrm_KVGsql::TFrm_KVGsql(TDM1& dm, QuotationHost& host, CrmLink link, QuotationU
     wwCheckBox1->setChecked(true);
 
     auto* g = new QGridLayout(this);
+    // Margins and row spacing as the plain form's: with the default ones the rows need more
+    // than the form's 642 pixels and the customer panel is squeezed (its caption cut, its card
+    // one line high).
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setVerticalSpacing(2);
     int r = 0;
     g->addWidget(wwRadioGroup1, r++, 0, 1, 4);
     g->addWidget(Splitter1, r++, 0, 1, 4);

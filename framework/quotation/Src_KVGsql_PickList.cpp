@@ -21,6 +21,12 @@ TFrm_KVGsql_PickList::TFrm_KVGsql_PickList(crm::PickList list, const QStringList
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(crm::pickListCaption(list));
+    // Drawn as the quotation form that opens it (a window takes neither its owner's font nor
+    // its colours by itself).
+    if (parent) {
+        setFont(parent->font());
+        setPalette(parent->palette());
+    }
     wwDBLookupCombo1 = new PickCombo(this);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
     wwDBLookupCombo1->setEditable(true);

@@ -258,7 +258,42 @@ TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePic
         }
         EXPECT_FALSE(f->LabelGroupW->geometry().intersects(text));
         EXPECT_GE(text.left(), f->PanelDessin->x() + f->PanelOptionRight->x()); // at the right of the unit
+        // Level with the unit, so that it reads as its height, not on the line of its length.
+        const QRect unit(f->Image[3]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[3]->size());
+        EXPECT_GE(text.center().y(), unit.top());
+        EXPECT_LE(text.center().y(), unit.bottom());
+        EXPECT_TRUE(text.bottom() < f->LabelGroupW->y() || text.top() > f->LabelGroupW->geometry().bottom());
     }
+}
+
+TEST(VentraKmMain, OnAFullFrameTheHeightGoesLeftOfTheUnitWhileTheRightBaseShows) {
+    // A small size with the coil section's left side on ECAc (hand Right): the bottom right
+    // connection stands on its base picture, where the height otherwise stands.
+    Program pr;
+    auto f = pr.open("VTKM08");
+    f->layOutDrawingForSize();
+    f->wwRadioGroupBAL->clickItem(5);
+    f->sideClick(kSideBR, f.get());
+    ASSERT_TRUE(f->Image[7]->isVisible());
+    QLabel* h = f->LabelGroupH;
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, h->alignment(),
+                                           QSize(h->fontMetrics().horizontalAdvance(h->text()), h->fontMetrics().height()),
+                                           h->geometry());
+    const QRect unit(f->Image[3]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[3]->size());
+    EXPECT_LE(text.right(), unit.left()); // left of the unit
+    EXPECT_GE(text.center().y(), unit.top());
+    EXPECT_LE(text.center().y(), unit.bottom());
+    for (int p : {1, 2, 4, 5, 7, 8}) {
+        const QRect pic(f->Image[size_t(p)]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[size_t(p)]->size());
+        if (f->Image[size_t(p)]->isVisible()) {
+            EXPECT_FALSE(pic.intersects(text)) << "Image" << p;
+        }
+    }
+    // Back off ECAc: the base goes and the height returns right of the unit.
+    f->wwRadioGroupBAL->clickItem(0);
+    f->sideClick(kSideBR, f.get());
+    ASSERT_FALSE(f->Image[7]->isVisible());
+    EXPECT_GE(h->x(), unit.right());
 }
 
 TEST(VentraKmMain, SideClickComputesBothPathsOrReportsTheComponentOnce) {

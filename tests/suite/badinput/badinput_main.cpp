@@ -4,8 +4,10 @@
 // throw-away PostgreSQL server of the CTest fixture), so the sweep reaches the CRM-linked
 // quotation form and its pick lists instead of the plain one. With KV_BADINPUT_LS the user shows
 // airflows in l/s (switched on the start form's unit form where the start form takes the duty,
-// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's
-// plain pass also opens the start form's maintenance list and types into its fan grids.
+// which he then types in l/s), so the l/s twins of the airflow fields are typed into. RMTKPV's,
+// KEV's and KORDA's targets have the user keep the fan data ("UpdateFan" = "YES"): RMTKPV's sweep
+// opens the start form's maintenance list and its plain pass must type into the fan grids; KEV's
+// and KORDA's detail forms show "Vérif" and their plain passes type into the check form.
 #include "BadInput.h"
 
 #ifdef KV_BADINPUT_CRM
@@ -18,8 +20,8 @@
 #include <SuiteWalk.h>
 #include <KvUi.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -39,25 +41,50 @@ kvlayout::Target& theTarget() {
 class BadInput : public ::testing::TestWithParam<kvlayout::Language> {};
 
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
-// The forms of the start form's maintenance list (RMTKPV's fan-data forms, shown to a user
-// whose "UpdateFan" setting is "YES"): each entry chosen in its turn from the keyboard, as the
-// user goes down the list; each form that comes up is swept and typed into.
-void reachMaintenanceForms(kvlayout::Target& t) {
-    t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")});
-    auto base = t.actions;
-    t.actions = [base](QWidget* form) {
-        std::vector<kvlayout::Action> out = base ? base(form) : std::vector<kvlayout::Action>{};
-        auto* list = form->findChild<QComboBox*>(QStringLiteral("wwDBComboBox2"));
-        if (!list || !list->isVisible() || list->window() != form) return out;
-        QPointer<QComboBox> c(list);
-        out.push_back({QStringLiteral("every entry of the maintenance list"), [c] {
-                           if (!c || !c->isVisible()) return;
-                           c->setFocus(Qt::MouseFocusReason);
-                           QTest::keyClick(c, Qt::Key_Home);
-                           for (int i = 1; c && i < c->count(); ++i) QTest::keyClick(c, Qt::Key_Down);
-                       }, QPointer<QWidget>(list)});
-        return out;
-    };
+// The programs whose user keeps the fan data ("UpdateFan" = "YES", written by their targets)
+// and whose sweep reaches the check form (the fan detail forms' "Vérif" button).
+bool showsCheckForm(const QString& program) {
+    return program == QLatin1String("KEV") || program == QLatin1String("KORDA");
+}
+
+// The check form shows the sound calculation's terms: the user double-clicks each of its
+// grids' cells and types the table into it; a cell opens no editor and keeps what it shows.
+struct CheckForm {
+    bool reached = false;
+    int cells = 0;
+    QStringList faults;
+};
+void typeIntoCheckForm(QWidget* form, CheckForm& seen) {
+    if (form->objectName() != QLatin1String("Frm_Verif")) return;
+    seen.reached = true;
+    for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->model()) continue;
+        QPointer<QAbstractItemView> view(v);
+        const QAbstractItemModel* m = v->model();
+        for (int row = 0; view && row < m->rowCount(); ++row)
+            for (int col = 0; view && col < m->columnCount(); ++col) {
+                const QModelIndex idx = m->index(row, col);
+                const QRect r = v->visualRect(idx);
+                if (r.isEmpty() || !v->viewport()->rect().contains(r.center())) continue;
+                ++seen.cells;
+                const QString before = idx.data(Qt::DisplayRole).toString();
+                for (const kvbadinput::Case& c : kvbadinput::cases()) {
+                    if (!view) return;
+                    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                    QWidget* focus = QApplication::focusWidget();
+                    if (qobject_cast<QLineEdit*>(focus) && v->viewport()->isAncestorOf(focus))
+                        seen.faults << QStringLiteral("%1 cell %2,%3: a double click opened an editor").arg(v->objectName()).arg(col).arg(row);
+                    QTest::keyClicks(focus ? focus : v, c.text.left(40));
+                    QTest::keyClick(focus ? focus : v, Qt::Key_Return);
+                    QCoreApplication::processEvents();
+                    if (!view) return;
+                    const QString after = m->index(row, col).data(Qt::DisplayRole).toString();
+                    if (after != before)
+                        seen.faults << QStringLiteral("%1 cell %2,%3 (%4): showed '%5', holds '%6'")
+                                           .arg(v->objectName()).arg(col).arg(row).arg(c.name, before, after.left(40));
+                }
+            }
+    }
 }
 #endif
 
@@ -133,15 +160,21 @@ void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
 TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
     kvbadinput::Typist typist(GetParam().id == 1);
+#if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
+    CheckForm check;
+    t.visit = [&typist, &check](QWidget* form) {
+        typist.visit(form);
+        typeIntoCheckForm(form, check);
+    };
+#else
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
+#endif
     t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
 #ifdef KV_BADINPUT_LS
     // Where the start form takes the duty, the user switches the units there and types the
     // duty in l/s; elsewhere he has chosen l/s before.
     if (const LsDuty* duty = lsDutyOf(t.key)) enterDutyInLs(t, *duty);
     else t.user.push_back({QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")});
-#elif !defined(KV_BADINPUT_CRM)
-    if (t.key == QLatin1String("RMTKPV")) reachMaintenanceForms(t);
 #endif
 #ifdef KV_BADINPUT_CRM
     // The fixture's server (the environment of one test holds one variable only).
@@ -171,6 +204,11 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
             EXPECT_FALSE(typist.fields.filter(QStringLiteral(" %1 | DBGrid2 column").arg(QString::fromLatin1(form))).isEmpty())
                 << where << "the grid of " << form << " was not typed into";
         }
+    }
+    if (showsCheckForm(t.key)) {
+        EXPECT_TRUE(check.reached) << where << "the check form (\"Vérif\") was not reached";
+        EXPECT_GT(check.cells, 0) << where << "no cell of the check form was typed into";
+        for (const QString& f : check.faults) ADD_FAILURE() << where << "Frm_Verif: " << f.toStdString();
     }
 #endif
 #ifdef KV_BADINPUT_LS

@@ -353,6 +353,35 @@ TEST(PdfCheck, TheFacesOfTheDocumentsPassAndAnotherFaceIsNamed) {
     EXPECT_TRUE(other[1].what.contains(QLatin1String("Tahoma is not embedded")));
 }
 
+// A choice logged as not offered fails unless the program's list names its control with a
+// reason in words.
+TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
+    const QString box = QStringLiteral("outdoor: wwCheckBoxPompe is not offered");
+    const QString item = QStringLiteral("outdoor: wwRadioGroup9 item 2 is not offered (offered: none)");
+    const QString button = QStringLiteral("coil: BitBtnBA cannot be pressed");
+    const QString reason = QStringLiteral("the range keeps its pump box beyond the form's client area");
+    struct Case {
+        const char* name;
+        QVector<NotOffered> list;
+        QStringList unexplained;
+    };
+    const Case cases[] = {
+        {"no list", {}, {box, item, button}},
+        {"each listed with its reason", {{"wwCheckBoxPompe", reason}, {"wwRadioGroup9", reason}, {"BitBtnBA", reason}}, {}},
+        {"one listed", {{"wwRadioGroup9", reason}}, {box, button}},
+        {"a control whose name begins another's", {{"wwCheckBox", reason}, {"wwRadioGroup", reason}}, {box, item, button}},
+        {"listed without a reason", {{"wwCheckBoxPompe", ""}, {"wwRadioGroup9", "kept"}, {"BitBtnBA", "not shown here"}},
+         {box + " (listed without a reason in words)", item + " (listed without a reason in words)"}},
+        {"an entry without a control", {{"", reason}}, {box, item, button}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unexplainedChoices({box, item, button}, c.list), c.unexplained) << c.name;
+    // An entry that no logged line names: the form offers that control, and the entry goes.
+    EXPECT_EQ(unusedNotOffered({box, item}, {{"wwCheckBoxPompe", reason}, {"BitBtnBA", reason}, {"wwCheckBox", reason}}),
+              (QStringList{"BitBtnBA", "wwCheckBox"}));
+    EXPECT_TRUE(unusedNotOffered({box, item, button}, {{"wwRadioGroup9", reason}}).isEmpty());
+}
+
 TEST(PdfCheck, AChartsCurveMarkOrLabelOutsideItsFrameIsFoundOnPaper) {
     // A chart's plot at 40,50 mm, 100 x 80 mm (a frame in white crossed by its dotted grid), its
     // pressure numbers left of it, its airflow numbers under it and a system curve in it; each
@@ -481,35 +510,6 @@ TEST(PdfCheck, AChartsCurveMarkOrLabelOutsideItsFrameIsFoundOnPaper) {
         rules.charts = true;
         EXPECT_EQ(check(d, rules).size(), c.plain + c.outside + c.overText) << c.what;
     }
-}
-
-// A choice logged as not offered fails unless the program's list names its control with a
-// reason in words.
-TEST(PdfCheck, AChoiceNotOfferedFailsUnlessTheProgramsListGivesItsReason) {
-    const QString box = QStringLiteral("outdoor: wwCheckBoxPompe is not offered");
-    const QString item = QStringLiteral("outdoor: wwRadioGroup9 item 2 is not offered (offered: none)");
-    const QString button = QStringLiteral("coil: BitBtnBA cannot be pressed");
-    const QString reason = QStringLiteral("the range keeps its pump box beyond the form's client area");
-    struct Case {
-        const char* name;
-        QVector<NotOffered> list;
-        QStringList unexplained;
-    };
-    const Case cases[] = {
-        {"no list", {}, {box, item, button}},
-        {"each listed with its reason", {{"wwCheckBoxPompe", reason}, {"wwRadioGroup9", reason}, {"BitBtnBA", reason}}, {}},
-        {"one listed", {{"wwRadioGroup9", reason}}, {box, button}},
-        {"a control whose name begins another's", {{"wwCheckBox", reason}, {"wwRadioGroup", reason}}, {box, item, button}},
-        {"listed without a reason", {{"wwCheckBoxPompe", ""}, {"wwRadioGroup9", "kept"}, {"BitBtnBA", "not shown here"}},
-         {box + " (listed without a reason in words)", item + " (listed without a reason in words)"}},
-        {"an entry without a control", {{"", reason}}, {box, item, button}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(unexplainedChoices({box, item, button}, c.list), c.unexplained) << c.name;
-    // An entry that no logged line names: the form offers that control, and the entry goes.
-    EXPECT_EQ(unusedNotOffered({box, item}, {{"wwCheckBoxPompe", reason}, {"BitBtnBA", reason}, {"wwCheckBox", reason}}),
-              (QStringList{"BitBtnBA", "wwCheckBox"}));
-    EXPECT_TRUE(unusedNotOffered({box, item, button}, {{"wwRadioGroup9", reason}}).isEmpty());
 }
 
 int main(int argc, char** argv) {

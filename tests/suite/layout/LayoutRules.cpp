@@ -1,6 +1,7 @@
 #include "LayoutRules.h"
 #include "ChartRules.h"
 
+#include <KvDimension.h>
 #include <KvUi.h>
 
 #include <QAbstractButton>
@@ -62,6 +63,7 @@ QString kindName(Kind k) {
     case Kind::PictureMissing: return QStringLiteral("picture missing");
     case Kind::Face: return QStringLiteral("face");
     case Kind::DrawnEnabled: return QStringLiteral("disabled drawn enabled");
+    case Kind::DimensionAway: return QStringLiteral("dimension away from its side");
     }
     return {};
 }
@@ -231,6 +233,7 @@ public:
         walk(m_form, m_form->rect(), {});
         overlaps();
         acrossFrames();
+        dimensions();
         return m_out;
     }
 
@@ -454,6 +457,64 @@ private:
                 const QString bn = controlPath(m_form, b.w) + (b.label.isEmpty() ? QString() : u' ' + b.label);
                 m_out.push_back({formName(m_form), an, Kind::Overlap,
                                  QStringLiteral("over %1 (%2 x %3 at %4,%5)").arg(bn).arg(x.width()).arg(x.height()).arg(x.x()).arg(x.y())});
+            }
+        }
+    }
+
+    // A drawing's dimension captions (kv::ui::markDimension) by the side they measure: a
+    // height level with the drawing (its text's middle between the drawing's top and bottom)
+    // and on no line of the drawing's lengths; a length under or over the drawing (its
+    // text's middle between the drawing's left and right, the text not level with it).
+    void dimensions() {
+        struct Caption {
+            const Leaf* leaf;
+            const QWidget* drawing;
+            QRect drawn; // what the drawing shows, form coordinates
+            bool height;
+        };
+        std::vector<Caption> captions;
+        for (const Leaf& l : m_leaves) {
+            if (!l.label.isEmpty()) continue;
+            const QString of = l.w->property(kv::ui::DimensionOfProperty).toString();
+            if (of.isEmpty()) continue;
+            const QWidget* drawing = nullptr;
+            for (QWidget* d : m_form->findChildren<QWidget*>(of))
+                if (d->isVisibleTo(m_form) && !d->size().isEmpty()) {
+                    drawing = d;
+                    break;
+                }
+            if (!drawing) continue;
+            const QRect drawn = content(const_cast<QWidget*>(drawing)).translated(drawing->mapTo(m_form, QPoint(0, 0)));
+            if (drawn.isEmpty()) continue;
+            captions.push_back({&l, drawing, drawn,
+                                l.w->property(kv::ui::DimensionAlongProperty).toString() == QLatin1String("height")});
+        }
+        auto span = [](int a, int b) { return QStringLiteral("%1–%2").arg(a).arg(b); };
+        for (const Caption& c : captions) {
+            const QRect t = c.leaf->r;
+            const QString name = controlPath(m_form, c.drawing);
+            if (c.height) {
+                const int mid = t.center().y();
+                if (mid < c.drawn.top() || mid > c.drawn.bottom()) {
+                    add(c.leaf->w, Kind::DimensionAway,
+                        QStringLiteral("a height at y %1, not level with %2 (y %3): it reads as a length")
+                            .arg(span(t.top(), t.bottom()), name, span(c.drawn.top(), c.drawn.bottom())));
+                    continue;
+                }
+                for (const Caption& o : captions)
+                    if (!o.height && o.drawing == c.drawing && o.leaf->r.top() <= t.bottom() && t.top() <= o.leaf->r.bottom())
+                        add(c.leaf->w, Kind::DimensionAway,
+                            QStringLiteral("a height on the line of the length %1 (y %2)")
+                                .arg(controlPath(m_form, o.leaf->w), span(o.leaf->r.top(), o.leaf->r.bottom())));
+            } else {
+                const int mid = t.center().x();
+                const bool level = t.top() <= c.drawn.bottom() && c.drawn.top() <= t.bottom() && t.bottom() > c.drawn.top() + 2
+                                && t.top() < c.drawn.bottom() - 2;
+                if (mid < c.drawn.left() || mid > c.drawn.right() || level)
+                    add(c.leaf->w, Kind::DimensionAway,
+                        QStringLiteral("a length at x %1, y %2, not under or over %3 (x %4, y %5)")
+                            .arg(span(t.left(), t.right()), span(t.top(), t.bottom()), name, span(c.drawn.left(), c.drawn.right()),
+                                 span(c.drawn.top(), c.drawn.bottom())));
             }
         }
     }

@@ -4,7 +4,8 @@
 // font it draws them with (the texts of grid cells as the grid paints them), controls over
 // each other or under a panel, buttons and pictures across a group's frame line, grids that
 // hide their last row, disabled choices drawn as if they could be chosen, pictures whose file
-// is missing, and faces other than the ones the forms are drawn with.
+// is missing, faces other than the ones the forms are drawn with, and a drawing's dimension
+// captions away from the side they measure (a height under the drawing among its lengths).
 
 #include <QList>
 #include <QRect>
@@ -25,6 +26,7 @@ enum class Kind {
     PictureMissing, // a picture control whose file is missing
     Face,           // a control drawn in a face other than the forms' own
     DrawnEnabled,   // a disabled choice or button whose caption is drawn as an enabled one's
+    DimensionAway,  // a drawing's dimension caption that does not stand by the side it measures
 };
 QString kindName(Kind k);
 

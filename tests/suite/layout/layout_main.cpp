@@ -3,6 +3,12 @@
 
 #include <SuiteWalk.h>
 
+#ifdef KV_LAYOUT_CRM
+#include <PgTestDb.h>
+#include <QTemporaryDir>
+#include <cstdlib>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -22,7 +28,27 @@ class Layout : public ::testing::TestWithParam<Language> {};
 TEST_P(Layout, EveryFormShowsWhatItHolds) {
     const int id = GetParam().id;
     const QString name = GetParam().name;
-    const Target& t = theTarget();
+    Target t = theTarget();
+#ifdef KV_LAYOUT_CRM
+    // The quotations linked with the CRM (a database of its own on the fixture's server): the
+    // CRM-linked quotation form and its pick lists instead of the plain form.
+    ::setenv("KV_CRM_PG_STATE", KV_CRM_PG_STATE_FILE, 0);
+    kvtest::PgTestDb db;
+    QTemporaryDir archive;
+    ASSERT_TRUE(archive.isValid());
+    const QString crm = QStringLiteral("CrmSQL");
+    t.user.push_back({crm, QStringLiteral("LinkedWithCRMKVG"), QStringLiteral("1")});
+    t.user.push_back({crm, QStringLiteral("dbCRM"), db.crm()});
+    t.user.push_back({crm, QStringLiteral("dbMIS"), db.mis()});
+    t.user.push_back({crm, QStringLiteral("DossierPdfPath"), archive.path()});
+    const QString reportName = t.key + QStringLiteral("-CRM");
+    t.expect.removeIf([](const QString& f) { return f.endsWith(QLatin1String("TFrm_Offert_a Frm_Offert_a")); });
+    t.expect << QStringLiteral("kv::quotation::TFrm_KVGsql Frm_KVGsql") << QStringLiteral("kv::quotation::TFrm_KVGsql_Concerne Frm_KVGsql_Concerne")
+             << QStringLiteral("kv::quotation::TFrm_KVGsql_Reference Frm_KVGsql_Reference")
+             << QStringLiteral("kv::quotation::TFrm_KVGsql_Localite Frm_KVGsql_Localite");
+#else
+    const QString reportName = t.key;
+#endif
     const SweepResult r = sweep(t, id);
     const QStringList lines = reportLines(r, name);
     // The violations still listed as known are reported without failing; any other fails.
@@ -33,7 +59,7 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
     // The list also goes to a file of the build, one per program and language.
     const QString dir = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/../layout-report");
     QDir().mkpath(dir);
-    QFile f(dir + u'/' + t.key + u'-' + QString::number(id) + QStringLiteral(".txt"));
+    QFile f(dir + u'/' + reportName + u'-' + QString::number(id) + QStringLiteral(".txt"));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream ts(&f);
         for (const QString& l : lines) ts << t.key << " | " << l << '\n';

@@ -4,6 +4,7 @@
 #include "LayoutRules.h"
 
 #include <KvControls.h>
+#include <KvDimension.h>
 #include <KvDrawing.h>
 #include <KvUi.h>
 
@@ -272,6 +273,56 @@ TEST(LayoutRules, ALabelOverAPictureInsideAnotherPanelIsListed) {
         << lines(v).join(u'\n').toStdString();
     EXPECT_TRUE(lines(v).join(u'\n').contains(QStringLiteral("LabelGroupH"))) << lines(v).join(u'\n').toStdString();
     EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("LabelGroupW")) + count(v, Kind::Overlap, QStringLiteral("LabelBeside")), 0);
+}
+
+TEST(LayoutRules, ADimensionCaptionAwayFromTheSideItMeasuresIsListed) {
+    // A unit drawing 200 x 150 at 100,40 with its length under it; the height in each case's
+    // place (form coordinates) and whether the user reads it as the drawing's height.
+    struct Case {
+        const char* what;
+        QRect height;
+        bool listed;
+    } cases[] = {
+        {"beside the drawing, level with its middle", QRect(305, 108, 60, 14), false},
+        {"inside the drawing's right margin, level with it", QRect(250, 100, 45, 14), false},
+        {"under the drawing's right end, on the length's line", QRect(250, 192, 60, 14), true},
+        {"under the drawing, below the length's line", QRect(305, 210, 60, 14), true},
+        {"over the drawing, right of it", QRect(305, 22, 60, 14), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = form();
+        auto* drawing = new QLabel(f.get());
+        drawing->setObjectName(QStringLiteral("Image3"));
+        QPixmap pm(200, 150);
+        pm.fill(Qt::lightGray);
+        drawing->setPixmap(pm);
+        drawing->setScaledContents(true);
+        drawing->setGeometry(100, 40, 200, 150);
+        QLabel* length = label(f.get(), "LabelGroupW", QStringLiteral("1590 mm"), QRect(100, 192, 140, 14));
+        length->setAlignment(Qt::AlignHCenter);
+        QLabel* height = label(f.get(), "LabelGroupH", QStringLiteral("860 mm"), c.height);
+        height->setAlignment(Qt::AlignRight);
+        kv::ui::markDimension(length, drawing, kv::ui::DimensionAlong::Length);
+        kv::ui::markDimension(height, drawing, kv::ui::DimensionAlong::Height);
+        // The overlaps of the case in the drawing's margin are the overlap rule's (not this one's).
+        const auto v = shown(f.get(), {stacked(QStringLiteral("the height written on the drawing"), QStringLiteral(".*"),
+                                               QStringLiteral("Image3"), QStringLiteral("LabelGroupH"))});
+        EXPECT_EQ(count(v, Kind::DimensionAway, QStringLiteral("LabelGroupH")), c.listed ? 1 : 0) << lines(v).join(u'\n').toStdString();
+        EXPECT_EQ(count(v, Kind::DimensionAway, QStringLiteral("LabelGroupW")), 0) << lines(v).join(u'\n').toStdString();
+    }
+    // A length beside the drawing, level with it, reads as a height.
+    auto f = form();
+    auto* drawing = new QLabel(f.get());
+    drawing->setObjectName(QStringLiteral("Image3"));
+    QPixmap pm(200, 150);
+    pm.fill(Qt::lightGray);
+    drawing->setPixmap(pm);
+    drawing->setGeometry(100, 40, 200, 150);
+    kv::ui::markDimension(label(f.get(), "LabelGroupW", QStringLiteral("1590 mm"), QRect(305, 100, 60, 14)), drawing,
+                          kv::ui::DimensionAlong::Length);
+    const auto v = shown(f.get());
+    EXPECT_EQ(count(v, Kind::DimensionAway, QStringLiteral("LabelGroupW")), 1) << lines(v).join(u'\n').toStdString();
 }
 
 TEST(LayoutRules, APageStackedOverAnotherHidesItAndCoversWhatItOverlaps) {

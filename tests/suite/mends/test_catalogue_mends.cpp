@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -287,6 +288,72 @@ TEST(CatalogueMends, PlusButtonsOfTheQuotationFormOpenTheTranslationEditor) {
         });
         EXPECT_TRUE(r.ok()) << r.report();
         EXPECT_EQ(editors, 2);
+    }
+}
+
+// The options form: after a quantity refused with its message, the next quantity typed into the
+// same cell as a user types it (a click on the cell, the digits, Tab) is taken and shows; the
+// options form shown again still shows it.
+TEST(CatalogueMends, OptionQuantityTypedAfterARefusedOneIsTaken) {
+    for (const char* key : {"LUMERAKMVARD", "VENTRAZDV"}) {
+        SCOPED_TRACE(key);
+        const CatalogueProgram& p = catalogueProgram(key);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        MessageAnswers answers;
+        QString code, typed, again;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
+                    kv::ui::StringGrid* g = o->wwDBGrid1;
+                    int row = -1;
+                    for (int i = 0; i < g->rowCount() && row < 0; ++i)
+                        if (g->cell(4, i).isEmpty() && g->item(i, 4) && (g->item(i, 4)->flags() & Qt::ItemIsEditable)) row = i;
+                    if (row < 0) {
+                        w.fail(QStringLiteral("no option without a quantity"));
+                    } else {
+                        code = g->cell(0, row);
+                        w.step(QStringLiteral("-200 typed for option %1").arg(code));
+                        typeIntoCell(w, g, row, 4, QStringLiteral("-200"));
+                        // The window system gives the form back its activation when the
+                        // message closes.
+                        waitUntil(
+                            w,
+                            [&answers] {
+                                const QWidget* top = QApplication::activeModalWidget();
+                                return !answers.messages.isEmpty() && !(top && top->inherits("QMessageBox"));
+                            },
+                            QStringLiteral("the refusal answered"));
+                        o->activateWindow();
+                        if (!QTest::qWaitForWindowActive(o)) w.fail(QStringLiteral("the options form is not active again"));
+                        w.step(QStringLiteral("a click on the cell, 3 typed, Tab"));
+                        clickCell(w, g, row, 4);
+                        if (QWidget* at = QApplication::focusWidget()) QTest::keyClicks(at, QStringLiteral("3"));
+                        if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, Qt::Key_Tab);
+                        QTest::qWait(50);
+                        typed = g->cell(4, row);
+                    }
+                    w.step(QStringLiteral("the options form closed by its close button"));
+                    click(w, o->BitBtnWithColor1);
+                });
+                w.step(QStringLiteral("the options button"));
+                click(w, child(w, f, "BitBtnWithColor2"));
+                whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form shown again"), [&](kv::TFrm_Options* o) {
+                    kv::ui::StringGrid* g = o->wwDBGrid1;
+                    for (int i = 0; i < g->rowCount(); ++i)
+                        if (g->cell(0, i) == code) again = g->cell(4, i);
+                    click(w, o->BitBtnWithColor1);
+                });
+                w.step(QStringLiteral("the options button again"));
+                click(w, child(w, f, "BitBtnWithColor2"));
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(answers.messages.size(), 1) << answers.texts().join(u'\n').toStdString();
+        EXPECT_EQ(typed, QStringLiteral("3"));
+        EXPECT_EQ(again, QStringLiteral("3"));
     }
 }
 

@@ -262,4 +262,58 @@ TEST(HsgtMends, TechnicalSheetHasNoPageOfAHeaderAlone) {
     }
 }
 
+// The test room of the configuration form left each of its ways after "KVG room" was chosen: its
+// Close button stores the room, which the quotation then prints; the window system's close (the
+// form has no close box) and Escape store nothing, and the quotation prints the room stored before.
+TEST(HsgtMends, TestRoomLeftEachWayThenPrinted) {
+    enum class Way { CloseButton, WindowSystem, Escape };
+    for (const Way way : {Way::CloseButton, Way::WindowSystem, Way::Escape}) {
+        SCOPED_TRACE(int(way));
+        ProgramSession s(QStringLiteral("VENTRAHSGT"), program());
+        const QString pdf = s.outDir() + QStringLiteral("/room.pdf");
+        const QString section = s.dm().profile().title + QStringLiteral("\\SoundTestRoom");
+        QString before, kvg;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            if (!start) return;
+            throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                         [&](hsgt::TFrm_Main* f) {
+                before = kv::SettingsStore().readString(section, QStringLiteral("Z"), QString());
+                forms::onForm(w, "the test room", "Frm_Test_Room", [&](QWidget* room) {
+                    w.step(QStringLiteral("\"KVG room\" chosen"));
+                    tick(w, forms::child<QAbstractButton>(w, room, "RadioButton2"));
+                    if (auto* z = forms::child<QLabel>(w, room, "Label28")) kvg = z->text();
+                    w.step(QStringLiteral("the test room left"));
+                    switch (way) {
+                    case Way::CloseButton: click(w, forms::child(w, room, "BitBtnWithColor2")); break;
+                    case Way::WindowSystem: windowSystemClose(w, room); break;
+                    case Way::Escape: key(w, room, Qt::Key_Escape); break;
+                    }
+                    if (room->isVisible()) w.fail(QStringLiteral("the test room stays open"));
+                });
+                w.step(QStringLiteral("the test room menu"));
+                click(w, f->Menu7);
+                throughOfferChain(w, 2, true, [&](kv::quotation::QuotationFormBase* q) {
+                    if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Customer"));
+                    tick(w, q->wwRadioGroup1->button(0));
+                    whenModal<QFileDialog>(w, QStringLiteral("the PDF saved"), [&](QFileDialog* d) { saveAs(w, d, pdf); });
+                    click(w, q->BitBtn2);
+                });
+                w.step(QStringLiteral("the offer button"));
+                click(w, f->BitBtnWithColor1);
+                w.step(QStringLiteral("the configuration form left by \"New\""));
+                click(w, f->Menu1);
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        ASSERT_FALSE(kvg.isEmpty());
+        ASSERT_NE(kvg, before);
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString text = kvtest::pdfText(pdf).simplified();
+        const QString stored = way == Way::CloseButton ? kvg : before;
+        EXPECT_EQ(kv::SettingsStore().readString(section, QStringLiteral("Z"), QString()), stored);
+        EXPECT_TRUE(text.contains(QStringLiteral("ZF=") + stored + u')')) << stored.toStdString() << "\n" << text.toStdString();
+    }
+}
+
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

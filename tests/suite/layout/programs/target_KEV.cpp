@@ -10,6 +10,9 @@ kvlayout::Target kvlayout::target_KEV() {
         kv::installKevProgram(p);
         return p;
     };
+    // The user keeps the fan data ("UpdateFan" = "YES"): the detail forms show their "Vérif"
+    // button and its check form.
+    t.user = {{QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")}};
     // The duty point the candidate lists are made for: no pressure beyond the unit's own (the
     // system curve then runs low and far to the right).
     t.enter = [](QWidget* form) {
@@ -32,6 +35,7 @@ kvlayout::Target kvlayout::target_KEV() {
                 QStringLiteral("kv::TFrm_language Frm_language"),
                 QStringLiteral("kv::fanunit::TFrm_Choix_ECM Frm_Choix_ECM"),
                 QStringLiteral("kv::fanunit::TFrm_Detail_ECM Frm_Detail_ECM"),
-                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a"),
+                QStringLiteral("kv::TFrm_Verif Frm_Verif")};
     return t;
 }

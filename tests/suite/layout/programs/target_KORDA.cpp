@@ -12,7 +12,10 @@ kvlayout::Target kvlayout::target_KORDA() {
     };
     // The duty point the candidate lists are made for, in l/s (the user's airflow unit here:
     // the charts' axes and curves in l/s).
-    t.user = {{QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")}};
+    // The user keeps the fan data ("UpdateFan" = "YES"): the detail forms show their "Vérif"
+    // button and its check form.
+    t.user = {{QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), QStringLiteral("1")},
+              {QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")}};
     t.enter = [](QWidget* form) {
         if (form->objectName() != QLatin1String("Frm_Menu")) return;
         kvlayout::type(form, QStringLiteral("wwEdit1LS"), QStringLiteral("830"));
@@ -39,6 +42,7 @@ kvlayout::Target kvlayout::target_KORDA() {
                 QStringLiteral("kv::TFrm_language Frm_language"),
                 QStringLiteral("kv::fanunit::TFrm_Choix_ECM Frm_Choix_ECM"),
                 QStringLiteral("kv::fanunit::TFrm_Detail_ECM Frm_Detail_ECM"),
-                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+                QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a"),
+                QStringLiteral("kv::TFrm_Verif Frm_Verif")};
     return t;
 }

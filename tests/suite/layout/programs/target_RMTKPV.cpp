@@ -2,6 +2,7 @@
 #include "Targets.h"
 #include <RmtkpvProfile.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,8 +47,22 @@ kvlayout::Target kvlayout::target_RMTKPV() {
     // On a list without a duty: the user types one (the list refills 10 ms later) and opens
     // the first fan that holds it. No pressure beyond the fan's own: the charts' system
     // curves then run low and far to the right, and the duty's arrow lies on the axis.
+    // The user keeps the fan data ("UpdateFan" = "YES"): on the start form he goes down its
+    // maintenance list from the keyboard, and each fan-data form comes up in its turn.
+    t.user = {{QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES")}};
     t.actions = [](QWidget* form) {
         std::vector<kvlayout::Action> out;
+        if (auto* list = form->findChild<QComboBox*>(QStringLiteral("wwDBComboBox2"));
+            list && list->isVisible() && list->window() == form) {
+            QPointer<QComboBox> c(list);
+            out.push_back({QStringLiteral("every entry of the maintenance list"), [c] {
+                               if (!c || !c->isVisible()) return;
+                               c->setFocus(Qt::MouseFocusReason);
+                               QTest::keyClick(c, Qt::Key_Home);
+                               for (int i = 1; c && i < c->count(); ++i) QTest::keyClick(c, Qt::Key_Down);
+                           }, QPointer<QWidget>(list)});
+            return out;
+        }
         if (!isList(form)) return out;
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         if (!airflow || !airflow->isVisible() || !airflow->text().isEmpty()) return out;
@@ -80,6 +95,9 @@ kvlayout::Target kvlayout::target_RMTKPV() {
                 QStringLiteral(".*TFrm_Test_Room.*"),
                 QStringLiteral("kv::rmtkpv::TFrm_Offert_a Frm_Offert_a"),
                 QStringLiteral("kv::TFrm_Plan Frm_Plan"),
-                QStringLiteral("kv::fanunit::TFrm_Tm Frm_Tm")};
+                QStringLiteral("kv::fanunit::TFrm_Tm Frm_Tm"),
+                QStringLiteral("kv::rmtkpv::TFrm_UpdateFan_ECM Frm_UpdateFan_ECM"),
+                QStringLiteral("kv::rmtkpv::TFrm_UpdateFan_AC Frm_UpdateFan_AC"),
+                QStringLiteral("kv::rmtkpv::TFrm_UpdateFan_AD Frm_UpdateFan_AD")};
     return t;
 }
