@@ -33,8 +33,9 @@ int strToIntDef(const QString& text, int fallback);
 // halves away from zero in the decimal digits. When the integer part has more than
 // `precision` digits the exponent form is written ("1,23456789E9").
 QString floatToStrFixed(double value, int precision, int digits);
-// Money and totals: as floatToStrFixed, but never in the exponent form: where the integer
-// part has more than `precision` digits the precision grows to hold it (up to 18).
+// Money and totals: as floatToStrFixed, but never in the exponent form and never short of a
+// decimal: the precision grows to hold the whole integer part and all `digits` decimals (up
+// to 18 significant digits), so 1 234 567,89 keeps its cents.
 QString floatToStrPrice(double value, int precision, int digits);
 // General format: up to 15 significant digits, no trailing zeros; the exponent form
 // when |x| < 1E-5 or the integer part has more than 15 digits.
