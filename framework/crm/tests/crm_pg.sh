@@ -35,8 +35,20 @@ find_bindir() {
 
 # Runs a PostgreSQL server program as the postgres user when we are root (the server refuses
 # to run as root), directly otherwise.
+# runuser lives in /usr/sbin, which a bare PATH (a CI job's, say) may leave out.
 as_pg() {
-  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    local ru d
+    ru=$(command -v runuser || true)
+    for d in /usr/sbin /sbin; do
+      if [ -z "$ru" ] && [ -x "$d/runuser" ]; then ru=$d/runuser; fi
+    done
+    if [ -z "$ru" ]; then
+      echo "FATAL: runuser not found (the server must not run as root)" >&2
+      return 1
+    fi
+    "$ru" -u postgres -- "$@"
+  else "$@"; fi
 }
 
 stop_dir() {
