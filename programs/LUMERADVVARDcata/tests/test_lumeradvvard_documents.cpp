@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -224,7 +225,10 @@ TEST(LumeraDvVardMainRoad, ChartConfigurationAndEachDocumentKindInModalLoops) {
                     q->wwRadioGroup1->setItemIndex(c.kind);
                     whenTop<QFileDialog>([&](QFileDialog* d) {
                         saved = true;
-                        d->selectFile(pdf);
+                        // The whole path typed in the name field, as a user may: the dialog
+                        // takes it whatever folder it is still reading.
+                        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                        else d->selectFile(pdf);
                         static_cast<QDialog*>(d)->accept();
                     });
                     QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
