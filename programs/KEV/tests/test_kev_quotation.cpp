@@ -15,6 +15,7 @@
 #include <Src_Menu.h>
 #include <Src_Offert_a.h>
 
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
@@ -301,7 +302,9 @@ TEST(KevDocuments, StartFormToThePdfAndItsCsvListsInModalLoops)
                 kevtest::whenTop<quotation::QuotationFormBase>([&](quotation::QuotationFormBase* q) {
                     kevtest::whenTop<QFileDialog>([&](QFileDialog* d) {
                         saved = true;
-                        d->selectFile(pdf);
+                        // The whole path in the name field: taken whatever folder the dialog is still reading.
+                        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                        else d->selectFile(pdf);
                         static_cast<QDialog*>(d)->accept();
                     });
                     QTest::mouseClick(q->BitBtn2, Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include <Src_Main.h>
 #include <Src_Offert_a.h>
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -328,7 +329,9 @@ TEST(LumeraDvModaMainRoad, ChartConfigurationQuotationPdfCsvAndDatasheetInModalL
                 price = q->Edit5->text();
                 whenTop<QFileDialog>([&](QFileDialog* d) {
                     saved = true;
-                    d->selectFile(pdf);
+                    // The whole path in the name field: taken whatever folder the dialog is still reading.
+                    if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                    else d->selectFile(pdf);
                     static_cast<QDialog*>(d)->accept();
                 });
                 QTest::mouseClick(q->BitBtn2, Qt::LeftButton);

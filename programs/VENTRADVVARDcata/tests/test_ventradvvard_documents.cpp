@@ -24,6 +24,7 @@
 #include <TopDetailForm.h>
 #include <VentraDvVardProfile.h>
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -732,7 +733,9 @@ TEST(VentraDvVardDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatas
         whenTop<kv::quotation::TFrm_Offert_a>([&](kv::quotation::TFrm_Offert_a* q) {
             whenTop<QFileDialog>([&](QFileDialog* d) {
                 saved = true;
-                d->selectFile(pdf);
+                // The whole path in the name field: taken whatever folder the dialog is still reading.
+                if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                else d->selectFile(pdf);
                 static_cast<QDialog*>(d)->accept();
             });
             QTest::mouseClick(q->BitBtn2, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "KvModal.h"
 #include "VentraKmDocFixture.h"
 
+#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -513,7 +514,9 @@ TEST(VentraKmDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatasheet
             price = q->Edit5->text();
             whenTop<QFileDialog>([&](QFileDialog* d) {
                 saved = true;
-                d->selectFile(pdf);
+                // The whole path in the name field: taken whatever folder the dialog is still reading.
+                if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                else d->selectFile(pdf);
                 static_cast<QDialog*>(d)->accept();
             });
             QTest::mouseClick(q->BitBtn2, Qt::LeftButton);

@@ -23,6 +23,7 @@
 #include <ZdvImpressions.h>
 #include <ZdvQuotation.h>
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -488,7 +489,9 @@ TEST(VentraZdvDocuments, FromTheChartThroughTheQuotationToThePdfListsAndDatashee
         whenTop<kv::quotation::TFrm_Offert_a>([&](kv::quotation::TFrm_Offert_a* q) {
             whenTop<QFileDialog>([&](QFileDialog* d) {
                 saved = true;
-                d->selectFile(pdf);
+                // The whole path in the name field: taken whatever folder the dialog is still reading.
+                if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText(pdf);
+                else d->selectFile(pdf);
                 static_cast<QDialog*>(d)->accept();
             });
             QTest::mouseClick(q->BitBtn2, Qt::LeftButton);
