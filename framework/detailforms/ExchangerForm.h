@@ -21,6 +21,10 @@ public:
     void EditPatmExit();
     void FormCloseWork();
     void RefreshUniteDebit();
+    // After the form has closed: the pressure it stored is not the one it opened with, so what
+    // the opener rated with the old one (the exchanger, the paths' pressure drops and heaters,
+    // the fans confirmed on them) is to be made again.
+    bool pressureChanged() const;
 
     QLabel *Label1, *Label2, *Label8, *Label9, *Label10, *Label14, *Label15, *Label16;
     QLabel* LabelEtat; // the state's message when there are no figures to show
@@ -38,6 +42,7 @@ private:
     QString iniInitialValues() const;
     TDM1& m_dm;
     bool m_figures = false;
+    QString m_openedWith; // the pressure read at activation
 };
 
 // Text keys of the exchanger states shown by the form.
