@@ -162,6 +162,57 @@ std::optional<QPoint> zonePoint(QWidget* form, int zone) {
     return std::nullopt;
 }
 
+// The figures a line of a document prints between `caption` and `unit` ("Speed : 2105 2210 rpm"
+// gives 2105 and 2210: the supply column, then the extract column).
+QStringList figuresOf(const PrintedDocument& d, const QString& caption, const QString& unit) {
+    const QRegularExpression re(QStringLiteral("(?:^|\\s)") + QRegularExpression::escape(caption) +
+                                QStringLiteral(" : ((?:-?[0-9][0-9.,]* )+)") + QRegularExpression::escape(unit) +
+                                QStringLiteral("(?:\\s|$)"));
+    for (const QString& l : d.lines)
+        if (const auto m = re.match(l); m.hasMatch()) return m.captured(1).split(u' ', Qt::SkipEmptyParts);
+    return {};
+}
+
+// What a detail form showed when it was left, for the documents printed after it.
+struct Shown {
+    int zone = 0;
+    QStringList figures; // fan: speed and power; filter: velocity, pressure drop, final pressure drop
+};
+
+// The documents print what the form showed: the fan's speed and power in its column, the
+// stored barometric pressure, the filter's velocity and pressure drops.
+void expectPrintsTheForm(Walk& w, const Print& print, const Shown& shown, const Setting& set) {
+    const PrintedDocument sheet = readDocument(print.sheet);
+    const PrintedDocument quotation = readDocument(print.quotation.pdf);
+    for (const PrintedDocument* d : {&quotation, &sheet}) {
+        const QString which = d == &sheet ? QStringLiteral("the technical sheet") : QStringLiteral("the quotation");
+        if (shown.zone == 3 || shown.zone == 6) {
+            const int column = shown.zone == 6 ? 0 : 1;
+            const std::pair<const char*, const char*> rows[] = {{"Speed", "rpm"}, {"Power", "W"}};
+            for (int i = 0; i < 2; ++i) {
+                const QStringList printed = figuresOf(*d, QString::fromLatin1(rows[i].first), QString::fromLatin1(rows[i].second));
+                if (printed.value(column) != shown.figures.value(i))
+                    w.fail(QStringLiteral("%1 prints %2 %3 for the fan the form showed at %4").arg(which, printed.join(u'/'),
+                                                                                                 QString::fromLatin1(rows[i].second),
+                                                                                                 shown.figures.value(i)));
+            }
+        }
+    }
+    if (shown.zone == 5) {
+        const QStringList printed = figuresOf(sheet, QStringLiteral("Atmospheric pressure"), QStringLiteral("mbar"));
+        if (printed != QStringList{set.patm})
+            w.fail(QStringLiteral("the technical sheet prints %1 mbar, %2 mbar stored").arg(printed.join(u'/'), set.patm));
+    }
+    if (shown.zone == 4 || shown.zone == 7) {
+        const QString units[] = {QStringLiteral(" m/s"), QStringLiteral(" Pa"), QStringLiteral(" Pa")};
+        for (int i = 0; i < 3; ++i) {
+            const QString figure = shown.figures.value(i) + units[i];
+            if (sheet.lines.filter(QRegularExpression(QStringLiteral("(^|\\s)") + QRegularExpression::escape(figure) + QStringLiteral("(\\s|$)"))).isEmpty())
+                w.fail(QStringLiteral("the technical sheet does not print the filter's %1").arg(figure));
+        }
+    }
+}
+
 enum class Detail { SupplyFan, ExtractFan, Exchanger, Filters };
 
 struct DetailCase {
@@ -255,6 +306,7 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                     places[round.zone] = *at;
                 }
                 const QString name = QString::fromLatin1(formOf(round.zone));
+                Shown shown{round.zone, {}};
                 whenModalWidget(w, QStringLiteral("the form of zone %1").arg(round.zone),
                                 [name](QWidget* x) { return x->objectName().startsWith(name); }, [&](QWidget* f) {
                     QAbstractButton* close = nullptr;
@@ -266,6 +318,7 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                         if (fan->EditPDCExterne->text() != round.value)
                             w.fail(QStringLiteral("the fan form shows %1 Pa").arg(fan->EditPDCExterne->text()));
                         (round.zone == 6 ? set.supply : set.extract) = round.value;
+                        shown.figures = {fan->Label16->text(), fan->Label14->text()};
                         close = fan->BitBtnWithColor2;
                     } else if (auto* hr = dynamic_cast<kv::TFrm_detail_HR*>(f)) {
                         w.step(QStringLiteral("%1 mbar typed as the barometric pressure").arg(round.value));
@@ -280,6 +333,8 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                             none.reset();
                             answers.emplace();
                         }
+                    } else if (auto* filter = dynamic_cast<kv::TFrm_detail_filtre*>(f)) {
+                        shown.figures = {filter->Label7a->text(), filter->Label8a->text(), filter->Label9a->text()};
                     }
                     w.step(QStringLiteral("the form left by %1").arg(nameOf(round.way)));
                     leave(w, f, round.way, close);
@@ -297,6 +352,8 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                 if (topWindow() != form) return w.fail(QStringLiteral("the configuration form is not on top after the form"));
                 Print print = printBoth(w, s, form, set, QStringLiteral("round%1").arg(n), options);
                 expectDocumentShowsScreen(w, s.dm(), print.quotation);
+                w.step(QStringLiteral("the documents against what the form showed"));
+                expectPrintsTheForm(w, print, shown, set);
                 done.push_back({set, print});
             }
         });
