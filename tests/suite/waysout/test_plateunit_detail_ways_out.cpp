@@ -312,6 +312,10 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                     QAbstractButton* close = nullptr;
                     if (auto* fan = dynamic_cast<kv::TFrm_Detail_ZEK*>(f)) {
                         if (!evaluated(w, fan)) return;
+                        // The pressure an earlier round left comes back.
+                        const QString& left = round.zone == 6 ? set.supply : set.extract;
+                        if (!left.isEmpty() && fan->EditPDCExterne->text() != left)
+                            w.fail(QStringLiteral("the fan form opens with %1 Pa, %2 Pa left").arg(fan->EditPDCExterne->text(), left));
                         w.step(QStringLiteral("%1 Pa typed as the external pressure").arg(round.value));
                         typeInto(w, fan->EditPDCExterne, round.value, false);
                         if (!evaluated(w, fan)) return;
@@ -321,6 +325,8 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                         shown.figures = {fan->Label16->text(), fan->Label14->text()};
                         close = fan->BitBtnWithColor2;
                     } else if (auto* hr = dynamic_cast<kv::TFrm_detail_HR*>(f)) {
+                        if (hr->EditPatm->text() != set.patm)
+                            w.fail(QStringLiteral("the exchanger form opens with %1 mbar, %2 mbar left").arg(hr->EditPatm->text(), set.patm));
                         w.step(QStringLiteral("%1 mbar typed as the barometric pressure").arg(round.value));
                         typeInto(w, hr->EditPatm, round.value, false);
                         set.patm = QString::number(std::clamp(round.value.toInt(), 600, 1100));
