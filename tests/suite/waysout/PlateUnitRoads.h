@@ -34,6 +34,8 @@ struct PlateProgram {
     QStringList airflows;
     const char* size;       // the size control of the start form
     const char* coilToggle; // the control that brings the coil page to the front, if any
+    // Its size offers electric pre-heating (chosen, it shows the pre-heater's detail form).
+    bool electricPreheating = false;
 };
 inline void PrintTo(const PlateProgram& p, std::ostream* os) { *os << p.key; }
 
@@ -45,7 +47,7 @@ inline const std::vector<PlateProgram>& plateProgramList() {
              hsgt::installProgramSeams(p);
              return p;
          },
-         {"1000"}, "SpeedButton1000", "wwCheckBox1"},
+         {"1000"}, "SpeedButton1000", "wwCheckBox1", true},
         {"ParioDv", "PARIODV",
          [] {
              kv::ProgramProfile p = kv::parioDvProfile();

@@ -42,8 +42,21 @@ namespace {
 struct Setting {
     QString patm = QStringLiteral("1013");
     QString supply, extract;
-    QString key() const { return patm + u'/' + supply + u'/' + extract; }
+    bool preheat = false; // electric pre-heating chosen on the configuration form
+    QString key() const { return patm + u'/' + supply + u'/' + extract + (preheat ? QStringLiteral("/preheated") : QString()); }
 };
+
+// Electric pre-heating chosen on the configuration form, the pre-heater's detail form it shows
+// closed by its button.
+void choosePreheating(Walk& w, const PlateProgram& p, QWidget* form) {
+    auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup1"));
+    if (!group) return w.fail(QStringLiteral("no pre-heating choice"));
+    forms::onForm(w, "the pre-heater's form closed by its button", "Frm_detail_KWin",
+                      [&w](QWidget* k) { click(w, forms::child(w, k, "BitBtnWithColor1")); });
+    w.step(QStringLiteral("electric pre-heating chosen"));
+    tick(w, group->button(1));
+    if (group->itemIndex() != 1) w.fail(QStringLiteral("the pre-heating is on item %1").arg(group->itemIndex()));
+}
 
 // The two documents of one print.
 struct Print {
@@ -136,6 +149,7 @@ Kept shortestRoad(const PlateProgram& p, const Setting& set, const QString& name
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
         onConfiguration(w, s, p, [&](QWidget* form) {
+            if (set.preheat) choosePreheating(w, p, form);
             QVector<ShownArticle> options;
             const Print pr = printBoth(w, s, form, set, QStringLiteral("shortest"), options);
             expectDocumentShowsScreen(w, s.dm(), pr.quotation);
@@ -213,7 +227,7 @@ void expectPrintsTheForm(Walk& w, const Print& print, const Shown& shown, const 
     }
 }
 
-enum class Detail { SupplyFan, ExtractFan, Exchanger, Filters };
+enum class Detail { SupplyFan, ExtractFan, Exchanger, PreheatedExchanger, Filters };
 
 struct DetailCase {
     const char* name;
@@ -235,6 +249,7 @@ std::vector<Round> roundsOf(Detail d) {
     case Detail::ExtractFan:
         return {{3, QStringLiteral("40"), Way::Button}, {3, QStringLiteral("70"), Way::CloseBox}, {3, QStringLiteral("100"), Way::Escape}};
     case Detail::Exchanger:
+    case Detail::PreheatedExchanger:
         // 1500 mbar is beyond the range: the form says that 1100 is used instead.
         return {{5, QStringLiteral("950"), Way::Button}, {5, QStringLiteral("1500"), Way::CloseBox}, {5, QStringLiteral("900"), Way::Escape}};
     case Detail::Filters: // no button: the close box and Escape, on the supply and the extract filter
@@ -295,6 +310,10 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
         QString replaced;
         onConfiguration(w, s, p, [&](QWidget* form) {
             Setting set;
+            if (detail == Detail::PreheatedExchanger) {
+                choosePreheating(w, p, form);
+                set.preheat = true;
+            }
             QVector<ShownArticle> options;
             int n = 0;
             std::map<int, QPoint> places;
@@ -393,10 +412,13 @@ std::vector<ProgramAndForm> everyProgramAndForm() {
     static const DetailCase forms[] = {{"SupplyFan", Detail::SupplyFan},
                                        {"ExtractFan", Detail::ExtractFan},
                                        {"Exchanger", Detail::Exchanger},
+                                       // the exchanger behind the electric pre-heater
+                                       {"PreheatedExchanger", Detail::PreheatedExchanger},
                                        {"Filters", Detail::Filters}};
     std::vector<ProgramAndForm> out;
     for (const PlateProgram& p : plateProgramList())
-        for (const DetailCase& f : forms) out.push_back({p, f});
+        for (const DetailCase& f : forms)
+            if (f.detail != Detail::PreheatedExchanger || p.electricPreheating) out.push_back({p, f});
     return out;
 }
 
