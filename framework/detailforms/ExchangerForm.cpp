@@ -283,7 +283,9 @@ bool TFrm_detail_HR::pressureChanged() const
     double now = 1013, before = 1013;
     if (!PatmFromSetting(m_dm.settings().readString(iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013")), now))
         return true;
-    return !PatmFromSetting(m_openedWith, before) || now != before;
+    // The records hold the form's last calculation: one at a pressure typed and then replaced
+    // by the one the form opened with is not the configuration's either.
+    return !PatmFromSetting(m_openedWith, before) || now != before || now != m_dm.S.GSIn[0];
 }
 
 void TFrm_detail_HR::closeEvent(QCloseEvent* e)

@@ -21,9 +21,10 @@ public:
     void EditPatmExit();
     void FormCloseWork();
     void RefreshUniteDebit();
-    // After the form has closed: the pressure it stored is not the one it opened with, so what
-    // the opener rated with the old one (the exchanger, the paths' pressure drops and heaters,
-    // the fans confirmed on them) is to be made again.
+    // After the form has closed: the pressure it stored is not the one it opened with, or the
+    // exchanger records are not of the stored pressure (another one was calculated), so what the
+    // opener rated (the exchanger, the paths' pressure drops and heaters, the fans confirmed on
+    // them) is to be made again with the stored one.
     bool pressureChanged() const;
 
     QLabel *Label1, *Label2, *Label8, *Label9, *Label10, *Label14, *Label15, *Label16;

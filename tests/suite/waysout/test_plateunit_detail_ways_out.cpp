@@ -235,11 +235,13 @@ struct DetailCase {
 };
 
 // One round of a case: the form of the drawing's zone, the value typed into it (none for the
-// filter forms, which change nothing), the way it is left.
+// filter forms, which change nothing), the way it is left; on the exchanger form, a pressure
+// typed and calculated before the value.
 struct Round {
     int zone;
     QString value;
     Way way;
+    QString calculatedBefore = {};
 };
 
 std::vector<Round> roundsOf(Detail d) {
@@ -250,8 +252,12 @@ std::vector<Round> roundsOf(Detail d) {
         return {{3, QStringLiteral("40"), Way::Button}, {3, QStringLiteral("70"), Way::CloseBox}, {3, QStringLiteral("100"), Way::Escape}};
     case Detail::Exchanger:
     case Detail::PreheatedExchanger:
-        // 1500 mbar is beyond the range: the form says that 1100 is used instead.
-        return {{5, QStringLiteral("950"), Way::Button}, {5, QStringLiteral("1500"), Way::CloseBox}, {5, QStringLiteral("900"), Way::Escape}};
+        // 1500 mbar is beyond the range: the form says that 1100 is used instead. The last round
+        // calculates at 1000 mbar and types back the 900 it opened with.
+        return {{5, QStringLiteral("950"), Way::Button},
+                {5, QStringLiteral("1500"), Way::CloseBox},
+                {5, QStringLiteral("900"), Way::Escape},
+                {5, QStringLiteral("900"), Way::CloseBox, QStringLiteral("1000")}};
     case Detail::Filters: // no button: the close box and Escape, on the supply and the extract filter
         return {{4, QString(), Way::CloseBox}, {7, QString(), Way::Escape}, {4, QString(), Way::Escape}, {7, QString(), Way::CloseBox}};
     }
@@ -346,6 +352,13 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                     } else if (auto* hr = dynamic_cast<kv::TFrm_detail_HR*>(f)) {
                         if (hr->EditPatm->text() != set.patm)
                             w.fail(QStringLiteral("the exchanger form opens with %1 mbar, %2 mbar left").arg(hr->EditPatm->text(), set.patm));
+                        if (!round.calculatedBefore.isEmpty()) {
+                            w.step(QStringLiteral("%1 mbar typed and calculated").arg(round.calculatedBefore));
+                            typeInto(w, hr->EditPatm, round.calculatedBefore, false);
+                            click(w, hr->BitBtnWithColor1);
+                            if (hr->EditPatm->text() != round.calculatedBefore)
+                                w.fail(QStringLiteral("the exchanger form calculated at %1 mbar").arg(hr->EditPatm->text()));
+                        }
                         w.step(QStringLiteral("%1 mbar typed as the barometric pressure").arg(round.value));
                         typeInto(w, hr->EditPatm, round.value, false);
                         set.patm = QString::number(std::clamp(round.value.toInt(), 600, 1100));
