@@ -247,9 +247,12 @@ struct Round {
 std::vector<Round> roundsOf(Detail d) {
     switch (d) {
     case Detail::SupplyFan:
-        return {{6, QStringLiteral("40"), Way::Button}, {6, QStringLiteral("70"), Way::CloseBox}, {6, QStringLiteral("100"), Way::Escape}};
+        // 5000 Pa is more than the fan has: refused, the form left with no external pressure.
+        return {{6, QStringLiteral("40"), Way::Button}, {6, QStringLiteral("70"), Way::CloseBox}, {6, QStringLiteral("100"), Way::Escape},
+                {6, QStringLiteral("5000"), Way::Escape}};
     case Detail::ExtractFan:
-        return {{3, QStringLiteral("40"), Way::Button}, {3, QStringLiteral("70"), Way::CloseBox}, {3, QStringLiteral("100"), Way::Escape}};
+        return {{3, QStringLiteral("40"), Way::Button}, {3, QStringLiteral("70"), Way::CloseBox}, {3, QStringLiteral("100"), Way::Escape},
+                {3, QStringLiteral("5000"), Way::CloseBox}};
     case Detail::Exchanger:
     case Detail::PreheatedExchanger:
         // 1500 mbar is beyond the range: the form says that 1100 is used instead. The last round
@@ -341,12 +344,26 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                         const QString& left = round.zone == 6 ? set.supply : set.extract;
                         if (!left.isEmpty() && fan->EditPDCExterne->text() != left)
                             w.fail(QStringLiteral("the fan form opens with %1 Pa, %2 Pa left").arg(fan->EditPDCExterne->text(), left));
+                        // A pressure beyond what the fan has is refused once and the field emptied:
+                        // the fan's point is that of no external pressure.
+                        const bool refused = round.value.toInt() > 1000;
+                        if (refused) {
+                            replaced = round.value + QStringLiteral(" Pa ") + s.dm().Text(QStringLiteral("txt0317"));
+                            none.reset();
+                            answers.emplace();
+                        }
                         w.step(QStringLiteral("%1 Pa typed as the external pressure").arg(round.value));
                         typeInto(w, fan->EditPDCExterne, round.value, false);
                         if (!evaluated(w, fan)) return;
-                        if (fan->EditPDCExterne->text() != round.value)
+                        if (refused) {
+                            if (answers->texts() != QStringList{replaced})
+                                w.fail(QStringLiteral("said \"%1\" instead of once \"%2\"").arg(answers->texts().join(u'|'), replaced));
+                            answers.reset();
+                            none.emplace(w);
+                        }
+                        if (fan->EditPDCExterne->text() != (refused ? QString() : round.value))
                             w.fail(QStringLiteral("the fan form shows %1 Pa").arg(fan->EditPDCExterne->text()));
-                        (round.zone == 6 ? set.supply : set.extract) = round.value;
+                        (round.zone == 6 ? set.supply : set.extract) = refused ? QStringLiteral("0") : round.value;
                         shown.figures = {fan->Label16->text(), fan->Label14->text()};
                         close = fan->BitBtnWithColor2;
                     } else if (auto* hr = dynamic_cast<kv::TFrm_detail_HR*>(f)) {
