@@ -316,8 +316,6 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const Certificate
     if (px.width() <= 0 || px.height() <= 0) return;
     p.PosBloc() += 180;
     const int t = p.PosBloc();
-    p.font(14, true);
-    p.textBox(35, t, 435, t + 20, p.T(QStringLiteral("txt0786")), HAlign::Center, VAlign::Middle);
     p.PosBloc() += 20;
     const double y = p.PosBloc();
     const double ratio = double(px.width()) / double(px.height());
@@ -331,6 +329,9 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(DocContext& ctx, const Certificate
         x1 = 245.0 - w / 2.0;
         x2 = 245.0 + w / 2.0;
     }
+    // The graph's title centred over the graph (the middle of 50 .. 440), as wide as before.
+    p.font(14, true);
+    p.textBox(45, t, 445, t + 20, p.T(QStringLiteral("txt0786")), HAlign::Center, VAlign::Middle);
     p.picture(graphFile, x1, y, x2, y + h, true);
     p.font(8);
     p.textBox(x1, y + h, x2, y + 20 + h, p.T(QStringLiteral("txt0020")) + data.graphAirflowUnit, HAlign::Center,

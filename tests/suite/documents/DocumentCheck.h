@@ -26,8 +26,13 @@ struct ProgramReport {
     QStringList walkFailures;
     // The choices the form did not offer ("configuration: control ... is not offered").
     QStringList notOffered;
-    // The rules the documents are checked by.
-    kvdoccheck::Rules rules;
+    // The rules the documents are checked by: the charts every document prints are held to
+    // the chart rule too.
+    kvdoccheck::Rules rules = [] {
+        kvdoccheck::Rules r;
+        r.charts = true;
+        return r;
+    }();
     // Checks the documents of one session (before its folder goes) and notes its walk.
     void add(const QVector<WrittenDocument>& docs, const kvsuite::LoopResult& walk, const QString& configuration);
     // Another report of the same program: its documents, violations, walks and choices.

@@ -55,20 +55,41 @@ bool isMark(const Mark& m, double largest) {
 
 } // namespace
 
+// A chart printed as a picture (its curves, grid and numbers in the picture): a picture with the
+// page's turned pressure caption "... (Pa)" at its left side (beside it, or across its side when
+// misplaced).
+bool chartPicture(const Mark& m, const Page& page, double reachLeft) {
+    if (m.kind != Mark::Kind::Picture || m.box.width() < 40 * kPtPerMm || m.box.height() < 30 * kPtPerMm) return false;
+    return std::any_of(page.runs.begin(), page.runs.end(), [&](const Run& r) {
+        return !r.level && r.text.trimmed().endsWith(QLatin1String("(Pa)")) && r.box.left() >= m.box.left() - reachLeft &&
+               r.box.left() < m.box.left() + m.box.width() / 4 && r.box.bottom() > m.box.top() && r.box.top() < m.box.bottom();
+    });
+}
+
 QVector<PaperChart> chartsOf(const Page& page, const ChartRules& rules) {
     QVector<PaperChart> out;
     const QVector<QRectF> frames = framesOf(page);
+    // The plots: frames crossed by a grid both ways (a plan's dashed centre lines run one way,
+    // or one line each way), and the pictures of charts.
+    QVector<QRectF> plots, pictures;
     for (const QRectF& f : frames) {
-        // A grid both ways (a plan's dashed centre lines run one way, or one line each way).
         int across = 0, down = 0;
         for (const Mark& m : page.marks) {
             const int g = gridLineOf(m, f);
             across += g == 1 ? 1 : 0;
             down += g == 2 ? 1 : 0;
         }
-        if (across < 2 || down < 2) continue;
+        if (across >= 2 && down >= 2) plots << f;
+    }
+    for (const Mark& m : page.marks)
+        if (chartPicture(m, page, rules.reach.left() * kPtPerMm)) {
+            plots << m.box;
+            pictures << m.box;
+        }
+    for (const QRectF& f : plots) {
         PaperChart c;
         c.plot = mm(f);
+        c.printedPicture = pictures.contains(f);
         // Where the chart reaches: its axes' margins, inside the chart's own frame round it.
         QRectF area = f.marginsAdded(rules.reach * kPtPerMm);
         const QRectF* around = nullptr;
@@ -122,11 +143,16 @@ QVector<PaperChart> chartsOf(const Page& page, const ChartRules& rules) {
 
 QVector<Violation> checkCharts(const Page& page, const ChartRules& rules) {
     QVector<Violation> out;
-    for (const PaperChart& c : chartsOf(page, rules))
-        for (const kvlayout::ChartFault& f : kvlayout::chartFaults(c.picture))
-            out.push_back({page.number, QStringLiteral("chart at (%1, %2 mm): ")
-                                            .arg(QString::number(c.plot.left(), 'f', 1), QString::number(c.plot.top(), 'f', 1)) +
-                                            f.detail});
+    for (const PaperChart& c : chartsOf(page, rules)) {
+        const QString at = QStringLiteral("chart at (%1, %2 mm): ").arg(QString::number(c.plot.left(), 'f', 1), QString::number(c.plot.top(), 'f', 1));
+        for (const kvlayout::ChartFault& f : kvlayout::chartFaults(c.picture)) out.push_back({page.number, at + f.detail});
+        // On a chart printed as a picture a text of the page covers the picture's grid and numbers.
+        if (c.printedPicture)
+            for (const kvlayout::ChartText& t : c.picture.texts)
+                if (c.plot.contains(t.box))
+                    out.push_back({page.number, at + QStringLiteral("\"%1\" at %2,%3 on the chart's picture")
+                                                        .arg(t.text, QString::number(t.box.x(), 'f', 1), QString::number(t.box.y(), 'f', 1))});
+    }
     return out;
 }
 

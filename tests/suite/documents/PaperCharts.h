@@ -4,7 +4,8 @@
 // not above the plots, not alone below the axes' numbers, not over other texts.
 //
 // A chart's plot is a frame on the page that dotted grid lines cross from side to side, two or
-// more each way (a plan's dashed centre lines are not a grid). What
+// more each way (a plan's dashed centre lines are not a grid), or a chart printed as a picture:
+// a picture with the page's turned pressure caption ("... (Pa)") at its left side. What
 // belongs to it is what the page draws near the plot: inside the chart's own frame round it
 // when it has one, and no farther than the axes' numbers stand (`ChartRules` below). Not the
 // chart's: frames (the plot's own, the chart's, a neighbouring block's), a level line longer
@@ -33,6 +34,9 @@ struct ChartRules {
 struct PaperChart {
     QRectF plot; // mm
     kvlayout::ChartPicture picture;
+    // A chart printed as a picture (its grid, curves and numbers in the picture): the page's own
+    // texts stand outside it, none on it.
+    bool printedPicture = false;
 };
 
 // The charts of a page, in the order of their plots' frames.

@@ -512,6 +512,74 @@ TEST(PdfCheck, AChartsCurveMarkOrLabelOutsideItsFrameIsFoundOnPaper) {
     }
 }
 
+TEST(PdfCheck, AChartPrintedAsAPictureIsFoundByItsPressureCaptionAndHeldToTheRule) {
+    // A graph picture at 40,60 mm, 120 x 80 mm (its curves and numbers in the picture), with the
+    // page's captions: the pressure turned left of it, the airflow under it, a title centred
+    // above it. Each case moves one caption; without the pressure caption it is a picture only.
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("graph.png"));
+    {
+        QImage img(600, 400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QPen(QColor(0, 128, 0), 3));
+        p.drawLine(40, 360, 560, 60);
+        p.end();
+        ASSERT_TRUE(img.save(png));
+    }
+    struct Captions {
+        double pressureX = 330, titleLeft = 400, airflowTop = 1410;
+        bool pressure = true;
+    };
+    struct PictureCase {
+        const char* what;
+        Captions captions;
+        int charts, faults;
+        const char* found;
+    };
+    const PictureCase cases[] = {
+        {"captions in their places", {}, 1, 0, ""},
+        {"the title off the graph's middle", {330, 300, 1410, true}, 1, 1, "above"},
+        {"the pressure caption across the picture's left side", {390, 400, 1410, true}, 1, 1, "across"},
+        {"the pressure caption on the picture", {440, 400, 1410, true}, 1, 1, "on the chart's picture"},
+        {"the airflow caption across the picture's foot", {330, 400, 1385, true}, 1, 1, "across"},
+        {"no pressure caption: a picture, not a chart", {330, 400, 1410, false}, 0, 0, ""},
+    };
+    for (const PictureCase& c : cases) {
+        const QString file = dir.filePath(QStringLiteral("picture.pdf"));
+        PdfKit kit;
+        kit.setFileName(file);
+        kit.setWantShow(false);
+        ASSERT_TRUE(kit.beginDoc());
+        ASSERT_TRUE(kit.drawPicture(png, 400, 600, 1600, 1400));
+        kit.setFont({QStringLiteral("Arial"), 14, true});
+        kit.textRect(c.captions.titleLeft, 540, c.captions.titleLeft + 1200, 590, QStringLiteral("Area of the unit"),
+                     kv::HAlign::Center, kv::VAlign::Middle);
+        kit.setFont({QStringLiteral("Arial"), 8});
+        kit.textRect(400, c.captions.airflowTop, 1600, c.captions.airflowTop + 40, QStringLiteral("Airflow (m³/h)"),
+                     kv::HAlign::Center, kv::VAlign::Middle);
+        if (c.captions.pressure) {
+            kit.setFontAngle(90);
+            kit.textOut(c.captions.pressureX, 1150, QStringLiteral("Pressure (Pa)"));
+            kit.setFontAngle(0);
+        }
+        ASSERT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
+        const Document d = readPdf(file);
+        ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+        ASSERT_EQ(d.pages.size(), 1);
+        const QVector<PaperChart> charts = chartsOf(d.pages[0]);
+        ASSERT_EQ(charts.size(), c.charts) << c.what;
+        if (charts.isEmpty()) continue;
+        EXPECT_EQ(charts[0].plot.toRect(), QRect(40, 60, 120, 80)) << c.what;
+        const QVector<Violation> v = checkCharts(d.pages[0]);
+        QStringList texts;
+        for (const kvlayout::ChartText& t : charts[0].picture.texts)
+            texts << QStringLiteral("%1 at %2,%3 %4 x %5").arg(t.text).arg(t.box.x()).arg(t.box.y()).arg(t.box.width()).arg(t.box.height());
+        EXPECT_EQ(v.size(), c.faults) << c.what << "\n" << joined(v).toStdString() << "\ntexts: " << texts.join(u'\n').toStdString();
+        if (!v.isEmpty()) EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.what << ": " << v[0].what.toStdString();
+    }
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
