@@ -36,6 +36,9 @@ struct PlateProgram {
     const char* coilToggle; // the control that brings the coil page to the front, if any
     // Its size offers electric pre-heating (chosen, it shows the pre-heater's detail form).
     bool electricPreheating = false;
+    // Machine settings the installation's presets give before the program starts (a size
+    // kept for some dealers shown); none: the run tree's.
+    std::function<void()> machine = {};
 };
 inline void PrintTo(const PlateProgram& p, std::ostream* os) { *os << p.key; }
 

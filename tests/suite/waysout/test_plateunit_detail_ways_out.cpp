@@ -142,6 +142,7 @@ Kept shortestRoad(const PlateProgram& p, const Setting& set, const QString& name
     const kv::ProgramProfile profile = p.profile();
     const QString section = profile.iniInitialValues();
     ProgramSession s(QString::fromLatin1(p.key), profile, [&] {
+        if (p.machine) p.machine();
         kv::SettingsStore().writeString(section, QStringLiteral("Patm"), set.patm);
     });
     EXPECT_NE(s.mainForm(), nullptr);
@@ -310,7 +311,7 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
     // The walked session ends before the shortest roads start (its documents are kept).
     QTemporaryDir kept;
     {
-    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ProgramSession s(QString::fromLatin1(p.key), p.profile(), p.machine);
     ASSERT_NE(s.mainForm(), nullptr);
     const auto r = runInApplicationLoop([&](Walk& w) {
         // No message comes but the one a round expects.
@@ -438,6 +439,21 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
     }
 }
 
+// PARIO DV's 450 (its fans on the fan maker's selection library, whose form is
+// TFrm_Detail_ZEKEBM), a size the machine presets show for some dealers.
+PlateProgram parioDvLibraryFans() {
+    PlateProgram p = plateProgram("PARIODV");
+    p.name = "ParioDvLibrary";
+    p.size = "SpeedButton450ECOHP";
+    p.airflows = {QStringLiteral("450")};
+    p.machine = [] {
+        kv::IniFile(kv::SettingsStore::defaultMachineFile())
+            .setValue(QStringLiteral("Kalvor Group\\PARIO DV Serie\\Customize"), QStringLiteral("SpeedButton450ECOHP.Visible"),
+                      QStringLiteral("True"));
+    };
+    return p;
+}
+
 std::vector<ProgramAndForm> everyProgramAndForm() {
     static const DetailCase forms[] = {{"SupplyFan", Detail::SupplyFan},
                                        {"ExtractFan", Detail::ExtractFan},
@@ -449,6 +465,8 @@ std::vector<ProgramAndForm> everyProgramAndForm() {
     for (const PlateProgram& p : plateProgramList())
         for (const DetailCase& f : forms)
             if (f.detail != Detail::PreheatedExchanger || p.electricPreheating) out.push_back({p, f});
+    for (const DetailCase& f : forms)
+        if (f.detail == Detail::SupplyFan || f.detail == Detail::ExtractFan) out.push_back({parioDvLibraryFans(), f});
     return out;
 }
 
