@@ -13,11 +13,14 @@
 
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
+#include <Src_Offert_a.h>
 #include <KvControls.h>
 #include <Src_HRzBA_batteries.h>
 #include <fanform/Src_Detail_ZEK.h>
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,7 +88,7 @@ QString notPrinted(const PrintedDocument& doc, const Figure& f) {
             if (std::abs(std::round(amount(printed) * scale) - std::round(shown * scale)) <= 1) return {};
         }
     }
-    return QStringLiteral("the quotation does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
+    return QStringLiteral("the document does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
 }
 
 template <class T>
@@ -221,21 +224,21 @@ void coilRound(Walk& w, QWidget* form, const Duty& d, const Duty& other, Way way
 
 // What the print button opens, answered in any order until the quotation form: each fan form
 // confirmed by OK once evaluated, the options form left by its button with its grid noted.
-void answerPrintChain(Walk& w, QVector<ShownArticle>& options, Quotation* q) {
+void answerPrintChain(Walk& w, QVector<ShownArticle>& options, const std::function<void(kv::quotation::QuotationFormBase*)>& act) {
     whenModalWidget(
         w, QStringLiteral("the forms of the print button"),
         [](QWidget* x) {
             return dynamic_cast<kv::TFrm_Detail_ZEK*>(x) || dynamic_cast<kv::TFrm_Options*>(x) ||
                    dynamic_cast<kv::quotation::QuotationFormBase*>(x) || dynamic_cast<kv::TFrm_HRzBA_batteries*>(x);
         },
-        [&w, &options, q](QWidget* x) {
-            if (auto* f = dynamic_cast<kv::quotation::QuotationFormBase*>(x)) return writeQuotation(w, f, *q);
+        [&w, &options, act](QWidget* x) {
+            if (auto* f = dynamic_cast<kv::quotation::QuotationFormBase*>(x)) return act(f);
             if (dynamic_cast<kv::TFrm_HRzBA_batteries*>(x)) {
                 // The coil was calculated before the print: the print has nothing to ask of it.
                 w.fail(QStringLiteral("the print opens the coil form of a calculated coil"));
                 return closeBox(w, x);
             }
-            answerPrintChain(w, options, q);
+            answerPrintChain(w, options, act);
             if (auto* o = dynamic_cast<kv::TFrm_Options*>(x)) return fillAndLeaveOptions(w, o, QString(), Way::Button, options);
             auto* fan = dynamic_cast<kv::TFrm_Detail_ZEK*>(x);
             if (!waitUntil(w, [fan] { return fan->BitBtnWithColor2->isEnabled(); }, QStringLiteral("the fan form's evaluation"), 5000))
@@ -245,27 +248,54 @@ void answerPrintChain(Walk& w, QVector<ShownArticle>& options, Quotation* q) {
         });
 }
 
-// The quotation button: the quotation written with its CSV lists; what the configuration form
-// shows noted (its price grid, the coil section's price grid, the options as last shown).
-Quotation print(Walk& w, ProgramSession& s, QWidget* form, const QString& name, QVector<ShownArticle>& options) {
-    Quotation q;
+// On the quotation form: the technical sheet written to `file`.
+void writeSheet(Walk& w, kv::quotation::QuotationFormBase* q, const QString& file) {
+    if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Walk Customer"));
+    w.step(QStringLiteral("the technical sheet chosen"));
+    tick(w, q->wwRadioGroup1->button(1));
+    whenModal<QFileDialog>(w, QStringLiteral("the sheet named in the save dialog"), [&w, file](QFileDialog* d) { saveAs(w, d, file); });
+    click(w, q->BitBtn2);
+}
+
+// The two documents of one print.
+struct Print {
+    Quotation quotation;
+    QString sheet;
+};
+
+// The quotation button twice: the quotation written with its CSV lists, then the technical
+// sheet; what the configuration form shows noted into the quotation's screen (its price grid,
+// the coil section's price grid, the options as last shown).
+Print print(Walk& w, ProgramSession& s, QWidget* form, const QString& name, QVector<ShownArticle>& options) {
+    Print pr;
+    Quotation& q = pr.quotation;
     q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
-    answerPrintChain(w, options, &q);
+    pr.sheet = s.outDir() + u'/' + name + QStringLiteral("-sheet.pdf");
+    Quotation* written = &q;
+    answerPrintChain(w, options, [&w, written](kv::quotation::QuotationFormBase* f) { writeQuotation(w, f, *written); });
     w.step(QStringLiteral("the quotation button"));
     click(w, button(form, "BitBtnWithColor1"));
     if (topWindow() != form) w.fail(QStringLiteral("the configuration form is not on top after the quotation"));
+    const QString sheet = pr.sheet;
+    answerPrintChain(w, options, [&w, sheet](kv::quotation::QuotationFormBase* f) { writeSheet(w, f, sheet); });
+    w.step(QStringLiteral("the quotation button for the technical sheet"));
+    click(w, button(form, "BitBtnWithColor1"));
+    if (topWindow() != form) w.fail(QStringLiteral("the configuration form is not on top after the technical sheet"));
     q.shown.articles = shownPriceLines(form->findChild<QTableWidget*>(QStringLiteral("StringGridDetail")));
     if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
     const QVector<ShownArticle> coil = shownPriceLines(form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")));
     if (coil.isEmpty()) w.fail(QStringLiteral("the coil section's price grid is empty"));
     q.shown.articles += coil + options;
-    return q;
+    return pr;
 }
 
 // The shortest road in a new session: the coil section chosen, the coil page's leave button
 // (the coil form it opens calculated at `d` and closed by its button), the print; kept as `name`.
-QString shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) {
-    QString kept;
+struct Kept {
+    QString quotation, sheet;
+};
+Kept shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) {
+    Kept kept;
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     EXPECT_NE(s.mainForm(), nullptr);
     if (!s.mainForm()) return kept;
@@ -279,9 +309,10 @@ QString shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) 
             click(w, button(form, "BitBtnWithColor5"));
             if (coilPageShown(form)) w.fail(QStringLiteral("the coil page stays in front"));
             QVector<ShownArticle> options;
-            const Quotation q = print(w, s, form, QStringLiteral("shortest"), options);
-            expectDocumentShowsScreen(w, s.dm(), q);
-            kept = keepDocument(q.pdf, name);
+            const Print pr = print(w, s, form, QStringLiteral("shortest"), options);
+            expectDocumentShowsScreen(w, s.dm(), pr.quotation);
+            kept.quotation = keepDocument(pr.quotation.pdf, name);
+            kept.sheet = keepDocument(pr.sheet, name + QStringLiteral("-sheet"));
         });
     });
     EXPECT_TRUE(r.ok()) << "the shortest road at duty " << d.airIn << ":\n" << r.report();
@@ -293,7 +324,7 @@ class PlateCoilWaysOut : public ::testing::TestWithParam<PlateProgram> {};
 // Three rounds, one per way out of the coil form, each at another duty and printed after it.
 TEST_P(PlateCoilWaysOut, CoilFormLeftEveryWayThenPrinted) {
     const PlateProgram& p = GetParam();
-    QString shortest[2];
+    Kept shortest[2];
     for (int i = 0; i < 2; ++i)
         shortest[i] = shortestRoad(p, kDuties[i], QStringLiteral("%1-coil-%2").arg(QString::fromLatin1(p.key)).arg(i + 1));
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
@@ -311,19 +342,26 @@ TEST_P(PlateCoilWaysOut, CoilFormLeftEveryWayThenPrinted) {
                 if (round > 1) showCoilPageAgain(w, form);
                 std::vector<Figure> shown;
                 coilRound(w, form, dutyOf(round), dutyOf(round + 1), way, &shown, &left);
-                const Quotation q = print(w, s, form, QStringLiteral("round%1").arg(round), options);
-                expectDocumentShowsScreen(w, s.dm(), q);
-                w.step(QStringLiteral("the coil's figures as the form showed them, in the quotation"));
-                const PrintedDocument doc = readDocument(q.pdf);
+                const Print pr = print(w, s, form, QStringLiteral("round%1").arg(round), options);
+                expectDocumentShowsScreen(w, s.dm(), pr.quotation);
+                w.step(QStringLiteral("the coil's figures as the form showed them, in the quotation and the sheet"));
                 if (shown.size() < 3) w.fail(QStringLiteral("the coil form showed %1 figures only").arg(shown.size()));
-                for (const Figure& f : shown)
-                    if (const QString m = notPrinted(doc, f); !m.isEmpty()) w.fail(m);
-                if (const QString& sh = shortest[(round - 1) % 2]; !sh.isEmpty()) expectSameFigures(w, q.pdf, sh);
+                for (const QString& file : {pr.quotation.pdf, pr.sheet}) {
+                    const PrintedDocument doc = readDocument(file);
+                    for (const Figure& f : shown)
+                        if (const QString m = notPrinted(doc, f); !m.isEmpty()) w.fail(QFileInfo(file).fileName() + QStringLiteral(": ") + m);
+                }
+                const Kept& sh = shortest[(round - 1) % 2];
+                if (!sh.quotation.isEmpty()) expectSameFigures(w, pr.quotation.pdf, sh.quotation);
+                if (!sh.sheet.isEmpty()) expectSameFigures(w, pr.sheet, sh.sheet);
             }
         });
     });
     EXPECT_TRUE(r.ok()) << r.report();
-    for (const QString& sh : shortest) QFile::remove(sh);
+    for (const Kept& sh : shortest) {
+        QFile::remove(sh.quotation);
+        QFile::remove(sh.sheet);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlateCoilWaysOut,
