@@ -1,4 +1,5 @@
 #include "BadInput.h"
+#include "MessageLanguage.h"
 
 #include <KvNumberField.h>
 
@@ -168,6 +169,20 @@ QString typeCell(QAbstractItemView* view, const QModelIndex& idx, const QString&
 
 } // namespace
 
+QString notInLanguage(int language, const QString& message) {
+    return MessageLanguage::ofThisBuild().foreignIn(language, message);
+}
+
+void Typist::checkLanguage(const Finding& where, const QStringList& seen) {
+    for (const QString& m : seen) {
+        const QString why = notInLanguage(m_language, m);
+        if (why.isEmpty()) continue;
+        Finding f = where;
+        f.what = QStringLiteral("a message not in the program's language (%1): %2").arg(why, m.left(200));
+        findings << f;
+    }
+}
+
 void Typist::visitGrids(QWidget* form, bool onlyNew) {
     QPointer<QWidget> f(form);
     const QString fname = formName(form);
@@ -220,9 +235,7 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     break;
                 }
                 if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
-                if (!m_english)
-                    for (const QString& m : a.seen)
-                        if (m.contains(QLatin1String("is not a valid"))) found(QStringLiteral("an English message: ") + m);
+                checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
                 if (v->currentIndex().row() != row)
                     found(QStringLiteral("Return moved the grid from row %1 to row %2").arg(row + 1).arg(v->currentIndex().row() + 1));
                 const QString after = cell();
@@ -243,6 +256,24 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     if (after != before) found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
                 } else if (after != before && kv::checkNumber(*rule, after) != kv::NumberCheck::Accepted) {
                     found(QStringLiteral("the cell holds '%1', which its rule refuses").arg(after.left(40)));
+                }
+                // An emptied cell the grid took: the user goes on to another row and back, and
+                // what the row's check says then is in the program's language.
+                if (c.text.isEmpty() && a.seen.isEmpty() && cell().isEmpty() && !before.isEmpty() && v->model()->rowCount() > 1) {
+                    Answerer left(form);
+                    auto clickRow = [&](int r) {
+                        const QModelIndex i = v->model()->index(r, col);
+                        v->scrollTo(i);
+                        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(i).center());
+                        settle();
+                    };
+                    clickRow(row - 1);
+                    if (view && f && f->isVisible()) clickRow(row);
+                    settle();
+                    for (const QString& m : left.seen)
+                        if (!messages.contains(m)) messages << m;
+                    checkLanguage(Finding{fname, field, c.name + QStringLiteral(", row left"), {}}, left.seen);
+                    if (!view || !f || !f->isVisible()) return;
                 }
                 if (cell() != before) {
                     Answerer quiet(form);
@@ -282,9 +313,7 @@ void Typist::visit(QWidget* form, bool onlyNew) {
             for (const QString& m : a.seen)
                 if (!messages.contains(m)) messages << m;
             if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
-            if (!m_english)
-                for (const QString& m : a.seen)
-                    if (m.contains(QLatin1String("is not a valid"))) found(QStringLiteral("an English message: ") + m);
+            checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
             for (const QString& other : a.forms) found(QStringLiteral("a form came up: ") + other);
             if (!e || !f || !f->isVisible()) break;
             // A figure the field's keys made into another figure without a word ("1.15" into
@@ -327,10 +356,15 @@ QStringList knownAnswers(const QString& program) {
     QStringList out;
     QFile file(QStringLiteral(KV_BADINPUT_KNOWN));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
-    const QString prefix = program + QStringLiteral(" | ");
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QString t = line.trimmed();
-        if (!t.isEmpty() && !t.startsWith(u'#') && t.startsWith(prefix)) out << t.mid(prefix.size());
+        if (t.isEmpty() || t.startsWith(u'#')) continue;
+        const qsizetype bar = t.indexOf(QStringLiteral(" | "));
+        if (bar < 0) continue;
+        // The first field: the programs (with their pass: "RMTKPV crm") the line holds for.
+        QStringList programs;
+        for (const QString& p : t.left(bar).split(u',')) programs << p.simplified();
+        if (programs.contains(program)) out << t.mid(bar + 3);
     }
     return out;
 }

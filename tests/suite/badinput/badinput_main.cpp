@@ -165,7 +165,7 @@ void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
 
 TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
-    kvbadinput::Typist typist(GetParam().id == 1);
+    kvbadinput::Typist typist(GetParam().id);
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
     CheckForm check;
     t.visit = [&typist, &check](QWidget* form) {
@@ -223,7 +223,21 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
         for (const QString& u : kvlayout::unreached(r, t.expect)) ADD_FAILURE() << where << "in l/s: " << u.toStdString();
     }
 #endif
-    const QStringList known = kvbadinput::knownAnswers(t.key);
+    // The messages the program showed on the sweep's way, each in the program's language.
+    for (const QString& m : r.messages) {
+        const QString why = kvbadinput::notInLanguage(GetParam().id, m);
+        if (!why.isEmpty())
+            typist.findings << kvbadinput::Finding{QStringLiteral("sweep"), QStringLiteral("message"), m.simplified().left(60),
+                                                   QStringLiteral("not in the program's language (%1)").arg(why)};
+    }
+#if defined(KV_BADINPUT_CRM)
+    const QString pass = t.key + QStringLiteral(" crm");
+#elif defined(KV_BADINPUT_LS)
+    const QString pass = t.key + QStringLiteral(" ls");
+#else
+    const QString pass = t.key;
+#endif
+    const QStringList known = kvbadinput::knownAnswers(pass);
     QStringList seen;
     for (const kvbadinput::Finding& f : typist.findings) seen << f.key();
     for (const QString& k : known)
@@ -236,6 +250,8 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
         ADD_FAILURE() << where << f.line().toStdString();
     }
     std::cout << typist.fields.size() << " typed fields:\n  " << typist.fields.join(QStringLiteral("\n  ")).toStdString() << '\n';
+    std::cout << typist.messages.size() << " messages answered while typing:\n  " << typist.messages.join(QStringLiteral("\n  ")).toStdString() << '\n';
+    std::cout << r.messages.size() << " messages on the sweep's way:\n  " << r.messages.join(QStringLiteral("\n  ")).toStdString() << '\n';
 }
 
 std::string languageName(const ::testing::TestParamInfo<kvlayout::Language>& i) {
