@@ -182,7 +182,8 @@ QStringList differences(const ShownQuotation& screen, const PrintedDocument& doc
         shownCodes << a.code;
         const double price = amount(a.price);
         const double expected = price * a.quantity;
-        const double tolerance = 0.5 * std::pow(10.0, -decimalsOf(a.price)) * std::max(1, a.quantity) + 1e-9;
+        const double perUnit = a.slack >= 0 ? a.slack : 0.5 * std::pow(10.0, -decimalsOf(a.price));
+        const double tolerance = perUnit * std::max(1, a.quantity) + 1e-9;
         const QVector<PrintedLine> printed = printedLinesOf(doc.lines, a.code, currency);
         if (printed.isEmpty()) {
             out << QStringLiteral("the document does not print the %1").arg(shownText(a));

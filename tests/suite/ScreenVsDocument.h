@@ -42,6 +42,10 @@ struct ShownArticle {
     QString price; // the unit price as shown ("1.234,56" or "1234,56"; a currency after it is ignored)
     Kind kind = Kind::Unit;
     QString text; // its text on screen, for the messages
+    // How far the printed unit price may lie from `price` (a price worked out from one shown in
+    // other price settings, whose rounding it carries); below 0: half the last decimal `price`
+    // shows.
+    double slack = -1;
 };
 
 struct ShownQuotation {

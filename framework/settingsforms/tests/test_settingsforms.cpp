@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -137,32 +138,72 @@ int rowOf(TDM1& dm, const QString& code) {
 }
 } // namespace
 
-// Return in a cell ends its edit: the value is written, the row stays current, no button of
-// the navigator is pressed and the form stays open; OK then stores that row.
+namespace {
+// The shared currency table as stored: code -> "rate coefficient decimals".
+std::map<QString, QString> storedCurrencies(TDM1& dm) {
+    std::map<QString, QString> out;
+    const db::Rows r = dm.KalvorGroupSession.select("DatasKalvorGroup", "SELECT DEVISE, TAUX, COEFF, DECIMALES FROM devise");
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        out[r.value(i, "DEVISE").toString()] = QStringLiteral("%1 %2 %3").arg(r.value(i, "TAUX").toDouble()).arg(r.value(i, "COEFF").toDouble())
+                                                   .arg(r.value(i, "DECIMALES").toInt());
+    return out;
+}
+} // namespace
+
+// The form opened as the programs open it (its own modal loop), in front as the user's window
+// is: a rate typed into a cell by keys and Return (or the keypad's Enter) pressed there as the
+// display delivers it, to the window with the focus. Return ends the cell's edit: the value is
+// written, the form stays open on that row, no button of the navigator is pressed; OK then
+// stores that row, and the shared table holds the typed rate in that row and nothing else
+// changed (no row jumped to, CHF first of all).
 TEST(CurrencyForm, ReturnEndsTheCellsEdit) {
-    Env e;
-    kvtest::MessageAnswer answer;
-    TFrm_devise f(*e.dm, nullptr);
-    bool open = false;
-    QString current;
-    runModal(f, [&] {
-        const int usd = rowOf(*e.dm, "USD");
-        ASSERT_GE(usd, 0);
-        QLineEdit* ed = editCell(f.JvDBGrid1, usd, 1);
-        ASSERT_TRUE(ed);
-        ed->selectAll();
-        QTest::keyClicks(ed, "1.2");
-        QTest::keyClick(ed, Qt::Key_Return);
-        QTest::qWait(20);
-        open = f.isVisible();
-        current = f.Label1->text();
-        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
-    });
-    EXPECT_TRUE(open);
-    EXPECT_EQ(current, "USD");
-    EXPECT_TRUE(answer.seen.isEmpty()) << answer.seen.join("|").toStdString();
-    EXPECT_EQ(e.user("devise"), "USD");
-    EXPECT_EQ(e.user("taux"), "1,2");
+    struct Case { const char* code; Qt::Key key; Qt::KeyboardModifiers mods; const char* typed; double rate; const char* stored; };
+    const Case cases[] = {{"USD", Qt::Key_Return, Qt::NoModifier, "1.2", 1.2, "1,2"},
+                          {"GBP", Qt::Key_Enter, Qt::KeypadModifier, "0,9", 0.9, "0,9"},
+                          {"EUR", Qt::Key_Return, Qt::NoModifier, "1,05", 1.05, "1,05"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Env e;
+        auto expected = storedCurrencies(*e.dm);
+        ASSERT_EQ(expected.size(), 4u);
+        const QString code = QString::fromLatin1(c.code);
+        const QStringList before = expected[code].split(' ');
+        expected[code] = QStringLiteral("%1 %2 %3").arg(c.rate).arg(before.value(1), before.value(2));
+        kvtest::MessageAnswer answer;
+        TFrm_devise f(*e.dm, nullptr);
+        bool active = false, open = false, editorClosed = false;
+        QString current;
+        int gridRow = -1;
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            QApplication::setActiveWindow(&f);
+            active = QTest::qWaitForWindowActive(&f, 5000);
+            const int row = rowOf(*e.dm, code);
+            QLineEdit* ed = editCell(f.JvDBGrid1, row, 1);
+            if (!ed) return f.reject();
+            QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (QChar ch : QString::fromLatin1(c.typed))
+                QTest::keyClick(f.windowHandle(), ch.toLatin1());
+            QTest::keyClick(f.windowHandle(), c.key, c.mods);
+            QTest::qWait(50);
+            open = f.isVisible();
+            current = f.Label1->text();
+            gridRow = f.JvDBGrid1->currentIndex().row();
+            editorClosed = !f.JvDBGrid1->viewport()->isAncestorOf(QApplication::focusWidget());
+            if (open) QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+            if (f.isVisible()) f.reject();
+        });
+        f.exec();
+        EXPECT_TRUE(active);
+        EXPECT_TRUE(open) << "the key closed the form";
+        EXPECT_EQ(current.toStdString(), c.code);
+        EXPECT_EQ(gridRow, rowOf(*e.dm, code));
+        EXPECT_TRUE(editorClosed);
+        EXPECT_TRUE(answer.seen.isEmpty()) << answer.seen.join("|").toStdString();
+        EXPECT_EQ(storedCurrencies(*e.dm), expected);
+        EXPECT_EQ(e.user("devise").toStdString(), c.code);
+        EXPECT_EQ(e.user("taux").toStdString(), c.stored);
+    }
 }
 
 // A rate or coefficient must be a number above 0, the decimals a whole number from 0 to 6,

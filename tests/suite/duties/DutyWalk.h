@@ -45,12 +45,14 @@ public:
                 return;
             }
             texts << box->text();
+            // The window the box came up over: its parent's, else the last one seen active (the
+            // last tick may have come before a form just opened was activated).
+            QPointer<QWidget> back = box->parentWidget() ? box->parentWidget()->window() : m_window.data();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
             else box->accept();
             // The window system gives the window the box came up over its activation back (the
             // offscreen platform leaves that to the application).
-            if (m_window) {
-                QPointer<QWidget> back = m_window;
+            if (back) {
                 QTimer::singleShot(0, [back] {
                     if (back && back->isVisible()) back->activateWindow();
                 });

@@ -19,6 +19,7 @@
 #include <Src_Choix_ECM.h>
 #include <Src_Menu.h>
 #include <Src_UpdateFan.h>
+#include <Src_devise.h>
 
 #include <FanDetailForm.h>
 #include <KvPdfRead.h>
@@ -32,6 +33,8 @@
 #include <QPrintDialog>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
+#include <map>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -502,6 +505,78 @@ TEST(FanUnitMends, EcodesignSheetWithoutItsTableSaysWhy) {
                                                    s.dm().Text(QStringLiteral("txt0727")), s.dm().Text(QStringLiteral("txt0753"))),
                       pages.size() - 1);
         }
+    }
+}
+
+namespace {
+// The shared currency table of the session's tree, read by SQL: code -> "rate coefficient decimals".
+std::map<QString, QString> storedCurrencies(kv::TDM1& dm) {
+    std::map<QString, QString> out;
+    const kv::db::Rows r = dm.KalvorGroupSession.select(QStringLiteral("DatasKalvorGroup"),
+                                                        QStringLiteral("SELECT DEVISE, TAUX, COEFF, DECIMALES FROM devise"));
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        out[r.value(i, QStringLiteral("DEVISE")).toString()] = QStringLiteral("%1 %2 %3")
+                                                                    .arg(r.value(i, QStringLiteral("TAUX")).toDouble())
+                                                                    .arg(r.value(i, QStringLiteral("COEFF")).toDouble())
+                                                                    .arg(r.value(i, QStringLiteral("DECIMALES")).toInt());
+    return out;
+}
+} // namespace
+
+// The start form's currency menu: a rate typed into the last row's cell and Return pressed
+// there ends the cell's edit; the form stays open on that row and OK stores it. The shared
+// currency table then holds the typed rate in that row and nothing else changed; the user's
+// currency is that row, not the first one.
+TEST(FanUnitMends, CurrencyFormReturnKeepsTheEditedRow) {
+    struct Case {
+        const char* key;
+        kv::ProgramProfile (*profile)();
+    };
+    for (const Case c : {Case{"KEV", &kev}, Case{"KORDA", &korda}}) {
+        SCOPED_TRACE(c.key);
+        ProgramSession s(QString::fromLatin1(c.key), c.profile());
+        auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+        ASSERT_NE(menu, nullptr);
+        auto expected = storedCurrencies(s.dm());
+        ASSERT_GE(expected.size(), 2u);
+        const QString last = expected.rbegin()->first; // the grid's order is the code's
+        Messages messages;
+        QString shownAfterReturn;
+        bool openAfterReturn = false;
+        const LoopResult r = runInApplicationLoop([&](Walk& w) {
+            whenModal<kv::TFrm_devise>(w, QStringLiteral("the currency form"), [&](kv::TFrm_devise* f) {
+                QTableView* grid = f->JvDBGrid1;
+                const int row = grid->model()->rowCount() - 1;
+                if (grid->model()->index(row, 0).data().toString() != last) return w.fail(QStringLiteral("the grid's last row is not ") + last);
+                const QStringList parts = expected[last].split(u' ');
+                expected[last] = QStringLiteral("%1 %2 %3").arg(1.2).arg(parts.value(1), parts.value(2));
+                w.step(QStringLiteral("the rate of %1 typed into its cell").arg(last));
+                const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+                doubleClick(w, grid->viewport(), cell.center());
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (!editor || !grid->isAncestorOf(editor)) return w.fail(QStringLiteral("the cell opened no editor"));
+                QTest::keyClick(f->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                for (const char ch : {'1', '.', '2'}) QTest::keyClick(f->windowHandle(), ch);
+                w.step(QStringLiteral("Return in the cell"));
+                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+                QTest::qWait(50);
+                openAfterReturn = f->isVisible();
+                shownAfterReturn = f->Label1->text();
+                if (!openAfterReturn) return;
+                w.step(QStringLiteral("the form's OK"));
+                click(w, f->BitBtnWithColor2);
+            });
+            w.step(QStringLiteral("the currency menu"));
+            click(w, named<QToolButton>(w, menu, QStringLiteral("Menu3")));
+            fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_TRUE(openAfterReturn) << "Return closed the currency form";
+        EXPECT_EQ(shownAfterReturn.toStdString(), last.toStdString());
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        EXPECT_EQ(storedCurrencies(s.dm()), expected);
+        EXPECT_EQ(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("devise")).toStdString(), last.toStdString());
+        EXPECT_EQ(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("taux")).toStdString(), "1,2");
     }
 }
 

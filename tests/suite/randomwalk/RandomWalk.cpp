@@ -458,15 +458,68 @@ private:
     bool m_csvTicked = false;
     // What the unit form the print started from showed of the unit when the PDF was written.
     UnitShown m_shownUnit;
-    // The options as the options form's grid showed them when it was last left (the accessory
-    // lists the quotation carries): the step that left it and the visit of the form it was
-    // opened from.
+    // The options as the options form's grid showed them when it was last left, by any of its
+    // ways (the accessory lists the quotation carries until the form is shown again): the step
+    // that left it and, for each article, the price settings its shown price was worked out in
+    // (rate × coefficient × mark-up, × the net coefficient for a net article).
     struct Committed {
         QVector<kvsuite::ShownArticle> articles;
+        QVector<bool> net;        // a net article (its price takes the net coefficient too)
+        QVector<double> factors;  // the price settings each shown price was worked out in
         int step = -1;
-        int unitVisit = -1;
     };
     std::optional<Committed> m_options;
+
+    // The price settings of the program now, as an option's price is worked out in them.
+    double priceFactor(bool net) const {
+        if (!m_s.dm) return 1;
+        const auto& s = m_s.dm->S;
+        return s.Taux * s.Coeff * s.Markup * (net ? s.CoeffNet : 1.0);
+    }
+
+    // What the options form's grid shows as it is left, with the price settings of its prices.
+    Committed optionsLeft(const QTableWidget* grid, int step) const {
+        Committed c;
+        c.articles = kvsuite::shownOptions(grid);
+        c.step = step;
+        // The grid's net column marks a net article.
+        QHash<QString, bool> net;
+        for (int r = 0; grid && r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* code = grid->item(r, 0))
+                net.insert(code->text().trimmed(), grid->item(r, 3) && !grid->item(r, 3)->text().trimmed().isEmpty());
+        for (const kvsuite::ShownArticle& a : c.articles) {
+            c.net << net.value(a.code);
+            c.factors << priceFactor(c.net.back());
+        }
+        return c;
+    }
+
+    // The options left last as the lists must hold them now: their codes, quantities and base
+    // ticks as shown, their prices in the price settings in force (where a currency or mark-up
+    // changed since, the shown price carried into the new settings, within the rounding of
+    // the shown price and of the new currency's decimals).
+    QVector<kvsuite::ShownArticle> optionsNow() const {
+        QVector<kvsuite::ShownArticle> out;
+        if (!m_options) return out;
+        const int decimalsNow = m_s.dm ? m_s.dm->S.Decimales : 2;
+        for (qsizetype i = 0; i < m_options->articles.size(); ++i) {
+            kvsuite::ShownArticle a = m_options->articles[i];
+            const double was = m_options->factors.value(i, 1);
+            const double now = priceFactor(m_options->net.value(i));
+            const double shown = kvsuite::amount(a.price);
+            if (was > 0 && !std::isnan(shown) && std::abs(now / was - 1) > 1e-9) {
+                const double ratio = now / was;
+                static const QRegularExpression decimals(QStringLiteral("^-?[0-9.]*[0-9],([0-9]+)"));
+                const QRegularExpressionMatch m = decimals.match(a.price.trimmed());
+                const int decimalsShown = m.hasMatch() ? int(m.capturedLength(1)) : 0;
+                a.slack = 0.5 * std::pow(10.0, -decimalsShown) * ratio + 0.5 * std::pow(10.0, -decimalsNow);
+                a.text += QStringLiteral(" (shown at %1 in the price settings of then)").arg(a.price);
+                a.price = QString::number(shown * ratio, 'f', 4).replace(u'.', u',');
+            }
+            out << a;
+        }
+        return out;
+    }
 
     void fail(const QString& what) {
         const QString f = QStringLiteral("step %1: %2").arg(int(m_steps.size())).arg(what);
@@ -1084,8 +1137,8 @@ private:
         Watchdog::step(rec.line());
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE")) std::cerr << QString(depth * 2, u' ').toStdString() << "  " << index + 1 << ". " << rec.line().toStdString() << std::endl;
         m_steps.back().settings = settingsNow();
-        std::optional<QVector<kvsuite::ShownArticle>> optionsShown;
-        if (auto* o = dynamic_cast<kv::TFrm_Options*>(form.data())) optionsShown = kvsuite::shownOptions(o->wwDBGrid1);
+        std::optional<Committed> optionsShown;
+        if (auto* o = dynamic_cast<kv::TFrm_Options*>(form.data())) optionsShown = optionsLeft(o->wwDBGrid1, index);
         if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print || a.kind == Kind::WayOut)
             m_steps.back().choices = choicesOf(form);
         const QSet<QWidget*> before = shownWindows();
@@ -1094,7 +1147,7 @@ private:
         (void)opened;
         // What the form does once its child has gone (an activation) runs from its queue.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        if (optionsShown && (!form || !form->isVisible())) m_options = Committed{*optionsShown, index, m_visits[visit].parent};
+        if (optionsShown && (!form || !form->isVisible())) m_options = *optionsShown;
         checkAfter(form, depth, parentForm, before, a);
     }
 
@@ -1409,44 +1462,39 @@ private:
 
     // The document and its CSV lists against what the screen showed: the gross total of the
     // quotation form; the options as the options form's grid showed them when it was last
-    // left, where that form was opened from the printed unit's form and nothing but passes of
-    // the pointer and forms only looked at came between (each with its quantity and amount,
-    // in the CSV list of its kind as often as its quantity, and no other article in the option
-    // list); the unit's designation and its own price lines as its form showed them when the
-    // PDF was written (each with its quantity and amount, in the base list). With both noted
-    // the lists hold nothing else and the document prints no other priced article.
+    // left, by any of its ways and however many steps before (each with its quantity and
+    // amount, its price carried into the price settings in force where a currency or mark-up
+    // changed since; in the CSV list of its kind as often as its quantity, and no other article
+    // in the option list); the unit's designation and its own price lines as its form showed
+    // them when the PDF was written (each with its quantity and amount, in the base list). With
+    // both noted the lists hold nothing else and the document prints no other priced article.
+    //
+    // The options left last are what the lists hold at any print: every program shows the
+    // options form again (in the print's chain) once the unit, its size or a choice that
+    // changes its articles has changed since it was shown, and a currency or mark-up change
+    // reprices the lists of the options shown.
     QStringList againstTheScreen(int pdfStep, const QString& pdf) const {
         kvsuite::ShownQuotation shown;
         shown.gross = m_shownGross;
         shown.currency = m_shownCurrency;
         if (shown.currency.trimmed().isEmpty()) return {};
         const int printStep = m_printStepOf(pdfStep);
-        bool withOptions = false;
         // The options form left before the print, or (where the program's walk says so) within
         // the print's chain before the PDF (the print button opens it when the unit's options
         // were not looked at).
-        if (m_options && m_options->step < (m_p.optionsInPrintChain ? pdfStep : printStep)) {
-            for (int v = m_steps[printStep].visit; v >= 0 && !withOptions; v = m_visits[v].parent) withOptions = v == m_options->unitVisit;
-            // Between them: passes of the pointer, forms only looked at, earlier prints.
-            for (int i = m_options->step + 1; i < printStep && withOptions; ++i) {
-                const StepRec& s = m_steps[i];
-                const bool lookOnly = kDetourForms.match(s.form).hasMatch() || m_p.detourForms.match(s.form).hasMatch();
-                bool inQuotation = false;
-                for (int v = s.visit; v >= 0 && !inQuotation; v = m_visits[v].parent) inQuotation = m_visits[v].quotation;
-                withOptions = s.kind == Kind::Hover || s.kind == Kind::Print || lookOnly || inQuotation;
-            }
-        }
+        const bool withOptions = m_options && m_options->step < (m_p.optionsInPrintChain ? pdfStep : printStep);
         const bool withUnit = !m_shownUnit.lines.isEmpty();
         if (withUnit) {
             shown.designation = m_shownUnit.designation;
             shown.articles = m_shownUnit.lines;
         }
-        if (withOptions) shown.articles += m_options->articles;
+        if (withOptions) shown.articles += optionsNow();
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
             std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
                       << shown.currency.toStdString()
                       << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
-                      << (withOptions ? QStringLiteral(", %1 options").arg(m_options->articles.size()).toStdString() : std::string(", no options noted"))
+                      << (withOptions ? QStringLiteral(", %1 options as left at step %2").arg(m_options->articles.size()).arg(m_options->step + 1).toStdString()
+                                      : std::string(", no options noted"))
                       << (m_shownUnit.figures.isEmpty() ? std::string() : QStringLiteral(", %1 figures").arg(m_shownUnit.figures.size()).toStdString())
                       << (m_shownUnit.designation.isEmpty() ? std::string() : QStringLiteral(", the unit \"%1\"").arg(m_shownUnit.designation).toStdString())
                       << ")" << std::endl;

@@ -1,0 +1,363 @@
+// ORN's composer on the assembled run tree: a unit of a fan, a heating coil, an electric heater,
+// a filter, a damper and a 2-way mixing box. Three rounds; in each, every module's form is opened
+// on its line marker (on what it was left with in the round before), set where it takes an input (the coil
+// calculated at a duty of the round, the heater's inlet temperature confirmed, the fan at an
+// external pressure of the round) and left by the round's way out (its close button, the
+// window's close, Escape). After each round the unit is printed; the quotation and its CSV lists
+// carry what the composer shows, the document prints the figures each form showed when it was
+// left, and its technical figures are those of the same unit and duties printed by the shortest
+// road in a newly started program.
+#include <WaysOut.h>
+
+#include <ComposerStart.h>
+#include <ComposerState.h>
+#include <ComposerWalk.h>
+#include <OrnProfile.h>
+#include <QuotationFormBase.h>
+#include <Src_HRzBA_batteries.h>
+#include <Src_Main.h>
+#include <menu/Src_Menu.h>
+
+#include <KvControls.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace kvsuite;
+using namespace waysout;
+
+namespace {
+
+// The duties of a round: the coil's air and water conditions, the heater's inlet, the fan's
+// external pressure.
+struct Duty {
+    const char* airIn;
+    const char* humidity;
+    const char* waterIn;
+    const char* waterOut;
+    const char* heaterIn;
+    const char* fanPressure;
+};
+// Two duties, taken in turn: each round leaves its forms with other figures than the round
+// before, so that a way out that hands nothing on prints the figures of the round before.
+const Duty kDuties[] = {
+    {"-10", "80", "80", "60", "-5", "150"},
+    {"0", "70", "70", "50", "5", "80"},
+};
+const Duty& dutyOf(int round) { return kDuties[(round - 1) % 2]; }
+
+struct Group {
+    const char* button;
+    const char* dessin;
+};
+
+struct ComposerProgram {
+    const char* name;
+    const char* key;
+    std::function<kv::ProgramProfile()> profile;
+    // From the start form to the composer of the unit: `compose` runs on it.
+    std::function<void(Walk&, kv::TFrm_Menu*, const std::function<void(kv::TFrm_Main*)>& compose)> open;
+    // The unit's modules in order: fan, heating coil, electric heater, filter, damper, 2-way box.
+    std::vector<Group> modules;
+};
+const ComposerProgram& ornProgram() {
+    static const ComposerProgram orn{
+        "Orn", "ORN", [] { return orn::ornProfile(); },
+        [](Walk& w, kv::TFrm_Menu* start, const std::function<void(kv::TFrm_Main*)>& compose) {
+            kv::ComposerStartPart* part = cfg::composerStart(w, start);
+            if (!part) return;
+            w.step(QStringLiteral("the supply airflow typed on the start form"));
+            typeInto(w, part->Edit1, QStringLiteral("3000"));
+            whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer of ORN U3"), compose);
+            w.step(QStringLiteral("ORN U3 clicked"));
+            click(w, part->button(QStringLiteral("SpeedButtonU3")));
+        },
+        {{"BtnType8", "450001"}, {"BtnType3", "450020"}, {"BtnType10", "450050"}, {"BtnType5", "450030"},
+         {"BtnType7", "450042"}, {"BtnType6", "450041"}}};
+    return orn;
+}
+
+// What the forms were left with in the round before (empty: the first round): each must open
+// on it again.
+struct Left {
+    QString coilCapacity, heaterIn, fanPressure;
+};
+
+// A figure a form showed when it was left: its value and unit, and which form and row.
+struct Figure {
+    QString where;
+    QString value;
+    QString unit;
+};
+
+// The price line of the module whose code (`sing`) matches `sing`, from 1; 0 when none.
+int lineOf(kv::TDM1& dm, const QRegularExpression& sing) {
+    const kv::ComposerState& s = kv::ComposerOf(dm).S;
+    for (int j = 1; j <= s.NbLignes && j <= kv::kMaxLignes; ++j)
+        if (sing.match(s.Lignes[size_t(j)].sing).hasMatch()) return j;
+    return 0;
+}
+
+// A shown value label: its text when the label is on screen, else empty.
+QString shownText(QWidget* form, const QString& name) {
+    auto* l = form ? form->findChild<QLabel*>(name) : nullptr;
+    return l && l->isVisibleTo(form) ? l->text().trimmed() : QString();
+}
+
+void note(std::vector<Figure>& out, const QString& where, const QString& value, const QString& unit) {
+    if (!value.isEmpty()) out.push_back({where, value, unit});
+}
+
+// Decimals of a number as written ("12,34" 2).
+int decimalsOf(const QString& t) {
+    const qsizetype comma = t.indexOf(u',');
+    if (comma < 0) return 0;
+    int n = 0;
+    for (qsizetype i = comma + 1; i < t.size() && t.at(i).isDigit(); ++i) ++n;
+    return n;
+}
+
+// Where the document does not print a figure as the form showed it: some line must carry the
+// number (the same to the fewer decimals of the two) followed by its unit.
+QString notPrinted(const PrintedDocument& doc, const Figure& f) {
+    const double shown = amount(f.value);
+    if (std::isnan(shown)) return QStringLiteral("%1 shows \"%2\", no number").arg(f.where, f.value);
+    static const QRegularExpression number(QStringLiteral("(?<![\\d.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|-?\\d+(?:,\\d+)?)"));
+    for (const QString& l : doc.lines) {
+        for (auto it = number.globalMatch(l); it.hasNext();) {
+            const auto m = it.next();
+            const QString rest = l.mid(m.capturedEnd()).trimmed();
+            if (!f.unit.isEmpty() && !rest.startsWith(f.unit)) continue;
+            const QString printed = m.captured(1);
+            const int d = std::min(decimalsOf(printed), decimalsOf(f.value));
+            const double scale = std::pow(10.0, d);
+            if (std::abs(std::round(amount(printed) * scale) - std::round(shown * scale)) <= 1) return {};
+        }
+    }
+    return QStringLiteral("the document does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
+}
+
+// A form awaited by its objectName, `act` run on it.
+void onForm(Walk& w, const QString& step, const QString& objectName, std::function<void(QWidget*)> act) {
+    whenModalWidget(w, step, [objectName](QWidget* x) { return x->objectName() == objectName; }, std::move(act));
+}
+
+// The form on top left by `way` (`button` its own close button); a failure when it stays.
+void leaveForm(Walk& w, QWidget* form, Way way, QAbstractButton* button) {
+    QPointer<QWidget> guard(form);
+    w.step(QStringLiteral("%1 left by %2").arg(form->objectName(), nameOf(way)));
+    leave(w, form, way, button);
+    if (guard && guard->isVisible()) {
+        w.fail(QStringLiteral("%1 stays open after %2").arg(form->objectName(), nameOf(way)));
+        closeBox(w, guard);
+    }
+}
+
+// The marker of line `j` clicked; the form it opens is handled by `act`.
+void openMarker(Walk& w, kv::TFrm_Main* f, int j, const QString& form, std::function<void(QWidget*)> act) {
+    if (j <= 0) return w.fail(QStringLiteral("the unit has no line for %1").arg(form));
+    onForm(w, QStringLiteral("the form of line %1").arg(j), form, std::move(act));
+    w.step(QStringLiteral("the marker of line %1").arg(j));
+    click(w, f->marker(j));
+}
+
+// The coil line: the round's duty typed, calculated, the result figures noted, the form left.
+void coilRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_detail_batteries"), [&w, &d, way, shown, left](QWidget* x) {
+        auto* c = dynamic_cast<kv::TFrm_HRzBA_batteries*>(x);
+        if (!c) return w.fail(QStringLiteral("the coil line opened no coil form"));
+        if (left && !left->coilCapacity.isEmpty()) {
+            // Calculated again at its restored duty.
+            const QString again = c->PanelResultat->isVisible() ? shownText(c, QStringLiteral("Label72b")) : QString();
+            if (again != left->coilCapacity)
+                w.fail(QStringLiteral("the coil form opens on \"%1\" kW, not on the %2 kW it was left with").arg(again, left->coilCapacity));
+        }
+        w.step(QStringLiteral("the coil's duty typed"));
+        typeInto(w, c->Edit4, QString::fromLatin1(d.airIn));
+        typeInto(w, c->Edit5, QString::fromLatin1(d.humidity));
+        typeInto(w, c->Edit6, QString::fromLatin1(d.waterIn));
+        typeInto(w, c->Edit7, QString::fromLatin1(d.waterOut));
+        w.step(QStringLiteral("Calculate"));
+        if (!c->BitBtn2->isEnabled()) w.fail(QStringLiteral("the coil form's Calculate is not enabled"));
+        click(w, c->BitBtn2);
+        if (!c->PanelResultat->isVisible()) w.fail(QStringLiteral("the coil form shows no result"));
+        if (shown) {
+            note(*shown, QStringLiteral("the coil's total capacity"), shownText(c, QStringLiteral("Label72b")), QStringLiteral("kW"));
+            note(*shown, QStringLiteral("the coil's air pressure drop"), shownText(c, QStringLiteral("Label79b")), QStringLiteral("Pa"));
+            note(*shown, QStringLiteral("the coil's fluid pressure drop"), shownText(c, QStringLiteral("Label85b")), QStringLiteral("kPa"));
+        }
+        if (left) left->coilCapacity = shownText(c, QStringLiteral("Label72b"));
+        leaveForm(w, c, way, c->BitBtnWithColor1);
+    });
+}
+
+// The heater line: the round's inlet temperature typed and confirmed, the form left.
+void heaterRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_detail_kw"), [&w, &d, way, shown, left](QWidget* x) {
+        auto* tin = x->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* ok = x->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+        if (!tin || !ok) return w.fail(QStringLiteral("the heater form has no inlet or OK"));
+        if (left && !left->heaterIn.isEmpty() && tin->text() != left->heaterIn)
+            w.fail(QStringLiteral("the heater form opens on \"%1\" °C, not on the %2 °C it was left with").arg(tin->text(), left->heaterIn));
+        w.step(QStringLiteral("the heater's inlet typed and confirmed"));
+        typeInto(w, tin, QString::fromLatin1(d.heaterIn));
+        click(w, ok);
+        if (shown) {
+            note(*shown, QStringLiteral("the heater's inlet"), tin->text(), QStringLiteral("°C"));
+            note(*shown, QStringLiteral("the heater's outlet"), shownText(x, QStringLiteral("Label10a")), QStringLiteral("°C"));
+        }
+        if (left) left->heaterIn = tin->text();
+        leaveForm(w, x, way, x->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+    });
+}
+
+// A module form without input: its pressure drop noted, the form left.
+void lookRound(Walk& w, kv::TFrm_Main* f, int j, const QString& form, const QString& pdcLabel, Way way,
+               std::vector<Figure>* shown) {
+    openMarker(w, f, j, form, [&w, way, shown, form, pdcLabel](QWidget* x) {
+        if (shown) note(*shown, form + QStringLiteral("'s pressure drop"), shownText(x, pdcLabel), QStringLiteral("Pa"));
+        leaveForm(w, x, way, x->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+    });
+}
+
+// The fan line: the round's external pressure typed, the fan rated, its figures noted, the form
+// left.
+void fanRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_Detail_ZEK"), [&w, &d, way, shown, left](QWidget* x) {
+        auto* ok = x->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"));
+        auto* pressure = x->findChild<QLineEdit*>(QStringLiteral("EditPDCExterne"));
+        if (!ok || !pressure) return w.fail(QStringLiteral("the fan form has no OK or pressure"));
+        if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+        if (left && !left->fanPressure.isEmpty() && pressure->text() != left->fanPressure)
+            w.fail(QStringLiteral("the fan form opens on \"%1\" Pa, not on the %2 Pa it was left with").arg(pressure->text(), left->fanPressure));
+        w.step(QStringLiteral("the fan's external pressure typed"));
+        typeInto(w, pressure, QString::fromLatin1(d.fanPressure));
+        if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated at the pressure"))) return;
+        if (shown) {
+            note(*shown, QStringLiteral("the fan's speed"), shownText(x, QStringLiteral("Label16")), QStringLiteral("rpm"));
+            note(*shown, QStringLiteral("the fan's power"), shownText(x, QStringLiteral("Label14")), QStringLiteral("W"));
+        }
+        if (left) left->fanPressure = pressure->text();
+        leaveForm(w, x, way, ok);
+    });
+    if (f->markerRed(j)) w.fail(QStringLiteral("the fan's marker stays red after %1").arg(nameOf(way)));
+}
+
+// The print button: the options form, the first time, closed by its button; the quotation
+// written; what the composer shows noted (its price lines, the options as the grid showed them).
+// `options` keeps what the options form committed: the prints after the first carry it.
+Quotation print(Walk& w, ProgramSession& s, kv::TFrm_Main* f, const QString& name, QVector<ShownArticle>& options) {
+    Quotation q;
+    q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
+    expectOptionsThenQuotation(w, QStringLiteral("print button"), Way::Button, q, options);
+    w.step(QStringLiteral("the print button"));
+    click(w, f->BitBtn6);
+    if (topWindow() != f) w.fail(QStringLiteral("the composer is not on top after the quotation"));
+    q.shown.articles = shownPriceLines(f->StringGrid1) + options;
+    return q;
+}
+
+// The lines of the unit's modules.
+struct Lines {
+    int fan = 0, coil = 0, heater = 0, filter = 0, damper = 0, box = 0;
+};
+Lines linesOf(kv::TDM1& dm) {
+    Lines l;
+    l.fan = lineOf(dm, QRegularExpression(QStringLiteral("^ZEK")));
+    l.coil = lineOf(dm, QRegularExpression(QStringLiteral("^Y[ABC].*[+-]$")));
+    l.heater = lineOf(dm, QRegularExpression(QStringLiteral("^KW")));
+    l.filter = lineOf(dm, QRegularExpression(QStringLiteral("^(G4|F7)")));
+    l.damper = lineOf(dm, QRegularExpression(QStringLiteral("^CT")));
+    l.box = lineOf(dm, QRegularExpression(QStringLiteral("^MK2")));
+    return l;
+}
+
+void addModules(Walk& w, kv::TFrm_Main* f, const ComposerProgram& p) {
+    for (const Group& g : p.modules) cfg::addModule(w, f, g.button, QString::fromLatin1(g.dessin));
+}
+
+// The shortest road in a new session: the unit, the coil calculated, the heater's inlet and the
+// fan's pressure set as in `d`, each form closed by its button, the print; the document kept.
+QString shortestRoad(const ComposerProgram& p, const Duty& d, const QString& name) {
+    QString kept;
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return kept;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        p.open(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
+            addModules(w, f, p);
+            const Lines l = linesOf(s.dm());
+            coilRound(w, f, l.coil, d, Way::Button, nullptr);
+            heaterRound(w, f, l.heater, d, Way::Button, nullptr);
+            fanRound(w, f, l.fan, d, Way::Button, nullptr);
+            QVector<ShownArticle> options;
+            const Quotation q = print(w, s, f, QStringLiteral("shortest"), options);
+            expectDocumentShowsScreen(w, s.dm(), q);
+            kept = keepDocument(q.pdf, name);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    return kept;
+}
+
+// Every module form left by each way in turn, the unit printed after each round: ORN confirms
+// its fan on a unit whose coil is calculated, and prints it. (VENTRA ORN's composer shows no line
+// markers and opens no module form.)
+TEST(ComposerDetailWaysOut, OrnModuleFormsLeftEveryWayThenPrinted) {
+    const ComposerProgram& p = ornProgram();
+    QString shortest[2];
+    for (int i = 0; i < 2; ++i)
+        shortest[i] = shortestRoad(p, kDuties[i], QStringLiteral("%1-detail-%2").arg(QString::fromLatin1(p.key)).arg(i + 1));
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        p.open(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
+            addModules(w, f, p);
+            const Lines l = linesOf(s.dm());
+            int round = 0;
+            QVector<ShownArticle> options;
+            Left left;
+            for (Way way : kEveryWay) {
+                ++round;
+                const Duty& d = dutyOf(round);
+                w.step(QStringLiteral("round %1: every module form left by %2").arg(round).arg(nameOf(way)));
+                std::vector<Figure> shown;
+                coilRound(w, f, l.coil, d, way, &shown, &left);
+                heaterRound(w, f, l.heater, d, way, &shown, &left);
+                lookRound(w, f, l.filter, QStringLiteral("Frm_detail_filtre"), QStringLiteral("Label8a"), way, &shown);
+                lookRound(w, f, l.damper, QStringLiteral("Frm_detail_clapet"), QStringLiteral("Label4a"), way, &shown);
+                lookRound(w, f, l.box, QStringLiteral("Frm_detail_MK2"), QStringLiteral("Label4a"), way, &shown);
+                fanRound(w, f, l.fan, d, way, &shown, &left);
+                const Quotation q = print(w, s, f, QStringLiteral("round%1").arg(round), options);
+                expectDocumentShowsScreen(w, s.dm(), q);
+                w.step(QStringLiteral("the figures the forms showed, in the document"));
+                const PrintedDocument doc = readDocument(q.pdf);
+                if (shown.size() < 9) w.fail(QStringLiteral("the forms showed %1 figures only").arg(shown.size()));
+                for (const Figure& fig : shown)
+                    if (const QString m = notPrinted(doc, fig); !m.isEmpty()) w.fail(m);
+                if (const QString& sh = shortest[(round - 1) % 2]; !sh.isEmpty()) expectSameFigures(w, q.pdf, sh);
+            }
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    for (const QString& sh : shortest) QFile::remove(sh);
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return suiteMain(argc, argv); }
