@@ -1456,6 +1456,7 @@ private:
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
         p.checks = againstTheScreen(pdfStep, pdf);
+        for (const kvsuite::ShownArticle& a : optionsNow()) p.optionsInOtherSettings += a.slack >= 0 ? 1 : 0;
         for (const QString& c : p.checks) fail(QStringLiteral("the print does not say what the screen says: ") + c);
         m_prints << p;
     }
@@ -1488,12 +1489,15 @@ private:
             shown.designation = m_shownUnit.designation;
             shown.articles = m_shownUnit.lines;
         }
-        if (withOptions) shown.articles += optionsNow();
+        const QVector<kvsuite::ShownArticle> options = withOptions ? optionsNow() : QVector<kvsuite::ShownArticle>{};
+        const auto repriced = std::count_if(options.begin(), options.end(), [](const kvsuite::ShownArticle& a) { return a.slack >= 0; });
+        shown.articles += options;
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
             std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
                       << shown.currency.toStdString()
                       << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
-                      << (withOptions ? QStringLiteral(", %1 options as left at step %2").arg(m_options->articles.size()).arg(m_options->step + 1).toStdString()
+                      << (withOptions ? QStringLiteral(", %1 options as left at step %2%3").arg(options.size()).arg(m_options->step + 1)
+                                                .arg(repriced ? QStringLiteral(" (%1 in other price settings then)").arg(repriced) : QString()).toStdString()
                                       : std::string(", no options noted"))
                       << (m_shownUnit.figures.isEmpty() ? std::string() : QStringLiteral(", %1 figures").arg(m_shownUnit.figures.size()).toStdString())
                       << (m_shownUnit.designation.isEmpty() ? std::string() : QStringLiteral(", the unit \"%1\"").arg(m_shownUnit.designation).toStdString())

@@ -127,6 +127,9 @@ struct Print {
     QHash<QString, QString> exits;
     QStringList figures;     // the technical figures read off the document
     QStringList checks;      // where the document and its CSV lists differ from the screen
+    // The options read against it at prices carried from the price settings their form showed
+    // them in (a currency or mark-up changed since).
+    int optionsInOtherSettings = 0;
 };
 
 // The walk of one seed (or of a recorded step list) on a started program.

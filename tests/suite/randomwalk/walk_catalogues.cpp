@@ -16,6 +16,9 @@
 
 #include <QAbstractButton>
 #include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 using namespace kvrandom;
@@ -63,7 +66,10 @@ std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
         catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }),
-        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }),
+        // 8: a print's chain leaves the options form by the window system's close and the
+        // quotation unwritten; a choice later the unit is printed without the options form (the
+        // options its grid showed, priced in the document and its CSV lists).
+        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {1, 2, 3, 8}),
         catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
         catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
         catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),
@@ -72,6 +78,39 @@ std::vector<Program> programs() {
     };
 }
 
+const Program& program(const QString& name) {
+    static const std::vector<Program> all = programs();
+    return *std::find_if(all.begin(), all.end(), [&name](const Program& p) { return p.name == name; });
+}
+
 } // namespace
+
+// The options form left by each of its ways, then the mark-up and the currency changed, then the
+// unit printed without the options form in between: the document and its CSV lists carry the
+// options the grid showed, at their prices in the new settings (a currency without decimals).
+TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAtTheNewPrices) {
+    for (const QString& way : {QStringLiteral("press BitBtnWithColor1"), QStringLiteral("Escape"), QStringLiteral("window manager's close")}) {
+        const QStringList steps{
+            QStringLiteral("Frm_Menu | bar 04@1"),
+            QStringLiteral("Frm_Main | press Panel1/BitBtnWithColor2"),
+            QStringLiteral("Frm_Options | quantity 372211=2"),
+            QStringLiteral("Frm_Options | ") + way,
+            QStringLiteral("Frm_Main | press Panel1/Menu6"),
+            QStringLiteral("Frm_MarkUp | type Edit1=1,3"),
+            QStringLiteral("Frm_MarkUp | press BitBtn1"),
+            QStringLiteral("Frm_Main | press Panel1/Menu2"),
+            QStringLiteral("Frm_devise | row JvDBGrid1=CHF"),
+            QStringLiteral("Frm_devise | press BitBtnWithColor2"),
+            QStringLiteral("Frm_Main | print Panel1/BitBtnWithColor1"),
+            QStringLiteral("Frm_Offert_a | pdf"),
+        };
+        const WalkOutcome o = walk(program(QStringLiteral("VentraZdv")), 0, steps);
+        EXPECT_TRUE(o.failures.isEmpty()) << way.toStdString() << ": " << o.report(0);
+        EXPECT_TRUE(o.notes.isEmpty()) << way.toStdString() << ": " << o.notes.join(u'\n').toStdString();
+        ASSERT_EQ(o.prints.size(), 1) << way.toStdString() << ": " << o.report(0);
+        // The road it checks: options shown in other price settings than the print's.
+        EXPECT_GT(o.prints.front().optionsInOtherSettings, 0) << way.toStdString();
+    }
+}
 
 int main(int argc, char** argv) { return walkMain(argc, argv, programs()); }
