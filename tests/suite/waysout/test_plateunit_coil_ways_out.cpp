@@ -59,6 +59,7 @@ struct Application {
 const Application kApplications[] = {
     {"Heating", 1, {{"12", "40", "80", "60", 0}, {"8", "50", "70", "50", 0}}}, // water heating, 4 rows
     {"Cooling", 2, {{"28", "50", "7", "12", 1}, {"32", "40", "6", "12", 1}}},  // chilled water
+    {"Condensing", 3, {{"12", "40", "40", nullptr, 2}, {"8", "50", "45", nullptr, 2}}}, // direct expansion
 };
 
 struct Figure {
@@ -142,8 +143,11 @@ struct Left {
     QString capacity;
 };
 
+// The duty fields (direct expansion has one fluid temperature: no outlet).
 QStringList inputsOf(kv::TFrm_HRzBA_batteries* c) {
-    return {c->Edit4->text(), c->Edit5->text(), c->Edit6->text(), c->Edit7->text()};
+    QStringList in{c->Edit4->text(), c->Edit5->text(), c->Edit6->text()};
+    if (c->wwRadioGroup1->itemIndex() < 2) in << c->Edit7->text();
+    return in;
 }
 
 // The same figures, as numbers ("12" and "12,0" agree).
@@ -169,7 +173,7 @@ void onCoilForm(Walk& w, QWidget* x, const Duty& d, Way way, std::vector<Figure>
     typeInto(w, c->Edit4, QString::fromLatin1(d.airIn));
     typeInto(w, c->Edit5, QString::fromLatin1(d.humidity));
     typeInto(w, c->Edit6, QString::fromLatin1(d.waterIn));
-    typeInto(w, c->Edit7, QString::fromLatin1(d.waterOut));
+    if (d.waterOut) typeInto(w, c->Edit7, QString::fromLatin1(d.waterOut));
     QPointer<QWidget> guard(c);
     if (!calculate) {
         w.step(QStringLiteral("the coil form left uncalculated by %1").arg(nameOf(way)));
