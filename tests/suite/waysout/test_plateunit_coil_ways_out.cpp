@@ -60,6 +60,7 @@ const Application kApplications[] = {
     {"Heating", 1, {{"12", "40", "80", "60", 0}, {"8", "50", "70", "50", 0}}}, // water heating, 4 rows
     {"Cooling", 2, {{"28", "50", "7", "12", 1}, {"32", "40", "6", "12", 1}}},  // chilled water
     {"Condensing", 3, {{"12", "40", "40", nullptr, 2}, {"8", "50", "45", nullptr, 2}}}, // direct expansion
+    {"Evaporating", 4, {{"28", "50", "5", nullptr, 3}, {"32", "40", "8", nullptr, 3}}},
 };
 
 struct Figure {
