@@ -38,22 +38,30 @@ using namespace plateroads;
 
 namespace {
 
-// The coil's duty of a round (heating): air inlet and humidity, water inlet and outlet.
+// The coil's duty of a round: air inlet and humidity, water inlet and outlet; the application
+// the coil form shows for it (0 heating, 1 cooling).
 struct Duty {
     const char* airIn;
     const char* humidity;
     const char* waterIn;
     const char* waterOut;
+    int formItem;
 };
-// Two duties taken in turn: a way out that hands nothing on prints the round before's figures.
-const Duty kDuties[] = {
-    {"12", "40", "80", "60"},
-    {"8", "50", "70", "50"},
-};
-const Duty& dutyOf(int round) { return kDuties[(round - 1) % 2]; }
 
-// The heating application (4 rows) of the coil page.
-constexpr int kApplication = 1;
+// An application of the coil page (its item) with two duties taken in turn: a way out that
+// hands nothing on prints the round before's figures.
+struct Application {
+    const char* name;
+    int item;
+    Duty duties[2];
+    const Duty& dutyOf(int round) const { return duties[(round - 1) % 2]; }
+};
+const Application kApplications[] = {
+    {"Heating", 1, {{"12", "40", "80", "60", 0}, {"8", "50", "70", "50", 0}}}, // water heating, 4 rows
+    {"Cooling", 2, {{"28", "50", "7", "12", 1}, {"32", "40", "6", "12", 1}}},  // chilled water
+    {"Condensing", 3, {{"12", "40", "40", nullptr, 2}, {"8", "50", "45", nullptr, 2}}}, // direct expansion
+    {"Evaporating", 4, {{"28", "50", "5", nullptr, 3}, {"32", "40", "8", nullptr, 3}}},
+};
 
 struct Figure {
     QString where, value, unit;
@@ -105,16 +113,16 @@ bool coilPageShown(QWidget* form) {
 }
 
 // The coil section box ticked, the heating application chosen: the coil page in front.
-void chooseCoilSection(Walk& w, QWidget* form) {
+void chooseCoilSection(Walk& w, QWidget* form, const Application& a) {
     auto* box = child<QAbstractButton>(w, form, "wwCheckBox1");
     auto* group = child<kv::ui::RadioGroup>(w, form, "wwRadioGroupBAC");
     if (!box || !group) return;
     w.step(QStringLiteral("the external coil section ticked"));
     tick(w, box);
     if (!coilPageShown(form)) return w.fail(QStringLiteral("the coil page is not in front after the tick"));
-    w.step(QStringLiteral("coil application %1").arg(kApplication));
-    tick(w, group->button(kApplication));
-    if (group->itemIndex() != kApplication) w.fail(QStringLiteral("the application is item %1").arg(group->itemIndex()));
+    w.step(QStringLiteral("coil application %1 (%2)").arg(a.item).arg(QString::fromLatin1(a.name)));
+    tick(w, group->button(a.item));
+    if (group->itemIndex() != a.item) w.fail(QStringLiteral("the application is item %1").arg(group->itemIndex()));
 }
 
 // The coil page brought to the front again: the right button on the ticked coil section box.
@@ -136,8 +144,11 @@ struct Left {
     QString capacity;
 };
 
+// The duty fields (direct expansion has one fluid temperature: no outlet).
 QStringList inputsOf(kv::TFrm_HRzBA_batteries* c) {
-    return {c->Edit4->text(), c->Edit5->text(), c->Edit6->text(), c->Edit7->text()};
+    QStringList in{c->Edit4->text(), c->Edit5->text(), c->Edit6->text()};
+    if (c->wwRadioGroup1->itemIndex() < 2) in << c->Edit7->text();
+    return in;
 }
 
 // The same figures, as numbers ("12" and "12,0" agree).
@@ -157,11 +168,13 @@ void onCoilForm(Walk& w, QWidget* x, const Duty& d, Way way, std::vector<Figure>
     if (left && !left->inputs.isEmpty() && !sameInputs(inputsOf(c), left->inputs))
         w.fail(QStringLiteral("the coil form opens on %1, not on the %2 it was left with")
                    .arg(inputsOf(c).join(u'/'), left->inputs.join(u'/')));
+    if (c->wwRadioGroup1->itemIndex() != d.formItem)
+        w.fail(QStringLiteral("the coil form opens on application %1, not %2").arg(c->wwRadioGroup1->itemIndex()).arg(d.formItem));
     w.step(QStringLiteral("the coil's duty typed"));
     typeInto(w, c->Edit4, QString::fromLatin1(d.airIn));
     typeInto(w, c->Edit5, QString::fromLatin1(d.humidity));
     typeInto(w, c->Edit6, QString::fromLatin1(d.waterIn));
-    typeInto(w, c->Edit7, QString::fromLatin1(d.waterOut));
+    if (d.waterOut) typeInto(w, c->Edit7, QString::fromLatin1(d.waterOut));
     QPointer<QWidget> guard(c);
     if (!calculate) {
         w.step(QStringLiteral("the coil form left uncalculated by %1").arg(nameOf(way)));
@@ -294,7 +307,7 @@ Print print(Walk& w, ProgramSession& s, QWidget* form, const QString& name, QVec
 struct Kept {
     QString quotation, sheet;
 };
-Kept shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) {
+Kept shortestRoad(const PlateProgram& p, const Application& a, const Duty& d, const QString& name) {
     Kept kept;
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     EXPECT_NE(s.mainForm(), nullptr);
@@ -302,7 +315,7 @@ Kept shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) {
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
         onConfiguration(w, s, p, [&](QWidget* form) {
-            chooseCoilSection(w, form);
+            chooseCoilSection(w, form, a);
             whenModal<kv::TFrm_HRzBA_batteries>(w, QStringLiteral("the coil form of the coil page's button"),
                                                 [&w, &d](kv::TFrm_HRzBA_batteries* c) { onCoilForm(w, c, d, Way::Button, nullptr, nullptr); });
             w.step(QStringLiteral("the coil page's button"));
@@ -315,24 +328,32 @@ Kept shortestRoad(const PlateProgram& p, const Duty& d, const QString& name) {
             kept.sheet = keepDocument(pr.sheet, name + QStringLiteral("-sheet"));
         });
     });
-    EXPECT_TRUE(r.ok()) << "the shortest road at duty " << d.airIn << ":\n" << r.report();
+    EXPECT_TRUE(r.ok()) << "the shortest road, " << a.name << " at " << d.airIn << ":\n" << r.report();
     return kept;
 }
 
-class PlateCoilWaysOut : public ::testing::TestWithParam<PlateProgram> {};
+struct Case {
+    PlateProgram program;
+    Application application;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.program.key << '/' << c.application.name; }
+
+class PlateCoilWaysOut : public ::testing::TestWithParam<Case> {};
 
 // Three rounds, one per way out of the coil form, each at another duty and printed after it.
 TEST_P(PlateCoilWaysOut, CoilFormLeftEveryWayThenPrinted) {
-    const PlateProgram& p = GetParam();
+    const PlateProgram& p = GetParam().program;
+    const Application& a = GetParam().application;
     Kept shortest[2];
     for (int i = 0; i < 2; ++i)
-        shortest[i] = shortestRoad(p, kDuties[i], QStringLiteral("%1-coil-%2").arg(QString::fromLatin1(p.key)).arg(i + 1));
+        shortest[i] = shortestRoad(p, a, a.duties[i],
+                                   QStringLiteral("%1-%2-coil-%3").arg(QString::fromLatin1(p.key), QString::fromLatin1(a.name)).arg(i + 1));
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
     ASSERT_NE(s.mainForm(), nullptr);
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
         onConfiguration(w, s, p, [&](QWidget* form) {
-            chooseCoilSection(w, form);
+            chooseCoilSection(w, form, a);
             int round = 0;
             Left left;
             QVector<ShownArticle> options;
@@ -341,7 +362,7 @@ TEST_P(PlateCoilWaysOut, CoilFormLeftEveryWayThenPrinted) {
                 w.step(QStringLiteral("round %1: the coil form left by %2").arg(round).arg(nameOf(way)));
                 if (round > 1) showCoilPageAgain(w, form);
                 std::vector<Figure> shown;
-                coilRound(w, form, dutyOf(round), dutyOf(round + 1), way, &shown, &left);
+                coilRound(w, form, a.dutyOf(round), a.dutyOf(round + 1), way, &shown, &left);
                 const Print pr = print(w, s, form, QStringLiteral("round%1").arg(round), options);
                 expectDocumentShowsScreen(w, s.dm(), pr.quotation);
                 w.step(QStringLiteral("the coil's figures as the form showed them, in the quotation and the sheet"));
@@ -364,9 +385,16 @@ TEST_P(PlateCoilWaysOut, CoilFormLeftEveryWayThenPrinted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlateCoilWaysOut,
-                         ::testing::Values(plateProgram("VENTRAHSGT"), plateProgram("PARIODV")),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<Case> everyCase() {
+    std::vector<Case> out;
+    for (const char* key : {"VENTRAHSGT", "PARIODV"})
+        for (const Application& a : kApplications) out.push_back({plateProgram(key), a});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlateCoilWaysOut, ::testing::ValuesIn(everyCase()), [](const auto& info) {
+    return std::string(info.param.program.name) + info.param.application.name;
+});
 
 } // namespace
 
