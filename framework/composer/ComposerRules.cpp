@@ -258,6 +258,7 @@ void clearLines(ComposerState& s) {
     }
 }
 void clearFans(ComposerState& s) {
+    s.FanPdcExt = MyPDCExt{};
     s.Ventilo1 = TZEK_fans{};
     s.Ventilo3 = s.Ventilo1;
     s.Ventilo2 = s.Ventilo1;

@@ -111,6 +111,9 @@ struct ComposerState {
     bool RetourComposition = false;
     // A fan line whose fan form was closed on a reachable point (its marker then green).
     std::array<bool, kMaxLignes + 1> FanConfirmed{};
+    // The external pressure each air path's fan form was last left with (supply, extract): the
+    // form opens on it again, so that looking at a fan does not rate it anew at 0 Pa.
+    MyPDCExt FanPdcExt;
 };
 
 // The composer of a program: its profile and its state, alive as long as the data module.

@@ -134,6 +134,7 @@ void TFrm_detail_HR::FormActivate()
     if (!PatmFromSetting(patm, p))
         p = 1013;
     EditPatm->setText(kv::floatToStr(p));
+    m_openedWith = EditPatm->text();
     captionWindow(QStringLiteral("txt0478"));
     caption(Label1, QStringLiteral("txt0195"));
     caption(Label14, QStringLiteral("txt0474"));
@@ -275,6 +276,16 @@ QString TFrm_detail_HR::iniInitialValues() const { return m_dm.profile().title +
 void TFrm_detail_HR::FormCloseWork()
 {
     m_dm.settings().writeString(iniInitialValues(), QStringLiteral("Patm"), EditPatm->text());
+}
+
+bool TFrm_detail_HR::pressureChanged() const
+{
+    double now = 1013, before = 1013;
+    if (!PatmFromSetting(m_dm.settings().readString(iniInitialValues(), QStringLiteral("Patm"), QStringLiteral("1013")), now))
+        return true;
+    // The records hold the form's last calculation: one at a pressure typed and then replaced
+    // by the one the form opened with is not the configuration's either.
+    return !PatmFromSetting(m_openedWith, before) || now != before || now != m_dm.S.GSIn[0];
 }
 
 void TFrm_detail_HR::closeEvent(QCloseEvent* e)

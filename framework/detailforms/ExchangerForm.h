@@ -21,6 +21,11 @@ public:
     void EditPatmExit();
     void FormCloseWork();
     void RefreshUniteDebit();
+    // After the form has closed: the pressure it stored is not the one it opened with, or the
+    // exchanger records are not of the stored pressure (another one was calculated), so what the
+    // opener rated (the exchanger, the paths' pressure drops and heaters, the fans confirmed on
+    // them) is to be made again with the stored one.
+    bool pressureChanged() const;
 
     QLabel *Label1, *Label2, *Label8, *Label9, *Label10, *Label14, *Label15, *Label16;
     QLabel* LabelEtat; // the state's message when there are no figures to show
@@ -38,6 +43,7 @@ private:
     QString iniInitialValues() const;
     TDM1& m_dm;
     bool m_figures = false;
+    QString m_openedWith; // the pressure read at activation
 };
 
 // Text keys of the exchanger states shown by the form.

@@ -79,6 +79,8 @@ void OpenFanModule(kv::TDM1& dm, QWidget* owner, int j) {
     const kv::UnitFanRows rows = kv::ReadFanRows(dm, code, code);
     auto* main = dynamic_cast<kv::TFrm_Main*>(owner);
     kv::FanHandOver hand;
+    // The form opens on the external pressure it was last left with on this air path.
+    hand.pdcExt = s.FanPdcExt;
     kv::FanFormHost host;
     host.state = &hand;
     host.catalogue = [rows] { return rows.catalogue; };
@@ -113,6 +115,7 @@ void OpenFanModule(kv::TDM1& dm, QWidget* owner, int j) {
     f.Label44->setText(duty.pdcInt);
     kv::ui::ExecModal(f);
     f.FormCloseWork();
+    s.FanPdcExt = hand.pdcExt;
     // Every evaluation leaves its record, reachable or not; only a reachable one confirms.
     s.Ventilo1 = f.DonneesVentilo();
     (duty.afterMk3 ? s.Ventilo2 : s.Ventilo3) = s.Ventilo1;

@@ -81,9 +81,9 @@ DetailForm::DetailForm(TDM1& dm, const QString& objectName, QWidget* parent)
 
     Panelson = new QWidget(TabSheet2);
     Panelson->setObjectName(QStringLiteral("Panelson"));
-    Panelson->setGeometry(10, 345, 430, 252);
+    Panelson->setGeometry(10, 345, 430, kSoundPanelHeight);
     colourLabel(add(Panelson, "Label43", QStringLiteral("NIVEAU SONORE"), 5, 4, 130), Qt::red, true);
-    BitBtn6 = button(QStringLiteral("BitBtn6"), QStringLiteral("Vérif"), 346, 2, 44, 22, Panelson);
+    BitBtn6 = button(QStringLiteral("BitBtn6"), QStringLiteral("Vérif"), kCheckButtonX, kCheckButtonY, 44, 22, Panelson);
     BitBtn6->hide();
     BitBtn7 = button(QStringLiteral("BitBtn7"), QStringLiteral("?"), 396, 2, 28, 22, Panelson);
     const char* caps[4] = {"Label35", "Label37", "Label39", "Label40"};

@@ -54,6 +54,8 @@ public:
                 *BitBtn6 = nullptr, *BitBtn7 = nullptr;
 
 protected:
+    // The sound panel's height and the check button's place in its header row.
+    static constexpr int kSoundPanelHeight = 252, kCheckButtonX = 346, kCheckButtonY = 2;
     fanunit::FanUnitSelection& selection() { return m_sel; }
     QLabel* add(QWidget* parent, const char* name, const QString& text, int x, int y, int w);
     // Steps shared by both activations: the pages by the duty, the settings, the shared

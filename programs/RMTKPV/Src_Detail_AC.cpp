@@ -204,19 +204,37 @@ void TFrm_Detail_AC::placeSoundChoice()
 {
     // The header row of the sound panel: the heading, then the two point choices one after the
     // other as long as their captions in the language (at their design places, 139 and 265, when
-    // these hold them), up to the check button's place (kept whether or not the button shows).
+    // these hold them), up to the check button's place. Where the check button shows and the
+    // row cannot hold the choices before it (the French captions), the button goes under the
+    // last grid at the panel's right end, and the choices run on up to the help button.
     QLabel* heading = L(QStringLiteral("Label43"));
     const int after = heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 8;
     const int need1 = RadioButton1->sizeHint().width(), need2 = RadioButton2->sizeHint().width();
-    const int limit = BitBtn6->x() - 2;
-    int x1 = 139 + need1 <= 262 ? 139 : std::max(after, 262 - need1);
-    int x2 = std::max(265, x1 + need1 + 3);
-    if (x2 + need2 > limit) { // the second choice moves left, the first with it where needed
-        x2 = std::max(x1 + need1 + 3, limit - need2);
-        if (x2 + need2 > limit) {
-            x1 = std::max(after, limit - need2 - 3 - need1);
+    const auto place = [&](int limit, int& x1, int& x2) {
+        x1 = 139 + need1 <= 262 ? 139 : std::max(after, 262 - need1);
+        x2 = std::max(265, x1 + need1 + 3);
+        if (x2 + need2 > limit) { // the second choice moves left, the first with it where needed
             x2 = std::max(x1 + need1 + 3, limit - need2);
+            if (x2 + need2 > limit) {
+                x1 = std::max(after, limit - need2 - 3 - need1);
+                x2 = std::max(x1 + need1 + 3, limit - need2);
+            }
         }
+        return x2 + need2 <= limit;
+    };
+    int x1 = 0, x2 = 0;
+    int limit = kCheckButtonX - 2;
+    const bool fits = place(limit, x1, x2);
+    const bool underGrids = !fits && !BitBtn6->isHidden();
+    ui::StringGrid* last = grids.back();
+    if (underGrids) {
+        limit = BitBtn7->x() - 2;
+        place(limit, x1, x2);
+        BitBtn6->move(BitBtn7->geometry().right() + 1 - BitBtn6->width(), last->geometry().bottom() + 5);
+        Panelson->resize(Panelson->width(), BitBtn6->geometry().bottom() + 3);
+    } else {
+        BitBtn6->move(kCheckButtonX, kCheckButtonY);
+        Panelson->resize(Panelson->width(), kSoundPanelHeight);
     }
     RadioButton1->setGeometry(x1, RadioButton1->y(), std::max(need1, std::min(124, x2 - 3 - x1)), RadioButton1->height());
     RadioButton2->setGeometry(x2, RadioButton2->y(), std::max(need2, std::min(80, limit - x2)), RadioButton2->height());

@@ -125,6 +125,8 @@ void ParioDrawing::Image0Click()
         m_lastOpened = QStringLiteral("exchanger");
         kv::TFrm_detail_HR f(m_dm, m_form);
         kv::ui::ExecModal(f);
+        if (f.pressureChanged() && m_ctx.exchangerPressureChanged)
+            m_ctx.exchangerPressureChanged();
         break;
     }
     case ZonePreheater:

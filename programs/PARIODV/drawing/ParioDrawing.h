@@ -38,6 +38,9 @@ struct DrawingContext {
     // The fan form of zone 3 (extract) or 6 (supply): the configuration form fills it with the
     // path and hides itself while it runs.
     std::function<void(int tag)> openFanForm;
+    // The exchanger form stored another barometric pressure: the configuration's ratings and
+    // paths are made again with it.
+    std::function<void()> exchangerPressureChanged;
 };
 
 

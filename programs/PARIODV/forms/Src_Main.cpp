@@ -71,6 +71,11 @@ void TFrm_Main::buildControls()
         CalculPDCAirNeuf(false);
     };
     dc.openFanForm = [this](int tag) { (void)openFanForm(tag); };
+    // The fans, confirmed on the old pressure drops, are asked again; the options stay.
+    dc.exchangerPressureChanged = [this] {
+        InitAll();
+        ratePaths();
+    };
     m_drawing = new ParioDrawing(m_dm, this, Image0, PanelLateral, Image1, std::move(dc), &m_st.NumZone);
     EditZoneImage0 = m_drawing->hover().edit();
     Image0->OnMouseMove = [this](int x, int y) { m_drawing->Image0MouseMove(x, y); };
@@ -301,6 +306,13 @@ void TFrm_Main::wwRadioGroup1Click(QObject*)
         Label2->setText(QString::number(nd) + QStringLiteral(" - ") + name + QStringLiteral(".wmf"));
     Prix();
     m_st.OptionsChoisies = false;
+    ratePaths();
+}
+
+void TFrm_Main::ratePaths()
+{
+    // The supply path sets the exchanger's inlet (behind a pre-heater), then the exchanger is
+    // rated and both paths take its pressure drops.
     CalculPDCAirNeuf(false);
     rateExchanger();
     CalculPDCAirNeuf(false);

@@ -87,6 +87,7 @@ private:
     bool heaterPathInputs(kv::PathInputs& in); // at the heater groups' choices
     kv::PathTotal path(bool supply, bool PourLOT6);
     void rateExchanger(); // wwRadioGroup1Click step 5
+    void ratePaths();     // the supply path, the exchanger, both paths, the prices
     // The fan form of an air path (tag 6 supply, 3 extract) at the path's total: NoTotal when
     // the path has none (its failure is shown, no form), Shown when the form ran, NoForm when
     // no fan form is installed.

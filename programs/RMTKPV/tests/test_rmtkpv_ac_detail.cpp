@@ -26,7 +26,8 @@ struct AcDetail {
     Messages messages;
     RmtkpvRun run;
     std::unique_ptr<TFrm_Detail_AC> form;
-    explicit AcDetail(const fanunit::ZOR_fans& r, bool duty = true) : run()
+    explicit AcDetail(const fanunit::ZOR_fans& r, bool duty = true, const std::function<void(SettingsStore&)>& settings = {})
+        : run(settings)
     {
         run.sel().AC_fans = {r};
         run.sel().SansPointDemande = !duty;
@@ -97,6 +98,37 @@ TEST(RmtkpvAcDetail, TheRadioButtonsChooseThePointOfTheSound)
     EXPECT_NE(d.form->grids[3]->cell(0, 0), atC);
     EXPECT_EQ(d.form->RadioButton2->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(d.run.sel().Detail.StringGrid[3][0], d.form->grids[3]->cell(0, 0)); // the NR chart's spectrum
+}
+
+TEST(RmtkpvAcDetail, TheSoundHeaderHoldsItsChoicesAndTheCheckButtonInEveryLanguage)
+{
+    // In each language of the texts, with the check button shown (a user who keeps the fan
+    // data) and without: the heading, both point choices, the check and help buttons and the
+    // grids of the sound panel each whole, none over another, all inside the page.
+    for (int language = 1; language <= 4; ++language)
+        for (const bool check : {true, false}) {
+            const std::string at = "language " + std::to_string(language) + (check ? ", check button" : "");
+            AcDetail d(acCandidate("800", "850"), true, [language, check](SettingsStore& s) {
+                s.writeInteger("Commun\\User", "Languageid", language);
+                s.writeString("Commun\\User", "UpdateFan", check ? "YES" : "no");
+            });
+            QWidget* panel = d.form->Panelson;
+            ASSERT_EQ(d.form->BitBtn6->isVisible(), check) << at;
+            for (QRadioButton* b : {d.form->RadioButton1, d.form->RadioButton2})
+                EXPECT_GE(b->width(), b->sizeHint().width()) << at << ": " << b->text().toStdString();
+            QLabel* heading = d.form->L(QStringLiteral("Label43"));
+            EXPECT_GE(heading->width(), heading->fontMetrics().horizontalAdvance(heading->text())) << at;
+            QList<QWidget*> shown;
+            for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) shown << w;
+            for (int i = 0; i < shown.size(); ++i) {
+                EXPECT_TRUE(panel->rect().contains(shown[i]->geometry())) << at << ": " << shown[i]->objectName().toStdString();
+                for (int j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                        << at << ": " << shown[i]->objectName().toStdString() << " over " << shown[j]->objectName().toStdString();
+            }
+            EXPECT_TRUE(d.form->TabSheet2->rect().contains(panel->geometry())) << at;
+        }
 }
 
 TEST(RmtkpvAcDetail, WithoutADutyTheTechnicalPageLimitsAndBands)

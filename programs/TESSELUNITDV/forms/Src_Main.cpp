@@ -242,6 +242,12 @@ void TFrm_Main::Image0Click()
         m_lastOpened = QStringLiteral("exchanger");
         kv::TFrm_detail_HR f(m_dm, this);
         ExecModal(f);
+        // Another barometric pressure changes the exchanger's pressure drops and outlet air:
+        // the paths are made again and the fans, confirmed on the old drops, are asked again.
+        if (f.pressureChanged()) {
+            InitAll();
+            rateAndPrice();
+        }
         break;
     }
     default:

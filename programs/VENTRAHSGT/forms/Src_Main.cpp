@@ -612,6 +612,10 @@ void TFrm_Main::Image0Click()
         Trace << QStringLiteral("exchangerForm");
         TFrm_detail_HR f(m_dm, m_st, this);
         ExecModal(f);
+        // Another barometric pressure: the exchanger, the paths and the fans are made again
+        // with it, as after the click.
+        if (f.pressureChanged())
+            wwRadioGroup1Click(Image0);
         break;
     }
     default:

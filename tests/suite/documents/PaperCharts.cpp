@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace kvdoccheck {
 
@@ -14,25 +13,6 @@ constexpr double kPtPerMm = 72.0 / 25.4;
 
 QPointF mm(QPointF p) { return p / kPtPerMm; }
 QRectF mm(const QRectF& r) { return QRectF(mm(r.topLeft()), mm(r.bottomRight())); }
-
-// The part of a segment inside `r` (Liang-Barsky); nothing when it lies outside.
-std::optional<QLineF> inside(const QLineF& l, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return std::nullopt;
-        } else {
-            const double t = q[k] / p[k];
-            if (p[k] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) return std::nullopt;
-    return QLineF(l.pointAt(t0), l.pointAt(t1));
-}
 
 bool near(double a, double b, double e) { return std::abs(a - b) <= e; }
 
@@ -120,7 +100,7 @@ QVector<PaperChart> chartsOf(const Page& page, const ChartRules& rules) {
                 if ((std::abs(s.dy()) < 0.05 && std::abs(s.dx()) > f.width() + 2 * kPtPerMm) ||
                     (std::abs(s.dx()) < 0.05 && std::abs(s.dy()) > f.height() + 2 * kPtPerMm))
                     continue;
-                if (const auto in = inside(s, area)) p.lines.push_back({mm(in->p1()), mm(in->p2()), m.colour});
+                if (const auto in = clipSegment(s, area)) p.lines.push_back({mm(in->p1()), mm(in->p2()), m.colour});
             }
         }
         for (const Run& r : page.runs) {

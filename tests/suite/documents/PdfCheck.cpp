@@ -18,6 +18,24 @@
 
 namespace kvdoccheck {
 
+std::optional<QLineF> clipSegment(const QLineF& l, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return std::nullopt;
+        } else {
+            const double t = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return std::nullopt;
+    return QLineF(l.pointAt(t0), l.pointAt(t1));
+}
+
 namespace {
 
 constexpr double kPtPerMm = 72.0 / 25.4;
@@ -250,25 +268,6 @@ QString urlId(QStringView s) {
     static const QRegularExpression re(QStringLiteral("url\\(#([^)]+)\\)"));
     const auto m = re.match(s);
     return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// Clips a segment to a rectangle (Liang-Barsky); nothing when it lies outside.
-std::optional<QLineF> clipSegment(const QLineF& l, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return std::nullopt;
-        } else {
-            const double t = q[k] / p[k];
-            if (p[k] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) return std::nullopt;
-    return QLineF(l.pointAt(t0), l.pointAt(t1));
 }
 
 QRectF boundsOf(const QVector<QPointF>& pts) {

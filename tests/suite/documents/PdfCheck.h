@@ -30,6 +30,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace kvdoccheck {
 
@@ -145,6 +146,9 @@ QVector<Violation> checkFaces(const QVector<Face>& faces, const Rules& rules = {
 // The frames drawn on a page: strokes that draw a level rectangle (every segment on one side
 // of the box, the four sides drawn), given by the line's middle.
 QVector<QRectF> framesOf(const Page& page);
+
+// The part of a segment inside a rectangle (Liang-Barsky clipping); nothing when it lies outside.
+std::optional<QLineF> clipSegment(const QLineF& l, const QRectF& r);
 
 // Whether a page shows nothing above its footer band (no word, no drawn mark).
 bool emptyPage(const Page& page, const Rules& rules = {});

@@ -468,6 +468,8 @@ private:
             // A radio item is chosen once (the checked one stands as the form shows it).
             if (qobject_cast<QRadioButton*>(b) && b->isChecked()) continue;
             if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
+            // A button of no size (a focus sink beyond the client area) is nothing to press.
+            if (b->width() <= 0 || b->height() <= 0) continue;
             // Buttons inside Qt's own compound controls (a tab bar's arrows, a grid's corner).
             bool inner = false;
             for (QWidget* p = b->parentWidget(); p && p != form; p = p->parentWidget())

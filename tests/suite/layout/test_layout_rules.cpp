@@ -808,6 +808,30 @@ TEST(LayoutSweep, AHintWindowThatGoesWhileThePointerCrossesADrawingIsPassedOver)
     EXPECT_GT(afterClicks, 0) << "the picture listed after the hint window was not pressed";
 }
 
+TEST(LayoutSweep, EveryButtonAUserCanPressIsPressedAndAButtonOfNoSizeIsNotAsked) {
+    // A form with a button and a focus sink of no size beyond its client area (the start
+    // forms take the focus from their inputs so): the button is pressed, the sink is nothing
+    // the user can press and is not reported as left unpressed.
+    auto f = form();
+    auto* press = new QPushButton(QStringLiteral("Press"), f.get());
+    press->setObjectName(QStringLiteral("Button3"));
+    press->setGeometry(10, 10, 80, 24);
+    int presses = 0;
+    QObject::connect(press, &QPushButton::clicked, [&presses] { ++presses; });
+    auto* sink = new QPushButton(f.get());
+    sink->setObjectName(QStringLiteral("Button1"));
+    sink->setGeometry(1030, 658, 0, 0);
+    int sunk = 0;
+    QObject::connect(sink, &QPushButton::clicked, [&sunk] { ++sunk; });
+    Target t;
+    t.key = QStringLiteral("TEST");
+    const SweepResult r = sweepWindow(f.get(), t);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(u'\n').toStdString();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(sunk, 0);
+    EXPECT_TRUE(r.unpressed.isEmpty()) << r.unpressed.join(u'\n').toStdString();
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::ui::registerFonts();

@@ -479,4 +479,97 @@ TEST(ComposerMends, LanguageChangeKeepsTheBrowsersModuleForAdd) {
     }
 }
 
+// ORN: a fan confirmed at an external pressure and printed, then its form opened again and left
+// by its close button, the window's close and Escape without a change: the form opens on that
+// pressure each time, and each print carries the fan at it (the form opened on 0 Pa, and leaving
+// it confirmed the fan anew at 0 Pa: the quotation changed without a word). A new unit's fan
+// form opens on 0 Pa.
+TEST(ComposerMends, OrnFanFormOpensOnThePressureItWasLeftWith) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    struct Printed {
+        QList<double> external, speed, power;
+    };
+    std::vector<Printed> prints;
+    QStringList opened;
+    QString newUnit;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            auto print = [&](int n) {
+                UnitOffer o;
+                o.pdf = s.outDir() + QStringLiteral("/fan%1.pdf").arg(n);
+                printToPdf(w, f, o, n == 0);
+                const QString text = kvtest::pdfText(o.pdf);
+                prints.push_back({amountsAfter(text, s.dm().Text(QStringLiteral("txt0282"))),
+                                  amountsAfter(text, s.dm().Text(QStringLiteral("txt0214"))),
+                                  amountsAfter(text, s.dm().Text(QStringLiteral("txt0007")))});
+            };
+            // The fan form of line 1, `act` on it once it has rated the duty.
+            auto fanForm = [&](const std::function<void(QWidget*, QPushButton*, QLineEdit*)>& act) {
+                whenModalWidget(
+                    w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                    [&w, act](QWidget* fan) {
+                        auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+                        auto* pressure = forms::child<QLineEdit>(w, fan, "EditPDCExterne");
+                        if (!ok || !pressure || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                        act(fan, ok, pressure);
+                    });
+                w.step(QStringLiteral("the fan's marker"));
+                click(w, f->marker(1));
+                if (f->markerRed(1)) w.fail(QStringLiteral("the fan's marker stays red"));
+            };
+            fanForm([&](QWidget*, QPushButton* ok, QLineEdit* pressure) {
+                w.step(QStringLiteral("150 Pa typed"));
+                typeInto(w, pressure, QStringLiteral("150"));
+                if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated at 150 Pa"))) return;
+                click(w, ok);
+            });
+            print(0);
+            int n = 0;
+            for (const char* way : {"button", "close box", "Escape"}) {
+                fanForm([&](QWidget* fan, QPushButton* ok, QLineEdit* pressure) {
+                    opened << pressure->text();
+                    QPointer<QWidget> guard(fan);
+                    w.step(QStringLiteral("the fan form left by its %1").arg(QString::fromLatin1(way)));
+                    if (QLatin1String(way) == QLatin1String("button")) click(w, ok);
+                    else if (QLatin1String(way) == QLatin1String("close box")) closeBox(w, fan);
+                    else key(w, fan, Qt::Key_Escape);
+                    if (guard && guard->isVisible()) {
+                        w.fail(QStringLiteral("the fan form stays open"));
+                        click(w, ok);
+                    }
+                });
+                print(++n);
+            }
+            // A new unit starts without it.
+            w.step(QStringLiteral("Clear unit"));
+            click(w, f->BitBtn9);
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            fanForm([&](QWidget*, QPushButton* ok, QLineEdit* pressure) {
+                newUnit = pressure->text();
+                click(w, ok);
+            });
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(opened, QStringList(3, QStringLiteral("150")));
+    EXPECT_EQ(newUnit.toStdString(), "0");
+    ASSERT_EQ(prints.size(), 4u);
+    EXPECT_EQ(prints[0].external, QList<double>{150});
+    ASSERT_EQ(prints[0].speed.size(), 1);
+    ASSERT_EQ(prints[0].power.size(), 1);
+    for (size_t i = 1; i < prints.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prints[i].external, prints[0].external);
+        EXPECT_EQ(prints[i].speed, prints[0].speed);
+        EXPECT_EQ(prints[i].power, prints[0].power);
+    }
+}
+
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

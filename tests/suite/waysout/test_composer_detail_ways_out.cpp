@@ -1,6 +1,6 @@
-// ORN's composer on the assembled run tree: a unit of a fan, a heating
-// coil, an electric heater, a filter, a damper and a 2-way mixing box. Three rounds; in each,
-// every module's form is opened on its line marker, set where it takes an input (the coil
+// ORN's composer on the assembled run tree: a unit of a fan, a heating coil, an electric heater,
+// a filter, a damper and a 2-way mixing box. Three rounds; in each, every module's form is opened
+// on its line marker (on what it was left with in the round before), set where it takes an input (the coil
 // calculated at a duty of the round, the heater's inlet temperature confirmed, the fan at an
 // external pressure of the round) and left by the round's way out (its close button, the
 // window's close, Escape). After each round the unit is printed; the quotation and its CSV lists
@@ -86,6 +86,12 @@ const ComposerProgram& ornProgram() {
     return orn;
 }
 
+// What the forms were left with in the round before (empty: the first round): each must open
+// on it again.
+struct Left {
+    QString coilCapacity, heaterIn, fanPressure;
+};
+
 // A figure a form showed when it was left: its value and unit, and which form and row.
 struct Figure {
     QString where;
@@ -165,10 +171,16 @@ void openMarker(Walk& w, kv::TFrm_Main* f, int j, const QString& form, std::func
 }
 
 // The coil line: the round's duty typed, calculated, the result figures noted, the form left.
-void coilRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown) {
-    openMarker(w, f, j, QStringLiteral("Frm_detail_batteries"), [&w, &d, way, shown](QWidget* x) {
+void coilRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_detail_batteries"), [&w, &d, way, shown, left](QWidget* x) {
         auto* c = dynamic_cast<kv::TFrm_HRzBA_batteries*>(x);
         if (!c) return w.fail(QStringLiteral("the coil line opened no coil form"));
+        if (left && !left->coilCapacity.isEmpty()) {
+            // Calculated again at its restored duty.
+            const QString again = c->PanelResultat->isVisible() ? shownText(c, QStringLiteral("Label72b")) : QString();
+            if (again != left->coilCapacity)
+                w.fail(QStringLiteral("the coil form opens on \"%1\" kW, not on the %2 kW it was left with").arg(again, left->coilCapacity));
+        }
         w.step(QStringLiteral("the coil's duty typed"));
         typeInto(w, c->Edit4, QString::fromLatin1(d.airIn));
         typeInto(w, c->Edit5, QString::fromLatin1(d.humidity));
@@ -183,16 +195,19 @@ void coilRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::ve
             note(*shown, QStringLiteral("the coil's air pressure drop"), shownText(c, QStringLiteral("Label79b")), QStringLiteral("Pa"));
             note(*shown, QStringLiteral("the coil's fluid pressure drop"), shownText(c, QStringLiteral("Label85b")), QStringLiteral("kPa"));
         }
+        if (left) left->coilCapacity = shownText(c, QStringLiteral("Label72b"));
         leaveForm(w, c, way, c->BitBtnWithColor1);
     });
 }
 
 // The heater line: the round's inlet temperature typed and confirmed, the form left.
-void heaterRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown) {
-    openMarker(w, f, j, QStringLiteral("Frm_detail_kw"), [&w, &d, way, shown](QWidget* x) {
+void heaterRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_detail_kw"), [&w, &d, way, shown, left](QWidget* x) {
         auto* tin = x->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         auto* ok = x->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
         if (!tin || !ok) return w.fail(QStringLiteral("the heater form has no inlet or OK"));
+        if (left && !left->heaterIn.isEmpty() && tin->text() != left->heaterIn)
+            w.fail(QStringLiteral("the heater form opens on \"%1\" °C, not on the %2 °C it was left with").arg(tin->text(), left->heaterIn));
         w.step(QStringLiteral("the heater's inlet typed and confirmed"));
         typeInto(w, tin, QString::fromLatin1(d.heaterIn));
         click(w, ok);
@@ -200,6 +215,7 @@ void heaterRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::
             note(*shown, QStringLiteral("the heater's inlet"), tin->text(), QStringLiteral("°C"));
             note(*shown, QStringLiteral("the heater's outlet"), shownText(x, QStringLiteral("Label10a")), QStringLiteral("°C"));
         }
+        if (left) left->heaterIn = tin->text();
         leaveForm(w, x, way, x->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
     });
 }
@@ -215,12 +231,14 @@ void lookRound(Walk& w, kv::TFrm_Main* f, int j, const QString& form, const QStr
 
 // The fan line: the round's external pressure typed, the fan rated, its figures noted, the form
 // left.
-void fanRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown) {
-    openMarker(w, f, j, QStringLiteral("Frm_Detail_ZEK"), [&w, &d, way, shown](QWidget* x) {
+void fanRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vector<Figure>* shown, Left* left = nullptr) {
+    openMarker(w, f, j, QStringLiteral("Frm_Detail_ZEK"), [&w, &d, way, shown, left](QWidget* x) {
         auto* ok = x->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"));
         auto* pressure = x->findChild<QLineEdit*>(QStringLiteral("EditPDCExterne"));
         if (!ok || !pressure) return w.fail(QStringLiteral("the fan form has no OK or pressure"));
         if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+        if (left && !left->fanPressure.isEmpty() && pressure->text() != left->fanPressure)
+            w.fail(QStringLiteral("the fan form opens on \"%1\" Pa, not on the %2 Pa it was left with").arg(pressure->text(), left->fanPressure));
         w.step(QStringLiteral("the fan's external pressure typed"));
         typeInto(w, pressure, QString::fromLatin1(d.fanPressure));
         if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated at the pressure"))) return;
@@ -228,6 +246,7 @@ void fanRound(Walk& w, kv::TFrm_Main* f, int j, const Duty& d, Way way, std::vec
             note(*shown, QStringLiteral("the fan's speed"), shownText(x, QStringLiteral("Label16")), QStringLiteral("rpm"));
             note(*shown, QStringLiteral("the fan's power"), shownText(x, QStringLiteral("Label14")), QStringLiteral("W"));
         }
+        if (left) left->fanPressure = pressure->text();
         leaveForm(w, x, way, ok);
     });
     if (f->markerRed(j)) w.fail(QStringLiteral("the fan's marker stays red after %1").arg(nameOf(way)));
@@ -310,17 +329,18 @@ TEST(ComposerDetailWaysOut, OrnModuleFormsLeftEveryWayThenPrinted) {
             const Lines l = linesOf(s.dm());
             int round = 0;
             QVector<ShownArticle> options;
+            Left left;
             for (Way way : kEveryWay) {
                 ++round;
                 const Duty& d = dutyOf(round);
                 w.step(QStringLiteral("round %1: every module form left by %2").arg(round).arg(nameOf(way)));
                 std::vector<Figure> shown;
-                coilRound(w, f, l.coil, d, way, &shown);
-                heaterRound(w, f, l.heater, d, way, &shown);
+                coilRound(w, f, l.coil, d, way, &shown, &left);
+                heaterRound(w, f, l.heater, d, way, &shown, &left);
                 lookRound(w, f, l.filter, QStringLiteral("Frm_detail_filtre"), QStringLiteral("Label8a"), way, &shown);
                 lookRound(w, f, l.damper, QStringLiteral("Frm_detail_clapet"), QStringLiteral("Label4a"), way, &shown);
                 lookRound(w, f, l.box, QStringLiteral("Frm_detail_MK2"), QStringLiteral("Label4a"), way, &shown);
-                fanRound(w, f, l.fan, d, way, &shown);
+                fanRound(w, f, l.fan, d, way, &shown, &left);
                 const Quotation q = print(w, s, f, QStringLiteral("round%1").arg(round), options);
                 expectDocumentShowsScreen(w, s.dm(), q);
                 w.step(QStringLiteral("the figures the forms showed, in the document"));

@@ -3,6 +3,7 @@
 // and read back against the screen, the figures against the shortest road in a new session;
 // the configuration form with its coil page in front refuses every close but the page's button;
 // the start form's preview leaves the records of the size and duty pointed at last.
+#include "PlateUnitRoads.h"
 #include <WaysOut.h>
 
 #include <ConfiguratorWalk.h>
@@ -26,68 +27,9 @@
 
 using namespace kvsuite;
 using namespace waysout;
+using namespace plateroads;
 
 namespace {
-
-struct PlateProgram {
-    const char* name;
-    const char* key;
-    std::function<kv::ProgramProfile()> profile;
-    QStringList airflows;
-    const char* size;       // the size control of the start form
-    const char* coilToggle; // the control that brings the coil page to the front, if any
-};
-void PrintTo(const PlateProgram& p, std::ostream* os) { *os << p.key; }
-
-const std::vector<PlateProgram>& plateProgramList() {
-    static const std::vector<PlateProgram> all{
-        {"VentraHsGt", "VENTRAHSGT",
-         [] {
-             kv::ProgramProfile p = kv::ventraHsGtProfile();
-             hsgt::installProgramSeams(p);
-             return p;
-         },
-         {"1000"}, "SpeedButton1000", "wwCheckBox1"},
-        {"ParioDv", "PARIODV",
-         [] {
-             kv::ProgramProfile p = kv::parioDvProfile();
-             pario::installProgramSeams(p);
-             return p;
-         },
-         {"600"}, "SpeedButton450", "wwCheckBox1"},
-        {"TesselUnitDv", "TESSELUNITDV",
-         [] {
-             kv::ProgramProfile p = kv::tesselUnitDvProfile();
-             tessel::installProgramSeams(p);
-             return p;
-         },
-         {"1000"}, "Image1", nullptr}, // its coil page has no control that shows it
-    };
-    return all;
-}
-
-const PlateProgram& plateProgram(const char* key) {
-    for (const PlateProgram& p : plateProgramList())
-        if (QLatin1String(p.key) == QLatin1String(key)) return p;
-    throw std::invalid_argument(key);
-}
-
-bool isConfigurationForm(QWidget* x) { return x->objectName() == QLatin1String("Frm_Main"); }
-
-QAbstractButton* button(QWidget* form, const char* name) { return form->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
-
-// The configuration form of the program's size from its start form; `onForm` runs on it and
-// ends with the form still open, which the walk then closes with its close box.
-void onConfiguration(Walk& w, ProgramSession& s, const PlateProgram& p, const std::function<void(QWidget*)>& onForm) {
-    kv::TFrm_Menu* start = cfg::startForm(w, s);
-    if (!start) return;
-    QWidget* size = start->findChild<QWidget*>(QString::fromLatin1(p.size));
-    cfg::throughSize(w, start, p.airflows, size, isConfigurationForm, [&w, onForm](QWidget* f) {
-        onForm(f);
-        w.step(QStringLiteral("the configuration form closed by its close box"));
-        closeBox(w, f);
-    });
-}
 
 // The quotation button: the fan forms confirmed (`fans` of them), the options form left by
 // `way` when it comes (`options`), the quotation written; then what the form shows noted.
