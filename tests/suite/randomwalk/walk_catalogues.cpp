@@ -65,7 +65,9 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
 std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
-        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }),
+        // 21: a print's chain leaves the options form by the window system's close and the
+        // quotation unwritten; three choices later the unit is printed without the options form.
+        catalogue("VentraKm", "VENTRAKM", [] { return ventrakm::ventraKmProfile(); }, {1, 2, 3, 21}),
         // 8: a print's chain leaves the options form by the window system's close and the
         // quotation unwritten; a choice later the unit is printed without the options form (the
         // options its grid showed, priced in the document and its CSV lists).

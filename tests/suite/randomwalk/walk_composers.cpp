@@ -179,6 +179,9 @@ std::vector<Program> programs() {
         if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
+    // 29: the options form left by another way than its button, the unit printed steps later
+    // without it.
+    ventraOrn.seeds = {1, 2, 3, 29};
     out.push_back(ventraOrn);
     return out;
 }

@@ -40,7 +40,9 @@ std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool stat
 // `seeds`: CI's; beyond 1 to 3, seeds that point at one size after another before the click
 // that opens the configuration (the figures of the size pointed at last, not of an earlier one),
 // and PARIO DV's 1015, whose print follows an options form left by the window system's close
-// (the options its grid showed, priced in the document and its CSV lists).
+// (the options its grid showed, priced in the document and its CSV lists), and 28, whose
+// options form is left by the window system's close and the unit printed after a visit of the
+// units form.
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
                   const QStringList& ls, std::vector<quint64> seeds = {1, 2, 3}, bool states = true) {
     Program p;
@@ -85,7 +87,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
-                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 1002, 1015}),
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 28, 1002, 1015}),
         plateUnit("TesselUnitDv", "TESSELUNITDV",
                   [] {
                       kv::ProgramProfile p = kv::tesselUnitDvProfile();
