@@ -269,8 +269,13 @@ void doubleClick(Walk& w, QWidget* target, QPoint at) {
     QPointer<QWidget> guard(hit);
     const QPoint p = hit->mapFromGlobal(g);
     QTest::mouseMove(hit, p);
-    if (guard) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, p);
+    // What the window system hands a widget for one double click: press, release, the double
+    // click (in place of the second press), release. QTest::mouseDClick on a widget sends the
+    // double-click event alone and leaves the button held, so the rest is sent here.
+    if (guard) QTest::mousePress(hit, Qt::LeftButton, Qt::NoModifier, p);
+    if (guard) QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, p);
     if (guard) QTest::mouseDClick(hit, Qt::LeftButton, Qt::NoModifier, p);
+    if (guard) QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, p);
 }
 
 void hover(Walk& w, QWidget* target, QPoint at) {
