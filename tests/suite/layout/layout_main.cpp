@@ -69,6 +69,7 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
         for (const QString& p : r.problems) ts << "# problem: " << p << '\n';
         for (const QString& n : r.notes) ts << "# note: " << n << '\n';
         for (const QString& u : r.unpressed) ts << "# unpressed: " << u << '\n';
+        for (const QString& c : r.closed) ts << "# closed page: " << c << '\n';
         for (const QString& h : r.hinted) ts << "# hinted: " << h << '\n';
         for (const QString& m : r.messages) ts << "# message: " << m << '\n';
         for (const QString& d : r.dumps) ts << d << '\n';
