@@ -76,6 +76,7 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
     }
     EXPECT_FALSE(r.forms.isEmpty()) << "no form was looked at";
     for (const QString& u : unreached(r, t.expect)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
+    for (const QString& u : unpressedFailures(r)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
     for (const QString& p : r.problems) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << p.toStdString();
     for (const QString& k : stillKnown)
         std::cout << "known violation (listed in known_violations.txt, not failing): " << t.key.toStdString() << " | "
