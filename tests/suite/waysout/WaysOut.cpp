@@ -183,7 +183,13 @@ QVector<ShownArticle> optionsThroughAPriceChange(Walk& w, QWidget* form, QAbstra
 }
 
 QString keepDocument(const QString& pdf, const QString& name) {
-    const QString keep = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/waysout-%1.pdf").arg(name);
+    // The running test's own name goes into the file's: two cases of one program run side by
+    // side and must not take each other's kept copy away.
+    QString test;
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name());
+    test.replace(u'/', u'_');
+    const QString keep = QStringLiteral(KV_SUITE_TMP) + QStringLiteral("/waysout-%1-%2.pdf").arg(test, name);
     QFile::remove(keep);
     QFile::copy(pdf, keep);
     return keep;

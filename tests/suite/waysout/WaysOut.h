@@ -107,7 +107,8 @@ void eachPriceChange(const QString& key, const std::function<kv::ProgramProfile(
 // showed it.
 void expectChangedQuotation(Walk& w, kv::TDM1& dm, const Quotation& q, const PriceChange& change);
 
-// A kept copy of a written document (the session's folder goes with it), in the suite's folder.
+// A kept copy of a written document (the session's folder goes with it), in the suite's folder,
+// under the running test's name and `name`.
 QString keepDocument(const QString& pdf, const QString& name);
 
 // The written quotation against what the walk noted of the screen: each difference a failure.
