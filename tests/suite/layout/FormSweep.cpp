@@ -298,9 +298,14 @@ public:
             }
             if (!next) {
                 // What is left could not be reached (under a page the sweep could not get past).
-                for (const Action& a : acts)
-                    if (!done.contains(a.name) && tries.value(a.name) >= kTries)
-                        if (const QString u = QStringLiteral("%1 | %2").arg(key, a.name); !m_r.unpressed.contains(u)) m_r.unpressed << u;
+                for (const Action& a : acts) {
+                    if (done.contains(a.name) || tries.value(a.name) < kTries) continue;
+                    if (const QString why = closedReason(f, a.target); !why.isEmpty()) {
+                        if (const QString c = QStringLiteral("%1 | %2 | %3").arg(key, a.name, why); !m_r.closed.contains(c)) m_r.closed << c;
+                    } else if (const QString u = QStringLiteral("%1 | %2").arg(key, a.name); !m_r.unpressed.contains(u)) {
+                        m_r.unpressed << u;
+                    }
+                }
                 m_complete.insert(key);
                 break;
             }
@@ -313,8 +318,16 @@ public:
             const QString stackedBefore = stacking(f);
             const QPointer<QWidget> target = next->target;
             const QPoint at = next->at;
+            const QStringList frontBefore = frontPages(f);
+            const QPointer<QWidget> control = next->target;
             perform(f, *next);
-            if (f && f->isVisible() && stacking(f) != stackedBefore) m_switches[key].insert(name);
+            if (f && f->isVisible() && stacking(f) != stackedBefore) {
+                m_switches[key].insert(name);
+                // The pages this action brought in front: replayed first to bring them back.
+                for (const QString& p : frontPages(f))
+                    if (!frontBefore.contains(p) && !m_raisers[key][p].contains(name)) m_raisers[key][p] << name;
+                if (control) m_controls[key][name] = control;
+            }
             if (m_refused) {
                 ++tries[name];
                 // Under a page in front: the user brings the control's page forward the way
@@ -386,6 +399,14 @@ private:
     // Runs the actions of `form` that brought a page forward before (those the user reaches
     // now), one after the other, until `target` can be reached; whether it can.
     bool getPast(QPointer<QWidget> form, const QString& key, QPointer<QWidget> target, QPoint at) {
+        // First what brought the control's own page in front before.
+        QStringList pages;
+        for (QWidget* p = target ? target->parentWidget() : nullptr; p && p != form; p = p->parentWidget()) pages << p->objectName();
+        for (const QString& page : pages)
+            for (const QString& way : m_raisers.value(key).value(page)) {
+                if (!form || !form->isVisible() || !target) return false;
+                if (replay(form, key, way) && target && canReach(target, at)) return true;
+            }
         const QSet<QString> switches = m_switches.value(key);
         if (switches.isEmpty()) return false;
         QSet<QString> tried;
@@ -406,6 +427,71 @@ private:
             if (target && canReach(target, at)) return true;
         }
         return false;
+    }
+
+    // Does the action `name` again, as the user would: a radio item that is still chosen is
+    // chosen again after another item of its group. Whether anything was done.
+    bool replay(QPointer<QWidget> form, const QString& key, const QString& name) {
+        auto find = [&](const std::vector<Action>& acts, auto&& pred) -> const Action* {
+            for (const Action& a : acts)
+                if (pred(a) && a.target && canReach(a.target, a.at)) return &a;
+            return nullptr;
+        };
+        const QPointer<QWidget> control = m_controls.value(key).value(name);
+        std::vector<Action> acts = actionsOf(form);
+        const Action* way = find(acts, [&](const Action& a) { return a.name == name; });
+        if (!way) {
+            auto* radio = qobject_cast<QRadioButton*>(control.data());
+            if (!radio || !radio->isChecked()) return false;
+            const Action* other = find(acts, [&](const Action& a) {
+                return qobject_cast<QRadioButton*>(a.target.data()) && a.target->parentWidget() == radio->parentWidget();
+            });
+            if (!other) return false;
+            if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << QStringLiteral("-- %1: away by %2").arg(key, other->name);
+            m_refused = false;
+            perform(form, *other);
+            if (!form || !form->isVisible()) return true;
+            acts = actionsOf(form);
+            way = find(acts, [&](const Action& a) { return a.name == name; });
+            if (!way) return true;
+        }
+        if (qEnvironmentVariableIsSet("KV_LAYOUT_DUMP")) m_r.dumps << QStringLiteral("-- %1: page back by %2").arg(key, way->name);
+        m_refused = false;
+        perform(form, *way);
+        if (form && form->isVisible()) look(form);
+        return true;
+    }
+
+    // The pages of `form` (as in stacking) that no later shown sibling page covers.
+    static QStringList frontPages(QWidget* form) {
+        QStringList out;
+        if (!form) return out;
+        auto page = [](QWidget* w) {
+            if (!w->isVisible() || !w->autoFillBackground() || w->isWindow()) return false;
+            for (QObject* o : w->children())
+                if (qobject_cast<QWidget*>(o)) return true;
+            return false;
+        };
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!page(w) || !w->parentWidget()) continue;
+            const QObjectList& sib = w->parentWidget()->children();
+            bool covered = false;
+            for (qsizetype i = sib.indexOf(w) + 1; i < sib.size() && !covered; ++i)
+                if (auto* o = qobject_cast<QWidget*>(sib[i]); o && page(o) && o->geometry().intersects(w->geometry())) covered = true;
+            if (!covered) out << w->objectName();
+        }
+        return out;
+    }
+
+    // The reason a listed page gives when `control` lies on it (ClosedPage); empty: none.
+    QString closedReason(QWidget* form, QWidget* control) const {
+        if (!form || !control) return {};
+        for (const ClosedPage& c : m_t.closedPages) {
+            if (!QRegularExpression(QStringLiteral("^(?:") + c.form + QStringLiteral(")$")).match(formName(form)).hasMatch()) continue;
+            for (QWidget* p = control; p && p != form; p = p->parentWidget())
+                if (p->objectName() == c.page) return c.reason;
+        }
+        return {};
     }
 
     static QString signature(QWidget* form) {
@@ -648,6 +734,8 @@ private:
     QHash<QString, QSet<QString>> m_done;
     QHash<QString, QHash<QString, int>> m_tries;
     QHash<QString, QSet<QString>> m_switches; // per form: the actions that brought a page forward
+    QHash<QString, QHash<QString, QStringList>> m_raisers; // per form and page: the actions that brought it in front
+    QHash<QString, QHash<QString, QPointer<QWidget>>> m_controls; // per form and action: its control
     QHash<QString, QHash<QString, int>> m_past; // per form and action: the times the sweep got past a page for it
     bool m_refused = false;
     int m_depth = 0;
@@ -740,6 +828,15 @@ QStringList unreached(const SweepResult& r, const QStringList& expected) {
         for (const QStringList* l : {&r.forms, &r.states})
             for (const QString& f : *l) seen = seen || form.match(f).hasMatch();
         if (!seen) out << QStringLiteral("the sweep did not reach the form %1").arg(e);
+    }
+    return out;
+}
+
+QStringList unpressedFailures(const SweepResult& r) {
+    QStringList out;
+    for (const QString& u : r.unpressed) {
+        const qsizetype bar = u.lastIndexOf(QStringLiteral(" | "));
+        out << QStringLiteral("the sweep could not press %1 on the form %2").arg(u.mid(bar + 3), u.left(bar));
     }
     return out;
 }

@@ -46,6 +46,15 @@ struct MachineValue {
     QString section, name, value;
 };
 
+// A page of a form that the user never brings forward in a program (the control that raises
+// it is hidden or disabled in every state the user reaches): what lies on it is not asked of
+// the sweep, and is reported with the reason.
+struct ClosedPage {
+    QString form;   // regular expression on the form's name as the report gives it (without its state)
+    QString page;   // the page's object name
+    QString reason; // why the user never sees it, in words
+};
+
 struct Target {
     QString key; // the program's key in the run tree ("KEV")
     std::function<kv::ProgramProfile()> profile;
@@ -88,6 +97,8 @@ struct Target {
     // The same look after each of the sweep's actions on a form that leaves it up (a choice, a
     // page brought forward: other fields may show now); the same rules as `visit`.
     std::function<void(QWidget* form)> afterAction;
+    // Pages no state of this program brings forward (ClosedPage).
+    std::vector<ClosedPage> closedPages;
 };
 
 struct SweepResult {
@@ -98,6 +109,7 @@ struct SweepResult {
     QStringList problems;        // where the sweep itself could not go on
     QStringList notes;           // controls the sweep could not reach (covered, outside)
     QStringList unpressed;       // "form | action": what the sweep could not get to on a form it swept
+    QStringList closed;          // "form | action | reason": left on a page the program never brings forward
     QStringList hinted;          // grid cells cut in the cell and shown whole in the grid's hint (checkForm)
     QStringList dumps;           // the widgets of each form (KV_LAYOUT_DUMP set)
 };
@@ -118,6 +130,10 @@ SweepResult sweepWindow(QWidget* main, const Target& target);
 // The forms of `expected` (Target::expect) that the sweep did not look at, each as a
 // failure naming it.
 QStringList unreached(const SweepResult& r, const QStringList& expected);
+
+// The actions the sweep could not press (SweepResult::unpressed), each as a failure naming the
+// form and the control.
+QStringList unpressedFailures(const SweepResult& r);
 
 // The violations of `program` that known_violations.txt lists ("form | control | kind"):
 // reported by the check without failing it until they are mended.

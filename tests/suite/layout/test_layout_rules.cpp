@@ -832,6 +832,79 @@ TEST(LayoutSweep, EveryButtonAUserCanPressIsPressedAndAButtonOfNoSizeIsNotAsked)
     EXPECT_TRUE(r.unpressed.isEmpty()) << r.unpressed.join(u'\n').toStdString();
 }
 
+// A form of two pages over its main page, as the catalogues have them: `PanelCoil` comes in
+// front when the item "Coil" of the main page's group is chosen and goes back by its OK button
+// (pressed before its other items); `PanelShut` is never brought in front. Counters of presses.
+struct SectionPagesForm {
+    std::unique_ptr<QWidget> f = form();
+    int coilItems = 0, shut = 0;
+    SectionPagesForm() {
+        auto page = [this](const char* name) {
+            auto* p = new QWidget(f.get());
+            p->setObjectName(QString::fromLatin1(name));
+            p->setGeometry(0, 0, 400, 300);
+            p->setAutoFillBackground(true);
+            return p;
+        };
+        QWidget* shutPage = page("PanelShut");
+        auto* shutButton = new QPushButton(QStringLiteral("Shut"), shutPage);
+        shutButton->setObjectName(QStringLiteral("ButtonShut"));
+        shutButton->setGeometry(300, 250, 80, 24);
+        QObject::connect(shutButton, &QPushButton::clicked, [this] { ++shut; });
+        QWidget* coil = page("PanelCoil");
+        QWidget* main = page("Panel1");
+        auto* group = new QGroupBox(QStringLiteral("External coil"), main);
+        group->setObjectName(QStringLiteral("Group9"));
+        group->setGeometry(10, 10, 200, 80);
+        auto* none = new QRadioButton(QStringLiteral("None"), group);
+        none->setObjectName(QStringLiteral("Group9_0"));
+        none->setGeometry(10, 20, 150, 20);
+        none->setChecked(true);
+        auto* withCoil = new QRadioButton(QStringLiteral("Coil"), group);
+        withCoil->setObjectName(QStringLiteral("Group9_1"));
+        withCoil->setGeometry(10, 45, 150, 20);
+        QObject::connect(withCoil, &QRadioButton::toggled, [coil](bool on) {
+            if (on) coil->raise();
+        });
+        auto* ok = new QPushButton(QStringLiteral("OK"), coil);
+        ok->setObjectName(QStringLiteral("ButtonOK"));
+        ok->setGeometry(300, 250, 80, 24);
+        QObject::connect(ok, &QPushButton::clicked, [main] { main->raise(); });
+        for (int i = 0; i < 2; ++i) {
+            auto* b = new QPushButton(QStringLiteral("Item %1").arg(i), coil);
+            b->setObjectName(QStringLiteral("ButtonItem%1").arg(i));
+            b->setGeometry(10, 100 + 40 * i, 120, 24);
+            QObject::connect(b, &QPushButton::clicked, [this] { ++coilItems; });
+        }
+    }
+};
+
+TEST(LayoutSweep, APageSentBackIsBroughtInFrontAgainByWhatRaisedItAndAPageNeverRaisedIsListedOrFails) {
+    struct Case {
+        const char* name;
+        bool listed;
+        QStringList closed, failures;
+    };
+    const QString formKey = QStringLiteral("QWidget TFrm_Test");
+    const QList<Case> cases{
+        {"listed", true, {formKey + QStringLiteral(" | PanelShut/ButtonShut | no state shows it")}, {}},
+        {"not listed", false, {}, {QStringLiteral("the sweep could not press PanelShut/ButtonShut on the form ") + formKey}},
+    };
+    for (const Case& c : cases) {
+        SectionPagesForm p;
+        Target t;
+        t.key = QStringLiteral("TEST");
+        if (c.listed) t.closedPages.push_back({QStringLiteral("QWidget TFrm_Test"), QStringLiteral("PanelShut"), QStringLiteral("no state shows it")});
+        const SweepResult r = sweepWindow(p.f.get(), t);
+        EXPECT_TRUE(r.problems.isEmpty()) << c.name << ": " << r.problems.join(u'\n').toStdString();
+        // Both items of the coil page, though its OK button sent it back before them.
+        EXPECT_EQ(p.coilItems, 2) << c.name;
+        EXPECT_EQ(p.shut, 0) << c.name;
+        EXPECT_EQ(r.closed.join(u'\n').toStdString(), c.closed.join(u'\n').toStdString()) << c.name;
+        EXPECT_EQ(unpressedFailures(r).join(u'\n').toStdString(), c.failures.join(u'\n').toStdString()) << c.name;
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::ui::registerFonts();

@@ -22,5 +22,10 @@ kvlayout::Target kvlayout::target_LUMERADVMODAcata() {
                 QStringLiteral("kv::TFrm_Unit Frm_Unit"),
                 QStringLiteral("kv::TFrm_devise Frm_devise"),
                 QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+    // The external coil page comes in front when an external coil is chosen; its choice lies
+    // beyond the client area of the unit page, where the user never reaches it, so no state of
+    // the program brings that page forward.
+    t.closedPages.push_back({QStringLiteral("lumeradvmoda::TFrm_Main Frm_Main"), QStringLiteral("PanelLPBA"),
+                             QStringLiteral("the external coil choice lies beyond the client area in every state")});
     return t;
 }

@@ -22,5 +22,9 @@ kvlayout::Target kvlayout::target_VENTRADVVARDcata() {
                 QStringLiteral("kv::TFrm_Unit Frm_Unit"),
                 QStringLiteral("kv::TFrm_devise Frm_devise"),
                 QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+    // The external filter page comes in front only when its tick box is ticked; this range
+    // has no filter section, the box is hidden in every state, so the page never comes forward.
+    t.closedPages.push_back({QStringLiteral("ventradvvard::DvVardForm Frm_Main"), QStringLiteral("PanelKMGF"),
+                             QStringLiteral("the external filter tick box is hidden or disabled in every state")});
     return t;
 }

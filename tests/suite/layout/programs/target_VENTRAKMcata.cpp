@@ -21,5 +21,10 @@ kvlayout::Target kvlayout::target_VENTRAKMcata() {
                 QStringLiteral("kv::TFrm_Unit Frm_Unit"),
                 QStringLiteral("kv::TFrm_devise Frm_devise"),
                 QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+    // The external filter page comes in front only when its tick box is ticked; the box lies
+    // below the visible area of its panel, disabled, and nothing enables it, so no state of
+    // the program brings that page forward.
+    t.closedPages.push_back({QStringLiteral("kv::RotaryCatalogueForm Frm_Main"), QStringLiteral("PanelKMGF"),
+                             QStringLiteral("the external filter tick box is hidden or disabled in every state")});
     return t;
 }

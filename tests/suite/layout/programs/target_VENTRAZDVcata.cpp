@@ -21,5 +21,10 @@ kvlayout::Target kvlayout::target_VENTRAZDVcata() {
                 QStringLiteral("kv::TFrm_Unit Frm_Unit"),
                 QStringLiteral("kv::TFrm_devise Frm_devise"),
                 QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a")};
+    // The external filter page comes in front only when its tick box is ticked; the box is
+    // hidden and disabled on the unit page and nothing shows or enables it, so no state of
+    // the program brings that page forward.
+    t.closedPages.push_back({QStringLiteral("ventrazdv::TFrm_Main Frm_Main"), QStringLiteral("PanelKMGF"),
+                             QStringLiteral("the external filter tick box is hidden or disabled in every state")});
     return t;
 }
