@@ -32,6 +32,7 @@ int ExtractSliderPosition(long long extract, long long supply) {
 } // namespace composer
 
 TFrm_DebitOut::TFrm_DebitOut(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral("Frm_DebitOut"), 330, 150, parent), m_dm(dm) {
+    m_opened = ComposerOf(m_dm).S.DebitExtraction;
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Débit d'extraction (% du débit de pulsion)"), 10, 8, 310);
     JvxSlider1 = new QSlider(Qt::Horizontal, this);
     JvxSlider1->setObjectName(QStringLiteral("JvxSlider1"));
@@ -77,6 +78,7 @@ void TFrm_DebitOut::Langue() {
 void TFrm_DebitOut::FormActivate() {
     Langue();
     const int d = ComposerOf(m_dm).S.DebitExtraction;
+    m_opened = d;
     {
         QSignalBlocker b(Edit1LS);
         Edit1LS->setText(QString::number(ComposerLsFromM3h(d)));
@@ -93,6 +95,21 @@ void TFrm_DebitOut::FormActivate() {
     if (ComposerM3hFromLs(lsLow) < lim.lower) ++lsLow;
     if (ComposerM3hFromLs(lsHigh) > lim.upper) --lsHigh;
     numberField(m_dm, Edit1LS, NumberRule{double(lsLow), double(std::max(lsLow, lsHigh)), 0, true});
+}
+
+void TFrm_DebitOut::reject() {
+    // Closed without OK (close box, Escape): the airflow the form shows goes on as OK takes it
+    // when it lies within the limits; otherwise the airflow the form opened with comes back.
+    // The prices and pressure drops follow a changed airflow, as after OK.
+    ComposerState& s = ComposerOf(m_dm).S;
+    const long long q = supply();
+    long long value = q;
+    int v = 0;
+    if (!Edit1->text().isEmpty()) value = tryStrToInt(Edit1->text(), v) ? v : -1;
+    const composer::ExtractLimits lim = composer::ExtractAirflowLimits(q);
+    s.DebitExtraction = value >= 0 && value >= lim.lower && value <= lim.upper ? int(value) : m_opened;
+    if (s.DebitExtraction != m_opened && rebuild) rebuild();
+    ProgramForm::reject();
 }
 
 void TFrm_DebitOut::RefreshUniteDebit() {

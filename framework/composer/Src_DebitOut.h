@@ -31,6 +31,7 @@ public:
     void JvxSlider1Change();
     void BitBtn1Click(); // OK
     void RefreshUniteDebit();
+    void reject() override; // close box, Escape
 
     QLabel *Label1 = nullptr, *Label2 = nullptr; // slider title, airflow unit
     QLineEdit *Edit1 = nullptr, *Edit1LS = nullptr;
@@ -44,6 +45,7 @@ private:
     TDM1& m_dm;
     bool m_ls = false;
     bool m_fromEdit = false;
+    int m_opened = 0; // the extract airflow the form opened with
 };
 
 } // namespace kv

@@ -208,7 +208,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
         img->setScaledContents(true);
         img->setProperty("Tag", i);
         img->OnClick = [this, i] { Image1Click(i); };
-        img->installEventFilter(this);
+        img->OnDblClick = [this, i] { Image1DblClick(i); };
         img->setGeometry(0, 0, 0, 0);
         Images.push_back(img);
     }
@@ -308,11 +308,7 @@ void TFrm_Main::wwDBLookupCombo1Change() {
 
 void TFrm_Main::closeEvent(QCloseEvent* e) { ProgramForm::closeEvent(e); }
 
-bool TFrm_Main::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonDblClick)
-        if (auto* img = dynamic_cast<ui::Image*>(watched)) Image1DblClick(img->property("Tag").toInt());
-    return ProgramForm::eventFilter(watched, e);
-}
+bool TFrm_Main::eventFilter(QObject* watched, QEvent* e) { return ProgramForm::eventFilter(watched, e); }
 
 void TFrm_Main::Langue() {
     m_dm.setLangueID(m_dm.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));

@@ -134,6 +134,16 @@ void Image::mouseReleaseEvent(QMouseEvent* e)
         OnClick();
 }
 
+void Image::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!OnDblClick || e->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(e);
+        return;
+    }
+    e->accept();
+    OnDblClick();
+}
+
 ExecHook& execHook()
 {
     static ExecHook h;

@@ -48,11 +48,14 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void()> OnClick;
+    // A left double click on the picture, reported once; the panel below does not see it.
+    std::function<void()> OnDblClick;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     bool m_pressed = false;

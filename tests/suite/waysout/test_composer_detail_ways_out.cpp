@@ -26,6 +26,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 
 #include <cmath>
@@ -349,6 +352,172 @@ TEST(ComposerDetailWaysOut, OrnModuleFormsLeftEveryWayThenPrinted) {
                 for (const Figure& fig : shown)
                     if (const QString m = notPrinted(doc, fig); !m.isEmpty()) w.fail(m);
                 if (const QString& sh = shortest[(round - 1) % 2]; !sh.isEmpty()) expectSameFigures(w, q.pdf, sh);
+            }
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    for (const QString& sh : shortest) QFile::remove(sh);
+}
+
+// --- the 3-way mixing box and its extract-airflow form ---
+
+// How a round sets the extract airflow on its form: typed into the m³/h field, or the slider
+// moved with its keys (Home: 70 %, each Page Up 10 % more, End: 120 %).
+struct ExtractSetting {
+    Way way;
+    const char* typed;        // typed into the field, or null
+    int pageUps;              // after Home, when not typed; -1: End
+    const char* expected;     // the m³/h the form shows afterwards (supply 3000)
+};
+// The first round leaves the form that the Add opens; the others the form of a double click on
+// the box's picture. Each leaves another airflow than the round before.
+const ExtractSetting kExtractRounds[] = {
+    {Way::Button, "3300", 0, "3300"},
+    {Way::CloseBox, nullptr, 2, "2700"},
+    {Way::Escape, nullptr, -1, "3600"},
+    {Way::Button, "3150", 0, "3150"},
+};
+
+// On the extract-airflow form: the round's airflow set, checked, the form left by its way. The
+// m³/h the form showed when it was left goes to `shown`.
+void setExtract(Walk& w, QWidget* x, const ExtractSetting& r, QString* shown) {
+    auto* slider = x->findChild<QSlider*>(QStringLiteral("JvxSlider1"));
+    auto* edit = x->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* ok = x->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    if (!slider || !edit || !ok) return w.fail(QStringLiteral("the extract-airflow form has no slider, field or OK"));
+    if (r.typed) {
+        w.step(QStringLiteral("the extract airflow typed"));
+        typeInto(w, edit, QString::fromLatin1(r.typed), false);
+    } else {
+        w.step(QStringLiteral("the slider moved with its keys"));
+        QStyleOptionSlider opt;
+        opt.initFrom(slider);
+        opt.orientation = slider->orientation();
+        opt.minimum = slider->minimum();
+        opt.maximum = slider->maximum();
+        opt.sliderPosition = opt.sliderValue = slider->value();
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+        click(w, slider, handle.center());
+        if (!slider->hasFocus()) w.fail(QStringLiteral("a click on the slider's handle gives it no focus"));
+        if (r.pageUps < 0) {
+            key(w, slider, Qt::Key_End);
+        } else {
+            key(w, slider, Qt::Key_Home);
+            for (int i = 0; i < r.pageUps; ++i) key(w, slider, Qt::Key_PageUp);
+        }
+    }
+    if (edit->text() != QLatin1String(r.expected))
+        w.fail(QStringLiteral("the extract-airflow form shows \"%1\" m³/h, not %2").arg(edit->text(), QLatin1String(r.expected)));
+    if (shown) *shown = edit->text();
+    leaveForm(w, x, r.way, ok);
+}
+
+// The row of the 3-way box: a fan, the box (its form opened by the Add and handled by `onAdd`),
+// a filter after it on the extract side.
+void addRowWithBox(Walk& w, kv::TFrm_Main* f, std::function<void(QWidget*)> onAdd) {
+    cfg::addModule(w, f, "BtnType8", QStringLiteral("450001"));
+    int opened = 0;
+    onForm(w, QStringLiteral("the extract-airflow form of the Add"), QStringLiteral("Frm_DebitOut"), [&opened, onAdd](QWidget* x) {
+        ++opened;
+        onAdd(x);
+    });
+    cfg::addModule(w, f, "BtnType6", QStringLiteral("450040"));
+    if (opened != 1) w.fail(QStringLiteral("the Add of the 3-way box opened its extract-airflow form %1 times").arg(opened));
+    cfg::addModule(w, f, "BtnType5", QStringLiteral("450030"));
+}
+
+// The box's own form on its line marker: the extract airflow it shows; its extract side's
+// velocity and pressure drop go to `figures`.
+QString boxExtract(Walk& w, kv::TFrm_Main* f, int j, std::vector<Figure>& figures) {
+    QString shown;
+    openMarker(w, f, j, QStringLiteral("Frm_detail_mk3"), [&w, &shown, &figures](QWidget* x) {
+        shown = shownText(x, QStringLiteral("Label2b"));
+        note(figures, QStringLiteral("the box's extract velocity"), shownText(x, QStringLiteral("Label3c")), QStringLiteral("m/s"));
+        note(figures, QStringLiteral("the box's extract pressure drop"), shownText(x, QStringLiteral("Label4c")), QStringLiteral("Pa"));
+        leaveForm(w, x, Way::Button, x->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+    });
+    return shown;
+}
+
+// The shortest road in a new session: the row with the extract airflow typed on the form of the
+// Add and accepted with OK, printed; the document kept.
+QString extractShortestRoad(const ComposerProgram& p, const char* extract, const QString& name) {
+    QString kept;
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return kept;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        p.open(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
+            addRowWithBox(w, f, [&w, extract](QWidget* x) { setExtract(w, x, {Way::Button, extract, 0, extract}, nullptr); });
+            cfg::confirmFans(w, f);
+            QVector<ShownArticle> options;
+            const Quotation q = print(w, s, f, QStringLiteral("shortest"), options);
+            expectDocumentShowsScreen(w, s.dm(), q);
+            kept = keepDocument(q.pdf, name);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    return kept;
+}
+
+// ORN's 3-way mixing box: its extract-airflow form set by its field or its slider and left by
+// its button, its close box and Escape in turn (first the form the Add opens, then the form of
+// a double click on the box's picture), the unit printed after each: the box's form, the
+// quotation and its CSV lists carry the airflow the form showed when it was left, and the
+// document's figures are those of the same airflow accepted on the shortest road.
+TEST(ComposerDetailWaysOut, OrnThreeWayBoxLeftEveryWayThenPrinted) {
+    const ComposerProgram& p = ornProgram();
+    std::vector<QString> shortest;
+    for (const ExtractSetting& r : kExtractRounds)
+        shortest.push_back(extractShortestRoad(p, r.expected, QStringLiteral("%1-mk3-%2").arg(QString::fromLatin1(p.key), QLatin1String(r.expected))));
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        p.open(w, cfg::startForm(w, s), [&](kv::TFrm_Main* f) {
+            QVector<ShownArticle> options;
+            for (size_t round = 0; round < std::size(kExtractRounds); ++round) {
+                const ExtractSetting& er = kExtractRounds[round];
+                QString left;
+                w.step(QStringLiteral("round %1: the extract-airflow form left by %2").arg(round + 1).arg(nameOf(er.way)));
+                if (round == 0) {
+                    addRowWithBox(w, f, [&w, &er, &left](QWidget* x) { setExtract(w, x, er, &left); });
+                } else {
+                    const int box = lineOf(s.dm(), QRegularExpression(QStringLiteral("^MK3$")));
+                    const int tag = box > 0 ? kv::ComposerOf(s.dm()).S.Lignes[size_t(box)].dessinref.toInt() : 0;
+                    if (tag <= 0 || size_t(tag) > f->Images.size()) return w.fail(QStringLiteral("the unit shows no 3-way box"));
+                    int opened = 0;
+                    onForm(w, QStringLiteral("the extract-airflow form of the double click"), QStringLiteral("Frm_DebitOut"),
+                           [&w, &er, &left, &opened](QWidget* x) {
+                               ++opened;
+                               setExtract(w, x, er, &left);
+                           });
+                    w.step(QStringLiteral("the box's picture double-clicked"));
+                    doubleClick(w, f->Images[size_t(tag - 1)]);
+                    if (opened != 1) w.fail(QStringLiteral("a double click on the box opened its extract-airflow form %1 times").arg(opened));
+                }
+                if (topWindow() != f) return w.fail(QStringLiteral("the composer is not on top after the extract-airflow form"));
+                const int box = lineOf(s.dm(), QRegularExpression(QStringLiteral("^MK3$")));
+                w.step(QStringLiteral("the box's own form"));
+                std::vector<Figure> figures;
+                if (const QString shown = boxExtract(w, f, box, figures); shown != left)
+                    w.fail(QStringLiteral("the box's form shows an extract airflow of \"%1\" m³/h after the extract-airflow form showed %2 (%3)")
+                               .arg(shown, left, nameOf(er.way)));
+                // A changed extract airflow asks for the fan again (its marker is red).
+                cfg::confirmFans(w, f);
+                const Quotation q = print(w, s, f, QStringLiteral("mk3-round%1").arg(round + 1), options);
+                expectDocumentShowsScreen(w, s.dm(), q);
+                w.step(QStringLiteral("the box's extract side in the document"));
+                if (figures.size() < 2) w.fail(QStringLiteral("the box's form shows no extract velocity or pressure drop"));
+                const PrintedDocument doc = readDocument(q.pdf);
+                for (const Figure& fig : figures)
+                    if (const QString m = notPrinted(doc, fig); !m.isEmpty()) w.fail(m + QStringLiteral(" (%1)").arg(nameOf(er.way)));
+                if (const QString& sh = shortest[round]; !sh.isEmpty()) expectSameFigures(w, q.pdf, sh);
             }
             w.step(QStringLiteral("the composer closed"));
             click(w, f->BitBtn4);
