@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include <algorithm>
@@ -236,5 +237,41 @@ void expectOptionsThenQuotation(Walk& w, const QString& button, Way way, Quotati
             fillAndLeaveOptions(*walk, o, QString(), way, *shown);
         });
 }
+
+QString shownText(QWidget* form, const QString& name) {
+    auto* l = form ? form->findChild<QLabel*>(name) : nullptr;
+    return l && l->isVisibleTo(form) ? l->text().trimmed() : QString();
+}
+
+namespace {
+// Decimals of a number as written ("12,34" 2).
+int decimalsOf(const QString& t) {
+    const qsizetype comma = t.indexOf(u',');
+    if (comma < 0) return 0;
+    int n = 0;
+    for (qsizetype i = comma + 1; i < t.size() && t.at(i).isDigit(); ++i) ++n;
+    return n;
+}
+
+} // namespace
+
+QString notPrinted(const PrintedDocument& doc, const Figure& f) {
+    const double shown = amount(f.value);
+    if (std::isnan(shown)) return QStringLiteral("%1 shows \"%2\", no number").arg(f.where, f.value);
+    static const QRegularExpression number(QStringLiteral("(?<![\\d.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|-?\\d+(?:,\\d+)?)"));
+    for (const QString& l : doc.lines) {
+        for (auto it = number.globalMatch(l); it.hasNext();) {
+            const auto m = it.next();
+            const QString rest = l.mid(m.capturedEnd()).trimmed();
+            if (!f.unit.isEmpty() && !rest.startsWith(f.unit)) continue;
+            const QString printed = m.captured(1);
+            const int d = std::min(decimalsOf(printed), decimalsOf(f.value));
+            const double scale = std::pow(10.0, d);
+            if (std::abs(std::round(amount(printed) * scale) - std::round(shown * scale)) <= 1) return {};
+        }
+    }
+    return QStringLiteral("the document does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
+}
+
 
 } // namespace waysout

@@ -117,4 +117,18 @@ void expectDocumentShowsScreen(Walk& w, kv::TDM1& dm, const Quotation& q);
 // The technical figures of two quotations of one configuration are the same.
 void expectSameFigures(Walk& w, const QString& walked, const QString& shortest);
 
+// A figure a form showed when it was left: its value and unit, and which form and row.
+struct Figure {
+    QString where;
+    QString value;
+    QString unit;
+};
+
+// A shown value label of the form: its text when the label is on screen, else empty.
+QString shownText(QWidget* form, const QString& name);
+
+// Where the document does not print a figure as the form showed it (empty when it does): some
+// line must carry the number, the same to the fewer decimals of the two, followed by its unit.
+QString notPrinted(const kvsuite::PrintedDocument& doc, const Figure& f);
+
 } // namespace waysout

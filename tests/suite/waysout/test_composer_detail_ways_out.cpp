@@ -95,13 +95,6 @@ struct Left {
     QString coilCapacity, heaterIn, fanPressure;
 };
 
-// A figure a form showed when it was left: its value and unit, and which form and row.
-struct Figure {
-    QString where;
-    QString value;
-    QString unit;
-};
-
 // The price line of the module whose code (`sing`) matches `sing`, from 1; 0 when none.
 int lineOf(kv::TDM1& dm, const QRegularExpression& sing) {
     const kv::ComposerState& s = kv::ComposerOf(dm).S;
@@ -110,43 +103,8 @@ int lineOf(kv::TDM1& dm, const QRegularExpression& sing) {
     return 0;
 }
 
-// A shown value label: its text when the label is on screen, else empty.
-QString shownText(QWidget* form, const QString& name) {
-    auto* l = form ? form->findChild<QLabel*>(name) : nullptr;
-    return l && l->isVisibleTo(form) ? l->text().trimmed() : QString();
-}
-
 void note(std::vector<Figure>& out, const QString& where, const QString& value, const QString& unit) {
     if (!value.isEmpty()) out.push_back({where, value, unit});
-}
-
-// Decimals of a number as written ("12,34" 2).
-int decimalsOf(const QString& t) {
-    const qsizetype comma = t.indexOf(u',');
-    if (comma < 0) return 0;
-    int n = 0;
-    for (qsizetype i = comma + 1; i < t.size() && t.at(i).isDigit(); ++i) ++n;
-    return n;
-}
-
-// Where the document does not print a figure as the form showed it: some line must carry the
-// number (the same to the fewer decimals of the two) followed by its unit.
-QString notPrinted(const PrintedDocument& doc, const Figure& f) {
-    const double shown = amount(f.value);
-    if (std::isnan(shown)) return QStringLiteral("%1 shows \"%2\", no number").arg(f.where, f.value);
-    static const QRegularExpression number(QStringLiteral("(?<![\\d.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|-?\\d+(?:,\\d+)?)"));
-    for (const QString& l : doc.lines) {
-        for (auto it = number.globalMatch(l); it.hasNext();) {
-            const auto m = it.next();
-            const QString rest = l.mid(m.capturedEnd()).trimmed();
-            if (!f.unit.isEmpty() && !rest.startsWith(f.unit)) continue;
-            const QString printed = m.captured(1);
-            const int d = std::min(decimalsOf(printed), decimalsOf(f.value));
-            const double scale = std::pow(10.0, d);
-            if (std::abs(std::round(amount(printed) * scale) - std::round(shown * scale)) <= 1) return {};
-        }
-    }
-    return QStringLiteral("the document does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
 }
 
 // A form awaited by its objectName, `act` run on it.

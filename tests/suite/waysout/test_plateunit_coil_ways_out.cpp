@@ -63,42 +63,6 @@ const Application kApplications[] = {
     {"Evaporating", 4, {{"28", "50", "5", nullptr, 3}, {"32", "40", "8", nullptr, 3}}},
 };
 
-struct Figure {
-    QString where, value, unit;
-};
-
-QString shownText(QWidget* form, const char* name) {
-    auto* l = form ? form->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-    return l && l->isVisibleTo(form) ? l->text().trimmed() : QString();
-}
-
-int decimalsOf(const QString& t) {
-    const qsizetype comma = t.indexOf(u',');
-    if (comma < 0) return 0;
-    int n = 0;
-    for (qsizetype i = comma + 1; i < t.size() && t.at(i).isDigit(); ++i) ++n;
-    return n;
-}
-
-// Where the document does not print a figure as the form showed it: some line must carry the
-// number (the same to the fewer decimals of the two) followed by its unit.
-QString notPrinted(const PrintedDocument& doc, const Figure& f) {
-    const double shown = amount(f.value);
-    if (std::isnan(shown)) return QStringLiteral("%1 shows \"%2\", no number").arg(f.where, f.value);
-    static const QRegularExpression number(QStringLiteral("(?<![\\d.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|-?\\d+(?:,\\d+)?)"));
-    for (const QString& l : doc.lines) {
-        for (auto it = number.globalMatch(l); it.hasNext();) {
-            const auto m = it.next();
-            if (!l.mid(m.capturedEnd()).trimmed().startsWith(f.unit)) continue;
-            const QString printed = m.captured(1);
-            const int d = std::min(decimalsOf(printed), decimalsOf(f.value));
-            const double scale = std::pow(10.0, d);
-            if (std::abs(std::round(amount(printed) * scale) - std::round(shown * scale)) <= 1) return {};
-        }
-    }
-    return QStringLiteral("the document does not print %1's \"%2 %3\"").arg(f.where, f.value, f.unit);
-}
-
 template <class T>
 T* child(Walk& w, QWidget* form, const char* name) {
     T* c = form->findChild<T*>(QString::fromLatin1(name));
@@ -193,12 +157,12 @@ void onCoilForm(Walk& w, QWidget* x, const Duty& d, Way way, std::vector<Figure>
         for (const auto& [label, what, unit] : {std::tuple{"Label72b", "the coil's total capacity", "kW"},
                                                 std::tuple{"Label79b", "the coil's air pressure drop", "Pa"},
                                                 std::tuple{"Label85b", "the coil's fluid pressure drop", "kPa"}})
-            if (const QString v = shownText(c, label); !v.isEmpty())
+            if (const QString v = shownText(c, QString::fromLatin1(label)); !v.isEmpty())
                 shown->push_back({QString::fromLatin1(what), v, QString::fromLatin1(unit)});
     }
     if (left) {
         left->inputs = inputsOf(c);
-        left->capacity = shownText(c, "Label72b");
+        left->capacity = shownText(c, QStringLiteral("Label72b"));
     }
     w.step(QStringLiteral("the coil form left by %1").arg(nameOf(way)));
     leave(w, c, way, c->BitBtnWithColor1);
