@@ -13,6 +13,7 @@
 #include <KvNumber.h>
 #include <KvPdfRead.h>
 #include <KvSettings.h>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -780,6 +781,54 @@ TEST(ComposerMends, LanguageChangePrintsAtOnceInTheNewLanguage) {
          {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, nullptr, "1"}}},
     };
     for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+// A unit kept while the composer was closed by its close box, the language changed on the start
+// form, the composer opened again on the same size and printed at once: the print of a composer
+// started in that language on the same unit.
+TEST(ComposerMends, LanguageChangedOnTheStartFormRebuildsTheKeptUnit) {
+    struct Case {
+        const Composer* composer;
+        Language start, printed;
+        Road unit;
+    };
+    const Case cases[] = {
+        {&kOrn, kGerman, kFrench,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450030"}, {Act::Fans}, {Act::Options, nullptr, "2"}}},
+        {&kVentraOrn, kFrench, kDutch,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Options, nullptr, "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.composer->key);
+        QString option;
+        Printed got;
+        {
+            ProgramSession s(QString::fromLatin1(c.composer->key), c.composer->profile(), startingIn(c.start));
+            UnitOffer offer;
+            offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
+            const auto r = runInApplicationLoop([&](Walk& w) {
+                kv::TFrm_Menu* start = startForm(w, s);
+                kv::ComposerStartPart* part = composerStart(w, start);
+                if (!part) return;
+                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
+                    walkRoad(w, f, c.unit, option);
+                    w.step(QStringLiteral("the composer's close box"));
+                    closeBox(w, f);
+                });
+                w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
+                choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
+                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
+                    printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
+                    w.step(QStringLiteral("the composer closed"));
+                    click(w, f->BitBtn4);
+                });
+            });
+            EXPECT_TRUE(r.ok()) << r.report();
+            got = readPrint(offer.pdf, s.dm());
+        }
+        const Printed want = printRoad(*c.composer, c.printed, c.unit, option, QStringLiteral("fresh"));
+        expectSamePrint(got, want);
+    }
 }
 
 // A rebuild that shortens the price list (a module deleted; roof, base, 50 mm panels or the
