@@ -412,3 +412,31 @@ TEST(ComposerRules, ShortenedListLeavesNoLineBehindIt) {
         for (int j = 1; j <= c.lines; ++j) EXPECT_FALSE(f.s.Lignes[size_t(j)].codeid.isEmpty()) << j;
     }
 }
+
+// The catalogue read again in another language: a rebuild gives every module its row's advice
+// and every line its article's texts, the lines and their prices unchanged.
+TEST(ComposerRules, RebuildTakesTheTextsOfTheCatalogueInUse) {
+    Fixture f;
+    f.cat.rows.push_back(row("ER1", 300, {"G1"}));
+    f.cat.rows.back().conseil = "Retour ER";
+    for (const char* d : {"FAN", "ER1"}) f.add(d);
+    ASSERT_EQ(f.s.Modules[2].conseil, "Retour ER");
+    const std::array<MyPrix, kMaxLignes + 1> before = f.s.Lignes;
+    ComposerCatalogue other = f.cat;
+    for (DessinRow& r : other.rows)
+        if (r.dessin == "ER1") r.conseil = "Rückluft ER";
+    for (auto& [code, a] : other.prix) {
+        a.libelle = "Andere " + a.libelle;
+        a.detail = "Anderes " + a.detail;
+    }
+    Remplirprix(f.s, other, M, PriceSettings{}, QString());
+    EXPECT_EQ(f.s.Modules[2].conseil, "Rückluft ER");
+    EXPECT_EQ(f.s.Modules[1].conseil, "");
+    ASSERT_EQ(f.s.NbLignes, 2);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(f.s.Lignes[size_t(j)].codeid, before[size_t(j)].codeid);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].prix, before[size_t(j)].prix);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].libelle, "Andere " + before[size_t(j)].libelle);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].detail, "Anderes " + before[size_t(j)].detail);
+    }
+}
