@@ -161,12 +161,9 @@ const std::vector<Row>& rows() {
             "BitBtnWithColor2");
         // The quotation: its gross price, discount and quantity; an option's quantity; a
         // special execution's price.
-        add("", "Frm_Offert_a \\| Edit5", q("a gross price", 0, 999999999999.0, 2, false));
-        add("", "Frm_Offert_a \\| Edit6", q("a discount in %", 0, 100, 2, true));
-        add("", "Frm_Offert_a \\| Edit8", q("a quantity of units", 1, 9999, 0, true));
-        add("", "Frm_KVGsql \\| .*EditPB", q("a gross price", 0, 999999999999.0, 2, false));
-        add("", "Frm_KVGsql \\| .*EditRemise", q("a discount in %", 0, 100, 2, true));
-        add("", "Frm_KVGsql \\| .*EditQte", q("a quantity of units", 1, 9999, 0, true));
+        add("", "Frm_(Offert_a|KVGsql) \\| Edit5$", q("a gross price", 0, 999999999999.0, 2, false));
+        add("", "Frm_(Offert_a|KVGsql) \\| Edit6$", q("a discount in %", 0, 100, 2, true));
+        add("", "Frm_(Offert_a|KVGsql) \\| Edit8$", q("a quantity of units", 1, 9999, 0, true));
         add("", "Frm_Options \\| wwDBGrid1 column 4", q("a quantity of an option", 0, 9999, 0, true));
         add("", "Frm_Special \\| Edit2", q("a typed price", 0, 9999999, 2, true));
         // The test room: its sides (a room of the trade's test rooms, up to 100 m) and the
@@ -189,16 +186,16 @@ const std::vector<Row>& rows() {
         add("", "Frm_(detail|HRzBA)_batteries \\| Edit3$", q("a mixture's concentration in %", 0, 100, 2, true), {}, "", concentrationShown);
         // The special coil: its geometry (the library's finned length up to 7400 mm and height
         // up to 2400 mm, up to 24 rows) and the refrigerant's temperature differences.
-        coilField("PanelKOIL/Edit41$", q("a number of tubes left out", 0, 9999, 0, false));
-        coilField("PanelKOIL/Edit42$", q("a largest fluid pressure drop in Pa", 0, 1e6, 2, false));
-        coilField("PanelKOIL/Edit43$", q("a fouling factor in m²K/W", 0, 0.01, 6, false));
-        coilField("PanelKOIL/Edit44$", q("a safety factor from 0 to 1", 0, 1, 4, false));
-        coilField("PanelKOIL/Edit45$", q("a finned length in mm", 1, 7400, 2, false));
-        coilField("PanelKOIL/Edit46$", q("a finned height in mm", 1, 2400, 2, false));
-        coilField("PanelKOIL/Edit47$", q("a number of rows", 0, 24, 0, false));
-        coilField("PanelKOIL/Edit48$", q("a number of circuits", 0, 9999, 0, false));
-        coilField("PanelKOIL/GroupBox(Evap|Condens)/Edit(8|10|11|12)$", q("a temperature difference in K", 0, 100, 2, true));
-        coilField("PanelKOIL/GroupBoxEvap/Edit9$", q("a condensing temperature in °C", -100, 120, 2, true));
+        coilField("Panel(KOIL|BA)/Edit41$", q("a number of tubes left out", 0, 9999, 0, false));
+        coilField("Panel(KOIL|BA)/Edit42$", q("a largest fluid pressure drop in Pa", 0, 1e6, 2, false));
+        coilField("Panel(KOIL|BA)/Edit43$", q("a fouling factor in m²K/W", 0, 0.01, 6, false));
+        coilField("Panel(KOIL|BA)/Edit44$", q("a safety factor from 0 to 1", 0, 1, 4, false));
+        coilField("Panel(KOIL|BA)/Edit45$", q("a finned length in mm", 1, 7400, 2, false));
+        coilField("Panel(KOIL|BA)/Edit46$", q("a finned height in mm", 1, 2400, 2, false));
+        coilField("Panel(KOIL|BA)/Edit47$", q("a number of rows", 0, 24, 0, false));
+        coilField("Panel(KOIL|BA)/Edit48$", q("a number of circuits", 0, 9999, 0, false));
+        coilField("Panel(KOIL|BA)/GroupBox(Evap|Condens)/Edit(8|10|11|12)$", q("a temperature difference in K", 0, 100, 2, true));
+        coilField("Panel(KOIL|BA)/GroupBoxEvap/Edit9$", q("a condensing temperature in °C", -100, 120, 2, true));
         // The fan-unit start forms: the range's largest unit (airflow) and its fans' pressure.
         add("KEV", "Frm_Menu \\| .*wwEdit1$", airflow(4400, true));
         add("KEV", "Frm_Menu \\| .*wwEdit1LS$", airflowLs(4400, true));
