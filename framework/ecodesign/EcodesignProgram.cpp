@@ -8,7 +8,8 @@
 
 namespace kv::eco {
 
-CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error)
+CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error,
+                             const QString& unitCode)
 {
     CertifLOT6Row row;
     const QString column = keyColumn.toUpper();
@@ -21,9 +22,16 @@ CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& 
             dm.KalvorGroupSession.select(dm.profile().databaseName,
                                          QStringLiteral("SELECT * FROM CertifLOT6 WHERE ") + column + QStringLiteral("=:k"),
                                          {{QStringLiteral("k"), key}});
+        size_t pick = 0;
+        if (!unitCode.isEmpty() && rows.column(QStringLiteral("CODEID")) >= 0)
+            for (size_t i = 0; i < rows.rows.size(); ++i)
+                if (rows.value(i, QStringLiteral("CODEID")).toString().compare(unitCode, Qt::CaseInsensitive) == 0) {
+                    pick = i;
+                    break;
+                }
         if (!rows.rows.empty())
             for (const QString& c : rows.columns) {
-                const QVariant v = rows.value(0, c);
+                const QVariant v = rows.value(pick, c);
                 row.set(c, v.isNull() ? QString() : v.toString());
             }
     } catch (const db::DbError& e) {

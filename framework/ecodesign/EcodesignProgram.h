@@ -15,8 +15,12 @@ namespace kv::eco {
 
 // The first CertifLOT6 row of the program's database whose key column (CODEID or TYPEHR, as
 // the program keys its rows) equals `key`; the key is a bound parameter. An unknown key column,
-// no row or a database error gives an empty row (and the error text in `error`).
-CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error = nullptr);
+// no row or a database error gives an empty row (and the error text in `error`). With
+// `unitCode`, of the rows of that key the one whose CODEID is the unit's article code comes
+// first (a range keyed by its sizes holds one row per unit of a size, each with the unit's own
+// figures; a row without code serves every unit of its size).
+CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error = nullptr,
+                             const QString& unitCode = {});
 
 // Logo (Commun\Path logopathPrint, else `defaultLogo`), Commun\User adresse1 .. adresse4 and Web.
 CertificateData CertificateDataOf(TDM1& dm, const QString& unitText, const QString& defaultLogo);

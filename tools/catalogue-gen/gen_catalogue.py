@@ -16,7 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from certificates import PEB_COLUMNS, lot6_sql, lot6_values, peb_table_sql  # noqa: E402
+import certificates  # noqa: E402
+from certificates import PEB_COLUMNS, PEB_SHARES, fan_unit_lot6_rows, lot6_sql, peb_airflow, peb_table_sql  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
@@ -924,15 +925,18 @@ def hsgt_documents_sql():
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
            "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
     sql += peb_table_sql()
-    # size: article code stem, largest fan power (W), the four airflows (m3/h), laboratory
-    figures = {"450": ("6045", "110", ("495", "400", "350", "300"), "LABOEXTERNE"),
-               "600": ("6060", "150", ("675", "600", "450", "300"), "LABOEXTERNE"),
-               "1000": ("6100", "230", ("1080", "1000", "700", "400"), "LABOEXTERNE"),
-               "1300": ("6130", "310", ("1395", "1300", "900", "550"), "kvg"),
-               "1600": ("6160", "420", ("1710", "1600", "1100", "700"), "kvg")}
+    # size: article code stem, largest fan power (W), laboratory; the four airflows are those of
+    # the size's airflow range (HR_ROWS: DEBITMIN .. DEBITMAX)
+    figures = {"450": ("6045", "110", "LABOEXTERNE"),
+               "600": ("6060", "150", "LABOEXTERNE"),
+               "1000": ("6100", "230", "LABOEXTERNE"),
+               "1300": ("6130", "310", "kvg"),
+               "1600": ("6160", "420", "kvg")}
     rows = []
     for size in figures:
-        stem, wmax, debits, labo = figures[size]
+        stem, wmax, labo = figures[size]
+        _gs, _width, dmin, dmax, _fan, _coil = HR_ROWS[size]
+        debits = tuple(str(peb_airflow(dmax, dmin, share)) for share in PEB_SHARES)
         for k, side in enumerate(("R", "L"), start=1):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
                         + ("91,2", "92,0", "92,9", "93,6", labo))
@@ -942,22 +946,18 @@ def hsgt_documents_sql():
     return sql
 
 
-def fan_unit_lot6_sql(range_name, units, ec_fans, ec_types):
-    """The Ecodesign rows of a fan-unit range: one per size ("KEV 400"), for its EC units, a
-    unit with one air flow of the largest airflow of the size's fans (the sheet names the
-    unit's own article code, so the rows carry none)."""
-    qmax = {f[0]: f[2] for f in ec_fans}
-    sizes = {}
-    for u in units:
-        name, typ, fan = u[0], u[1], u[4]
-        if typ not in ec_types:
-            continue
-        size = f"{range_name} {name.split()[1]}"
-        sizes[size] = max(sizes.get(size, 0), qmax[fan])
-    rows = [lot6_values("", size, q, two_flows=False, step=k) for k, (size, q) in enumerate(sizes.items())]
+def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, casing_columns, running_bounds):
+    """The Ecodesign rows of a fan-unit range from its product database and the shared fan
+    tables (the SQL texts written before): one per EC unit, keyed by the model text of its
+    size ("KEV 400") and its article code, its figures those of the unit at its nominal
+    point as the program evaluates it."""
+    shared = certificates.load(shared_sql_texts)
+    product = certificates.load([product_sql_text])
+    rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, casing_columns, running_bounds)
     return lot6_sql(rows, key="TYPEHR", comment=(
-        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per model text\n"
-        f"-- (TYPEHR), non-residential units with one air flow.\n"
+        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit, keyed\n"
+        f"-- by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units with one\n"
+        f"-- air flow, each at its nominal point as the program evaluates the unit.\n"
         "-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"))
 
 
@@ -987,16 +987,25 @@ def main():
     write(os.path.join(shared, "30_listeoptions.sql"), listeoptions_sql())
     write(os.path.join(shared, "40_terms_absorption.sql"), small_families_sql())
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
-    write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
+    fan_sql = fan_tables_sql()
+    write(os.path.join(shared, "60_catalogue.sql"), fan_sql)
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql())
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
-    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
-    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
-    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"), fan_unit_lot6_sql("KEV", KEV_UNITS, KEV_EC_FANS, ("ZEK",)))
+    kev_sql, korda_sql = kev_product_sql(), korda_product_sql()
+    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_sql)
+    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_sql)
+    # The fan units' certificates from the tables just written: the shared fan tables and
+    # each range's units.
+    shared_sql = [fan_sql]
+    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"),
+          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": ("PDC_A", "PDC_B")}, False))
+    # A KORDA unit's casing configuration is the one its fan type's start picture gives:
+    # one fan (MONO) for ZEK3 and ZEK5, two fans (DUO) for wZEK.
     write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
-          fan_unit_lot6_sql("KORDA", KORDA_UNITS, KORDA_EC_FANS, ("ZEK3", "ZEK5", "wZEK")))
-
+          fan_unit_lot6_sql("KORDA", korda_sql, shared_sql, "korda", ("ZEK3", "ZEK5", "wZEK"),
+                            {"ZEK3": ("PDC_A_M", "PDC_B_M"), "ZEK5": ("PDC_A_M", "PDC_B_M"),
+                             "wZEK": ("PDC_A_D", "PDC_B_D")}, True))
 
 if __name__ == "__main__":
     main()

@@ -330,6 +330,39 @@ TEST(PrintEcm, EcodesignSheetFollowsThePlansWithTheUnitsArticleCode) {
     EXPECT_TRUE(t.contains("KEV 400 EC " + w.T("txt0857"))) << t.toStdString();
 }
 
+// A size's rows each hold one unit's figures: the sheet prints the unit's own row (its
+// article code), whatever the rows' order; a size whose rows name no unit prints its first.
+TEST(PrintEcm, EcodesignSheetPrintsTheRowOfTheUnitsOwnCode) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> rows; // CODEID, SFPINT in table order
+        const char* printed;
+        const char* notPrinted;
+    };
+    const Case cases[] = {
+        {"the unit's row after another unit's", {{"740002", "311"}, {"740001", "227"}}, "227", "311"},
+        {"the unit's row before another unit's", {{"740001", "227"}, {"740002", "311"}}, "227", "311"},
+        {"rows without the unit's code", {{"", "198"}, {"740003", "311"}}, "198", "311"},
+    };
+    for (const Case& c : cases) {
+        SheetWorld w;
+        SelectionOf(*w.dm).ECM_fans[0].taille = QStringLiteral("7");
+        writePlan(w.drawings() + "740001.svg");
+        for (const auto& [code, sfp] : c.rows)
+            w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                          QStringLiteral("INSERT INTO CertifLOT6 (CODEID, TYPEHR, TYPOLOGIE, FABRICANT, SFPINT) "
+                                                         "VALUES (:c, 'KEV 400', 'txt0746', 'Maker', :s)"),
+                                          {{QStringLiteral("c"), QString::fromLatin1(code)},
+                                           {QStringLiteral("s"), QString::fromLatin1(sfp)}});
+        ASSERT_TRUE(w.print(0, w.pdf(), true)) << c.what << w.error.toStdString();
+        const QStringList words = pdfText(w.pdf()).split(QRegularExpression("\\s+"));
+        EXPECT_TRUE(words.contains(c.printed)) << c.what;
+        EXPECT_FALSE(words.contains(c.notPrinted)) << c.what;
+        // The sheet names the unit's own code in every case.
+        EXPECT_TRUE(words.contains("740001")) << c.what;
+    }
+}
+
 TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
     struct Case { const char* taille; const char* typologie; bool table; };
     const Case cases[] = {{"9", "txt0748", true}, {"10", "txt0746", true}, {"11", "txt0799", false}, {"8", "txt0745", false}};
