@@ -1,6 +1,6 @@
--- Ecodesign (ErP Lot 6) information of the KEV fan units: one CertifLOT6 row per EC unit, keyed
--- by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units with one
--- air flow, each at its nominal point as the program evaluates the unit.
+-- Ecodesign (ErP Lot 6) information of the KEV fan units: one CertifLOT6 row per EC unit,
+-- keyed by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units
+-- with one air flow, each at its nominal point as the program evaluates the unit.
 -- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.
 
 CREATE TABLE IF NOT EXISTS "CertifLOT6" ("CODEID" VARCHAR(60), "TYPEHR" VARCHAR(60) COLLATE NOCASE, "TYPOLOGIE" VARCHAR(60), "FABRICANT" VARCHAR(60), "FOURNISSEUR" VARCHAR(60), "MOTORISATION" VARCHAR(60), "TYPESRC" VARCHAR(60), "RENDTHERM" VARCHAR(60), "DEBITnominal" VARCHAR(60), "PUISSANCEelecABS" VARCHAR(60), "SFPINT" VARCHAR(60), "VITESSEpulsion" VARCHAR(60), "VITESSEextraction" VARCHAR(60), "PRESSIONextNom" VARCHAR(60), "PDCintPulsion" VARCHAR(60), "PDCintExtraction" VARCHAR(60), "RENDstatVENTILO" VARCHAR(60), "FUITESext" VARCHAR(60), "FUITESint" VARCHAR(60), "dBACAISSON" VARCHAR(60), "PERFENERGIEFILTREpulsion" VARCHAR(60), "PERFENERGIEFILTREextraction" VARCHAR(60), "TYPEctrl" VARCHAR(60), "FACTEURctrl" VARCHAR(60), "DEBITmax" VARCHAR(60), "DEBITref" VARCHAR(60), "PRESSIONextRef" VARCHAR(60), "SPI" VARCHAR(60), "SECfr" VARCHAR(60), "SECmoy" VARCHAR(60), "SECch" VARCHAR(60), "CLASSEenergetique" VARCHAR(60));

@@ -9,7 +9,7 @@
 namespace kv::eco {
 
 CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error,
-                             const QString& unitCode)
+                             const std::vector<std::pair<QString, QString>>& prefer)
 {
     CertifLOT6Row row;
     const QString column = keyColumn.toUpper();
@@ -23,12 +23,20 @@ CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& 
                                          QStringLiteral("SELECT * FROM CertifLOT6 WHERE ") + column + QStringLiteral("=:k"),
                                          {{QStringLiteral("k"), key}});
         size_t pick = 0;
-        if (!unitCode.isEmpty() && rows.column(QStringLiteral("CODEID")) >= 0)
-            for (size_t i = 0; i < rows.rows.size(); ++i)
-                if (rows.value(i, QStringLiteral("CODEID")).toString().compare(unitCode, Qt::CaseInsensitive) == 0) {
-                    pick = i;
-                    break;
-                }
+        unsigned best = 0;
+        for (size_t i = 0; i < rows.rows.size(); ++i) {
+            unsigned score = 0;
+            for (const auto& [column, value] : prefer) {
+                score <<= 1;
+                if (!value.isEmpty() && rows.column(column) >= 0
+                    && rows.value(i, column).toString().compare(value, Qt::CaseInsensitive) == 0)
+                    score |= 1;
+            }
+            if (score > best) {
+                best = score;
+                pick = i;
+            }
+        }
         if (!rows.rows.empty())
             for (const QString& c : rows.columns) {
                 const QVariant v = rows.value(pick, c);

@@ -335,8 +335,9 @@ void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
 // The fan units' Ecodesign figures against the program's own evaluation of each unit at the
 // row's nominal point (DEBITnominal m³/s, PRESSIONextNom Pa): the internal pressure drop of
 // its casing, the power at that duty, the static fan efficiency and the internal specific fan
-// power (internal drop over that efficiency). A row with an article code is its unit's; a row
-// without serves, and is held against, every EC unit of its size.
+// power (internal drop over that efficiency). A row with an article code is its unit's (in the
+// casing configuration it names, else in the one its fan type's list opens in); a row without
+// serves, and is held against, every EC unit of its size.
 struct FanRange {
     const char* program;
     fanunit::FanUnitProfile (*profile)();
@@ -469,10 +470,19 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
             const bool ofSize = name.startsWith(size + u' ') || name == size;
             if (code.isEmpty() ? !ofSize : unitCode.compare(code, Qt::CaseInsensitive) != 0)
                 continue;
-            const QString who = QStringLiteral("%1 %2").arg(size, unitCode);
+            const QString configuration = rows.text(i, QStringLiteral("CONFIGURATION")).trimmed();
+            const QString who = QStringLiteral("%1 %2%3").arg(size, unitCode, configuration.isEmpty() ? QString() : u' ' + configuration);
             QStringList f;
             if (!code.isEmpty() && !ofSize)
                 f << QStringLiteral("TYPEHR %1 is not the size of %2").arg(size, name);
+            bool known = configuration.isEmpty();
+            for (const auto& [c, columns] : profile.pdcColumns)
+                known = known || c.compare(configuration, Qt::CaseInsensitive) == 0;
+            if (!known) {
+                f << QStringLiteral("CONFIGURATION %1 is none of the range's casing configurations").arg(configuration);
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+                continue;
+            }
             if (!okQ || !okP || !(qNom > 0)) {
                 f << QStringLiteral("no nominal point (DEBITnominal \"%1\", PRESSIONextNom \"%2\")")
                          .arg(rows.text(i, QStringLiteral("DEBITnominal")), rows.text(i, QStringLiteral("PRESSIONextNom")));
@@ -484,7 +494,9 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
             in.unit.TYPE = units.text(u, QStringLiteral("TYPE"));
             in.unit.CODEID = unitCode;
             in.unit.VENTILO = units.text(u, QStringLiteral("VENTILO"));
-            const auto [aCol, bCol] = profile.pdcColumnsOf(configurationOf(program, in.unit.TYPE));
+            // The row's casing configuration, else the one its fan type's list opens in.
+            const auto [aCol, bCol] = profile.pdcColumnsOf(configuration.isEmpty() ? configurationOf(program, in.unit.TYPE)
+                                                                                    : configuration.toUpper());
             in.unit.PDC_A = units.text(u, aCol);
             in.unit.PDC_B = units.text(u, bCol);
             in.fan = ecFanRow(sh, in.unit.VENTILO);

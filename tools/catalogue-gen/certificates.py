@@ -189,20 +189,24 @@ def _row_dict(db, sql, args=()):
 FAN_UNIT_NOMINAL_PRESSURE = 250
 
 
-def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, casing_columns, running_bounds=False,
-                       outlet_multiples=(("DP", 2),), maker="Kalvor Group"):
-    """The CertifLOT6 rows of a fan-unit range, one per EC unit: the model text of its size
-    ("KEV 710") and its article code, its figures at its nominal point as the program
-    evaluates them (fan_unit_point): the casing's internal pressure drop, the power at the
-    duty, the static fan efficiency (external + internal pressure) x airflow / power, and
-    the internal specific fan power, internal drop over that efficiency.
+def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds=False,
+                       outlet_multiples=(("DP", 2),), maker="Kalvor Group", single_fan_sizes=()):
+    """The CertifLOT6 rows of a fan-unit range, one per EC unit and casing configuration: the
+    model text of its size ("KEV 710"), its article code and its configuration, its figures at
+    its nominal point as the program evaluates them (fan_unit_point): the casing's internal
+    pressure drop, the power at the duty, the static fan efficiency (external + internal
+    pressure) x airflow / power, and the internal specific fan power, internal drop over that
+    efficiency.
 
-    The nominal airflow of a size is 70 % of the largest airflow of its fans' operating
-    ranges (PLAGEMAX), in m3/s to two decimals; a unit whose fan does not reach it at the
-    nominal external pressure, or runs it outside its operating range, takes the largest
-    airflow below, in steps of 0.01 m3/s, that it serves. `casing_columns` gives the
-    internal pressure-drop columns (A, B) of a unit's fan type (its casing configuration).
-    A unit served at no airflow gets no row."""
+    `configurations` gives, by fan type, the casing configurations a unit is built in with
+    their internal pressure-drop columns (A, B): (name, (A, B)), name None for a range without
+    configurations (its rows name none); a configuration whose coefficients the unit leaves
+    empty is not built, and a size built with one fan only (`single_fan_sizes`) has the first
+    configuration alone. The nominal airflow of a size is 70 % of the largest airflow of its
+    fans' operating ranges (PLAGEMAX), in m3/s to two decimals; a unit whose fan does not reach
+    it at the nominal external pressure, or runs it outside its operating range, takes the
+    largest airflow below, in steps of 0.01 m3/s, that it serves. A unit served at no airflow
+    gets no row."""
     import fan_unit_point as point
     cos_phi = _row_dict(shared, "SELECT * FROM WabsCosPhi")
     units = []
@@ -220,44 +224,57 @@ def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, casing_colu
     rows = []
     for lib, typ, code, fan in units:
         size = f"{range_name} {lib.split()[1]}"
-        a_col, b_col = casing_columns[typ]
-        a, b = product.execute(f'SELECT "{a_col}", "{b_col}" FROM "{table}" WHERE CODEID=?', (code,)).fetchone()
         motor = _row_dict(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan.get("MOTEUR"),))
         multiple = next((m for prefix, m in outlet_multiples if str(fan.get("LIBELLE", "")).startswith(prefix)), 1)
         lo, hi = point.number(fan.get("PLAGEMIN")) or 0.0, point.number(fan.get("PLAGEMAX")) or 0.0
-        step = round(0.7 * largest[size] / 3600.0 * 100)
-        found = None
-        while step > 0 and found is None:
-            q = step * 36.0  # m3/h of step hundredths of a m3/s
-            if lo <= q <= hi:
-                r = point.evaluate(_comma(q, 0), str(FAN_UNIT_NOMINAL_PRESSURE), a, b, fan, motor, cos_phi, multiple,
-                                   running_bounds)
-                if r and r["reaches"]:
-                    found = (step, r)
-            step -= 1
-        if found is None:
-            continue
-        step, r = found
-        v = {c: "" for c in LOT6_COLUMNS}
-        v.update(CODEID=code, TYPEHR=size, TYPOLOGIE=typology(False, largest[size]), FABRICANT=maker,
-                 MOTORISATION="txt9080", DEBITnominal=_comma(step / 100.0, 2), PUISSANCEelecABS=str(round(r["watt"])),
-                 SFPINT=str(round(_sfp(r["pdc_int"], r["eta_stat"]))), PRESSIONextNom=str(FAN_UNIT_NOMINAL_PRESSURE),
-                 PDCintPulsion=str(round(r["pdc_int"])), RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5",
-                 VITESSEpulsion=_comma(1.5 + 0.1 * min(largest[size] / 1000.0, 5), 2),
-                 dBACAISSON=str(round(47 + 4 * max(1.0, largest[size] / 1000.0))))
-        rows.append(v)
+        built = configurations[typ][:1] if lib.split()[1] in single_fan_sizes else configurations[typ]
+        for configuration, (a_col, b_col) in built:
+            a, b = product.execute(f'SELECT "{a_col}", "{b_col}" FROM "{table}" WHERE CODEID=?', (code,)).fetchone()
+            if configuration and not (str(a or "").strip() and str(b or "").strip()):
+                continue
+            step = round(0.7 * largest[size] / 3600.0 * 100)
+            found = None
+            while step > 0 and found is None:
+                q = step * 36.0  # m3/h of step hundredths of a m3/s
+                if lo <= q <= hi:
+                    r = point.evaluate(_comma(q, 0), str(FAN_UNIT_NOMINAL_PRESSURE), a, b, fan, motor, cos_phi,
+                                       multiple, running_bounds)
+                    if r and r["reaches"]:
+                        found = (step, r)
+                step -= 1
+            if found is None:
+                continue
+            step, r = found
+            v = {c: "" for c in LOT6_COLUMNS}
+            v.update(CODEID=code, TYPEHR=size, TYPOLOGIE=typology(False, largest[size]), FABRICANT=maker,
+                     MOTORISATION="txt9080", DEBITnominal=_comma(step / 100.0, 2),
+                     PUISSANCEelecABS=str(round(r["watt"])), SFPINT=str(round(_sfp(r["pdc_int"], r["eta_stat"]))),
+                     PRESSIONextNom=str(FAN_UNIT_NOMINAL_PRESSURE), PDCintPulsion=str(round(r["pdc_int"])),
+                     RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5",
+                     VITESSEpulsion=_comma(1.5 + 0.1 * min(largest[size] / 1000.0, 5), 2),
+                     dBACAISSON=str(round(47 + 4 * max(1.0, largest[size] / 1000.0))))
+            if configuration:
+                v[LOT6_CONFIGURATION] = configuration
+            rows.append(v)
     return rows
 
 
+# The column of a range's casing configuration, beside the sheet's columns, in a table whose
+# rows are by configuration.
+LOT6_CONFIGURATION = "CONFIGURATION"
+
+
 def lot6_sql(rows, key="CODEID", comment=""):
-    """The CertifLOT6 table, its index on the key and one row per values dict."""
+    """The CertifLOT6 table, its index on the key and one row per values dict (with the
+    configuration column when a row names its casing configuration)."""
+    columns = LOT6_COLUMNS + ([LOT6_CONFIGURATION] if any(LOT6_CONFIGURATION in v for v in rows) else [])
     out = comment
     out += ('CREATE TABLE IF NOT EXISTS "CertifLOT6" (' +
-            ", ".join(f'"{c}" VARCHAR(60)' + (" COLLATE NOCASE" if c == key else "") for c in LOT6_COLUMNS) + ");\n")
+            ", ".join(f'"{c}" VARCHAR(60)' + (" COLLATE NOCASE" if c == key else "") for c in columns) + ");\n")
     out += f'CREATE INDEX IF NOT EXISTS "CertifLOT6_{key}" ON "CertifLOT6" ({key} ASC);\n'
     for v in rows:
-        out += ('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in LOT6_COLUMNS) + ") VALUES (" +
-                ", ".join("'" + str(v[c]).replace("'", "''") + "'" for c in LOT6_COLUMNS) + ");\n")
+        out += ('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in columns) + ") VALUES (" +
+                ", ".join("'" + str(v.get(c, "")).replace("'", "''") + "'" for c in columns) + ");\n")
     return out
 
 

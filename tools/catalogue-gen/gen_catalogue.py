@@ -946,18 +946,21 @@ def hsgt_documents_sql():
     return sql
 
 
-def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, casing_columns, running_bounds):
+def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, configurations, running_bounds,
+                      single_fan_sizes=()):
     """The Ecodesign rows of a fan-unit range from its product database and the shared fan
-    tables (the SQL texts written before): one per EC unit, keyed by the model text of its
-    size ("KEV 400") and its article code, its figures those of the unit at its nominal
-    point as the program evaluates it."""
+    tables (the SQL texts written before): one per EC unit (and casing configuration), keyed
+    by the model text of its size ("KEV 400") and its article code, its figures those of the
+    unit at its nominal point as the program evaluates it."""
     shared = certificates.load(shared_sql_texts)
     product = certificates.load([product_sql_text])
-    rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, casing_columns, running_bounds)
+    rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds,
+                              single_fan_sizes=single_fan_sizes)
+    by = " and casing configuration (CONFIGURATION)" if any("CONFIGURATION" in v for v in rows) else ""
     return lot6_sql(rows, key="TYPEHR", comment=(
-        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit, keyed\n"
-        f"-- by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units with one\n"
-        f"-- air flow, each at its nominal point as the program evaluates the unit.\n"
+        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit{by},\n"
+        f"-- keyed by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units\n"
+        f"-- with one air flow, each at its nominal point as the program evaluates the unit.\n"
         "-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"))
 
 
@@ -999,13 +1002,14 @@ def main():
     # each range's units.
     shared_sql = [fan_sql]
     write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"),
-          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": ("PDC_A", "PDC_B")}, False))
-    # A KORDA unit's casing configuration is the one its fan type's start picture gives:
-    # one fan (MONO) for ZEK3 and ZEK5, two fans (DUO) for wZEK.
+          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": [(None, ("PDC_A", "PDC_B"))]}, False))
+    # A KORDA unit of any EC type is built in each casing configuration its coefficients give;
+    # size 4 with one fan only (MONO).
+    korda_configurations = [("MONO", ("PDC_A_M", "PDC_B_M")), ("DUO", ("PDC_A_D", "PDC_B_D")),
+                            ("QUATTRO", ("PDC_A_Q", "PDC_B_Q"))]
     write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
           fan_unit_lot6_sql("KORDA", korda_sql, shared_sql, "korda", ("ZEK3", "ZEK5", "wZEK"),
-                            {"ZEK3": ("PDC_A_M", "PDC_B_M"), "ZEK5": ("PDC_A_M", "PDC_B_M"),
-                             "wZEK": ("PDC_A_D", "PDC_B_D")}, True))
+                            {t: korda_configurations for t in ("ZEK3", "ZEK5", "wZEK")}, True, single_fan_sizes=("4",)))
 
 if __name__ == "__main__":
     main()

@@ -617,7 +617,7 @@ void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     const FanCandidateBase* c = candidate();
     QString error;
     // The rows are keyed by the model text of the unit's size; the key is bound. Of the rows of
-    // the size, the unit's own (its article code) holds its figures.
+    // the size, the unit's own (its article code) in its casing configuration holds its figures.
     // The model text of the size code, by the program's size codes (model text → size code).
     QString modele;
     if (c) {
@@ -629,7 +629,9 @@ void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     }
     eco::CertifLOT6Row row;
     if (!modele.isEmpty())
-        row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error, c ? c->codeid : QString());
+        row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error,
+                                  {{QStringLiteral("CODEID"), c ? c->codeid : QString()},
+                                   {QStringLiteral("CONFIGURATION"), SelectionOf(m_dm).ConfigCaisson}});
     if (!error.isEmpty()) throw Failure(error.toStdString());
     // The sheet names the unit's own article code, not the size's.
     if (row.found() && c) row.set(QStringLiteral("CODEID"), c->codeid);

@@ -253,6 +253,43 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
     }, "KEV", Kind::Certificate, kevUnitAtItsNominalPoint);
 }
 
+namespace {
+
+// The same fan in a KORDA casing of size 6 built in two configurations, a row for each: in
+// MONO the drop of the fixture above (106 Pa, 809 W, 46,2 %), in DUO half of it (53 Pa, 726 W,
+// 43,8 %, SFPint 121).
+void kordaUnitByConfiguration(Tree& t)
+{
+    kevUnitAtItsNominalPoint(t);
+    t.program.key = "KORDA";
+    t.program.productColumn = "KORDA";
+    exec(t.product(), "DROP TABLE kev; DROP TABLE CertifLOT6;"
+                      "CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT, PDC_A_M TEXT,"
+                      " PDC_B_M TEXT, PDC_A_D TEXT, PDC_B_D TEXT, PDC_A_Q TEXT, PDC_B_Q TEXT);"
+                      "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','910601','KE7001','EE7001','0,0002','1,6','0,0001',"
+                      "'1,6','','');"
+                      "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+                      " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+                      " RENDstatVENTILO TEXT, CONFIGURATION TEXT);"
+                      "INSERT INTO CertifLOT6 VALUES ('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','809',"
+                      "'229','250','106','46,2','MONO'),"
+                      "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreThoseOfItsCasingConfiguration)
+{
+    eachCase({
+        {"the two-fan casing's row with the one-fan casing's figures",
+         "UPDATE CertifLOT6 SET PUISSANCEelecABS='809', SFPINT='229', PDCintPulsion='106', RENDstatVENTILO='46,2'"
+         " WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 DUO (PDCintPulsion 106 Pa, the unit's 53 Pa"},
+        {"a configuration the range does not build", "UPDATE CertifLOT6 SET CONFIGURATION='TRIO' WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 TRIO (CONFIGURATION TRIO is none of the range's casing configurations)"},
+    }, "KORDA", Kind::Certificate, kordaUnitByConfiguration);
+}
+
 // A fan unit's Ecodesign row is keyed by its size and names its unit by the article code: the
 // unit of the size it is filed under, never one of another size.
 TEST(CatalogueRules, AFanUnitsEcodesignRowNamesAUnitOfItsSize)
