@@ -200,12 +200,43 @@ QStringList rowFaults(const DbRows& r, size_t i, const Sheet& s, const Unit& u)
     return out;
 }
 
+std::optional<FanEcmRow> ecFanRow(const CatalogueDb& sh, const QString& code);
+
+// The largest power (W) of an EC fan's full-speed curve over the airflows lo .. hi: its points
+// inside and its values at both ends, linear between the points; 0 without a curve.
+double largestFanPower(const CatalogueDb& sh, const QString& fan, double lo, double hi)
+{
+    const std::optional<FanEcmRow> f = ecFanRow(sh, fan);
+    if (!f)
+        return 0;
+    std::vector<std::pair<double, double>> pts;
+    for (size_t k = 0; k < f->M3H.size(); ++k) {
+        bool okQ = false, okW = false;
+        const double q = number(QVariant(f->M3H[k]), &okQ), w = number(QVariant(f->WATT[k]), &okW);
+        if (!okQ || !okW)
+            break;
+        pts.emplace_back(q, w);
+    }
+    double best = 0;
+    for (size_t k = 0; k < pts.size(); ++k) {
+        if (pts[k].first >= lo && pts[k].first <= hi)
+            best = std::max(best, pts[k].second);
+        if (k + 1 < pts.size())
+            for (const double x : {lo, hi})
+                if (pts[k].first <= x && x <= pts[k + 1].first && pts[k + 1].first > pts[k].first)
+                    best = std::max(best, pts[k].second + (pts[k + 1].second - pts[k].second) * (x - pts[k].first)
+                                                              / (pts[k + 1].first - pts[k].first));
+    }
+    return best;
+}
+
 // The articles of one model (the unit and its heater versions) are one casing with one
 // certified range: its energy-performance rows measure the largest airflow of the model's
-// range (HR DEBITMAX, within 5 %) and airflows within it (not below DEBITMIN), and all rows of
-// the model print the same airflows, fan power and efficiencies; its Ecodesign rows of the
-// residential layout give that largest airflow too.
-void oneRangePerCasing(const CatalogueDb& db, const CheckedProgram& p, const DbRows& rows, Report& r)
+// range (HR DEBITMAX, within 5 %) and airflows within it (not below DEBITMIN), their fans'
+// largest power is the largest its EC fan (HR MAPPING) draws over the range (within 5 %), and
+// all rows of the model print the same airflows, fan power and efficiencies; its Ecodesign
+// rows of the residential layout give that largest airflow too.
+void oneRangePerCasing(const CatalogueDb& db, const CatalogueDb& sh, const CheckedProgram& p, const DbRows& rows, Report& r)
 {
     if (!db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("TYPEHR"))
         || !db.hasColumn(QStringLiteral("HR"), QStringLiteral("DEBITMIN")))
@@ -214,7 +245,8 @@ void oneRangePerCasing(const CatalogueDb& db, const CheckedProgram& p, const DbR
     // certified range is the configuration's.
     QHash<QString, std::pair<double, double>> range; // model (upper case): DEBITMIN, DEBITMAX
     QSet<QString> several;
-    const DbRows hr = db.select(QStringLiteral("SELECT MODELE, DEBITMIN, DEBITMAX FROM HR"));
+    QHash<QString, QString> fanOf; // model (upper case): its EC fan
+    const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
     for (size_t i = 0; i < hr.size(); ++i) {
         bool okLo = false, okHi = false;
         const double lo = number(hr.value(i, QStringLiteral("DEBITMIN")), &okLo);
@@ -225,6 +257,7 @@ void oneRangePerCasing(const CatalogueDb& db, const CheckedProgram& p, const DbR
         if (range.contains(model) && range.value(model) != std::pair{lo, hi})
             several.insert(model);
         range[model] = {lo, hi};
+        fanOf[model] = hr.text(i, QStringLiteral("MAPPING")).trimmed();
     }
     for (const QString& m : several)
         range.remove(m);
@@ -250,6 +283,12 @@ void oneRangePerCasing(const CatalogueDb& db, const CheckedProgram& p, const DbR
             if (ok && qk < 0.95 * lo)
                 f << QStringLiteral("DEBIT%1 %2 m³/h below the model's range from %3 m³/h").arg(k).arg(qk).arg(lo);
         }
+        // "2 x 283": the power of each of its two fans.
+        const QString wmax = rows.text(i, QStringLiteral("WmaxFANS")).trimmed();
+        const double fanPower = fanOf.value(model.toUpper()).isEmpty() ? 0 : largestFanPower(sh, fanOf.value(model.toUpper()), lo, hi);
+        const double printedPower = number(QVariant(wmax.section(u' ', -1)), &ok);
+        if (fanPower > 0 && !wmax.isEmpty() && (!ok || std::abs(printedPower - fanPower) > 0.05 * fanPower))
+            f << QStringLiteral("WmaxFANS \"%1\" is not its fan's largest power %2 W over the range").arg(wmax).arg(std::round(fanPower));
         if (!first.contains(model.toUpper())) {
             first[model.toUpper()] = i;
         } else {
@@ -329,7 +368,7 @@ void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
     }
     if (!bad.isEmpty())
         r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB rows print no figure: %2").arg(bad.size()).arg(bad.join(QStringLiteral("; "))));
-    oneRangePerCasing(db, p, rows, r);
+    oneRangePerCasing(db, c.shared(), p, rows, r);
 }
 
 // The fan units' Ecodesign figures against the program's own evaluation of each unit at the

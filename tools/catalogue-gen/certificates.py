@@ -56,15 +56,39 @@ def peb_airflow(largest, smallest, share):
     return round(max(largest * share, smallest or 0))
 
 
-def certificate_rows(db, range_name):
-    """INSERT statements of the certificate rows the unit articles lack ("" when none)."""
+def fan_curve(shared, fan_code):
+    """The (airflow, power) points of an EC fan's full-speed curve (table Fan_ecm)."""
+    from fan_unit_point import leading_points
+    cur = shared.execute("SELECT * FROM Fan_ecm WHERE CODEID=?", (fan_code,))
+    row = cur.fetchone()
+    if row is None:
+        return []
+    r = dict(zip([d[0] for d in cur.description], row))
+    return leading_points([r.get(f"M3H_{i:02d}") for i in range(1, 16)], [r.get(f"WATT_{i:02d}") for i in range(1, 16)]) or []
+
+
+def largest_fan_power(curve, lo, hi):
+    """The largest power (W) of the curve over the airflows lo .. hi, its points inside and its
+    values at both ends (the fans' largest power of a unit's airflow range)."""
+    from fan_unit_point import read_off
+    values = [read_off(curve, x) for x in (lo, hi)] + [w for x, w in curve if lo <= x <= hi]
+    return max(values) if values else 0.0
+
+
+def certificate_rows(db, range_name, shared=None):
+    """INSERT statements of the certificate rows the unit articles lack ("" when none). With the
+    shared database, a model whose EC fan (HR MAPPING) has its curve there gets the largest
+    power of its two fans over its airflow range."""
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='CertifPEB' COLLATE NOCASE").fetchone():
         return ""
     cols = _columns(db, "CertifPEB")
     by_lower = {c.lower(): c for c in cols}
     have = {r[0].upper() for r in db.execute(f'SELECT "{by_lower["codeid"]}" FROM CertifPEB') if r[0]}
-    debit, least = {}, {}
+    debit, least, fan = {}, {}, {}
     if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
+        if shared is not None and any(r[1].upper() == "MAPPING" for r in db.execute("PRAGMA table_info(HR)")):
+            for model, mapping in db.execute("SELECT MODELE, MAPPING FROM HR"):
+                fan.setdefault(model.upper(), mapping)
         has_min = any(r[1].upper() == "DEBITMIN" for r in db.execute("PRAGMA table_info(HR)"))
         for model, dmax, dmin in db.execute(f"SELECT MODELE, DEBITMAX, {'DEBITMIN' if has_min else 'NULL'} FROM HR"):
             try:
@@ -79,6 +103,9 @@ def certificate_rows(db, range_name):
             continue
         q = debit.get(model.upper(), 1000) or 1000
         fans = max(40, round(q * 0.09 / 10) * 10)
+        curve = fan_curve(shared, fan[model.upper()]) if model.upper() in fan else []
+        if curve:
+            fans = round(largest_fan_power(curve, least.get(model.upper(), 0), q))
         values = {"codeid": code, "typehr": model, "type_syst_vent": "D", "alim_meca": 1, "evac_meca": 1,
                   "mes_debit_in": 1, "mes_debit_out": 0, "bypass": 1, "bypass100": 0, "type_courant": 1,
                   "wmaxfans": f"2 x {fans}", "labo": "LABOEXTERNE"}
@@ -103,7 +130,9 @@ def main():
     for f in files:
         with open(f, encoding="utf-8") as h:
             texts.append(h.read())
-    rows = certificate_rows(load(texts), range_name)
+    shared = load([open(f, encoding="utf-8").read()
+                   for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql")))])
+    rows = certificate_rows(load(texts), range_name, shared)
     with open(out, "w", encoding="utf-8", newline="\n") as h:
         h.write(f"-- Certificate rows of the unit articles that have none in the files before this one.\n"
                 f"-- Written by tools/catalogue-gen/certificates.py {database} \"{range_name}\"; edit the generator, "

@@ -17,7 +17,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import certificates  # noqa: E402
-from certificates import PEB_COLUMNS, PEB_SHARES, fan_unit_lot6_rows, lot6_sql, peb_airflow, peb_table_sql  # noqa: E402
+from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, fan_unit_lot6_rows, largest_fan_power,  # noqa: E402
+                          lot6_sql, peb_airflow, peb_table_sql)
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
@@ -920,23 +921,26 @@ def product_sql():
 # The energy-performance certificate of the unit articles (the first price line of each model
 # and hand): system type, the yes/no rows, the largest fan power, four airflows, the
 # efficiencies and the laboratory.
-def hsgt_documents_sql():
+def hsgt_documents_sql(shared_sql_texts):
     sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
            "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
     sql += peb_table_sql()
-    # size: article code stem, largest fan power (W), laboratory; the four airflows are those of
-    # the size's airflow range (HR_ROWS: DEBITMIN .. DEBITMAX)
-    figures = {"450": ("6045", "110", "LABOEXTERNE"),
-               "600": ("6060", "150", "LABOEXTERNE"),
-               "1000": ("6100", "230", "LABOEXTERNE"),
-               "1300": ("6130", "310", "kvg"),
-               "1600": ("6160", "420", "kvg")}
+    # size: article code stem, laboratory; the four airflows are those of the size's airflow
+    # range (HR_ROWS: DEBITMIN .. DEBITMAX), the fans' largest power that of its two EC fans over
+    # that range
+    figures = {"450": ("6045", "LABOEXTERNE"),
+               "600": ("6060", "LABOEXTERNE"),
+               "1000": ("6100", "LABOEXTERNE"),
+               "1300": ("6130", "kvg"),
+               "1600": ("6160", "kvg")}
+    shared = certificates.load(shared_sql_texts)
     rows = []
     for size in figures:
-        stem, wmax, labo = figures[size]
-        _gs, _width, dmin, dmax, _fan, _coil = HR_ROWS[size]
+        stem, labo = figures[size]
+        _gs, _width, dmin, dmax, fan, _coil = HR_ROWS[size]
         debits = tuple(str(peb_airflow(dmax, dmin, share)) for share in PEB_SHARES)
+        wmax = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
         for k, side in enumerate(("R", "L"), start=1):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
                         + ("91,2", "92,0", "92,9", "93,6", labo))
@@ -993,7 +997,7 @@ def main():
     fan_sql = fan_tables_sql()
     write(os.path.join(shared, "60_catalogue.sql"), fan_sql)
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
-    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql())
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql([fan_sql]))
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
     kev_sql, korda_sql = kev_product_sql(), korda_product_sql()
     write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_sql)

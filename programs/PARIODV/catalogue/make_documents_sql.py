@@ -14,8 +14,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 import certificates  # noqa: E402
-from certificates import PEB_COLUMNS, PEB_SHARES, lot6_sql, lot6_values, peb_airflow, peb_table_sql  # noqa: E402
-from fan_unit_point import leading_points, number, read_off  # noqa: E402
+from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, largest_fan_power, lot6_sql, lot6_values,  # noqa: E402
+                          peb_airflow, peb_table_sql)
+from fan_unit_point import number, read_off  # noqa: E402
 from pario_models import unit_articles  # noqa: E402
 
 # The models whose certificate facts the documents' examples name (the system's yes/no rows,
@@ -34,23 +35,6 @@ def q(v):
     if isinstance(v, int):
         return str(v)
     return "'" + str(v).replace("'", "''") + "'"
-
-
-def fan_curve(shared, fan_code):
-    """The (airflow, power) points of an EC fan's full-speed curve."""
-    cur = shared.execute("SELECT * FROM Fan_ecm WHERE CODEID=?", (fan_code,))
-    row = cur.fetchone()
-    if row is None:
-        return []
-    r = dict(zip([d[0] for d in cur.description], row))
-    return leading_points([r.get(f"M3H_{i:02d}") for i in range(1, 16)], [r.get(f"WATT_{i:02d}") for i in range(1, 16)]) or []
-
-
-def largest_fan_power(curve, lo, hi):
-    """The largest power (W) of the curve over the airflows lo .. hi, its points inside and its
-    values at both ends."""
-    values = [read_off(curve, x) for x in (lo, hi)] + [w for x, w in curve if lo <= x <= hi]
-    return max(values) if values else 0.0
 
 
 def peb_row(code, model, f, k, shared):

@@ -155,6 +155,11 @@ TEST(CatalogueRules, OneCasingOneCertifiedRange)
         {"a heater version with other efficiencies",
          "INSERT INTO CertifPEB VALUES ('613012','1300 GT R','1550','1200','800','600','86','87','88','90');", "",
          "613012 (not the certified range of 1300 GT R's casing (613001: REND4 \"90\" against \"89\"))"},
+        {"a fan power that is not its fan's over the range",
+         "ALTER TABLE CertifPEB ADD COLUMN WmaxFANS TEXT; UPDATE CertifPEB SET WmaxFANS='2 x 90' WHERE CODEID='613001';",
+         "CREATE TABLE Fan_ecm (CODEID TEXT, M3H_01 TEXT, M3H_02 TEXT, M3H_03 TEXT, WATT_01 TEXT, WATT_02 TEXT, WATT_03 TEXT);"
+         "INSERT INTO Fan_ecm VALUES ('F1','0','1000','2000','20','200','150');",
+         "613001 (WmaxFANS \"2 x 90\" is not its fan's largest power 200 W over the range)"},
         {"a residential Ecodesign row of another largest airflow",
          "UPDATE CertifLOT6 SET DEBITmax='360', DEBITref='0,070' WHERE CODEID='604501';", "",
          "604501 (CertifLOT6 DEBITmax 360 m³/h is not the model's largest airflow 550 m³/h)"},
