@@ -258,6 +258,21 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
     }, "KEV", Kind::Certificate, kevUnitAtItsNominalPoint);
 }
 
+// A model whose rows give two airflow ranges (one by fan type) has its certified range by
+// configuration: its rows are not held to one range, where the same row of a model of one
+// range is.
+TEST(CatalogueRules, AModelOfSeveralRangesIsNotHeldToOne)
+{
+    for (const bool twoRanges : {true, false}) {
+        Tree t;
+        plateUnits(t);
+        exec(t.product(), QString(twoRanges ? "INSERT INTO HR VALUES ('450 GT R','150','650','F2','F2');" : "")
+                              + "UPDATE CertifPEB SET DEBIT1='360' WHERE CODEID='604501';");
+        const QStringList v = t.check().of("VENTRAHSGT", Kind::Certificate).filter("certified range");
+        EXPECT_EQ(v.size(), twoRanges ? 0 : 1) << twoRanges << "\n" << v.join("\n").toStdString();
+    }
+}
+
 namespace {
 
 // The same fan in a KORDA casing of size 6 built in two configurations, a row for each: in
