@@ -64,6 +64,7 @@ void checkArticles(const Catalogue& c, Report& r)
         };
         // Price rows and fan-unit tables: CODEID with LIBELLE (and the model of TYPEHR).
         QStringList priceCodes;
+        QHash<QString, QString> fanUnitNames; // code (upper) -> the fan-unit table's unit name
         for (const QString& t : db.tables()) {
             if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("LIBELLE")))
                 continue;
@@ -77,15 +78,18 @@ void checkArticles(const Catalogue& c, Report& r)
                 QString unit = typed ? rows.text(i, QStringLiteral("TYPEHR")) : QString();
                 if (unit.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
                     unit.clear();
-                if (unitTable)
+                if (unitTable) {
                     unit = rows.text(i, QStringLiteral("LIBELLE"));
+                    fanUnitNames.insert(code.trimmed().toUpper(), unit.trimmed());
+                }
                 use(code, {t, rows.text(i, QStringLiteral("LIBELLE")), unit});
                 if (t.compare(QLatin1String("prix"), Qt::CaseInsensitive) == 0 && !code.trimmed().isEmpty())
                     priceCodes << code.trimmed();
             }
         }
         // Certificate rows keyed by the article code: the unit they certify (a row keyed by the
-        // unit's name, "TESSEL UNIT DV 1000", names the model "1000").
+        // unit's name, "TESSEL UNIT DV 1000", names the model "1000"; a fan unit's row keyed by
+        // its size, "KEV 710", names the unit of its code when that unit is of the size).
         const QString rangePrefix = rangeOf(p.key) + u' ';
         for (const QString& t : {QStringLiteral("CertifPEB"), QStringLiteral("CertifLOT6")}) {
             if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("TYPEHR")))
@@ -93,7 +97,10 @@ void checkArticles(const Catalogue& c, Report& r)
             const DbRows rows = db.select(QStringLiteral("SELECT CODEID, TYPEHR FROM ") + ident(db.table(t)));
             for (size_t i = 0; i < rows.size(); ++i) {
                 QString unit = rows.text(i, QStringLiteral("TYPEHR"));
-                if (rangePrefix.size() > 1 && unit.startsWith(rangePrefix, Qt::CaseInsensitive))
+                const QString fanUnit = fanUnitNames.value(rows.text(i, QStringLiteral("CODEID")).trimmed().toUpper());
+                if (!unit.trimmed().isEmpty() && fanUnit.startsWith(unit.trimmed() + u' ', Qt::CaseInsensitive))
+                    unit = fanUnit;
+                else if (rangePrefix.size() > 1 && unit.startsWith(rangePrefix, Qt::CaseInsensitive))
                     unit = unit.mid(rangePrefix.size());
                 use(rows.text(i, QStringLiteral("CODEID")), {db.table(t), QString(), unit});
             }

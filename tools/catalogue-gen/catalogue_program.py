@@ -265,17 +265,21 @@ def main():
     me = sys.modules[__name__]
     product = t.product_sql(me) if hasattr(t, "product_sql") else product_sql(t, a.program)
     db = certificates.load([product])
-    certs = certificates.certificate_rows(db, t.RANGE)
-    if certs:
-        product += "\n-- The certificates of the other unit articles.\n" + certs
-    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
     models = []
     if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
         for (m,) in db.execute("SELECT MODELE FROM HR ORDER BY rowid"):
             if m not in models:
                 models.append(m)
     shared = shared_sql(t, a.program, models) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
-    write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared)
+    # The certificates read the range's fans: the shared database with the range's rows as now.
+    shared_dir = os.path.join(repo, "data", "DatasKalvorGroup")
+    fans = certificates.load([shared if f == t.SHARED_FILE else open(os.path.join(shared_dir, f), encoding="utf-8").read()
+                              for f in sorted(set(os.listdir(shared_dir)) | {t.SHARED_FILE}) if f.endswith(".sql")])
+    certs = certificates.certificate_rows(db, t.RANGE, fans)
+    if certs:
+        product += "\n-- The certificates of the other unit articles.\n" + certs
+    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
+    write(os.path.join(shared_dir, t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():
         if svg is not None:  # a picture shared by several rows is written once
             write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)

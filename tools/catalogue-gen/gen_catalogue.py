@@ -16,7 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from certificates import PEB_COLUMNS, lot6_sql, lot6_values, peb_table_sql  # noqa: E402
+import certificates  # noqa: E402
+from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, fan_unit_lot6_rows, largest_fan_power,  # noqa: E402
+                          lot6_sql, peb_airflow, peb_table_sql)
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
@@ -919,20 +921,26 @@ def product_sql():
 # The energy-performance certificate of the unit articles (the first price line of each model
 # and hand): system type, the yes/no rows, the largest fan power, four airflows, the
 # efficiencies and the laboratory.
-def hsgt_documents_sql():
+def hsgt_documents_sql(shared_sql_texts):
     sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
            "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
     sql += peb_table_sql()
-    # size: article code stem, largest fan power (W), the four airflows (m3/h), laboratory
-    figures = {"450": ("6045", "110", ("495", "400", "350", "300"), "LABOEXTERNE"),
-               "600": ("6060", "150", ("675", "600", "450", "300"), "LABOEXTERNE"),
-               "1000": ("6100", "230", ("1080", "1000", "700", "400"), "LABOEXTERNE"),
-               "1300": ("6130", "310", ("1395", "1300", "900", "550"), "kvg"),
-               "1600": ("6160", "420", ("1710", "1600", "1100", "700"), "kvg")}
+    # size: article code stem, laboratory; the four airflows are those of the size's airflow
+    # range (HR_ROWS: DEBITMIN .. DEBITMAX), the fans' largest power that of its two EC fans over
+    # that range
+    figures = {"450": ("6045", "LABOEXTERNE"),
+               "600": ("6060", "LABOEXTERNE"),
+               "1000": ("6100", "LABOEXTERNE"),
+               "1300": ("6130", "kvg"),
+               "1600": ("6160", "kvg")}
+    shared = certificates.load(shared_sql_texts)
     rows = []
     for size in figures:
-        stem, wmax, debits, labo = figures[size]
+        stem, labo = figures[size]
+        _gs, _width, dmin, dmax, fan, _coil = HR_ROWS[size]
+        debits = tuple(str(peb_airflow(dmax, dmin, share)) for share in PEB_SHARES)
+        wmax = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
         for k, side in enumerate(("R", "L"), start=1):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
                         + ("91,2", "92,0", "92,9", "93,6", labo))
@@ -942,22 +950,21 @@ def hsgt_documents_sql():
     return sql
 
 
-def fan_unit_lot6_sql(range_name, units, ec_fans, ec_types):
-    """The Ecodesign rows of a fan-unit range: one per size ("KEV 400"), for its EC units, a
-    unit with one air flow of the largest airflow of the size's fans (the sheet names the
-    unit's own article code, so the rows carry none)."""
-    qmax = {f[0]: f[2] for f in ec_fans}
-    sizes = {}
-    for u in units:
-        name, typ, fan = u[0], u[1], u[4]
-        if typ not in ec_types:
-            continue
-        size = f"{range_name} {name.split()[1]}"
-        sizes[size] = max(sizes.get(size, 0), qmax[fan])
-    rows = [lot6_values("", size, q, two_flows=False, step=k) for k, (size, q) in enumerate(sizes.items())]
+def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, configurations, running_bounds,
+                      single_fan_sizes=()):
+    """The Ecodesign rows of a fan-unit range from its product database and the shared fan
+    tables (the SQL texts written before): one per EC unit (and casing configuration), keyed
+    by the model text of its size ("KEV 400") and its article code, its figures those of the
+    unit at its nominal point as the program evaluates it."""
+    shared = certificates.load(shared_sql_texts)
+    product = certificates.load([product_sql_text])
+    rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds,
+                              single_fan_sizes=single_fan_sizes)
+    by = " and casing configuration (CONFIGURATION)" if any("CONFIGURATION" in v for v in rows) else ""
     return lot6_sql(rows, key="TYPEHR", comment=(
-        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per model text\n"
-        f"-- (TYPEHR), non-residential units with one air flow.\n"
+        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit{by},\n"
+        f"-- keyed by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units\n"
+        f"-- with one air flow, each at its nominal point as the program evaluates the unit.\n"
         "-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"))
 
 
@@ -987,16 +994,26 @@ def main():
     write(os.path.join(shared, "30_listeoptions.sql"), listeoptions_sql())
     write(os.path.join(shared, "40_terms_absorption.sql"), small_families_sql())
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
-    write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
+    fan_sql = fan_tables_sql()
+    write(os.path.join(shared, "60_catalogue.sql"), fan_sql)
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
-    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql())
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql([fan_sql]))
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
-    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
-    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
-    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"), fan_unit_lot6_sql("KEV", KEV_UNITS, KEV_EC_FANS, ("ZEK",)))
+    kev_sql, korda_sql = kev_product_sql(), korda_product_sql()
+    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_sql)
+    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_sql)
+    # The fan units' certificates from the tables just written: the shared fan tables and
+    # each range's units.
+    shared_sql = [fan_sql]
+    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"),
+          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": [(None, ("PDC_A", "PDC_B"))]}, False))
+    # A KORDA unit of any EC type is built in each casing configuration its coefficients give;
+    # size 4 with one fan only (MONO).
+    korda_configurations = [("MONO", ("PDC_A_M", "PDC_B_M")), ("DUO", ("PDC_A_D", "PDC_B_D")),
+                            ("QUATTRO", ("PDC_A_Q", "PDC_B_Q"))]
     write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
-          fan_unit_lot6_sql("KORDA", KORDA_UNITS, KORDA_EC_FANS, ("ZEK3", "ZEK5", "wZEK")))
-
+          fan_unit_lot6_sql("KORDA", korda_sql, shared_sql, "korda", ("ZEK3", "ZEK5", "wZEK"),
+                            {t: korda_configurations for t in ("ZEK3", "ZEK5", "wZEK")}, True, single_fan_sizes=("4",)))
 
 if __name__ == "__main__":
     main()

@@ -616,7 +616,8 @@ bool FanUnitSheet::OpaquePDF(int l, int t, int r, int b) {
 void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     const FanCandidateBase* c = candidate();
     QString error;
-    // The rows are keyed by the model text of the unit's size; the key is bound.
+    // The rows are keyed by the model text of the unit's size; the key is bound. Of the rows of
+    // the size, the unit's own (its article code) in its casing configuration holds its figures.
     // The model text of the size code, by the program's size codes (model text → size code).
     QString modele;
     if (c) {
@@ -627,7 +628,10 @@ void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
             }
     }
     eco::CertifLOT6Row row;
-    if (!modele.isEmpty()) row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error);
+    if (!modele.isEmpty())
+        row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error,
+                                  {{QStringLiteral("CODEID"), c ? c->codeid : QString()},
+                                   {QStringLiteral("CONFIGURATION"), SelectionOf(m_dm).ConfigCaisson}});
     if (!error.isEmpty()) throw Failure(error.toStdString());
     // The sheet names the unit's own article code, not the size's.
     if (row.found() && c) row.set(QStringLiteral("CODEID"), c->codeid);

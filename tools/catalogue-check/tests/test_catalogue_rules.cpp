@@ -57,7 +57,7 @@ void plateUnits(Tree& t)
          "CREATE TABLE CertifPEB (CODEID TEXT, TYPEHR TEXT, DEBIT1 TEXT, DEBIT2 TEXT, DEBIT3 TEXT, DEBIT4 TEXT,"
          " REND1 TEXT, REND2 TEXT, REND3 TEXT, REND4 TEXT);"
          "INSERT INTO CertifPEB VALUES ('604501','450 GT R','550','400','300','200','88','89','90','91'),"
-         "('613001','1300 GT R','1550','1200','800','400','86','87','88','89');"
+         "('613001','1300 GT R','1550','1200','800','600','86','87','88','89');"
          "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, FOURNISSEUR TEXT,"
          " MOTORISATION TEXT, TYPESRC TEXT, RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT,"
          " TYPEctrl TEXT, DEBITmax TEXT, DEBITref TEXT, SPI TEXT, SECfr TEXT, SECmoy TEXT, SECch TEXT,"
@@ -137,6 +137,35 @@ TEST(CatalogueRules, EveryPrintedUnitHasItsCertificatesOfItsKind)
     }, "VENTRAHSGT", Kind::Certificate, plateUnits);
 }
 
+// A model's unit and its heater versions are one casing: one certified range, the model's
+// airflow range (the 300T R's plain unit measured at 360 m³/h of its 150 .. 1000 m³/h while
+// its heater versions and its Ecodesign row gave 1000 m³/h).
+TEST(CatalogueRules, OneCasingOneCertifiedRange)
+{
+    eachCase({
+        {"the unit's airflows not of its range",
+         "UPDATE CertifPEB SET DEBIT1='360', DEBIT2='300', DEBIT3='250', DEBIT4='200' WHERE CODEID='604501';", "",
+         "604501 (DEBIT1 360 m³/h is not the model's largest airflow 550 m³/h"},
+        {"a measured airflow below the range", "UPDATE CertifPEB SET DEBIT4='100' WHERE CODEID='604501';", "",
+         "604501 (DEBIT4 100 m³/h below the model's range from 150 m³/h"},
+        {"a heater version measured at other airflows",
+         "INSERT INTO CertifPEB VALUES ('613012','1300 GT R','1400','1050','700','600','86','87','88','89');", "",
+         "613012 (DEBIT1 1400 m³/h is not the model's largest airflow 1550 m³/h; not the certified range of 1300 GT R's "
+         "casing (613001: DEBIT1 \"1400\" against \"1550\""},
+        {"a heater version with other efficiencies",
+         "INSERT INTO CertifPEB VALUES ('613012','1300 GT R','1550','1200','800','600','86','87','88','90');", "",
+         "613012 (not the certified range of 1300 GT R's casing (613001: REND4 \"90\" against \"89\"))"},
+        {"a fan power that is not its fan's over the range",
+         "ALTER TABLE CertifPEB ADD COLUMN WmaxFANS TEXT; UPDATE CertifPEB SET WmaxFANS='2 x 90' WHERE CODEID='613001';",
+         "CREATE TABLE Fan_ecm (CODEID TEXT, M3H_01 TEXT, M3H_02 TEXT, M3H_03 TEXT, WATT_01 TEXT, WATT_02 TEXT, WATT_03 TEXT);"
+         "INSERT INTO Fan_ecm VALUES ('F1','0','1000','2000','20','200','150');",
+         "613001 (WmaxFANS \"2 x 90\" is not its fan's largest power 200 W over the range)"},
+        {"a residential Ecodesign row of another largest airflow",
+         "UPDATE CertifLOT6 SET DEBITmax='360', DEBITref='0,070' WHERE CODEID='604501';", "",
+         "604501 (CertifLOT6 DEBITmax 360 m³/h is not the model's largest airflow 550 m³/h)"},
+    }, "VENTRAHSGT", Kind::Certificate, plateUnits);
+}
+
 namespace {
 
 // KORDA's range: one ZEK3 unit of size 6 built in three configurations and its accessories.
@@ -159,6 +188,137 @@ void kordaUnits(Tree& t)
 }
 
 } // namespace
+
+namespace {
+
+// A KEV unit of size 710 with its fan's full-speed curve (15 points), its motor's efficiency
+// against speed, the power-factor row, and its Ecodesign row at 1,05 m³/s and 250 Pa: the
+// figures the program's list shows for that unit at 3780 m³/h and 250 Pa (106 Pa, 809 W,
+// 46,2 %; SFPint 106 / 0,462).
+void kevUnitAtItsNominalPoint(Tree& t)
+{
+    QString fanCols = "CODEID, LIBELLE, MOTEUR, TENSION, SECT_H, SECT_L, PLAGEMIN, PLAGEMAX, BMG";
+    QString fanVals = "'KE7001','EC 710-1','M3G190','400 V','280','330','600','5200','A'";
+    const QStringList m3h{"0", "371", "743", "1114", "1486", "1857", "2229", "2600", "2971", "3343", "3714", "4086", "4457", "4829", "5200"};
+    const QStringList pst{"900", "895", "882", "859", "827", "785", "735", "675", "606", "528", "441", "344", "239", "124", "0"};
+    const QStringList rpm{"2600", "2589", "2579", "2568", "2557", "2546", "2536", "2525", "2514", "2504", "2493", "2482", "2471", "2461", "2450"};
+    const QStringList watt{"75", "296", "451", "570", "665", "743", "807", "857", "894", "915", "918", "896", "841", "736", "551"};
+    QString create = "CREATE TABLE Fan_ecm (CODEID TEXT, LIBELLE TEXT, MOTEUR TEXT, TENSION TEXT, SECT_H TEXT, SECT_L TEXT,"
+                     " PLAGEMIN TEXT, PLAGEMAX TEXT, BMG TEXT";
+    for (const auto& [name, values] : {std::pair{"M3H", m3h}, {"PSTAT", pst}, {"RPM", rpm}, {"WATT", watt}})
+        for (int i = 0; i < 15; ++i) {
+            const QString col = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + 1, 2, 10, QLatin1Char('0'));
+            create += ", " + col + " TEXT";
+            fanCols += ", " + col;
+            fanVals += ", '" + values[i] + "'";
+        }
+    exec(t.shared(), create + ");INSERT INTO Fan_ecm (" + fanCols + ") VALUES (" + fanVals + ");"
+                     "CREATE TABLE NstatRPMZEK (MOTEUR TEXT, RPM1 TEXT, RPM2 TEXT, RPM3 TEXT, RPM4 TEXT, RPM5 TEXT, RPM6 TEXT,"
+                     " RPM7 TEXT, RPM8 TEXT, RPM9 TEXT, RPM10 TEXT, N1 TEXT, N2 TEXT, N3 TEXT, N4 TEXT, N5 TEXT, N6 TEXT,"
+                     " N7 TEXT, N8 TEXT, N9 TEXT, N10 TEXT);"
+                     "INSERT INTO NstatRPMZEK VALUES ('M3G190','300','600','900','1200','1500','1800','2100','2400','2700',"
+                     "'3000','67,9','73,6','77,7','80,6','82,7','84,2','85,3','86,1','86,6','87,0');"
+                     "CREATE TABLE WabsCosPhi (WABS_01 TEXT, WABS_02 TEXT, WABS_03 TEXT, WABS_04 TEXT, WABS_05 TEXT,"
+                     " WABS_06 TEXT, WABS_07 TEXT, WABS_08 TEXT, WABS_09 TEXT, WABS_10 TEXT, COSPHI_01 TEXT, COSPHI_02 TEXT,"
+                     " COSPHI_03 TEXT, COSPHI_04 TEXT, COSPHI_05 TEXT, COSPHI_06 TEXT, COSPHI_07 TEXT, COSPHI_08 TEXT,"
+                     " COSPHI_09 TEXT, COSPHI_10 TEXT);"
+                     "INSERT INTO WabsCosPhi VALUES ('1','10','25','50','100','200','400','700','1200','2500',"
+                     "'40','50','60','70','80','88','92','94','95','96');");
+    exec(t.product(), "ALTER TABLE kev ADD COLUMN PDC_A TEXT; ALTER TABLE kev ADD COLUMN PDC_B TEXT;"
+                      "INSERT INTO kev VALUES ('KEV 710 EC-1','ZEK','770001','KE7001','EE7001','0,0002','1,6');"
+                      "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+                      " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+                      " RENDstatVENTILO TEXT);"
+                      "INSERT INTO CertifLOT6 VALUES ('770001','KEV 710','txt0746','Kalvor Group','txt9080','1,05','809',"
+                      "'229','250','106','46,2');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
+{
+    eachCase({
+        {"an internal drop of a size formula", "UPDATE CertifLOT6 SET PDCintPulsion='194';", "",
+         "KEV 710 770001 (PDCintPulsion 194 Pa, the unit's 106 Pa"},
+        {"the whole unit's power per airflow as its internal specific fan power", "UPDATE CertifLOT6 SET SFPINT='759';", "",
+         "KEV 710 770001 (SFPINT 759 W/(m³/s), the unit's 229 W/(m³/s)"},
+        {"a fan efficiency its power does not give", "UPDATE CertifLOT6 SET RENDstatVENTILO='58,0';", "",
+         "KEV 710 770001 (RENDstatVENTILO 58,0 %, the unit's 46,2 %"},
+        {"another fan's power", "UPDATE CertifLOT6 SET PUISSANCEelecABS='742';", "",
+         "KEV 710 770001 (PUISSANCEelecABS 742 W, the unit's 809 W"},
+        {"a nominal point beyond the fan", "UPDATE CertifLOT6 SET DEBITnominal='1,40';", "",
+         "KEV 710 770001 (the unit does not reach its nominal point 5040 m³/h at 250 Pa"},
+        {"no nominal pressure", "UPDATE CertifLOT6 SET PRESSIONextNom='';", "",
+         "KEV 710 770001 (no nominal point (DEBITnominal \"1,05\", PRESSIONextNom \"\")"},
+        {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
+         "KEV 600 770001 (TYPEHR KEV 600 is not the size of KEV 710 EC-1"},
+        {"a size's row without code, held against a second unit of another casing",
+         "UPDATE CertifLOT6 SET CODEID=''; INSERT INTO kev VALUES ('KEV 710 EC-2','ZEK','770002','KE7001','EE7002','0,00025','1,6');",
+         "", "KEV 710 770002 (PDCintPulsion 106 Pa, the unit's 132 Pa"},
+    }, "KEV", Kind::Certificate, kevUnitAtItsNominalPoint);
+}
+
+// A model whose rows give two airflow ranges (one by fan type) has its certified range by
+// configuration: its rows are not held to one range, where the same row of a model of one
+// range is.
+TEST(CatalogueRules, AModelOfSeveralRangesIsNotHeldToOne)
+{
+    for (const bool twoRanges : {true, false}) {
+        Tree t;
+        plateUnits(t);
+        exec(t.product(), QString(twoRanges ? "INSERT INTO HR VALUES ('450 GT R','150','650','F2','F2');" : "")
+                              + "UPDATE CertifPEB SET DEBIT1='360' WHERE CODEID='604501';");
+        const QStringList v = t.check().of("VENTRAHSGT", Kind::Certificate).filter("certified range");
+        EXPECT_EQ(v.size(), twoRanges ? 0 : 1) << twoRanges << "\n" << v.join("\n").toStdString();
+    }
+}
+
+namespace {
+
+// The same fan in a KORDA casing of size 6 built in two configurations, a row for each: in
+// MONO the drop of the fixture above (106 Pa, 809 W, 46,2 %), in DUO half of it (53 Pa, 726 W,
+// 43,8 %, SFPint 121).
+void kordaUnitByConfiguration(Tree& t)
+{
+    kevUnitAtItsNominalPoint(t);
+    t.program.key = "KORDA";
+    t.program.productColumn = "KORDA";
+    exec(t.product(), "DROP TABLE kev; DROP TABLE CertifLOT6;"
+                      "CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT, PDC_A_M TEXT,"
+                      " PDC_B_M TEXT, PDC_A_D TEXT, PDC_B_D TEXT, PDC_A_Q TEXT, PDC_B_Q TEXT);"
+                      "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','910601','KE7001','EE7001','0,0002','1,6','0,0001',"
+                      "'1,6','','');"
+                      "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+                      " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+                      " RENDstatVENTILO TEXT, CONFIGURATION TEXT);"
+                      "INSERT INTO CertifLOT6 VALUES ('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','809',"
+                      "'229','250','106','46,2','MONO'),"
+                      "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreThoseOfItsCasingConfiguration)
+{
+    eachCase({
+        {"the two-fan casing's row with the one-fan casing's figures",
+         "UPDATE CertifLOT6 SET PUISSANCEelecABS='809', SFPINT='229', PDCintPulsion='106', RENDstatVENTILO='46,2'"
+         " WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 DUO (PDCintPulsion 106 Pa, the unit's 53 Pa"},
+        {"a configuration the range does not build", "UPDATE CertifLOT6 SET CONFIGURATION='TRIO' WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 TRIO (CONFIGURATION TRIO is none of the range's casing configurations)"},
+    }, "KORDA", Kind::Certificate, kordaUnitByConfiguration);
+}
+
+// A fan unit's Ecodesign row is keyed by its size and names its unit by the article code: the
+// unit of the size it is filed under, never one of another size.
+TEST(CatalogueRules, AFanUnitsEcodesignRowNamesAUnitOfItsSize)
+{
+    eachCase({
+        {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
+         "770001 (\"KEV 710 EC-1\", \"600\")"},
+    }, "KEV", Kind::Article, kevUnitAtItsNominalPoint);
+}
 
 TEST(CatalogueRules, EveryPresetIsAmongTheAccessoriesOfItsUnit)
 {
