@@ -321,7 +321,7 @@ std::optional<std::pair<Figure, QString>> lastFigure(const Row& r, double x) {
     return std::nullopt;
 }
 
-// The figures of quantity `q` on row `k`. After one of its labels come its markers in brackets
+// The figures of quantity `q` on row `k`. A label begins its phrase; after it come its markers in brackets
 // ("Airflow (A)") and a ":"; then either the figure with its unit ("1000 m³/h"), or, where the
 // label names the unit in brackets ("Nominal flow rate (m³/s)"), a bare figure in the sheet's
 // value column: the row's last, or, on a label whose row holds none, those of the rows right
@@ -334,6 +334,8 @@ QVector<Printed> printedOn(const QVector<Row>& rows, int k, const Quantity& q, c
         for (int at = find(r, label); at >= 0; at = find(r, label, at + 1)) {
             bool free = true;
             for (int j = at; j < at + label.size(); ++j) free = free && !taken[j];
+            // A label begins its phrase ("Volumenstrom" in "Maximaler Volumenstrom" is none).
+            if (at > 0 && r.words[at].box.left() - r.words[at - 1].box.right() < 0.9 * r.height) free = false;
             if (!free) continue;
             for (int j = at; j < at + label.size(); ++j) taken[j] = true;
             int i = at + label.size();

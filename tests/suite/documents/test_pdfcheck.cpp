@@ -21,7 +21,9 @@ namespace {
 // A one-page A4 document drawn by `draw` (tenths of a millimetre) and checked.
 QString joined(const QVector<Violation>& v);
 
-QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Face>* faces = nullptr) {
+// The document `draw` draws (tenths of a millimetre; the kit's newPage starts the next page),
+// read back.
+Document drawn(const std::function<void(PdfKit&)>& draw) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.pdf"));
     PdfKit kit;
@@ -31,8 +33,13 @@ QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Fac
     kit.setFont({QStringLiteral("Arial"), 8});
     draw(kit);
     EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
-    const Document d = readPdf(file);
+    Document d = readPdf(file);
     EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+    return d;
+}
+
+QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Face>* faces = nullptr) {
+    const Document d = drawn(draw);
     if (faces) *faces = d.faces;
     return check(d);
 }
@@ -584,21 +591,9 @@ TEST(PdfCheck, AChartPrintedAsAPictureIsFoundByItsPressureCaptionAndHeldToTheRul
 
 namespace {
 
-// A document of one or more pages drawn by `draw` (tenths of a millimetre; the kit's newPage
-// starts the next) and held to the figure rules only.
+// A document of one or more pages drawn by `draw`, held to the figure rules only.
 QVector<Violation> figuresChecked(const std::function<void(PdfKit&)>& draw, const FigureRules& rules) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("figures.pdf"));
-    PdfKit kit;
-    kit.setFileName(file);
-    kit.setWantShow(false);
-    EXPECT_TRUE(kit.beginDoc());
-    kit.setFont({QStringLiteral("Arial"), 8});
-    draw(kit);
-    EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
-    const Document d = readPdf(file);
-    EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();
-    return checkFigures(d, rules);
+    return checkFigures(drawn(draw), rules);
 }
 
 // A text whose end stands at x (a price column's cell).
@@ -768,6 +763,8 @@ TEST(PdfCheck, AQuantityPrintedOnTwoPagesAgrees) {
         {"supply and extract in two columns",
          pages({{"Airflow :|450 450 m³/h", "Internal pressure drop :|71 81 Pa"}, {"Airflow :|450 m³/h", "Internal pressure drop :|81 Pa"}}),
          1, "", off},
+        {"a label's word inside another label (the maximum flow rate of a residential sheet)",
+         pages({{"Volumenstrom :|300 m³/h"}, {"Maximaler Volumenstrom (m³/h)|1000"}}), 4, "", off},
         {"another airflow under the same label",
          pages({{"Airflow :|3000 m³/h"}, {"Airflow :|2800 m³/h"}}), 1,
          "the airflow printed on page 1 as \"3000 m³/h\" is printed here as \"2800 m³/h\"", off},

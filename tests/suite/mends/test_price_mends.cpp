@@ -13,6 +13,7 @@
 #include <QuotationWidgets.h>
 #include <Src_Offert_a.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -84,6 +85,10 @@ QString writeQuotation(Walk& w, ProgramSession& s, QDialog* form, const std::fun
         w.step(QStringLiteral("discount %1").arg(discount));
         typeInto(w, q->Edit6, discount);
         if (currency) *currency = q->Labeldevise->text().trimmed();
+        if (auto* csv = q->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV")); csv && csv->isVisible() && !csv->isChecked()) {
+            w.step(QStringLiteral("the CSV lists ticked"));
+            tick(w, csv);
+        }
         whenModal<QFileDialog>(w, QStringLiteral("the PDF named in the save dialog"), [&w, pdf](QFileDialog* d) { saveAs(w, d, pdf); });
         w.step(QStringLiteral("the PDF button"));
         click(w, q->BitBtn2);
@@ -187,6 +192,13 @@ TEST(PriceMends, AnAccessoryWithoutAPricePrintsOnRequestInTheDocumentsLanguage) 
             EXPECT_FALSE(free.match(l).hasMatch()) << l.toStdString();
         }
         EXPECT_TRUE(found) << "the options form did not keep the tick";
+        // The article lists carry it like any other article: a line for each piece, in the list
+        // of its kind.
+        QFile csv(s.outDir() + (c.base ? QStringLiteral("/quotation_IdBase.csv") : QStringLiteral("/quotation_IdOption.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << csv.fileName().toStdString();
+        const QStringList rows = QString::fromLatin1(csv.readAll()).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+        EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^(C_|G)?") + QString::fromLatin1(c.option) + u';')).size(), 2)
+            << rows.join(u'\n').toStdString();
         if (!c.base) continue;
         // The mounted list's total: the priced mounted lines as the options form showed them
         // (gross prices), the one on request adding nothing.
