@@ -192,7 +192,7 @@ TEST(PriceMends, AnAccessoryWithoutAPricePrintsOnRequestInTheDocumentsLanguage) 
             EXPECT_FALSE(free.match(l).hasMatch()) << l.toStdString();
         }
         EXPECT_TRUE(found) << "the options form did not keep the tick";
-        // The article lists carry it like any other article: a line for each piece, in the list
+        // The article lists carry it like any other article: one line per unit of its quantity, in the list
         // of its kind.
         QFile csv(s.outDir() + (c.base ? QStringLiteral("/quotation_IdBase.csv") : QStringLiteral("/quotation_IdOption.csv")));
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << csv.fileName().toStdString();
