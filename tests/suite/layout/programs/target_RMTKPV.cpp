@@ -32,6 +32,8 @@ kvlayout::Target kvlayout::target_RMTKPV() {
     // A list with its duty typed, a detail form opened from it with its operating-point page.
     t.state = [](QWidget* form) -> QString {
         if (isList(form)) {
+            if (auto* none = form->findChild<QWidget*>(QStringLiteral("LabelNoUnit")); none && none->isVisible())
+                return QStringLiteral("no fan");
             auto* a = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
             auto* p = form->findChild<QLineEdit*>(QStringLiteral("Edit2"));
             return a && p && !a->text().isEmpty() && !p->text().isEmpty() ? QStringLiteral("duty") : QString();
@@ -64,6 +66,19 @@ kvlayout::Target kvlayout::target_RMTKPV() {
             return out;
         }
         if (!isList(form)) return out;
+        // Last on the AC list: an airflow no AC fan gives (2100 l/s, 7560 m³/h), said where
+        // the columns stand.
+        if (form->objectName() == QLatin1String("Frm_Choix_AC")) {
+            QPointer<QWidget> f(form);
+            kvlayout::Action none{QStringLiteral("an airflow no fan gives"), [f] {
+                                      if (!f) return;
+                                      kvlayout::type(f, QStringLiteral("Edit1"), QStringLiteral("7560"));
+                                      kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("0"));
+                                      QTest::qWait(60);
+                                  }};
+            none.last = true;
+            out.push_back(none);
+        }
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         if (!airflow || !airflow->isVisible() || !airflow->text().isEmpty()) return out;
         QPointer<QWidget> f(form);
