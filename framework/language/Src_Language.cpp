@@ -2,6 +2,8 @@
 
 #include "LanguageAdmin.h"
 
+#include <QFontMetrics>
+
 #include <KvNumber.h>
 #include <KvSaveDialog.h>
 #include <KvSys.h>
@@ -488,6 +490,12 @@ void TFrm_language::updateNavigators() {
 void TFrm_language::textColumnWidth(int side) {
     KvDBGrid* g = grid(side);
     if (g->model()->columnCount() < 2) return;
+    // The key column as wide as its longest key ("ANTIFREEZECFDisabled"), the text the rest.
+    const QFontMetrics fm(g->font());
+    int key = g->horizontalHeader()->defaultSectionSize();
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        key = std::max(key, fm.horizontalAdvance(g->model()->index(r, 0).data().toString()) + 12);
+    g->setColumnWidth(0, std::min(key, g->width() / 2));
     g->setColumnWidth(1, std::max(20, g->width() - g->columnWidth(0) - 33));
 }
 

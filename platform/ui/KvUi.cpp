@@ -136,6 +136,8 @@ QString breakableText(const QString& text, const QFont& font) {
 }
 
 void setMessageText(QMessageBox& box, const QString& text) {
+    // In the forms' face, as the forms it answers for.
+    box.setFont(tahoma(11, false));
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     box.setText(breakableText(text, label ? label->font() : box.font()));
 }

@@ -357,6 +357,8 @@ public:
                 // What is left could not be reached (under a page the sweep could not get past).
                 for (const Action& a : acts) {
                     if (done.contains(a.name) || tries.value(a.name) < kTries) continue;
+                    // A double click where no page lets the pointer reach is nothing the user does.
+                    if (a.quiet) continue;
                     if (const QString why = closedReason(f, a.target); !why.isEmpty()) {
                         if (const QString c = QStringLiteral("%1 | %2 | %3").arg(key, a.name, why); !m_r.closed.contains(c)) m_r.closed << c;
                     } else if (const QString u = QStringLiteral("%1 | %2").arg(key, a.name); !m_r.unpressed.contains(u)) {

@@ -635,12 +635,15 @@ private:
             cr.adjust(m, m, -m, -m);
             const QString t = l->text();
             const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+            // A label whose text can be selected (a message's) lays it out as a document does.
+            const bool document = rich || l->textInteractionFlags() != Qt::NoTextInteraction;
             QSize need;
-            if (rich) {
+            if (document) {
                 QTextDocument doc;
                 doc.setDefaultFont(l->font());
                 doc.setDocumentMargin(0);
-                doc.setHtml(t);
+                if (rich) doc.setHtml(t);
+                else doc.setPlainText(t);
                 if (l->wordWrap()) doc.setTextWidth(cr.width());
                 need = QSize(int(std::ceil(l->wordWrap() ? doc.idealWidth() : doc.size().width())), int(std::ceil(doc.size().height())));
             } else if (l->wordWrap()) {
