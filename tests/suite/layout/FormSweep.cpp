@@ -247,8 +247,8 @@ QString dump(QWidget* form) {
     return out.join(u'\n');
 }
 
-// Every window the application shows while a sweep runs (not hints, not pop-ups), each
-// showing once, with what the sweep was doing then; the sweep marks those it looks at.
+// Every window the application shows while a sweep runs (not hints, not pop-ups), once each,
+// with what the sweep was doing when it first came up; the sweep marks those it looks at.
 class WindowLog : public QObject {
 public:
     struct Shown {
@@ -265,7 +265,7 @@ public:
 
     void looked(QWidget* w) {
         for (Shown& s : shown)
-            if (s.w == w && !s.looked) s.looked = true;
+            if (s.w == w) s.looked = true;
     }
     void qtDialog(QWidget* w) {
         for (Shown& s : shown)
@@ -279,9 +279,9 @@ protected:
         if (!w->isWindow()) return false;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop) return false;
-        // A showing already recorded and not looked at yet is the same showing.
+        // A window recorded before is the same one (shown again, looked at or not yet).
         for (const Shown& s : shown)
-            if (s.w == w && !s.looked) return false;
+            if (s.w == w) return false;
         shown.push_back({QPointer<QWidget>(w), formName(w), doing});
         return false;
     }
