@@ -78,7 +78,16 @@ void toTheList(Walk& w, ProgramSession& s, const QString& airflow, const QString
     click(w, menu->Image1);
 }
 
-QString statusLine(kv::fanunit::CandidateListForm* l) { return l->StatusBar1->currentMessage(); }
+// The line the list says when no unit meets the duty: in the columns' place, in view, with
+// nothing of the blank columns around it and nothing in the status bar.
+QString statusLine(kv::fanunit::CandidateListForm* l) {
+    EXPECT_TRUE(l->StatusBar1->currentMessage().isEmpty()) << l->StatusBar1->currentMessage().toStdString();
+    if (!l->LabelNoUnit->isVisible()) return QString();
+    const QRect at(l->LabelNoUnit->mapTo(l, QPoint(0, 0)), l->LabelNoUnit->size());
+    EXPECT_TRUE(QRect(0, 100, l->width(), 620).contains(at)) << "the line stands outside the columns' place";
+    for (const auto& c : l->columns) EXPECT_FALSE(c.pan->isVisible()) << "a blank column stands around the line";
+    return l->LabelNoUnit->text();
+}
 
 // On the quotation form before its PDF button: the Ecodesign box ticked.
 void tickEcodesignBox(Walk& w, kv::quotation::QuotationFormBase* q) {
