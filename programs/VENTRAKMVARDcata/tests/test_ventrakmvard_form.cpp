@@ -597,9 +597,11 @@ TEST(VentraKmVardCoil, SidesByDuctAndSizeWithTheirDrawingsAndWidths) {
     for (const auto& l : r.cat().S.StringGridBA.lines) codes << l.code;
     EXPECT_TRUE(codes.contains("612530")) << codes.join(",").toStdString();
     EXPECT_TRUE(codes.contains("612630"));
-    EXPECT_EQ(p->ImageBAL->geometry(), QRect(100 - 60, 12, 60, 200));
-    EXPECT_EQ(p->ImageBAR->geometry(), QRect(500, 12, 60, 200));
-    EXPECT_EQ(r.cat().S.ImageBALWidth, 60);
+    // Each side as wide as its length against the others, the longest (320 mm) the panel's
+    // 100 px: the left SC of 260 mm is 81 px (LARG 163), the right one of 300 mm 94 px (188).
+    EXPECT_EQ(p->ImageBAL->geometry(), QRect(100 - 81, 12, 81, 200));
+    EXPECT_EQ(p->ImageBAR->geometry(), QRect(500, 12, 94, 200));
+    EXPECT_EQ(r.cat().S.ImageBALWidth, 81);
     EXPECT_EQ(p->ImageDessinBAVEX->geometry(), QRect(0, 0, 600, 12));
     EXPECT_EQ(p->ImageBAC->geometry(), QRect(100, 12, 400, 200));
     EXPECT_EQ(p->hintSide(p->wwRadioGroupBAL), " " + r.T("txt0791"));
