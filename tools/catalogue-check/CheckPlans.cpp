@@ -84,7 +84,8 @@ QStringList faults(const std::vector<Measured>& dims)
 
 double figureOf(const QString& text, bool* ok)
 {
-    static const QRegularExpression n(QStringLiteral("^\\D{0,2}(\\d+(?:[.,]\\d+)?)$"));
+    // A figure, after a sign (Ø) and before its unit (mm).
+    static const QRegularExpression n(QStringLiteral("^\\D{0,2}(\\d+(?:[.,]\\d+)?)(?:\\s*mm)?$"));
     const auto m = n.match(text.trimmed());
     *ok = m.hasMatch();
     return *ok ? QString(m.captured(1)).replace(u',', u'.').toDouble() : 0.0;
