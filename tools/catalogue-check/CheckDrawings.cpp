@@ -2,11 +2,12 @@
 // range, the diamond of a plate exchanger in a plate range), and in each combination's unit
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
-// captions the picture's corners for the unit's hand.
+// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's).
 
 #include "CatalogueCheck.h"
 #include "SvgShapes.h"
 
+#include <KmVardRules.h>
 #include <LumeraProfile.h>
 #include <LumeraRules.h>
 
@@ -112,6 +113,20 @@ const std::vector<HeaterRange>& heaterRanges()
                          ch.orientation = hand;
                          ch.postHeating = post;
                          out.push_back({m.code, lumera::unitDrawingNumber(m.drawingBase, ch), hand, post > 0, false,
+                                        QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
+                     }
+             return out;
+         }},
+        {"VENTRAKMVARD", &ventrakmvard::streamCornerKeys,
+         [] {
+             std::vector<Combination> out;
+             for (const ventrakmvard::SizeRow& s : ventrakmvard::sizeTable())
+                 for (int hand = 0; hand <= 1; ++hand)
+                     for (int post = 0; post <= 3; ++post) {
+                         ventrakmvard::KmVardChoices ch;
+                         ch.hand = hand;
+                         ch.postHeating = post;
+                         out.push_back({s.model, ventrakmvard::unitNumber(ch, s.base), hand, post > 0, false,
                                         QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
                      }
              return out;

@@ -103,19 +103,22 @@ def _unit_svg(hand, zone, post=0):
         x = 20 + (z - 1) * 42
         fill = "#ffd54f" if z == zone else "#ffffff"
         parts.append(f'<rect x="{x}" y="{30 if z % 2 else 190}" width="34" height="60" fill="{fill}" stroke="#555"/>')
-    # The post-heater after the supply fan: on the supply side of the hand.
-    px = 250 if hand == 0 else 40
+    # The post-heater after the supply fan, beside the supply-air outlet the form captions for
+    # the hand: top right on the Right unit, bottom left on the Left one (its streams run the
+    # other way round), its pipes on the outside.
+    px, top = (250, 100) if hand == 0 else (40, 146)
+    pipe = (top, top - 10) if hand == 0 else (top + 34, top + 44)
     if post in (1, 2, 3):
         parts.append(f'<g class="heater post {"hot-water" if post == 1 else "electric"}">')
     if post == 1:
-        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
-        parts += [f'<line x1="{px + 6 * k}" y1="102" x2="{px + 6 * k}" y2="132" stroke="#a33" stroke-width="1"/>'
+        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
+        parts += [f'<line x1="{px + 6 * k}" y1="{top + 2}" x2="{px + 6 * k}" y2="{top + 32}" stroke="#a33" stroke-width="1"/>'
                   for k in range(1, 6)]
-        parts.append(f'<line x1="{px + 10}" y1="100" x2="{px + 10}" y2="90" stroke="#a33" stroke-width="2"/>'
-                     f'<line x1="{px + 26}" y1="100" x2="{px + 26}" y2="90" stroke="#36a" stroke-width="2"/>')
+        parts.append(f'<line x1="{px + 10}" y1="{pipe[0]}" x2="{px + 10}" y2="{pipe[1]}" stroke="#a33" stroke-width="2"/>'
+                     f'<line x1="{px + 26}" y1="{pipe[0]}" x2="{px + 26}" y2="{pipe[1]}" stroke="#36a" stroke-width="2"/>')
     elif post in (2, 3):
-        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
-        zig = " ".join(f"{px + 4 + 4 * k},{104 if k % 2 else 130}" for k in range(8))
+        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
+        zig = " ".join(f"{px + 4 + 4 * k},{top + 4 if k % 2 else top + 30}" for k in range(8))
         parts.append(f'<polyline points="{zig}" fill="none" stroke="#a60" stroke-width="2"/>')
     if post in (1, 2, 3):
         parts.append('</g>')
