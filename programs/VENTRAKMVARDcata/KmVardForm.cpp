@@ -364,11 +364,11 @@ void TFrm_Main::Langue() {
     cap(Menu5, "txt0719");
     cap(Menu6, "txt0789");
     cap(Menu7, "txt0897");
-    const bool right = wwRadioGroupRL->itemIndex() != 1;
-    const char* conn[4] = {right ? "txt0511" : "txt0510", right ? "txt0508" : "txt0509", right ? "txt0510" : "txt0511",
-                           right ? "txt0509" : "txt0508"};
+    // The groups' places: wwRadioGroup3 bottom left, 4 top left, 5 top right, 6 bottom right.
+    const std::array<QString, 4> streams = streamCornerKeys(wwRadioGroupRL->itemIndex() == 1 ? 1 : 0);
+    const QString conn[4] = {streams[2], streams[0], streams[1], streams[3]};
     for (int g = 0; g < 4; ++g)
-        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(QString::fromLatin1(conn[g]), QString()) + u' ');
+        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(conn[g], QString()) + u' ');
     caption(BitBtnWithColor1, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
