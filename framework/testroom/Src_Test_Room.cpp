@@ -414,10 +414,13 @@ void TFrm_Test_Room::Edit4Exit()
         return;
     }
     if (Edit4->text().isEmpty()) {
-        // An emptied distance is the 3 m the calculation takes for it: the form shows it, and so
-        // stores and prints it.
+        // An emptied distance is the 3 m the calculation takes for it: the form shows it (and so
+        // stores and prints it), and says so.
         Edit4->setText(distanceText(QString()));
         L = kDefaultDistance;
+        Calcul();
+        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomEmptyDistance))
+                                  .arg(Label22->text().trimmed(), distanceText(QString())));
     } else if (refusedNotPositive(Edit4, Label22->text().trimmed())) {
         return;
     }

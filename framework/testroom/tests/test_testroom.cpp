@@ -172,9 +172,9 @@ TEST(TestRoomForm, ATextThatIsNoNumberIsAnsweredOnceAndEscapeClosesTheForm)
     EXPECT_TRUE(closedByEscape);
 }
 
-// An emptied distance is the 3 m the calculation takes for it: the field shows 3, closing
-// stores 3 (the documents print it), and a refused distance typed next names 3 as the value
-// kept. A distance stored empty by an earlier run opens as 3 too.
+// An emptied distance is the 3 m the calculation takes for it: the field shows 3 and says so,
+// closing stores 3 (the documents print it), and a refused distance typed next names 3 as the
+// value kept. A distance stored empty by an earlier run opens as 3 too.
 TEST(TestRoomForm, AnEmptiedDistanceIsShownAndStoredAsTheThreeMetresCalculated)
 {
     Started s;
@@ -191,14 +191,17 @@ TEST(TestRoomForm, AnEmptiedDistanceIsShownAndStoredAsTheThreeMetresCalculated)
         Answers answers;
         QStringList& said = answers.said;
         QString opened, emptied, afterRefusal, refusal, zAtThree, zEmptied;
+        QStringList emptiedSaid;
         QTimer::singleShot(0, &f, [&] {
             (free ? f.RadioButton1 : f.RadioButton3)->click();
             opened = f.Edit4->text();
             typeAndLeave(f.Edit4, QStringLiteral("3"));
             zAtThree = f.Label28->text();
+            const qsizetype e = said.size();
             typeAndLeave(f.Edit4, QString());
             emptied = f.Edit4->text();
             zEmptied = f.Label28->text();
+            emptiedSaid = said.mid(e);
             const qsizetype n = said.size();
             typeAndLeave(f.Edit4, QStringLiteral("-2"));
             afterRefusal = f.Edit4->text();
@@ -212,6 +215,7 @@ TEST(TestRoomForm, AnEmptiedDistanceIsShownAndStoredAsTheThreeMetresCalculated)
             EXPECT_EQ(opened, QStringLiteral("3")) << at;
         }
         EXPECT_EQ(emptied, QStringLiteral("3")) << at;
+        EXPECT_EQ(emptiedSaid, QStringList{s.dm->Text("txt9545").arg(f.Label22->text().trimmed(), QStringLiteral("3"))}) << at;
         EXPECT_EQ(zEmptied, zAtThree) << at; // the figure the calculation took
         EXPECT_EQ(afterRefusal, QStringLiteral("3")) << at;
         EXPECT_EQ(refusal, s.dm->Text("txt9220").arg(f.Label22->text().trimmed(), QStringLiteral("3"))) << at;

@@ -660,13 +660,14 @@ TEST(FanUnitMends, KevStartFormSaysOneWordingPerFieldAndOffersNoEmptyField) {
 }
 
 // KEV's sound test room (the form every program shares), reached from a unit's detail form: the
-// free field's distance emptied shows and stores the 3 m the calculation takes for it (the
+// free field's distance emptied shows, says and stores the 3 m the calculation takes for it (the
 // document printed "Free field (d=m)"), and a "-2" typed next names 3 as the value kept (it said
 // "The previous value  is kept.").
 TEST(FanUnitMends, TestRoomEmptiedDistanceIsTheThreeMetresCalculated) {
     ProgramSession s(QStringLiteral("KEV"), kev());
     Messages messages;
     QString emptied, afterRefusal, refusal, distanceCaption;
+    QStringList emptiedSaid;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         toTheList(w, s, QStringLiteral("2000"), QStringLiteral("150"), [&](kv::fanunit::CandidateListForm* l) {
             whenModal<kv::fanunit::FanDetailForm>(w, QStringLiteral("the first unit's detail form"), [&](kv::fanunit::FanDetailForm* d) {
@@ -675,12 +676,17 @@ TEST(FanUnitMends, TestRoomEmptiedDistanceIsTheThreeMetresCalculated) {
                     tick(w, t->RadioButton1);
                     distanceCaption = t->Label22->text().trimmed();
                     w.step(QStringLiteral("the distance emptied"));
+                    const qsizetype atEmpty = messages.texts.size();
                     click(w, t->Edit4);
                     QTest::keyClick(t->windowHandle(), Qt::Key_End);
                     for (int k = 0; k < 10; ++k) QTest::keyClick(t->windowHandle(), Qt::Key_Backspace);
                     QTest::keyClick(t->windowHandle(), Qt::Key_Tab);
-                    QTest::qWait(50);
+                    waitUntil(w, [&] { return messages.texts.size() > atEmpty; }, QStringLiteral("the emptied distance's message"), 5000);
                     emptied = t->Edit4->text();
+                    emptiedSaid = messages.texts.mid(atEmpty);
+                    // the window system gives the form its activation back once the message has gone
+                    t->activateWindow();
+                    if (!QTest::qWaitForWindowActive(t, 5000)) w.fail(QStringLiteral("the test room is not active again"));
                     w.step(QStringLiteral("-2 typed as the distance"));
                     const qsizetype before = messages.texts.size();
                     click(w, t->Edit4);
@@ -703,6 +709,7 @@ TEST(FanUnitMends, TestRoomEmptiedDistanceIsTheThreeMetresCalculated) {
     });
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_EQ(emptied, QStringLiteral("3"));
+    EXPECT_EQ(emptiedSaid, QStringList{s.dm().Text(QStringLiteral("txt9545")).arg(distanceCaption, QStringLiteral("3"))});
     EXPECT_EQ(afterRefusal, QStringLiteral("3"));
     EXPECT_EQ(refusal, s.dm().Text(QStringLiteral("txt9220")).arg(distanceCaption, QStringLiteral("3")));
     const QString room = s.dm().profile().title + QStringLiteral("\\SoundTestRoom");
