@@ -206,6 +206,22 @@ TEST(CurrencyForm, ReturnEndsTheCellsEdit) {
     }
 }
 
+namespace {
+// The form's own modal loop: USD's cell in `column` typed into by keys, Return, then OK.
+void typeIntoUsdCellThenOk(TFrm_devise& f, TDM1& dm, int column, const QString& text) {
+    runModal(f, [&] {
+        QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(dm, "USD"), column);
+        ASSERT_TRUE(ed);
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::qWait(20);
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+}
+} // namespace
+
 // A rate or coefficient must be a number above 0, the decimals a whole number from 0 to 6,
 // the code 1 to 5 letters or digits: anything else is answered once in the cell and the table
 // keeps its value.
@@ -217,16 +233,7 @@ TEST(CurrencyForm, TypedCellsRefusedInTheCell) {
         Env e;
         kvtest::MessageAnswer answer;
         TFrm_devise f(*e.dm, nullptr);
-        runModal(f, [&] {
-            QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(*e.dm, "USD"), c.column);
-            ASSERT_TRUE(ed);
-            ed->selectAll();
-            QTest::keyClick(ed, Qt::Key_Delete);
-            QTest::keyClicks(ed, c.typed);
-            QTest::keyClick(ed, Qt::Key_Return);
-            QTest::qWait(20);
-            QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
-        });
+        typeIntoUsdCellThenOk(f, *e.dm, c.column, c.typed);
         const std::string what = std::to_string(c.column) + " " + c.typed.left(20).toStdString();
         EXPECT_EQ(answer.seen.size(), 1) << what << " " << answer.seen.join("|").toStdString();
         const int usd = rowOf(*e.dm, "USD");
@@ -258,16 +265,7 @@ TEST(CurrencyForm, RatesAndCoefficientsTakeUpToTheirBound) {
         Env e;
         kvtest::MessageAnswer answer;
         TFrm_devise f(*e.dm, nullptr);
-        runModal(f, [&] {
-            QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(*e.dm, "USD"), c.column);
-            ASSERT_TRUE(ed);
-            ed->selectAll();
-            QTest::keyClick(ed, Qt::Key_Delete);
-            QTest::keyClicks(ed, QString::fromLatin1(c.typed));
-            QTest::keyClick(ed, Qt::Key_Return);
-            QTest::qWait(20);
-            QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
-        });
+        typeIntoUsdCellThenOk(f, *e.dm, c.column, QString::fromLatin1(c.typed));
         const std::string what = std::to_string(c.column) + " " + c.typed;
         const char* column = c.column == 1 ? "TAUX" : "COEFF";
         // the shared table as stored, read by SQL

@@ -282,6 +282,14 @@ void typeCurrencyCell(Walk& w, QWidget* form, QTableView* grid, int row, int col
     QTest::qWait(30);
 }
 
+// The walk on the start form and its composer part (`act`), in the program's application loop.
+LoopResult onStartForm(ProgramSession& s, const std::function<void(Walk&, kv::TFrm_Menu*, kv::ComposerStartPart*)>& act) {
+    return runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (kv::ComposerStartPart* part = composerStart(w, start)) act(w, start, part);
+    });
+}
+
 } // namespace
 
 // ORN: "abc" typed as the fan form's external pressure is answered naming that field and what
@@ -290,10 +298,7 @@ TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
     ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
     QStringList said;
     QString caption;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        kv::TFrm_Menu* start = startForm(w, s);
-        kv::ComposerStartPart* part = composerStart(w, start);
-        if (!part) return;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
         openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
             addModule(w, f, "BtnType8", QStringLiteral("450001"));
             whenModalWidget(
@@ -331,10 +336,7 @@ TEST(ComposerMends, VentraOrnOffersNoExtractAirflowFormForItsThreeWayBox) {
     UnitOffer offer;
     offer.pdf = s.outDir() + QStringLiteral("/mk3.pdf");
     int box = 0;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        kv::TFrm_Menu* start = startForm(w, s);
-        kv::ComposerStartPart* part = composerStart(w, start);
-        if (!part) return;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
         openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
             addModule(w, f, "BtnType1", QStringLiteral("450001"));
             addModule(w, f, "BtnType6", QStringLiteral("450040"));
@@ -364,10 +366,7 @@ TEST(ComposerMends, VentraOrnSpecialPriceTakesTheEurosCentsInAWholeCurrency) {
     ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
     QStringList said;
     QString linePrice, stored;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        kv::TFrm_Menu* start = startForm(w, s);
-        kv::ComposerStartPart* part = composerStart(w, start);
-        if (!part) return;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu* start, kv::ComposerStartPart* part) {
         chooseCurrency(w, start, QStringLiteral("CHF"));
         openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
             addModule(w, f, "BtnType1", QStringLiteral("450001"));
@@ -408,10 +407,7 @@ TEST(ComposerMends, VentraOrnLargestRateCoefficientAndMarkUpShowTheWholeFigure) 
     offer.pdf = s.outDir() + QStringLiteral("/largest.pdf");
     QStringList refusal, cut;
     QString total;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        kv::TFrm_Menu* start = startForm(w, s);
-        kv::ComposerStartPart* part = composerStart(w, start);
-        if (!part) return;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu* start, kv::ComposerStartPart* part) {
         forms::onForm(w, "the currency form", "Frm_devise", [&](QWidget* d) {
             auto* grid = forms::child<QTableView>(w, d, "JvDBGrid1");
             if (!grid || !grid->model()) return;
