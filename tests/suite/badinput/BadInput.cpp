@@ -280,6 +280,7 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                 }
                 if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
                 checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
+                ran << Finding{fname, field, c.name, {}}.key();
                 if (v->currentIndex().row() != row)
                     found(QStringLiteral("Return moved the grid from row %1 to row %2").arg(row + 1).arg(v->currentIndex().row() + 1));
                 const QString after = cell();
@@ -323,6 +324,8 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     for (const QString& m : left.seen)
                         if (!messages.contains(m)) messages << m;
                     checkLanguage(Finding{fname, field, c.name + QStringLiteral(", row left"), {}}, left.seen);
+                    // The row's check answers only a row still being edited.
+                    if (!left.seen.isEmpty()) ran << Finding{fname, field, c.name + QStringLiteral(", row left"), {}}.key();
                     if (!view || !f || !f->isVisible()) return;
                 }
                 if (cell() != before) {
@@ -391,6 +394,7 @@ void Typist::visit(QWidget* form, bool onlyNew) {
                 if (!messages.contains(m)) messages << m;
             if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
             checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
+            ran << Finding{fname, field, c.name, {}}.key();
             for (const QString& other : a.forms) found(QStringLiteral("a form came up: ") + other);
             // The field's own form closed, or its panel: what the user typed there is gone.
             if (!f || !f->isVisible()) {
@@ -437,6 +441,8 @@ void Typist::visit(QWidget* form, bool onlyNew) {
             }
         }
     }
+    if (!onlyNew && f && f->isVisible()) coilExtremes(form);
+    if (!onlyNew && f && f->isVisible()) heatRecoveryExtremes(form);
     if (!onlyNew && f && f->isVisible()) storeAndReadBack(form);
 }
 
@@ -646,7 +652,7 @@ QStringList fieldStates(QWidget* form, const QWidget* except) {
     return out;
 }
 
-QStringList knownAnswers(const QString& program) {
+QStringList knownAnswers(const QString& program, const QString& language) {
     QStringList out;
     QFile file(QStringLiteral(KV_BADINPUT_KNOWN));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
@@ -655,10 +661,15 @@ QStringList knownAnswers(const QString& program) {
         if (t.isEmpty() || t.startsWith(u'#')) continue;
         const qsizetype bar = t.indexOf(QStringLiteral(" | "));
         if (bar < 0) continue;
-        // The first field: the programs (with their pass: "RMTKPV crm") the line holds for;
-        // "*": every pass.
-        QStringList programs;
-        for (const QString& p : t.left(bar).split(u',')) programs << p.simplified();
+        // The first field: the programs (with their pass: "RMTKPV crm") the line holds for,
+        // "*": every pass; after a " / " the languages it holds in, without it every one.
+        const QString head = t.left(bar);
+        const qsizetype slash = head.indexOf(QStringLiteral(" / "));
+        QStringList programs, languages;
+        for (const QString& p : head.left(slash).split(u',')) programs << p.simplified();
+        if (slash >= 0)
+            for (const QString& l : head.mid(slash + 3).split(u',')) languages << l.simplified();
+        if (!languages.isEmpty() && !languages.contains(language)) continue;
         if (programs.contains(program) || programs.contains(QStringLiteral("*"))) out << t.mid(bar + 3);
     }
     return out;

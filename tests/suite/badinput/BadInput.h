@@ -10,7 +10,8 @@
 // message that is not in the program's language (MessageLanguage.h). After each case the field
 // gets its earlier text back, typed the same way. Last, where the table says where a field's
 // value is stored, a value with decimals typed with a point is stored by the form's OK and
-// read back from the store.
+// read back from the store. On a coil form, the extreme duties Calculate takes are calculated
+// and their results held against what a coil can do.
 
 #include "Quantities.h"
 
@@ -48,6 +49,8 @@ public:
     QStringList fields;   // "form | field", each typed field
     QStringList messages; // the messages seen, without repeats
     QStringList stored;   // "form | field: typed, stored as read back", each value read back
+    QStringList extremes; // "form | field: extreme value", each extreme duty calculated
+    QStringList ran;      // "form | field | case", each case run to its end (a row left: answered)
 
 private:
     // The cells of grids whose columns take numbers by a rule, in the last row (the current
@@ -62,9 +65,19 @@ private:
     void checkOthers(const Finding& where, QWidget* form, const QStringList& others, const QStringList& now);
     // The fields whose store the table names: a value typed, the form's OK pressed, the store read.
     void storeAndReadBack(QWidget* form);
+    // The coil form's extreme duties calculated and their results held against a coil's bands
+    // (Extremes.cpp).
+    void coilExtremes(QWidget* form);
+    // The heat-recovery start form's extreme duties rated by each size the pointer passes
+    // over, their outlets held against the inlets and the supply's power against its airflow.
+    void heatRecoveryExtremes(QWidget* form);
+    void found(const QString& form, const QString& field, const QString& kase, const QString& what) {
+        findings << Finding{form, field, kase, what};
+    }
     int m_language;
     QString m_program;
     QStringList m_storedForms; // forms whose values were stored and read back (once each)
+    QStringList m_extremeForms; // forms whose extreme duties were calculated (once each)
 };
 
 // The fields of `form` as the user sees them, each "path = text" (line edits, lists, tick boxes,
@@ -75,9 +88,9 @@ QStringList fieldStates(QWidget* form, const QWidget* except);
 // when it is.
 QString notInLanguage(int language, const QString& message);
 
-// The known answers of a program's pass ("RMTKPV", "RMTKPV crm", "KEV ls"): the lines
-// "PROGRAMS | form | field | case" whose first field (passes separated by commas, "*" for
-// every pass) names it.
-QStringList knownAnswers(const QString& program);
+// The known answers of a program's pass ("RMTKPV", "RMTKPV crm", "KEV ls") in a language
+// ("English"): the lines "PROGRAMS | form | field | case" whose first field (passes separated
+// by commas, "*" for every pass, then optionally " / " and the languages) names both.
+QStringList knownAnswers(const QString& program, const QString& language);
 
 } // namespace kvbadinput

@@ -242,17 +242,16 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     static const QRegularExpression caption(QStringLiteral("( column [0-9]+) \\([^)]*\\)"));
     auto plain = [](QString k) { return k.replace(caption, QStringLiteral("\\1")); };
     QStringList known;
-    for (const QString& k : kvbadinput::knownAnswers(pass)) known << plain(k);
+    for (const QString& k : kvbadinput::knownAnswers(pass, GetParam().name)) known << plain(k);
     QStringList seen;
     for (const kvbadinput::Finding& f : typist.findings) seen << plain(f.key());
-    // A known answer no longer met on a field the pass typed into: the field was mended, and
-    // the list says what it is not.
+    // A known answer no longer met by a case the pass ran: the field was mended, and the list
+    // says what it is not.
+    QStringList ran;
+    for (const QString& k : typist.ran) ran << plain(k);
     for (const QString& k : known) {
-        if (seen.contains(k)) continue;
-        const QString field = k.section(QStringLiteral(" | "), 0, 1);
-        bool typed = false;
-        for (const QString& f : typist.fields) typed = typed || plain(f) == field;
-        if (typed) ADD_FAILURE() << "known answer no longer seen (remove it from known_answers.txt): " << where << k.toStdString();
+        if (seen.contains(k) || !ran.contains(k)) continue;
+        ADD_FAILURE() << "known answer no longer seen (remove it from known_answers.txt): " << where << k.toStdString();
     }
     for (const kvbadinput::Finding& f : typist.findings) {
         if (known.contains(plain(f.key()))) {
@@ -265,6 +264,12 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     if (!typist.fields.filter(QStringLiteral(" Frm_MarkUp | Edit1")).isEmpty()) {
         EXPECT_FALSE(typist.stored.filter(QStringLiteral("Frm_MarkUp | Edit1")).isEmpty()) << where << "the mark-up was not stored and read back";
     }
+    // Where the sweep reaches a coil form, its extreme duties are calculated.
+    static const QRegularExpression coilForm(QStringLiteral(" Frm_(detail|HRzBA)_batteries \\| "));
+    if (!typist.fields.filter(coilForm).isEmpty()) {
+        EXPECT_FALSE(typist.extremes.isEmpty()) << where << "the coil form's extreme duties were not calculated";
+    }
+    std::cout << typist.extremes.size() << " extreme duties calculated:\n  " << typist.extremes.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.stored.size() << " values stored and read back:\n  " << typist.stored.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.fields.size() << " typed fields:\n  " << typist.fields.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.messages.size() << " messages answered while typing:\n  " << typist.messages.join(QStringLiteral("\n  ")).toStdString() << '\n';
