@@ -609,7 +609,10 @@ void Typist::storeAndReadBack(QWidget* form) {
         settle();
         for (const QString& m : a.seen) findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK answered: ") + m.left(120)};
     }
-    if (f && f->isVisible()) {
+    // A button that asks for a file after storing leaves its form open when the file is not
+    // given (the Answerer closed the file dialog).
+    const bool asksFile = expects.front().row->stored.asksFile;
+    if (f && f->isVisible() && !asksFile) {
         findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK did not close the form")};
         return;
     }

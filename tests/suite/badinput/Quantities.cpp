@@ -104,6 +104,11 @@ Quantity emptied(Quantity x, const char* shows) {
 Stored setting(const char* section, const char* name) {
     return {Stored::Kind::Setting, QString::fromLatin1(section), QString::fromLatin1(name)};
 }
+// Stored by a button that then asks where to write its document (the quotation's PDF).
+Stored beforeFile(Stored s) {
+    s.asksFile = true;
+    return s;
+}
 Stored currencyColumn(const char* column) { return {Stored::Kind::CurrencyTable, {}, QString::fromLatin1(column)}; }
 
 // An airflow of a program's units in m³/h and in l/s (the l/s bound: the m³/h one / 3.6,
@@ -162,8 +167,12 @@ const std::vector<Row>& rows() {
         // The quotation: its gross price, discount and quantity; an option's quantity; a
         // special execution's price.
         add("", "Frm_(Offert_a|KVGsql) \\| Edit5$", q("a gross price", 0, 999999999999.0, 2, false));
-        add("", "Frm_(Offert_a|KVGsql) \\| Edit6$", q("a discount in %", 0, 100, 2, true));
-        add("", "Frm_(Offert_a|KVGsql) \\| Edit8$", q("a quantity of units", 1, 9999, 0, true));
+        // The plain quotation form stores its discount and quantity as its PDF button is
+        // pressed, before the file is asked for.
+        add("", "Frm_Offert_a \\| Edit6$", q("a discount in %", 0, 100, 2, true), beforeFile(setting("Commun\\LastOffre", "remise")), "BitBtn2");
+        add("", "Frm_Offert_a \\| Edit8$", q("a quantity of units", 1, 9999, 0, true), beforeFile(setting("Commun\\LastOffre", "quantite")), "BitBtn2");
+        add("", "Frm_KVGsql \\| Edit6$", q("a discount in %", 0, 100, 2, true));
+        add("", "Frm_KVGsql \\| Edit8$", q("a quantity of units", 1, 9999, 0, true));
         add("", "Frm_Options \\| wwDBGrid1 column 4", q("a quantity of an option", 0, 9999, 0, true));
         add("", "Frm_Special \\| Edit2", q("a typed price", 0, 9999999, 2, true));
         // The test room: its sides (a room of the trade's test rooms, up to 100 m) and the

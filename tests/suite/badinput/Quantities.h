@@ -52,6 +52,7 @@ struct Quantity {
 struct Stored {
     enum class Kind { None, Setting, CurrencyTable } kind = Kind::None;
     QString section, name; // Setting: section and name; CurrencyTable: name is the column
+    bool asksFile = false;  // the button stores, then asks for a file: cancelled, the form stays
 };
 
 struct Row {
