@@ -65,7 +65,8 @@ Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, c
     return whole((*out)[size_t(pos)]);
 }
 
-std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6)
+std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6,
+                                          SingRecords* records)
 {
     std::array<Figure, 3> kw{};
     const QString& supply = cfg.duty[0];
@@ -117,6 +118,7 @@ std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array
         kw[2] = cfg.fanPower(6, supply, s, sing, exchanger, cfg.pdcExtP);
         if (pdcIntLot6) (*pdcIntLot6)[2] = Figure::of(s.pdc);
     }
+    if (records) *records = sing;
     return kw;
 }
 

@@ -77,8 +77,9 @@ Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& Debit
 Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                           const QString& PulsionExtraction);
 // the fan input powers at the Ecodesign operating point ([1] extract, [2] supply), and the
-// internal pressure drops they were evaluated with;
-std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6 = nullptr);
+// internal pressure drops they were evaluated with and the component records the paths left;
+std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6 = nullptr,
+                                          SingRecords* records = nullptr);
 // SFPint at the airflows with those powers.
 Figure Get_SFPint_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                           const std::array<Figure, 3>& KWSFPLot6);

@@ -1,8 +1,8 @@
 // Certificates: every unit a program can print has its energy-performance row (where the
 // program offers the certificate) and its Ecodesign row, a typology of its kind (two air flows
 // or one; residential only up to 1000 m³/h), the figures its sheet's layout prints, and the
-// area graph of the working-point page. A fan unit's Ecodesign figures are those the program
-// evaluates for the unit at the row's nominal point, within 5 %.
+// area graph of the working-point page. A fan unit's or a plate-exchanger unit's Ecodesign
+// figures are those the program evaluates for the unit at the row's declared point, within 5 %.
 
 #include "CatalogueCheck.h"
 
@@ -10,6 +10,9 @@
 #include <KevProfile.h>
 #include <KordaProfile.h>
 #include <KvNumber.h>
+#include <PlateUnitCertificates.h>
+
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -565,6 +568,51 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
                   .arg(faults.join(QStringLiteral("; "))));
 }
 
+// The plate-exchanger units' Ecodesign figures against the program's own evaluation of the
+// unit at the row's declared point (tools/ecodesign-rows): the thermal efficiency, the internal
+// pressure drops, the fans' power, the static fan efficiency, SFPint and the face velocities of
+// a non-residential row; the thermal efficiency, the power at the largest airflow and the
+// specific power input of a residential one. A tree without the engine's installation file is
+// no tree a program starts on (the rules' own small trees): nothing is evaluated there.
+void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    if (!certif::PlateUnitPrograms().contains(p.key)
+        || !QFileInfo(c.runRoot() + QStringLiteral("/Common Files/EDBEngine.ini")).isFile())
+        return;
+    QString error;
+    const std::unique_ptr<certif::PlateUnitProgram> program = certif::PlateUnitProgram::open(p.key, c.runRoot(), &error);
+    if (!program) {
+        r.add(p.key, Kind::Certificate, QStringLiteral("the Ecodesign figures cannot be evaluated: %1").arg(error));
+        return;
+    }
+    const DbRows rows = c.product(p).hasTable(QStringLiteral("CertifLOT6"))
+                            ? c.product(p).select(QStringLiteral("SELECT * FROM CertifLOT6"))
+                            : DbRows{};
+    QStringList faults;
+    for (const certif::RowPoint& point : program->rows()) {
+        QStringList f;
+        const certif::RowFigures figures = program->figures(point);
+        if (!figures.fault.isEmpty())
+            f << figures.fault;
+        size_t i = rows.size();
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows.text(k, program->keyColumn()).trimmed().compare(point.key, Qt::CaseInsensitive) == 0) {
+                i = k;
+                break;
+            }
+        for (const certif::Column& col : figures.columns)
+            if (i < rows.size())
+                compare(f, col.name.toLatin1().constData(), rows.text(i, col.name).trimmed(), col.value, col.unit,
+                        col.decimals);
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 figures are not their unit's at its declared point: %2")
+                                            .arg(faults.size())
+                                            .arg(faults.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -612,6 +660,7 @@ void checkCertificates(const Catalogue& c, Report& r)
             r.add(p.key, Kind::Certificate, QStringLiteral("%1 Ecodesign graphs missing: %2").arg(noGraph.size()).arg(noGraph.join(QStringLiteral(", "))));
         if (db)
             fanUnitFigures(c, p, *db, r);
+        plateUnitFigures(c, p, r);
     }
 }
 

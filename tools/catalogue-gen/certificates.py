@@ -166,13 +166,30 @@ def typology(two_flows, largest_airflow):
     return "txt0748" if residential else "txt0746"
 
 
+# The columns of a plate-exchanger unit's row that the program's evaluation of the unit at the
+# row's declared point gives: tools/ecodesign-rows writes them (data/<database>/
+# 66_lot6_figures.sql) from the built rows, so the rows' generators leave them empty.
+COMPUTED_NON_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SFPINT", "PDCintPulsion", "PDCintExtraction",
+                            "RENDstatVENTILO", "VITESSEpulsion", "VITESSEextraction")
+COMPUTED_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SPI")
+
+
+def computed_left_empty(v):
+    """The row's values with the columns the plate-unit evaluation computes left empty."""
+    residential = v.get("TYPOLOGIE") in ("txt0747", "txt0748")
+    for c in COMPUTED_RESIDENTIAL if residential else COMPUTED_NON_RESIDENTIAL:
+        v[c] = ""
+    return v
+
+
 def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Group", filters=None, step=0,
-                type_src="txt9082"):
+                type_src="txt9082", computed=False):
     """The CertifLOT6 values of a unit with our figures: the nominal (or reference) airflow at
     70 % of the largest, a specific fan power that grows slowly with the size, a thermal
     efficiency of a heat recovery for a unit with two air flows (`type_src` its kind: txt9082 a
     counterflow plate exchanger). `step` varies the figures a little from one unit of a range
-    to the next."""
+    to the next. `computed`: a plate-exchanger unit whose evaluated columns tools/ecodesign-rows
+    writes, left empty here."""
     q = float(largest_airflow)
     typ = typology(two_flows, q)
     nominal = 0.7 * q
@@ -199,7 +216,7 @@ def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Grou
                  PDCintPulsion=str(round(140 + 10 * size)), PDCintExtraction=str(round(125 + 10 * size)) if two_flows else "",
                  RENDstatVENTILO=_comma(52.0 + min(size, 6) + 0.2 * (step % 5), 1),
                  PERFENERGIEFILTREpulsion=supply_filter, PERFENERGIEFILTREextraction=extract_filter)
-    return v
+    return computed_left_empty(v) if computed else v
 
 
 def _sfp(pressure_drop, eta_percent):

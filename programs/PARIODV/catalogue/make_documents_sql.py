@@ -4,9 +4,10 @@ model's unit and the heater versions of the 300T and 400T models), the energy-pe
 certificate (CertifPEB) and the Ecodesign information (CertifLOT6). The articles of one model
 share one casing, so one certified range: the airflows of its rows are those of the model's
 airflow range (HR DEBITMIN .. DEBITMAX), its fans' largest power the largest power its EC fan
-(HR MAPPING) draws over that range on its full-speed curve, the Ecodesign power input that of
-its two fans at the row's airflow, and every figure is the same for the unit and its heater
-versions. Usage: make_documents_sql.py <repo>"""
+(HR MAPPING) draws over that range on its full-speed curve, and every figure is the same for the
+unit and its heater versions. The Ecodesign rows' evaluated figures (efficiency, internal drops,
+powers, SFPint, SPI) are the program's own at the row's point: tools/ecodesign-rows writes them
+into 66_lot6_figures.sql. Usage: make_documents_sql.py <repo>"""
 import glob
 import os
 import sys
@@ -16,7 +17,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import certificates  # noqa: E402
 from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, largest_fan_power, lot6_sql, lot6_values,  # noqa: E402
                           peb_airflow, peb_table_sql)
-from fan_unit_point import number, read_off  # noqa: E402
 from pario_models import unit_articles  # noqa: E402
 
 # The models whose certificate facts the documents' examples name (the system's yes/no rows,
@@ -64,12 +64,8 @@ def documents_sql(repo):
         k = index.setdefault(model, len(index))
         sql += (f'INSERT INTO "CertifPEB" ({", ".join(chr(34) + c + chr(34) for c in PEB_COLUMNS)}) VALUES ('
                 + ", ".join(q(v) for v in peb_row(code, model, f, k, shared)) + ");\n")
-        row = lot6_values(code, model, f[5], two_flows=True, step=k)
-        # The power input of its two fans at the airflow of the row's condition: the largest
-        # airflow (residential) or the nominal one (non-residential), on the fan's curve.
-        at = number(row["DEBITmax"]) if row["DEBITmax"] else (number(row["DEBITnominal"]) or 0.0) * 3600.0
-        row["PUISSANCEelecABS"] = str(round(2 * read_off(fan_curve(shared, f[7]), at)))
-        lot6.append(row)
+        # The row's declared point; its evaluated figures are written by tools/ecodesign-rows.
+        lot6.append(lot6_values(code, model, f[5], two_flows=True, step=k, computed=True))
     sql += "\n" + lot6_sql(lot6)
     return sql
 

@@ -1,0 +1,11 @@
+-- The computed figures of the Ecodesign information rows of DatasTESSELUNITDV (table CertifLOT6):
+-- each row's figures at the point its row declares, as the program evaluates the unit.
+-- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the
+-- programs or their sample generators, build, and run it again, not this file.
+
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV 1000';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV 1000 VDI';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV VARD 1000';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV VARD 1000 VDI';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV IFP 1000';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='490', "SFPINT"='789', "PDCintPulsion"='180', "PDCintExtraction"='171', "RENDstatVENTILO"='44,4', "VITESSEpulsion"='0,96', "VITESSEextraction"='0,96' WHERE "TYPEHR"='TESSEL UNIT DV IFP 1000 VDI';

@@ -1,0 +1,17 @@
+-- The computed figures of the Ecodesign information rows of DatasVENTRAHSGT (table CertifLOT6):
+-- each row's figures at the point its row declares, as the program evaluates the unit.
+-- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the
+-- programs or their sample generators, build, and run it again, not this file.
+
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='173', "SFPINT"='585', "PDCintPulsion"='141', "PDCintExtraction"='132', "RENDstatVENTILO"='46,7', "VITESSEpulsion"='0,71', "VITESSEextraction"='0,71' WHERE "CODEID"='604501';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='173', "SFPINT"='585', "PDCintPulsion"='141', "PDCintExtraction"='132', "RENDstatVENTILO"='46,7', "VITESSEpulsion"='0,71', "VITESSEextraction"='0,71' WHERE "CODEID"='604502';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='262', "SFPINT"='718', "PDCintPulsion"='182', "PDCintExtraction"='168', "RENDstatVENTILO"='48,6', "VITESSEpulsion"='1,00', "VITESSEextraction"='1,00' WHERE "CODEID"='606001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='262', "SFPINT"='718', "PDCintPulsion"='182', "PDCintExtraction"='168', "RENDstatVENTILO"='48,6', "VITESSEpulsion"='1,00', "VITESSEextraction"='1,00' WHERE "CODEID"='606002';
+UPDATE "CertifLOT6" SET "RENDTHERM"='79', "PUISSANCEelecABS"='464', "SFPINT"='869', "PDCintPulsion"='227', "PDCintExtraction"='214', "RENDstatVENTILO"='50,7', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='610001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='79', "PUISSANCEelecABS"='464', "SFPINT"='869', "PDCintPulsion"='227', "PDCintExtraction"='214', "RENDstatVENTILO"='50,7', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='610002';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='618', "SFPINT"='929', "PDCintPulsion"='244', "PDCintExtraction"='228', "RENDstatVENTILO"='50,8', "VITESSEpulsion"='1,06', "VITESSEextraction"='1,06' WHERE "CODEID"='613001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='618', "SFPINT"='929', "PDCintPulsion"='244', "PDCintExtraction"='228', "RENDstatVENTILO"='50,8', "VITESSEpulsion"='1,06', "VITESSEextraction"='1,06' WHERE "CODEID"='613002';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='743', "SFPINT"='899', "PDCintPulsion"='232', "PDCintExtraction"='223', "RENDstatVENTILO"='50,7', "VITESSEpulsion"='0,76', "VITESSEextraction"='0,76' WHERE "CODEID"='616001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='743', "SFPINT"='899', "PDCintPulsion"='232', "PDCintExtraction"='223', "RENDstatVENTILO"='50,7', "VITESSEpulsion"='0,76', "VITESSEextraction"='0,76' WHERE "CODEID"='616002';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='1057', "SFPINT"='1086', "PDCintPulsion"='278', "PDCintExtraction"='264', "RENDstatVENTILO"='49,9', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='620001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='1057', "SFPINT"='1086', "PDCintPulsion"='278', "PDCintExtraction"='264', "RENDstatVENTILO"='49,9', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='620002';

@@ -1,0 +1,180 @@
+#include "PlateUnitCertificates.h"
+
+#include "PlateUnitGlue.h"
+
+#include <KvNumber.h>
+#include <Src_DM1.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace kv::certif {
+
+// The program's settings while it is open: a folder of their own, so that the figures are the
+// program's defaults' and no user's setting is read or written.
+struct PlateUnitProgram::Scratch {
+    QTemporaryDir dir;
+    QByteArray before;
+    bool had = false;
+    Scratch()
+    {
+        had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    }
+    ~Scratch()
+    {
+        if (had) qputenv("XDG_CONFIG_HOME", before);
+        else qunsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+namespace {
+
+double numberOf(const QVariant& v, bool* ok)
+{
+    double x = 0;
+    *ok = tryStrToFloat(v.toString().trimmed(), x) && std::isfinite(x);
+    return *ok ? x : 0.0;
+}
+
+QString fixed(double v, int decimals) { return floatToStrFixed(v, 7, decimals); }
+
+} // namespace
+
+QStringList PlateUnitPrograms()
+{
+    return {QStringLiteral("VENTRAHSGT"), QStringLiteral("PARIODV"), QStringLiteral("TESSELUNITDV")};
+}
+
+PlateUnitProgram::~PlateUnitProgram()
+{
+    m_dm.reset();
+    m_scratch.reset();
+}
+
+std::unique_ptr<PlateUnitProgram> PlateUnitProgram::open(const QString& programKey, const QString& runRoot, QString* error)
+{
+    std::unique_ptr<PlateUnitProgram> p(new PlateUnitProgram);
+    if (programKey == QLatin1String("VENTRAHSGT")) p->m_glue = std::make_unique<ProgramGlue>(HsgtGlue());
+    else if (programKey == QLatin1String("PARIODV")) p->m_glue = std::make_unique<ProgramGlue>(ParioGlue());
+    else if (programKey == QLatin1String("TESSELUNITDV")) p->m_glue = std::make_unique<ProgramGlue>(TesselGlue());
+    else {
+        if (error) *error = QStringLiteral("%1 is no plate-exchanger program").arg(programKey);
+        return nullptr;
+    }
+    const ProgramProfile& profile = p->m_glue->profile;
+    const QString folder = QDir(runRoot).absoluteFilePath(profile.title) + QLatin1Char('/');
+    if (!QDir(folder).exists()) {
+        if (error) *error = QStringLiteral("no program folder %1").arg(folder);
+        return nullptr;
+    }
+    p->m_scratch = std::make_unique<Scratch>();
+    p->m_dm = std::make_unique<TDM1>(profile, StartEnvironment{folder, p->m_scratch->dir.path()});
+    TDM1& dm = *p->m_dm;
+    dm.GS_CALCULATION = profile.gsCalculation;
+    dm.GS_K_CALCULATION = profile.gsKCalculation;
+    QStringList said;
+    dm.onMessage = [&said](const QString& m) { said << m; };
+    dm.onDetailedMessage = [&said](const QString& m, const QString& d) { said << m + u' ' + d; };
+    if (profile.attachDataModule) profile.attachDataModule(dm);
+    dm.DataModuleCreate();
+    dm.onMessage = [](const QString&) {};
+    dm.onDetailedMessage = [](const QString&, const QString&) {};
+    if (!dm.createdOk()) {
+        if (error) *error = QStringLiteral("%1 cannot open its data: %2").arg(programKey, said.join(QStringLiteral("; ")));
+        return nullptr;
+    }
+    return p;
+}
+
+QString PlateUnitProgram::keyColumn() const { return m_glue->keyColumn; }
+
+QString PlateUnitProgram::databaseName() const { return m_dm->profile().databaseName; }
+
+std::vector<RowPoint> PlateUnitProgram::rows()
+{
+    std::vector<RowPoint> out;
+    const db::Rows r = m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM CertifLOT6"));
+    auto text = [&](size_t i, const char* c) {
+        const int k = r.column(QString::fromLatin1(c));
+        return k < 0 ? QString() : r.rows[i][k].toString().trimmed();
+    };
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        RowPoint p;
+        p.key = text(i, m_glue->keyColumn.toLatin1().constData());
+        p.model = m_glue->modelOf ? m_glue->modelOf(text(i, "TYPEHR")) : text(i, "TYPEHR");
+        p.typology = text(i, "TYPOLOGIE").toLower();
+        p.residential = p.typology == QLatin1String("txt0747");
+        bool okQ = false, okP = false, okM = true;
+        if (p.residential) {
+            p.airflow = numberOf(text(i, "DEBITref"), &okQ) * 3600.0;
+            p.pressure = numberOf(text(i, "PRESSIONextRef"), &okP);
+            p.maxAirflow = numberOf(text(i, "DEBITmax"), &okM);
+        } else {
+            p.airflow = numberOf(text(i, "DEBITnominal"), &okQ) * 3600.0;
+            p.pressure = numberOf(text(i, "PRESSIONextNom"), &okP);
+        }
+        if (p.typology != QLatin1String("txt0745") && p.typology != QLatin1String("txt0746") && !p.residential)
+            p.fault = QStringLiteral("TYPOLOGIE \"%1\" of no bidirectional unit").arg(text(i, "TYPOLOGIE"));
+        else if (!okQ || !okP || !okM || !(p.airflow > 0))
+            p.fault = p.residential ? QStringLiteral("no reference point (DEBITref \"%1\", PRESSIONextRef \"%2\", DEBITmax \"%3\")")
+                                          .arg(text(i, "DEBITref"), text(i, "PRESSIONextRef"), text(i, "DEBITmax"))
+                                    : QStringLiteral("no nominal point (DEBITnominal \"%1\", PRESSIONextNom \"%2\")")
+                                          .arg(text(i, "DEBITnominal"), text(i, "PRESSIONextNom"));
+        out.push_back(p);
+    }
+    return out;
+}
+
+RowFigures PlateUnitProgram::figures(const RowPoint& row)
+{
+    RowFigures f;
+    if (!row.fault.isEmpty()) {
+        f.fault = row.fault;
+        return f;
+    }
+    const eco::EcodesignConfig cfg = m_glue->configOf(*m_dm, row.model);
+    f.at = eco::CertificateFiguresAt(cfg, row.airflow, row.pressure);
+    auto reach = [](double q, double p) {
+        return QStringLiteral("the unit does not reach %1 m³/h at %2 Pa").arg(std::round(q)).arg(std::round(p));
+    };
+    if (!f.at.ok()) {
+        // What is missing: the exchanger's rating (an airflow outside the model's range), a
+        // path's components, or a fan that does not reach the point.
+        QStringList missing;
+        if (!f.at.etaT.ok) missing << QStringLiteral("no exchanger rating");
+        if (!f.at.pdcSupply.ok || !f.at.pdcExtract.ok) missing << QStringLiteral("no internal pressure drop");
+        else if (!f.at.powerSupply.ok || !f.at.powerExtract.ok) missing << QStringLiteral("no fan power");
+        f.fault = reach(row.airflow, row.pressure) + QStringLiteral(": ") + missing.join(QStringLiteral(", "));
+        return f;
+    }
+    auto add = [&](const char* name, double v, int decimals, const char* unit) {
+        f.columns.push_back({QString::fromLatin1(name), fixed(v, decimals), v, decimals, unit});
+    };
+    add("RENDTHERM", f.at.etaT.value, 0, "%");
+    if (row.residential) {
+        f.atMax = eco::CertificateFiguresAt(cfg, row.maxAirflow, kMaximumFlowPressure);
+        if (!f.atMax.power().ok) {
+            f.fault = reach(row.maxAirflow, kMaximumFlowPressure);
+            f.columns.clear();
+            return f;
+        }
+        f.spi = eco::SpecificPowerInput(f.at, row.airflow);
+        add("PUISSANCEelecABS", f.atMax.power().value, 0, "W");
+        add("SPI", f.spi.value, 2, "W/(m³/h)");
+        return f;
+    }
+    add("PUISSANCEelecABS", f.at.power().value, 0, "W");
+    add("SFPINT", f.at.sfpInt.value, 0, "W/(m³/s)");
+    add("PDCintPulsion", f.at.pdcSupply.value, 0, "Pa");
+    add("PDCintExtraction", f.at.pdcExtract.value, 0, "Pa");
+    add("RENDstatVENTILO", f.at.etaStatic.value, 1, "%");
+    if (f.at.faceSupply.ok) add("VITESSEpulsion", f.at.faceSupply.value, 2, "m/s");
+    if (f.at.faceExtract.ok) add("VITESSEextraction", f.at.faceExtract.value, 2, "m/s");
+    return f;
+}
+
+} // namespace kv::certif

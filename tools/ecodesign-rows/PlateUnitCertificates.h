@@ -1,0 +1,81 @@
+#pragma once
+// The Ecodesign information rows (table CertifLOT6) of the plate-exchanger programs as the
+// programs evaluate their units: each program's data module opened on a run tree, and each
+// row's figures computed at the point the row declares (non-residential: the nominal airflow
+// and external pressure; residential: the reference airflow and pressure, and the largest
+// airflow at 100 Pa). The sample builder's generator writes the figures with this; the
+// catalogue check holds every row against it.
+
+#include <EcodesignCertificate.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace kv {
+class TDM1;
+}
+
+namespace kv::certif {
+
+// The external pressure (Pa) at which a residential ducted unit's largest airflow is declared.
+inline constexpr double kMaximumFlowPressure = 100.0;
+
+// One row's declared point, as its columns give it.
+struct RowPoint {
+    QString key;        // the value of the program's key column
+    QString model;      // the model code of the program's HR table
+    QString typology;   // txt0745, txt0746 (non-residential) or txt0747 (residential)
+    bool residential = false;
+    double airflow = 0;  // m³/h: nominal (non-residential) or reference (residential)
+    double pressure = 0; // Pa: nominal external pressure or reference pressure difference
+    double maxAirflow = 0; // m³/h, residential
+    QString fault;       // what keeps the point from being evaluated; empty: none
+};
+
+// One computed column: the text the row holds for it and the figure it stands for.
+struct Column {
+    QString name;
+    QString text;  // as the generator writes it
+    double value = 0;
+    int decimals = 0;
+    const char* unit = "";
+};
+
+struct RowFigures {
+    eco::CertificateFigures at;    // at the row's point
+    eco::CertificateFigures atMax; // residential: at the largest airflow
+    eco::Figure spi;               // residential, W/(m³/h)
+    QString fault;                 // the point the unit does not reach; empty: all computed
+    std::vector<Column> columns;   // the computed columns, when no fault
+};
+
+// The programs whose rows are computed here ("VENTRAHSGT", "PARIODV", "TESSELUNITDV").
+QStringList PlateUnitPrograms();
+
+struct ProgramGlue;
+
+class PlateUnitProgram {
+public:
+    ~PlateUnitProgram();
+    // The program's data module on the run tree (its folder under `runRoot`), with settings
+    // of its own defaults (the user's are not read). Null, with the reason, when it cannot open.
+    static std::unique_ptr<PlateUnitProgram> open(const QString& programKey, const QString& runRoot, QString* error);
+
+    QString keyColumn() const; // CODEID or TYPEHR, as the program's sheet reads its row
+    QString databaseName() const;
+    std::vector<RowPoint> rows();     // every CertifLOT6 row of the program's database
+    RowFigures figures(const RowPoint& row);
+    TDM1& dataModule() { return *m_dm; }
+
+private:
+    PlateUnitProgram() = default;
+    struct Scratch;
+    std::unique_ptr<Scratch> m_scratch;
+    std::unique_ptr<ProgramGlue> m_glue;
+    std::unique_ptr<TDM1> m_dm;
+};
+
+} // namespace kv::certif
