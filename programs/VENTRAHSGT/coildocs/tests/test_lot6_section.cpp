@@ -4,7 +4,9 @@
 
 #include "CoilWorld.h"
 
+#include <EcodesignProgram.h>
 #include <HsgtFormState.h>
+#include <KvEcodesignSheetCheck.h>
 #include <KvNumber.h>
 
 #include <QDir>
@@ -347,4 +349,31 @@ TEST(Lot6Section, ProgramStateGivesTheSamePages)
     const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage));
     EXPECT_TRUE(lineWith(page, w.T("txt0783")).endsWith(" " + f.compliance.sfpInt)) << page.toStdString();
     EXPECT_TRUE(lineWith(page, w.T("txt0779")).endsWith(" " + f.compliance.etaT));
+}
+
+// The information sheet of a unit configured at its row's nominal point (both airflows, the
+// nominal 200 Pa on both fans, the sample's exchanger) prints the program's own figures there
+// (KvEcodesignSheetCheck.h).
+TEST(Lot6Section, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
+{
+    CoilWorld w(kPresetsOn);
+    const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("CODEID"), QStringLiteral("610001"));
+    ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
+    kvtest::NominalFigures unit;
+    unit.airflow = kv::strToFloat(row.value(QStringLiteral("DEBITnominal"))) * 3600.0;
+    unit.pressure = kv::strToFloat(row.value(QStringLiteral("PRESSIONextNom")));
+    ASSERT_EQ(unit.pressure, 200.0); // the external pressure the configuration gives both fans
+    w.configure(QStringLiteral("1000 GT R"), int(std::lround(unit.airflow)));
+    const Printed p = printLot6(w, true);
+    ASSERT_EQ(p.pages, 3);
+    std::array<kv::eco::Figure, 3> pdc{};
+    const std::array<kv::eco::Figure, 3> kw =
+        hsgt::CalculKWSFP_intLot6(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage), &pdc);
+    ASSERT_TRUE(pdc[1].ok && pdc[2].ok && kw[1].ok && kw[2].ok);
+    unit.dropSupply = pdc[2].value;
+    unit.dropExtract = pdc[1].value;
+    unit.powerSupply = kw[2].value;
+    unit.powerExtract = kw[1].value;
+    kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(p.sheet, p.compliance, [&](const char* k) { return w.T(QString::fromLatin1(k)); },
+                                                  unit);
 }
