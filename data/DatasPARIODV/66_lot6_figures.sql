@@ -1,5 +1,6 @@
--- The computed figures of the Ecodesign information rows of DatasPARIODV (table CertifLOT6):
--- each row's figures at the point its row declares, as the program evaluates the unit.
+-- The computed figures of the certificate rows of DatasPARIODV: each Ecodesign information row's
+-- (table CertifLOT6) at the point the row declares, and each energy-performance row's
+-- (table CertifPEB) efficiencies at its four airflows, as the program evaluates the unit.
 -- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the
 -- programs or their sample generators, build, and run it again, not this file.
 
@@ -45,3 +46,45 @@ UPDATE "CertifLOT6" SET "RENDTHERM"='88', "PUISSANCEelecABS"='253', "SFPINT"='37
 UPDATE "CertifLOT6" SET "RENDTHERM"='88', "PUISSANCEelecABS"='253', "SFPINT"='379', "PDCintPulsion"='88', "PDCintExtraction"='83', "RENDstatVENTILO"='45,2', "VITESSEpulsion"='0,55', "VITESSEextraction"='0,55' WHERE "CODEID"='070027';
 UPDATE "CertifLOT6" SET "RENDTHERM"='88', "PUISSANCEelecABS"='253', "SFPINT"='379', "PDCintPulsion"='88', "PDCintExtraction"='83', "RENDstatVENTILO"='45,2', "VITESSEpulsion"='0,55', "VITESSEextraction"='0,55' WHERE "CODEID"='070028';
 UPDATE "CertifLOT6" SET "RENDTHERM"='88', "PUISSANCEelecABS"='253', "SFPINT"='379', "PDCintPulsion"='88', "PDCintExtraction"='83', "RENDstatVENTILO"='45,2', "VITESSEpulsion"='0,55', "VITESSEextraction"='0,55' WHERE "CODEID"='070029';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='070000';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='079012';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='079014';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='079016';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='070001';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='070112';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='070114';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='90,2' WHERE "CODEID"='070116';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070002';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070212';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070214';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070216';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070003';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070312';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070314';
+UPDATE "CertifPEB" SET "REND1"='83,3', "REND2"='84,7', "REND3"='86,8', "REND4"='90,5' WHERE "CODEID"='070316';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070004';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070005';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070006';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070007';
+UPDATE "CertifPEB" SET "REND1"='79,5', "REND2"='80,9', "REND3"='82,9', "REND4"='86,5' WHERE "CODEID"='070008';
+UPDATE "CertifPEB" SET "REND1"='79,5', "REND2"='80,9', "REND3"='82,9', "REND4"='86,5' WHERE "CODEID"='070009';
+UPDATE "CertifPEB" SET "REND1"='79,4', "REND2"='80,8', "REND3"='82,8', "REND4"='86,3' WHERE "CODEID"='070010';
+UPDATE "CertifPEB" SET "REND1"='79,4', "REND2"='80,8', "REND3"='82,8', "REND4"='86,3' WHERE "CODEID"='070011';
+UPDATE "CertifPEB" SET "REND1"='79,4', "REND2"='80,8', "REND3"='82,8', "REND4"='86,3' WHERE "CODEID"='070012';
+UPDATE "CertifPEB" SET "REND1"='79,4', "REND2"='80,8', "REND3"='82,8', "REND4"='86,3' WHERE "CODEID"='070013';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070014';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070015';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070016';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='85,5' WHERE "CODEID"='070017';
+UPDATE "CertifPEB" SET "REND1"='83,4', "REND2"='84,9', "REND3"='87,0', "REND4"='90,7' WHERE "CODEID"='070018';
+UPDATE "CertifPEB" SET "REND1"='83,4', "REND2"='84,9', "REND3"='87,0', "REND4"='90,7' WHERE "CODEID"='070019';
+UPDATE "CertifPEB" SET "REND1"='83,4', "REND2"='84,9', "REND3"='87,0', "REND4"='90,7' WHERE "CODEID"='070020';
+UPDATE "CertifPEB" SET "REND1"='83,4', "REND2"='84,9', "REND3"='87,0', "REND4"='90,7' WHERE "CODEID"='070021';
+UPDATE "CertifPEB" SET "REND1"='84,5', "REND2"='86,0', "REND3"='88,1', "REND4"='91,1' WHERE "CODEID"='070022';
+UPDATE "CertifPEB" SET "REND1"='84,5', "REND2"='86,0', "REND3"='88,1', "REND4"='91,1' WHERE "CODEID"='070023';
+UPDATE "CertifPEB" SET "REND1"='84,5', "REND2"='86,0', "REND3"='88,1', "REND4"='91,1' WHERE "CODEID"='070024';
+UPDATE "CertifPEB" SET "REND1"='84,5', "REND2"='86,0', "REND3"='88,1', "REND4"='91,1' WHERE "CODEID"='070025';
+UPDATE "CertifPEB" SET "REND1"='85,7', "REND2"='87,2', "REND3"='89,3', "REND4"='90,8' WHERE "CODEID"='070026';
+UPDATE "CertifPEB" SET "REND1"='85,7', "REND2"='87,2', "REND3"='89,3', "REND4"='90,8' WHERE "CODEID"='070027';
+UPDATE "CertifPEB" SET "REND1"='85,7', "REND2"='87,2', "REND3"='89,3', "REND4"='90,8' WHERE "CODEID"='070028';
+UPDATE "CertifPEB" SET "REND1"='85,7', "REND2"='87,2', "REND3"='89,3', "REND4"='90,8' WHERE "CODEID"='070029';

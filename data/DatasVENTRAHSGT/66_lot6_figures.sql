@@ -1,5 +1,6 @@
--- The computed figures of the Ecodesign information rows of DatasVENTRAHSGT (table CertifLOT6):
--- each row's figures at the point its row declares, as the program evaluates the unit.
+-- The computed figures of the certificate rows of DatasVENTRAHSGT: each Ecodesign information row's
+-- (table CertifLOT6) at the point the row declares, and each energy-performance row's
+-- (table CertifPEB) efficiencies at its four airflows, as the program evaluates the unit.
 -- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the
 -- programs or their sample generators, build, and run it again, not this file.
 
@@ -15,3 +16,15 @@ UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='743', "SFPINT"='89
 UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='743', "SFPINT"='899', "PDCintPulsion"='232', "PDCintExtraction"='223', "RENDstatVENTILO"='50,7', "VITESSEpulsion"='0,76', "VITESSEextraction"='0,76' WHERE "CODEID"='616002';
 UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='1057', "SFPINT"='1086', "PDCintPulsion"='278', "PDCintExtraction"='264', "RENDstatVENTILO"='49,9', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='620001';
 UPDATE "CertifLOT6" SET "RENDTHERM"='83', "PUISSANCEelecABS"='1057', "SFPINT"='1086', "PDCintPulsion"='278', "PDCintExtraction"='264', "RENDstatVENTILO"='49,9', "VITESSEpulsion"='0,97', "VITESSEextraction"='0,97' WHERE "CODEID"='620002';
+UPDATE "CertifPEB" SET "REND1"='78,9', "REND2"='80,3', "REND3"='82,3', "REND4"='85,3' WHERE "CODEID"='604501';
+UPDATE "CertifPEB" SET "REND1"='78,9', "REND2"='80,3', "REND3"='82,3', "REND4"='85,3' WHERE "CODEID"='604502';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='84,0' WHERE "CODEID"='606001';
+UPDATE "CertifPEB" SET "REND1"='78,7', "REND2"='80,0', "REND3"='82,0', "REND4"='84,0' WHERE "CODEID"='606002';
+UPDATE "CertifPEB" SET "REND1"='78,0', "REND2"='79,4', "REND3"='81,4', "REND4"='83,4' WHERE "CODEID"='610001';
+UPDATE "CertifPEB" SET "REND1"='78,0', "REND2"='79,4', "REND3"='81,4', "REND4"='83,4' WHERE "CODEID"='610002';
+UPDATE "CertifPEB" SET "REND1"='82,6', "REND2"='84,0', "REND3"='86,1', "REND4"='87,9' WHERE "CODEID"='613001';
+UPDATE "CertifPEB" SET "REND1"='82,6', "REND2"='84,0', "REND3"='86,1', "REND4"='87,9' WHERE "CODEID"='613002';
+UPDATE "CertifPEB" SET "REND1"='82,5', "REND2"='83,9', "REND3"='86,0', "REND4"='87,6' WHERE "CODEID"='616001';
+UPDATE "CertifPEB" SET "REND1"='82,5', "REND2"='83,9', "REND3"='86,0', "REND4"='87,6' WHERE "CODEID"='616002';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='87,4' WHERE "CODEID"='620001';
+UPDATE "CertifPEB" SET "REND1"='83,0', "REND2"='84,5', "REND3"='86,6', "REND4"='87,4' WHERE "CODEID"='620002';

@@ -46,11 +46,17 @@ Figure whole(double v)
 
 } // namespace
 
-Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
+Figure DryThermalEfficiency(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
 {
     const auto out = rating(cfg, DebitExt, condition("5"), condition("27"), DebitInt, condition("25"), condition("27"));
     if (!out) return Figure::none();
-    return whole((*out)[16]);
+    return Figure::of((*out)[16]);
+}
+
+Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
+{
+    const Figure f = DryThermalEfficiency(cfg, DebitExt, DebitInt);
+    return f.ok ? whole(f.value) : f;
 }
 
 Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,

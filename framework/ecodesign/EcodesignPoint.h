@@ -70,8 +70,10 @@ struct EcodesignFigures {
 EcodesignFigures CalculEcodesignAuPtFct(const EcodesignConfig& cfg);
 
 // The steps, under the printing form's names (airflow texts in m³/h):
-// dry thermal efficiency at 5 °C / 27 % and 25 °C / 27 %;
+// dry thermal efficiency at 5 °C / 27 % and 25 °C / 27 % (as the page prints it, a whole number;
+// DryThermalEfficiency: as the library gives it);
 Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt);
+Figure DryThermalEfficiency(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt);
 // exchanger drop at 20 °C / 30 % and 20,1 °C / 30 %: supply side for "Pulsion", extract side
 // for "Extraction" (exact), none for any other text;
 Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,

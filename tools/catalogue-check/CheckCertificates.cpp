@@ -572,7 +572,9 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
 // unit at the row's declared point (tools/ecodesign-rows): the thermal efficiency, the internal
 // pressure drops, the fans' power, the static fan efficiency, SFPint and the face velocities of
 // a non-residential row; the thermal efficiency, the power at the largest airflow and the
-// specific power input of a residential one. A tree without the engine's installation file is
+// specific power input of a residential one; the energy-performance rows' efficiencies at
+// their four airflows (the exchanger's at the same reference conditions). A tree without the
+// engine's installation file is
 // no tree a program starts on (the rules' own small trees): nothing is evaluated there.
 void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
@@ -611,6 +613,30 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
         r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 figures are not their unit's at its declared point: %2")
                                             .arg(faults.size())
                                             .arg(faults.join(QStringLiteral("; "))));
+    const DbRows peb = c.product(p).hasTable(QStringLiteral("CertifPEB"))
+                           ? c.product(p).select(QStringLiteral("SELECT * FROM CertifPEB"))
+                           : DbRows{};
+    QStringList pebFaults;
+    for (const certif::PebPoint& point : program->pebRows()) {
+        QStringList f;
+        const certif::PebFigures figures = program->pebFigures(point);
+        if (!figures.fault.isEmpty())
+            f << figures.fault;
+        for (size_t k = 0; k < peb.size(); ++k) {
+            if (peb.text(k, program->keyColumn()).trimmed().compare(point.key, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const certif::Column& col : figures.columns)
+                compare(f, col.name.toLatin1().constData(), peb.text(k, col.name).trimmed(), col.value, col.unit,
+                        col.decimals);
+            break;
+        }
+        if (!f.isEmpty())
+            pebFaults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
+    }
+    if (!pebFaults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB efficiencies are not their exchanger's at their airflows: %2")
+                                            .arg(pebFaults.size())
+                                            .arg(pebFaults.join(QStringLiteral("; "))));
 }
 
 } // namespace

@@ -75,10 +75,16 @@ def largest_fan_power(curve, lo, hi):
     return max(values) if values else 0.0
 
 
-def certificate_rows(db, range_name, shared=None):
+# The plate-exchanger programs' databases: their efficiencies are the exchanger's at the
+# certificate's airflows, which tools/ecodesign-rows writes (66_lot6_figures.sql).
+PLATE_DATABASES = ("DatasVENTRAHSGT", "DatasPARIODV", "DatasTESSELUNITDV")
+
+
+def certificate_rows(db, range_name, shared=None, computed_efficiencies=False):
     """INSERT statements of the certificate rows the unit articles lack ("" when none). With the
     shared database, a model whose EC fan (HR MAPPING) has its curve there gets the largest
-    power of its two fans over its airflow range."""
+    power of its two fans over its airflow range. `computed_efficiencies`: the efficiencies
+    are left empty for tools/ecodesign-rows."""
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='CertifPEB' COLLATE NOCASE").fetchone():
         return ""
     cols = _columns(db, "CertifPEB")
@@ -111,7 +117,7 @@ def certificate_rows(db, range_name, shared=None):
                   "wmaxfans": f"2 x {fans}", "labo": "LABOEXTERNE"}
         for i, share in enumerate(PEB_SHARES, start=1):
             values[f"debit{i}"] = str(peb_airflow(q, least.get(model.upper(), 0), share))
-            values[f"rend{i}"] = f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
+            values[f"rend{i}"] = "" if computed_efficiencies else f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
         names = [c for c in cols if c.lower() in values]
         vals = []
         for c in names:
@@ -132,7 +138,7 @@ def main():
             texts.append(h.read())
     shared = load([open(f, encoding="utf-8").read()
                    for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql")))])
-    rows = certificate_rows(load(texts), range_name, shared)
+    rows = certificate_rows(load(texts), range_name, shared, computed_efficiencies=database in PLATE_DATABASES)
     with open(out, "w", encoding="utf-8", newline="\n") as h:
         h.write(f"-- Certificate rows of the unit articles that have none in the files before this one.\n"
                 f"-- Written by tools/catalogue-gen/certificates.py {database} \"{range_name}\"; edit the generator, "

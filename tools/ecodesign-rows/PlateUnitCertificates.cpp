@@ -129,6 +129,51 @@ std::vector<RowPoint> PlateUnitProgram::rows()
     return out;
 }
 
+std::vector<PebPoint> PlateUnitProgram::pebRows()
+{
+    std::vector<PebPoint> out;
+    const db::Rows r = m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM CertifPEB"));
+    auto text = [&](size_t i, const QString& c) {
+        const int k = r.column(c);
+        return k < 0 ? QString() : r.rows[i][k].toString().trimmed();
+    };
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        PebPoint p;
+        p.key = text(i, m_glue->keyColumn);
+        p.model = m_glue->modelOf ? m_glue->modelOf(text(i, QStringLiteral("TYPEHR"))) : text(i, QStringLiteral("TYPEHR"));
+        for (int k = 0; k < 4; ++k) {
+            bool ok = false;
+            const QString d = text(i, QStringLiteral("DEBIT%1").arg(k + 1));
+            p.airflows[size_t(k)] = numberOf(d, &ok);
+            if ((!ok || !(p.airflows[size_t(k)] > 0)) && p.fault.isEmpty())
+                p.fault = QStringLiteral("DEBIT%1 \"%2\" is no airflow").arg(k + 1).arg(d);
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+PebFigures PlateUnitProgram::pebFigures(const PebPoint& row)
+{
+    PebFigures f;
+    if (!row.fault.isEmpty()) {
+        f.fault = row.fault;
+        return f;
+    }
+    const eco::EcodesignConfig cfg = m_glue->configOf(*m_dm, row.model);
+    for (int k = 0; k < 4; ++k) {
+        const QString q = floatToStrFixed(row.airflows[size_t(k)], 6, 0);
+        const eco::Figure eta = eco::DryThermalEfficiency(cfg, q, q);
+        if (!eta.ok) {
+            f.fault = QStringLiteral("no exchanger rating at %1 m³/h").arg(q);
+            f.columns.clear();
+            return f;
+        }
+        f.columns.push_back({QStringLiteral("REND%1").arg(k + 1), fixed(eta.value, 1), eta.value, 1, "%"});
+    }
+    return f;
+}
+
 RowFigures PlateUnitProgram::figures(const RowPoint& row)
 {
     RowFigures f;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,21 @@ struct RowFigures {
     std::vector<Column> columns;   // the computed columns, when no fault
 };
 
+// One energy-performance certificate row (table CertifPEB): its four measured airflows.
+struct PebPoint {
+    QString key, model;
+    std::array<double, 4> airflows{}; // m³/h
+    QString fault;                    // an airflow that is no figure; empty: none
+};
+
+// Its thermal efficiencies: the exchanger's dry efficiency at each airflow on both sides, at
+// the reference conditions of the Ecodesign efficiency (5 °C / 27 %, 25 °C / 27 %), one
+// decimal (REND1 .. REND4).
+struct PebFigures {
+    QString fault;
+    std::vector<Column> columns;
+};
+
 // The programs whose rows are computed here ("VENTRAHSGT", "PARIODV", "TESSELUNITDV").
 QStringList PlateUnitPrograms();
 
@@ -68,6 +84,8 @@ public:
     QString databaseName() const;
     std::vector<RowPoint> rows();     // every CertifLOT6 row of the program's database
     RowFigures figures(const RowPoint& row);
+    std::vector<PebPoint> pebRows(); // every CertifPEB row (none without the table)
+    PebFigures pebFigures(const PebPoint& row);
     TDM1& dataModule() { return *m_dm; }
 
 private:

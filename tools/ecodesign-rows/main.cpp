@@ -1,6 +1,7 @@
-// Writes the computed figures of the plate-exchanger programs' Ecodesign information rows:
-// for each program, data/<database>/66_lot6_figures.sql, one UPDATE of each CertifLOT6 row
-// with the figures the program evaluates at the row's declared point. The rows themselves
+// Writes the computed figures of the plate-exchanger programs' certificate rows: for each
+// program, data/<database>/66_lot6_figures.sql, one UPDATE of each CertifLOT6 row with the
+// figures the program evaluates at the row's declared point, and one of each CertifPEB row
+// with the exchanger's efficiencies at its four airflows. The rows themselves
 // (codes, typology, declared point, filters, texts) come from the programs' sample generators;
 // this reads them from a built run tree, so build first, run this, commit its output and
 // build again.
@@ -50,8 +51,9 @@ int main(int argc, char** argv)
             continue;
         }
         QString sql = QStringLiteral(
-                          "-- The computed figures of the Ecodesign information rows of %1 (table CertifLOT6):\n"
-                          "-- each row's figures at the point its row declares, as the program evaluates the unit.\n"
+                          "-- The computed figures of the certificate rows of %1: each Ecodesign information row's\n"
+                          "-- (table CertifLOT6) at the point the row declares, and each energy-performance row's\n"
+                          "-- (table CertifPEB) efficiencies at its four airflows, as the program evaluates the unit.\n"
                           "-- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the\n"
                           "-- programs or their sample generators, build, and run it again, not this file.\n\n")
                           .arg(p->databaseName());
@@ -76,6 +78,20 @@ int main(int argc, char** argv)
             QStringList set;
             for (const kv::certif::Column& c : f.columns) set << QStringLiteral("\"%1\"=%2").arg(c.name, quoted(c.text));
             sql += QStringLiteral("UPDATE \"CertifLOT6\" SET %1 WHERE \"%2\"=%3;\n")
+                       .arg(set.join(QStringLiteral(", ")), p->keyColumn(), quoted(row.key));
+        }
+        // The energy-performance certificate's efficiencies at its measured airflows.
+        for (const kv::certif::PebPoint& row : p->pebRows()) {
+            const kv::certif::PebFigures f = p->pebFigures(row);
+            if (!f.fault.isEmpty()) {
+                std::fprintf(stderr, "%s CertifPEB %s (%s): %s\n", qPrintable(key), qPrintable(row.key), qPrintable(row.model),
+                             qPrintable(f.fault));
+                ++failures;
+                continue;
+            }
+            QStringList set;
+            for (const kv::certif::Column& c : f.columns) set << QStringLiteral("\"%1\"=%2").arg(c.name, quoted(c.text));
+            sql += QStringLiteral("UPDATE \"CertifPEB\" SET %1 WHERE \"%2\"=%3;\n")
                        .arg(set.join(QStringLiteral(", ")), p->keyColumn(), quoted(row.key));
         }
         const QString out = QDir(source).absoluteFilePath(QStringLiteral("data/%1/66_lot6_figures.sql").arg(p->databaseName()));

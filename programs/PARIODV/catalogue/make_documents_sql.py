@@ -19,15 +19,16 @@ from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, largest_fan_power,
                           peb_airflow, peb_table_sql)
 from pario_models import unit_articles  # noqa: E402
 
-# The models whose certificate facts the documents' examples name (the system's yes/no rows,
-# the laboratory and the measured efficiencies): the 300T R on alternating current, the 450 GT
-# R with its airflow measurement on both sides, the 450 BE R of the KVG laboratory on
-# alternating current, the 450 R. Their heater versions are the same casing and share them.
+# The models whose certificate facts the documents' examples name (the system's yes/no rows and
+# the laboratory): the 300T R on alternating current, the 450 GT R with its airflow measurement
+# on both sides, the 450 BE R of the KVG laboratory on alternating current, the 450 R. Their
+# heater versions are the same casing and share them. The efficiencies at the four airflows are
+# the exchanger's, which tools/ecodesign-rows writes (66_lot6_figures.sql).
 PEB_FIXED = {
-    "300T R": ("D", 1, 1, 0, 0, 1, ("90,1", "91,0", "91,8", "92,5"), "LABOEXTERNE"),
-    "450 GT R": ("D", 1, 1, 1, 1, 1, ("91,2", "92,0", "92,9", "93,6"), "LABOEXTERNE"),
-    "450 BE R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "kvg"),
-    "450 R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "Labo externe"),
+    "300T R": ("D", 1, 1, 0, 0, 1, "LABOEXTERNE"),
+    "450 GT R": ("D", 1, 1, 1, 1, 1, "LABOEXTERNE"),
+    "450 BE R": ("D", 1, 1, 1, 1, 0, "kvg"),
+    "450 R": ("D", 1, 1, 1, 1, 0, "Labo externe"),
 }
 
 
@@ -42,11 +43,8 @@ def peb_row(code, model, f, k, shared):
     bypass = 0 if f[9] is None else 1
     debits = tuple(str(peb_airflow(dmax, dmin, s)) for s in PEB_SHARES)
     watts = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
-    if model in PEB_FIXED:
-        typ, a, e, mi, mo, dc, rends, labo = PEB_FIXED[model]
-    else:
-        typ, a, e, mi, mo, dc, labo = "D", 1, 1, 1, 0, 1, "LABOEXTERNE"
-        rends = tuple(f"{82 + 2 * i + k % 3},{(3 * i + k) % 10}" for i in range(4))
+    typ, a, e, mi, mo, dc, labo = PEB_FIXED.get(model, ("D", 1, 1, 1, 0, 1, "LABOEXTERNE"))
+    rends = ("", "", "", "")
     return (code, model, typ, a, e, mi, mo, bypass, 0, dc, watts) + debits + rends + (labo,)
 
 

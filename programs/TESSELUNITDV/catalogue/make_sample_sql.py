@@ -239,9 +239,9 @@ def documents_sql():
     prows = []
     for k, name in enumerate(NAMES):
         bypass = "VARD" in name or "IFP 1000 VDI" in name
+        # The efficiencies at the four airflows are the exchanger's: tools/ecodesign-rows.
         prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, str(140 + 4 * k), "1050", "800", "600",
-                      "400", comma(88.5 + 0.3 * k, 1), comma(89.2 + 0.3 * k, 1), comma(90.1 + 0.3 * k, 1),
-                      comma(91.0 + 0.3 * k, 1), "LABOEXTERNE"))
+                      "400", "", "", "", "", "LABOEXTERNE"))
     sql += inserts("CertifPEB", PEB_COLS, prows)
     sql += '\nCREATE TABLE IF NOT EXISTS "CertifLOT6" (' + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS) + ");\n"
     # One row per version: its model reference is the article code of the version in RAL 9002;

@@ -44,8 +44,12 @@ const CheckedProgram& programOf(const QString& key)
     return all.front();
 }
 
-// The listings of the figure rule for one program on a sample tree after `sql`.
-QStringList figureListings(const QString& key, const QString& title, const QString& database, const QString& sql)
+const QString kLot6Rule = QStringLiteral("CertifLOT6 figures are not their unit's at its declared point");
+const QString kPebRule = QStringLiteral("CertifPEB efficiencies are not their exchanger's at their airflows");
+
+// The listings of a figure rule for one program on a sample tree after `sql`.
+QStringList figureListings(const QString& key, const QString& title, const QString& database, const QString& sql,
+                           const QString& rule)
 {
     kvtest::RunTree tree(true, title, database);
     tree.buildSampleDatabases();
@@ -54,19 +58,20 @@ QStringList figureListings(const QString& key, const QString& title, const QStri
     if (!sql.isEmpty())
         execEngineDb(tree.programDir + "Datas/" + database + ".EDBCat", sql);
     const Report r = checkCatalogue(Catalogue(tree.root, QStringLiteral(KV_SOURCE_DIR), {programOf(key)}));
-    return r.of(key, Kind::Certificate).filter(QStringLiteral("CertifLOT6 figures are not their unit's at its declared point"));
+    return r.of(key, Kind::Certificate).filter(rule);
 }
 
-void eachFigureCase(const QString& key, const QString& title, const QString& database, const std::vector<FigureCase>& cases)
+void eachFigureCase(const QString& key, const QString& title, const QString& database, const std::vector<FigureCase>& cases,
+                    const QString& rule = kLot6Rule)
 {
-    const QStringList sample = figureListings(key, title, database, QString());
+    const QStringList sample = figureListings(key, title, database, QString(), rule);
     EXPECT_TRUE(sample.isEmpty()) << sample.join("\n").toStdString();
     for (const FigureCase& c : cases) {
-        const QStringList v = figureListings(key, title, database, QString::fromUtf8(c.sql));
+        const QStringList v = figureListings(key, title, database, QString::fromUtf8(c.sql), rule);
         ASSERT_EQ(v.size(), 1) << c.what;
         EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
         // One row is wrong, one is listed.
-        EXPECT_TRUE(v.front().startsWith(QStringLiteral("1 CertifLOT6"))) << c.what << "\n" << v.front().toStdString();
+        EXPECT_TRUE(v.front().startsWith(QStringLiteral("1 "))) << c.what << "\n" << v.front().toStdString();
     }
 }
 
@@ -112,4 +117,18 @@ TEST(PlateCertificates, AResidentialRowIsItsUnitsAtTheReferenceAndLargestAirflow
         {"no reference pressure", "UPDATE CertifLOT6 SET PRESSIONextRef='' WHERE CODEID='070000';",
          "300T R 070000 (no reference point (DEBITref \"0,194\", PRESSIONextRef \"\", DEBITmax \"1000\")"},
     });
+}
+
+// VENTRA HS GT 450 GT R's energy-performance row: 78,9 % at its largest airflow of 550 m³/h,
+// rising to 85,3 % at 150 m³/h.
+TEST(PlateCertificates, AnEnergyPerformanceRowsEfficienciesAreItsExchangersAtItsAirflows)
+{
+    eachFigureCase(QStringLiteral("VENTRAHSGT"), QStringLiteral("VENTRA HS GT Serie"), QStringLiteral("DatasVENTRAHSGT"), {
+        {"an efficiency of our own at the largest airflow", "UPDATE CertifPEB SET REND1='91,2' WHERE CODEID='604501';",
+         "450 GT R 604501 (REND1 91,2 %, the unit's 78,9 %"},
+        {"the efficiencies in the wrong order", "UPDATE CertifPEB SET REND1='85,3', REND4='78,9' WHERE CODEID='604501';",
+         "450 GT R 604501 (REND1 85,3 %, the unit's 78,9 %; REND4 78,9 %, the unit's 85,3 %"},
+        {"an airflow beyond the model's range", "UPDATE CertifPEB SET DEBIT1='5000' WHERE CODEID='604502';",
+         "450 GT L 604502 (no exchanger rating at 5000 m³/h"},
+    }, kPebRule);
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 #include <vector>
 #include <gtest/gtest.h>
@@ -374,4 +375,36 @@ TEST(ParioLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     unit.powerExtract = kw[1].value;
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(pages[1], pages[2], [&](const char* k) { return w.dm->Text(QString::fromLatin1(k)); },
                                                   unit);
+}
+
+// The energy-performance certificate's efficiency at its largest airflow is the one the
+// working-point Ecodesign page of the same document prints for a unit configured at that
+// airflow (the exchanger's dry efficiency at the reference conditions), and it rises as the
+// certificate's airflows fall.
+TEST(ParioLot6, TheEnergyPerformanceEfficiencyIsTheWorkingPointPagesAtItsAirflow)
+{
+    DocWorld w;
+    const kv::ProgramProfile profile = kv::parioDvProfile();
+    w.dm->GS_CALCULATION = profile.gsCalculation;
+    w.dm->GS_K_CALCULATION = profile.gsKCalculation;
+    const kv::db::Rows peb = w.dm->KalvorGroupSession.select(
+        w.dm->profile().databaseName, QStringLiteral("SELECT * FROM CertifPEB WHERE CODEID='070004'"));
+    ASSERT_EQ(peb.rows.size(), 1u);
+    const QString q = peb.value(0, QStringLiteral("DEBIT1")).toString();
+    w.duty.texts = {q, QStringLiteral("-10"), QStringLiteral("90"), q, QStringLiteral("22"), QStringLiteral("50")};
+    w.configure(QStringLiteral("450 GT R"));
+    for (kv::MyFan* f : {&w.st().FanPulsion, &w.st().FanExtraction}) f->debitfan = q;
+    QStringList pages = pdfText(w.print(2, true, false, true, false)).split(u'\f');
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 4); // price page, energy-performance page, information sheet, working point
+    const QString& certificate = pages[1];
+    std::vector<double> rend;
+    for (const char* k : {"REND1", "REND2", "REND3", "REND4"}) {
+        const QString t = peb.value(0, QString::fromLatin1(k)).toString();
+        EXPECT_NE(certificate.indexOf(t), -1) << k << " " << t.toStdString();
+        rend.push_back(kv::strToFloat(t));
+    }
+    const QString etaT = lineWith(pages[3], w.dm->Text(QStringLiteral("txt0779"))).section(u' ', -1);
+    EXPECT_EQ(etaT, QString::number(std::lround(rend[0]))) << pages[3].toStdString();
+    for (size_t k = 1; k < rend.size(); ++k) EXPECT_GT(rend[k], rend[k - 1]) << k;
 }
