@@ -200,6 +200,10 @@ RowFigures PlateUnitProgram::figures(const RowPoint& row)
         f.columns.push_back({QString::fromLatin1(name), fixed(v, decimals), v, decimals, unit});
     };
     add("RENDTHERM", f.at.etaT.value, 0, "%");
+    // The casing's sound power at the row's airflow, where the program measured it.
+    if (m_glue->casingSound)
+        if (const std::optional<double> lw = m_glue->casingSound(*m_dm, row.model, row.airflow))
+            add("dBACAISSON", *lw, 0, "dB(A)");
     if (row.residential) {
         f.atMax = eco::CertificateFiguresAt(cfg, row.maxAirflow, kMaximumFlowPressure);
         if (!f.atMax.power().ok) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace kv {
 class TDM1;
@@ -22,6 +23,9 @@ struct ProgramGlue {
     QString keyColumn;
     std::function<eco::EcodesignConfig(TDM1& dm, const QString& model)> configOf;
     std::function<QString(const QString& typeHr)> modelOf; // empty: TYPEHR is the model code
+    // The casing's sound power level, dB(A), of a model at an airflow (m³/h), where the program
+    // has it (a measured curve); empty, or none, where it has not.
+    std::function<std::optional<double>(TDM1& dm, const QString& model, double airflow)> casingSound;
 };
 
 ProgramGlue HsgtGlue();

@@ -17,6 +17,9 @@ ProgramGlue TesselGlue()
         dm.S.ModeleHR = model;
         return tessel::EcodesignConfigOf(dm, PlateUnitStateOf(dm), tessel::DocChoicesOf(dm));
     };
+    g.casingSound = [](TDM1& dm, const QString& model, double airflow) {
+        return tessel::CasingSoundPower(dm, model, airflow);
+    };
     g.modelOf = [](const QString& typeHr) {
         const QString prefix = QStringLiteral("TESSEL UNIT DV ");
         return typeHr.startsWith(prefix, Qt::CaseInsensitive) ? typeHr.mid(prefix.size()) : typeHr;

@@ -247,12 +247,13 @@ def documents_sql():
     # One row per version: its model reference is the article code of the version in RAL 9002;
     # a unit of up to 1100 m³/h with two air flows is a non-residential bidirectional unit. Its
     # declared point is 0,29 m³/s at 200 Pa; the figures the program evaluates there (thermal
-    # efficiency, power, SFPint, face velocities, internal drops, fan efficiency) are written by
-    # tools/ecodesign-rows into 66_lot6_figures.sql, so they are left empty here.
+    # efficiency, power, SFPint, face velocities, internal drops, fan efficiency, the casing's
+    # sound power from the version's measured sound) are written by tools/ecodesign-rows into
+    # 66_lot6_figures.sql, so they are left empty here.
     lrows = []
     for k, name in enumerate(NAMES):
         lrows.append([f"71{k}000", name, "txt0745", "Kalvor Group", "", "txt9080", "txt9082", "", "0,29", "",
-                      "", "", "", "200", "", "", "", "1,4", "1,9", "52",
+                      "", "", "", "200", "", "", "", "1,4", "1,9", "",
                       "ePM1 55% (F7)", "ePM10 50% (M5)", "", "", "", "", "", "", "", "", "", ""])
     sql += inserts("CertifLOT6", LOT6_COLS, lrows)
     return sql

@@ -132,3 +132,15 @@ TEST(PlateCertificates, AnEnergyPerformanceRowsEfficienciesAreItsExchangersAtIts
          "450 GT L 604502 (no exchanger rating at 5000 m³/h"},
     }, kPebRule);
 }
+
+// TESSEL UNIT DV 1000 (its rows keyed by the version's name): the casing's sound power at
+// 0,29 m³/s from the version's measured sound, 67 dB(A).
+TEST(PlateCertificates, ACasingSoundPowerIsTheVersionsMeasuredOne)
+{
+    eachFigureCase(QStringLiteral("TESSELUNITDV"), QStringLiteral("TESSEL UNIT DV Serie"), QStringLiteral("DatasTESSELUNITDV"), {
+        {"a casing sound power of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='52' WHERE TYPEHR='TESSEL UNIT DV 1000';",
+         "1000 TESSEL UNIT DV 1000 (dBACAISSON 52 dB(A), the unit's 67 dB(A)"},
+        {"the sound pressure at 3 m for the power", "UPDATE CertifLOT6 SET dBACAISSON='46' WHERE TYPEHR='TESSEL UNIT DV 1000';",
+         "1000 TESSEL UNIT DV 1000 (dBACAISSON 46 dB(A), the unit's 67 dB(A)"},
+    });
+}

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace tesseldoc;
 
 TEST(TesselLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
@@ -38,7 +41,7 @@ TEST(TesselLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     w.dm->QuerySing1->close();
     w.dm->QuerySing1->setParam(QStringLiteral("pgm"), w.dm->profile().programName);
     bool ok = false;
-    QStringList pages = pdfText(w.print(2, false, false, true, true, QStringLiteral("lot6.pdf"), &ok)).split(u'\f');
+    QStringList pages = pdfText(w.print(0, false, false, true, true, QStringLiteral("lot6.pdf"), &ok)).split(u'\f');
     ASSERT_TRUE(ok);
     while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     ASSERT_GE(pages.size(), 3);
@@ -61,4 +64,16 @@ TEST(TesselLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     unit.powerSupply = kw[2].value;
     unit.powerExtract = kw[1].value;
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(sheet, point, text, unit);
+
+    // The casing's sound power: the sound pressure the quotation's measured-sound block prints
+    // at the same airflow (at 3 m in free field) spread over the sphere of that radius.
+    QString measured;
+    for (const QString& page : pages)
+        if (page.contains(text("txt0451")))
+            for (const QString& l : page.split(u'\n'))
+                if (l.contains(text("txt00713")) && l.contains(QStringLiteral("dBA"))) measured = l.simplified().section(u' ', -2, -2);
+    ASSERT_FALSE(measured.isEmpty());
+    const double lw = kv::strToFloat(measured) + 10.0 * std::log10(4.0 * std::numbers::pi * 9.0);
+    const QString casing = lineWith(sheet, text("txt0742")).section(u' ', -1);
+    EXPECT_NEAR(kv::strToFloat(casing), lw, 0.55) << casing.toStdString() << " " << measured.toStdString();
 }
