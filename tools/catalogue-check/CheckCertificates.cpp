@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace kv::check {
 
@@ -568,14 +569,41 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
                   .arg(faults.join(QStringLiteral("; "))));
 }
 
+// One table's rows held against the computed columns of each row: "model key (what differs)"
+// for each row whose printed figure is more than 5 % off or that cannot be evaluated.
+template <typename Point, typename Figures>
+QStringList heldRows(const CatalogueDb& db, const QString& table, const QString& keyColumn, const std::vector<Point>& points,
+                     const std::function<Figures(const Point&)>& evaluate)
+{
+    const DbRows rows = db.hasTable(table) ? db.select(QStringLiteral("SELECT * FROM ") + ident(table)) : DbRows{};
+    QStringList faults;
+    for (const Point& point : points) {
+        QStringList f;
+        const Figures figures = evaluate(point);
+        if (!figures.fault.isEmpty())
+            f << figures.fault;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (rows.text(k, keyColumn).trimmed().compare(point.key, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const certif::Column& col : figures.columns)
+                compare(f, col.name.toLatin1().constData(), rows.text(k, col.name).trimmed(), col.value, col.unit,
+                        col.decimals);
+            break;
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
+    }
+    return faults;
+}
+
 // The plate-exchanger units' Ecodesign figures against the program's own evaluation of the
 // unit at the row's declared point (tools/ecodesign-rows): the thermal efficiency, the internal
-// pressure drops, the fans' power, the static fan efficiency, SFPint and the face velocities of
-// a non-residential row; the thermal efficiency, the power at the largest airflow and the
-// specific power input of a residential one; the energy-performance rows' efficiencies at
-// their four airflows (the exchanger's at the same reference conditions). A tree without the
-// engine's installation file is
-// no tree a program starts on (the rules' own small trees): nothing is evaluated there.
+// pressure drops, the fans' power, the static fan efficiency, SFPint, the face velocities and,
+// where the program measured it, the casing's sound power of a non-residential row; the
+// thermal efficiency, the power at the largest airflow and the specific power input of a
+// residential one; the energy-performance rows' efficiencies at their four airflows (the
+// exchanger's at the same reference conditions). A tree without the engine's installation
+// file is no tree a program starts on (the rules' own small trees): nothing is evaluated there.
 void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     if (!certif::PlateUnitPrograms().contains(p.key)
@@ -587,56 +615,20 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
         r.add(p.key, Kind::Certificate, QStringLiteral("the Ecodesign figures cannot be evaluated: %1").arg(error));
         return;
     }
-    const DbRows rows = c.product(p).hasTable(QStringLiteral("CertifLOT6"))
-                            ? c.product(p).select(QStringLiteral("SELECT * FROM CertifLOT6"))
-                            : DbRows{};
-    QStringList faults;
-    for (const certif::RowPoint& point : program->rows()) {
-        QStringList f;
-        const certif::RowFigures figures = program->figures(point);
-        if (!figures.fault.isEmpty())
-            f << figures.fault;
-        size_t i = rows.size();
-        for (size_t k = 0; k < rows.size(); ++k)
-            if (rows.text(k, program->keyColumn()).trimmed().compare(point.key, Qt::CaseInsensitive) == 0) {
-                i = k;
-                break;
-            }
-        for (const certif::Column& col : figures.columns)
-            if (i < rows.size())
-                compare(f, col.name.toLatin1().constData(), rows.text(i, col.name).trimmed(), col.value, col.unit,
-                        col.decimals);
-        if (!f.isEmpty())
-            faults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
-    }
-    if (!faults.isEmpty())
+    certif::PlateUnitProgram& u = *program;
+    const QStringList lot6 = heldRows<certif::RowPoint, certif::RowFigures>(
+        c.product(p), QStringLiteral("CertifLOT6"), u.keyColumn(), u.rows(), [&u](const certif::RowPoint& x) { return u.figures(x); });
+    if (!lot6.isEmpty())
         r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 figures are not their unit's at its declared point: %2")
-                                            .arg(faults.size())
-                                            .arg(faults.join(QStringLiteral("; "))));
-    const DbRows peb = c.product(p).hasTable(QStringLiteral("CertifPEB"))
-                           ? c.product(p).select(QStringLiteral("SELECT * FROM CertifPEB"))
-                           : DbRows{};
-    QStringList pebFaults;
-    for (const certif::PebPoint& point : program->pebRows()) {
-        QStringList f;
-        const certif::PebFigures figures = program->pebFigures(point);
-        if (!figures.fault.isEmpty())
-            f << figures.fault;
-        for (size_t k = 0; k < peb.size(); ++k) {
-            if (peb.text(k, program->keyColumn()).trimmed().compare(point.key, Qt::CaseInsensitive) != 0)
-                continue;
-            for (const certif::Column& col : figures.columns)
-                compare(f, col.name.toLatin1().constData(), peb.text(k, col.name).trimmed(), col.value, col.unit,
-                        col.decimals);
-            break;
-        }
-        if (!f.isEmpty())
-            pebFaults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
-    }
-    if (!pebFaults.isEmpty())
+                                            .arg(lot6.size())
+                                            .arg(lot6.join(QStringLiteral("; "))));
+    const QStringList peb = heldRows<certif::PebPoint, certif::PebFigures>(
+        c.product(p), QStringLiteral("CertifPEB"), u.keyColumn(), u.pebRows(),
+        [&u](const certif::PebPoint& x) { return u.pebFigures(x); });
+    if (!peb.isEmpty())
         r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB efficiencies are not their exchanger's at their airflows: %2")
-                                            .arg(pebFaults.size())
-                                            .arg(pebFaults.join(QStringLiteral("; "))));
+                                            .arg(peb.size())
+                                            .arg(peb.join(QStringLiteral("; "))));
 }
 
 } // namespace

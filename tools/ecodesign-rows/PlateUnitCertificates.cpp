@@ -42,6 +42,13 @@ double numberOf(const QVariant& v, bool* ok)
 
 QString fixed(double v, int decimals) { return floatToStrFixed(v, 7, decimals); }
 
+// A cell of a selected row as trimmed text; empty for a column the table lacks.
+QString cell(const db::Rows& r, size_t i, const QString& column)
+{
+    const int k = r.column(column);
+    return k < 0 ? QString() : r.rows[i][k].toString().trimmed();
+}
+
 } // namespace
 
 QStringList PlateUnitPrograms()
@@ -94,17 +101,23 @@ QString PlateUnitProgram::keyColumn() const { return m_glue->keyColumn; }
 
 QString PlateUnitProgram::databaseName() const { return m_dm->profile().databaseName; }
 
+db::Rows PlateUnitProgram::selectAll(const QString& table)
+{
+    try {
+        return m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    } catch (const db::DbError&) {
+        return {}; // a database without the table has no such rows
+    }
+}
+
 std::vector<RowPoint> PlateUnitProgram::rows()
 {
     std::vector<RowPoint> out;
-    const db::Rows r = m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM CertifLOT6"));
-    auto text = [&](size_t i, const char* c) {
-        const int k = r.column(QString::fromLatin1(c));
-        return k < 0 ? QString() : r.rows[i][k].toString().trimmed();
-    };
+    const db::Rows r = selectAll(QStringLiteral("CertifLOT6"));
+    auto text = [&r](size_t i, const char* c) { return cell(r, i, QString::fromLatin1(c)); };
     for (size_t i = 0; i < r.rows.size(); ++i) {
         RowPoint p;
-        p.key = text(i, m_glue->keyColumn.toLatin1().constData());
+        p.key = cell(r, i, m_glue->keyColumn);
         p.model = m_glue->modelOf ? m_glue->modelOf(text(i, "TYPEHR")) : text(i, "TYPEHR");
         p.typology = text(i, "TYPOLOGIE").toLower();
         p.residential = p.typology == QLatin1String("txt0747");
@@ -132,11 +145,8 @@ std::vector<RowPoint> PlateUnitProgram::rows()
 std::vector<PebPoint> PlateUnitProgram::pebRows()
 {
     std::vector<PebPoint> out;
-    const db::Rows r = m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM CertifPEB"));
-    auto text = [&](size_t i, const QString& c) {
-        const int k = r.column(c);
-        return k < 0 ? QString() : r.rows[i][k].toString().trimmed();
-    };
+    const db::Rows r = selectAll(QStringLiteral("CertifPEB"));
+    auto text = [&r](size_t i, const QString& c) { return cell(r, i, c); };
     for (size_t i = 0; i < r.rows.size(); ++i) {
         PebPoint p;
         p.key = text(i, m_glue->keyColumn);

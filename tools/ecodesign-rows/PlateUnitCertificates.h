@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <KvDb.h>
+
 namespace kv {
 class TDM1;
 }
@@ -90,6 +92,7 @@ public:
 
 private:
     PlateUnitProgram() = default;
+    db::Rows selectAll(const QString& table);
     struct Scratch;
     std::unique_ptr<Scratch> m_scratch;
     std::unique_ptr<ProgramGlue> m_glue;

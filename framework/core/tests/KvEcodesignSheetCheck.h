@@ -25,6 +25,41 @@ struct NominalFigures {
     double powerSupply = 0, powerExtract = 0;
 };
 
+// The nominal point of a non-residential row (DEBITnominal m³/s, PRESSIONextNom Pa).
+template <typename Row>
+NominalFigures NominalPointOf(const Row& row)
+{
+    NominalFigures unit;
+    unit.airflow = kv::strToFloat(row.value(QStringLiteral("DEBITnominal"))) * 3600.0;
+    unit.pressure = kv::strToFloat(row.value(QStringLiteral("PRESSIONextNom")));
+    return unit;
+}
+
+// Both fans and the stored external pressures at the point, as the fan forms leave them there.
+template <typename Fan, typename External>
+void SetFansAt(const NominalFigures& unit, Fan& supply, Fan& extract, External& pdcExt)
+{
+    const QString q = kv::floatToStrFixed(unit.airflow, 6, 0), p = kv::floatToStrFixed(unit.pressure, 6, 0);
+    for (Fan* f : {&supply, &extract}) {
+        f->debitfan = q;
+        f->PstatExtFan = p;
+    }
+    pdcExt.PDCExtP = pdcExt.PDCExtE = p;
+}
+
+// The figures of the program's Ecodesign routine (CalculKWSFP_intLot6: [1] extract, [2]
+// supply) at the point: false when one is missing.
+template <typename Figures>
+bool TakeRoutineFigures(NominalFigures& unit, const Figures& drops, const Figures& powers)
+{
+    if (!drops[1].ok || !drops[2].ok || !powers[1].ok || !powers[2].ok) return false;
+    unit.dropSupply = drops[2].value;
+    unit.dropExtract = drops[1].value;
+    unit.powerSupply = powers[2].value;
+    unit.powerExtract = powers[1].value;
+    return true;
+}
+
 namespace sheetdetail {
 inline double numberOf(const QString& text)
 {

@@ -351,28 +351,17 @@ TEST(ParioLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     w.dm->GS_K_CALCULATION = profile.gsKCalculation;
     const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("CODEID"), QStringLiteral("070004"));
     ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
-    kvtest::NominalFigures unit;
-    unit.airflow = kv::strToFloat(row.value(QStringLiteral("DEBITnominal"))) * 3600.0;
-    unit.pressure = kv::strToFloat(row.value(QStringLiteral("PRESSIONextNom")));
-    const QString qt = kv::floatToStrFixed(unit.airflow, 6, 0), pt = kv::floatToStrFixed(unit.pressure, 6, 0);
+    kvtest::NominalFigures unit = kvtest::NominalPointOf(row);
+    const QString qt = kv::floatToStrFixed(unit.airflow, 6, 0);
     w.duty.texts = {qt, QStringLiteral("-10"), QStringLiteral("90"), qt, QStringLiteral("22"), QStringLiteral("50")};
     w.configure(QStringLiteral("450 GT R"));
-    for (kv::MyFan* f : {&w.st().FanPulsion, &w.st().FanExtraction}) {
-        f->debitfan = qt;
-        f->PstatExtFan = pt;
-    }
-    w.dm->S.MyPDCExt.PDCExtP = w.dm->S.MyPDCExt.PDCExtE = pt;
+    kvtest::SetFansAt(unit, w.st().FanPulsion, w.st().FanExtraction, w.dm->S.MyPDCExt);
     const QStringList pages = pdfText(w.print(2, false, false, true, true)).split(u'\f');
     ASSERT_GE(pages.size(), 3);
     // The program's Ecodesign routine on this configuration.
     std::array<kv::eco::Figure, 3> pdc{};
-    const std::array<kv::eco::Figure, 3> kw =
-        kv::eco::CalculKWSFP_intLot6(pario::EcodesignConfigOf(*w.dm, w.st(), w.choices()), &pdc);
-    ASSERT_TRUE(pdc[1].ok && pdc[2].ok && kw[1].ok && kw[2].ok);
-    unit.dropSupply = pdc[2].value;
-    unit.dropExtract = pdc[1].value;
-    unit.powerSupply = kw[2].value;
-    unit.powerExtract = kw[1].value;
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(pario::EcodesignConfigOf(*w.dm, w.st(), w.choices()), &pdc);
+    ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(pages[1], pages[2], [&](const char* k) { return w.dm->Text(QString::fromLatin1(k)); },
                                                   unit);
 }

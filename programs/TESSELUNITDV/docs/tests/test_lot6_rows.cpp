@@ -25,17 +25,11 @@ TEST(TesselLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     const kv::eco::CertifLOT6Row row =
         kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("TYPEHR"), QStringLiteral("TESSEL UNIT DV 1000"));
     ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
-    kvtest::NominalFigures unit;
-    unit.airflow = kv::strToFloat(row.value(QStringLiteral("DEBITnominal"))) * 3600.0;
-    unit.pressure = kv::strToFloat(row.value(QStringLiteral("PRESSIONextNom")));
-    const QString qt = kv::floatToStrFixed(unit.airflow, 6, 0), pt = kv::floatToStrFixed(unit.pressure, 6, 0);
+    kvtest::NominalFigures unit = kvtest::NominalPointOf(row);
+    const QString qt = kv::floatToStrFixed(unit.airflow, 6, 0);
     w.duty.texts = {qt, QStringLiteral("-10"), QStringLiteral("90"), qt, QStringLiteral("22"), QStringLiteral("50")};
     w.configure(0);
-    for (kv::MyFan* f : {&w.st().FanPulsion, &w.st().FanExtraction}) {
-        f->debitfan = qt;
-        f->PstatExtFan = pt;
-    }
-    w.dm->S.MyPDCExt.PDCExtP = w.dm->S.MyPDCExt.PDCExtE = pt;
+    kvtest::SetFansAt(unit, w.st().FanPulsion, w.st().FanExtraction, w.dm->S.MyPDCExt);
     // The data module's component query as it opens it, on the program's own key: the pages
     // read the rows of the recipe's key whatever the query was last set to.
     w.dm->QuerySing1->close();
@@ -56,13 +50,8 @@ TEST(TesselLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     EXPECT_TRUE(kv::tryStrToFloat(sfpAtPoint, v) && v > 0) << point.toStdString();
 
     std::array<kv::eco::Figure, 3> pdc{};
-    const std::array<kv::eco::Figure, 3> kw =
-        kv::eco::CalculKWSFP_intLot6(tessel::EcodesignConfigOf(*w.dm, w.st(), w.choices()), &pdc);
-    ASSERT_TRUE(pdc[1].ok && pdc[2].ok && kw[1].ok && kw[2].ok);
-    unit.dropSupply = pdc[2].value;
-    unit.dropExtract = pdc[1].value;
-    unit.powerSupply = kw[2].value;
-    unit.powerExtract = kw[1].value;
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(tessel::EcodesignConfigOf(*w.dm, w.st(), w.choices()), &pdc);
+    ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(sheet, point, text, unit);
 
     // The casing's sound power: the sound pressure the quotation's measured-sound block prints

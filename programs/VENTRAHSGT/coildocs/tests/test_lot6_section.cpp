@@ -359,21 +359,14 @@ TEST(Lot6Section, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     CoilWorld w(kPresetsOn);
     const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("CODEID"), QStringLiteral("610001"));
     ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
-    kvtest::NominalFigures unit;
-    unit.airflow = kv::strToFloat(row.value(QStringLiteral("DEBITnominal"))) * 3600.0;
-    unit.pressure = kv::strToFloat(row.value(QStringLiteral("PRESSIONextNom")));
+    kvtest::NominalFigures unit = kvtest::NominalPointOf(row);
     ASSERT_EQ(unit.pressure, 200.0); // the external pressure the configuration gives both fans
     w.configure(QStringLiteral("1000 GT R"), int(std::lround(unit.airflow)));
     const Printed p = printLot6(w, true);
     ASSERT_EQ(p.pages, 3);
     std::array<kv::eco::Figure, 3> pdc{};
-    const std::array<kv::eco::Figure, 3> kw =
-        hsgt::CalculKWSFP_intLot6(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage), &pdc);
-    ASSERT_TRUE(pdc[1].ok && pdc[2].ok && kw[1].ok && kw[2].ok);
-    unit.dropSupply = pdc[2].value;
-    unit.dropExtract = pdc[1].value;
-    unit.powerSupply = kw[2].value;
-    unit.powerExtract = kw[1].value;
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage), &pdc);
+    ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(p.sheet, p.compliance, [&](const char* k) { return w.T(QString::fromLatin1(k)); },
                                                   unit);
 }
