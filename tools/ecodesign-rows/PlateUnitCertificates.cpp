@@ -210,9 +210,10 @@ RowFigures PlateUnitProgram::figures(const RowPoint& row)
         f.columns.push_back({QString::fromLatin1(name), fixed(v, decimals), v, decimals, unit});
     };
     add("RENDTHERM", f.at.etaT.value, 0, "%");
-    // The casing's sound power at the row's airflow, where the program measured it.
+    // The casing's sound power at the row's point, where the program has it.
     if (m_glue->casingSound)
-        if (const std::optional<double> lw = m_glue->casingSound(*m_dm, row.model, row.airflow))
+        if (const std::optional<double> lw = m_glue->casingSound(
+                *m_dm, row.model, {row.airflow, row.pressure, f.at.pdcSupply.value, f.at.pdcExtract.value}))
             add("dBACAISSON", *lw, 0, "dB(A)");
     if (row.residential) {
         f.atMax = eco::CertificateFiguresAt(cfg, row.maxAirflow, kMaximumFlowPressure);

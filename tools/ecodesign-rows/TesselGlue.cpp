@@ -17,8 +17,8 @@ ProgramGlue TesselGlue()
         dm.S.ModeleHR = model;
         return tessel::EcodesignConfigOf(dm, PlateUnitStateOf(dm), tessel::DocChoicesOf(dm));
     };
-    g.casingSound = [](TDM1& dm, const QString& model, double airflow) {
-        return tessel::CasingSoundPower(dm, model, airflow);
+    g.casingSound = [](TDM1& dm, const QString& model, const CasingPoint& point) {
+        return tessel::CasingSoundPower(dm, model, point.airflow);
     };
     g.modelOf = [](const QString& typeHr) {
         const QString prefix = QStringLiteral("TESSEL UNIT DV ");

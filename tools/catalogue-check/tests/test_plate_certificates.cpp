@@ -78,7 +78,8 @@ void eachFigureCase(const QString& key, const QString& title, const QString& dat
 } // namespace
 
 // VENTRA HS GT 450 GT R at its nominal 0,12 m³/s and 200 Pa: 80 % recovery, 141 / 132 Pa
-// internal drops, 173 W for both fans, 46,7 % static efficiency, SFPint 585, 0,71 m/s.
+// internal drops, 173 W for both fans, 46,7 % static efficiency, SFPint 585, 0,71 m/s, and
+// 64 dB(A) radiated by the casing.
 TEST(PlateCertificates, ANonResidentialRowIsItsUnitsAtTheNominalPoint)
 {
     eachFigureCase(QStringLiteral("VENTRAHSGT"), QStringLiteral("VENTRA HS GT Serie"), QStringLiteral("DatasVENTRAHSGT"), {
@@ -97,6 +98,8 @@ TEST(PlateCertificates, ANonResidentialRowIsItsUnitsAtTheNominalPoint)
          "450 GT R 604501 (RENDstatVENTILO 54,3 %, the unit's 46,7 %"},
         {"a face velocity of a size formula", "UPDATE CertifLOT6 SET VITESSEpulsion='1,65' WHERE CODEID='604501';",
          "450 GT R 604501 (VITESSEpulsion 1,65 m/s, the unit's 0,71 m/s"},
+        {"a casing sound power of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='50' WHERE CODEID='604501';",
+         "450 GT R 604501 (dBACAISSON 50 dB(A), the unit's 64 dB(A)"},
         {"a figure left empty", "UPDATE CertifLOT6 SET SFPINT='' WHERE CODEID='604502';",
          "450 GT L 604502 (SFPINT \"\" is no figure"},
         {"a nominal airflow beyond the model's range", "UPDATE CertifLOT6 SET DEBITnominal='0,20' WHERE CODEID='604501';",

@@ -35,13 +35,13 @@ def q(s):
 
 def row(model, code, dmin, dmax, nominal):
     """The row's declared point (nominal airflow, 200 Pa) and facts; the figures the program
-    evaluates there are written by tools/ecodesign-rows into 66_lot6_figures.sql."""
+    evaluates there (with the casing's sound power its fans radiate) are written by
+    tools/ecodesign-rows into 66_lot6_figures.sql."""
     size = int(model.split()[0])
     m3s = nominal / 3600.0
     v = {c: "" for c in COLUMNS}
     v.update(CODEID=code, TYPEHR=model, FABRICANT="Kalvor Group", MOTORISATION="txt9080",
-             TYPESRC="txt9082", FUITESext="1,5", FUITESint="2,0",
-             dBACAISSON=str(48 + size // 200))
+             TYPESRC="txt9082", FUITESext="1,5", FUITESint="2,0")
     v.update(TYPOLOGIE="txt0745", DEBITnominal=comma(m3s, 2), PRESSIONextNom="200",
              PERFENERGIEFILTREpulsion="ePM1 55% (F7)", PERFENERGIEFILTREextraction="ePM10 50% (M5)")
     return computed_left_empty(v)

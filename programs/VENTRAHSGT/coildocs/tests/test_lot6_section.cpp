@@ -5,6 +5,7 @@
 #include "CoilWorld.h"
 
 #include <EcodesignProgram.h>
+#include <FanSound.h>
 #include <HsgtFormState.h>
 #include <KvEcodesignSheetCheck.h>
 #include <KvNumber.h>
@@ -369,4 +370,20 @@ TEST(Lot6Section, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
     ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
     kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(p.sheet, p.compliance, [&](const char* k) { return w.T(QString::fromLatin1(k)); },
                                                   unit);
+    // The casing's sound power: the sound the fan form's steps radiate through the casing from
+    // both catalogue fans evaluated at that point (the sound block's "radiated" row).
+    const kv::FanCatalogue cat = hsgt::FanCatalogueOf(*w.dm, QStringLiteral("1000 GT R"));
+    kv::SoundArrays sound;
+    const QString q = kv::floatToStrFixed(unit.airflow, 6, 0);
+    for (const auto& [flux, drop] : {std::pair{QStringLiteral("PULSION"), unit.dropSupply},
+                                     std::pair{QStringLiteral("EXTRACTION"), unit.dropExtract}}) {
+        const kv::FanEvaluationResult r =
+            kv::FanEvaluation::RemplirDatas(cat, {q, kv::floatToStrFixed(drop, 6, 0), QStringLiteral("200")});
+        ASSERT_TRUE(r.feasible && r.sound.ok) << flux.toStdString();
+        kv::ApplyFanSound(sound, r.sound, flux, 20.4);
+    }
+    const QString casing = lineWith(p.sheet, w.T(QStringLiteral("txt0742"))).section(u' ', -1);
+    EXPECT_NEAR(kv::strToFloat(casing), sound.LwARayonne[8], 0.5) << casing.toStdString();
+    // Physics: the casing radiates less than the fans put into the ducts.
+    EXPECT_LT(sound.LwARayonne[8], sound.LwAPulsion2[8]);
 }
