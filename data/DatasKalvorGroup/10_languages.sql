@@ -670,6 +670,11 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9880', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9840', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9350', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9540', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9541', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9542', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9543', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9544', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9102', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -699,6 +704,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9219', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9220', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9221', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9545', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -762,6 +768,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9925', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9926', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9927', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9450', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1478,6 +1485,11 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9661', 'The datasheet 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9880', 'The price of option %1 cannot be read; the option is listed as price on request.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9840', 'The unit has no article code: there is no plan to show.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Please choose a value in every list of the special coil.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9540', '%1: with this value %2 of the coil would be %3, above the %4 a coil takes.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9541', 'the air velocity');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9542', 'the air pressure drop');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9543', 'the fluid velocity');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9544', 'the fluid pressure drop');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9102', 'The archive folder cannot be written to; the document was not archived:');
@@ -1507,6 +1519,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1: enter a wh
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 must be 0 or more. The previous value %2 is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 must be greater than 0. The previous value %2 is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 must lie from %2 °C to below %3 °C, the highest outlet temperature. The previous value %4 is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: an empty distance is taken as %2 m.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -1570,6 +1583,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this ro
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is longer than the %3 characters this column holds. The value before is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: this column cannot stay empty. The value before is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Some stored values are not accepted by their column: %1. They are kept as they are until you type others; please correct them.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Every fan has its drawing.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -1617,11 +1631,11 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9063', '"%1" is not ac
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9064', 'This field cannot stay empty: please type a number from %1 to %2.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9065', 'This field cannot stay empty: please type a whole number from %1 to %2.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9066', '%1: the stored value "%2" is not a number from %3 to %4. It is kept until you type another; please correct it.');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9067', 'The currency table holds values that are not accepted for %1 (a rate and a coefficient above 0, a whole number of decimals). They are kept as they are; please correct them.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9067', 'The currency table holds values that are not accepted for %1 (a rate above 0 and up to %2, a coefficient above 0 and up to %3, a whole number of decimals). They are kept as they are; please correct them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9068', '''%1'' is not a valid floating point value');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9069', '''%1'' is not a valid integer value');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9070', '''%1'' is not a valid boolean value');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9071', '"%1" is not accepted here: please type a number above 0.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9071', '"%1" is not accepted here: please type a number above 0 and up to %2.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9072', '"%1" is not accepted as a currency code: please type 1 to 5 letters or digits.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9760', 'The duty value "%1" is not a number. Its default value is used for the pressure drops.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Assessment reproduced from the product database of the SundaHus rating service; the service''s own assessment is binding.');
@@ -2286,6 +2300,11 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La fiche techn
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Le prix de l''option %1 est illisible ; l''option est affichée sur demande de prix.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9840', 'L''unité n''a pas de code article : aucun plan à afficher.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Veuillez choisir une valeur dans chaque liste de la batterie spéciale.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9540', '%1 : avec cette valeur, %2 de la batterie serait de %3, au-delà des %4 qu''une batterie admet.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9541', 'la vitesse d''air');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9542', 'la perte de charge côté air');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la vitesse du fluide');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la perte de charge côté fluide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Impossible d''écrire dans le dossier d''archives ; le document n''a pas été archivé :');
@@ -2315,6 +2334,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1 : entrez un
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 doit être égal(e) ou supérieur(e) à 0. La valeur précédente %2 est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 doit être supérieur(e) à 0. La valeur précédente %2 est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 doit être comprise entre %2 °C et moins de %3 °C, la température de sortie maximale. La valeur précédente %4 est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1 : une distance vide est prise égale à %2 m.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -2378,6 +2398,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cett
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1 : « %2 » dépasse les %3 caractères de cette colonne. La valeur précédente est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1 : cette colonne ne peut pas rester vide. La valeur précédente est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Des valeurs enregistrées ne sont pas acceptées par leur colonne : %1. Elles sont conservées telles quelles jusqu''à ce que vous en tapiez d''autres ; veuillez les corriger.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Tous les ventilateurs ont leur plan.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
@@ -2425,11 +2446,11 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9063', '« %1 » n''es
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9064', 'Ce champ ne peut pas rester vide : veuillez taper un nombre de %1 à %2.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9065', 'Ce champ ne peut pas rester vide : veuillez taper un nombre entier de %1 à %2.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9066', '%1 : la valeur enregistrée « %2 » n''est pas un nombre de %3 à %4. Elle est conservée jusqu''à ce que vous en tapiez une autre ; veuillez la corriger.');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9067', 'La table des devises contient des valeurs non acceptées pour %1 (un taux et un coefficient supérieurs à 0, un nombre entier de décimales). Elles sont conservées telles quelles ; veuillez les corriger.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9067', 'La table des devises contient des valeurs non acceptées pour %1 (un taux supérieur à 0 et d''au plus %2, un coefficient supérieur à 0 et d''au plus %3, un nombre entier de décimales). Elles sont conservées telles quelles ; veuillez les corriger.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9068', '« %1 » n''est pas un nombre décimal valide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9069', '« %1 » n''est pas un nombre entier valide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9070', '« %1 » n''est pas une valeur oui/non valide');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9071', '« %1 » n''est pas accepté ici : veuillez taper un nombre supérieur à 0.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9071', '« %1 » n''est pas accepté ici : veuillez taper un nombre supérieur à 0 et d''au plus %2.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9072', '« %1 » n''est pas accepté comme code de devise : veuillez taper 1 à 5 lettres ou chiffres.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9760', 'La valeur de service « %1 » n''est pas un nombre. Sa valeur par défaut est utilisée pour les pertes de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Évaluation reproduite de la base de données produits du service d''évaluation SundaHus ; seule l''évaluation du service fait foi.');
@@ -3094,6 +3115,11 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Het gegevensbl
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9880', 'De prijs van optie %1 is onleesbaar; de optie staat vermeld als prijs op aanvraag.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9840', 'De unit heeft geen artikelcode: er is geen plan om te tonen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Kies een waarde in elke lijst van de speciale batterij.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9540', '%1: met deze waarde zou %2 van de batterij %3 zijn, boven de %4 die een batterij toelaat.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9541', 'de luchtsnelheid');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9542', 'het drukverlies aan de luchtzijde');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9543', 'de snelheid van het medium');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9544', 'het drukverlies aan de mediumzijde');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Er kan niet in de archiefmap worden geschreven; het document is niet gearchiveerd:');
@@ -3123,6 +3149,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1: voer een g
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 moet 0 of meer zijn. De vorige waarde %2 blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 moet groter zijn dan 0. De vorige waarde %2 blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 moet liggen tussen %2 °C en minder dan %3 °C, de hoogste uitlaattemperatuur. De vorige waarde %4 blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: een lege afstand wordt als %2 m genomen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -3186,6 +3213,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwi
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is langer dan de %3 tekens van deze kolom. De vorige waarde blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Sommige opgeslagen waarden worden door hun kolom niet aanvaard: %1. Ze blijven zoals ze zijn tot u andere typt; verbeter ze a.u.b.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Elke ventilator heeft zijn tekening.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -3233,11 +3261,11 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9063', '"%1" wordt hie
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9064', 'Dit veld mag niet leeg blijven: typ een getal van %1 tot %2.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9065', 'Dit veld mag niet leeg blijven: typ een geheel getal van %1 tot %2.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9066', '%1: de opgeslagen waarde "%2" is geen getal van %3 tot %4. Ze blijft behouden tot u een andere typt; verbeter ze a.u.b.');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9067', 'De valutatabel bevat waarden die niet aanvaard worden voor %1 (een koers en een coëfficiënt boven 0, een geheel aantal decimalen). Ze blijven zoals ze zijn; verbeter ze a.u.b.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9067', 'De valutatabel bevat waarden die niet aanvaard worden voor %1 (een koers boven 0 en ten hoogste %2, een coëfficiënt boven 0 en ten hoogste %3, een geheel aantal decimalen). Ze blijven zoals ze zijn; verbeter ze a.u.b.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9068', '''%1'' is geen geldig decimaal getal');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9069', '''%1'' is geen geldig geheel getal');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9070', '''%1'' is geen geldige ja/nee-waarde');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9071', '"%1" wordt hier niet aanvaard: typ een getal groter dan 0.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9071', '"%1" wordt hier niet aanvaard: typ een getal groter dan 0 en ten hoogste %2.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9072', '"%1" wordt niet aanvaard als valutacode: typ 1 tot 5 letters of cijfers.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9760', 'De bedrijfswaarde "%1" is geen getal. De standaardwaarde wordt gebruikt voor de drukverliezen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Beoordeling overgenomen uit de productdatabank van de beoordelingsdienst SundaHus; de beoordeling van de dienst zelf is bindend.');
@@ -3902,6 +3930,11 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9661', 'Das Datenblatt
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9880', 'Der Preis der Option %1 ist nicht lesbar; die Option wird als Preis auf Anfrage geführt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9840', 'Das Gerät hat keinen Artikelcode: es gibt keinen Plan anzuzeigen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Bitte wählen Sie in jeder Liste des Sonderregisters einen Wert.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9540', '%1: Mit diesem Wert betrüge %2 des Registers %3, mehr als die %4, die ein Register zulässt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9541', 'die Luftgeschwindigkeit');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9542', 'der luftseitige Druckverlust');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9543', 'die Mediumgeschwindigkeit');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9544', 'der mediumseitige Druckverlust');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9102', 'In den Archivordner kann nicht geschrieben werden; das Dokument wurde nicht archiviert:');
@@ -3931,6 +3964,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1: Geben Sie 
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 muss 0 oder mehr sein. Der vorherige Wert %2 bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 muss größer als 0 sein. Der vorherige Wert %2 bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 muss zwischen %2 °C und unter %3 °C liegen, der höchsten Austrittstemperatur. Der vorherige Wert %4 bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: Eine leere Entfernung wird als %2 m angenommen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');
@@ -3994,6 +4028,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile l�
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: „%2“ ist länger als die %3 Zeichen dieser Spalte. Der vorige Wert bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: diese Spalte darf nicht leer bleiben. Der vorige Wert bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Einige gespeicherte Werte werden von ihrer Spalte nicht angenommen: %1. Sie bleiben unverändert, bis Sie andere eingeben; bitte korrigieren Sie sie.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Jeder Ventilator hat seine Zeichnung.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');
@@ -4041,11 +4076,11 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9063', '„%1“ wird 
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9064', 'Dieses Feld darf nicht leer bleiben: bitte eine Zahl von %1 bis %2 eingeben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9065', 'Dieses Feld darf nicht leer bleiben: bitte eine ganze Zahl von %1 bis %2 eingeben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9066', '%1: der gespeicherte Wert „%2“ ist keine Zahl von %3 bis %4. Er bleibt erhalten, bis Sie einen anderen eingeben; bitte korrigieren.');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9067', 'Die Währungstabelle enthält nicht angenommene Werte für %1 (ein Kurs und ein Koeffizient über 0, eine ganze Zahl von Dezimalstellen). Sie bleiben unverändert; bitte korrigieren.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9067', 'Die Währungstabelle enthält nicht angenommene Werte für %1 (ein Kurs über 0 und höchstens %2, ein Koeffizient über 0 und höchstens %3, eine ganze Zahl von Dezimalstellen). Sie bleiben unverändert; bitte korrigieren.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9068', '„%1“ ist keine gültige Dezimalzahl');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9069', '„%1“ ist keine gültige ganze Zahl');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9070', '„%1“ ist kein gültiger Ja/Nein-Wert');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9071', '„%1“ wird hier nicht angenommen: bitte eine Zahl über 0 eingeben.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9071', '„%1“ wird hier nicht angenommen: bitte eine Zahl über 0 und höchstens %2 eingeben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9072', '„%1“ wird nicht als Währungscode angenommen: bitte 1 bis 5 Buchstaben oder Ziffern eingeben.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9760', 'Der Betriebswert „%1" ist keine Zahl. Sein Standardwert wird für die Druckverluste verwendet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Bewertung aus der Produktdatenbank des Bewertungsdienstes SundaHus übernommen; verbindlich ist die Bewertung des Dienstes selbst.');

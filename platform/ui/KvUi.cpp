@@ -1,4 +1,5 @@
 #include "KvUi.h"
+#include "KvMessageText.h"
 
 #include <KvDb.h>
 
@@ -6,8 +7,13 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -49,6 +55,52 @@ QFont tahoma(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+void drawTextFitted(QPainter* p, const QRect& r, int flags, const QString& text) {
+    const QFont base = p->font();
+    QFont f = base;
+    const bool pixels = f.pixelSize() > 0;
+    double size = pixels ? f.pixelSize() : f.pointSizeF();
+    // the smallest step the font takes; below a third of its size a figure is no longer read
+    const double least = size / 3;
+    const double step = pixels ? 1 : 0.5;
+    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() && size - step >= least) {
+        size -= step;
+        if (pixels) f.setPixelSize(int(size));
+        else f.setPointSizeF(size);
+    }
+    p->setFont(f);
+    p->drawText(r, flags, text);
+    p->setFont(base);
+}
+
+namespace {
+class FittedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* st = w ? w->style() : QApplication::style();
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        const QRect r = st->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        p->save();
+        p->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                    selected ? QPalette::HighlightedText : QPalette::Text));
+        drawTextFitted(p, r.adjusted(2, 0, -2, 0), int(opt.displayAlignment), text);
+        p->restore();
+    }
+};
+} // namespace
+
+void fitColumnTexts(QAbstractItemView* grid, int column) {
+    grid->setItemDelegateForColumn(column, new FittedTextDelegate(grid));
 }
 
 QFont smallFonts(int pixels) {
@@ -102,6 +154,43 @@ QString messageTitle() {
                                                             : QApplication::applicationDisplayName();
 }
 
+QString breakableText(const QString& text, const QFont& font) {
+    if (Qt::mightBeRichText(text)) return text;
+    // Narrower than the narrowest box a message takes on a small screen.
+    constexpr int kLine = 380;
+    const QFontMetrics fm(font);
+    QString out;
+    out.reserve(text.size());
+    QString run;
+    auto flush = [&] {
+        out += run;
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace() || c == QChar(0x200B)) {
+            flush();
+            out += c;
+            continue;
+        }
+        // A character of two code units stays whole.
+        if (!c.isLowSurrogate() && !run.isEmpty() && fm.horizontalAdvance(run + c) > kLine) {
+            flush();
+            out += QChar(0x200B);
+        }
+        run += c;
+    }
+    flush();
+    return out;
+}
+
+void setMessageText(QMessageBox& box, const QString& text) {
+    // In the forms' face, as the forms it answers for.
+    box.setFont(tahoma(11, false));
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box.setText(breakableText(text, label ? label->font() : box.font()));
+}
+
 int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgDlgType type) {
     QMessageBox dlg(owner);
     dlg.setText(translator() ? translator()(text) : text);
@@ -110,8 +199,9 @@ int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgD
     if (type == MsgDlgType::Error) dlg.setIcon(QMessageBox::Critical);
     else if (type == MsgDlgType::Warning) dlg.setIcon(QMessageBox::Warning);
     dlg.setWindowTitle(messageTitle());
-    centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
+    setMessageText(dlg, dlg.text());
+    centreOnOwner(&dlg, owner);
     return runDialog(dlg);
 }
 
@@ -127,8 +217,9 @@ int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox
     case MsgDlgType::Custom: dlg.setIcon(QMessageBox::NoIcon); break;
     }
     dlg.setWindowTitle(messageTitle());
-    centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
+    setMessageText(dlg, dlg.text());
+    centreOnOwner(&dlg, owner);
     return runDialog(dlg);
 }
 

@@ -6,6 +6,7 @@
 // import reads them.
 
 #include "CatalogueCheck.h"
+#include "PriceWalk.h"
 
 #include <QRegularExpression>
 
@@ -162,6 +163,73 @@ void checkArticles(const Catalogue& c, Report& r)
             r.add(p.key, Kind::Article, QStringLiteral("%1 price rows have codes of another length than six characters: %2%3")
                                             .arg(odd.size()).arg(odd.mid(0, shown).join(u' '))
                                             .arg(odd.size() > shown ? QStringLiteral(" …") : QString()));
+        }
+    }
+}
+
+} // namespace kv::check
+
+namespace kv::check {
+
+void checkBaseArticles(const Catalogue& c, Report& r)
+{
+    for (const CheckedProgram& p : c.programs()) {
+        // The unit combinations of each size the configuration form offers, and the rows their
+        // choices name (a heater's, a silencer's) by the markers the price rules look for.
+        QHash<QString, QSet<int>> units;
+        QHash<QString, QHash<int, QStringList>> named;
+        const WalkSink sink = [&](const WalkNeed& n) {
+            if (n.unit)
+                units[n.model].insert(n.number);
+            else if (!n.marker.isEmpty())
+                named[n.model][n.number] << n.marker;
+        };
+        Report ignored;
+        walkForms(c, p, ignored, &sink);
+        if (units.isEmpty())
+            continue;
+        const PriceRows pr = priceRows(c.product(p));
+        QStringList models(units.keyBegin(), units.keyEnd());
+        models.sort();
+        for (const QString& model : models) {
+            QList<int> numbers(units[model].begin(), units[model].end());
+            std::sort(numbers.begin(), numbers.end());
+            // Each base article (a row after the unit's own, none a choice names) and the
+            // combinations that carry it.
+            QMap<QString, QList<int>> where;
+            QHash<QString, QString> label;
+            int combinations = 0;
+            for (int n : numbers) {
+                const auto rows = pr.rows.value(model.toUpper()).value(n);
+                if (rows.isEmpty())
+                    continue;
+                ++combinations;
+                for (qsizetype i = 1; i < rows.size(); ++i) {
+                    bool choice = false;
+                    for (const QString& m : named.value(model).value(n))
+                        choice = choice || rows[i].second.contains(m);
+                    if (choice)
+                        continue;
+                    where[rows[i].first] << n;
+                    label.insert(rows[i].first, rows[i].second);
+                }
+            }
+            QStringList partial;
+            for (auto it = where.cbegin(); it != where.cend(); ++it) {
+                if (it.value().size() == combinations)
+                    continue;
+                QStringList at;
+                for (qsizetype k = 0; k < std::min<qsizetype>(it.value().size(), 4); ++k)
+                    at << QString::number(it.value()[k]);
+                partial << QStringLiteral("%1 \"%2\" in %3 of %4 (%5%6)")
+                               .arg(it.key(), label.value(it.key()))
+                               .arg(it.value().size())
+                               .arg(combinations)
+                               .arg(at.join(QStringLiteral(", ")), it.value().size() > 4 ? QStringLiteral(", …") : QString());
+            }
+            if (!partial.isEmpty())
+                r.add(p.key, Kind::Article, QStringLiteral("%1: base articles missing from some combinations of its drawings: %2")
+                                                .arg(model, partial.join(QStringLiteral("; "))));
         }
     }
 }

@@ -17,6 +17,7 @@ Optional tables: ALIMKW (heater count, supplies per size), CERTIFICATES (CertifP
 (description rows of the program's column), plans() (dimension drawings by article code).
 """
 import argparse
+import math
 import importlib
 import os
 import sys
@@ -139,7 +140,7 @@ def certificate_sql(t):
 
 
 FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
-             "FREQUENCE", "TYPEAD", "PAMIN", "PAMAX", "debitlim"]
+             "FREQUENCE", "TYPEAD", "PAMIN", "PAMAX", "debitlim", "SECT_H", "SECT_L", "BLADES"]
             + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 11)])
 
 
@@ -170,8 +171,13 @@ def shared_sql(t, program, models=()):
     sound = []
     for code, gmin, gmax, lim in t.FANS:
         p0 = 450 + gmax // 10
+        # The outlet: a square section in which the largest airflow runs at about 3 m/s (the
+        # curve's power, which ignores the outlet's dynamic pressure, stays above the air power);
+        # the impeller's seven blades. The fan maintenance form needs both, the sound reads the
+        # blades.
+        side = int(round(math.sqrt(gmax / 3600 / 3) * 100)) * 10
         r = [code, f"EC fan {code}", "M3G150", "230 V", "A", str(gmin), str(gmax), str(gmin), str(gmax), "50",
-             sound_type(code), "0", str(p0), str(lim)]
+             sound_type(code), "0", str(p0), str(lim), str(side), str(side), "7"]
         pts = {"M3H": [], "PSTAT": [], "RPM": [], "WATT": [], "AMP": []}
         for i in range(10):
             qv = gmax * i / 9
