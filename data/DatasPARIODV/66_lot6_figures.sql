@@ -4,14 +4,14 @@
 -- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the
 -- programs or their sample generators, build, and run it again, not this file.
 
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='070000';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='079012';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='079014';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='079016';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='070001';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='070112';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='070114';
-UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25' WHERE "CODEID"='070116';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='070000';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='079012';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='079014';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='079016';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='070001';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='070112';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='070114';
+UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='427', "SPI"='0,25', "SECfr"='-78,0', "SECmoy"='-42,6', "SECch"='-17,4', "CLASSEenergetique"='A+' WHERE "CODEID"='070116';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='299', "SFPINT"='635', "PDCintPulsion"='155', "PDCintExtraction"='140', "RENDstatVENTILO"='46,5', "VITESSEpulsion"='1,23', "VITESSEextraction"='1,23' WHERE "CODEID"='070002';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='299', "SFPINT"='635', "PDCintPulsion"='155', "PDCintExtraction"='140', "RENDstatVENTILO"='46,5', "VITESSEpulsion"='1,23', "VITESSEextraction"='1,23' WHERE "CODEID"='070212';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='299', "SFPINT"='635', "PDCintPulsion"='155', "PDCintExtraction"='140', "RENDstatVENTILO"='46,5', "VITESSEpulsion"='1,23', "VITESSEextraction"='1,23' WHERE "CODEID"='070214';
@@ -26,14 +26,14 @@ UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='308', "SFPINT"='66
 UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='308', "SFPINT"='660', "PDCintPulsion"='156', "PDCintExtraction"='144', "RENDstatVENTILO"='45,5', "VITESSEpulsion"='1,00', "VITESSEextraction"='1,00' WHERE "CODEID"='070007';
 UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='285', "SFPINT"='545', "PDCintPulsion"='130', "PDCintExtraction"='118', "RENDstatVENTILO"='45,5', "VITESSEpulsion"='1,00', "VITESSEextraction"='1,00' WHERE "CODEID"='070008';
 UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='285', "SFPINT"='545', "PDCintPulsion"='130', "PDCintExtraction"='118', "RENDstatVENTILO"='45,5', "VITESSEpulsion"='1,00', "VITESSEextraction"='1,00' WHERE "CODEID"='070009';
-UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22' WHERE "CODEID"='070010';
-UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22' WHERE "CODEID"='070011';
-UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22' WHERE "CODEID"='070012';
-UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22' WHERE "CODEID"='070013';
-UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24' WHERE "CODEID"='070014';
-UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24' WHERE "CODEID"='070015';
-UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24' WHERE "CODEID"='070016';
-UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24' WHERE "CODEID"='070017';
+UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22', "SECfr"='-76,7', "SECmoy"='-42,2', "SECch"='-17,5', "CLASSEenergetique"='A+' WHERE "CODEID"='070010';
+UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22', "SECfr"='-76,7', "SECmoy"='-42,2', "SECch"='-17,5', "CLASSEenergetique"='A+' WHERE "CODEID"='070011';
+UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22', "SECfr"='-76,7', "SECmoy"='-42,2', "SECch"='-17,5', "CLASSEenergetique"='A+' WHERE "CODEID"='070012';
+UPDATE "CertifLOT6" SET "RENDTHERM"='81', "PUISSANCEelecABS"='370', "SPI"='0,22', "SECfr"='-76,7', "SECmoy"='-42,2', "SECch"='-17,5', "CLASSEenergetique"='A+' WHERE "CODEID"='070013';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24', "SECfr"='-76,1', "SECmoy"='-41,7', "SECch"='-17,1', "CLASSEenergetique"='A' WHERE "CODEID"='070014';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24', "SECfr"='-76,1', "SECmoy"='-41,7', "SECch"='-17,1', "CLASSEenergetique"='A' WHERE "CODEID"='070015';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24', "SECfr"='-76,1', "SECmoy"='-41,7', "SECch"='-17,1', "CLASSEenergetique"='A' WHERE "CODEID"='070016';
+UPDATE "CertifLOT6" SET "RENDTHERM"='80', "PUISSANCEelecABS"='413', "SPI"='0,24', "SECfr"='-76,1', "SECmoy"='-41,7', "SECch"='-17,1', "CLASSEenergetique"='A' WHERE "CODEID"='070017';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='302', "SFPINT"='629', "PDCintPulsion"='147', "PDCintExtraction"='139', "RENDstatVENTILO"='45,4', "VITESSEpulsion"='0,80', "VITESSEextraction"='0,80' WHERE "CODEID"='070018';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='302', "SFPINT"='629', "PDCintPulsion"='147', "PDCintExtraction"='139', "RENDstatVENTILO"='45,4', "VITESSEpulsion"='0,80', "VITESSEextraction"='0,80' WHERE "CODEID"='070019';
 UPDATE "CertifLOT6" SET "RENDTHERM"='85', "PUISSANCEelecABS"='302', "SFPINT"='629', "PDCintPulsion"='147', "PDCintExtraction"='139', "RENDstatVENTILO"='45,4', "VITESSEpulsion"='0,80', "VITESSEextraction"='0,80' WHERE "CODEID"='070020';

@@ -586,7 +586,12 @@ QStringList heldRows(const CatalogueDb& db, const QString& table, const QString&
             if (rows.text(k, keyColumn).trimmed().compare(point.key, Qt::CaseInsensitive) != 0)
                 continue;
             for (const certif::Column& col : figures.columns)
-                compare(f, col.name.toLatin1().constData(), rows.text(k, col.name).trimmed(), col.value, col.unit,
+                if (col.isText) {
+                    const QString printed = rows.text(k, col.name).trimmed();
+                    if (printed.compare(col.text, Qt::CaseInsensitive) != 0)
+                        f << QStringLiteral("%1 \"%2\", the unit's %3").arg(col.name, printed, col.text);
+                } else
+                    compare(f, col.name.toLatin1().constData(), rows.text(k, col.name).trimmed(), col.value, col.unit,
                         col.decimals);
             break;
         }
@@ -600,8 +605,9 @@ QStringList heldRows(const CatalogueDb& db, const QString& table, const QString&
 // unit at the row's declared point (tools/ecodesign-rows): the thermal efficiency, the internal
 // pressure drops, the fans' power, the static fan efficiency, SFPint, the face velocities and,
 // where the program measured it, the casing's sound power of a non-residential row; the
-// thermal efficiency, the power at the largest airflow and the specific power input of a
-// residential one; the energy-performance rows' efficiencies at their four airflows (the
+// thermal efficiency, the power at the largest airflow, the specific power input and, from
+// them, the specific energy consumption in the three climates and its class of a residential
+// one; the energy-performance rows' efficiencies at their four airflows (the
 // exchanger's at the same reference conditions). A tree without the engine's installation
 // file is no tree a program starts on (the rules' own small trees): nothing is evaluated there.
 void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)

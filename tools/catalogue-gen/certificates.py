@@ -177,7 +177,7 @@ def typology(two_flows, largest_airflow):
 # 66_lot6_figures.sql) from the built rows, so the rows' generators leave them empty.
 COMPUTED_NON_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SFPINT", "PDCintPulsion", "PDCintExtraction",
                             "RENDstatVENTILO", "VITESSEpulsion", "VITESSEextraction")
-COMPUTED_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SPI")
+COMPUTED_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique")
 
 
 def computed_left_empty(v):

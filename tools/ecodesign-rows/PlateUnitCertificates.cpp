@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 namespace kv::certif {
 
@@ -126,10 +127,21 @@ std::vector<RowPoint> PlateUnitProgram::rows()
             p.airflow = numberOf(text(i, "DEBITref"), &okQ) * 3600.0;
             p.pressure = numberOf(text(i, "PRESSIONextRef"), &okP);
             p.maxAirflow = numberOf(text(i, "DEBITmax"), &okM);
+            bool okC = false;
+            p.controlFactor = numberOf(text(i, "FACTEURctrl"), &okC);
+            const std::optional<double> x = eco::DriveExponent(text(i, "MOTORISATION"));
+            p.driveExponent = x.value_or(0.0);
+            if (!okC || !(p.controlFactor > 0) || p.controlFactor > 1)
+                p.fault = QStringLiteral("FACTEURctrl \"%1\" is no control factor").arg(text(i, "FACTEURctrl"));
+            else if (!x)
+                p.fault = QStringLiteral("MOTORISATION \"%1\" names no drive").arg(text(i, "MOTORISATION"));
         } else {
             p.airflow = numberOf(text(i, "DEBITnominal"), &okQ) * 3600.0;
             p.pressure = numberOf(text(i, "PRESSIONextNom"), &okP);
         }
+        // The point's own faults first; a residential row's control or drive after them.
+        const QString rowFault = p.fault;
+        p.fault.clear();
         if (p.typology != QLatin1String("txt0745") && p.typology != QLatin1String("txt0746") && !p.residential)
             p.fault = QStringLiteral("TYPOLOGIE \"%1\" of no bidirectional unit").arg(text(i, "TYPOLOGIE"));
         else if (!okQ || !okP || !okM || !(p.airflow > 0))
@@ -137,6 +149,7 @@ std::vector<RowPoint> PlateUnitProgram::rows()
                                           .arg(text(i, "DEBITref"), text(i, "PRESSIONextRef"), text(i, "DEBITmax"))
                                     : QStringLiteral("no nominal point (DEBITnominal \"%1\", PRESSIONextNom \"%2\")")
                                           .arg(text(i, "DEBITnominal"), text(i, "PRESSIONextNom"));
+        if (p.fault.isEmpty()) p.fault = rowFault;
         out.push_back(p);
     }
     return out;
@@ -225,6 +238,20 @@ RowFigures PlateUnitProgram::figures(const RowPoint& row)
         f.spi = eco::SpecificPowerInput(f.at, row.airflow);
         add("PUISSANCEelecABS", f.atMax.power().value, 0, "W");
         add("SPI", f.spi.value, 2, "W/(m³/h)");
+        // The specific energy consumption from the figures as the row prints them (its efficiency
+        // and SPI), the row's control and drive, a ducted unit with a plate exchanger.
+        const double etaT = std::round(f.at.etaT.value), spi = std::round(f.spi.value * 100.0) / 100.0;
+        f.sec = eco::SpecificEnergyConsumptionOf({spi, etaT, row.controlFactor, row.driveExponent, true, true});
+        if (!f.sec.cold.ok || !f.sec.average.ok || !f.sec.warm.ok) {
+            f.fault = QStringLiteral("no specific energy consumption");
+            f.columns.clear();
+            return f;
+        }
+        add("SECfr", f.sec.cold.value, 1, "kWh/(m².a)");
+        add("SECmoy", f.sec.average.value, 1, "kWh/(m².a)");
+        add("SECch", f.sec.warm.value, 1, "kWh/(m².a)");
+        const QString cls = eco::EnergyClass(std::round(f.sec.average.value * 10.0) / 10.0);
+        f.columns.push_back({QStringLiteral("CLASSEenergetique"), cls, 0, 0, "", true});
         return f;
     }
     add("PUISSANCEelecABS", f.at.power().value, 0, "W");

@@ -3,10 +3,12 @@
 // programs evaluate their units: each program's data module opened on a run tree, and each
 // row's figures computed at the point the row declares (non-residential: the nominal airflow
 // and external pressure; residential: the reference airflow and pressure, and the largest
-// airflow at 100 Pa). The sample builder's generator writes the figures with this; the
+// airflow at 100 Pa, and from the figures there the specific energy consumption in the three
+// climates with the row's control factor and drive). The sample builder's generator writes the figures with this; the
 // catalogue check holds every row against it.
 
 #include <EcodesignCertificate.h>
+#include <EcodesignFigures.h>
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,8 @@ struct RowPoint {
     double airflow = 0;  // m³/h: nominal (non-residential) or reference (residential)
     double pressure = 0; // Pa: nominal external pressure or reference pressure difference
     double maxAirflow = 0; // m³/h, residential
+    double controlFactor = 0; // residential: CTRL of the row's control (FACTEURctrl)
+    double driveExponent = 0; // residential: x of the row's drive (MOTORISATION)
     QString fault;       // what keeps the point from being evaluated; empty: none
 };
 
@@ -45,12 +49,14 @@ struct Column {
     double value = 0;
     int decimals = 0;
     const char* unit = "";
+    bool isText = false; // a text (the energy class) compared as it stands, not a figure
 };
 
 struct RowFigures {
     eco::CertificateFigures at;    // at the row's point
     eco::CertificateFigures atMax; // residential: at the largest airflow
     eco::Figure spi;               // residential, W/(m³/h)
+    eco::SpecificEnergyConsumption sec; // residential, kWh/(m².a)
     QString fault;                 // the point the unit does not reach; empty: all computed
     std::vector<Column> columns;   // the computed columns, when no fault
 };

@@ -109,7 +109,8 @@ TEST(PlateCertificates, ANonResidentialRowIsItsUnitsAtTheNominalPoint)
     });
 }
 
-// PARIO DV 300T R (residential): 0,194 m³/s at 50 Pa, 1000 m³/h at 100 Pa.
+// PARIO DV 300T R (residential): 0,194 m³/s at 50 Pa, 1000 m³/h at 100 Pa; its specific energy
+// consumption -78,0 / -42,6 / -17,4 kWh/(m².a) in the cold, average and warm climates, A+.
 TEST(PlateCertificates, AResidentialRowIsItsUnitsAtTheReferenceAndLargestAirflows)
 {
     eachFigureCase(QStringLiteral("PARIODV"), QStringLiteral("PARIO DV Serie"), QStringLiteral("DatasPARIODV"), {
@@ -119,6 +120,15 @@ TEST(PlateCertificates, AResidentialRowIsItsUnitsAtTheReferenceAndLargestAirflow
          "300T R 070000 (PUISSANCEelecABS 174 W, the unit's 427 W"},
         {"no reference pressure", "UPDATE CertifLOT6 SET PRESSIONextRef='' WHERE CODEID='070000';",
          "300T R 070000 (no reference point (DEBITref \"0,194\", PRESSIONextRef \"\", DEBITmax \"1000\")"},
+        // Its SEC from its 85 % and 0,25 W/(m³/h), local demand control (0,65), variable speed.
+        {"a specific energy consumption of a formula", "UPDATE CertifLOT6 SET SECmoy='-39,5' WHERE CODEID='070000';",
+         "300T R 070000 (SECmoy -39,5 kWh/(m².a), the unit's -42,6 kWh/(m².a)"},
+        {"the cold climate's SEC without the defrosting", "UPDATE CertifLOT6 SET SECfr='-86,5' WHERE CODEID='070000';",
+         "300T R 070000 (SECfr -86,5 kWh/(m².a), the unit's -78,0 kWh/(m².a)"},
+        {"an energy class its SEC does not give", "UPDATE CertifLOT6 SET CLASSEenergetique='A' WHERE CODEID='070000';",
+         "300T R 070000 (CLASSEenergetique \"A\", the unit's A+"},
+        {"a control factor that is no number", "UPDATE CertifLOT6 SET FACTEURctrl='' WHERE CODEID='070000';",
+         "300T R 070000 (FACTEURctrl \"\" is no control factor"},
     });
 }
 

@@ -397,3 +397,45 @@ TEST(ParioLot6, TheEnergyPerformanceEfficiencyIsTheWorkingPointPagesAtItsAirflow
     EXPECT_EQ(etaT, QString::number(std::lround(rend[0]))) << pages[3].toStdString();
     for (size_t k = 1; k < rend.size(); ++k) EXPECT_GT(rend[k], rend[k - 1]) << k;
 }
+
+// The residential sheet's specific energy consumption is the one its own efficiency, specific
+// power input and control factor give in each climate of the energy label (ducted, variable
+// speed: the fans' term with CTRL², the cold climate with the plate exchanger's defrosting),
+// and its energy class is the average climate's.
+TEST(ParioLot6, TheResidentialSheetsSecIsItsOwnFiguresInTheThreeClimates)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("300T R"));
+    const QStringList p = pages(pdfText(w.print(2, false, false, true, false)));
+    QString sheet;
+    for (const QString& page : p)
+        if (page.contains(w.dm->Text(QStringLiteral("txt0763")))) sheet = page;
+    ASSERT_FALSE(sheet.isEmpty());
+    auto figure = [&](const char* key) {
+        const QString t = lineWith(sheet, w.dm->Text(QString::fromLatin1(key))).simplified().section(u' ', -1);
+        double v = 0;
+        EXPECT_TRUE(kv::tryStrToFloat(t, v)) << key << " \"" << t.toStdString() << "\"\n" << sheet.toStdString();
+        return v;
+    };
+    const double etaT = figure("txt0731") / 100.0, spi = figure("txt0762"), ctrl = figure("txt0758");
+    EXPECT_EQ(ctrl, 0.65);
+    // The label's reference values: 8760 h a year, primary energy factor 2,5, 1,3 and 2,2
+    // m³/(h.m²) of net and reference ventilation, 75 % heating, 0,000344 kWh/(m³.K), ducted 1,1.
+    const double fans = 8760 * 2.5 * 1.3 * 1.1 * ctrl * ctrl * spi / 1000.0;
+    const double flow = 2.2 - 1.3 * ctrl * 1.1 * (1.0 - etaT);
+    const double defrost = 1464 * 5.2 * 0.000344 * 1.3 * 2.5;
+    const struct { const char* key; double hours, dT, defrost; } climates[] = {
+        {"txt0764", 6552, 14.5, defrost}, {"txt0765", 5112, 9.5, 0}, {"txt0766", 4392, 5, 0}};
+    std::vector<double> sec;
+    for (const auto& c : climates) {
+        const double expected = fans - c.hours * c.dT / 0.75 * 0.000344 * flow + c.defrost;
+        sec.push_back(figure(c.key));
+        EXPECT_NEAR(sec.back(), expected, 0.051) << c.key;
+    }
+    // The colder the climate, the more heat the recovery saves.
+    EXPECT_LT(sec[0], sec[1]);
+    EXPECT_LT(sec[1], sec[2]);
+    // A+ below -42 in the average climate, A down to -34.
+    EXPECT_EQ(lineWith(sheet, w.dm->Text(QStringLiteral("txt0767"))).simplified().section(u' ', -1),
+              sec[1] < -42 ? QStringLiteral("A+") : sec[1] < -34 ? QStringLiteral("A") : QStringLiteral("B or below"));
+}
