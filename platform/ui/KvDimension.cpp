@@ -1,6 +1,8 @@
 #include "KvDimension.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <QStyle>
 
 namespace kv::ui {
@@ -22,14 +24,25 @@ QRect DimensionCaption::textRect() const {
 
 void DimensionCaption::paintEvent(QPaintEvent* e) {
     if (!m_turned) return QLabel::paintEvent(e);
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    // The text set level on a picture of its own and the picture turned a quarter left, so that
+    // it reads from the foot up: a screen font's glyphs keep every pixel (drawn turned, a
+    // bitmap face loses them).
     const QRect r = textRect();
-    // Turned a quarter left about the text's own box: it reads from the foot up.
-    p.translate(r.left(), r.bottom() + 1);
-    p.rotate(-90);
-    p.drawText(QRect(0, 0, r.height(), r.width()), Qt::AlignCenter, text());
+    if (r.isEmpty()) return;
+    const qreal ratio = devicePixelRatioF();
+    QImage level(QSize(r.height(), r.width()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    level.setDevicePixelRatio(ratio);
+    level.fill(Qt::transparent);
+    {
+        QPainter t(&level);
+        t.setFont(font());
+        t.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        t.drawText(QRect(0, 0, r.height(), r.width()), Qt::AlignCenter, text());
+    }
+    QImage turned = level.transformed(QTransform().rotate(-90));
+    turned.setDevicePixelRatio(ratio);
+    QPainter p(this);
+    p.drawImage(r.topLeft(), turned);
 }
 
 } // namespace kv::ui
