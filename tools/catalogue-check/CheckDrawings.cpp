@@ -2,7 +2,8 @@
 // range, the diamond of a plate exchanger in a plate range), and in each combination's unit
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
-// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's).
+// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's;
+// VENTRA KM VARD's side view holds its supply deck below).
 
 #include "CatalogueCheck.h"
 #include "SvgShapes.h"
@@ -98,6 +99,11 @@ struct HeaterRange {
     const char* key;
     std::function<std::array<QString, 4>(int hand)> corners; // top left, top right, bottom left, bottom right
     std::function<std::vector<Combination>()> combinations;
+    // The unit picture is a side view with the supply deck below, whichever corner the form
+    // captions with the supply outlet (VENTRA KM VARD: its pointer zones lay the supply filter,
+    // post-heater and supply fan in the lower half for both hands): the post-heater lies in the
+    // lower quarter on the supply outlet's side.
+    bool supplyDeckBelow = false;
 };
 
 const std::vector<HeaterRange>& heaterRanges()
@@ -130,7 +136,8 @@ const std::vector<HeaterRange>& heaterRanges()
                                         QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
                      }
              return out;
-         }},
+         },
+         true},
     };
     return all;
 }
@@ -174,6 +181,8 @@ void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
             for (int i = 0; i < 4; ++i)
                 if (corners[size_t(i)] == stream)
                     expected = i;
+            if (range->supplyDeckBelow && stage == QLatin1String("post") && expected >= 0)
+                expected = 2 + expected % 2;
             std::vector<QRectF> layers;
             for (const auto& g : svg.groupsOf(QStringLiteral("heater"))) {
                 if (g.empty() || !svg.inClass(g.front()->group, stage))

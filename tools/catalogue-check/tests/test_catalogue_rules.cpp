@@ -4,6 +4,7 @@
 
 #include "CheckTree.h"
 
+#include <KmVardRules.h>
 #include <KordaPlan.h>
 #include <PriceWalk.h>
 
@@ -889,6 +890,40 @@ void lumeraPictures(Tree& t)
         write(t.drawings() + n + ".svg", unitPicture(kHeaterBottomRight));
 }
 
+// VENTRA KM VARD's unit pictures of its first size, Right and Left with no post-heater and
+// with a hot-water one: a side view, its supply deck below.
+QString kmVardPicture(int hand, int post)
+{
+    ventrakmvard::KmVardChoices ch;
+    ch.hand = hand;
+    ch.postHeating = post;
+    return QStringLiteral("U%1").arg(ventrakmvard::unitNumber(ch, ventrakmvard::sizeTable().front().base));
+}
+QByteArray kmVardUnit(const char* heater)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"326\" height=\"280\" viewBox=\"0 0 326 280\">"
+                      "<rect x=\"3\" y=\"3\" width=\"320\" height=\"274\"/>") + heater + "</svg>";
+}
+const char* kKmVardRightBelow = "<g class=\"heater post\"><rect x=\"218\" y=\"154\" width=\"15\" height=\"74\"/></g>";
+const char* kKmVardRightAbove = "<g class=\"heater post\"><rect x=\"218\" y=\"40\" width=\"15\" height=\"74\"/></g>";
+const char* kKmVardLeftBelow = "<g class=\"heater post\"><rect x=\"93\" y=\"154\" width=\"15\" height=\"74\"/></g>";
+
+void kmVardPictures(Tree& t)
+{
+    t.program.key = "VENTRAKMVARD";
+    t.program.productColumn = "VENTRAKMVARD";
+    QString rows;
+    for (int hand = 0; hand <= 1; ++hand)
+        for (int post = 0; post <= 1; ++post) {
+            const QString name = kmVardPicture(hand, post);
+            rows += QStringLiteral("%1(%2,0,'%3')").arg(rows.isEmpty() ? "" : ",", name.mid(1), name);
+            write(t.drawings() + name + ".svg", kmVardUnit(post == 0 ? "" : hand == 0 ? kKmVardRightBelow : kKmVardLeftBelow));
+        }
+    exec(t.product(), ("CREATE TABLE dessins (NODESSIN INTEGER, ZONE SMALLINT, DESSIN TEXT); INSERT INTO dessins VALUES " + rows + ";")
+                          .toUtf8()
+                          .constData());
+}
+
 } // namespace
 
 // A plan draws its range's exchanger; a unit picture's heater lies on the stream its choice
@@ -917,6 +952,19 @@ TEST(CatalogueRules, PlansDrawTheirRangesExchangerAndHeatersLieOnTheirStream)
         {"a heater in the picture of a unit without one", "L1.svg", unitPicture(kHeaterBottomRight).constData(),
          "L1 (LMKMt04 hand 1, post-heating 0) draws a post-heater it does not have"},
     }, "LUMERAKMVARD", Kind::Drawing, lumeraPictures);
+    // VENTRA KM VARD's side view: the post-heater in the supply deck below, on the supply
+    // outlet's side (right on the Right unit, whose outlet the form captions top right).
+    const std::string right = kmVardPicture(0, 1).toStdString(), left = kmVardPicture(1, 1).toStdString();
+    const std::string model = ventrakmvard::sizeTable().front().model.toStdString();
+    const std::string rightAbove = right + " (" + model + " hand 0, post-heating 1): the post-heater lies top right, the supply stream's side is bottom right";
+    const std::string leftRight = left + " (" + model + " hand 1, post-heating 1): the post-heater lies bottom right, the supply stream's side is bottom left";
+    const std::string rightFile = right + ".svg", leftFile = left + ".svg";
+    eachDrawing({
+        {"every heater in the supply deck on the outlet's side", rightFile.c_str(), kmVardUnit(kKmVardRightBelow).constData(), ""},
+        {"the Right heater beside the supply outlet's caption, above the deck", rightFile.c_str(),
+         kmVardUnit(kKmVardRightAbove).constData(), rightAbove.c_str()},
+        {"the Left heater on the Right unit's side", leftFile.c_str(), kmVardUnit(kKmVardRightBelow).constData(), leftRight.c_str()},
+    }, "VENTRAKMVARD", Kind::Drawing, kmVardPictures);
 }
 
 namespace {
