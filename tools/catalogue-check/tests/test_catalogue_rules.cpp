@@ -5,6 +5,10 @@
 #include "CheckTree.h"
 
 #include <KmVardRules.h>
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvModaRules.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraDvVardRules.h>
 #include <KordaPlan.h>
 #include <PriceWalk.h>
 
@@ -924,6 +928,41 @@ void kmVardPictures(Tree& t)
                           .constData());
 }
 
+// A plate unit's picture of its first model (LUMERA DV MODA, LUMERA DV VARD): its name is
+// its drawing number.
+struct PlatePicture {
+    int mounting, hand, pre, post;
+    const char* heaters;
+};
+QString platePictureName(const QString& key, const PlatePicture& p)
+{
+    kv::CatalogueUnitChoices ch;
+    ch.mounting = p.mounting;
+    ch.hand = p.hand;
+    ch.frost = p.pre;
+    ch.postHeating = p.post;
+    const bool moda = key == QLatin1String("LUMERADVMODA");
+    const int base = (moda ? lumeradvmoda::lumeraDvModaCatalogue() : lumeradvvard::lumeraDvVardCatalogue()).models.front().drawingBase;
+    return QStringLiteral("P%1").arg(moda ? lumeradvmoda::unitNumber(base, ch) : lumeradvvard::drawingNumber(base, ch));
+}
+std::function<void(Tree&)> platePictures(const QString& key, const std::vector<PlatePicture>& pictures)
+{
+    return [key, pictures](Tree& t) {
+        t.program.key = key;
+        t.program.productColumn = key;
+        QString rows;
+        for (const PlatePicture& p : pictures) {
+            const QString name = platePictureName(key, p);
+            rows += QStringLiteral("%1(%2,0,'%3')").arg(rows.isEmpty() ? "" : ",", name.mid(1), name);
+            write(t.drawings() + name + ".svg", unitPicture(p.heaters));
+        }
+        exec(t.product(),
+             ("CREATE TABLE dessins (NODESSIN INTEGER, ZONE SMALLINT, DESSIN TEXT); INSERT INTO dessins VALUES " + rows + ";").toUtf8().constData());
+    };
+}
+const char* kPreTopLeft = "<g class=\"heater pre\"><rect x=\"90\" y=\"60\" width=\"28\" height=\"90\"/></g>";
+const char* kPostBottomLeft = "<g class=\"heater post\"><rect x=\"90\" y=\"180\" width=\"28\" height=\"90\"/></g>";
+
 } // namespace
 
 // A plan draws its range's exchanger; a unit picture's heater lies on the stream its choice
@@ -965,6 +1004,48 @@ TEST(CatalogueRules, PlansDrawTheirRangesExchangerAndHeatersLieOnTheirStream)
          kmVardUnit(kKmVardRightAbove).constData(), rightAbove.c_str()},
         {"the Left heater on the Right unit's side", leftFile.c_str(), kmVardUnit(kKmVardRightBelow).constData(), leftRight.c_str()},
     }, "VENTRAKMVARD", Kind::Drawing, kmVardPictures);
+    // LUMERA DV MODA captions its streams left and right of the picture: the Right unit's
+    // outdoor air top right and supply bottom left, the Left unit's top left and bottom right,
+    // the vertical mounting swapping the hands.
+    {
+        const QString key = QStringLiteral("LUMERADVMODA");
+        const PlatePicture rightPost{0, 0, 0, 1, kPostBottomLeft}, leftPre{0, 1, 1, 0, kPreTopLeft},
+            verticalRightPost{1, 0, 0, 1, kHeaterBottomRight};
+        const auto make = platePictures(key, {rightPost, leftPre, verticalRightPost});
+        const std::string model = lumeradvmoda::lumeraDvModaCatalogue().models.front().code.toStdString();
+        const std::string rightFile = platePictureName(key, rightPost).toStdString() + ".svg";
+        const std::string leftFile = platePictureName(key, leftPre).toStdString() + ".svg";
+        const std::string verticalFile = platePictureName(key, verticalRightPost).toStdString() + ".svg";
+        const std::string rightWrong = " (" + model + " mounting 0, hand 0, pre-heater 0, post-heating 1): the post-heater lies bottom right, "
+                                       "the supply stream's side is bottom left";
+        const std::string leftWrong = " (" + model + " mounting 0, hand 1, pre-heater 1, post-heating 0): the pre-heater lies top right, "
+                                      "the outdoor-air stream's side is top left";
+        const std::string verticalWrong = " (" + model + " mounting 1, hand 0, pre-heater 0, post-heating 1): the post-heater lies bottom "
+                                          "left, the supply stream's side is bottom right";
+        eachDrawing({
+            {"every heater on its stream's corner", rightFile.c_str(), unitPicture(kPostBottomLeft).constData(), ""},
+            {"the Right post-heater beside the exhaust outlet", rightFile.c_str(), unitPicture(kHeaterBottomRight).constData(), rightWrong.c_str()},
+            {"the Left pre-heater beside the extract inlet", leftFile.c_str(),
+             unitPicture("<g class=\"heater pre\"><rect x=\"420\" y=\"60\" width=\"28\" height=\"90\"/></g>").constData(), leftWrong.c_str()},
+            {"the vertical Right unit drawn as the horizontal one", verticalFile.c_str(), unitPicture(kPostBottomLeft).constData(),
+             verticalWrong.c_str()},
+        }, key, Kind::Drawing, make);
+    }
+    // LUMERA DV VARD captions its four connections above the picture: a heater lies on its
+    // stream's side, the Right unit's supply on the right.
+    {
+        const QString key = QStringLiteral("LUMERADVVARD");
+        const PlatePicture rightPost{0, 0, 0, 1, kHeaterBottomRight};
+        const std::string model = lumeradvvard::lumeraDvVardCatalogue().models.front().code.toStdString();
+        const std::string file = platePictureName(key, rightPost).toStdString() + ".svg";
+        const std::string wrong = " (" + model + " mounting 0, hand 0, pre-heater 0, post-heating 1): the post-heater lies on the left, "
+                                  "the supply stream's side is the right";
+        eachDrawing({
+            {"the post-heater on the supply side, low", file.c_str(), unitPicture(kHeaterBottomRight).constData(), ""},
+            {"the post-heater on the supply side, high", file.c_str(), unitPicture(kHeaterTopRight).constData(), ""},
+            {"the post-heater on the exhaust side", file.c_str(), unitPicture(kPostBottomLeft).constData(), wrong.c_str()},
+        }, key, Kind::Drawing, platePictures(key, {rightPost}));
+    }
 }
 
 namespace {
