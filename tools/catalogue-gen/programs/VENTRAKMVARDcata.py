@@ -1,6 +1,7 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from descriptions import modular_description, range_description  # noqa: E402,F401
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 import sys
 
 RANGE = "VENTRA KM VARD"
@@ -116,7 +117,7 @@ def _unit_svg(hand, zone, post=0):
         zig = " ".join(f"{px + 4 + 4 * k},{104 if k % 2 else 130}" for k in range(8))
         parts.append(f'<polyline points="{zig}" fill="none" stroke="#a60" stroke-width="2"/>')
     parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
-                 f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
+                 f'VENTRA KM VARD {pictures_hand(hand)}</text>')
     return _svg(326, 280, "".join(parts))
 
 

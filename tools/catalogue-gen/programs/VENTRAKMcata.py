@@ -3,6 +3,7 @@ from certificates import lot6_values  # noqa: E402
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
 from descriptions import range_description  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 
 import catalogue_pictures
 
@@ -204,7 +205,7 @@ def _unit_svg(hand, small, zone):
         parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
                      f'<title>{names[z - 1]}</title></rect>')
     parts.append(f'<text x="163" y="272" font-family="Arial" font-size="11" text-anchor="middle">'
-                 f'VENTRA KM {"Left" if hand else "Right"}{" (small)" if small else ""}</text>')
+                 f'VENTRA KM {pictures_hand(hand)}{" (" + t("txt9953") + ")" if small else ""}</text>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             + "".join(parts) + '</svg>\n')
 
