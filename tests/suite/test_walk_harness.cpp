@@ -7,7 +7,10 @@
 #include <HsgtProgram.h>
 #include <VentraHsGtProfile.h>
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest-spi.h>
@@ -116,6 +119,65 @@ TEST(WalkHarness, AMessageWhileTheProgramStartsFailsAtOnceWithItsText) {
     EXPECT_FALSE(r.ok());
     ASSERT_EQ(r.failures.size(), 1) << r.report();
     EXPECT_TRUE(r.failures[0].contains("no start form for this walk")) << r.report();
+}
+
+// A walk whose click opens a message box that no step answers fails at once with the box's
+// text (not after the walk's deadline, naming only a class), and goes on with the box closed.
+TEST(WalkHarness, AMessageNothingAnswersFailsTheWalkAtOnceWithItsText) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget form;
+    auto* button = new QPushButton(QStringLiteral("Say something"), &form);
+    button->resize(160, 30);
+    QObject::connect(button, &QPushButton::clicked, &form, [&form] {
+        QMessageBox box(&form);
+        box.setText(QStringLiteral("Nobody answers this message."));
+        box.exec();
+    });
+    form.resize(300, 100);
+    form.show();
+    bool after = false;
+    const auto r = runInApplicationLoop(
+        [&](Walk& w) {
+            w.step(QStringLiteral("the button that says something"));
+            click(w, button);
+            w.step(QStringLiteral("on after the message"));
+            after = true;
+        },
+        600000);
+    EXPECT_TRUE(r.finished) << r.report();
+    EXPECT_TRUE(after);
+    ASSERT_EQ(r.failures.size(), 1) << r.report();
+    EXPECT_TRUE(r.failures[0].contains(QStringLiteral("a message nothing answers: \"Nobody answers this message.\""))) << r.report();
+    EXPECT_FALSE(r.failures[0].contains(QStringLiteral("stuck for"))) << r.report();
+}
+
+// A message box a step waits for is answered by it, however long the step takes on it.
+TEST(WalkHarness, AMessageAStepAnswersIsNoFailure) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget form;
+    auto* button = new QPushButton(QStringLiteral("Say something"), &form);
+    button->resize(160, 30);
+    QString shown;
+    QObject::connect(button, &QPushButton::clicked, &form, [&form] {
+        QMessageBox box(&form);
+        box.setText(QStringLiteral("Read me slowly."));
+        box.exec();
+    });
+    form.resize(300, 100);
+    form.show();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        whenModal<QMessageBox>(w, QStringLiteral("the message read"), [&](QMessageBox* box) {
+            // The step reads for longer than the watch waits for an untouched box.
+            QDeadlineTimer later(4000);
+            while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            shown = box->text();
+            click(w, box->buttons().value(0));
+        });
+        w.step(QStringLiteral("the button that says something"));
+        click(w, button);
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(shown, QStringLiteral("Read me slowly."));
 }
 
 // Closing the start form ends the program, and the walk says at which step.
