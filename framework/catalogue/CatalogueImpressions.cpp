@@ -906,7 +906,7 @@ void CatalogueImpressions::PrintSoundLevelPDF(int start) {
     p.text(40, T0 + 62, this->T(QStringLiteral("txt0893")) + QStringLiteral(" Lp"));
     p.textBox(45, T0 + 72, 420, T0 + 82,
               this->T(QStringLiteral("txt0500")) + u' ' + this->T(QStringLiteral("txt0285")) + u' ' +
-                  m_dm.TextSoundTestRoom().toLower(),
+                  m_dm.TextSoundTestRoomInSentence(),
               HAlign::Left, VAlign::Top);
     const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
     auto& set = m_dm.settings();

@@ -31,6 +31,11 @@ QString WithoutHeaterMarkers(const QString& label)
     return out.simplified();
 }
 
+QString CaptionInLine(const QString& caption)
+{
+    return caption.isEmpty() ? caption : u'(' + caption + u')';
+}
+
 QString MarkedLine(const QString& label, const QString& added)
 {
     const QString l = WithoutHeaterMarkers(label);

@@ -360,9 +360,11 @@ void TFrm_KVGsql::openAddressLabel(ClickLabel* label, const QString& link)
 {
     label->setStyleSheet(QStringLiteral("color: red"));
     label->repaint();
-    if (!link.isEmpty()) ui().open(QUrl(link));
+    const bool opened = link.isEmpty() || ui().open(QUrl(link));
     label->setStyleSheet(QStringLiteral("color: navy"));
     label->repaint();
+    // No program of this computer takes the address: said, with the address to copy.
+    if (!opened) ui().showCopyableMessage(this, dm().Text(QStringLiteral("txt9932")).replace(QStringLiteral("%1"), label->text()));
 }
 
 void TFrm_KVGsql::LabelURL1Click() { openAddressLabel(LabelURL1, crm::webLabelLink(LabelURL1->text())); }

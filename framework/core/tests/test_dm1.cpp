@@ -211,6 +211,24 @@ TEST(DataModule, TextRules) {
     EXPECT_EQ(TDM1::C00(0), "00");
 }
 
+// The test room inside a sentence of the documents ("measured in free field"): lower case in
+// the languages that write their nouns so, German nouns keep their capital.
+TEST(DataModule, TestRoomInASentenceKeepsGermanNounsCapitalised) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    const QString section = dm->profile().title + "\\SoundTestRoom";
+    dm->settings().writeString(section, "LAST", "1");
+    dm->settings().writeString(section, "L", "3");
+    const std::pair<int, const char*> cases[] = {
+        {1, "free field (d=3m)"}, {2, "champ libre (d=3m)"}, {3, "vrij veld (d=3m)"}, {4, "Freifeld (d=3m)"}};
+    for (const auto& [language, expected] : cases) {
+        dm->setLangueID(language);
+        EXPECT_EQ(dm->TextSoundTestRoomInSentence(), QString::fromUtf8(expected)) << language;
+    }
+}
+
 // The messages of the number checks and the platform's conversion messages in the user's
 // language: a typed text quoted as typed, the range in the number format.
 TEST(DataModule, NumberMessagesInTheUsersLanguage) {

@@ -71,7 +71,7 @@ void PrintBatteriePDF(kv::eco::DocContext& ctx, const CoilBlockValues& v, int st
     l.row(156, T("txt0198"), T("txt0199"));
     // The air properties are 0-based, as the calculation passes them.
     const int air = int(a.airProperties);
-    const QStringList airItems = kv::AirItems();
+    const QStringList airItems = kv::AirItems([&](const QString& key) { return p.T(key) == key ? QString() : p.T(key); });
     l.row(164, T("txt0200"), air >= 0 && air < airItems.size() ? airItems[air] : QString());
 
     Column r{p, start, 275, 280, 340, 420, 425};

@@ -103,7 +103,7 @@ void PrintZEKPDF(DocContext& ctx, const ModuleBlockValues& v, const kv::TZEK_fan
     }
     b.value(391, 431, 48, QStringLiteral("dBL"));
     b.text(215, 60, b.T("txt0284"));
-    b.text(215, 68, b.T("txt0285") + QStringLiteral(" ") + v.testRoom.toLower());
+    b.text(215, 68, b.T("txt0285") + QStringLiteral(" ") + v.testRoomInSentence);
     b.value(385, 425, 68, f.dbATot.isEmpty() ? QStringLiteral("-") : f.dbATot);
     b.value(400, 440, 68, QStringLiteral("dBA"));
     p.font(5);
@@ -415,6 +415,7 @@ ModuleBlockHooks OrnModuleBlockHooks(kv::TDM1& dm) {
         const QString room = dm.profile().title + QStringLiteral("\\SoundTestRoom");
         if (b.kind == BlockKind::Fan) {
             v.testRoom = dm.TextSoundTestRoom();
+            v.testRoomInSentence = dm.TextSoundTestRoomInSentence();
             v.R = dm.settings().readString(room, QStringLiteral("R"), QString());
             v.Config = dm.settings().readString(room, QStringLiteral("Config"), QString());
             v.Z = dm.settings().readString(room, QStringLiteral("Z"), QString());
