@@ -147,7 +147,7 @@ const std::pair<const char*, const char*> kCustomer[] = {
     {"Edit2", "Jean-Philippe Vandenberghe"},
     {"Edit3", "Ventilation of the new school building, block B"},
     {"Edit4", "OFF-2024-00517/B"},
-    {"Edit6", "12"},
+    {"Edit6", "12,5"},
     {"Edit8", "2"},
     {"Edit7", "3 months"},
     {"Edit9", "Delivery on site, unloading by the customer."},
@@ -155,11 +155,13 @@ const std::pair<const char*, const char*> kCustomer[] = {
 };
 const char kLongWords[] = "Ventilation Wandel & Fils; O'Neil \"Nord\" 0123 WMW ";
 
-// A customer's quotation: names, reference, conditions and comments of a usual length, gross
-// prices with their detail, every certificate box on show ticked, the Ecodesign graph.
-void fillIn(QWidget* f) {
+// A customer's quotation: names, reference, conditions and comments of a usual length, net
+// prices at a discount of 12,5 % (each line's net amount rounds: the totals are held to the sum
+// of the printed lines) with their detail, every certificate box on show ticked, the Ecodesign
+// graph. (The longest texts' round prints gross prices with the discount's line.)
+void fillIn(QWidget* f, bool net = true) {
     for (const auto& [field, text] : kCustomer) setText(f, field, QString::fromUtf8(text));
-    choose(f, "wwRadioGroup2", 0);
+    choose(f, "wwRadioGroup2", net ? 1 : 0);
     choose(f, "wwRadioGroup3", 0);
     tick(f, "wwCheckBoxPEB");
     tick(f, "wwCheckBoxLOT6");
@@ -198,7 +200,7 @@ QString longestFigure(const kv::NumberRule& rule) {
 
 // Returns the gross price typed (empty where the form offers none for typing).
 QString fillInLongest(QWidget* f) {
-    fillIn(f);
+    fillIn(f, false);
     QString grossPrice;
     for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
         if (e->window() != f || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
