@@ -48,6 +48,21 @@ QList<QWidget*>& actTargets() {
     static QList<QWidget*> t;
     return t;
 }
+// The whenModal watchers waiting for their form, with the walk they were registered in: a walk
+// that ends leaves none waiting (it would act, in a later walk, on references of this one).
+struct Watcher {
+    QPointer<QTimer> timer;
+    Walk* walk;
+    QString name;
+};
+QList<Watcher>& watchers() {
+    static QList<Watcher> w;
+    return w;
+}
+void forgetWatcher(QTimer* t) {
+    watchers().removeIf([t](const Watcher& x) { return x.timer == t || !x.timer; });
+}
+
 struct ActOn {
     QWidget* target;
     explicit ActOn(QWidget* t) : target(t) { actTargets().append(t); }
@@ -230,6 +245,14 @@ LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int ti
     });
     QApplication::exec();
     stuckMessage.stop();
+    // The forms the walk waited for and that never came: each a failure, its watcher ended.
+    for (const Watcher& x : QList<Watcher>(watchers()))
+        if (x.walk == &walk && x.timer) {
+            walk.fail(QStringLiteral("no form for \"%1\" came on top before the walk ended").arg(x.name));
+            x.timer->stop();
+            x.timer->deleteLater();
+            forgetWatcher(x.timer);
+        }
     app->removeEventFilter(&touches);
     app->removeEventFilter(&ended);
     r.failures = walk.failures;
@@ -494,6 +517,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
                      int timeoutMs) {
     auto* t = new QTimer;
     t->setInterval(10);
+    watchers().append({t, &w, name});
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto waited = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, [t, &w, name, is, act, before, waited, timeoutMs] {
@@ -501,6 +525,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
         if (top && top != before && top->isVisible() && is(top)) {
             t->stop();
             t->deleteLater();
+            forgetWatcher(t);
             QPointer<QWidget> guard(top);
             QTimer::singleShot(0, top, [&w, name, act, guard] {
                 if (!guard) return;
@@ -514,6 +539,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
         if (*waited > timeoutMs) {
             t->stop();
             t->deleteLater();
+            forgetWatcher(t);
             w.fail(QStringLiteral("no form for \"%1\" came on top (%2 is)").arg(name, nameOf(top)));
         }
     });

@@ -180,6 +180,42 @@ TEST(WalkHarness, AMessageAStepAnswersIsNoFailure) {
     EXPECT_EQ(shown, QStringLiteral("Read me slowly."));
 }
 
+// A walk that ends while it still waits for a form fails, and its wait ends with it: the form
+// that comes in a later walk is that walk's alone (the earlier answer, with the earlier walk's
+// references, never acts on it).
+TEST(WalkHarness, AFormAWalkWaitedForInVainFailsItAndNeverActsInTheNextWalk) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    auto isLater = [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Later"); };
+    int firstActed = 0, secondActed = 0;
+    const auto first = runInApplicationLoop([&](Walk& w) {
+        whenModalWidget(w, QStringLiteral("the later form"), isLater, [&](QWidget*) { ++firstActed; });
+        w.step(QStringLiteral("nothing opens it"));
+    });
+    EXPECT_FALSE(first.ok());
+    ASSERT_EQ(first.failures.size(), 1) << first.report();
+    EXPECT_TRUE(first.failures[0].contains(QStringLiteral("no form for \"the later form\" came on top"))) << first.report();
+    QWidget owner;
+    owner.resize(200, 80);
+    auto* open = new QPushButton(QStringLiteral("Open"), &owner);
+    QObject::connect(open, &QPushButton::clicked, &owner, [&owner] {
+        QDialog later(&owner);
+        later.setObjectName(QStringLiteral("Frm_Later"));
+        later.exec();
+    });
+    owner.show();
+    const auto second = runInApplicationLoop([&](Walk& w) {
+        whenModalWidget(w, QStringLiteral("the later form closed"), isLater, [&](QWidget* f) {
+            ++secondActed;
+            closeBox(w, f);
+        });
+        w.step(QStringLiteral("the later form opened"));
+        click(w, open);
+    });
+    EXPECT_TRUE(second.ok()) << second.report();
+    EXPECT_EQ(secondActed, 1);
+    EXPECT_EQ(firstActed, 0);
+}
+
 // Closing the start form ends the program, and the walk says at which step.
 TEST(WalkHarness, ClosingTheStartFormEndsTheProgram) {
     ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());

@@ -59,7 +59,9 @@ struct Written {
             kit.textOut(200, y, l);
             y += 60;
         }
-        if (!caption.isEmpty()) EXPECT_TRUE(kit.drawPicture(captionedPicture(dir.path(), caption), 200, 1500, 1400, 1860));
+        if (!caption.isEmpty()) {
+            EXPECT_TRUE(kit.drawPicture(captionedPicture(dir.path(), caption), 200, 1500, 1400, 1860));
+        }
         EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
         if (csv.isEmpty()) return;
         QFile f(dir.filePath(QStringLiteral("Offre_IdBase.csv")));
