@@ -281,6 +281,8 @@ void TFrm_KVGsql::FormActivate()
         const QByteArray key = other ? profile().pebOtherLanguagesKey.toLatin1() : QByteArray("txt0688");
         wwCheckBoxPEB->setText(stripMarks(caption(key.constData(), wwCheckBoxPEB->text())));
     }
+    // The sound-detail box speaks the user's language here too, as on the plain form.
+    if (profile().soundDetailBox) wwCheckBoxNS->setText(stripMarks(caption("txt0833", wwCheckBoxNS->text())));
     showGraphPanel();
     enableDocumentKinds();
     applyConditionFields();
