@@ -124,6 +124,15 @@ void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix
     if ((n + k) * 8 + Ligne + 16 >= LigneMax) NouvellePagePDF(choix, nochoix);
 }
 
+bool CatalogueImpressions::slipClampsDescribed() {
+    return !keys().slipClampDescription.isEmpty() && !m_doc.DescriptionLines(keys().slipClampDescription).isEmpty();
+}
+
+void CatalogueImpressions::breakForSlipClamps(const QString& choix, int nochoix) {
+    if (slipClampsDescribed()) breakForDescription(choix, nochoix, keys().slipClampDescription);
+    else breakFor(choix, nochoix, 12);
+}
+
 void CatalogueImpressions::breakFor(const QString& choix, int nochoix, int height) {
     if (Ligne + height >= LigneMax) NouvellePagePDF(choix, nochoix);
 }
@@ -288,7 +297,7 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
         PrintERSRHRdPDF(Ligne);
     }
     if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) {
-        breakFor(choix, nochoix, 12);
+        breakForSlipClamps(choix, nochoix);
         PrintSlipClampHRdPDF(Ligne);
     }
     breakFor(choix, nochoix, 12);
@@ -348,7 +357,8 @@ int CatalogueImpressions::EstimateTechnicalHeight() {
     if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
     if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
     if (c.small) h += 18;
-    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; }))
+        h += slipClampsDescribed() ? block(keys().slipClampDescription) : 18;
     if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
     if (c.mounting == 1) h += 18;
     return h;
@@ -628,7 +638,11 @@ void CatalogueImpressions::PrintSlipClampHRdPDF(int start) {
     const RotaryChoices& ch = inputs.choices;
     const bool sc = ch.duct == 1 && std::any_of(ch.side.begin(), ch.side.end(), [](int i) { return i >= 0 && i < 4; });
     if (!sc) return;
-    PrintFramedLinePDF(start, T(QStringLiteral("txt0791")) + keys().slipClampSuffix);
+    const QString title = T(QStringLiteral("txt0791")) + keys().slipClampSuffix;
+    // With its description the line is the title of a block that says what the clamps are;
+    // a catalogue without one keeps the framed line alone.
+    if (slipClampsDescribed()) PrintTitledPDF(title, keys().slipClampDescription, start);
+    else PrintFramedLinePDF(start, title);
 }
 
 void CatalogueImpressions::PrintMSHRdPDF(int start) {

@@ -347,7 +347,7 @@ DESCRIPTIONS = {
                      "Reinigbare Oberfläche.\nWerkseitig montiert."),
 }
 # Descriptions another program's rows already hold: only the program's column is set.
-SHARED_DESCRIPTIONS = ["RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+SHARED_DESCRIPTIONS = ["SlipClamps", "RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
                        "KWin", "KWout", "HR_NVr", "VENTRA_preGF", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 
 

@@ -305,7 +305,7 @@ def _d(en, fr, nl, de):
 # Descriptions of the documents: the unit's own ("VENTRAKMVARD" runs over 30 lines); the
 # others are the sister range's rows, this program's column set.
 DESCRIPTIONS = {"VENTRAKMVARD": range_description("VENTRA KM VARD", "rotary", 3290, top=True)}
-SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
+SHARED_DESCRIPTIONS = ["SlipClamps", "ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
                        "ANTIFREEZEKMStandard", "ANTIFREEZEKMDisabled", "KWout", "HR_NVr", "VENTRA_preGF", "HRd_GF",
                        "CTsmo0_2", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 

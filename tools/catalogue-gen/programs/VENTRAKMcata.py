@@ -466,6 +466,10 @@ DESCRIPTIONS = {
                  "Caisson de classe thermique T2 et de pont thermique TB2.",
                  "Omkasting van thermische klasse T2 en koudebrugklasse TB2.",
                  "Gehäuse der Wärmedurchgangsklasse T2 und Wärmebrückenklasse TB2."),
+    "SlipClamps": _d("Duct connections with slip clamps: the ducts are fastened by clamps, without flanges.",
+                     "Raccordements de gaine par colliers : les gaines sont fixées par colliers, sans brides.",
+                     "Kanaalaansluitingen met klemmen: de kanalen worden met klemmen bevestigd, zonder flenzen.",
+                     "Kanalanschlüsse mit Klemmschellen: die Kanäle werden mit Schellen befestigt, ohne Flansche."),
     "HR_GFext": _d("External filter section in the supply duct.", "Section de filtre externe dans la gaine de pulsion.",
                    "Externe filtersectie in het toevoerkanaal.", "Externe Filtersektion im Zuluftkanal."),
 }

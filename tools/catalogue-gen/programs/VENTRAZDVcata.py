@@ -469,7 +469,7 @@ DESCRIPTIONS = {
                     "Die Sektion öffnet bei Brandalarm.\r\n\r\nSie schließt nach dem Alarm wieder."),
 }
 # Descriptions of other ranges this one prints too.
-SHARED_DESCRIPTIONS = ["HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
+SHARED_DESCRIPTIONS = ["SlipClamps", "HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
                        "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE", "KitAssembly", "T2_TB2",
                        "HR_BAextZEK6"]
 
