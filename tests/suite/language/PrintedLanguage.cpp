@@ -92,6 +92,11 @@ bool PrintedLanguage::sameInEveryLanguage(const QString& line) {
 
 QString PrintedLanguage::foreignIn(int language, const QString& line) const {
     if (sameInEveryLanguage(line)) return {};
+    // A caption alone ("Date :", the text of "Date" and its colon): judged without its colon, as
+    // the parts of a caption and its value are (the colon makes no text of another language).
+    static const QRegularExpression captionAlone(QStringLiteral("^(.*[^\\s:])\\s*:$"));
+    if (const QRegularExpressionMatch m = captionAlone.match(line.trimmed()); m.hasMatch())
+        return m_rule.foreignIn(language, m.captured(1));
     if (const QString whole = m_rule.foreignIn(language, line); !whole.isEmpty()) return whole;
     // A caption and its value ("Klasse : Filtre à cassette"): each a text of its own.
     const QStringList parts = line.split(u':', Qt::SkipEmptyParts);

@@ -22,6 +22,8 @@ const PrintedLanguage& fixture() {
         {QStringLiteral("listeoptions 7"),
          {QStringLiteral("Cassette filter ePM1 55%"), QStringLiteral("Filtre à cassette ePM1 55%"), QStringLiteral("Cassettefilter ePM1 55%"),
           QStringLiteral("Kassettenfilter ePM1 55%")}},
+        {QStringLiteral("txt0080"), {QStringLiteral("Date"), QStringLiteral("Date"), QStringLiteral("Datum"), QStringLiteral("Datum")}},
+        {QStringLiteral("txt0687"), {QStringLiteral("Date:"), QStringLiteral("Date :"), QStringLiteral("Datum:"), QStringLiteral("Datum:")}},
         {QStringLiteral("txt0400"),
          {QStringLiteral("Hot-water coil, %1 rows"), QStringLiteral("Batterie eau chaude, %1 rangs"), QStringLiteral("Warmwaterbatterij, %1 rijen"),
           QStringLiteral("Warmwasserregister, %1 Reihen")}},
@@ -58,6 +60,12 @@ TEST(PrintedLanguage, LinesOfAnotherLanguageAreFoundAndTheDocumentsOwnPass) {
         {4, "Links", ""},
         {3, "Totaal : 1.234,56 EUR", ""},
         {3, "Gesamt : 1.234,56 EUR", "German text of txt0314"},
+        // A caption alone with its colon: English "Date" and its colon is no French text,
+        // though French writes "Date :" for another key; another language's caption still is.
+        {1, "Date :", ""},
+        {3, "Datum :", ""},
+        {1, "Désignation :", "French text of txt0313"},
+        {3, "Date :", "text of txt0080"},
         // The footer's wording is the same in every language; other English lines are not.
         {4, "Printed by LUMERA KM VARD selection program (Version 1.0) - 29/12/2026", ""},
         {4, "Printed by Control box selection with siphon", "English words"},
