@@ -4,6 +4,7 @@
 #include "SideDetailForm.h"
 
 #include <DocumentJob.h>
+#include <CatalogueText.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -1292,7 +1293,7 @@ void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start)
         B(36, "txt0175", b.NVVitesseAir, QStringLiteral("m/s"));
         B(44, "txt0289", b.NVPDCAir, QStringLiteral("Pa"));
         C(4, "txt0319", b.NVRaccordement);
-        C(12, "txt0266", b.NVfluide);
+        C(12, "txt0266", FluidNameShown(b.NVfluide, [this](const QString& k) { return std::optional<QString>(T(k)); }));
         if (water) {
             C(20, "txt0290", b.NVGlycol, QStringLiteral("%"));
             C(28, "txt0291", b.NVEauTIn + QStringLiteral(" / ") + b.NVEauTOut, QStringLiteral("°C"));

@@ -1,4 +1,5 @@
 #include "Src_HRzBA_batteries.h"
+#include <CatalogueText.h>
 
 #include <KvDb.h>
 #include <KvNumber.h>
@@ -1167,7 +1168,9 @@ void TFrm_HRzBA_batteries::CalculerBatterie()
         designation = m_last.codeText + QStringLiteral(" id ") + codeId + QStringLiteral("/") + type;
     else if (!special)
         designation = type + QStringLiteral(" - (Codeid: ") + codeId + QStringLiteral(")");
-    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, m_last.fluidName, m_variant->tubes, AirItems(listText()));
+    // The library names its water in English: the panel shows it in the user's language.
+    const QString fluid = FluidNameShown(m_last.fluidName, [this](const QString& k) { return std::optional<QString>(listText()(k)); });
+    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, fluid, m_variant->tubes, AirItems(listText()));
     for (auto it = texts.begin(); it != texts.end(); ++it)
         if (QLabel* l = L.value(it.key()))
             l->setText(it.value());

@@ -28,4 +28,8 @@ QString CaptionInLine(const QString& caption);
 // an empty text); the label and its space left out when only markers made it.
 QString MarkedLine(const QString& label, const QString& added);
 
+// A coil's fluid as the coil library names it ("Water") in the user's language: the library's
+// water by the text of txt9930 (when it has one), any other fluid's name as it stands.
+QString FluidNameShown(const QString& libraryName, const std::function<std::optional<QString>(const QString&)>& text);
+
 } // namespace kv

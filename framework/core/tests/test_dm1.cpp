@@ -301,6 +301,29 @@ TEST(DataModule, CatalogueTextsInTheUsersLanguage) {
             << l.label;
 }
 
+// The coil library's water in the user's language; any other fluid, and water without a
+// text, as the library names it.
+TEST(DataModule, TheLibrarysWaterInTheUsersLanguage) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    const struct {
+        int language;
+        const char* library;
+        const char* shown;
+    } cases[] = {{1, "Water", "Water"}, {2, "Water", "Eau"}, {3, "Water", "Water"}, {4, "Water", "Wasser"},
+                 {2, "Ethylen glycol (10-60%)", "Ethylen glycol (10-60%)"}, {4, "R134a", "R134a"}};
+    for (const auto& c : cases) {
+        dm->setLangueID(c.language);
+        const QString shown =
+            kv::FluidNameShown(QString::fromUtf8(c.library), [&](const QString& k) { return dm->findText(k); });
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.language << " " << c.library;
+    }
+    EXPECT_EQ(kv::FluidNameShown(QStringLiteral("Water"), [](const QString&) { return std::optional<QString>(); }),
+              QStringLiteral("Water"));
+}
+
 TEST(DataModule, FamiliesFiltersAndBeforePost) {
     RunTree t;
     t.buildSampleDatabases();

@@ -2,6 +2,7 @@
 // left, its capacity, air side and fluid side at the right, from the last call's arguments.
 
 #include "Src_Impressions.h"
+#include <CatalogueText.h>
 
 #include <CoilCall.h>
 #include <CoilCallState.h>
@@ -99,7 +100,7 @@ void PrintBatteriePDF(kv::eco::DocContext& ctx, const CoilBlockValues& v, int st
         r.row(108, T("txt0203"), fx(a.r_CONDENSEDWATER * 1000, 8, 2), QStringLiteral("g/s"));
     }
     r.title(124, QStringLiteral("txt0177"));
-    r.row(132, T("txt0153"), v.coil->fluidName);
+    r.row(132, T("txt0153"), kv::FluidNameShown(v.coil->fluidName, [&](const QString& k) { return std::optional<QString>(p.T(k)); }));
     if (water)
         r.row(140, T("txt0178"), fx(a.r_FLUIDFLOWRATE * 3600000, 8, 0), QStringLiteral("l/h"));
     else

@@ -1,5 +1,6 @@
 #include "OrnModuleBlocks.h"
 
+#include <CatalogueText.h>
 #include <ComposerDocuments.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -179,7 +180,7 @@ void PrintBatteriePDF(DocContext& ctx, const ModuleBlockValues& v, const kv::Myb
     row(1, 36, "txt0175", c.NVVitesseAir, QStringLiteral("m/s"));
     row(1, 44, "txt0289", c.NVPDCAir, QStringLiteral("Pa"));
     row(2, 4, "txt0319", c.NVRaccordement, {});
-    row(2, 12, "txt0266", c.NVfluide, {});
+    row(2, 12, "txt0266", kv::FluidNameShown(c.NVfluide, [&b](const QString& k) { return std::optional<QString>(b.T(k.toLatin1().constData())); }), {});
     if (water) {
         row(2, 20, "txt0290", c.NVGlycol, QStringLiteral("%"));
         row(2, 28, "txt0291", c.NVEauTIn + slash + c.NVEauTOut, QStringLiteral("°C"));
