@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KalvorDigitalCatalog"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalvor Group Suite"));
+    // The title of its messages; the launcher's window keeps its own caption whole.
+    kv::ui::setMessageTitle(QStringLiteral("Kalvor Group Suite"));
     kv::ui::registerFonts();
 
     // Messages go to the menu once it exists.

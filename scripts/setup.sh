@@ -6,7 +6,10 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-d
           unixodbc-dev odbc-postgresql postgresql libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-wine fonts-liberation2 clang libclang-rt-14-dev
           xvfb xdotool x11-utils
+          qt6-translations-l10n
           locales) # locales: the comma-decimal locale of the locale-independence tests
+# qt6-translations-l10n: Qt's own texts (file, print, page set-up and colour dialogs) in the
+# program's language
 # xvfb, xdotool, x11-utils: the virtual display of the assembled-suite tests, where the
 # real executables run, and what they show on it
 missing=()

@@ -375,6 +375,11 @@ INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Casing of the
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Caisson de classe thermique T2 et de pont thermique TB2.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Omkasting van thermische klasse T2 en koudebrugklasse TB2.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('T2_TB2', 'Gehäuse der Wärmedurchgangsklasse T2 und Wärmebrückenklasse TB2.');
+INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('SlipClamps', 'x');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('SlipClamps', 'Duct connections with slip clamps: the ducts are fastened by clamps, without flanges.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('SlipClamps', 'Raccordements de gaine par colliers : les gaines sont fixées par colliers, sans brides.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('SlipClamps', 'Kanaalaansluitingen met klemmen: de kanalen worden met klemmen bevestigd, zonder flenzen.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('SlipClamps', 'Kanalanschlüsse mit Klemmschellen: die Kanäle werden mit Schellen befestigt, ohne Flansche.');
 INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('HR_GFext', 'x');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'External filter section in the supply duct.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_GFext', 'Section de filtre externe dans la gaine de pulsion.');

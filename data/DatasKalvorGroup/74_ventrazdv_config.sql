@@ -285,6 +285,7 @@ Ze sluit weer na het alarm.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('FIREBYPASS2', 'Die Sektion öffnet bei Brandalarm.
 
 Sie schließt nach dem Alarm wieder.');
+UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'SlipClamps';
 UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'HR';
 UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ZEK_composite';
 UPDATE "description00" SET "VENTRAZDV" = 'x' WHERE MODEL = 'ZEK_alu';

@@ -243,6 +243,7 @@ Ersatzfiltersätze und Wartungssets als Option erhältlich.
 Wartung: Filter alle sechs Monate, Ventilatoren und Wärmetauscher einmal im Jahr.
 Zwei Jahre Garantie auf alle Teile ab dem Lieferdatum.
 Die Optionen und das Zubehör des Geräts folgen auf den nächsten Seiten.');
+UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'SlipClamps';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_composite';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'ZEK_alu';
 UPDATE "description00" SET "VENTRAKMVARD" = 'x' WHERE MODEL = 'CBHRd';

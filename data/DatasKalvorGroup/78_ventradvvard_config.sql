@@ -116,6 +116,7 @@ INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('SilencerGD', 'Schalldä
 Länge 900 mm.
 Reinigbare Oberfläche.
 Werkseitig montiert.');
+UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'SlipClamps';
 UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'RKW';
 UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'CTm';
 UPDATE "description00" SET "VENTRADVVARD" = 'x' WHERE MODEL = 'ANTIFREEZECFAirflow';

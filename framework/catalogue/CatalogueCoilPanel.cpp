@@ -1,4 +1,5 @@
 #include "CatalogueCoilPanel.h"
+#include <CatalogueText.h>
 
 #include "CatalogueFormParts.h"
 #include "CataloguePrices.h"
@@ -306,7 +307,7 @@ void CatalogueCoilPanel::PrixBA() {
     // Application block.
     const int app = wwRadioGroupBAC->itemIndex();
     LineTexts a = none;
-    a.description[0] = text("txt0803");
+    a.description[0] = CaptionInLine(text("txt0803"));
     a.description[1] = (externalCoil ? externalCoil->title().trimmed() : QString()) + QStringLiteral(" (") +
                        wwRadioGroupBAC->itemText(app) + u')';
     appendDrawingLines(rows, app >= 0 && app < 7 ? coilNumber(rules.applicationOffsets[size_t(app)]) : -1, a, s, g);
@@ -320,7 +321,7 @@ void CatalogueCoilPanel::PrixBA() {
     if (valveKitNumber) {
         LineTexts kit = none;
         const int k = wwRadioGroupBAV3V->itemIndex();
-        if (k == 1) kit.description[0] = text("txt0802");
+        if (k == 1) kit.description[0] = CaptionInLine(text("txt0802"));
         appendDrawingLines(rows, k >= 0 ? valveKitNumber(app, k) : -1, kit, s, g);
     }
     // Coil pump.

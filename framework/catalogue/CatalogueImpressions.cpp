@@ -4,6 +4,7 @@
 #include "SideDetailForm.h"
 
 #include <DocumentJob.h>
+#include <CatalogueText.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <KvSys.h>
@@ -122,6 +123,15 @@ bool CatalogueImpressions::runJob(const QString& choix, int nochoix, const std::
 void CatalogueImpressions::breakForDescription(const QString& choix, int nochoix, const QString& key, int k) {
     const int n = int(m_doc.DescriptionLines(key).size());
     if ((n + k) * 8 + Ligne + 16 >= LigneMax) NouvellePagePDF(choix, nochoix);
+}
+
+bool CatalogueImpressions::slipClampsDescribed() {
+    return !keys().slipClampDescription.isEmpty() && !m_doc.DescriptionLines(keys().slipClampDescription).isEmpty();
+}
+
+void CatalogueImpressions::breakForSlipClamps(const QString& choix, int nochoix) {
+    if (slipClampsDescribed()) breakForDescription(choix, nochoix, keys().slipClampDescription);
+    else breakFor(choix, nochoix, 12);
 }
 
 void CatalogueImpressions::breakFor(const QString& choix, int nochoix, int height) {
@@ -288,7 +298,7 @@ void CatalogueImpressions::PrintRotaryTechnicalPart(const QString& choix, int no
         PrintERSRHRdPDF(Ligne);
     }
     if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) {
-        breakFor(choix, nochoix, 12);
+        breakForSlipClamps(choix, nochoix);
         PrintSlipClampHRdPDF(Ligne);
     }
     breakFor(choix, nochoix, 12);
@@ -348,7 +358,8 @@ int CatalogueImpressions::EstimateTechnicalHeight() {
     if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
     if (c.insulation == 1) h += block(QStringLiteral("T2_TB2"));
     if (c.small) h += 18;
-    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; })) h += 18;
+    if (c.duct == 1 && std::any_of(c.side.begin(), c.side.end(), [](int i) { return i >= 0 && i < 4; }))
+        h += slipClampsDescribed() ? block(keys().slipClampDescription) : 18;
     if (std::any_of(c.side.begin(), c.side.end(), [](int i) { return i == 1 || i == 3; })) h += 18;
     if (c.mounting == 1) h += 18;
     return h;
@@ -628,7 +639,11 @@ void CatalogueImpressions::PrintSlipClampHRdPDF(int start) {
     const RotaryChoices& ch = inputs.choices;
     const bool sc = ch.duct == 1 && std::any_of(ch.side.begin(), ch.side.end(), [](int i) { return i >= 0 && i < 4; });
     if (!sc) return;
-    PrintFramedLinePDF(start, T(QStringLiteral("txt0791")) + keys().slipClampSuffix);
+    const QString title = T(QStringLiteral("txt0791")) + keys().slipClampSuffix;
+    // With its description the line is the title of a block that says what the clamps are;
+    // a catalogue without one keeps the framed line alone.
+    if (slipClampsDescribed()) PrintTitledPDF(title, keys().slipClampDescription, start);
+    else PrintFramedLinePDF(start, title);
 }
 
 void CatalogueImpressions::PrintMSHRdPDF(int start) {
@@ -907,7 +922,7 @@ void CatalogueImpressions::PrintSoundLevelPDF(int start) {
     p.text(40, T0 + 62, this->T(QStringLiteral("txt0893")) + QStringLiteral(" Lp"));
     p.textBox(45, T0 + 72, 420, T0 + 82,
               this->T(QStringLiteral("txt0500")) + u' ' + this->T(QStringLiteral("txt0285")) + u' ' +
-                  m_dm.TextSoundTestRoom().toLower(),
+                  m_dm.TextSoundTestRoomInSentence(),
               HAlign::Left, VAlign::Top);
     const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
     auto& set = m_dm.settings();
@@ -1278,7 +1293,7 @@ void CatalogueImpressions::PrintBAextBatteriePDF(const Mybatterie& b, int start)
         B(36, "txt0175", b.NVVitesseAir, QStringLiteral("m/s"));
         B(44, "txt0289", b.NVPDCAir, QStringLiteral("Pa"));
         C(4, "txt0319", b.NVRaccordement);
-        C(12, "txt0266", b.NVfluide);
+        C(12, "txt0266", FluidNameShown(b.NVfluide, [this](const QString& k) { return std::optional<QString>(T(k)); }));
         if (water) {
             C(20, "txt0290", b.NVGlycol, QStringLiteral("%"));
             C(28, "txt0291", b.NVEauTIn + QStringLiteral(" / ") + b.NVEauTOut, QStringLiteral("°C"));

@@ -296,6 +296,9 @@ protected:
     void breakForDescription(const QString& choix, int nochoix, const QString& key, int k = 1);
     // A new page first when Ligne + height reaches LigneMax.
     void breakFor(const QString& choix, int nochoix, int height);
+    // The slip-clamp block: its description's height when the catalogue has one, else the line's.
+    bool slipClampsDescribed();
+    void breakForSlipClamps(const QString& choix, int nochoix);
     bool ficheTechnique() const;
     QString T(const QString& key) { return m_doc.T(key); }
     // The wheel type of the area graph's name (empty in ranges without one).

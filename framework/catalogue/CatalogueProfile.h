@@ -51,6 +51,8 @@ struct CatalogueDocKeys {
     QString hotWaterCoil = QStringLiteral("HR_NVr");
     QString heaterOut = QStringLiteral("KWout"), heaterIn = QStringLiteral("KWin");
     QString slipClampSuffix = QStringLiteral(" - SC20");
+    // The description under the slip-clamp line, when the catalogue has one.
+    QString slipClampDescription = QStringLiteral("SlipClamps");
     QString antifreezeDisabled = QStringLiteral("ANTIFREEZEKMDisabled");
     QString damper = QStringLiteral("CTm"); // the damper description of the plate ranges
     // Air-stream labels of the unit schema with hand Right: left top, left bottom, right top,

@@ -97,7 +97,7 @@ void PlateCatalogueImpressions::technicalPart(const QString& choix, int nochoix)
         PrintERSRHRdPDF(Ligne);
     }
     if (c.slipClamps) {
-        breakFor(choix, nochoix, 12);
+        breakForSlipClamps(choix, nochoix);
         PrintSlipClampHRdPDF(Ligne);
     }
     breakFor(choix, nochoix, 12);
@@ -137,7 +137,8 @@ int PlateCatalogueImpressions::GetNbrePage(int nochoix, bool PEB, bool /*LOT6*/)
         if (c.damper) h += block(keys().damper);
         if (c.kitMontage) h += block(QStringLiteral("KitAssembly"));
         if (c.insulation) h += block(QStringLiteral("T2_TB2"));
-        for (bool line : {c.circular, c.slipClamps, c.sleeve, c.outdoor})
+        if (c.slipClamps) h += slipClampsDescribed() ? block(keys().slipClampDescription) : 18;
+        for (bool line : {c.circular, c.sleeve, c.outdoor})
             if (line) h += 18;
         p1 = pagesOf(h) + 1 + ownPageCount();
     }

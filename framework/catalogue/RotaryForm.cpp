@@ -378,7 +378,8 @@ void RotaryCatalogueForm::detailLines(PriceGrid& g, LineControl control, int idx
         l.code = r.codeId;
         // The k-th description text and LIBELLE; the heater forms only in the unit grid.
         // The heater markers of a label are for these rules, not for the customer.
-        const QString heater = wwRadioGroup8->title();
+        // The group's caption without its frame's padding: no line starts with a blank.
+        const QString heater = wwRadioGroup8->title().trimmed() + u' ';
         if (unitGrid && r.libelle.contains(QLatin1String("KW")))
             l.text = MarkedLine(r.libelle, heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')');
         else if (unitGrid && r.libelle.contains(QLatin1String("IBA")))

@@ -46,7 +46,7 @@ SideDetailForm::SideDetailForm(TDM1& dm, const RotaryChoices& c, QWidget* parent
 
 void SideDetailForm::FormActivate() {
     Image->clear();
-    m_dm.S.LangueID = m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
+    m_dm.setLangueID(m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
     const std::array<QString, 12> d = sideDimensions(m_dm, m_dm.S.ModeleHR);
     for (int i = 0; i < 12; ++i) DBTextCote[size_t(i)]->setText(d[size_t(i)]);
     layers = layersOf ? layersOf(GD) : sideViewLayers(m_choices, GD);

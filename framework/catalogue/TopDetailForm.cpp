@@ -85,7 +85,7 @@ TopDetailForm::TopDetailForm(TDM1& dm, const TopViewRule& rule, const TopViewInp
 }
 
 void TopDetailForm::FormActivate() {
-    m_dm.S.LangueID = m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1);
+    m_dm.setLangueID(m_dm.settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
     const std::vector<QString> d = hrDimensions(m_dm, m_in.model, m_rule.letters);
     for (size_t i = 0; i < d.size() && i < DBTextCote.size(); ++i) DBTextCote[i]->setText(d[i]);
     m_dm.TblLANGUE1->setIndexName(QStringLiteral("NOTXT"));

@@ -55,9 +55,17 @@ CoilFormState& CoilStateOf(QObject& dataModule)
 // ---------------------------------------------------------------------------------------------
 // lists
 
-QStringList HeatingFluids()
+namespace {
+QString listWord(const ListText& text, const char* key, const char* english)
 {
-    return {QStringLiteral("Water"),
+    const QString t = text ? text(QString::fromLatin1(key)) : QString();
+    return t.isEmpty() ? QString::fromLatin1(english) : t;
+}
+} // namespace
+
+QStringList HeatingFluids(const ListText& text)
+{
+    return {listWord(text, "txt9930", "Water"),
             QStringLiteral("Ethylen glycol (10-60%)"),
             QStringLiteral("Propylen glycol (10-60%)"),
             QStringLiteral("Pekasol 50 (40-100%)"),
@@ -115,7 +123,10 @@ QStringList HeaderMaterialItems(int mode)
 QStringList ConnectionItems(int mode) { return IsDirectExpansion(mode) ? DiameterItems() : DesignConnectionItems(); }
 QStringList CircuitItems() { return {"Same", "Opp.", "Fixed"}; }
 QStringList HeaderConfItems() { return {"L", "T"}; }
-QStringList AirItems() { return {"Inlet air", "Air std, density=1,225", "Air std, density=1,2"}; }
+QStringList AirItems(const ListText& text)
+{
+    return {listWord(text, "txt9931", "Inlet air"), QStringLiteral("Air std, density=1,225"), QStringLiteral("Air std, density=1,2")};
+}
 
 bool IsDirectExpansion(int mode) { return mode == 3 || mode == 4; }
 
@@ -554,7 +565,7 @@ QString itemOf(const QStringList& l, int value) { return value >= 1 && value <= 
 } // namespace
 
 QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName,
-                                        const QStringList& tubes)
+                                        const QStringList& tubes, const QStringList& airItems)
 {
     QMap<QString, QString> t;
     const bool dx = IsDirectExpansion(p.mode);
@@ -576,7 +587,7 @@ QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString&
     t["Label67b"] = fx(p.safetyFactor * 100, 8, 0);
     t["Label68b"] = fx(p.foulingFactor, 8, 6);
     const int air = int(p.airProperties);
-    t["Label70b"] = air >= 0 && air < AirItems().size() ? AirItems()[air] : QString();
+    t["Label70b"] = air >= 0 && air < airItems.size() ? airItems[air] : QString();
     t["Label90b"] = label90Text;
     t["Label72b"] = fx(p.r_NOMINALCAPACITY / 1000, 8, 2);
     t["Label72d"] = fx(p.r_NOMINALCAPACITY / 1.163, 8, 0);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace kv {
@@ -60,7 +61,11 @@ CoilLibrary RealCoilLibrary();
 CoilFormState& CoilStateOf(QObject& dataModule);
 
 // --- lists of the form (design texts) ---
-QStringList HeatingFluids();      // "Water" … "Hycool"
+// A key's text in the user's language (empty: none, the list keeps its English word).
+using ListText = std::function<QString(const QString& key)>;
+// "Water" … "Hycool": "Water" in the user's language where `text` has it (txt9930); the
+// other fluids are trade names.
+QStringList HeatingFluids(const ListText& text = {});
 QStringList Refrigerants();       // "R718" … "R32"
 QStringList FluidGrades(int fluidItem); // grades of items 6, 7, 8; empty otherwise
 QStringList GeometryItems();      // "S22-8", "S22-10", "S30-12"
@@ -73,7 +78,9 @@ QStringList ConnectionItems(int mode);     // inch list or the diameter list
 QStringList DesignConnectionItems();       // the inch list as designed
 QStringList CircuitItems();       // "Same", "Opp.", "Fixed"
 QStringList HeaderConfItems();    // "L", "T"
-QStringList AirItems();           // "Inlet air", …
+// "Inlet air" (txt9931, in the user's language where `text` has it), then the two standard
+// densities.
+QStringList AirItems(const ListText& text = {});
 
 // Fluid code passed for the selected item of the fluid list (0 for no selection).
 int FluidCode(int mode, int item);
@@ -195,8 +202,9 @@ CallOutcome CallDllv5(const CoilLibrary& lib, ParametresDllv5& p);
 // The texts of the result panel's value labels by control name (Label52b …).
 // label90Text: the "Codeid" line (catalogue designation and CODEID, or the coil code).
 // tubes: the tube list whose entry names TUBESTYPE.
+// airItems: the air list as the form shows it (AirItems in the user's language).
 QMap<QString, QString> ResultPanelTexts(const ParametresDllv5& p, const QString& label90Text, const QString& fluidName,
-                                        const QStringList& tubes = TubeItems());
+                                        const QStringList& tubes = TubeItems(), const QStringList& airItems = AirItems());
 // The coil result from a successful call.
 Mybatterie BuildBatterie(const ParametresDllv5& p, const QString& lookupText, const QString& codeText,
                          const QString& fluidName, const QString& concentrationText, const QString& connectionText);

@@ -1,4 +1,5 @@
 #include "Src_HRzBA_batteries.h"
+#include <CatalogueText.h>
 
 #include <KvDb.h>
 #include <KvNumber.h>
@@ -291,7 +292,7 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         Edit47 = edit("Edit47", "", false);
         Edit48 = edit("Edit48", "", false);
         ComboBox49 = combo("ComboBox49", HeaderConfItems());
-        ComboBox50 = combo("ComboBox50", AirItems());
+        ComboBox50 = combo("ComboBox50", AirItems(listText()));
         auto group = [&](const char* name, const char* caption, int gy) {
             auto* g = new QGroupBox(QString::fromLatin1(caption), PanelBA);
             g->setObjectName(QString::fromLatin1(name));
@@ -482,6 +483,11 @@ void TFrm_HRzBA_batteries::FormCreate()
 // ---------------------------------------------------------------------------------------------
 // texts
 
+ListText TFrm_HRzBA_batteries::listText()
+{
+    return [this](const QString& key) { return tdm1().findText(key).value_or(QString()); };
+}
+
 void TFrm_HRzBA_batteries::Langue()
 {
     tdm1().setLangueID(tdm1().settings().readInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 1));
@@ -493,6 +499,10 @@ void TFrm_HRzBA_batteries::Langue()
             wwRadioGroup1->setItemText(i, *t);
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     caption(BitBtn2, QStringLiteral("txt0161"), false);
+    // The lists' words ("Water", "Inlet air") in the language of the moment.
+    if (ComboBox50 && ComboBox50->count() > 0) ComboBox50->setItemText(0, AirItems(listText()).front());
+    if (ComboBox2 && ComboBox2->count() == HeatingFluids().size() && ComboBox2->itemText(1) == HeatingFluids()[1])
+        ComboBox2->setItemText(0, HeatingFluids(listText()).front());
     const std::pair<QLabel*, const char*> fields[] = {
         {Label33, "txt0181"}, {Label13, "txt0013"}, {Label32, "txt0110"}, {Label4, "txt0155"},
         {Label5, "txt0156"}, {Label95, "txt0695"}, {LabelSecExchanger, "txt0162"}, {LabelSecGeneral, "txt0194"},
@@ -606,7 +616,7 @@ void TFrm_HRzBA_batteries::wwRadioGroup1Click()
     const int oldIndex = ComboBox2->currentIndex();
     const QString oldText = ComboBox2->currentText();
     const bool dx = item >= 2;
-    refill(ComboBox2, dx ? Refrigerants() : HeatingFluids());
+    refill(ComboBox2, dx ? Refrigerants() : HeatingFluids(listText()));
     ComboBox2->setMaxVisibleItems(std::min(20, ComboBox2->count()));
     ComboBox2->setCurrentIndex(dx ? 7 : 0);
     ComboBox2Change();
@@ -1218,7 +1228,9 @@ void TFrm_HRzBA_batteries::CalculerBatterie()
         designation = m_last.codeText + QStringLiteral(" id ") + codeId + QStringLiteral("/") + type;
     else if (!special)
         designation = type + QStringLiteral(" - (Codeid: ") + codeId + QStringLiteral(")");
-    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, m_last.fluidName, m_variant->tubes);
+    // The library names its water in English: the panel shows it in the user's language.
+    const QString fluid = FluidNameShown(m_last.fluidName, [this](const QString& k) { return std::optional<QString>(listText()(k)); });
+    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, fluid, m_variant->tubes, AirItems(listText()));
     for (auto it = texts.begin(); it != texts.end(); ++it)
         if (QLabel* l = L.value(it.key()))
             l->setText(it.value());

@@ -197,6 +197,8 @@ public:
     // The last calculation is still what the form shows as inputs (no change since).
     bool calculationFresh();
 
+    // A key's text in the user's language for the lists' words (empty when it has none).
+    ListText listText();
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -378,11 +378,15 @@ bool ComposerStartPart::OuvrirConfig() {
             m_dm.reportError(QString::fromUtf8(e.what()));
         }
         m_form.FormActivate();
+        // Back from the composer: no size stays marked as under the mouse.
+        Panel1MouseMove();
     }
     return true;
 }
 
 void ComposerStartPart::sizeMouseMove(int index) {
+    // One size is under the mouse: the one left for this one is shown plain again.
+    Panel1MouseMove();
     QPalette pal = SizeButtons[size_t(index)]->palette();
     pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     SizeButtons[size_t(index)]->setPalette(pal);

@@ -793,7 +793,7 @@ void TFrm_Main::BitBtn6Click() {
 
 void TFrm_Main::Menu1Click() {
     TFrm_Company f(m_dm, this);
-    f.setWindowTitle(ui::NoHotkey(Menu1->text()));
+    f.setCaption(ui::NoHotkey(Menu1->text()));
     f.exec();
 }
 

@@ -31,10 +31,21 @@ QString WithoutHeaterMarkers(const QString& label)
     return out.simplified();
 }
 
+QString CaptionInLine(const QString& caption)
+{
+    return caption.isEmpty() ? caption : u'(' + caption + u')';
+}
+
 QString MarkedLine(const QString& label, const QString& added)
 {
     const QString l = WithoutHeaterMarkers(label);
     return l.isEmpty() && !label.trimmed().isEmpty() ? added : l + u' ' + added;
+}
+
+QString FluidNameShown(const QString& libraryName, const std::function<std::optional<QString>(const QString&)>& text) {
+    if (libraryName.trimmed().compare(QLatin1String("Water"), Qt::CaseInsensitive) != 0 || !text) return libraryName;
+    const std::optional<QString> t = text(QStringLiteral("txt9930"));
+    return t && !t->isEmpty() ? *t : libraryName;
 }
 
 } // namespace kv

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <KvNumber.h>
+#include <KvPictureTexts.h>
+#include <KvQtTranslations.h>
 #include <KvSys.h>
 
 #include <QDir>
@@ -123,7 +125,7 @@ TDM1::TDM1(ProgramProfile profile, StartEnvironment env, QObject* parent)
     QryLangueMI = std::make_unique<Query>(s, shared);
 }
 
-TDM1::~TDM1() = default;
+TDM1::~TDM1() { clearPictureTextSource(this); }
 
 bool TDM1::repeatsDamage(const QString& text) const {
     for (const QString& d : m_damageTexts)
@@ -421,6 +423,8 @@ void TDM1::DataModuleCreate() {
             S.InstallManualId = TblTraductions->value(QStringLiteral("INSTALLMANUALID")).toInt();
         TblLANGUE1->open();
         m_createdOk = true;
+        // The words of the pictures in the user's language of the moment.
+        setPictureTextSource(this, [this](const QString& key) { return findText(key).value_or(QString()); });
     } catch (const std::exception& e) {
         auto t = TblLANGUE1->active() ? findText(QStringLiteral("txt9004")) : std::nullopt;
         reportError(withArgs(t && !t->isEmpty() ? *t : builtInText(QStringLiteral("txt9004")), {QString::fromUtf8(e.what())}));
@@ -446,11 +450,47 @@ QString TDM1::C00(int nr) {
 void TDM1::setLangueID(int id) {
     S.LangueID = id;
     ensureLanguage();
+    useQtTranslations(languageLocale(id));
+}
+
+// The locale of a language of the text tables: the four reference languages by their ids, an
+// added language by its name in Traductions (its own name or its English one); English when
+// the name says nothing.
+QLocale TDM1::languageLocale(int id) {
+    switch (id) {
+    case 1: return QLocale(QLocale::English);
+    case 2: return QLocale(QLocale::French);
+    case 3: return QLocale(QLocale::Dutch);
+    case 4: return QLocale(QLocale::German);
+    default: break;
+    }
+    if (auto it = m_languageLocales.find(id); it != m_languageLocales.end()) return it->second;
+    QLocale found(QLocale::English);
+    try {
+        if (KalvorGroupSession.connected()) {
+            const db::Rows r = KalvorGroupSession.select(SharedDatabase, QStringLiteral("SELECT LANGUE FROM Traductions WHERE LANGUEID=:id"),
+                                                         {{QStringLiteral("id"), id}});
+            const QString name = r.rows.empty() ? QString() : r.value(0, QStringLiteral("LANGUE")).toString().trimmed();
+            for (int l = QLocale::AnyLanguage + 1; !name.isEmpty() && l <= QLocale::LastLanguage; ++l) {
+                const QLocale loc(static_cast<QLocale::Language>(l));
+                if (loc.language() != static_cast<QLocale::Language>(l)) continue;
+                if (name.compare(loc.nativeLanguageName(), Qt::CaseInsensitive) == 0 ||
+                    name.compare(QLocale::languageToString(loc.language()), Qt::CaseInsensitive) == 0) {
+                    found = loc;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    m_languageLocales[id] = found;
+    return found;
 }
 
 void TDM1::ensureLanguage() {
     if (m_calcLangue == S.LangueID) return;
     m_calcLangue = S.LangueID;
+    useQtTranslations(languageLocale(S.LangueID));
     for (Table* m : {TblLANGUE1.get(), TblDescription1.get(), TblListeOPTIONS1.get(), TblPAYEMENT1.get(),
                      TblLIVRAISON1.get(), TblABSORPTION1.get()})
         m->invalidateCalcFields();
@@ -648,6 +688,11 @@ QString TDM1::pictureFile(const QString& path) {
         }
     }
     return path;
+}
+
+QString TDM1::TextSoundTestRoomInSentence() {
+    const QString text = TextSoundTestRoom();
+    return S.LangueID == 4 ? text : text.toLower();
 }
 
 void TDM1::DSROOMCONFIG1DataChange() {

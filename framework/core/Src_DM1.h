@@ -13,6 +13,7 @@
 #include <KvSettings.h>
 
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -204,7 +205,9 @@ public:
     // `text` with the platform's own English conversion messages ("'x' is not a valid integer
     // value") put into the user's language where the texts have them.
     QString translatePlatformMessages(const QString& text);
+    // The language of the texts: the text tables read in it, and Qt's own dialogs speak it.
     void setLangueID(int id);
+    QLocale languageLocale(int id);
     void TblLANGUE1CalcFields(db::Table& t);
     void TblDescription1CalcFields(db::Table& t);
     void TblListeOPTIONS1CalcFields(db::Table& t);
@@ -220,6 +223,9 @@ public:
     bool PDF_CSV_AreNotInUse(const QString& FileName, bool CSV);
     QString IdM3forCSV(const QString& idcode);
     QString TextSoundTestRoom();
+    // The test room's text inside a sentence ("measured in free field"): lower case, German
+    // nouns apart, which keep their capital ("gemessen im Freifeld").
+    QString TextSoundTestRoomInSentence();
     void DSROOMCONFIG1DataChange();
     TestRoomView* testRoomForm = nullptr;
     // A picture named with .wmf/.bmp: the file of the same base name in .svg or .png (or as given).
@@ -275,6 +281,7 @@ private:
     SettingsStore m_settings;
     bool m_createdOk = false;
     int m_calcLangue = -1;
+    std::map<int, QLocale> m_languageLocales; // languageLocale of the added languages
     std::optional<std::map<QString, HRRow, CaseLess>> m_hr;
 };
 

@@ -177,6 +177,7 @@ void TFrm_detail_KWin::FormActivate()
     caption(Label4, QStringLiteral("txt0176"));
     caption(Label13, QStringLiteral("txt0472"));
     caption(Label15, QStringLiteral("txt0473"));
+    if (auto t = tdm1().findText(QStringLiteral("txt9998"))) BitBtnWithColor1->setText(*t);
     RefreshUniteDebit();
 }
 

@@ -236,6 +236,7 @@ struct FanPageValues {
     bool debitLS = false;
     QString byPass;          // HR DEBITMAXByPass text; empty: no by-pass line
     QString testRoom;        // TextSoundTestRoom
+    QString testRoomInSentence; // TextSoundTestRoomInSentence
     QString R, Config, Z;    // SoundTestRoom settings
     QString descriptionKey = QStringLiteral("ZEK");
     // The sound part (sound-power grid, band rows, room line and sound pressure) on the right;
@@ -312,6 +313,7 @@ struct SoundDetailValues {
     QString logoFile;
     QString address[4];
     QString testRoom;            // TextSoundTestRoom
+    QString testRoomInSentence; // TextSoundTestRoomInSentence
     QString R, Config, Z;        // SoundTestRoom texts
     double z = 20.4;             // the room level correction, dB
     // Room correction a × L + b per band (PARIO DV's; TESSEL UNIT DV passes its own).

@@ -1,5 +1,6 @@
 #include "DocCoilSection.h"
 
+#include <CatalogueText.h>
 #include <algorithm>
 
 #include <KvNumber.h>
@@ -161,7 +162,8 @@ void CoilSection::PrintBatteriePDF(int start)
         row(2, 36, "txt0175", b.NVVitesseAir, QStringLiteral("m/s"));
         row(2, 44, "txt0289", b.NVPDCAir, QStringLiteral("Pa"));
         row(3, 4, "txt0319", b.NVRaccordement, QString());
-        row(3, 12, "txt0266", b.NVfluide, QString());
+        row(3, 12, "txt0266", kv::FluidNameShown(b.NVfluide, [this](const QString& k) { return std::optional<QString>(m_p.T(k)); }),
+            QString());
         if (H || C) {
             row(3, 20, "txt0290", b.NVGlycol, QStringLiteral("%"));
             row(3, 28, "txt0291", b.NVEauTIn + slash + b.NVEauTOut, QStringLiteral("°C"));

@@ -23,6 +23,7 @@ void DocDm::queryFailed(const std::exception& e)
 }
 QString DocDm::IdM3forCSV(const QString& code) { return m_dm.IdM3forCSV(code); }
 QString DocDm::TextSoundTestRoom() { return m_dm.TextSoundTestRoom(); }
+QString DocDm::TextSoundTestRoomInSentence() { return m_dm.TextSoundTestRoomInSentence(); }
 QString DocDm::ApplicationVersion(const QString& s) { return m_dm.ApplicationVersion(s); }
 QDateTime DocDm::GetApplicationDateTime(const QString& which, const QString& file) {
     return m_dm.GetApplicationDateTime(which, file);

@@ -45,6 +45,7 @@ public:
     int failedQueries() const { return m_failedQueries; }
     QString IdM3forCSV(const QString& code);
     QString TextSoundTestRoom();
+    QString TextSoundTestRoomInSentence();
     QString ApplicationVersion(const QString& longOrShort); // throws when the program has no version
     QDateTime GetApplicationDateTime(const QString& which, const QString& file); // throws
     static QString KalvorFolder(const QString& folder);

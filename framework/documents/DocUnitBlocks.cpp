@@ -529,7 +529,7 @@ void PrintVentiloPDF(DocContext& ctx, const FanPageValues& v, int start)
     band(fe, L + 58, QStringLiteral("txt0359"));
 
     p.text(250, L + 68, p.T(QStringLiteral("txt0500")));
-    p.text(250, L + 76, p.T(QStringLiteral("txt0285")) + QStringLiteral(" ") + v.testRoom.toLower());
+    p.text(250, L + 76, p.T(QStringLiteral("txt0285")) + QStringLiteral(" ") + v.testRoomInSentence);
     p.font(5);
     p.text(250, L + 86,
            QStringLiteral("(RF=") + v.R + QStringLiteral("/DF=") + v.Config + QStringLiteral("/ZF=") + v.Z +

@@ -14,8 +14,8 @@ namespace kv {
 
 ProgramRun startProgram(const ProgramProfile& profile, StartEnvironment env) {
     QApplication::setApplicationName(profile.programName);
-    QApplication::setApplicationDisplayName(profile.displayTitle.isEmpty() ? profile.applicationTitle()
-                                                                           : profile.displayTitle);
+    // The title of the program's messages; each window keeps its own caption whole.
+    ui::setMessageTitle(profile.displayTitle.isEmpty() ? profile.applicationTitle() : profile.displayTitle);
     ui::registerFonts();
     // Forms made without a parent sit over the form that opened them: only the main form's
     // closing ends the program.

@@ -404,6 +404,7 @@ doc::FanPageValues PlateUnitImpressions::fanPageValues()
     } catch (const db::DbError&) {
     }
     v.testRoom = m_dm.TextSoundTestRoom();
+    v.testRoomInSentence = m_dm.TextSoundTestRoomInSentence();
     const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
     v.R = m_dm.settings().readString(room, QStringLiteral("R"), QString());
     v.Config = m_dm.settings().readString(room, QStringLiteral("Config"), QString());
@@ -470,6 +471,7 @@ void PlateUnitImpressions::PrintDetailNS()
     v.logoFile = m_doc.logoPrintFile();
     for (int i = 0; i < 4; ++i) v.address[i] = m_doc.settingUser(QStringLiteral("adresse") + QString::number(i + 1));
     v.testRoom = m_dm.TextSoundTestRoom();
+    v.testRoomInSentence = m_dm.TextSoundTestRoomInSentence();
     const QString room = m_dm.profile().title + QStringLiteral("\\SoundTestRoom");
     auto& set = m_dm.settings();
     v.R = set.readString(room, QStringLiteral("R"), QString());

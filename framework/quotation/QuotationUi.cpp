@@ -69,10 +69,28 @@ QString QuotationUi::savePdf(QWidget* owner) const
     return path;
 }
 
-void QuotationUi::open(const QUrl& url) const
+bool QuotationUi::open(const QUrl& url) const
 {
-    if (openUrl) openUrl(url);
-    else QDesktopServices::openUrl(url);
+    if (openUrl) {
+        openUrl(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void QuotationUi::showCopyableMessage(QWidget* owner, const QString& text) const
+{
+    if (message) {
+        message(owner, text);
+        return;
+    }
+    QMessageBox box(owner);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(ui::messageTitle());
+    box.setText(text);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 bool QuotationUi::start(const QString& program, const QStringList& args) const

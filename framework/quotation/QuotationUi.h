@@ -64,12 +64,15 @@ struct QuotationUi {
 
     // The members with their defaults filled in.
     void showMessage(QWidget* owner, const QString& text) const;
+    // A message whose text the user can select and copy (an address no program opened).
+    void showCopyableMessage(QWidget* owner, const QString& text) const;
     std::optional<QString> printer(QWidget* owner) const;
     // The printer dialog's choice: a printer (by choosePrinter when set) or the file of its
     // "Print to File"; std::nullopt when cancelled.
     std::optional<PrintTarget> printTarget(QWidget* owner) const;
     QString savePdf(QWidget* owner) const;
-    void open(const QUrl& url) const;
+    // Whether a program took the link (the hook `openUrl` always takes it).
+    bool open(const QUrl& url) const;
     bool start(const QString& program, const QStringList& args) const;
     crm::Result<CrmLink> connect(TDM1& dm) const;
     QString logon() const;

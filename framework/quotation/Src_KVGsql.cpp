@@ -281,6 +281,8 @@ void TFrm_KVGsql::FormActivate()
         const QByteArray key = other ? profile().pebOtherLanguagesKey.toLatin1() : QByteArray("txt0688");
         wwCheckBoxPEB->setText(stripMarks(caption(key.constData(), wwCheckBoxPEB->text())));
     }
+    // The sound-detail box speaks the user's language here too, as on the plain form.
+    if (profile().soundDetailBox) wwCheckBoxNS->setText(stripMarks(caption("txt0833", wwCheckBoxNS->text())));
     showGraphPanel();
     enableDocumentKinds();
     applyConditionFields();
@@ -360,9 +362,11 @@ void TFrm_KVGsql::openAddressLabel(ClickLabel* label, const QString& link)
 {
     label->setStyleSheet(QStringLiteral("color: red"));
     label->repaint();
-    if (!link.isEmpty()) ui().open(QUrl(link));
+    const bool opened = link.isEmpty() || ui().open(QUrl(link));
     label->setStyleSheet(QStringLiteral("color: navy"));
     label->repaint();
+    // No program of this computer takes the address: said, with the address to copy.
+    if (!opened) ui().showCopyableMessage(this, dm().Text(QStringLiteral("txt9932")).replace(QStringLiteral("%1"), label->text()));
 }
 
 void TFrm_KVGsql::LabelURL1Click() { openAddressLabel(LabelURL1, crm::webLabelLink(LabelURL1->text())); }

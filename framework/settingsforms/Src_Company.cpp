@@ -65,7 +65,8 @@ void TFrm_Company::showEvent(QShowEvent* e) {
 
 void TFrm_Company::FormActivate() {
     DM1.setLangueID(DM1.settings().readInteger(kUser, QStringLiteral("Languageid"), 1));
-    if (auto t = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*t + DM1.profile().titleSuffix);
+    if (!m_caption.isEmpty()) setWindowTitle(m_caption);
+    else if (auto t = DM1.findText(DM1.profile().rangeKey)) setWindowTitle(*t + DM1.profile().titleSuffix);
     for (int i = 0; i < 9; ++i)
         if (kLabels[i])
             if (auto t = DM1.findText(QString::fromLatin1(kLabels[i]))) Labels[i]->setText(QString(*t).remove(u'&'));

@@ -17,6 +17,9 @@ public:
     TFrm_Company(TDM1& dm, QWidget* owner);
     TDM1& DM1;
     void FormActivate();
+    // The caption its opener gives it (its menu's caption): kept at every showing instead of
+    // the range's title.
+    void setCaption(const QString& caption) { m_caption = caption; setWindowTitle(caption); }
     // The length warning (when a box is left, the form opens or closes): once while the data
     // stay too long.
     void Edit2Change();
@@ -36,6 +39,7 @@ protected:
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
+    QString m_caption;
     bool m_loading = false;
     bool m_closed = false;
     bool m_tooLongSaid = false; // the length warning was shown for the data as they are

@@ -558,7 +558,8 @@ TEST(LauncherStartProgram, ProgramThatCannotStartGivesTheSystemsReason)
     ASSERT_EQ(l.messages.size(), 1);
     const QString msg = l.messages[0];
     EXPECT_TRUE(msg.startsWith("Le programme " + l.programFile() + " ne peut pas être démarré : ")) << msg.toStdString();
-    EXPECT_TRUE(msg.contains("ermission denied")) << msg.toStdString();
+    // The system's reason in the user's language, as Qt's own translations give it.
+    EXPECT_TRUE(msg.contains(QString::fromUtf8("Autorisation refusée"))) << msg.toStdString();
     EXPECT_FALSE(m.isHidden());
 }
 

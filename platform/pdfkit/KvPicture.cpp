@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QFile>
+#include <KvPictureTexts.h>
 
 namespace kv {
 
@@ -87,7 +89,11 @@ bool KvPicture::load(const QString& path, QString* error)
         return false;
     }
     if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        auto svg = std::make_shared<QSvgRenderer>(file);
+        // A picture whose words are text keys is drawn with them in the program's language.
+        QFile source(file);
+        const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+        auto svg = kv::hasPictureTexts(bytes) ? std::make_shared<QSvgRenderer>(kv::withPictureTexts(bytes))
+                                              : std::make_shared<QSvgRenderer>(file);
         if (!svg->isValid()) {
             if (error)
                 *error = QStringLiteral("Picture file cannot be read: %1").arg(file);

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <QSvgRenderer>
+#include <QFile>
+#include <KvPictureTexts.h>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -149,7 +151,17 @@ void centreOnOwner(QWidget* w, QWidget* owner) {
     w->move(at);
 }
 
+namespace {
+QString& programMessageTitle() {
+    static QString t;
+    return t;
+}
+} // namespace
+
+void setMessageTitle(const QString& title) { programMessageTitle() = title; }
+
 QString messageTitle() {
+    if (!programMessageTitle().isEmpty()) return programMessageTitle();
     return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
                                                             : QApplication::applicationDisplayName();
 }
@@ -240,7 +252,12 @@ QPixmap loadPicture(const QString& path, QSize size, Qt::AspectRatioMode mode) {
     const QString file = resolvePicture(path);
     if (!QFileInfo(file).isFile()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer r(file);
+        // A picture whose words are text keys is shown with them in the program's language.
+        QFile source(file);
+        const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+        QSvgRenderer r;
+        if (kv::hasPictureTexts(bytes)) r.load(kv::withPictureTexts(bytes));
+        else r.load(file);
         if (!r.isValid()) throw std::runtime_error(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
         QSize s = size.isValid() ? r.defaultSize().scaled(size, mode) : r.defaultSize();
         QPixmap pm(s);

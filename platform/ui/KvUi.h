@@ -58,9 +58,13 @@ int runDialog(QMessageBox& dlg);
 // Passes every message text through `translator` before it is shown (the program puts the
 // platform's own English messages, such as the conversion errors, into the user's language).
 void setMessageTranslator(std::function<QString(const QString&)> translator);
-// The title of the program's messages: its display name (as its windows show it), else its
-// application name.
+// The title of the program's messages: the one set by setMessageTitle, else the application's
+// display name or name.
 QString messageTitle();
+// The program's title for its messages. It is not
+// Qt's application display name, which the window system would append to every window title
+// (" — KEV Serie" after each dialog's own caption).
+void setMessageTitle(const QString& title);
 // The convention: the message, the given type (custom: no icon, the program's title),
 // the buttons (OK alone by default), centred on its owner, restyled, shown modally.
 int messageDlg(QWidget* owner, const QString& text, MsgDlgType type = MsgDlgType::Custom,

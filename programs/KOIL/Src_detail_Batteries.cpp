@@ -173,7 +173,7 @@ void KoilCoilVariant::BitBtnPrintClick()
 void KoilCoilVariant::Menu1Click()
 {
     kv::TFrm_Company f(m_dm, m_form);
-    f.setWindowTitle(kv::ui::NoHotkey(Menu1->text()));
+    f.setCaption(kv::ui::NoHotkey(Menu1->text()));
     kv::ui::ExecModal(f);
 }
 

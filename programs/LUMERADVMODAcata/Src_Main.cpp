@@ -34,7 +34,7 @@ std::vector<kv::LineMarker> TFrm_Main::unitMarkers() const {
     // keeps no text.
     return {{QStringLiteral("IBA"), std::nullopt},
             {QStringLiteral("KW_IN"), wwRadioGroup1->itemText(1)},
-            {QStringLiteral("KW_OUT"), wwRadioGroup8->title() + u'(' + wwRadioGroup8->itemText(1) + u')'}};
+            {QStringLiteral("KW_OUT"), wwRadioGroup8->title().trimmed() + QStringLiteral(" (") + wwRadioGroup8->itemText(1) + u')'}};
 }
 
 QString TFrm_Main::qualityCode(const Choices& c, const QString& firstArticle) const {

@@ -43,7 +43,8 @@ std::array<QString, 4> TFrm_Main::airPathKeys(const Choices& c) const { return l
 std::vector<kv::LineMarker> TFrm_Main::unitMarkers() const {
     // Tested in this order, each match replacing the one before: the pre-heater, the
     // hot-water coil, the electric post-heater.
-    const QString post = wwRadioGroup8->title();
+    // The group's caption without its frame's padding: no line starts with a blank.
+    const QString post = wwRadioGroup8->title().trimmed() + u' ';
     return {{QStringLiteral("KW_IN"), wwRadioGroup1->itemText(1)},
             {QStringLiteral("IBA"), post + u'(' + wwRadioGroup8->itemText(1) + u')'},
             {QStringLiteral("KW_OUT"), post + u'(' + wwRadioGroup8->itemText(2) + u')'}};

@@ -283,7 +283,8 @@ void TFrm_Main::Prix() {
     }
     PriceGrid g;
     LineTexts unit; // the frost-protection group has no description: LIBELLE + " "
-    unit.postHeatingCaption = wwRadioGroup8->title();
+    // The group's caption without its frame's padding: no line starts with a blank.
+    unit.postHeatingCaption = wwRadioGroup8->title().trimmed() + u' ';
     unit.hotWaterItem = wwRadioGroup8->itemText(1);
     unit.electricItem = wwRadioGroup8->itemText(2);
     const int n = unitPriceNumber(base, c);

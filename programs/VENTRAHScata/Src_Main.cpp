@@ -359,7 +359,8 @@ void TFrm_Main::Prix() {
         const std::array<QString, 4> d = GetDescription(in, t);
         std::copy(d.begin(), d.end(), l.description.begin());
         // The heater rows of the unit: pre-heater, post-heaters by kind; "IBA" alone no text.
-        const QString post = wwRadioGroup8->title();
+        // The group's caption without its frame's padding: no line starts with a blank.
+        const QString post = wwRadioGroup8->title().trimmed() + u' ';
         l.markers = {{QStringLiteral("KW_IN"), wwRadioGroup1->itemText(1)},
                      {QStringLiteral("IBA"), std::nullopt},
                      {QStringLiteral("IBA_2H"), post + u'(' + wwRadioGroup8->itemText(1) + u')'},

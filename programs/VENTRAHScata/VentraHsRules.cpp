@@ -1,4 +1,5 @@
 #include "VentraHsRules.h"
+#include <CatalogueText.h>
 
 #include <CatalogueLines.h>
 
@@ -166,10 +167,10 @@ std::array<QString, 4> GetDescription(const DescriptionInputs& in, const std::fu
     if ((in.sender == Priced::CoilLeft || in.sender == Priced::CoilRight) && in.idx == 0)
         t[0] = text(QStringLiteral("txt0791"));
     if (in.sender == Priced::CoilApplication) {
-        t[0] = text(QStringLiteral("txt0803"));
+        t[0] = kv::CaptionInLine(text(QStringLiteral("txt0803")));
         t[1] = in.coilCaption + QStringLiteral(" (") + in.applicationText + u')';
     }
-    if (in.sender == Priced::ValveKit && in.idx == 1) t[0] = text(QStringLiteral("txt0802"));
+    if (in.sender == Priced::ValveKit && in.idx == 1) t[0] = kv::CaptionInLine(text(QStringLiteral("txt0802")));
     if (in.sender == Priced::Pump || in.sender == Priced::CoilPump) t[0] = text(QStringLiteral("txt0878"));
     return t;
 }

@@ -81,7 +81,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     wwRadioGroup1 = group(page, "wwRadioGroup1", "Antigel", {"Aucun", "Modulation vitesse de roue"}, QRect(20, 105, 160, 60));
     wwRadioGroupROTOR = group(page, "wwRadioGroupROTOR", "Echangeur", {"PREMIUM", "STANDARD"}, QRect(20, 170, 150, 60));
     wwRadioGroupFAN = group(page, "wwRadioGroupFAN", "Ventilateurs", {"ZA", "KVG"}, QRect(20, 235, 150, 60));
-    wwRadioGroup8 = group(page, "wwRadioGroup8", "Post-Chauffage",
+    wwRadioGroup8 = group(page, "wwRadioGroup8", "Post-chauffage",
                           {"Aucun", "Eau chaude", "Electrique (400V)", "Electrique (230V)"}, QRect(20, 300, 150, 95));
     wwCheckBoxPrefiltre = box(page, "wwCheckBoxPrefiltre", "Pré-filtre", QRect(20, 400, 150, 20));
     PanelKitMontage = new QWidget(page);
@@ -622,7 +622,8 @@ PriceInputs TFrm_Main::priceInputs() {
     in.settings = priceSettings(m_dm);
     in.T = [this](const QString& k) { return tr_(k, QString()); };
     for (int g = 0; g < 4; ++g) in.connectionCaptions[size_t(g)] = wwRadioGroupConn[size_t(g)]->title();
-    in.postHeatingCaption = wwRadioGroup8->title();
+    // The group's caption without its frame's padding: no line starts with a blank.
+    in.postHeatingCaption = wwRadioGroup8->title().trimmed() + u' ';
     for (int i = 0; i < 4; ++i) in.postHeatingItems[size_t(i)] = wwRadioGroup8->itemText(i);
     in.coilCaption = wwCheckBox1->text();
     for (int i = 0; i < 7; ++i) in.coilItems[size_t(i)] = PanelHRdBA->wwRadioGroupBAC->itemText(i);

@@ -1,4 +1,5 @@
 #include "KmVardRules.h"
+#include <CatalogueText.h>
 
 #include <CatalogueLines.h>
 #include <CatalogueState.h>
@@ -198,14 +199,14 @@ std::array<QString, 5> kmvardDescription(Control control, int idx, const Descrip
         else if (idx == 4) d[0] = round;
         break;
     case Control::CoilApplication:
-        d[0] = T(QStringLiteral("txt0803"));
+        d[0] = kv::CaptionInLine(T(QStringLiteral("txt0803")));
         d[1] = in.coilCaption + QStringLiteral(" (") + in.coilItem + u')';
         break;
     case Control::CoilMounting:
         if (idx == 1) d[0] = T(QStringLiteral("txt0353"));
         break;
     case Control::ValveKit:
-        if (idx == 1) d[0] = T(QStringLiteral("txt0802"));
+        if (idx == 1) d[0] = kv::CaptionInLine(T(QStringLiteral("txt0802")));
         break;
     case Control::Other: break;
     }

@@ -42,6 +42,52 @@ int& answersAlive() {
     return n;
 }
 
+// The forms whose whenModal answers are running now (an answer may take its time on its form;
+// a box that an answer's click opened is not its form).
+QList<QWidget*>& actTargets() {
+    static QList<QWidget*> t;
+    return t;
+}
+// The whenModal watchers waiting for their form, with the walk they were registered in: a walk
+// that ends leaves none waiting (it would act, in a later walk, on references of this one).
+struct Watcher {
+    QPointer<QTimer> timer;
+    Walk* walk;
+    QString name;
+};
+QList<Watcher>& watchers() {
+    static QList<Watcher> w;
+    return w;
+}
+void forgetWatcher(QTimer* t) {
+    watchers().removeIf([t](const Watcher& x) { return x.timer == t || !x.timer; });
+}
+
+struct ActOn {
+    QWidget* target;
+    explicit ActOn(QWidget* t) : target(t) { actTargets().append(t); }
+    ~ActOn() { actTargets().removeOne(target); }
+};
+
+// A message box that nothing answers: one that stays on top, untouched (no input reaches it),
+// while no answer of the walk runs on it and no MessageAnswers lives, for this many turns of the
+// stuck-message watch (20 ms each when the machine is idle). The walks' other answerers look
+// at the top form at least every 100 ms and touch a box they answer; the watch counts its own
+// turns, so a loaded machine gives them as many turns before the box is called stuck.
+constexpr int kStuckMessageTurns = 150;
+
+// Counts the input events that reach a message box (a click on its button, a key).
+class MessageTouches : public QObject {
+public:
+    QPointer<QMessageBox> box;
+    int turns = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (box && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress || e->type() == QEvent::Close))
+            if (auto* w = qobject_cast<QWidget*>(o); w && (w == box || box->isAncestorOf(w))) turns = 0;
+        return false;
+    }
+};
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -163,6 +209,30 @@ LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int ti
         unwind.start();
     });
     watchdog.start(timeoutMs);
+    // A message box that nothing answers fails the walk at once with its text, and is closed.
+    MessageTouches touches;
+    app->installEventFilter(&touches);
+    QTimer stuckMessage;
+    stuckMessage.setInterval(20);
+    QObject::connect(&stuckMessage, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || answersAlive() > 0 || actTargets().contains(box)) {
+            touches.box = nullptr;
+            touches.turns = 0;
+            return;
+        }
+        if (touches.box != box) {
+            touches.box = box;
+            touches.turns = 0;
+        }
+        if (++touches.turns < kStuckMessageTurns) return;
+        walk.fail(QStringLiteral("a message nothing answers: \"%1\"").arg(box->text()));
+        touches.box = nullptr;
+        touches.turns = 0;
+        box->reject();
+        if (box->isVisible()) box->done(0);
+    });
+    stuckMessage.start();
     QTimer::singleShot(0, app, [&] {
         try {
             walkFn(walk);
@@ -174,6 +244,16 @@ LoopResult runInApplicationLoop(const std::function<void(Walk&)>& walkFn, int ti
         QCoreApplication::exit(0);
     });
     QApplication::exec();
+    stuckMessage.stop();
+    // The forms the walk waited for and that never came: each a failure, its watcher ended.
+    for (const Watcher& x : QList<Watcher>(watchers()))
+        if (x.walk == &walk && x.timer) {
+            walk.fail(QStringLiteral("no form for \"%1\" came on top before the walk ended").arg(x.name));
+            x.timer->stop();
+            x.timer->deleteLater();
+            forgetWatcher(x.timer);
+        }
+    app->removeEventFilter(&touches);
     app->removeEventFilter(&ended);
     r.failures = walk.failures;
     r.steps = walk.steps;
@@ -437,6 +517,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
                      int timeoutMs) {
     auto* t = new QTimer;
     t->setInterval(10);
+    watchers().append({t, &w, name});
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto waited = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, [t, &w, name, is, act, before, waited, timeoutMs] {
@@ -444,10 +525,12 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
         if (top && top != before && top->isVisible() && is(top)) {
             t->stop();
             t->deleteLater();
+            forgetWatcher(t);
             QPointer<QWidget> guard(top);
             QTimer::singleShot(0, top, [&w, name, act, guard] {
                 if (!guard) return;
                 w.step(name);
+                const ActOn on(guard);
                 act(guard);
             });
             return;
@@ -456,6 +539,7 @@ void whenModalWidget(Walk& w, const QString& name, std::function<bool(QWidget*)>
         if (*waited > timeoutMs) {
             t->stop();
             t->deleteLater();
+            forgetWatcher(t);
             w.fail(QStringLiteral("no form for \"%1\" came on top (%2 is)").arg(name, nameOf(top)));
         }
     });

@@ -80,6 +80,9 @@ void expectStartFormAlone(Started& s, const SuiteProgram& p) {
     EXPECT_GE(w.geometry.width(), 800) << p.key.toStdString() << " shows a message at its start: " << seen;
     EXPECT_GE(w.geometry.height(), 550) << seen;
     EXPECT_FALSE(w.title.isEmpty());
+    // The caption as the display server has it is the form's own: no program or suite name
+    // appended after a dash (" — Kalvor Group Suite", " — KEV Serie").
+    EXPECT_FALSE(w.title.contains(QChar(0x2014))) << p.key.toStdString() << " is captioned \"" << w.title.toStdString() << '"';
     QThread::msleep(500);
     EXPECT_EQ(s.process.state(), QProcess::Running) << s.output().toStdString();
 }

@@ -7,7 +7,10 @@
 #include <HsgtProgram.h>
 #include <VentraHsGtProfile.h>
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest-spi.h>
@@ -116,6 +119,101 @@ TEST(WalkHarness, AMessageWhileTheProgramStartsFailsAtOnceWithItsText) {
     EXPECT_FALSE(r.ok());
     ASSERT_EQ(r.failures.size(), 1) << r.report();
     EXPECT_TRUE(r.failures[0].contains("no start form for this walk")) << r.report();
+}
+
+// A walk whose click opens a message box that no step answers fails at once with the box's
+// text (not after the walk's deadline, naming only a class), and goes on with the box closed.
+TEST(WalkHarness, AMessageNothingAnswersFailsTheWalkAtOnceWithItsText) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget form;
+    auto* button = new QPushButton(QStringLiteral("Say something"), &form);
+    button->resize(160, 30);
+    QObject::connect(button, &QPushButton::clicked, &form, [&form] {
+        QMessageBox box(&form);
+        box.setText(QStringLiteral("Nobody answers this message."));
+        box.exec();
+    });
+    form.resize(300, 100);
+    form.show();
+    bool after = false;
+    const auto r = runInApplicationLoop(
+        [&](Walk& w) {
+            w.step(QStringLiteral("the button that says something"));
+            click(w, button);
+            w.step(QStringLiteral("on after the message"));
+            after = true;
+        },
+        600000);
+    EXPECT_TRUE(r.finished) << r.report();
+    EXPECT_TRUE(after);
+    ASSERT_EQ(r.failures.size(), 1) << r.report();
+    EXPECT_TRUE(r.failures[0].contains(QStringLiteral("a message nothing answers: \"Nobody answers this message.\""))) << r.report();
+    EXPECT_FALSE(r.failures[0].contains(QStringLiteral("stuck for"))) << r.report();
+}
+
+// A message box a step waits for is answered by it, however long the step takes on it.
+TEST(WalkHarness, AMessageAStepAnswersIsNoFailure) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    QWidget form;
+    auto* button = new QPushButton(QStringLiteral("Say something"), &form);
+    button->resize(160, 30);
+    QString shown;
+    QObject::connect(button, &QPushButton::clicked, &form, [&form] {
+        QMessageBox box(&form);
+        box.setText(QStringLiteral("Read me slowly."));
+        box.exec();
+    });
+    form.resize(300, 100);
+    form.show();
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        whenModal<QMessageBox>(w, QStringLiteral("the message read"), [&](QMessageBox* box) {
+            // The step reads for longer than the watch waits for an untouched box.
+            QDeadlineTimer later(4000);
+            while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            shown = box->text();
+            click(w, box->buttons().value(0));
+        });
+        w.step(QStringLiteral("the button that says something"));
+        click(w, button);
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(shown, QStringLiteral("Read me slowly."));
+}
+
+// A walk that ends while it still waits for a form fails, and its wait ends with it: the form
+// that comes in a later walk is that walk's alone (the earlier answer, with the earlier walk's
+// references, never acts on it).
+TEST(WalkHarness, AFormAWalkWaitedForInVainFailsItAndNeverActsInTheNextWalk) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), hsgtProfile());
+    auto isLater = [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Later"); };
+    int firstActed = 0, secondActed = 0;
+    const auto first = runInApplicationLoop([&](Walk& w) {
+        whenModalWidget(w, QStringLiteral("the later form"), isLater, [&](QWidget*) { ++firstActed; });
+        w.step(QStringLiteral("nothing opens it"));
+    });
+    EXPECT_FALSE(first.ok());
+    ASSERT_EQ(first.failures.size(), 1) << first.report();
+    EXPECT_TRUE(first.failures[0].contains(QStringLiteral("no form for \"the later form\" came on top"))) << first.report();
+    QWidget owner;
+    owner.resize(200, 80);
+    auto* open = new QPushButton(QStringLiteral("Open"), &owner);
+    QObject::connect(open, &QPushButton::clicked, &owner, [&owner] {
+        QDialog later(&owner);
+        later.setObjectName(QStringLiteral("Frm_Later"));
+        later.exec();
+    });
+    owner.show();
+    const auto second = runInApplicationLoop([&](Walk& w) {
+        whenModalWidget(w, QStringLiteral("the later form closed"), isLater, [&](QWidget* f) {
+            ++secondActed;
+            closeBox(w, f);
+        });
+        w.step(QStringLiteral("the later form opened"));
+        click(w, open);
+    });
+    EXPECT_TRUE(second.ok()) << second.report();
+    EXPECT_EQ(secondActed, 1);
+    EXPECT_EQ(firstActed, 0);
 }
 
 // Closing the start form ends the program, and the walk says at which step.

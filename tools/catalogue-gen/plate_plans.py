@@ -4,6 +4,8 @@ fan's outline with the impeller's diameter. Their documents and plan buttons sho
 code and by fan id."""
 import math
 
+from picture_texts import t
+
 
 def dimension(x1, y1, x2, y2, text, vertical=False):
     """A dimension line with its arrows' ticks and its text, in mm (a group of class "dim", its
@@ -53,7 +55,7 @@ def unit_plan(code, label, length, width, height):
     return frame(code, label, body)
 
 
-def fan_plan(fan, subtitle="EC fan"):
+def fan_plan(fan, subtitle=t("txt9954")):
     """The fan's outline: impeller, scroll-free casing plate and motor; the impeller's diameter is
     the size its id ends with (R3G250: 250 mm), the motor's length 0.6 times that, both at the
     drawing's one scale."""

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QFile>
+#include <KvPictureTexts.h>
 
 namespace kv {
 
@@ -35,13 +37,15 @@ bool render(QSvgRenderer& r, const QString& what, const QString& pngFile, QStrin
 
 bool RenderSvgToPng(const QByteArray& svg, const QString& pngFile, QString* error, SvgBackground background)
 {
-    QSvgRenderer r(svg);
+    // A raster copy has no language: its text keys show their English.
+    QSvgRenderer r(kv::withPictureTexts(svg));
     return render(r, pngFile, pngFile, error, background);
 }
 
 bool RenderSvgFileToPng(const QString& svgFile, const QString& pngFile, QString* error)
 {
-    QSvgRenderer r(svgFile);
+    QFile f(svgFile);
+    QSvgRenderer r(f.open(QIODevice::ReadOnly) ? kv::withPictureTexts(f.readAll()) : QByteArray());
     return render(r, svgFile, pngFile, error, SvgBackground::White);
 }
 

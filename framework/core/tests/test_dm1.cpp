@@ -211,6 +211,24 @@ TEST(DataModule, TextRules) {
     EXPECT_EQ(TDM1::C00(0), "00");
 }
 
+// The test room inside a sentence of the documents ("measured in free field"): lower case in
+// the languages that write their nouns so, German nouns keep their capital.
+TEST(DataModule, TestRoomInASentenceKeepsGermanNounsCapitalised) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    const QString section = dm->profile().title + "\\SoundTestRoom";
+    dm->settings().writeString(section, "LAST", "1");
+    dm->settings().writeString(section, "L", "3");
+    const std::pair<int, const char*> cases[] = {
+        {1, "free field (d=3m)"}, {2, "champ libre (d=3m)"}, {3, "vrij veld (d=3m)"}, {4, "Freifeld (d=3m)"}};
+    for (const auto& [language, expected] : cases) {
+        dm->setLangueID(language);
+        EXPECT_EQ(dm->TextSoundTestRoomInSentence(), QString::fromUtf8(expected)) << language;
+    }
+}
+
 // The messages of the number checks and the platform's conversion messages in the user's
 // language: a typed text quoted as typed, the range in the number format.
 TEST(DataModule, NumberMessagesInTheUsersLanguage) {
@@ -281,6 +299,29 @@ TEST(DataModule, CatalogueTextsInTheUsersLanguage) {
                                            {"", "Text", " Text"}})
         EXPECT_EQ(kv::MarkedLine(QString::fromUtf8(l.label), QString::fromUtf8(l.added)), QString::fromUtf8(l.shown))
             << l.label;
+}
+
+// The coil library's water in the user's language; any other fluid, and water without a
+// text, as the library names it.
+TEST(DataModule, TheLibrarysWaterInTheUsersLanguage) {
+    RunTree t;
+    t.buildSampleDatabases();
+    auto dm = start(t);
+    ASSERT_TRUE(dm->createdOk());
+    const struct {
+        int language;
+        const char* library;
+        const char* shown;
+    } cases[] = {{1, "Water", "Water"}, {2, "Water", "Eau"}, {3, "Water", "Water"}, {4, "Water", "Wasser"},
+                 {2, "Ethylen glycol (10-60%)", "Ethylen glycol (10-60%)"}, {4, "R134a", "R134a"}};
+    for (const auto& c : cases) {
+        dm->setLangueID(c.language);
+        const QString shown =
+            kv::FluidNameShown(QString::fromUtf8(c.library), [&](const QString& k) { return dm->findText(k); });
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.language << " " << c.library;
+    }
+    EXPECT_EQ(kv::FluidNameShown(QStringLiteral("Water"), [](const QString&) { return std::optional<QString>(); }),
+              QStringLiteral("Water"));
 }
 
 TEST(DataModule, FamiliesFiltersAndBeforePost) {

@@ -76,6 +76,23 @@ TEST(DetailForms, PostHeaterShowsItsRecordWithThePreHeaterRows)
     EXPECT_TRUE(post.Label2aLS->isHidden());
 }
 
+// The heater forms' button speaks the user's language, as their captions do.
+TEST(DetailForms, TheHeaterFormsCloseButtonIsInTheUsersLanguage)
+{
+    Env e;
+    const std::pair<int, const char*> cases[] = {{1, "Close"}, {2, "Fermer"}, {3, "Sluiten"}, {4, "Schließen"}};
+    for (const auto& [language, close] : cases) {
+        SCOPED_TRACE(close);
+        e.dm->settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(language));
+        TFrm_detail_KWin pre(*e.dm);
+        TFrm_detail_KWout post(*e.dm);
+        pre.show();
+        post.show();
+        EXPECT_EQ(pre.BitBtnWithColor1->text(), QString::fromUtf8(close));
+        EXPECT_EQ(post.BitBtnWithColor1->text(), QString::fromUtf8(close));
+    }
+}
+
 TEST(DetailForms, FilterFormShowsTheRecordOfItsTagAndTheAirflowUnit)
 {
     Env e;

@@ -137,6 +137,7 @@ TEST(DocBlocks, FanPageFiguresAndLayout)
     v.pulsion = &p;
     v.extraction = &e;
     v.testRoom = QStringLiteral("Room (d=1,5m)");
+    v.testRoomInSentence = QStringLiteral("room (d=1,5m)");
     v.R = QStringLiteral("600000000");
     v.Config = QStringLiteral("1");
     v.Z = QStringLiteral("20,40");

@@ -9,7 +9,10 @@
 #include <Src_MarkUp.h>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QFontInfo>
@@ -124,6 +127,64 @@ TEST(StartForm, FrameCaptionsFollowTheLanguageAndTheChoiceSurvivesARestart) {
     Program again(t);
     EXPECT_EQ(again.form->Menu3->text(), "Devise");
     EXPECT_EQ(again.form->wwDBLookupCombo1->currentText(), "Français");
+}
+
+// The dialogs Qt draws itself speak the language chosen in the start form's list, from the
+// first choice on and after each change: a save dialog's buttons and a colour dialog's title.
+TEST(StartForm, QtsOwnDialogsSpeakTheLanguageChosen) {
+    RunTree t;
+    sampleTree(t);
+    Dialogs dialogs;
+    Program p(t);
+    auto& f = *p.form;
+    struct Case {
+        const char* language;
+        const char* save;   // the save dialog's accept button
+        const char* cancel; // its cancel button
+        const char* colour; // the colour dialog's title
+    };
+    const Case cases[] = {
+        {"Français", "Enregistrer", "Annuler", "Sélectionner une couleur"},
+        {"Deutsch", "Speichern", "Abbrechen", "Farbauswahl"},
+        {"Nederlands", "Opslaan", "Annuleren", "Kleur selecteren"},
+        {"English", "Save", "Cancel", "Select Color"},
+        {"Français", "Enregistrer", "Annuler", "Sélectionner une couleur"},
+    };
+    auto buttonsOf = [](QDialog& d) {
+        QStringList out;
+        for (auto* b : d.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* x : b->buttons()) out << x->text();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        f.wwDBLookupCombo1BeforeDropDown();
+        const int row = languageRow(*p.dm, QString::fromUtf8(c.language));
+        ASSERT_GE(row, 0);
+        f.wwDBLookupCombo1->chooseRow(row);
+        QFileDialog save(&f);
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setAcceptMode(QFileDialog::AcceptSave);
+        QStringList seen;
+        QTimer::singleShot(0, &save, [&] {
+            seen = buttonsOf(save);
+            save.reject();
+        });
+        save.exec();
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(c.save))) << seen.join(" | ").toStdString();
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(c.cancel))) << seen.join(" | ").toStdString();
+        QColorDialog colour(&f);
+        colour.setOption(QColorDialog::DontUseNativeDialog);
+        QString title;
+        QTimer::singleShot(0, &colour, [&] {
+            title = colour.windowTitle();
+            seen = buttonsOf(colour);
+            colour.reject();
+        });
+        colour.exec();
+        EXPECT_EQ(title, QString::fromUtf8(c.colour));
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(c.cancel))) << seen.join(" | ").toStdString();
+    }
 }
 
 TEST(StartForm, DutyInputsLimitsMessagesAndStoredValues) {
@@ -533,7 +594,7 @@ TEST(ProgramBlock, StartsTheDataModuleTheStartFormAndTheFormsOfTheProfile) {
     EXPECT_EQ(startForms, 1);
     auto* menu = qobject_cast<TFrm_Menu*>(run.mainForm.get());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(QApplication::applicationDisplayName(), "VENTRA HS GT Serie");
+    EXPECT_EQ(ui::messageTitle(), "VENTRA HS GT Serie");
     EXPECT_EQ(run.DM1->S.Duty, menu);
     EXPECT_FALSE(run.DM1->S.GardeChoix);
 }

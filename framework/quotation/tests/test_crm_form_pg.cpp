@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -207,6 +208,41 @@ TEST_F(CrmForm, PicksCustomerAndContactAndArchivesThePdfWithBothRows)
     EXPECT_TRUE(again->Memo2->toPlainText().isEmpty());
     EXPECT_TRUE(again->LabelURL2->text().isEmpty());
     EXPECT_EQ(again->JvDBLookupCombo2->count(), 1);
+}
+
+// A mail or web label whose address no program of this computer opens says so in the user's
+// language, with the address in a text the user can select and copy (here no program takes
+// any address: the desktop's own opening, without a hook, fails).
+TEST_F(CrmForm, AnAddressNoProgramOpensIsShownToCopy)
+{
+    QuotationUi ui = answers.ui();
+    ui.openUrl = nullptr;
+    ui.message = nullptr;
+    auto f = form(ui);
+    ASSERT_TRUE(f);
+    pick(f->JvDBLookupCombo1, QStringLiteral("Zephyr Klimatechnik"));
+    pick(f->JvDBLookupCombo2, QStringLiteral("Becker"));
+    for (QLabel* label : {f->LabelURL2, f->LabelURL1}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QString text;
+        Qt::TextInteractionFlags flags;
+        int boxes = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    ++boxes;
+                    text = box->text();
+                    flags = box->textInteractionFlags();
+                    box->accept();
+                }
+        });
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_EQ(boxes, 1);
+        EXPECT_EQ(text, dm().Text(QStringLiteral("txt9932")).replace(QStringLiteral("%1"), label->text()));
+        EXPECT_TRUE(text.contains(label->text()));
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    }
+    EXPECT_TRUE(answers.opened.empty());
 }
 
 TEST_F(CrmForm, NetTotalOfEachPrintedDocument)

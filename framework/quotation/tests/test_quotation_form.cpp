@@ -309,6 +309,25 @@ TEST(PlainQuotationForm, DocumentationLanguageList)
     EXPECT_EQ(p.dm->S.InstallManualId, 4);
 }
 
+// The documentation language says what it chooses (the installation manual of the
+// quality-control code, not the document's language), in the user's language.
+TEST(PlainQuotationForm, TheDocumentationLanguageSaysWhatItChooses)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1, "installation manual"}, {2, "notice d'installation"}, {3, "installatiehandleiding"}, {4, "Installationsanleitung"}};
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(words);
+        Program p;
+        p.dm->settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(language));
+        FakeHost host(*p.dm);
+        Answers a;
+        auto form = plainForm(p, host, a);
+        EXPECT_TRUE(form->ComboBox1->toolTip().contains(QString::fromUtf8(words))) << form->ComboBox1->toolTip().toStdString();
+        EXPECT_EQ(form->LabelLangue->toolTip(), form->ComboBox1->toolTip());
+        form->reject();
+    }
+}
+
 TEST(PlainQuotationForm, TermsListedAgainAfterTheTranslationEditor)
 {
     Program p;

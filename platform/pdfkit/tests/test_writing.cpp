@@ -4,11 +4,17 @@
 #include "PdfKit.h"
 #include "PdfTestTools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -139,8 +145,45 @@ TEST(Writing, FolderGoneBeforeEndDocIsAFailure)
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
+namespace {
+
+// Folder permissions do not bind root, as whom CI runs. There a case runs again in a child
+// process of this test program as an unprivileged user (nobody), where they bind; its result
+// is the child's, which must have run the case (not skipped it).
+void runUnprivileged(const char* test)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QDir::tempPath());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const passwd* pw = getpwnam("nobody");
+        const uid_t uid = pw ? pw->pw_uid : 65534;
+        const gid_t gid = pw ? pw->pw_gid : 65534;
+        // Any step refused: the child stops before the case, and the parent says so.
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(97);
+    });
+    child.start();
+    ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    ASSERT_NE(child.exitCode(), 97) << "the unprivileged user could not be taken";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test."))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("SKIPPED"))) << out.toStdString();
+}
+
+} // namespace
+
 TEST(Writing, ReadOnlyFolderFailsAndLeavesTheTarget)
 {
+    if (geteuid() == 0)
+        return runUnprivileged("Writing.ReadOnlyFolderFailsAndLeavesTheTarget");
     QTemporaryDir dir;
     const QString sub = dir.filePath(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(sub));
@@ -148,7 +191,7 @@ TEST(Writing, ReadOnlyFolderFailsAndLeavesTheTarget)
     ASSERT_TRUE(writeOnePage(file, QStringLiteral("Earlier")));
     const QByteArray before = readAll(file);
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(sub).isWritable()) { // running as root: permissions do not bind
+    if (QFileInfo(sub).isWritable()) { // a user whom permissions do not bind, root apart
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     }

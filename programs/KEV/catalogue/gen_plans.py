@@ -11,6 +11,10 @@ runs inside both, and the views are scaled to stay inside it with their dimensio
 import argparse
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
+from picture_texts import t  # noqa: E402  (the pictures' words as text keys)
 
 ROW = re.compile(r"INSERT INTO \"kev\" \([^)]*\) VALUES \('([^']*)', '([^']*)', '([^']*)', '[^']*', '[^']*', "
                  r"'[^']*', '[^']*', '([^']*)', '[^']*', '([^']*)'\);")
@@ -71,8 +75,8 @@ def fan_drawing(libelle, eb):
   <circle cx="1000" cy="1000" r="{r * 0.3:.0f}" fill="none" stroke="black" stroke-width="5"/>
   <rect x="{1000 + r + 300:.0f}" y="{1000 - r:.0f}" width="400" height="{2 * r:.0f}" fill="none" stroke="black" stroke-width="8"/>
   <text x="1000" y="{1000 + r + 150:.0f}" font-family="Arial" font-size="60" text-anchor="middle">D {2 * r:.0f} mm</text>
-  <text x="450" y="380" font-family="Arial" font-size="70">Fan {eb}</text>"""
-    return frame(f"Fan {eb}", eb, body)
+  <text x="450" y="380" font-family="Arial" font-size="70">{t("txt9992")} {eb}</text>"""
+    return frame(f"{t('txt9992')} {eb}", eb, body)
 
 
 def main():

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 import certificates  # noqa: E402  (its in-memory loader of a database's SQL files)
+from picture_texts import t  # noqa: E402  (the pictures' words as text keys)
 
 
 def coils(repo):
@@ -57,7 +58,7 @@ def svg(code, typ, length, height, rows, conn):
             cy = y0 + fh * (k + 0.5) / 8
             out.append(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="4" fill="none" stroke="#555"/>')
     out.append(f'<text x="{x0}" y="{h - 80}" font-family="Arial" font-size="22" font-weight="bold">{typ} (Codeid: {code})</text>')
-    out.append(f'<text x="{x0}" y="{h - 50}" font-family="Arial" font-size="16">{rows} rows, connections {conn.replace(chr(34), "&quot;")}</text>')
+    out.append(f'<text x="{x0}" y="{h - 50}" font-family="Arial" font-size="16">{rows} {t("txt9960")}, {t("txt9963")} {conn.replace(chr(34), "&quot;")}</text>')
     out.append('</svg>')
     return "\n".join(out) + "\n"
 

@@ -2,6 +2,7 @@
 // left, its capacity, air side and fluid side at the right, from the last call's arguments.
 
 #include "Src_Impressions.h"
+#include <CatalogueText.h>
 
 #include <CoilCall.h>
 #include <CoilCallState.h>
@@ -71,7 +72,7 @@ void PrintBatteriePDF(kv::eco::DocContext& ctx, const CoilBlockValues& v, int st
     l.row(156, T("txt0198"), T("txt0199"));
     // The air properties are 0-based, as the calculation passes them.
     const int air = int(a.airProperties);
-    const QStringList airItems = kv::AirItems();
+    const QStringList airItems = kv::AirItems([&](const QString& key) { return p.T(key) == key ? QString() : p.T(key); });
     l.row(164, T("txt0200"), air >= 0 && air < airItems.size() ? airItems[air] : QString());
 
     Column r{p, start, 275, 280, 340, 420, 425};
@@ -99,7 +100,7 @@ void PrintBatteriePDF(kv::eco::DocContext& ctx, const CoilBlockValues& v, int st
         r.row(108, T("txt0203"), fx(a.r_CONDENSEDWATER * 1000, 8, 2), QStringLiteral("g/s"));
     }
     r.title(124, QStringLiteral("txt0177"));
-    r.row(132, T("txt0153"), v.coil->fluidName);
+    r.row(132, T("txt0153"), kv::FluidNameShown(v.coil->fluidName, [&](const QString& k) { return std::optional<QString>(p.T(k)); }));
     if (water)
         r.row(140, T("txt0178"), fx(a.r_FLUIDFLOWRATE * 3600000, 8, 0), QStringLiteral("l/h"));
     else

@@ -96,8 +96,10 @@ TEST(LumeraDvModaMain, HeaterLabelsAndDrawingNumbers) {
     ASSERT_GE(codes(*f).size(), 3);
     // The heaters' lines say the chosen heater, without the rules' markers.
     EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    // The group's caption without its frame's padding: the line starts with a word.
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(1) + ")");
     EXPECT_TRUE(f->wwRadioGroup8->title().startsWith(' '));
+    EXPECT_FALSE(cell(*f, 1, 2).startsWith(' '));
     f->wwRadioGroupRL->clickItem(1);
     f->wwRadioGroupFAN->clickItem(1);
     EXPECT_EQ(f->drawingNumber(), 2553);
@@ -328,7 +330,7 @@ TEST(LumeraDvModaMain, CoilPageOnAFixtureCoilBase) {
         return out;
     };
     EXPECT_EQ(baCodes(), QStringList({"BA0203", "BA0311"}));
-    EXPECT_EQ(page.StringGridBA->cell(1, 0), "Cooling coil " + pr.text("txt0803"));
+    EXPECT_EQ(page.StringGridBA->cell(1, 0), "Cooling coil (" + pr.text("txt0803") + ")");
     EXPECT_EQ(page.StringGridBA->cell(1, 1), "Coil condensate pump " + pr.text("txt0878"));
     page.wwRadioGroupBAL->clickItem(1); // MS on the left: its section drawing at half its width
     EXPECT_EQ(page.pictureBAL, "LMDVf13_BAL1");

@@ -84,10 +84,10 @@ TEST(LumeraDvVardMain, DescriptionsOfTheFirstFourLinesAndTheHeaterMarkers) {
     EXPECT_EQ(f->drawingNumber(), 2004);
     // The heaters' lines say the chosen heater, without the rules' markers.
     EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(1) + ")");
     f->wwRadioGroup8->clickItem(2); // electric
     EXPECT_EQ(f->drawingNumber(), 2003);
-    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(2) + ")");
     // Both post-heaters leave no external post-heating or reversible coil.
     EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(1));
     EXPECT_FALSE(f->wwRadioGroup9->isItemEnabled(3));

@@ -56,7 +56,7 @@ TEST(LumeraMain, FirstOpeningPresetsDrawingAndPrices) {
     // Price lines of 6056: the unit and its electric heater, then the pump (6310).
     EXPECT_EQ(cell(*f, 0, 0), "300016");
     EXPECT_EQ(cell(*f, 0, 1), "860306");
-    EXPECT_TRUE(cell(*f, 1, 1).startsWith(f->wwRadioGroup8->title() + "(")) << cell(*f, 1, 1).toStdString();
+    EXPECT_TRUE(cell(*f, 1, 1).startsWith(f->wwRadioGroup8->title().trimmed() + " (")) << cell(*f, 1, 1).toStdString();
     EXPECT_TRUE(cell(*f, 1, 1).endsWith(f->wwRadioGroup8->itemText(2) + ")"));
     EXPECT_EQ(cell(*f, 0, 2), "310310");
     EXPECT_EQ(f->StringGridDetail->rowCount(), 14);

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "to
 from catalogue_program import comma, inserts, q, write  # noqa: E402
 from certificates import lot6_sql as lot6_sql_of, lot6_values  # noqa: E402
 from descriptions import modular_description  # noqa: E402
+from picture_texts import fan_name  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 # size, coil type, coil face H x L (mm), casing H x B (mm), fan article, fan max airflow m³/h
@@ -156,7 +157,7 @@ def fan_plan(code, name, h, b):
             f'<text x="135" y="198" font-family="Arial" font-size="9" text-anchor="middle">{b}</text>'
             f'<line x1="45" y1="40" x2="45" y2="170" stroke="#000" stroke-width="0.5"/>'
             f'<text x="40" y="108" font-family="Arial" font-size="9" text-anchor="end">{h}</text>'
-            f'<text x="148" y="22" font-family="Arial" font-size="11" text-anchor="middle">{code} - {name}</text>'
+            f'<text x="148" y="22" font-family="Arial" font-size="11" text-anchor="middle">{code} - {fan_name(name)}</text>'
             f'</svg>\n')
 
 

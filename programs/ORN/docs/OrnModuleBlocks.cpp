@@ -1,5 +1,6 @@
 #include "OrnModuleBlocks.h"
 
+#include <CatalogueText.h>
 #include <ComposerDocuments.h>
 #include <KvNumber.h>
 #include <Src_DM1.h>
@@ -103,7 +104,7 @@ void PrintZEKPDF(DocContext& ctx, const ModuleBlockValues& v, const kv::TZEK_fan
     }
     b.value(391, 431, 48, QStringLiteral("dBL"));
     b.text(215, 60, b.T("txt0284"));
-    b.text(215, 68, b.T("txt0285") + QStringLiteral(" ") + v.testRoom.toLower());
+    b.text(215, 68, b.T("txt0285") + QStringLiteral(" ") + v.testRoomInSentence);
     b.value(385, 425, 68, f.dbATot.isEmpty() ? QStringLiteral("-") : f.dbATot);
     b.value(400, 440, 68, QStringLiteral("dBA"));
     p.font(5);
@@ -179,7 +180,7 @@ void PrintBatteriePDF(DocContext& ctx, const ModuleBlockValues& v, const kv::Myb
     row(1, 36, "txt0175", c.NVVitesseAir, QStringLiteral("m/s"));
     row(1, 44, "txt0289", c.NVPDCAir, QStringLiteral("Pa"));
     row(2, 4, "txt0319", c.NVRaccordement, {});
-    row(2, 12, "txt0266", c.NVfluide, {});
+    row(2, 12, "txt0266", kv::FluidNameShown(c.NVfluide, [&b](const QString& k) { return std::optional<QString>(b.T(k.toLatin1().constData())); }), {});
     if (water) {
         row(2, 20, "txt0290", c.NVGlycol, QStringLiteral("%"));
         row(2, 28, "txt0291", c.NVEauTIn + slash + c.NVEauTOut, QStringLiteral("°C"));
@@ -415,6 +416,7 @@ ModuleBlockHooks OrnModuleBlockHooks(kv::TDM1& dm) {
         const QString room = dm.profile().title + QStringLiteral("\\SoundTestRoom");
         if (b.kind == BlockKind::Fan) {
             v.testRoom = dm.TextSoundTestRoom();
+            v.testRoomInSentence = dm.TextSoundTestRoomInSentence();
             v.R = dm.settings().readString(room, QStringLiteral("R"), QString());
             v.Config = dm.settings().readString(room, QStringLiteral("Config"), QString());
             v.Z = dm.settings().readString(room, QStringLiteral("Z"), QString());

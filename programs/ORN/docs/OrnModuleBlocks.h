@@ -15,6 +15,7 @@ struct ModuleBlockValues {
     double airflowDivisor = 1; // 3.6 in l/s
     bool debitLS = false;
     QString testRoom;          // TextSoundTestRoom
+    QString testRoomInSentence; // TextSoundTestRoomInSentence
     QString R, Config, Z;      // "ORN Serie\SoundTestRoom"
     QString msPicture, msbPicture;
 };

@@ -77,6 +77,7 @@ TEST(OrnFanPage, AirflowUnitsNamesVoltageAndSound) {
     orn::ModuleBlockValues v;
     v.model = "ORN M6";
     v.testRoom = "Kalvor Test Room (d=1m)";
+    v.testRoomInSentence = "kalvor test room (d=1m)";
     v.R = "600000000";
     v.Z = "20,40";
     Drawn d = draw([&](auto& c) { orn::PrintZEKPDF(c, v, fan(), "(<txt0358>)", 100); });

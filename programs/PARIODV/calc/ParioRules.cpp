@@ -1,4 +1,5 @@
 #include "ParioRules.h"
+#include <CatalogueText.h>
 
 #include <cmath>
 
@@ -217,10 +218,10 @@ Suffixes GetDescription(BaControl sender, int idx, const BaTexts& t)
 {
     Suffixes s;
     if (sender == BaControl::Application) {
-        s.txt1 = t.txt0803;
+        s.txt1 = kv::CaptionInLine(t.txt0803);
         s.txt2 = QStringLiteral("(") + t.applicationItemText + QStringLiteral(")");
     } else if (sender == BaControl::ValveKit && idx == 1) {
-        s.txt1 = t.txt0802;
+        s.txt1 = kv::CaptionInLine(t.txt0802);
     }
     return s;
 }

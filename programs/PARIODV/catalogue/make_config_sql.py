@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from pario_models import FAMILIES, HEATER_VERSIONS, heater_code, models  # noqa: E402
+from picture_texts import t  # noqa: E402
 
 
 
@@ -183,7 +184,7 @@ def drawings():
     pario_drawings' (the zone pictures of drawing numbers 12, 14 and 16)."""
     out = {}
     for nd in (100, 101, 102, 103):
-        out[f"PARIO_BA_{nd}"] = svg(f"PARIO_BA_{nd}", 515, 159, f"Coil section {nd}")
+        out[f"PARIO_BA_{nd}"] = svg(f"PARIO_BA_{nd}", 515, 159, f"{t('txt9955')} {nd}")
     # The mixing box of the coil-section pages: two air inlets over a damper blade.
     out["ms"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="110" viewBox="0 0 140 110">'
                  '<rect x="10" y="10" width="120" height="90" fill="none" stroke="#000" stroke-width="2"/>'

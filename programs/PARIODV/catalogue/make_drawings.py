@@ -11,6 +11,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from pario_models import HEATER_VERSIONS, heater_code, models  # noqa: E402
 from plate_plans import fan_plan, unit_plan  # noqa: E402
+from picture_texts import t  # noqa: E402
+
+# The plans' words of each heater version.
+HEATER_CAPTION = {"pre-heater": "txt9945", "post-heater": "txt9990", "both heaters": "txt9952"}
 
 # picture base -> (label, casing width, casing height, top connections, outdoor, left hand, eco)
 PICTURES = {}
@@ -85,7 +89,7 @@ def plans():
         out[f"07{k:04d}"] = unit_plan(f"07{k:04d}", f"PARIO DV {code}", *dims)
         if f[0] in ("300T", "400T"):
             for nd, label, _extra in HEATER_VERSIONS:
-                out[heater_code(k, nd)] = unit_plan(heater_code(k, nd), f"PARIO DV {code} - {label}", *dims)
+                out[heater_code(k, nd)] = unit_plan(heater_code(k, nd), f"PARIO DV {code} - {t(HEATER_CAPTION[label])}", *dims)
         out.setdefault(f[6], fan_plan(f[6]))
     return out
 

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 import certificates  # noqa: E402  (its in-memory loader of a database's SQL files)
+from picture_texts import fan_name  # noqa: E402  (the pictures' words as text keys)
 
 W, H = 2970, 2100
 FRAME_TOP = 200  # below the page's "Printed by" line
@@ -67,7 +68,7 @@ def plan(code, name, sect_h, sect_l):
     dim_h(sx, sx + depth, sy + ch + 120, f"{sect_h * 1.3 * 1.1:.0f}")
     s.append(f'  <rect x="{W - 900}" y="{H - 240}" width="860" height="200" fill="none" stroke="black" stroke-width="4"/>')
     s.append(f'  <text x="{W - 470}" y="{H - 150}" font-family="Arial" font-size="70" text-anchor="middle">{code}</text>')
-    s.append(f'  <text x="{W - 470}" y="{H - 75}" font-family="Arial" font-size="50" text-anchor="middle">{name}</text>')
+    s.append(f'  <text x="{W - 470}" y="{H - 75}" font-family="Arial" font-size="50" text-anchor="middle">{fan_name(name)}</text>')
     s.append("</svg>")
     return "\n".join(s) + "\n"
 

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, sound_row, sound_type  # noqa: E402
 from plate_plans import fan_plan, unit_plan  # noqa: E402
+from picture_texts import t  # noqa: E402
 
 VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
     ("1000", 10, 3650.0, 118.0, None),
@@ -369,7 +370,7 @@ def drawings():
                 out[drawing_name(code, nd + colour, zone)] = unit_drawing(code, nd + colour, zone)
     for nd in (2000, 3000):
         out[f"TU_BA_{nd}"] = svg(515, 182, '  <rect x="150" y="30" width="215" height="110" fill="none" stroke="#333" '
-                                 'stroke-width="3"/>\n', f"Coil section {nd}")
+                                 'stroke-width="3"/>\n', f"{t('txt9955')} {nd}")
     # The plan of every unit article (the documents and the plan button show the first price
     # line's) and of the fan (the fan form's plan button).
     for k, (code, *_rest) in enumerate(VERSIONS):

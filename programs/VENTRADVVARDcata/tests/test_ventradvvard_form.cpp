@@ -487,6 +487,7 @@ TEST(VentraDvVardForm, StripClickComputesThePathsAndShowsTheTopView) {
         QStringList names, files;
         QStringList openings;
         QString a;
+        QString title;
         bool shown = false;
     };
     auto look = [](Seen& s) {
@@ -498,6 +499,7 @@ TEST(VentraDvVardForm, StripClickComputesThePathsAndShowsTheTopView) {
             s.files = d->layerFilesShown;
             s.openings = {d->Label4g->text(), d->Label2g->text(), d->Label2d->text(), d->Label4d->text()};
             s.a = d->DBTextCote[0]->text();
+            s.title = d->windowTitle();
             d->close();
         });
     };
@@ -513,6 +515,8 @@ TEST(VentraDvVardForm, StripClickComputesThePathsAndShowsTheTopView) {
         EXPECT_EQ(right.openings, (QStringList{pr.T("txt0508"), pr.T("txt0511"), pr.T("txt0510"), pr.T("txt0509")}));
         EXPECT_EQ(right.a, hrDimensions(pr.dm(), "REZAz14", "A")[0]);
         EXPECT_FALSE(right.a.isEmpty());
+        // The side view keeps its own caption, accents and all.
+        EXPECT_EQ(right.title, QStringLiteral("Détail singularité"));
         // The paths were computed: the damper of wwRadioGroup3 on the supply path.
         EXPECT_GT(pr.cat().S.PlateSING[size_t(componentIndex("FILTREpul"))].PDC, 0.0f);
         // Left hand: only the frame and the names change.

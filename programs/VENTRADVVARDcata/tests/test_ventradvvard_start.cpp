@@ -46,7 +46,7 @@ using kvtest::writeUserSettings;
 TEST(VentraDvVardStart, IdentitySectionsDatabasesAndManualLanguage) {
     Program r([](kvtest::RunTree& t) { writeUserSettings(t, "[Commun\\User]\nLanguageid=2\n"); });
     ASSERT_TRUE(r.dm().createdOk());
-    EXPECT_EQ(QApplication::applicationDisplayName(), kFolder);
+    EXPECT_EQ(kv::ui::messageTitle(), kFolder); // the messages' title; no window caption is appended with it
     EXPECT_EQ(r.dm().profile().applicationTitle(), kFolder);
     EXPECT_EQ(r.dm().profile().title, "VENTRA DV VARD Serie");
     EXPECT_EQ(r.dm().profile().productColumn, "VENTRADVVARD");

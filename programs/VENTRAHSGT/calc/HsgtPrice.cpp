@@ -1,4 +1,5 @@
 #include "HsgtPrice.h"
+#include <CatalogueText.h>
 
 #include "HsgtModels.h"
 
@@ -59,12 +60,12 @@ Descriptions GetDescription(BaControl sender, int idx, const BaTexts& t)
     Descriptions d;
     switch (sender) {
     case BaControl::Application:
-        d.txt1 = t.txt0803;
+        d.txt1 = kv::CaptionInLine(t.txt0803);
         d.txt2 = QStringLiteral("(") + t.applicationItemText + QStringLiteral(")");
         break;
     case BaControl::ValveKit:
         if (idx == 1)
-            d.txt1 = t.txt0802;
+            d.txt1 = kv::CaptionInLine(t.txt0802);
         break;
     case BaControl::Pump:
         d.txt1 = t.txt0878;

@@ -264,7 +264,7 @@ void TFrm_Impressions::PrintSoundLevelPDF(int Start) {
     text(40, Tt + 62, T(QStringLiteral("txt0893")) + QStringLiteral(" Lp"));
     m_kit->textRect(X(45), Y(Tt + 72), X(420), Y(Tt + 82),
                     T(QStringLiteral("txt0500")) + QStringLiteral(" ") + T(QStringLiteral("txt0285")) + QStringLiteral(" ") +
-                        m_dm.TextSoundTestRoom().toLower(),
+                        m_dm.TextSoundTestRoomInSentence(),
                     kv::HAlign::Left, kv::VAlign::Top);
     font(5);
     const QString room = m_dm.title() + QStringLiteral("\\SoundTestRoom");

@@ -335,14 +335,115 @@ TEST(VentraHsDocuments, EstimateMeasuresItsOwnKeysAndAPlanPageForTheOrderForm) {
     d.print(2, "order.pdf");
     EXPECT_EQ(pdfPages(d.dir.filePath("order.pdf")), 1);
     EXPECT_EQ(d.estimate, 2);
-    // The by-pass method reserves two more description lines.
-    kv::CatalogueUnitDocInputs in = d.inputs();
-    in.frost = 2;
-    CatalogueUnitImpressions a(d.pr.dm(), in);
-    in.frost = 3;
-    CatalogueUnitImpressions b(d.pr.dm(), in);
-    EXPECT_GE(b.GetNbrePage(0, false, false), a.GetNbrePage(0, false, false));
     EXPECT_EQ(e.NbreKW(), 0);
+}
+
+namespace {
+// Writes `lines` lines into a description of the user's language (language 1) and makes the
+// data module read it again.
+void setDescription(kv::TDM1& dm, const QString& key, int lines) {
+    QStringList l;
+    for (int i = 0; i < lines; ++i) l << QStringLiteral("Line %1").arg(i + 1);
+    dm.KalvorGroupSession.exec(kv::TDM1::SharedDatabase, QStringLiteral("UPDATE description01 SET LANGUE=:t WHERE MODEL=:m"),
+                               {{QStringLiteral("t"), l.join(u'\n')}, {QStringLiteral("m"), key}});
+    dm.TblDescription1->invalidateCalcFields();
+}
+} // namespace
+
+// The by-pass method reserves two more description lines than the air-flow method: with the
+// two methods' descriptions of the same length, the quotation's page count of the by-pass
+// method is the air-flow method's with two more lines, page for page, on every length of the
+// descriptions before it; and the two more lines cross a page at least once on the way.
+TEST(VentraHsDocuments, TheByPassMethodReservesTwoMoreLinesInThePageCount) {
+    Docs d;
+    kv::TDM1& dm = d.pr.dm();
+    auto pages = [&](int frost) {
+        kv::CatalogueUnitDocInputs in = d.inputs();
+        in.frost = frost;
+        CatalogueUnitImpressions e(dm, in);
+        return e.GetNbrePage(0, false, false);
+    };
+    int crossed = 0;
+    for (int before = 0; before <= 56; before += 7) {
+        // The lines of the blocks before the antifreeze block, shared by the exchanger's and the
+        // filters' descriptions.
+        setDescription(dm, QStringLiteral("HR"), std::min(before, 28));
+        setDescription(dm, QStringLiteral("VTHS_GF"), before - std::min(before, 28));
+        std::vector<int> airflow, byPass;
+        for (int n = 1; n <= 28; ++n) {
+            setDescription(dm, QStringLiteral("ANTIFREEZECFAirflow"), n);
+            setDescription(dm, QStringLiteral("ANTIFREEZECFBypass"), n);
+            airflow.push_back(pages(2));
+            byPass.push_back(pages(3));
+        }
+        for (int n = 1; n + 2 <= 28; ++n) {
+            SCOPED_TRACE(QStringLiteral("%1 lines before, %2 lines").arg(before).arg(n).toStdString());
+            EXPECT_EQ(byPass[size_t(n - 1)], airflow[size_t(n + 1)]);
+            if (byPass[size_t(n - 1)] != airflow[size_t(n - 1)]) {
+                ++crossed;
+                EXPECT_EQ(byPass[size_t(n - 1)], airflow[size_t(n - 1)] + 1);
+            }
+        }
+    }
+    EXPECT_GT(crossed, 0) << "the two more lines never crossed a page";
+}
+
+namespace {
+// A unit section that puts the running line where the case says and asks the page-break rule
+// of one description block once.
+class BreakAt : public CatalogueUnitImpressions {
+public:
+    using CatalogueUnitImpressions::CatalogueUnitImpressions;
+    int at = 0;
+    QString key;
+    int reserve = 1;
+    bool broke = false;
+
+protected:
+    void unitSection(const QString& choix, int nochoix) override {
+        NoPage = 1;
+        Ligne = 10;
+        PrintEntetePDF(choix, 10);
+        Ligne = at;
+        const int page = NoPage;
+        breakForDescription(choix, nochoix, key, reserve);
+        broke = NoPage != page;
+        companyLine();
+    }
+};
+} // namespace
+
+// A description block whose need reaches exactly line 640 starts a new page (the rule is
+// "reaches or passes"); one line unit less stays on its page; the by-pass reserve counts its
+// two more lines.
+TEST(VentraHsDocuments, ADescriptionBlockReachingLine640ExactlyStartsANewPage) {
+    Docs d;
+    kv::TDM1& dm = d.pr.dm();
+    setDescription(dm, QStringLiteral("HR"), 5);
+    // The block's need: its 5 lines and its reserve, 8 units each, its frame and margin 16.
+    struct Case {
+        int at;
+        int reserve;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {640 - 16 - 8 * 6, 1, true},  {640 - 16 - 8 * 6 - 1, 1, false}, {640 - 16 - 8 * 6 + 1, 1, true},
+        {640 - 16 - 8 * 8, 3, true},  {640 - 16 - 8 * 8 - 1, 3, false}, {640 - 16 - 8 * 6 - 1, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("line %1, reserve %2").arg(c.at).arg(c.reserve).toStdString());
+        BreakAt b(dm, d.inputs());
+        b.at = c.at;
+        b.key = QStringLiteral("HR");
+        b.reserve = c.reserve;
+        b.AllBox1.setChannel(kv::PdfKit::Channel::Pdf);
+        b.AllBox1.setFileName(d.dir.filePath(QStringLiteral("break.pdf")));
+        b.AllBox1.setWantShow(false);
+        b.onFailure = [&](const QString& t) { ADD_FAILURE() << t.toStdString(); };
+        ASSERT_EQ(b.session().DescriptionLines(QStringLiteral("HR")).size(), 5);
+        ASSERT_TRUE(b.PrintOffreVTHSPDF(QStringLiteral("Offre de prix"), 0, false, false, false));
+        EXPECT_EQ(b.broke, c.breaks);
+    }
 }
 
 TEST(VentraHsDocuments, QuotationHostWritesTheDocumentWithTheQualityCode) {

@@ -139,12 +139,12 @@ TEST(VentraHsMain, FirstOpeningDrawingPricesWeightAndCode) {
     ASSERT_EQ(codes(*f), (QStringList{"004010", "850400", "870402", "310410"}));
     // The heaters' lines say the chosen heater, without the rules' markers.
     EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup1->itemText(1));
-    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(1) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(1) + ")");
     f->wwRadioGroup8->setItemIndex(2);
-    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(2) + ")");
+    EXPECT_EQ(cell(*f, 1, 2), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(2) + ")");
     f->wwRadioGroup1->setItemIndex(0);
     f->wwRadioGroup8->setItemIndex(3);
-    EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup8->title() + "(" + f->wwRadioGroup8->itemText(3) + ")");
+    EXPECT_EQ(cell(*f, 1, 1), f->wwRadioGroup8->title().trimmed() + " (" + f->wwRadioGroup8->itemText(3) + ")");
 }
 
 // The language list on the page shows the user's language; choosing another one by the
@@ -324,9 +324,9 @@ TEST(VentraHsMain, ExternalCoilPage) {
     EXPECT_EQ(p.StringGridBA->cell(0, 0), "910202");
     // The labels in the user's language: the words of their keys, the codes as they stand.
     const QString coil4 = pr.dm().Text("txt0944") + ", 4 " + pr.dm().Text("txt9311");
-    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " " + pr.dm().Text("txt0803"));
+    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " (" + pr.dm().Text("txt0803") + ")");
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "910251");
-    EXPECT_EQ(p.StringGridBA->cell(1, 1), pr.dm().Text("txt0723") + ", 4 " + pr.dm().Text("txt9311") + " " + pr.dm().Text("txt0802"));
+    EXPECT_EQ(p.StringGridBA->cell(1, 1), pr.dm().Text("txt0723") + ", 4 " + pr.dm().Text("txt9311") + " (" + pr.dm().Text("txt0802") + ")");
     EXPECT_EQ(p.StringGridBA->rowCount(), 8);
     EXPECT_EQ(p.StringGridBA->cell(2, 7), money(1540 + 1500 + 390 + 100 + 25));
     p.wwRadioGroupBAL->setItemIndex(1); // a mixing section: its line and a wider picture
@@ -350,7 +350,7 @@ TEST(VentraHsMain, ExternalCoilPage) {
     EXPECT_EQ(p.StringGridBA->cell(0, 1), "910221");
     EXPECT_EQ(p.StringGridBA->cell(1, 1), pr.dm().Text("txt0650") + " (MS) ");
     p.wwRadioGroupBAL->setItemIndex(0);
-    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " " + pr.dm().Text("txt0803"));
+    EXPECT_EQ(p.StringGridBA->cell(1, 0), coil4 + " (" + pr.dm().Text("txt0803") + ")");
     // The window does not close while the page is in front; its back button sends it back.
     f->close();
     EXPECT_TRUE(f->isVisible());

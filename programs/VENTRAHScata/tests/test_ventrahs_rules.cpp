@@ -179,7 +179,7 @@ TEST(VentraHsRules, DescriptionTexts) {
     in.coilCaption = "External coil";
     in.applicationText = "Hot water (2r)";
     const auto app = GetDescription(in, key);
-    EXPECT_EQ(app[0], "<txt0803>");
+    EXPECT_EQ(app[0], "(<txt0803>)");
     EXPECT_EQ(app[1], "External coil (Hot water (2r))");
     in.sender = Priced::CoilLeft;
     in.idx = 0;
@@ -187,7 +187,7 @@ TEST(VentraHsRules, DescriptionTexts) {
     in.idx = 1;
     EXPECT_EQ(GetDescription(in, key)[0], "");
     in.sender = Priced::ValveKit;
-    EXPECT_EQ(GetDescription(in, key)[0], "<txt0802>");
+    EXPECT_EQ(GetDescription(in, key)[0], "(<txt0802>)");
     in.sender = Priced::CoilPump;
     EXPECT_EQ(GetDescription(in, key)[0], "<txt0878>");
     in.sender = Priced::Other;

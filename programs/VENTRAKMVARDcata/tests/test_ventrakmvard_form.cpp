@@ -227,7 +227,7 @@ TEST(VentraKmVardMain, ConnectionAndUnitDrawingsWithTheirPriceLines) {
     g->wwRadioGroup8->clickItem(3);
     EXPECT_EQ(g->unitDrawingNumber(), 6151);
     EXPECT_EQ(g->pictureShown(3), "KMVU1E_0");
-    EXPECT_TRUE(cell(*g, 1, 1).startsWith(g->wwRadioGroup8->title() + "(")) << cell(*g, 1, 1).toStdString();
+    EXPECT_TRUE(cell(*g, 1, 1).startsWith(g->wwRadioGroup8->title().trimmed() + " (")) << cell(*g, 1, 1).toStdString();
     EXPECT_TRUE(cell(*g, 1, 1).endsWith(g->wwRadioGroup8->itemText(3) + ")"));
     EXPECT_EQ(r.dm().S.CodeBarreQC.mid(19, 1), "1");
 }
@@ -606,7 +606,7 @@ TEST(VentraKmVardCoil, HotWaterOnSize16OpensOnApplication2AndTheCloseIsRefused) 
     const auto& g = r.cat().S.StringGridBA;
     ASSERT_GE(g.lines.size(), 4);
     EXPECT_EQ(g.lines[0].code, "616020");
-    EXPECT_TRUE(g.lines[0].text.startsWith(r.T("txt9338") + " " + r.T("txt0803"))) << g.lines[0].text.toStdString();
+    EXPECT_TRUE(g.lines[0].text.startsWith(r.T("txt9338") + " (" + r.T("txt0803") + ")")) << g.lines[0].text.toStdString();
     EXPECT_EQ(g.lines.back().code, "616130"); // coil base + 10 + 3 for application 2
     EXPECT_EQ(coilCell(*f, 1, f->PanelHRdBA->StringGridBA->rowCount() - 1), "Total");
     // Application 4 keeps the post-heater; the EBA control kit only.

@@ -198,10 +198,10 @@ TEST(KmVardRules, Descriptions) {
     in.coilCaption = "Coil";
     in.coilItem = "Cooling";
     const auto a = kmvardDescription(Control::CoilApplication, 2, in, T);
-    EXPECT_EQ(a[0], "<txt0803>");
+    EXPECT_EQ(a[0], "(<txt0803>)");
     EXPECT_EQ(a[1], "Coil (Cooling)");
     EXPECT_EQ(kmvardDescription(Control::KitCA, 1, in, T)[0], "");
-    EXPECT_EQ(kmvardDescription(Control::ValveKit, 1, in, T)[0], "<txt0802>");
+    EXPECT_EQ(kmvardDescription(Control::ValveKit, 1, in, T)[0], "(<txt0802>)");
     EXPECT_EQ(kmvardDescription(Control::CoilMounting, 1, in, T)[0], "<txt0353>");
     for (const QString& s : kmvardDescription(Control::Other, 0, in, T)) EXPECT_TRUE(s.isEmpty());
 }
@@ -290,10 +290,10 @@ TEST(KmVardRules, CoilGrid) {
                                        row("VTKMt 13", 9999, "xxxxxx", "never", 1)};
     kv::PriceGrid g = kmvardPrixBA(rows, c, inputs());
     ASSERT_EQ(g.lines.size(), 4);
-    EXPECT_EQ(g.lines[0].text, "Cooling <txt0803>");
+    EXPECT_EQ(g.lines[0].text, "Cooling (<txt0803>)");
     EXPECT_EQ(g.lines[1].text, "BAL SC  <txt0791>");
     EXPECT_EQ(g.lines[2].text, "BAR ER <txt0347> / <txt0348>");
-    EXPECT_EQ(g.lines[3].text, "Kit V3V+SMO+kit EBA <txt0802>");
+    EXPECT_EQ(g.lines[3].text, "Kit V3V+SMO+kit EBA (<txt0802>)");
     EXPECT_DOUBLE_EQ(g.total, 1485);
     c.valveKit = 0;
     g = kmvardPrixBA(rows, c, inputs());

@@ -163,6 +163,35 @@ TEST(VentraKmDocuments, DamperSlipClampMsAndOutdoorBlocks) {
     EXPECT_TRUE(t.contains(damper));
 }
 
+// The slip-clamp block is a title with its description under it, in the document's
+// language, and the page estimate holds the block's lines.
+TEST(VentraKmDocuments, SlipClampBlockSaysWhatTheClampsAreInEachLanguage) {
+    const struct {
+        int language;
+        const char* description;
+    } cases[] = {
+        {1, "Duct connections with slip clamps: the ducts are fastened by clamps, without flanges."},
+        {2, "Raccordements de gaine par colliers : les gaines sont fixées par colliers, sans brides."},
+        {3, "Kanaalaansluitingen met klemmen: de kanalen worden met klemmen bevestigd, zonder flenzen."},
+        {4, "Kanalanschlüsse mit Klemmschellen: die Kanäle werden mit Schellen befestigt, ohne Flansche."},
+    };
+    for (const auto& c : cases) {
+        Docs d;
+        d.pr.dm().settings().writeInteger("Commun\\User", "Languageid", c.language);
+        d.f->wwRadioGroupDUCT->clickItem(1);
+        for (auto* g : d.f->wwRadioGroupSide) g->clickItem(0);
+        const QString pdf = d.print(1, false, QString("sc%1.pdf").arg(c.language));
+        const QStringList lines = pdfText(pdf).split(u'\n');
+        const QString title = d.T("txt0791") + " - SC20";
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == title; });
+        ASSERT_NE(at, lines.end()) << c.language;
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ((at + 1)->trimmed(), QString::fromUtf8(c.description)) << c.language;
+        EXPECT_EQ(d.estimate, pdfPages(pdf)) << c.language;
+        EXPECT_TRUE(d.failures.isEmpty()) << d.failures.join("\n").toStdString();
+    }
+}
+
 TEST(VentraKmDocuments, SchemaPagesCarryLabelsWeightsAndTheSideDimensions) {
     Docs d;
     QString t = pdfText(d.print(1, false, "right.pdf"));

@@ -86,7 +86,7 @@ TEST(VentraKmPages, EstimateOfTheTechnicalPartAddsEachBlock) {
         {"weather hood with damper (AU/CT)", [](RotaryChoices& c) { c.side[kSideTR] = 6; }, block("CTsmo0_2")},
         {"MS section", [](RotaryChoices& c) { c.side[kSideBL] = 1; }, 18},
         {"SC without slip clamps", [](RotaryChoices& c) { c.side[kSideBL] = 0; }, 0},
-        {"SC with slip clamps", [](RotaryChoices& c) { c.side[kSideBL] = 0; c.duct = 1; }, 18},
+        {"SC with slip clamps (their description)", [](RotaryChoices& c) { c.side[kSideBL] = 0; c.duct = 1; }, block("SlipClamps")},
         {"slip clamps without SC", [](RotaryChoices& c) { c.duct = 1; }, 0},
         {"assembly kit", [](RotaryChoices& c) { c.kitMontage = true; }, block("KitAssembly")},
         {"thermal class T2/TB2", [](RotaryChoices& c) { c.insulation = 1; }, block("T2_TB2")},

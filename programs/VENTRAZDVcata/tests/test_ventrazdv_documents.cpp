@@ -207,6 +207,11 @@ TEST(VentraZdvDocuments, TechnicalBlocksByConfiguration) {
     EXPECT_FALSE(t.contains(d.T("txt0650")));
     EXPECT_FALSE(t.contains(d.T("txt0353") + " - OUT"));
     EXPECT_TRUE(t.contains(d.T("txt0791") + " - SC20")); // Slip Clamps on item 0
+    // Under its title the block says what the clamps are.
+    const QRegularExpression scBlock(QRegularExpression::escape(d.T("txt0791") + " - SC20") +
+                                     "\\s*\\n\\s*Duct connections with slip clamps: the ducts are fastened by clamps, without flanges\\.");
+    EXPECT_TRUE(scBlock.match(t).hasMatch()) << t.toStdString();
+    EXPECT_EQ(d.estimate, pdfPages(d.dir.filePath("plain.pdf")));
     EXPECT_TRUE(t.contains("Frost protection by modulation of the supply airflow."));
     EXPECT_FALSE(t.contains(d.T("txt0901")));
     // "AU/CT" alone gives the damper text; "MS/SC" the sleeve line; outdoors the outdoor line

@@ -43,7 +43,7 @@ using kvtest::writeUserSettings;
 TEST(VentraZdvStart, IdentitySectionsAndDatabases) {
     Program r;
     ASSERT_TRUE(r.dm().createdOk());
-    EXPECT_EQ(QApplication::applicationDisplayName(), "VENTRA DV Catalog");
+    EXPECT_EQ(kv::ui::messageTitle(), "VENTRA DV Catalog"); // the messages' title; no window caption is appended with it
     EXPECT_EQ(r.dm().profile().applicationTitle(), kFolder);
     EXPECT_EQ(r.dm().profile().title, "VENTRA ZDV Serie");
     EXPECT_EQ(r.dm().profile().productColumn, "VENTRAZDV");

@@ -1,5 +1,7 @@
 #include "DocumentCheck.h"
 
+#include "DocumentLanguage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +23,15 @@ QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::R
             QFile::copy(d.pdf, to);
         }
         const QString head = QStringLiteral("%1 | %2 | %3 | ").arg(d.program, d.configuration, d.kind);
-        for (const kvdoccheck::Violation& v : kvdoccheck::check(kvdoccheck::readPdf(d.pdf), rules))
+        const kvdoccheck::Document doc = kvdoccheck::readPdf(d.pdf);
+        for (const kvdoccheck::Violation& v : kvdoccheck::check(doc, rules))
             out << head + (v.page > 0 ? QStringLiteral("page %1: ").arg(v.page) : QString()) + v.what;
+        // Every line in the documents' language, the pictures' captions and the CSV lists too.
+        const int language = kvdoccheck::documentsLanguage();
+        const auto& rule = kvlanguage::PrintedLanguage::ofThisBuild();
+        for (const QString& f : kvdoccheck::languageFindings(doc, language, rule, typedTexts())) out << head + f;
+        for (const QString& f : kvdoccheck::csvLanguageFindings(d.pdf, language, rule, typedTexts())) out << head + f;
+        for (const QString& f : kvdoccheck::csvBlankFindings(d.pdf)) out << head + f;
     }
     return out;
 }

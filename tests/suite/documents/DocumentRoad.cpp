@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -140,20 +141,26 @@ void choose(QWidget* form, const char* name, int item) {
     if (g && g->isVisible() && item < g->count()) g->setItemIndex(item);
 }
 
+// A customer's usual texts, by field.
+const std::pair<const char*, const char*> kCustomer[] = {
+    {"Edit1", "Entreprise Générale de Ventilation Durand & Fils"},
+    {"Edit2", "Jean-Philippe Vandenberghe"},
+    {"Edit3", "Ventilation of the new school building, block B"},
+    {"Edit4", "OFF-2024-00517/B"},
+    {"Edit6", "12,5"},
+    {"Edit8", "2"},
+    {"Edit7", "3 months"},
+    {"Edit9", "Delivery on site, unloading by the customer."},
+    {"Edit10", "Commissioning on request."},
+};
+const char kLongWords[] = "Ventilation Wandel & Fils; O'Neil \"Nord\" 0123 WMW ";
+
 // A customer's quotation: names, reference, conditions and comments of a usual length, net
 // prices at a discount of 12,5 % (each line's net amount rounds: the totals are held to the sum
 // of the printed lines) with their detail, every certificate box on show ticked, the Ecodesign
 // graph. (The longest texts' round prints gross prices with the discount's line.)
 void fillIn(QWidget* f, bool net = true) {
-    setText(f, "Edit1", QStringLiteral("Entreprise Générale de Ventilation Durand & Fils"));
-    setText(f, "Edit2", QStringLiteral("Jean-Philippe Vandenberghe"));
-    setText(f, "Edit3", QStringLiteral("Ventilation of the new school building, block B"));
-    setText(f, "Edit4", QStringLiteral("OFF-2024-00517/B"));
-    setText(f, "Edit6", QStringLiteral("12,5"));
-    setText(f, "Edit8", QStringLiteral("2"));
-    setText(f, "Edit7", QStringLiteral("3 months"));
-    setText(f, "Edit9", QStringLiteral("Delivery on site, unloading by the customer."));
-    setText(f, "Edit10", QStringLiteral("Commissioning on request."));
+    for (const auto& [field, text] : kCustomer) setText(f, field, QString::fromUtf8(text));
     choose(f, "wwRadioGroup2", net ? 1 : 0);
     choose(f, "wwRadioGroup3", 0);
     tick(f, "wwCheckBoxPEB");
@@ -168,7 +175,7 @@ void fillIn(QWidget* f, bool net = true) {
 // (the gross price's largest amount with the currency's decimals, a discount of 99,99 %, 9999
 // pieces): every field the form offers for typing, not a list of names.
 QString longText(int length) {
-    static const QString words = QStringLiteral("Ventilation Wandel & Fils; O'Neil \"Nord\" 0123 WMW ");
+    static const QString words = QString::fromUtf8(kLongWords);
     QString t;
     while (t.size() < length) t += words;
     return t.left(length);
@@ -372,6 +379,15 @@ ModalAnswer pdfWindowAnswer(kvsuite::Walk& w, kvsuite::ProgramSession& s, const 
                 }
                 x->close();
             }};
+}
+
+QStringList typedTexts() {
+    QStringList out;
+    for (const auto& [field, text] : kCustomer) out << QString::fromUtf8(text);
+    // The longest texts repeat these words and cut them anywhere.
+    for (const QString& w : QString::fromUtf8(kLongWords).split(QRegularExpression(QStringLiteral("[ ;\"&]+")), Qt::SkipEmptyParts))
+        if (w.size() > 2) out << w;
+    return out;
 }
 
 std::function<bool(QWidget*)> classNamed(const char* part) {

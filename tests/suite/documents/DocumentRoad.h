@@ -70,6 +70,10 @@ ModalAnswer pdfWindowAnswer(kvsuite::Walk& w, kvsuite::ProgramSession& s, const 
 // first-start language.
 void chooseDocumentLanguage();
 
+// The texts the roads type into the documents (the customer's, the longest texts' words):
+// they say nothing of a document's language.
+QStringList typedTexts();
+
 // A window whose class or object name holds `part` ("Plan": TFrm_Plan, "Frm_Plan").
 std::function<bool(QWidget*)> classNamed(const char* part);
 

@@ -142,16 +142,17 @@ namespace {
 struct DatabaseDamage {
     const char* name;
     const char* table;     // the table whose pages are overwritten
+    bool formOpens;        // the size's configuration form opens
     bool quotationReached; // the configuration form still offers its quotation
 };
 class DamagedProgramDatabase : public ::testing::TestWithParam<DatabaseDamage> {};
 } // namespace
 
-// VENTRA HS GT's database with the pages of one table overwritten: its price rows (read by
-// the configuration form) or its Ecodesign rows (read by the quotation's document). The
-// damage is said once, naming the database and its file, with the engine's text in the
-// details, on the screen; the configuration form shows no figures and offers no quotation
-// when its rows are the damaged ones; no PDF is written.
+// VENTRA HS GT's database with the pages of one table overwritten: its price rows (read when
+// a size opens its configuration form) or its Ecodesign rows (read by the quotation's
+// document). The damage is said once, naming the database and its file, with the engine's
+// text in the details, on the screen; without its price rows the size opens no form (the
+// start form stays); no PDF is written. Both cases run in one test program too.
 TEST_P(DamagedProgramDatabase, IsSaidOnceAndNoQuotationIsWritten) {
     const DatabaseDamage& c = GetParam();
     RunTreeCopy tree;
@@ -162,6 +163,19 @@ TEST_P(DamagedProgramDatabase, IsSaidOnceAndNoQuotationIsWritten) {
     ASSERT_NE(s.mainForm(), nullptr) << answers.texts().join(u'\n').toStdString();
     const QString pdf = s.outDir() + QStringLiteral("/damaged.pdf");
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        if (!c.formOpens) {
+            // Without its price rows the size opens no form: the start form stays on top.
+            kv::TFrm_Menu* start = cfg::startForm(w, s);
+            if (!start) return;
+            w.step(QStringLiteral("the airflows typed on the start form"));
+            typeInto(w, start->Edit1, QStringLiteral("900"));
+            typeInto(w, start->Edit4, QStringLiteral("850"));
+            w.step(QStringLiteral("the size clicked"));
+            click(w, start->sizeButton(QStringLiteral("SpeedButton1000")));
+            QCoreApplication::processEvents();
+            if (topWindow() != start) w.fail(QStringLiteral("the start form is not on top"));
+            return;
+        }
         onConfigurationForm(w, s, [&](QWidget* f) {
             w.step(QStringLiteral("the configuration form looked at"));
             auto* grid = cfg::control<QTableWidget>(w, f, QStringLiteral("StringGridDetail"));
@@ -190,8 +204,8 @@ TEST_P(DamagedProgramDatabase, IsSaidOnceAndNoQuotationIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, DamagedProgramDatabase,
-                         ::testing::Values(DatabaseDamage{"PriceRows", "prix", false},
-                                           DatabaseDamage{"EcodesignRows", "CertifLOT6", true}),
+                         ::testing::Values(DatabaseDamage{"PriceRows", "prix", false, false},
+                                           DatabaseDamage{"EcodesignRows", "CertifLOT6", true, true}),
                          [](const ::testing::TestParamInfo<DatabaseDamage>& info) { return std::string(info.param.name); });
 
 // The plan drawing that VENTRA HS GT's quotation prints for the unit removed: the quotation

@@ -568,6 +568,68 @@ TEST(ComposerMends, OrnNoiseRatingWindowCarriesTheProgramsCaption) {
     EXPECT_EQ(caption.toStdString(), (s.dm().Text(QStringLiteral("txt0925")) + QStringLiteral(" Serie")).toStdString());
 }
 
+// ORN's start form: the sizes the mouse went over on the way to the one clicked show plain
+// again when the composer is closed, as a size the mouse never reached shows.
+TEST(ComposerMends, OrnSizesTheMouseCrossedShowPlainAfterTheComposerCloses) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList marked;
+    QColor plain;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        std::vector<kv::ui::SpeedButton*> shown;
+        for (kv::ui::SpeedButton* b : part->SizeButtons)
+            if (b->isVisible()) shown.push_back(b);
+        if (shown.size() < 4) return w.fail(QStringLiteral("the start form shows %1 sizes").arg(shown.size()));
+        plain = shown.back()->palette().color(QPalette::ButtonText);
+        w.step(QStringLiteral("the mouse over three sizes"));
+        for (size_t i = 0; i < 3; ++i) hover(w, shown[i]);
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+        QCoreApplication::processEvents();
+        for (kv::ui::SpeedButton* b : part->SizeButtons)
+            if (b->palette().color(QPalette::ButtonText) != plain) marked << b->objectName();
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(plain.isValid());
+    EXPECT_TRUE(marked.isEmpty()) << "still marked: " << marked.join(u' ').toStdString();
+}
+
+// The composer's company button opens the company form captioned as the button reads (its
+// accelerator mark apart), every time it opens, not with the range's title.
+TEST(ComposerMends, TheCompanyFormIsCaptionedAsItsMenuButton) {
+    for (const Composer& c : {kOrn, kVentraOrn}) {
+        SCOPED_TRACE(c.key);
+        ProgramSession s(QString::fromLatin1(c.key), c.profile());
+        QString button;
+        QStringList captions;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            kv::ComposerStartPart* part = composerStart(w, start);
+            if (!part) return;
+            openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+                button = f->Menu1->text().remove(u'&');
+                for (int round = 0; round < 2; ++round) {
+                    forms::onForm(w, "the company form closed", "Frm_Company", [&](QWidget* company) {
+                        captions << company->windowTitle();
+                        closeBox(w, company);
+                    });
+                    w.step(QStringLiteral("the company button"));
+                    click(w, f->Menu1);
+                }
+                w.step(QStringLiteral("the composer closed"));
+                click(w, f->BitBtn4);
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_FALSE(button.isEmpty());
+        EXPECT_EQ(captions, QStringList({button, button})) << captions.join(u'|').toStdString();
+    }
+}
+
 // ORN: the base band runs under the modules of the size on screen, after "Change airflow" and
 // a lower size.
 TEST(ComposerMends, OrnBaseBandFollowsASizeChange) {

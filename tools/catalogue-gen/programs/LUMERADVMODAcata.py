@@ -1,5 +1,6 @@
 """LUMERA DV MODA catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import unit_plan_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand, t  # noqa: E402
 
 RANGE = "LUMERA DV MODA"
 DATABASE = "DatasLUMERADVMODAcata"
@@ -29,7 +30,7 @@ SIZES = [
 # Variant of the unit number: (electric pre-heater, electric post-heater) → right-hand term;
 # the left hand adds 50.
 VARIANTS = {(True, False): 2, (True, True): 3, (False, False): 1, (False, True): 6}
-VARIANT_TEXT = {1: "no heater", 2: "electric pre-heater", 3: "electric pre- and post-heater", 6: "electric post-heater"}
+VARIANT_TEXT = {1: "txt9946", 2: "txt9947", 3: "txt9949", 6: "txt9948"}  # their picture captions
 
 
 def unit_numbers(base):
@@ -62,8 +63,8 @@ def _svg(model, vert, left, pre, post):
         heaters += (f'<g class="heater post"><rect x="{420 if left_paths else 90}" y="180" width="28" height="90" '
                     'fill="#d9534f" stroke="#333"/></g>')
     plate = '<polygon points="219,165 269,85 319,165 269,245" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
-    title = (f"{model} {'vertical' if vert else 'horizontal'} {'Left' if left else 'Right'}, "
-             f"{VARIANT_TEXT[VARIANTS[(pre, post)]]}")
+    title = (f"{model} {t('txt9950' if vert else 'txt9951')} {hand(left)}, "
+             f"{t(VARIANT_TEXT[VARIANTS[(pre, post)]])}")
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="40" y="40" width="460" height="250" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<line x1="40" y1="165" x2="500" y2="165" stroke="#333" stroke-width="2"/>{plate}'

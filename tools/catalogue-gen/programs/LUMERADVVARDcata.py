@@ -1,5 +1,6 @@
 """LUMERA DV VARD catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import unit_plan_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand, t  # noqa: E402
 
 RANGE = "LUMERA DV VARD"
 DATABASE = "DatasLUMERADVVARDcata"
@@ -28,7 +29,7 @@ SIZES = [
 # Offset of the unit number by (electric pre-heater, post-heating item: 0 none, 1 hot water,
 # 2 electric); the left hand adds 50.
 OFFSETS = {(False, 0): 1, (False, 1): 7, (False, 2): 6, (True, 0): 2, (True, 1): 4, (True, 2): 3}
-POST_TEXT = {0: "no post-heating", 1: "hot-water post-heating", 2: "electric post-heating"}
+POST_TEXT = {0: "txt9942", 1: "txt9944", 2: "txt9943"}  # their picture captions
 
 
 def unit_code(k, vert, kvg, left):
@@ -50,7 +51,7 @@ def _svg(model, left, pre, post):
         heaters += (f'<g class="heater post"><rect x="{90 if left else 420}" y="180" width="28" height="90" '
                     f'fill="{colour}" stroke="#333"/></g>')
     ducts = "".join(f'<rect x="{x}" y="8" width="60" height="32" fill="#fff" stroke="#333"/>' for x in (110, 200, 280, 370))
-    title = f"{model} {'Left' if left else 'Right'}, {'pre-heater, ' if pre else ''}{POST_TEXT[post]}"
+    title = f"{model} {hand(left)}, {t('txt9945') + ', ' if pre else ''}{t(POST_TEXT[post])}"
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{ducts}'
             f'<rect x="40" y="40" width="460" height="250" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<polygon points="219,165 269,85 319,165 269,245" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'

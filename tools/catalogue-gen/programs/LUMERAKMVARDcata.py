@@ -1,5 +1,6 @@
 """LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand, t  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "LUMERA KM VARD"
@@ -28,6 +29,8 @@ SIZES = [
 ]
 
 POST = {1: "none", 7: "hot water", 6: "electric"}
+# The picture caption of each post-heating item.
+POST_CAPTION = {1: "txt9942", 7: "txt9944", 6: "txt9943"}
 
 # The external coil section of each size, numbered from its coil base ("coil" above): the
 # coil by application (+ 201 .. 205), the left part (+ 220 .. 224) and the right part
@@ -85,7 +88,7 @@ def drawings():
             for post, what in POST.items():
                 name = f"{s['model']}_{side}{post}"
                 out.append((s["base"] + off + post, 0, name, 539,
-                            _svg(f"{s['model']} {'Left' if side == 'L' else 'Right'}, post-heating {what}",
+                            _svg(f"{s['model']} {hand(side == 'L')}, {t(POST_CAPTION[post])}",
                                  side == "L", post, s["width"])))
     # Coil section pictures, shared by the sizes: each file is written once.
     written = set()

@@ -1,6 +1,7 @@
 """VENTRA DV VARD catalogue: the range's sample tables (figures of our own)."""
 
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 
 RANGE = "VENTRA DV VARD"
 DATABASE = "DatasVENTRADVVARDcata"
@@ -229,12 +230,12 @@ def _unit_svg(hand, compact, zone=0):
     w, h = (314, 274) if compact else (318, 280)
     mark = (f'<rect x="20" y="{20 + 22 * zone}" width="{w - 40}" height="18" fill="#ffd34d" stroke="#c90"/>'
             f'<text x="{w // 2}" y="{33 + 22 * zone}" font-family="Arial" font-size="10" text-anchor="middle">'
-            f'zone {zone}</text>') if zone else ""
+            f'{t("txt9961")} {zone}</text>') if zone else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>{mark}'
             f'<text x="{w // 2}" y="{h - 10}" font-family="Arial" font-size="11" text-anchor="middle">'
-            f'{RANGE} {"Left" if hand else "Right"}</text></svg>\n')
+            f'{RANGE} {pictures_hand(hand)}</text></svg>\n')
 
 
 def _box_svg(w, h, text, fill="#ffffff"):
@@ -282,14 +283,17 @@ def drawings():
 
 def _pictures():
     """Pictures without a dessins row: the strip centres and the top view's frames and layers."""
-    out = {"05_5_PE": _box_svg(28, 56, "05"), "12_5_PE": _box_svg(40, 49, "12")}
+    # The strip centres serve several sizes each: they name none.
+    out = {"05_5_PE": _box_svg(28, 56, ""), "12_5_PE": _box_svg(40, 49, "")}
     codes = sorted({c for row in CONNECTION_CODES for c in row})
-    for g in ("05", "10", "12"):
+    for g, sizes in (("05", "05 / 08"), ("10", "10"), ("12", "12 / 14 / 18")):
         for hand in "RL":
+            # The frame of a casing group, captioned with the sizes it serves and its hand.
             out[f"DVVARD{hand}{g}_CADRE"] = (
                 '<svg xmlns="http://www.w3.org/2000/svg" width="700" height="425" viewBox="0 0 700 425">'
                 '<rect x="80" y="40" width="540" height="345" fill="none" stroke="#333" stroke-width="3"/>'
-                f'<text x="350" y="215" font-family="Arial" font-size="20" text-anchor="middle">DVVARD{hand}{g}</text>'
+                f'<text x="350" y="215" font-family="Arial" font-size="20" text-anchor="middle">'
+                f'{RANGE} {sizes} {pictures_hand(hand == "L")}</text>'
                 '</svg>\n')
         for zone, x, y in (("2g", 100, 250), ("4g", 100, 60), ("4d", 420, 60), ("2d", 420, 250)):
             for code in codes:
@@ -343,7 +347,7 @@ DESCRIPTIONS = {
                      "Reinigbare Oberfläche.\nWerkseitig montiert."),
 }
 # Descriptions another program's rows already hold: only the program's column is set.
-SHARED_DESCRIPTIONS = ["RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
+SHARED_DESCRIPTIONS = ["SlipClamps", "RKW", "CTm", "ANTIFREEZECFAirflow", "ANTIFREEZECFBypass", "CBHRvECO", "ZEK_composite", "ZEK_alu", "HR", "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE",
                        "KWin", "KWout", "HR_NVr", "VENTRA_preGF", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 
 

@@ -1,6 +1,7 @@
 """VENTRA HS catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
+from picture_texts import hand as hand_text, t  # noqa: E402
 
 RANGE = "VENTRA HS"
 DATABASE = "DatasVENTRAHScata"
@@ -48,8 +49,9 @@ FANS = _fans()
 # Heating code of the unit number by (antifreeze electric?, post-heating item).
 HEATING = {(False, 0): 1, (False, 1): 7, (False, 2): 8, (False, 3): 6,
            (True, 0): 2, (True, 1): 4, (True, 2): 5, (True, 3): 3}
-HEAT_TEXT = {1: "no heating", 2: "pre-heater", 3: "pre- and electric post-heater", 4: "pre-heater, hot water 2 rows",
-             5: "pre-heater, hot water 4 rows", 6: "electric post-heater", 7: "hot water 2 rows", 8: "hot water 4 rows"}
+_HW = lambda rows: f"{t('txt9959')} {rows} {t('txt9960')}"  # noqa: E731
+HEAT_TEXT = {1: t("txt9957"), 2: t("txt9945"), 3: t("txt9958"), 4: f"{t('txt9945')}, {_HW(2)}",
+             5: f"{t('txt9945')}, {_HW(4)}", 6: t("txt9948"), 7: _HW(2), 8: _HW(4)}  # the picture captions
 
 # External coil section: applications (offset, picture, label, price, weight, length), side
 # parts (item, picture, LARG, label, price, weight, length).
@@ -101,7 +103,8 @@ def _unit_svg(group, left, code, zone):
         heat += f'<rect x="{60 if left else w - 100}" y="150" width="18" height="90" fill="#f0ad4e" stroke="#333"/>'
     if code in (4, 5, 7, 8):
         heat += f'<rect x="{60 if left else w - 100}" y="150" width="18" height="90" fill="#d9534f" stroke="#333"/>'
-    title = f"VENTRA HS group {group} {'Left' if left else 'Right'}, {HEAT_TEXT[code]}" + (f", zone {zone}" if zone else "")
+    title = (f"VENTRA HS {t('txt9956')} {group} {hand_text(left)}, {HEAT_TEXT[code]}"
+             + (f", {t('txt9961')} {zone}" if zone else ""))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="20" y="30" width="{w - 40}" height="240" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'{exch}{heat}{mark}<text x="{w // 2}" y="290" font-family="Arial" font-size="12" '

@@ -1,6 +1,7 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from descriptions import modular_description, range_description  # noqa: E402,F401
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 import math
 import sys
 
@@ -154,7 +155,7 @@ def _unit_svg(hand, zone, post=0):
     if post in (1, 2, 3):
         parts.append('</g>')
     parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
-                 f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
+                 f'VENTRA KM VARD {pictures_hand(hand)}</text>')
     return _svg(UNIT_W, UNIT_H, "".join(parts))
 
 
@@ -335,7 +336,7 @@ def _d(en, fr, nl, de):
 # Descriptions of the documents: the unit's own ("VENTRAKMVARD" runs over 30 lines); the
 # others are the sister range's rows, this program's column set.
 DESCRIPTIONS = {"VENTRAKMVARD": range_description("VENTRA KM VARD", "rotary", 3290, top=True)}
-SHARED_DESCRIPTIONS = ["ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
+SHARED_DESCRIPTIONS = ["SlipClamps", "ZEK_composite", "ZEK_alu", "CBHRd", "HR_ROTpremium", "HR_ROT", "ANTIFREEZEKMPremium",
                        "ANTIFREEZEKMStandard", "ANTIFREEZEKMDisabled", "KWout", "HR_NVr", "VENTRA_preGF", "HRd_GF",
                        "CTsmo0_2", "KitAssembly", "T2_TB2", "HR_BAextZEK6"]
 

@@ -3,6 +3,7 @@ from certificates import lot6_values  # noqa: E402
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
 from descriptions import range_description  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 
 import catalogue_pictures
 
@@ -204,7 +205,7 @@ def _unit_svg(hand, small, zone):
         parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
                      f'<title>{names[z - 1]}</title></rect>')
     parts.append(f'<text x="163" y="272" font-family="Arial" font-size="11" text-anchor="middle">'
-                 f'VENTRA KM {"Left" if hand else "Right"}{" (small)" if small else ""}</text>')
+                 f'VENTRA KM {pictures_hand(hand)}{" (" + t("txt9953") + ")" if small else ""}</text>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             + "".join(parts) + '</svg>\n')
 
@@ -465,6 +466,10 @@ DESCRIPTIONS = {
                  "Caisson de classe thermique T2 et de pont thermique TB2.",
                  "Omkasting van thermische klasse T2 en koudebrugklasse TB2.",
                  "Gehäuse der Wärmedurchgangsklasse T2 und Wärmebrückenklasse TB2."),
+    "SlipClamps": _d("Duct connections with slip clamps: the ducts are fastened by clamps, without flanges.",
+                     "Raccordements de gaine par colliers : les gaines sont fixées par colliers, sans brides.",
+                     "Kanaalaansluitingen met klemmen: de kanalen worden met klemmen bevestigd, zonder flenzen.",
+                     "Kanalanschlüsse mit Klemmschellen: die Kanäle werden mit Schellen befestigt, ohne Flansche."),
     "HR_GFext": _d("External filter section in the supply duct.", "Section de filtre externe dans la gaine de pulsion.",
                    "Externe filtersectie in het toevoerkanaal.", "Externe Filtersektion im Zuluftkanal."),
 }

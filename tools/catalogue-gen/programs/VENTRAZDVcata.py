@@ -2,6 +2,7 @@
 
 import catalogue_pictures
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
+from picture_texts import hand as pictures_hand, t  # noqa: E402
 
 RANGE = "VENTRA ZDV"
 DATABASE = "DatasVENTRAZDVcata"
@@ -202,13 +203,14 @@ def _unit_svg(hand, zset, zone):
         parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
                      f'<title>{ZONE_NAMES[z - 1]}</title></rect>')
     parts.append(f'<text x="163" y="270" font-family="Arial" font-size="11" text-anchor="middle">'
-                 f'VENTRA ZDV {"Left" if hand else "Right"} {zset}</text>')
+                 f'VENTRA ZDV {pictures_hand(hand)} {zset}</text>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="326" height="280" viewBox="0 0 326 280">'
             + "".join(parts) + '</svg>\n')
 
 
 def _connection_svg(code, item, zone):
-    text = "ECAc" if code in (68, 88) else ITEM_TEXT[item]
+    # No part: the word in the user's language.
+    text = "ECAc" if code in (68, 88) else (t("txt9997") if item == 7 else ITEM_TEXT[item])
     fill = "#ffd54f" if zone == 1 else "#dde6ec"
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="127" viewBox="0 0 140 127">'
             f'<rect x="4" y="4" width="132" height="119" fill="{fill}" stroke="#333" stroke-width="2"/>'
@@ -467,7 +469,7 @@ DESCRIPTIONS = {
                     "Die Sektion öffnet bei Brandalarm.\r\n\r\nSie schließt nach dem Alarm wieder."),
 }
 # Descriptions of other ranges this one prints too.
-SHARED_DESCRIPTIONS = ["HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
+SHARED_DESCRIPTIONS = ["SlipClamps", "HR", "ZEK_composite", "ZEK_alu", "KWin", "KWout", "HR_NVr", "VENTRA_preGF",
                        "ANTIFREEZECFKWin", "ANTIFREEZECFDisabled", "COLDCLIMATE", "KitAssembly", "T2_TB2",
                        "HR_BAextZEK6"]
 

@@ -76,10 +76,10 @@ TEST(ParioPrice, CoilSectionLinesWithDescriptionsAndTheValveKit)
     const BaTexts t{"coil", "valves", "Heating (4r)"};
     const kv::PriceGrid g = PrixBA(catalogue(), "600 GT R", CoilChoices{1, 1}, euro(), t);
     ASSERT_EQ(g.lines.size(), 4);
-    EXPECT_EQ(g.lines[0].text, "L610001 coil");
+    EXPECT_EQ(g.lines[0].text, "L610001 (coil)"); // the group's caption in brackets, not glued to the label
     EXPECT_EQ(g.lines[1].text, "L610002 (Heating (4r))");
     EXPECT_EQ(g.lines[2].code, "144001"); // drawing 140 + 4
-    EXPECT_EQ(g.lines[2].text, "L144001 valves");
+    EXPECT_EQ(g.lines[2].text, "L144001 (valves)");
     EXPECT_EQ(g.lines[3].text, "L144002 ");
     EXPECT_DOUBLE_EQ(g.total, 1390);
     const kv::PriceGrid sat = PrixBA(catalogue(), "600 GT R", CoilChoices{4, 2}, euro(), t);

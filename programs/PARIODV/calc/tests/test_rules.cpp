@@ -118,9 +118,9 @@ TEST(ParioRules, CoilLineDescriptions)
 {
     const BaTexts t{"Coil", "Valve kit", "Cooling"};
     const Suffixes a = GetDescription(BaControl::Application, 2, t);
-    EXPECT_EQ(a.txt1, "Coil");
+    EXPECT_EQ(a.txt1, "(Coil)");
     EXPECT_EQ(a.txt2, "(Cooling)");
-    EXPECT_EQ(GetDescription(BaControl::ValveKit, 1, t).txt1, "Valve kit");
+    EXPECT_EQ(GetDescription(BaControl::ValveKit, 1, t).txt1, "(Valve kit)");
     EXPECT_EQ(GetDescription(BaControl::ValveKit, 2, t).txt1, QString());
     EXPECT_EQ(GetDescription(BaControl::LeftSide, 1, t).txt1, QString());
 }

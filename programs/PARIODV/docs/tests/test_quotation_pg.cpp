@@ -38,6 +38,27 @@ protected:
 
 } // namespace
 
+// The sound-detail box of the CRM form reads in the user's language, as on the plain form
+// (its text without the hotkey marker), in each of the four languages.
+TEST_F(ParioCrm, SoundDetailBoxInTheUsersLanguage)
+{
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{1, "Print sound pressure details"},
+                 {2, "Imprimer le détail des pressions sonores"},
+                 {3, "Geluidsdrukdetails afdrukken"},
+                 {4, "Schalldruckdetails drucken"}};
+    for (const auto& c : cases) {
+        w.dm->settings().writeInteger("Commun\\User", "Languageid", c.language);
+        auto f = form();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->wwCheckBoxNS->text(), QString::fromUtf8(c.caption)) << c.language;
+        f->close();
+    }
+    w.dm->settings().writeInteger("Commun\\User", "Languageid", 1);
+}
+
 TEST_F(ParioCrm, ArchiveRowsWithTheModelOfThePriceDetail)
 {
     struct Job { int kind; const char* qty; bool ns; };
@@ -47,8 +68,7 @@ TEST_F(ParioCrm, ArchiveRowsWithTheModelOfThePriceDetail)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->wwCheckBoxNS->isVisible());
         EXPECT_FALSE(f->wwCheckBoxNS->isChecked());
-        // The CRM form keeps the design captions of its sound and certificate boxes.
-        EXPECT_EQ(f->wwCheckBoxNS->text(), QStringLiteral("Imprimer détail des pression sonores"));
+        // The CRM form keeps the design caption of its certificate box.
         EXPECT_EQ(f->wwCheckBoxPEB->text(), QStringLiteral("Joindre un certificat PEB"));
         EXPECT_FALSE(f->ComboBox1->isVisible());
         f->wwRadioGroup1->setItemIndex(j.kind);

@@ -427,6 +427,29 @@ TEST(ParioConfiguration, LanguageChangeRewritesTheSettingAndTheCaptions)
     EXPECT_EQ(f->windowTitle(), *w.dm->findText("txt0544") + " Serie");
 }
 
+// Every item of the coil page that is a word speaks the language chosen in the form's list:
+// the valve kit's and the sides' "none" as the other groups' "none" (the kits are article names).
+TEST(ParioConfiguration, TheCoilPagesNoneIsInTheLanguageChosen)
+{
+    World w;
+    auto f = w.open("600 GT R");
+    kv::db::Table& t = *w.dm->TblTraductions;
+    const std::pair<int, const char*> cases[] = {{2, "Aucun"}, {3, "Geen"}, {4, "Keine"}, {1, "None"}};
+    for (const auto& [language, none] : cases) {
+        SCOPED_TRACE(none);
+        int row = -1;
+        for (int r = 0; r < t.recordCount(); ++r)
+            if (t.valueAt(r, "LANGUEID").toInt() == language)
+                row = r;
+        ASSERT_GE(row, 0);
+        f->wwDBLookupCombo1->chooseRow(row);
+        ASSERT_NE(f->wwRadioGroupBAV3V, nullptr);
+        EXPECT_EQ(f->wwRadioGroupBAV3V->itemText(0), QString::fromUtf8(none));
+        EXPECT_EQ(f->wwRadioGroupBAV3V->itemText(1), "Kit V3V+SMO+SAT");
+        EXPECT_EQ(f->wwRadioGroupBAL->itemText(0), QString::fromUtf8(none));
+    }
+}
+
 TEST(ParioConfiguration, OfferChainAndBackThroughRealModalLoops)
 {
     World w;

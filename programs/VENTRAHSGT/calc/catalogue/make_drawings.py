@@ -17,6 +17,9 @@ import sys
 
 import hsgt_models as m
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "catalogue-gen"))
+from picture_texts import t  # noqa: E402  (the pictures' words as text keys)
+
 FONT = "Liberation Sans, Arial, sans-serif"
 INK = "#3c4650"
 CASING = "#e4e7ea"
@@ -125,12 +128,12 @@ def unit_svg(size, side, zones, highlighted):
     out.append('<text x="16" y="448" font-family="%s" font-size="13" font-weight="bold" fill="%s">'
                'VENTRA HS GT %d %s</text>' % (FONT, INK, size, side))
     out.append('<text x="704" y="448" font-family="%s" font-size="9" fill="%s" text-anchor="end">'
-               'ODA outdoor air  SUP supply air  ETA extract air  EHA exhaust air</text>' % (FONT, INK))
+               'ODA %s  SUP %s  ETA %s  EHA %s</text>' % (FONT, INK, t("txt9979"), t("txt9980"), t("txt9981"), t("txt9982")))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
 
-COIL_TEXT = ["Heating coil, 2 rows", "Heating coil, 4 rows", "Cooling coil", "Direct expansion coil"]
+COIL_TEXT = [t("txt9995") + ", 2 " + t("txt9960"), t("txt9995") + ", 4 " + t("txt9960"), t("txt9996"), t("txt9967")]
 
 
 def coil_svg(n):
@@ -171,8 +174,8 @@ def coil_svg(n):
     out.append(arrow(332, 162, -1, 0, 10))
     out.append('<text x="%g" y="20" font-family="%s" font-size="12" font-weight="bold" fill="%s" text-anchor="middle">%s</text>'
                % (w / 2, FONT, INK, COIL_TEXT[app]))
-    out.append('<text x="%g" y="177" font-family="%s" font-size="9" fill="%s" text-anchor="middle">airflow - connections %s</text>'
-               % (w / 2, FONT, INK, "right" if right else "left"))
+    out.append('<text x="%g" y="177" font-family="%s" font-size="9" fill="%s" text-anchor="middle">%s - %s %s</text>'
+               % (w / 2, FONT, INK, t("txt9984"), t("txt9991"), t("txt9994") if right else t("txt9993")))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
@@ -214,7 +217,7 @@ def plan_svg(size, side):
            '<rect x="20" y="20" width="1148" height="800" fill="none" stroke="%s" stroke-width="2"/>' % INK]
     # top view (L x W) with the four spigots on the two ends
     tx, ty = 110, 110
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Top view</text>' % (tx, ty - 40, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">%s</text>' % (tx, ty - 40, FONT, INK, t("txt9975")))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (tx, ty, L * k, W * k, CASING, INK))
     out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.8" stroke-dasharray="6 3"/>'
                % (tx + 0.25 * L * k, ty + W * k, tx + 0.75 * L * k, ty, INK))
@@ -231,17 +234,17 @@ def plan_svg(size, side):
     out.append(dim_v(ty, ty + W * k, tx - 60, "%d" % W, tx))
     # front view (L x H) with feet
     fx, fy = tx, ty + W * k + 110
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Front view</text>' % (fx, fy - 40, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">%s</text>' % (fx, fy - 40, FONT, INK, t("txt9972")))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (fx, fy, L * k, H * k, CASING, INK))
     for x in (fx + 20, fx + L * k - 40):
         out.append('<rect x="%g" y="%g" width="20" height="8" fill="%s"/>' % (x, fy + H * k, INK))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s"/>' % (fx + L * k * 0.12, fy + H * k * 0.2, 90 * k, H * k * 0.45, PART, INK))
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="10" fill="%s" text-anchor="middle">control box</text>' % (fx + L * k * 0.12 + 45 * k, fy + H * k * 0.2 - 4, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="10" fill="%s" text-anchor="middle">%s</text>' % (fx + L * k * 0.12 + 45 * k, fy + H * k * 0.2 - 4, FONT, INK, t("txt9985")))
     out.append(dim_h(fx, fx + L * k, fy + H * k + 34, "%d" % L, fy + H * k + 8))
     out.append(dim_v(fy, fy + H * k, fx - 60, "%d" % H, fx))
     # end view (W x H) with two spigots
     ex, ey = 770, ty
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">End view</text>' % (ex, ey - 40, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">%s</text>' % (ex, ey - 40, FONT, INK, t("txt9971")))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (ex, ey, W * k, H * k, CASING, INK))
     for j in range(2):
         cx = ex + W * k * (0.27 + 0.46 * j)
@@ -255,9 +258,9 @@ def plan_svg(size, side):
     for yy in (by + 40, by + 70, by + 95):
         out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s"/>' % (bx, yy, bx + 348, yy, INK))
     out.append('<text x="%d" y="%d" font-family="%s" font-size="18" font-weight="bold" fill="%s">VENTRA HS GT %d %s</text>' % (bx + 10, by + 28, FONT, INK, size, side))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">Article %s - weight %g kg</text>' % (bx + 10, by + 60, FONT, INK, m.unit_article(size, side), u["kg"]))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">Dimensions in mm - duct connections Ø%d</text>' % (bx + 10, by + 87, FONT, INK, D))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - counterflow heat-recovery unit</text>' % (bx + 10, by + 112, FONT, INK))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">%s %s - %s %g kg</text>' % (bx + 10, by + 60, FONT, INK, t("txt9965"), m.unit_article(size, side), t("txt9966"), u["kg"]))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">%s - %s Ø%d</text>' % (bx + 10, by + 87, FONT, INK, t("txt9968"), t("txt9969"), D))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - %s</text>' % (bx + 10, by + 112, FONT, INK, t("txt9976")))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
@@ -294,7 +297,7 @@ def fan_plan_svg(ventilo, code, label, motor, voltage, qmax):
     # front view: plate, inlet nozzle, impeller behind it, four fixing holes
     fx, fy = 130, 130
     P = plate * k
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Inlet view</text>' % (fx, fy - 40, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">%s</text>' % (fx, fy - 40, FONT, INK, t("txt9973")))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (fx, fy, P, P, CASING, INK))
     cx, cy = fx + P / 2, fy + P / 2
     out.append('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-dasharray="6 3"/>' % (cx, cy, d * k / 2, PART, INK))
@@ -306,12 +309,12 @@ def fan_plan_svg(ventilo, code, label, motor, voltage, qmax):
         out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.5" stroke-dasharray="8 3 2 3"/>' % (x0, y0, x1, y1, INK))
     out.append(dim_h(fx, fx + P, fy - 16, "%d" % plate, fy))
     out.append(dim_v(fy, fy + P, fx - 50, "%d" % plate, fx))
-    out.append(dim_h(cx - nozzle * k / 2, cx + nozzle * k / 2, fy + P + 34, "Ø%d inlet" % nozzle, cy))
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="12" fill="%s" text-anchor="middle">impeller Ø%d - 4 x Ø10 at %d</text>'
-               % (cx, fy + P + 62, FONT, INK, d, plate - 40))
+    out.append(dim_h(cx - nozzle * k / 2, cx + nozzle * k / 2, fy + P + 34, "Ø%d %s" % (nozzle, t("txt9989")), cy))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="12" fill="%s" text-anchor="middle">%s Ø%d - 4 x Ø10 %s %d</text>'
+               % (cx, fy + P + 62, FONT, INK, t("txt9987"), d, t("txt9988"), plate - 40))
     # side view: plate, impeller, motor
     sx, sy = 720, fy
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">Side view</text>' % (sx, sy - 40, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="14" font-weight="bold" fill="%s">%s</text>' % (sx, sy - 40, FONT, INK, t("txt9974")))
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s" stroke-width="1.5"/>' % (sx, sy, 12 * k, P, CASING_DARK, INK))
     wx = sx + 12 * k
     out.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s" stroke="%s"/>' % (wx, cy - d * k / 2, wheel * k, d * k, PART, INK))
@@ -327,19 +330,19 @@ def fan_plan_svg(ventilo, code, label, motor, voltage, qmax):
     # air direction
     out.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="1.2"/>' % (sx - 70, cy, sx - 12, cy, INK))
     out.append(arrow(sx - 12, cy, -1, 0, 9))
-    out.append('<text x="%g" y="%g" font-family="%s" font-size="11" fill="%s" text-anchor="middle">air</text>' % (sx - 45, cy - 8, FONT, INK))
+    out.append('<text x="%g" y="%g" font-family="%s" font-size="11" fill="%s" text-anchor="middle">%s</text>' % (sx - 45, cy - 8, FONT, INK, t("txt9983")))
     # title block
     bx, by = 800, 680
     out.append('<rect x="%d" y="%d" width="348" height="120" fill="none" stroke="%s" stroke-width="1.5"/>' % (bx, by, INK))
     for yy in (by + 40, by + 70, by + 95):
         out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s"/>' % (bx, yy, bx + 348, yy, INK))
     out.append('<text x="%d" y="%d" font-family="%s" font-size="18" font-weight="bold" fill="%s">%s %s</text>'
-               % (bx + 10, by + 28, FONT, INK, esc(label), esc(code)))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">Fan %s - motor %s %s</text>'
-               % (bx + 10, by + 60, FONT, INK, esc(ventilo), esc(motor), esc(voltage)))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">Dimensions in mm - up to %s m³/h</text>'
-               % (bx + 10, by + 87, FONT, INK, esc(str(qmax))))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - plug fan with EC motor</text>' % (bx + 10, by + 112, FONT, INK))
+               % (bx + 10, by + 28, FONT, INK, esc(label).replace("EC fan", t("txt9954")), esc(code)))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">%s %s - %s %s %s</text>'
+               % (bx + 10, by + 60, FONT, INK, t("txt9992"), esc(ventilo), t("txt9978"), esc(motor), esc(voltage)))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">%s - %s %s m³/h</text>'
+               % (bx + 10, by + 87, FONT, INK, t("txt9968"), t("txt9970"), esc(str(qmax))))
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - %s EC</text>' % (bx + 10, by + 112, FONT, INK, t("txt9977")))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 

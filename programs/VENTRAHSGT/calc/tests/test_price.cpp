@@ -148,9 +148,9 @@ TEST(Price, CoilOptionLinesWithDescriptions)
     c.pumpTicked = true;
     const PriceGrid g = PrixBA(catalogue(), "1600 GT R", c, PriceSettings{}, t);
     ASSERT_EQ(g.lines.size(), 4);
-    EXPECT_EQ(g.lines[0].text, "Heating coil 2r Water coil");
+    EXPECT_EQ(g.lines[0].text, "Heating coil 2r (Water coil)");
     EXPECT_EQ(g.lines[1].text, "Coil frame (Heating (4r))");
-    EXPECT_EQ(g.lines[2].text, "Valve kit V3V Valve kit");
+    EXPECT_EQ(g.lines[2].text, "Valve kit V3V (Valve kit)");
     EXPECT_EQ(g.lines[3].text, "Condensate pump Condensate pump");
     EXPECT_EQ(g.lines[3].code, "540070"); // a row of "ALL"
     EXPECT_EQ(g.totalText, "1600,00");

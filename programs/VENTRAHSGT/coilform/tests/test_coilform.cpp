@@ -169,6 +169,34 @@ TEST_F(CoilForm, ArgumentsPassedPerApplication)
     }
 }
 
+// The fluid list's "Water", the air list's "Inlet air" and the result's air row speak the
+// user's language; the trade names of the other fluids stay as they are.
+TEST_F(CoilForm, WaterAndInletAirInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        const char* water;
+        const char* inletAir;
+    };
+    const Case cases[] = {{2, "Eau", "Air à l'entrée"}, {3, "Water", "Intredelucht"}, {4, "Wasser", "Eintrittsluft"},
+                          {1, "Water", "Inlet air"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        env.dm().settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(c.language));
+        RecordingCoilLibrary lib;
+        env.st().BatterieExterne = Mybatterie{};
+        open(0, [&](TFrm_HRzBA_batteries& f) {
+            EXPECT_EQ(f.ComboBox2->itemText(0), QString::fromUtf8(c.water));
+            EXPECT_EQ(f.ComboBox2->itemText(1), "Ethylen glycol (10-60%)");
+            EXPECT_EQ(f.ComboBox50->itemText(0), QString::fromUtf8(c.inletAir));
+            f.ComboBox50->setCurrentIndex(0);
+            pressCalculate(f);
+            ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.L["Label70b"]->text(), QString::fromUtf8(c.inletAir));
+        });
+    }
+}
+
 TEST_F(CoilForm, FixedAirOutletTemperatureAndEmptyOutletOfHeating)
 {
     RecordingCoilLibrary lib;
