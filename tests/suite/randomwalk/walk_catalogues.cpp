@@ -38,6 +38,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
         if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
     };
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    // The currency changed on the configuration form (Menu2) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu2"));
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     // The configuration form's price grid: the unit's lines, the first naming the unit; with an
     // external coil section chosen, the coil section's grid too (its own block of the quotation).
@@ -58,6 +60,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     };
     // The options form the print button opens by itself is compared with the document too.
     p.optionsInPrintChain = true;
+    // The coil page's buttons back to the unit.
+    p.pageBacks = {QStringLiteral("BitBtnWithColor4"), QStringLiteral("BitBtnBA")};
     p.seeds = std::move(seeds);
     return p;
 }

@@ -73,7 +73,12 @@ Program composer(const char* name, const char* key, std::function<kv::ProgramPro
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
     p.optionsInPrintChain = true;
-    p.weight = composerWeight;
+    // Its accessories button opens the options form; its close and airflow buttons leave it.
+    p.optionsButton = QStringLiteral("BitBtn5");
+    p.unitWaysOut = QRegularExpression(QStringLiteral("^press (.*/)?BitBtn(4|7)$"));
+    p.earlierUnits = true;
+    // The currency changed on the composer (Menu3) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu3"), composerWeight);
     p.actions = [](QWidget* form, std::vector<Action>& out) {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
@@ -161,7 +166,7 @@ std::vector<Program> programs() {
         // The fan form's OK (offered once it has rated the duty) confirms the fan for the print.
         if (form->objectName() == QLatin1String("Frm_Detail_ZEK") && a.name == QLatin1String("press BitBtnWithColor2")) return 30;
         if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
-            return composerWeight(form, a);
+            return currencyOften(QStringLiteral("(.*/)?Menu3"), composerWeight)(form, a);
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
     };

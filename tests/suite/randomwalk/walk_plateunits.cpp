@@ -51,6 +51,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     p.profile = std::move(profile);
     p.entries = duty(m3h, ls, states);
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    // The currency changed on the configuration form (Menu2) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu2"));
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     // The configuration form's price grid: the unit's lines, the first naming the unit; with the
     // external coil ticked (TESSEL: its coil button down), the coil section's grid too.
