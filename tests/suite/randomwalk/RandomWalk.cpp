@@ -71,6 +71,12 @@ const QStringList kLanguages{QStringLiteral("English"), QStringLiteral("Françai
 const QRegularExpression kDetourForms(QStringLiteral(
     "^(Frm_About|Frm_language|Frm_Help.*|Frm_Plan|Frm_NR_Curves)$"));
 
+// The fields a form keeps from one showing to the next (what it stores when it closes, by any
+// of its ways), by form objectName: the exchanger form's barometric pressure.
+const QHash<QString, QStringList> kKeptFields{
+    {QStringLiteral("Frm_detail_HR"), {QStringLiteral("EditPatm")}},
+};
+
 const QHash<QString, QString> kOwnClose{
     {QStringLiteral("Frm_Options"), QStringLiteral("press BitBtnWithColor1")},
     {QStringLiteral("Frm_detail_HR"), QStringLiteral("press BitBtnWithColor2")},
@@ -1186,6 +1192,7 @@ private:
         QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;
         // The unit's price lines as its form shows them, in the price settings of now.
         const bool unitForm = m_p.unitShown && form && (m_p.unitForms.match(formKey(form)).hasMatch() || (depth == 0 && m_p.mainFormIsUnit));
+        const QHash<QString, QString> keptBefore = keptFieldsOf(form);
         const QVector<kvsuite::ShownArticle> linesBefore = unitForm ? m_p.unitShown(form).lines : QVector<kvsuite::ShownArticle>{};
         const double factorBefore = priceFactor(false);
         const bool opened = perform(form, depth, visit, index, a);
@@ -1195,7 +1202,29 @@ private:
         if (optionsShown && (!form || !form->isVisible())) m_options = *optionsShown;
         if (const Reset* r = resetBy(m_p.key, rec.form, rec.action); r && r->options) m_options.reset();
         if (unitForm && form && form->isVisible()) repricedAfter(form, linesBefore, factorBefore);
+        if (!keptBefore.isEmpty() && (!form || !form->isVisible())) m_kept[rec.form] = {keptBefore, rec.line()};
         checkAfter(form, depth, parentForm, before, a);
+    }
+
+    // The fields of kKeptFields a form shows now, by objectName.
+    static QHash<QString, QString> keptFieldsOf(QWidget* form) {
+        QHash<QString, QString> out;
+        if (!form) return out;
+        for (const QString& name : kKeptFields.value(formKey(form)))
+            if (auto* e = form->findChild<QLineEdit*>(name); e && e->isVisible()) out.insert(name, e->text());
+        return out;
+    }
+    // What each form of kKeptFields showed in its kept fields when it was last left, and the step
+    // that left it.
+    QHash<QString, std::pair<QHash<QString, QString>, QString>> m_kept;
+    // A form of kKeptFields shown again shows what it was left with.
+    void keptOnShow(QWidget* form) {
+        const auto it = m_kept.constFind(formKey(form));
+        if (it == m_kept.cend()) return;
+        const QHash<QString, QString> now = keptFieldsOf(form);
+        for (auto f = it->first.cbegin(); f != it->first.cend(); ++f)
+            if (now.contains(f.key()) && now.value(f.key()) != f.value())
+                fail(QStringLiteral("%1 shows %2 \"%3\"; it was left with \"%4\" (%5)").arg(formKey(form), f.key(), now.value(f.key()), f.value(), it->second));
     }
 
     // After a step that changed the price settings (a currency or mark-up chosen on a form the
@@ -1391,6 +1420,8 @@ private:
                 fail(QStringLiteral("one step opened %1 twice").arg(formKey(x)));
             if (openedForms[k] > 3) m_stop = true;
         }
+        settle(x);
+        if (g && g->isVisible()) keptOnShow(x);
         drive(x, depth, id);
         if (g && g->isVisible()) leave(g, depth, id);
         m_visits[id].closed = true;

@@ -91,9 +91,12 @@ const Program& program(const QString& name) {
 
 } // namespace
 
-// The options form left by each of its ways, then the mark-up and the currency changed, then the
-// unit printed without the options form in between: the document and its CSV lists carry the
-// options the grid showed, at their prices in the new settings (a currency without decimals).
+// The options form left by each of its ways (its Close button, Escape, the window system's
+// close: the form shows no close box of its own), the unit printed at once, then the mark-up
+// and the currency changed, then the unit printed again without the options form in between:
+// both documents and their CSV lists carry the options the grid showed, the second at their
+// prices in the new settings (a currency without decimals). The first print holds each way of
+// leaving the form to what the grid showed; the second, the repricing of the options.
 TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAtTheNewPrices) {
     for (const QString& way : {QStringLiteral("press BitBtnWithColor1"), QStringLiteral("Escape"), QStringLiteral("window manager's close")}) {
         const QStringList steps{
@@ -101,6 +104,8 @@ TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAt
             QStringLiteral("Frm_Main | press Panel1/BitBtnWithColor2"),
             QStringLiteral("Frm_Options | quantity 372211=2"),
             QStringLiteral("Frm_Options | ") + way,
+            QStringLiteral("Frm_Main | print Panel1/BitBtnWithColor1"),
+            QStringLiteral("Frm_Offert_a | pdf"),
             QStringLiteral("Frm_Main | press Panel1/Menu6"),
             QStringLiteral("Frm_MarkUp | type Edit1=1,3"),
             QStringLiteral("Frm_MarkUp | press BitBtn1"),
@@ -113,9 +118,11 @@ TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAt
         const WalkOutcome o = walk(program(QStringLiteral("VentraZdv")), 0, steps);
         EXPECT_TRUE(o.failures.isEmpty()) << way.toStdString() << ": " << o.report(0);
         EXPECT_TRUE(o.notes.isEmpty()) << way.toStdString() << ": " << o.notes.join(u'\n').toStdString();
-        ASSERT_EQ(o.prints.size(), 1) << way.toStdString() << ": " << o.report(0);
-        // The road it checks: options shown in other price settings than the print's.
-        EXPECT_GT(o.prints.front().optionsInOtherSettings, 0) << way.toStdString();
+        ASSERT_EQ(o.prints.size(), 2) << way.toStdString() << ": " << o.report(0);
+        // The roads it checks: the options as the grid showed them, in the print's settings;
+        // then in other price settings than the print's.
+        EXPECT_EQ(o.prints.front().optionsInOtherSettings, 0) << way.toStdString();
+        EXPECT_GT(o.prints.back().optionsInOtherSettings, 0) << way.toStdString();
     }
 }
 

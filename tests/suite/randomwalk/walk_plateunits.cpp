@@ -42,7 +42,7 @@ std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool stat
 // and PARIO DV's 1015, whose print follows an options form left by the window system's close
 // (the options its grid showed, priced in the document and its CSV lists), and 28, whose
 // options form is left by the window system's close and the unit printed after a visit of the
-// units form.
+// units form; 1029 types the exchanger form's pressure, leaves it by Escape and opens it again.
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
                   const QStringList& ls, std::vector<quint64> seeds = {1, 2, 3}, bool states = true) {
     Program p;
@@ -89,7 +89,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
-                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 28, 1002, 1015}),
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 28, 1002, 1015, 1029}),
         plateUnit("TesselUnitDv", "TESSELUNITDV",
                   [] {
                       kv::ProgramProfile p = kv::tesselUnitDvProfile();
