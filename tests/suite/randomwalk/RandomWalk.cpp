@@ -1058,7 +1058,10 @@ private:
                 // started with hold it.
                 // A radio item or tick box the road's form does not offer now (disabled until a
                 // step the road leaves out): the road's choices are compared before its print.
-                if (!a && QRegularExpression(QStringLiteral("^(type|keys|choose|radio|tick) ")).match(want.mid(here.size())).hasMatch()) {
+                // A page's button back where the road's form shows that page behind (its choices
+                // set it so): no step.
+                const bool pageBack = m_p.pageBacks.contains(want.section(u'/', -1)) && want.mid(here.size()).startsWith(QLatin1String("press "));
+                if (!a && (pageBack || QRegularExpression(QStringLiteral("^(type|keys|choose|radio|tick) ")).match(want.mid(here.size())).hasMatch())) {
                     m_notes << QStringLiteral("passed over \"%1\" (not offered)").arg(want);
                     ++m_taken;
                     continue;
@@ -1084,12 +1087,14 @@ private:
         }
     }
 
-    // The radio items chosen and the tick boxes of a form, as the steps name them.
+    // The radio items chosen and the tick boxes of a form, as the steps name them. Those a page
+    // in front covers are not seen: what they hold shows in the document.
     static QStringList choicesOf(QWidget* form) {
         QStringList out;
         if (!form) return out;
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != form || innerButton(form, b)) continue;
+            if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && !reaches(b, indicatorOf(b))) continue;
             if (qobject_cast<QRadioButton*>(b) && b->isChecked()) out << QStringLiteral("radio ") + pathOf(form, b);
             else if (qobject_cast<QCheckBox*>(b)) out << QStringLiteral("tick %1=%2").arg(pathOf(form, b)).arg(b->isChecked() ? 1 : 0);
         }
@@ -1552,7 +1557,7 @@ private:
             bool opensPath = false, opensKept = false, opensOptions = false;
             for (int k : kids) {
                 opensPath = opensPath || path.contains(k);
-                opensKept = opensKept || candidate(k);
+                opensKept = opensKept || candidate(k) || keptVisit[k];
                 opensOptions = opensOptions || (deferOptions && optionsVisitOf(k) == k);
             }
             const bool choice = s.kind == Kind::Radio || s.kind == Kind::Tick;
@@ -1562,8 +1567,7 @@ private:
             // road's form, its pages as the road left them, might take it.
             else if (s.visit == unitVisit && (s.kind == Kind::WayOut || m_p.unitWaysOut.match(s.action).hasMatch())) keep = false;
             else if (s.visit == 0 && !m_p.mainFormIsUnit)
-                keep = opensPath || (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || choice) : opensKept) ||
-                       std::any_of(kids.begin(), kids.end(), [&](int k) { return keptVisit[k] != 0; });
+                keep = opensPath || (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || choice) : opensKept);
             // A print before the road's is off it, but for its chain's options form; the unit's
             // options button too opens only the options form that the road opens itself.
             else if (deferOptions && s.visit == unitVisit && (s.kind == Kind::Print || opensOptions)) {

@@ -8,14 +8,24 @@
 // the chain it opens answered by the walk itself, the quotation written to a PDF with its CSV
 // lists through Qt's save dialog.
 //
+// The walk takes the changes users make after configuring as any other step: the language of
+// every form's language list, a new selection of another size, the unit's choices, modules
+// added and deleted, the currency and mark-up changed from the configuration form, typed values
+// of its forms (the exchanger form's pressure); it prints gross quotations and net ones with a
+// discount typed.
+//
 // At every step: the program is alive, no message repeats itself within the step, the form on
 // top is one the step could reach (the form it was taken on, one it opened, or the one below
-// when it closed), and one click opens one form. After every print the document is compared
-// with the screen, and its technical figures with those of the same configuration reached by
-// the shortest road in a newly started program (the walk's road without its detours: the
-// program started with the user's settings of the print, the pointer straight to the size, no
-// earlier units, no passes of the pointer, no forms only looked at; the choices of each form
-// set as the walk's form showed them).
+// when it closed), one click opens one form, no form shows a disabled item chosen where its
+// group offers another, a form shows in its kept fields what it was left with, and a change of
+// the price settings reprices the unit's lines. After every print the document is compared
+// with the screen (in net prices each amount less the discount), every printed line with the
+// language rule, and the whole document and both CSV lists with those of the same
+// configuration reached by the shortest road in a newly started program (the program started
+// with the user's settings of the print, its language among them; the pointer straight to the
+// size, no earlier units, no passes of the pointer, no forms only looked at, no language lists;
+// the unit form's choices and the options taken in the order that reaches the walk's final
+// ones; the changes that rightly undo earlier choices, such as Clear unit, in one table).
 //
 // A failure names the seed and lists the steps, one "form | action" a line; the steps replay
 // as they were recorded:

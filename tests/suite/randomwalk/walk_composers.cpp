@@ -185,8 +185,10 @@ std::vector<Program> programs() {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
     // 29: the options form left by another way than its button, the unit printed steps later
-    // without it.
-    ventraOrn.seeds = {1, 2, 3, 29};
+    // without it; 1022: the language chosen in the composer's list, the unit printed at once;
+    // 1044: the base ticked and unticked, the unit printed (its production list holds the
+    // unit's lines only).
+    ventraOrn.seeds = {1, 2, 3, 29, 1022, 1044};
     out.push_back(ventraOrn);
     return out;
 }
