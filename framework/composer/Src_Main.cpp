@@ -286,6 +286,9 @@ void TFrm_Main::FormActivate() {
     if (S().RetourComposition) {
         Remplirprix();
         RedessinerPlan();
+    } else if (S().NbModules > 0 && m_linesLanguage != m_dm.S.LangueID) {
+        // The language was changed elsewhere (the start form) while the unit was kept.
+        rebuildInLanguage();
     }
     try {
         if (m_dm.TblTraductions && !m_dm.TblTraductions->active()) m_dm.TblTraductions->open();
@@ -302,7 +305,27 @@ void TFrm_Main::wwDBLookupCombo1Change() {
     m_dm.setLangueID(id);
     m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
     Langue();
-    // The browser's module with its advice in the new language.
+    rebuildInLanguage();
+}
+
+void TFrm_Main::rebuildInLanguage() {
+    // Every text taken from the catalogue as a start in this language builds it: the price
+    // lines (and with them the designation, the production list and the CSV lists), the
+    // modules' advice, the chosen options, the browser's module. The unit stays the same, so
+    // the fans the user confirmed stay confirmed and the quantities typed stay.
+    const std::array<bool, kMaxLignes + 1> confirmed = S().FanConfirmed;
+    const int lines = S().NbLignes;
+    std::vector<QString> codes;
+    for (int j = 1; j <= lines; ++j) codes.push_back(S().Lignes[size_t(j)].codeid);
+    Remplirprix();
+    bool same = S().NbLignes == lines;
+    for (int j = 1; same && j <= lines; ++j) same = S().Lignes[size_t(j)].codeid == codes[size_t(j - 1)];
+    if (same) {
+        S().FanConfirmed = confirmed;
+        MAJPanel();
+    }
+    repriceOptions();
+    RedessinerPlan();
     DSDESSINS1DataChange();
 }
 
@@ -542,6 +565,10 @@ void TFrm_Main::BitBtn7Click() {
 
 void TFrm_Main::NouveauGroupe() {
     composer::NouveauGroupe(S());
+    // Nothing of the emptied unit's accessories is offered to the next one: its lists are
+    // emptied (their length kept) and the options form fills them anew for the next unit.
+    for (auto& a : m_dm.S.MyAccessories) a.fill(MyAccessories{});
+    S().OptionsVues = false;
     for (QCheckBox* c : {wwCheckBox1, wwCheckBox2, wwCheckBox3, wwCheckBox4}) {
         QSignalBlocker b(c);
         c->setChecked(false);
@@ -610,6 +637,7 @@ void TFrm_Main::Remplirprix() {
     }
     StringGrid2->setCell(2, 0, g.totalText);
     StringGrid2->setCell(3, 0, g.currency);
+    m_linesLanguage = m_dm.S.LangueID;
     m_dm.settings().writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("prix"), g.totalText);
     MAJPanel();
 }
@@ -732,6 +760,11 @@ void TFrm_Main::RedessinerPlan() {
 // Print
 
 void TFrm_Main::BitBtn6Click() {
+    // A unit without a module has nothing to print: said once, nothing written.
+    if (S().NbModules <= 0) {
+        message(m_dm.Text(QStringLiteral("txt9507")));
+        return;
+    }
     const composer::SpecialCoil sc = composer::SpecialCoilLine(S());
     if (sc.kind != 0)
         message(m_dm.Text(sc.kind == 1 ? QStringLiteral("txt9505") : QStringLiteral("txt9506")) + u' ' +

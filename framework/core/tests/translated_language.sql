@@ -737,6 +737,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batería espec
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La pérdida de carga del módulo %1 no se puede calcular para %2 (sin datos o sin caudal de impulsión válido).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9503', 'El precio "%1" no es un número. Escriba el precio de la ejecución especial en cifras.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La temperatura de entrada "%1" no es un número. La temperatura de salida no se calcula.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9507', 'La unidad aún no tiene ningún módulo: añada un módulo antes de imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');

@@ -576,7 +576,9 @@ TEST(PdfCheck, AChartPrintedAsAPictureIsFoundByItsPressureCaptionAndHeldToTheRul
         for (const kvlayout::ChartText& t : charts[0].picture.texts)
             texts << QStringLiteral("%1 at %2,%3 %4 x %5").arg(t.text).arg(t.box.x()).arg(t.box.y()).arg(t.box.width()).arg(t.box.height());
         EXPECT_EQ(v.size(), c.faults) << c.what << "\n" << joined(v).toStdString() << "\ntexts: " << texts.join(u'\n').toStdString();
-        if (!v.isEmpty()) EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.what << ": " << v[0].what.toStdString();
+        if (!v.isEmpty()) {
+            EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.what << ": " << v[0].what.toStdString();
+        }
     }
 }
 

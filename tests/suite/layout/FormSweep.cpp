@@ -123,6 +123,20 @@ std::vector<Action> chartRowActions(QWidget* form) {
     return out;
 }
 
+Action composerPrintAction(QWidget* form, const QString& groupButton) {
+    QPointer<QWidget> f(form);
+    const auto press = [f](const QString& name) {
+        auto* b = f ? f->findChild<QAbstractButton*>(name) : nullptr;
+        if (b && b->isVisible() && b->isEnabled()) clickAt(b, b->rect().center());
+    };
+    Action a{QStringLiteral("a module, then the print button"), [press, groupButton] {
+                 press(groupButton);
+                 press(QStringLiteral("BitBtn1"));
+                 press(QStringLiteral("BitBtn6"));
+             }};
+    return a;
+}
+
 namespace {
 // The pictures a form shows, as the pointer changes them (a zone's highlight).
 qint64 pictureState(QWidget* form) {

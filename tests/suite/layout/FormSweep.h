@@ -162,6 +162,10 @@ void type(QWidget* form, const QString& objectName, const QString& text);
 // The size rows of a catalogue's model chart on `form` ("PanelM04" ...), as actions that
 // point at a row and click it (the configuration form of that size).
 std::vector<Action> chartRowActions(QWidget* form);
+// A module composer's print button with a module in the unit (a print refuses an empty unit):
+// the first module of the group `groupButton` added, then the print button pressed. Done before
+// the form's buttons (Target::actionsFirst): they clear the unit and close the form.
+Action composerPrintAction(QWidget* form, const QString& groupButton);
 // The zones of a drawing `imageName` on `form`: the pointer passes over it every `step` pixels,
 // and each place that shows another picture (a zone's highlight) or hint is clicked once.
 std::vector<Action> zoneActions(QWidget* form, const QString& imageName, int step = 10);

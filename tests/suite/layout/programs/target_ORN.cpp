@@ -81,6 +81,7 @@ kvlayout::Target kvlayout::target_ORN() {
                                },
                                mp});
             }
+        out.push_back(kvlayout::composerPrintAction(form, QStringLiteral("BtnType8")));
         return out;
     };
     t.actionsFirst = true;
