@@ -66,6 +66,14 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
+// Seeds that find faults being mended as these walks are written, each expected to pass once its
+// mend lands: VentraKm 1 and VentraKmVard 1 (a language change leaves the coil section's lines
+// in the language of before), VentraZdv 8, VentraDvVard 2, VentraKmVard 3 and LumeraDvVard 2
+// (a change of the unit's choices empties the option quantities typed), LumeraDvModa 1 (a new
+// unit of the size prints the fan variant of the earlier one while its form shows the same
+// choices). VentraKmVard 2 and 3: a new unit opens with the coil section an earlier one was left
+// with, on the coil page behind the unit's page, which the shortest road does not set: whether
+// the program or the road is to change is still open.
 std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),

@@ -188,6 +188,8 @@ std::vector<Program> programs() {
     // without it; 1022: the language chosen in the composer's list, the unit printed at once;
     // 1044: the base ticked and unticked, the unit printed (its production list holds the
     // unit's lines only).
+    // Seeds 1 and 1022 find the accessory quantities typed emptied once a module is added (a
+    // fault, or a reset the walks' table of rightful resets is to name).
     ventraOrn.seeds = {1, 2, 3, 29, 1022, 1044};
     out.push_back(ventraOrn);
     return out;

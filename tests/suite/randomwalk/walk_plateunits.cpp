@@ -72,6 +72,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
+// TesselUnitDv 3 finds the option quantities typed emptied by a change of the unit's choices,
+// a fault being mended as these walks are written: expected to pass once its mend lands.
 std::vector<Program> programs() {
     return {
         plateUnit("VentraHsGt", "VENTRAHSGT",
