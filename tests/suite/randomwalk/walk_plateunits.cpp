@@ -72,8 +72,10 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-// TesselUnitDv 3 finds the option quantities typed emptied by a change of the unit's choices,
-// a fault being mended as these walks are written: expected to pass once its mend lands.
+// Seeds that find faults being mended as these walks are written, each expected to pass once its
+// mend lands: VentraHsGt 1017 (the language changed on the configuration form, the unit printed:
+// its price lines in the language of before), TesselUnitDv 3 (the option quantities typed
+// emptied by a change of the unit's choices).
 std::vector<Program> programs() {
     return {
         plateUnit("VentraHsGt", "VENTRAHSGT",
@@ -83,7 +85,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("800"), QStringLiteral("1000")},
-                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}, {1, 2, 3, 1011}),
+                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}, {1, 2, 3, 1011, 1017}),
         plateUnit("ParioDv", "PARIODV",
                   [] {
                       kv::ProgramProfile p = kv::parioDvProfile();
