@@ -57,9 +57,13 @@ void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& opt
     settings(f);
     // The options the user chose stay chosen (the user's work wins over clearing them): their
     // prices follow the new settings.
+    keepOptionsChosen(dm, s, options, owner);
+    reprice();
+}
+
+void keepOptionsChosen(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner) {
     RepriceOptions(dm, options, s.OptionsRemplies, owner);
     CalculAccessoires(dm);
-    reprice();
 }
 
 double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,

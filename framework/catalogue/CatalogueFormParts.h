@@ -53,6 +53,11 @@ void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&,
 void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner, SettingsForm f,
                           const std::function<void(SettingsForm)>& settings, const std::function<void()>& reprice);
 
+// After a change of language: the options chosen take their texts (and prices) in the language
+// and settings in force, their quantities and base ticks kept, and the accessory lists are
+// counted again (nothing while the options are not chosen: the options form fills them).
+void keepOptionsChosen(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner);
+
 // The quotation button's total: `barCode` kept as the quality code, the accessories counted
 // and, while the options are not filled, the options form first by `fillOptions` (which
 // fills them); then the price grid's total with the base accessories.

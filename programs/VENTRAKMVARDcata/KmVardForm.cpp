@@ -69,7 +69,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
         AfficherCacherSingularites();
+        // Every text taken from the catalogue in the language before: the unit's and the coil
+        // section's price lines, the options chosen (their quantities kept).
         Prix();
+        PrixBA();
+        kv::keepOptionsChosen(m_dm, m_cat.S, kv::catalogueCoilOptionsProfile(m_cat), this);
     });
     // New closes the form for a new selection; company, about, units, currency, mark-up.
     connectCatalogueMenus(
@@ -299,6 +303,9 @@ void TFrm_Main::FormActivate() {
     restore(PanelHRdBA->wwRadioGroupBAV3V, c[15], 0);
     restore(PanelHRdBA->wwRadioGroupBAVEX, c[16], 0);
     restore(wwRadioGroupDUCT, c[17], duct);
+    // A coil page restored with a choice the size does not offer (left on another size): that
+    // choice becomes the size's own, as the page opens it.
+    settleCoilPage();
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTOR->setItemIndex(wwRadioGroupROTOR->isItemEnabled(c[22]) ? c[22]
                                     : wwRadioGroupROTOR->isItemEnabled(0)   ? 0
@@ -489,9 +496,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     m_unitNumber = unitNumber(choices(), sizeBase(m_dm.S.ModeleHR));
     loadDrawing(3, m_unitNumber);
     Prix();
-    bool zoneEdit = false;
-    for (int i = 1; i <= 5; ++i) zoneEdit = zoneEdit || sender == EditZoneImage[size_t(i)];
-    if (!zoneEdit) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup8) {
         m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
         InitAll();
@@ -555,11 +561,26 @@ void TFrm_Main::coilSwitch() {
     bac->setItemEnabled(0, !large);
     bac->setItemIndex(large ? 1 : 0);
     coilApplicationsByPostHeating();
-    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
-    const int side = size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
-    PanelHRdBA->wwRadioGroupBAL->setItemIndex(side);
-    PanelHRdBA->wwRadioGroupBAR->setItemIndex(side);
+    PanelHRdBA->wwRadioGroupBAL->setItemIndex(coilSideOfSize());
+    PanelHRdBA->wwRadioGroupBAR->setItemIndex(coilSideOfSize());
     PanelHRdBA->bringToFront();
+}
+
+int TFrm_Main::coilSideOfSize() const {
+    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
+    return size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
+}
+
+void TFrm_Main::settleCoilPage() {
+    // The application: item 0 only where the size has it, then the post-heater's rule.
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    const bool large = m_dm.S.ModeleHR == QLatin1String("VTKMt 14") || m_dm.S.ModeleHR == QLatin1String("VTKMt 16");
+    bac->setItemEnabled(0, !large);
+    if (!bac->isItemEnabled(bac->itemIndex())) bac->setItemIndex(large ? 1 : 0);
+    if (wwCheckBox1->isChecked()) coilApplicationsByPostHeating();
+    // The sides: one the size does not offer becomes the size's own.
+    for (ui::KvRadioGroup* g : {PanelHRdBA->wwRadioGroupBAL, PanelHRdBA->wwRadioGroupBAR})
+        if (!g->isItemEnabled(g->itemIndex())) g->setItemIndex(coilSideOfSize());
 }
 
 void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button) {
@@ -628,7 +649,9 @@ PriceInputs TFrm_Main::priceInputs() {
 }
 
 const QVector<PrixRow>& TFrm_Main::prixRows() {
+    if (m_prixLanguage != m_dm.S.LangueID) m_prixRows.reset();
     if (!m_prixRows) {
+        m_prixLanguage = m_dm.S.LangueID;
         try {
             m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
         } catch (const std::exception& e) {

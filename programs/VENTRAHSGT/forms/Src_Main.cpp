@@ -576,11 +576,17 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(id));
     m_dm.setLangueID(id);
     m_dm.InstallManualId() = d[1].toInt();
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     Langue();
-    // The coil section's lines carry translated texts: priced again in the new language, so
-    // that the documents are in one language.
+    // Every text taken from the catalogue in the language before, as a start in this one builds
+    // them: the components of both paths, the unit's and the coil section's price lines, the
+    // options chosen (their quantities kept).
+    supplyPath();
+    extractPath();
+    Prix();
     if (wwCheckBox1->isChecked())
         PrixBA();
+    repriceOptions();
 }
 
 // ---------------------------------------------------------------------------------------------
