@@ -448,6 +448,7 @@ void CatalogueConfigForm::Menu6Click() {
 }
 
 void CatalogueConfigForm::languageChanged() {
+    componentsAgain();
     Langue();
     AfficherCacherSingularites();
     // Every text the form took from the catalogue in the language before: the price lines of
@@ -1100,7 +1101,8 @@ void CatalogueConfigForm::BitBtnWithColor2Click() {
 
 void CatalogueConfigForm::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires();
+    // The options chosen as the configuration in force has them, their quantities kept.
+    keepOptionsChosen(m_dm, m_cat.S, optionsProfile(), this);
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);

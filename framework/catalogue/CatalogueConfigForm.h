@@ -107,6 +107,9 @@ public:
     virtual QString unitZoneHintOf(int zone) = 0;
     // The air-path work before the side view opens; false: stop (a message was shown).
     virtual bool airPathsForSideView() { return true; }
+    // After a change of language: the components evaluated before (whose texts the hints and
+    // captions show) evaluated again, so that their texts are in the new language.
+    virtual void componentsAgain() {}
     // The side view's layers and air-stream keys of side gd.
     virtual SideViewLayers sideViewOf(const QString& gd) const { return sideViewLayers(choices(), gd); }
 

@@ -66,10 +66,12 @@ void keepOptionsChosen(TDM1& dm, CatalogueState& s, const OptionsProfile& option
     CalculAccessoires(dm);
 }
 
-double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
-                               const std::function<void()>& fillOptions) {
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode, const OptionsProfile& options,
+                               QWidget* owner, const std::function<void()>& fillOptions) {
     dm.S.CodeBarreQC = barCode;
-    CalculAccessoires(dm);
+    // The options chosen as the configuration in force has them (the presets the user left
+    // follow the choices made since), their quantities kept.
+    keepOptionsChosen(dm, s, options, owner);
     if (!s.OptionsRemplies) fillOptions();
     return quotationTotal(s.StringGridDetail, AccessoiresBase(dm.S));
 }

@@ -527,7 +527,8 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {
-    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), catalogueFormOptionsProfile(m_cat), this,
+                                                 [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 

@@ -446,6 +446,12 @@ bool RotaryCatalogueForm::airPathsForSideView() {
     return CalculPDCAirVicie(pv) && CalculPDCAirNeuf(pn);
 }
 
+void RotaryCatalogueForm::componentsAgain() {
+    bool evaluated = false;
+    for (const MySING& s : m_cat.S.RotarySING) evaluated = evaluated || !s.sing.isEmpty();
+    if (evaluated) computeAirPaths();
+}
+
 bool RotaryCatalogueForm::computeAirPaths() {
     m_reported = false;
     double pv = 0, pn = 0;

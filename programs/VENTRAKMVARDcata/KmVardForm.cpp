@@ -67,6 +67,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Label1->hide();
     // The chosen language: the captions, the connection items and the price lines.
     wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        // The components evaluated before (their texts in the hints) evaluated again in it.
+        bool evaluated = false;
+        for (const MySING& s : m_cat.S.TopSING) evaluated = evaluated || !s.sing.isEmpty();
+        if (evaluated) computeAirPaths();
         Langue();
         AfficherCacherSingularites();
         // Every text taken from the catalogue in the language before: the unit's and the coil
@@ -809,7 +813,8 @@ void TFrm_Main::Menu6Click() {
 
 void TFrm_Main::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
+    // The options chosen as the configuration in force has them, their quantities kept.
+    kv::keepOptionsChosen(m_dm, m_cat.S, catalogueCoilOptionsProfile(m_cat), this);
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);

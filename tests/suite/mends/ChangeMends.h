@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace changes {
 
 using namespace kvsuite;
@@ -102,5 +104,17 @@ inline void removeKept(const QString& pdf) {
     QFile::remove(pdf.chopped(4) + QStringLiteral("_IdOption.csv"));
 }
 
+
+// The quotation of the walked road against the one of a program started anew (each a kept copy
+// with its lists, none when its road failed), line for line; the copies removed after.
+inline void expectWalkedAsAnew(const QString& walked, const QString& reference) {
+    ASSERT_FALSE(reference.isEmpty()) << "no quotation of the program started anew";
+    ASSERT_FALSE(walked.isEmpty()) << "no quotation of the walked road";
+    Walk w;
+    expectSameDocument(w, walked, reference);
+    EXPECT_TRUE(w.failures.isEmpty()) << w.failures.join(u'\n').toStdString();
+    removeKept(walked);
+    removeKept(reference);
+}
 
 } // namespace changes

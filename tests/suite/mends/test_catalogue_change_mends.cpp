@@ -60,17 +60,40 @@ Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QStrin
     q.shown.articles = shownPriceLines(grid) + (again.isEmpty() ? options : again);
     if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
     auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
-    if (auto* coil = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")); coil && box && box->isChecked())
+    auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
+    const bool coilChosen = (box && box->isChecked()) || (group && group->itemIndex() > 0);
+    if (auto* coil = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")); coil && coilChosen)
         q.shown.articles += shownPriceLines(coil);
     return q;
 }
 
-// The coil page brought to the front by its box and sent back by its button.
-void coilSection(Walk& w, QDialog* form) {
-    auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
-    if (!box) return w.fail(QStringLiteral("the form has no external coil box"));
-    w.step(QStringLiteral("the external coil box ticked"));
-    tick(w, box);
+// The quotation printed and read back against the screen, a copy kept with its lists (its path);
+// then back to the start form.
+QString printAndKeep(Walk& w, ProgramSession& s, QDialog* form, bool walked, const QVector<ShownArticle>& options) {
+    const QString name = QString::fromLatin1(walked ? "walked" : "anew");
+    const Quotation q = printCatalogue(w, s, form, name, options);
+    expectDocumentShowsScreen(w, s.dm(), q);
+    const QString kept = keepWithLists(q.pdf, name);
+    w.step(QStringLiteral("back to the start form"));
+    click(w, button(form, "BitBtnWithColor3"));
+    return kept;
+}
+
+// The coil page brought to the front (by its box, or by the first external coil its group
+// allows) and sent back by its button.
+void coilSection(Walk& w, QDialog* form, catwalk::CoilPage how) {
+    if (how == catwalk::CoilPage::CheckBox) {
+        auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
+        if (!box) return w.fail(QStringLiteral("the form has no external coil box"));
+        w.step(QStringLiteral("the external coil box ticked"));
+        tick(w, box);
+    } else {
+        auto* g = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
+        if (!g) return w.fail(QStringLiteral("the form has no external coil group"));
+        int item = 1;
+        while (item < g->count() && !g->isItemEnabled(item)) ++item;
+        catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroup9"), item);
+    }
     for (const char* n : {"BitBtnBA", "BitBtnWithColor4"})
         if (auto* back = form->findChild<QAbstractButton*>(QString::fromLatin1(n)); inFront(back)) {
             w.step(QStringLiteral("the coil page's button"));
@@ -100,7 +123,7 @@ QString catalogueRoad(const CatalogueCase& c, bool walked) {
                 const int first = changing && group == changed ? (group == QLatin1String("wwRadioGroupRL") ? 1 - item : 0) : item;
                 catwalk::chooseItem(w, form, group, first);
             }
-            if (c.change == Change::Language && p.coil == catwalk::CoilPage::CheckBox) coilSection(w, form);
+            if (c.change == Change::Language && p.coil != catwalk::CoilPage::None) coilSection(w, form, p.coil);
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
             if (walked && c.change == Change::Language) {
                 chooseLanguage(w, form, kFrench);
@@ -109,11 +132,7 @@ QString catalogueRoad(const CatalogueCase& c, bool walked) {
                 for (const auto& [group, item] : p.choices)
                     if (group == changed) catwalk::chooseItem(w, form, group, item);
             }
-            const Quotation q = printCatalogue(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
-            expectDocumentShowsScreen(w, s.dm(), q);
-            kept = keepWithLists(q.pdf, QString::fromLatin1(walked ? "walked" : "anew"));
-            w.step(QStringLiteral("back to the start form"));
-            click(w, button(form, "BitBtnWithColor3"));
+            kept = printAndKeep(w, s, form, walked, options);
         });
     });
     EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
@@ -128,13 +147,7 @@ TEST_P(CatalogueChange, QuotationAfterTheChangeIsThatOfAProgramStartedAnew) {
     const CatalogueCase& c = GetParam();
     const QString reference = catalogueRoad(c, false);
     const QString walked = catalogueRoad(c, true);
-    ASSERT_FALSE(reference.isEmpty());
-    ASSERT_FALSE(walked.isEmpty());
-    Walk w;
-    expectSameDocument(w, walked, reference);
-    EXPECT_TRUE(w.failures.isEmpty()) << w.failures.join(u'\n').toStdString();
-    removeKept(walked);
-    removeKept(reference);
+    expectWalkedAsAnew(walked, reference);
 }
 
 std::vector<CatalogueCase> catalogueCases() {
@@ -228,11 +241,7 @@ QString newSizeRoad(const NewSizeCase& c, bool walked, Sides& opened) {
                 coilPageBack(w, form);
             }
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            const Quotation q = printCatalogue(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
-            expectDocumentShowsScreen(w, s.dm(), q);
-            kept = keepWithLists(q.pdf, QString::fromLatin1(walked ? "walked" : "anew"));
-            w.step(QStringLiteral("back to the start form"));
-            click(w, button(form, "BitBtnWithColor3"));
+            kept = printAndKeep(w, s, form, walked, options);
         });
     });
     EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
@@ -248,16 +257,10 @@ TEST_P(NewSize, KeepsNothingTheNewSizeDoesNotAllow) {
     Sides anew, walkedSides;
     const QString reference = newSizeRoad(c, false, anew);
     const QString walked = newSizeRoad(c, true, walkedSides);
-    ASSERT_FALSE(reference.isEmpty());
-    ASSERT_FALSE(walked.isEmpty());
     EXPECT_TRUE(anew.offered);
     EXPECT_TRUE(walkedSides.offered) << "the coil page shows the sides " << walkedSides.left << "/" << walkedSides.right
                                      << ", which the size does not offer";
-    Walk w;
-    expectSameDocument(w, walked, reference);
-    EXPECT_TRUE(w.failures.isEmpty()) << w.failures.join(u'\n').toStdString();
-    removeKept(walked);
-    removeKept(reference);
+    expectWalkedAsAnew(walked, reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewSize,

@@ -145,13 +145,7 @@ class PlateUnitLanguage : public ::testing::TestWithParam<PlateProgram> {};
 TEST_P(PlateUnitLanguage, QuotationAfterTheChangeIsThatOfAProgramStartedAnew) {
     const QString reference = plateRoad(GetParam(), false);
     const QString walked = plateRoad(GetParam(), true);
-    ASSERT_FALSE(reference.isEmpty());
-    ASSERT_FALSE(walked.isEmpty());
-    Walk w;
-    expectSameDocument(w, walked, reference);
-    EXPECT_TRUE(w.failures.isEmpty()) << w.failures.join(u'\n').toStdString();
-    removeKept(walked);
-    removeKept(reference);
+    expectWalkedAsAnew(walked, reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlateUnitLanguage, ::testing::ValuesIn(plateroads::plateProgramList()),
