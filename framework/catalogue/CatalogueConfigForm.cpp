@@ -339,14 +339,19 @@ void CatalogueConfigForm::settleSections() {
         for (int k = 0; k < 6 && k < g->count(); ++k) g->setItemEnabled(k, offered[size_t(k)]);
         int item = g->isItemEnabled(savedItem) ? savedItem : preset;
         for (int k = 0; k < g->count() && !g->isItemEnabled(item); ++k) item = k;
-        if (g->itemIndex() != item) setIndexQuietly(g, item);
+        // Selected with its handlers: the section's picture and price lines follow.
+        if (g->itemIndex() != item) g->setItemIndex(item);
     };
     settle(wwRadioGroupBAL, saved[13], st.sectionLeft);
     settle(wwRadioGroupBAR, saved[14], st.sectionRight);
     settle(wwRadioGroupGFL, saved[27], st.sectionLeft);
     settle(wwRadioGroupGFR, saved[28], st.sectionRight);
     // The coil's application by the post-heating, as its page opens it.
-    if (wwCheckBox1->isChecked()) coilApplicationsByPostHeating();
+    if (wwCheckBox1->isChecked()) {
+        const int application = wwRadioGroupBAC->itemIndex();
+        coilApplicationsByPostHeating();
+        if (wwRadioGroupBAC->itemIndex() != application) wwRadioGroupBACClick();
+    }
 }
 
 void CatalogueConfigForm::restoreCheck(ui::KvCheckBox* b, int saved) {

@@ -268,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(, NewSize,
                              // Size 13 opens its sides on SC, which size 05 (ER only) does not offer.
                              NewSizeCase{"VentraKmVard13To05", "VENTRAKMVARD", QStringLiteral("13"), QStringLiteral("05"), -1, -1, -1, -1},
                              // Size 08's ER on the right is not offered on size 16; None on the left is.
-                             NewSizeCase{"VentraKm08To16", "VENTRAKM", QStringLiteral("08"), QStringLiteral("16"), 0, 4, 0, -1}),
+                             NewSizeCase{"VentraKm08To16", "VENTRAKM", QStringLiteral("08"), QStringLiteral("16"), 0, 4, 0, -1},
+                             // Size 12's MS on both sides is not offered on the small size 04 (None or ER).
+                             NewSizeCase{"VentraZdv12To04", "VENTRAZDV", QStringLiteral("12"), QStringLiteral("04"), -1, -1, -1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
