@@ -196,9 +196,15 @@ void PrintComposerHeader(eco::DocContext& ctx, ComposerState& s, const ComposerP
     p.PosCourante() = p.PosBloc() = tr(yb / ey) + 2;
 }
 
-int ProductionHeight(const ComposerState& s) {
+// The unit's coded lines: the slots 1 to NbLignes (a slot after them is no line of the unit).
+static int codedLines(const ComposerState& s) {
     int k = 0;
-    for (int j = 1; j <= kMaxLignes; ++j) k += !s.Lignes[size_t(j)].codeid.isEmpty();
+    for (int j = 1; j <= std::min(s.NbLignes, kMaxLignes); ++j) k += !s.Lignes[size_t(j)].codeid.isEmpty();
+    return k;
+}
+
+int ProductionHeight(const ComposerState& s) {
+    const int k = codedLines(s);
     const int r = k / 4 + (k % 4 ? 1 : 0);
     return 16 + 8 * r;
 }
@@ -207,8 +213,7 @@ void PrintProductionPDF(eco::DocContext& ctx, const ComposerState& s, int start)
     eco::DocPen p(ctx);
     const int S = start;
     p.PosBloc() = S;
-    int k = 0;
-    for (int j = 1; j <= kMaxLignes; ++j) k += !s.Lignes[size_t(j)].codeid.isEmpty();
+    const int k = codedLines(s);
     const int r = k / 4 + (k % 4 ? 1 : 0);
     p.font(8);
     p.frame(30, S, 450, S + 14 + 8 * r);
@@ -219,7 +224,7 @@ void PrintProductionPDF(eco::DocContext& ctx, const ComposerState& s, int start)
     for (int c = 1; c <= 4; ++c)
         for (int j = 1; j <= r; ++j) {
             const int line = (c - 1) * r + j;
-            if (line > kMaxLignes) continue;
+            if (line > std::min(s.NbLignes, kMaxLignes)) continue;
             const MyPrix& l = s.Lignes[size_t(line)];
             p.text(xs[c - 1], S + 4 + 8 * j, (l.codeid + l.libelle).left(25));
         }
@@ -228,10 +233,11 @@ void PrintProductionPDF(eco::DocContext& ctx, const ComposerState& s, int start)
 
 QVector<MsSchema> MsSchemas(const ComposerState& s) {
     QVector<MsSchema> out;
+    const int lines = std::min(s.NbLignes, kMaxLignes);
     bool kbs = false;
-    for (int j = 1; j <= kMaxLignes; ++j) kbs = kbs || s.Lignes[size_t(j)].libelle.contains(QLatin1String("KBS"));
+    for (int j = 1; j <= lines; ++j) kbs = kbs || s.Lignes[size_t(j)].libelle.contains(QLatin1String("KBS"));
     int m1 = 0, m2 = 0;
-    for (int j = 1; j <= kMaxLignes; ++j) {
+    for (int j = 1; j <= lines; ++j) {
         if (s.Lignes[size_t(j)].sing != QLatin1String("MS")) continue;
         if (!m1) {
             m1 = j;
@@ -373,7 +379,7 @@ OffreCsvLists ComposerCsvLists(const ComposerState& s, const QString& displayNam
     while (k < n && s.Lignes[size_t(k + 1)].monte == QLatin1String("1")) ++k;
     auto add = [&](int j) {
         const MyPrix& l = s.Lignes[size_t(j)];
-        lists.addBase(l.codeid, displayName + l.libelle, l.monte);
+        lists.addBase(l.codeid, LineText(displayName, l.libelle), l.monte);
     };
     for (int j = k + 1; j <= n; ++j) add(j);
     for (int j = 1; j <= k; ++j) add(j);

@@ -210,6 +210,13 @@ void put(ComposerState& s, int j, const LineRecords& r) {
     s.Resistances[j] = r.kw;
     s.SilencieuxGD[j] = r.gd;
 }
+// Slot j holds no line: its price line and every record of the line emptied.
+void clearLine(ComposerState& s, int j) {
+    put(s, j, LineRecords{});
+    s.ClapetsMK3[j] = MyCT{};
+    s.ClapetsMK2[j] = MyCT{};
+    s.FanConfirmed[j] = false;
+}
 } // namespace
 
 void InsererBlockPrix(ComposerState& s, int position, int n) {
@@ -245,17 +252,7 @@ void DecalerBlockPrix(ComposerState& s, int k) {
 
 namespace {
 void clearLines(ComposerState& s) {
-    for (int j = 0; j <= kMaxLignes; ++j) {
-        s.Lignes[j] = MyPrix{};
-        s.Filtres[j] = MyEU{};
-        s.Batteries[j] = Mybatterie{};
-        s.BatteriesFluide[j] = MyCoilFluid{};
-        s.Clapets[j] = MyCT{};
-        s.SectionsMS[j] = MyMS{};
-        s.Resistances[j] = MyKW{};
-        s.SilencieuxGD[j] = MyGD{};
-        s.FanConfirmed[j] = false;
-    }
+    for (int j = 0; j <= kMaxLignes; ++j) clearLine(s, j);
 }
 void clearFans(ComposerState& s) {
     s.FanPdcExt = MyPDCExt{};
@@ -302,6 +299,11 @@ QString LineDisplayName(const QString& model, const QString& replaced, const QSt
     return DisplayName(model, replaced, rangeName) + u' ';
 }
 
+QString LineText(const QString& lineDisplayName, const QString& libelle) {
+    if (libelle.startsWith(u' ') && lineDisplayName.endsWith(u' ')) return lineDisplayName.chopped(1) + libelle;
+    return lineDisplayName + libelle;
+}
+
 PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QString& model, const PriceSettings& ps,
                       const QString& displayName) {
     for (int k = 1; k <= s.NbModules; ++k)
@@ -310,6 +312,8 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
             m.Dim_Long = QString::number(s.PE50 ? r->l50 : r->l30);
             m.Dim_Larg = QString::number(s.PE50 ? r->p50 : r->p30);
             m.Dim_haut = QString::number(s.PE50 ? r->h50 : r->h30);
+            // The advice in the catalogue's language (read again after a language change).
+            m.conseil = r->conseil;
         }
     int n = 0;
     auto line = [&]() -> MyPrix& {
@@ -399,6 +403,9 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
             l->monte = QStringLiteral("1");
         }
     s.NbLignes = n;
+    // A shorter list leaves no line of the longer one behind it: the slots after the last
+    // line hold nothing (the production list and the module pages read every slot).
+    for (int j = n + 1; j <= kMaxLignes; ++j) clearLine(s, j);
     for (int j = 1; j <= kMaxLignes; ++j) s.FanConfirmed[j] = false;
 
     PriceGrid g;
@@ -406,7 +413,7 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
         const MyPrix& l = s.Lignes[j];
         PriceLine pl;
         pl.code = s.PE50 ? u'*' + l.codeid + u'*' : l.codeid;
-        pl.text = displayName + l.libelle;
+        pl.text = LineText(displayName, l.libelle);
         pl.price = LinePrice(num(l.prix), ps);
         pl.currency = ps.devise;
         pl.delai = l.delaimin;

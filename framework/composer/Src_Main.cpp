@@ -217,11 +217,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     // would need 300 px; the 264 px left under the plan hold rows of 12: one step of the font
     // and its line.)
     StringGrid1 = new ui::StringGrid(QStringLiteral("StringGrid1"), 6, kMaxLignes, this);
-    StringGrid1->setGeometry(30, 478, 470 + 20, kMaxLignes * kRowStep + 2);
+    // Its description column takes the width the form leaves right of it (a fan section's
+    // line names the section and its control box: "ORN M8 KB ZEK Section ventilateur EC +
+    // Coffret de régulation").
+    StringGrid1->setGeometry(30, 478, 740, kMaxLignes * kRowStep + 2);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(kRowStep);
     // The code column holds the longest article code in the grid's bold face.
-    const int widths[6] = {64, 290, 70, 37, 0, 0};
+    const int widths[6] = {64, 540, 70, 37, 0, 0};
     for (int c = 0; c < 6; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     StringGrid1->setFont(ui::tahoma(11, true));
     StringGrid1->setItemDelegate(new composer::ComposerGridLook(StringGrid1, false));
@@ -237,7 +240,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
         m_markers[size_t(j)] = m;
     }
     StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 6, 1, this);
-    StringGrid2->setGeometry(30, 478 + kMaxLignes * kRowStep + 2, 470 + 20, 16 + 2);
+    StringGrid2->setGeometry(30, 478 + kMaxLignes * kRowStep + 2, 740, 16 + 2);
     StringGrid2->verticalHeader()->setMinimumSectionSize(1);
     StringGrid2->verticalHeader()->setDefaultSectionSize(16);
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);
@@ -286,6 +289,9 @@ void TFrm_Main::FormActivate() {
     if (S().RetourComposition) {
         Remplirprix();
         RedessinerPlan();
+    } else if (S().NbModules > 0 && m_linesLanguage != m_dm.S.LangueID) {
+        // The language was changed elsewhere (the start form) while the unit was kept.
+        rebuildInLanguage();
     }
     try {
         if (m_dm.TblTraductions && !m_dm.TblTraductions->active()) m_dm.TblTraductions->open();
@@ -302,7 +308,27 @@ void TFrm_Main::wwDBLookupCombo1Change() {
     m_dm.setLangueID(id);
     m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
     Langue();
-    // The browser's module with its advice in the new language.
+    rebuildInLanguage();
+}
+
+void TFrm_Main::rebuildInLanguage() {
+    // Every text taken from the catalogue as a start in this language builds it: the price
+    // lines (and with them the designation, the production list and the CSV lists), the
+    // modules' advice, the chosen options, the browser's module. The unit stays the same, so
+    // the fans the user confirmed stay confirmed and the quantities typed stay.
+    const std::array<bool, kMaxLignes + 1> confirmed = S().FanConfirmed;
+    const int lines = S().NbLignes;
+    std::vector<QString> codes;
+    for (int j = 1; j <= lines; ++j) codes.push_back(S().Lignes[size_t(j)].codeid);
+    Remplirprix();
+    bool same = S().NbLignes == lines;
+    for (int j = 1; same && j <= lines; ++j) same = S().Lignes[size_t(j)].codeid == codes[size_t(j - 1)];
+    if (same) {
+        S().FanConfirmed = confirmed;
+        MAJPanel();
+    }
+    repriceOptions();
+    RedessinerPlan();
     DSDESSINS1DataChange();
 }
 
@@ -542,6 +568,10 @@ void TFrm_Main::BitBtn7Click() {
 
 void TFrm_Main::NouveauGroupe() {
     composer::NouveauGroupe(S());
+    // Nothing of the emptied unit's accessories is offered to the next one: its lists are
+    // emptied (their length kept) and the options form fills them anew for the next unit.
+    for (auto& a : m_dm.S.MyAccessories) a.fill(MyAccessories{});
+    S().OptionsVues = false;
     for (QCheckBox* c : {wwCheckBox1, wwCheckBox2, wwCheckBox3, wwCheckBox4}) {
         QSignalBlocker b(c);
         c->setChecked(false);
@@ -610,6 +640,7 @@ void TFrm_Main::Remplirprix() {
     }
     StringGrid2->setCell(2, 0, g.totalText);
     StringGrid2->setCell(3, 0, g.currency);
+    m_linesLanguage = m_dm.S.LangueID;
     m_dm.settings().writeString(QStringLiteral("Commun\\LastOffre"), QStringLiteral("prix"), g.totalText);
     MAJPanel();
 }
@@ -732,6 +763,11 @@ void TFrm_Main::RedessinerPlan() {
 // Print
 
 void TFrm_Main::BitBtn6Click() {
+    // A unit without a module has nothing to print: said once, nothing written.
+    if (S().NbModules <= 0) {
+        message(m_dm.Text(QStringLiteral("txt9507")));
+        return;
+    }
     const composer::SpecialCoil sc = composer::SpecialCoilLine(S());
     if (sc.kind != 0)
         message(m_dm.Text(sc.kind == 1 ? QStringLiteral("txt9505") : QStringLiteral("txt9506")) + u' ' +

@@ -64,6 +64,8 @@ public:
     void Menu5Click();
     void Menu6Click();
     void wwDBLookupCombo1Change(); // the language box
+    // The unit's texts built again from the catalogue in the language in force, the unit kept.
+    void rebuildInLanguage();
     // Published handlers no control calls: currency with the price settings read again,
     // the translation editor, company and about.
     void devise1Click();
@@ -130,6 +132,7 @@ private:
     QImage m_canvas;
     std::map<QString, QPixmap> m_pictures;
     bool m_boxesFromState = false;
+    int m_linesLanguage = 0; // the language the price lines were last built in
 };
 
 // The composer form of the program (made once, kept for the run).

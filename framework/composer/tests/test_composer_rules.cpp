@@ -2,6 +2,7 @@
 #include <ComposerRules.h>
 #include <KvNumber.h>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -372,4 +373,89 @@ TEST(ComposerRules, TotalGridsAndSpecialCoils) {
     EXPECT_EQ(GridLines(100).size(), 7);
     EXPECT_EQ(GridLines(100).first(), 14);
     EXPECT_EQ(GridLines(100).last(), 100);
+}
+
+// The grid's and the CSV lists' line text: the display name and the label one space apart,
+// the catalogue's label beginning with its own blank (the documents join it directly) or not.
+TEST(ComposerRules, LineTextOneSpaceBetweenTheNameAndTheLabel) {
+    Fixture f;
+    f.cat.prix["Z2"] = PrixArticle{"Z2", "ZEK", " ZEK EC fan section", "10", "1", " ZEK EC fan section", "1", "1", "", "1"};
+    f.cat.rows.push_back(row("KBZ", 700, {"Z2"}));
+    AppendModule(f.s, f.r("KBZ"), "D/KBZ.wmf");
+    const QString name = LineDisplayName("ORN U3", "ORN", "ORN");
+    EXPECT_EQ(Remplirprix(f.s, f.cat, M, PriceSettings{}, name).lines.at(0).text, "ORN U3 ZEK EC fan section");
+    // What the documents print from the same line: the name and the detail joined directly.
+    EXPECT_EQ(DisplayName("ORN U3", "ORN", "ORN") + f.s.Lignes[1].detail, "ORN U3 ZEK EC fan section");
+    for (const auto& [label, text] : std::vector<std::pair<QString, QString>>{
+             {" ZEK EC fan section", "ORN U3 ZEK EC fan section"},
+             {"ZEK EC fan section", "ORN U3 ZEK EC fan section"},
+             {"/PE", "ORN U3 /PE"},
+             {"", "ORN U3 "}})
+        EXPECT_EQ(LineText(name, label), text) << label.toStdString();
+}
+
+// A rebuild that shortens the list leaves nothing in the slots after its last line: every way
+// of shortening it, from a unit of three modules with all four unit lines.
+TEST(ComposerRules, ShortenedListLeavesNoLineBehindIt) {
+    struct Case {
+        const char* name;
+        std::function<void(ComposerState&)> shorten;
+        int lines;
+    };
+    const Case cases[] = {
+        {"roof unticked", [](ComposerState& s) { s.Toiture = false; }, 7},
+        {"base unticked", [](ComposerState& s) { s.Socle = false; }, 7},
+        {"50 mm panels unticked", [](ComposerState& s) { s.PE50 = false; }, 7},
+        {"special execution unticked", [](ComposerState& s) { s.Autre = false; }, 7},
+        {"everything unticked", [](ComposerState& s) { s.Toiture = s.Socle = s.PE50 = s.Autre = false; }, 4},
+        {"module 2 deleted", [](ComposerState& s) { s.ModuleSelect = 2; DeleteModule(s); }, 7},
+        {"two lines of a module deleted", [](ComposerState& s) { s.ModuleSelect = 3; DeleteModule(s); }, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        for (const char* d : {"FAN", "G4", "MK3"}) f.add(d);
+        f.s.Toiture = f.s.Socle = f.s.PE50 = f.s.Autre = true;
+        f.s.PrixSpecial = "100";
+        Remplirprix(f.s, f.cat, M, PriceSettings{}, QString());
+        ASSERT_EQ(f.s.NbLignes, 8);
+        f.s.Filtres[8].ClasseEU = "G4"; // a record of the last line
+        c.shorten(f.s);
+        const PriceGrid g = Remplirprix(f.s, f.cat, M, PriceSettings{}, QString());
+        ASSERT_EQ(f.s.NbLignes, c.lines);
+        EXPECT_EQ(g.lines.size(), c.lines);
+        for (int j = c.lines + 1; j <= kMaxLignes; ++j) {
+            EXPECT_EQ(f.s.Lignes[size_t(j)], MyPrix{}) << j;
+            EXPECT_EQ(f.s.Filtres[size_t(j)], MyEU{}) << j;
+        }
+        for (int j = 1; j <= c.lines; ++j) EXPECT_FALSE(f.s.Lignes[size_t(j)].codeid.isEmpty()) << j;
+    }
+}
+
+// The catalogue read again in another language: a rebuild gives every module its row's advice
+// and every line its article's texts, the lines and their prices unchanged.
+TEST(ComposerRules, RebuildTakesTheTextsOfTheCatalogueInUse) {
+    Fixture f;
+    f.cat.rows.push_back(row("ER1", 300, {"G1"}));
+    f.cat.rows.back().conseil = "Retour ER";
+    for (const char* d : {"FAN", "ER1"}) f.add(d);
+    ASSERT_EQ(f.s.Modules[2].conseil, "Retour ER");
+    const std::array<MyPrix, kMaxLignes + 1> before = f.s.Lignes;
+    ComposerCatalogue other = f.cat;
+    for (DessinRow& r : other.rows)
+        if (r.dessin == "ER1") r.conseil = "Rückluft ER";
+    for (auto& [code, a] : other.prix) {
+        a.libelle = "Andere " + a.libelle;
+        a.detail = "Anderes " + a.detail;
+    }
+    Remplirprix(f.s, other, M, PriceSettings{}, QString());
+    EXPECT_EQ(f.s.Modules[2].conseil, "Rückluft ER");
+    EXPECT_EQ(f.s.Modules[1].conseil, "");
+    ASSERT_EQ(f.s.NbLignes, 2);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(f.s.Lignes[size_t(j)].codeid, before[size_t(j)].codeid);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].prix, before[size_t(j)].prix);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].libelle, "Andere " + before[size_t(j)].libelle);
+        EXPECT_EQ(f.s.Lignes[size_t(j)].detail, "Anderes " + before[size_t(j)].detail);
+    }
 }

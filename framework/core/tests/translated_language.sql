@@ -737,6 +737,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9506', 'Batería espec
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La pérdida de carga del módulo %1 no se puede calcular para %2 (sin datos o sin caudal de impulsión válido).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9503', 'El precio "%1" no es un número. Escriba el precio de la ejecución especial en cifras.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La temperatura de entrada "%1" no es un número. La temperatura de salida no se calcula.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9507', 'La unidad aún no tiene ningún módulo: añada un módulo antes de imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9200', 'El parámetro de máquina %1 («%2») no es un valor sí/no; se usa el ajuste del formulario.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podido generar el documento:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
@@ -750,6 +751,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar est
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: «%2» supera los %3 caracteres de esta columna. Se conserva el valor anterior.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: esta columna no puede quedar vacía. Se conserva el valor anterior.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Algunos valores guardados no son aceptados por su columna: %1. Se conservan tal cual hasta que escriba otros; corríjalos, por favor.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Cada ventilador tiene su plano.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');

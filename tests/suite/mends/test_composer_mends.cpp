@@ -12,11 +12,17 @@
 
 #include <KvNumber.h>
 #include <KvPdfRead.h>
+#include <KvSettings.h>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -570,6 +576,394 @@ TEST(ComposerMends, OrnFanFormOpensOnThePressureItWasLeftWith) {
         EXPECT_EQ(prints[i].speed, prints[0].speed);
         EXPECT_EQ(prints[i].power, prints[0].power);
     }
+}
+
+namespace {
+
+// --- A print held against a composer started anew -------------------------------------------
+
+// One step of a road through the composer.
+struct Act {
+    enum Kind { Add, Tick, Delete, Special, Options, Language, Fans };
+    Kind kind;
+    const char* a = nullptr; // Add: group; Tick: box; Delete: module number; Special: text; Language: item
+    const char* b = nullptr; // Add: module; Special: price; Options: quantity
+};
+using Road = std::vector<Act>;
+
+// The user's ids of the four sample languages and their items in the language lists.
+struct Language {
+    int id;
+    const char* item;
+};
+constexpr Language kEnglish{1, "English"}, kFrench{2, "Français"}, kDutch{3, "Nederlands"}, kGerman{4, "Deutsch"};
+
+// The user's settings of a program started in `l`, as an earlier run in it leaves them.
+std::function<void()> startingIn(Language l) {
+    return [l] { kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), l.id); };
+}
+
+// What a print wrote: the PDF's lines (pdftotext's layout, trimmed, empty ones left out), its
+// production list, and the two CSV lists beside it.
+struct Printed {
+    QStringList lines, production, base, option;
+};
+
+Printed readPrint(const QString& pdf, kv::TDM1& dm) {
+    Printed p;
+    // The day a print was made is no part of the comparison (two prints may lie either side of
+    // midnight).
+    static const QRegularExpression day(QStringLiteral("\\b\\d{1,2}/\\d{2}/\\d{4}\\b"));
+    for (const QString& l : kvtest::pdfText(pdf).split(u'\n'))
+        if (const QString t = l.trimmed(); !t.isEmpty()) p.lines << QString(t).replace(day, QStringLiteral("<day>"));
+    // The production list: from its title to the price detail's title, in the print's language.
+    const QString title = dm.Text(QStringLiteral("txt0354"));
+    const QString detail = dm.Text(QStringLiteral("txt0311")), sheet = dm.Text(QStringLiteral("txt0771"));
+    bool in = false;
+    for (const QString& l : p.lines) {
+        if (l.startsWith(detail) || l.startsWith(sheet)) in = false;
+        if (in) p.production << l;
+        if (l.startsWith(title)) in = true;
+    }
+    const QFileInfo fi(pdf);
+    const QString stem = fi.path() + u'/' + fi.completeBaseName();
+    p.base = csvLines(stem + QStringLiteral("_IdBase.csv"));
+    p.option = csvLines(stem + QStringLiteral("_IdOption.csv"));
+    return p;
+}
+
+// Two prints line for line: the lines of `got` that differ from `want` ("was …", "now …").
+void expectSamePrint(const Printed& got, const Printed& want) {
+    EXPECT_FALSE(want.production.isEmpty()) << want.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(want.base.isEmpty());
+    const std::pair<const char*, const QStringList Printed::*> parts[] = {
+        {"the production list", &Printed::production}, {"_IdBase.csv", &Printed::base},
+        {"_IdOption.csv", &Printed::option}, {"the document", &Printed::lines}};
+    for (const auto& [name, part] : parts)
+        EXPECT_TRUE(got.*part == want.*part) << name << ":\n" << changedLines(want.*part, got.*part).toStdString();
+}
+
+// The options form opened by "Accessories": `qty` typed for the article `code` (empty: the
+// first article offered without a quantity, whose code is kept), then its close button.
+void typeOption(Walk& w, kv::TFrm_Main* f, QString& code, const QString& qty) {
+    forms::onForm(w, "an option's quantity typed", "Frm_Options", [&](QWidget* o) {
+        auto* g = forms::child<QTableWidget>(w, o, "wwDBGrid1");
+        int row = -1;
+        for (int r = 0; g && r < g->rowCount() && row < 0; ++r) {
+            const QTableWidgetItem* c = g->item(r, 0);
+            const QTableWidgetItem* q = g->item(r, 4);
+            if (!c || !q || !(q->flags() & Qt::ItemIsEditable)) continue;
+            if (code.isEmpty() ? q->text().isEmpty() : c->text() == code) row = r;
+        }
+        if (row < 0) {
+            w.fail(QStringLiteral("the options form offers no article %1").arg(code.isEmpty() ? QStringLiteral("without a quantity") : code));
+        } else {
+            code = g->item(row, 0)->text();
+            w.step(QStringLiteral("%1 of %2 typed").arg(qty, code));
+            g->scrollToItem(g->item(row, 4));
+            typeIntoCell(w, g, row, 4, qty);
+        }
+        click(w, forms::child(w, o, "BitBtnWithColor1"));
+    });
+    w.step(QStringLiteral("Accessories"));
+    click(w, f->BitBtn5);
+}
+
+// The road walked on the composer `f`; `option` is the article an Options step typed for.
+void walkRoad(Walk& w, kv::TFrm_Main* f, const Road& road, QString& option) {
+    for (const Act& a : road) {
+        switch (a.kind) {
+        case Act::Add:
+            addModule(w, f, a.a, QString::fromLatin1(a.b));
+            break;
+        case Act::Tick: {
+            auto* box = control<QCheckBox>(w, f, QString::fromLatin1(a.a));
+            if (!box) break;
+            w.step(QStringLiteral("%1 %2").arg(box->text(), box->isChecked() ? QStringLiteral("unticked") : QStringLiteral("ticked")));
+            tick(w, box);
+            break;
+        }
+        case Act::Delete: {
+            const int k = QString::fromLatin1(a.a).toInt();
+            w.step(QStringLiteral("module %1 selected on the plan").arg(k));
+            click(w, f->Images[size_t(k - 1)]);
+            w.step(QStringLiteral("Delete"));
+            click(w, f->BitBtn3);
+            break;
+        }
+        case Act::Special:
+            forms::onForm(w, "the special execution described", "Frm_Special", [&](QWidget* sp) {
+                typeInto(w, forms::child<QLineEdit>(w, sp, "Edit1"), QString::fromUtf8(a.a));
+                typeInto(w, forms::child<QLineEdit>(w, sp, "Edit2"), QString::fromLatin1(a.b));
+                click(w, forms::child(w, sp, "BitBtn1"));
+            });
+            w.step(QStringLiteral("the special execution ticked"));
+            tick(w, f->wwCheckBox4);
+            break;
+        case Act::Options:
+            typeOption(w, f, option, QString::fromLatin1(a.b));
+            break;
+        case Act::Fans:
+            confirmFans(w, f);
+            break;
+        case Act::Language:
+            w.step(QStringLiteral("%1 chosen in the composer's language list").arg(QString::fromUtf8(a.a)));
+            choose(w, f->wwDBLookupCombo1, QString::fromUtf8(a.a));
+            break;
+        }
+    }
+}
+
+// A composer started in `language` on a new user's run tree, `road` walked on its unit, then
+// printed at once (the options form answered when it opens); `option` as for walkRoad.
+Printed printRoad(const Composer& c, Language language, const Road& road, QString& option, const QString& name) {
+    ProgramSession s(QString::fromLatin1(c.key), c.profile(), startingIn(language));
+    UnitOffer offer;
+    offer.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, c, [&](kv::TFrm_Main* f) {
+            walkRoad(w, f, road, option);
+            printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    return readPrint(offer.pdf, s.dm());
+}
+
+struct RoadCase {
+    const char* name;
+    const Composer* composer;
+    Language start;
+    Road walked;       // ends in the print's language
+    Language printed;  // the language of the print
+    Road shortest;     // the same unit by the shortest road, walked in the print's language
+};
+
+// The unit walked and printed at once, then the same unit built by a composer started anew in
+// the print's language: the same document, production list and CSV lists.
+void printIsAFreshComposers(const RoadCase& c) {
+    SCOPED_TRACE(c.name);
+    QString option;
+    const Printed got = printRoad(*c.composer, c.start, c.walked, option, QStringLiteral("walked"));
+    const Printed want = printRoad(*c.composer, c.printed, c.shortest, option, QStringLiteral("fresh"));
+    expectSamePrint(got, want);
+}
+
+} // namespace
+
+// A language chosen in the composer's list, then Print at once: every text the composer took
+// from the catalogue (module designations, the production list, the price detail, the
+// accessories, the CSV lists) is in that language, as a composer started in it prints the same
+// unit, and the fans confirmed, the modules, the boxes and the option quantities typed stay.
+TEST(ComposerMends, LanguageChangePrintsAtOnceInTheNewLanguage) {
+    const RoadCase cases[] = {
+        {"ORN French to German", &kOrn, kFrench,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450031"}, {Act::Add, "BtnType7", "450042"},
+          {Act::Tick, "wwCheckBox1"}, {Act::Fans}, {Act::Options, nullptr, "2"}, {Act::Language, kGerman.item}},
+         kGerman,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450031"}, {Act::Add, "BtnType7", "450042"},
+          {Act::Tick, "wwCheckBox1"}, {Act::Fans}, {Act::Options, nullptr, "2"}}},
+        {"VENTRA ORN Dutch to French", &kVentraOrn, kDutch,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Tick, "wwCheckBox2"},
+          {Act::Special, "Peinture RAL 7035", "500"}, {Act::Options, nullptr, "3"}, {Act::Language, kFrench.item}},
+         kFrench,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Tick, "wwCheckBox2"},
+          {Act::Special, "Peinture RAL 7035", "500"}, {Act::Options, nullptr, "3"}}},
+        {"VENTRA ORN English to Dutch to German", &kVentraOrn, kEnglish,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, nullptr, "1"},
+          {Act::Language, kDutch.item}, {Act::Language, kGerman.item}},
+         kGerman,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, nullptr, "1"}}},
+    };
+    for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+// A unit kept while the composer was closed by its close box, the language changed on the start
+// form, the composer opened again on the same size and printed at once: the print of a composer
+// started in that language on the same unit.
+TEST(ComposerMends, LanguageChangedOnTheStartFormRebuildsTheKeptUnit) {
+    struct Case {
+        const Composer* composer;
+        Language start, printed;
+        Road unit;
+    };
+    const Case cases[] = {
+        {&kOrn, kGerman, kFrench,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450030"}, {Act::Fans}, {Act::Options, nullptr, "2"}}},
+        {&kVentraOrn, kFrench, kDutch,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Options, nullptr, "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.composer->key);
+        QString option;
+        Printed got;
+        {
+            ProgramSession s(QString::fromLatin1(c.composer->key), c.composer->profile(), startingIn(c.start));
+            UnitOffer offer;
+            offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
+            const auto r = runInApplicationLoop([&](Walk& w) {
+                kv::TFrm_Menu* start = startForm(w, s);
+                kv::ComposerStartPart* part = composerStart(w, start);
+                if (!part) return;
+                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
+                    walkRoad(w, f, c.unit, option);
+                    w.step(QStringLiteral("the composer's close box"));
+                    closeBox(w, f);
+                });
+                w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
+                choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
+                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
+                    printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
+                    w.step(QStringLiteral("the composer closed"));
+                    click(w, f->BitBtn4);
+                });
+            });
+            EXPECT_TRUE(r.ok()) << r.report();
+            got = readPrint(offer.pdf, s.dm());
+        }
+        const Printed want = printRoad(*c.composer, c.printed, c.unit, option, QStringLiteral("fresh"));
+        expectSamePrint(got, want);
+    }
+}
+
+// A rebuild that shortens the price list (a module deleted; roof, base, 50 mm panels or the
+// special execution unticked): the production list the factory reads holds exactly the unit's
+// lines, and the whole print is the one of a composer started anew that builds the same unit.
+TEST(ComposerMends, ShortenedUnitPrintsOnlyItsOwnLines) {
+    const RoadCase cases[] = {
+        {"VENTRA ORN base ticked and unticked beside the special execution", &kVentraOrn, kDutch,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Special, "Speciale lak", "500"},
+          {Act::Tick, "wwCheckBox2"}, {Act::Tick, "wwCheckBox2"}},
+         kDutch,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType4", "450022"}, {Act::Special, "Speciale lak", "500"}}},
+        {"ORN module deleted and 50 mm panels unticked under a roof", &kOrn, kFrench,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450030"}, {Act::Add, "BtnType7", "450042"},
+          {Act::Tick, "wwCheckBox1"}, {Act::Tick, "wwCheckBox3"}, {Act::Delete, "2"}, {Act::Tick, "wwCheckBox3"},
+          {Act::Fans}},
+         kFrench,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType7", "450042"}, {Act::Tick, "wwCheckBox1"}, {Act::Fans}}},
+        {"ORN roof and base unticked after a fan of two lines", &kOrn, kEnglish,
+         {{Act::Add, "BtnType8", "450002"}, {Act::Add, "BtnType7", "450042"}, {Act::Tick, "wwCheckBox1"},
+          {Act::Tick, "wwCheckBox2"}, {Act::Add, "BtnType5", "450031"}, {Act::Tick, "wwCheckBox2"},
+          {Act::Tick, "wwCheckBox1"}, {Act::Fans}},
+         kEnglish,
+         {{Act::Add, "BtnType8", "450002"}, {Act::Add, "BtnType7", "450042"}, {Act::Add, "BtnType5", "450031"},
+          {Act::Fans}}},
+    };
+    for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+namespace {
+
+// Every modal window that comes on top of the composer while it lives, answered as a user
+// would (a message by its default button, a form by Escape) and recorded: "message: <text>" or
+// the form's name.
+class Answered {
+public:
+    explicit Answered(Walk& w) : m_before(QApplication::activeModalWidget()) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &w] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top == m_before || !top->isVisible() || top->property("kvSeen").toBool()) return;
+            top->setProperty("kvSeen", true);
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                shown << QStringLiteral("message: ") + box->text();
+                QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+                if (b) click(w, b);
+            } else {
+                shown << top->objectName();
+                key(w, top, Qt::Key_Escape);
+            }
+        });
+        m_timer.start();
+    }
+    QStringList shown;
+
+private:
+    QPointer<QWidget> m_before;
+    QTimer m_timer;
+};
+
+// The options form opened by "Accessories": its rows as code, quantity and base tick.
+QStringList optionsShown(Walk& w, kv::TFrm_Main* f) {
+    QStringList rows;
+    forms::onForm(w, "the options form read and closed", "Frm_Options", [&](QWidget* o) {
+        if (auto* g = forms::child<QTableWidget>(w, o, "wwDBGrid1"))
+            for (int r = 0; r < g->rowCount(); ++r)
+                rows << cellText(g, r, 0) + u'|' + cellText(g, r, 4) + u'|' +
+                            (g->item(r, 5) && g->item(r, 5)->checkState() == Qt::Checked ? QStringLiteral("base") : QString());
+        click(w, forms::child(w, o, "BitBtnWithColor1"));
+    });
+    w.step(QStringLiteral("Accessories"));
+    click(w, f->BitBtn5);
+    return rows;
+}
+
+struct Emptied {
+    QStringList printShown, options, files;
+};
+
+// ORN in French on a new user's tree: `before` walked, then Clear unit when `clear`; then Print
+// (what comes on top recorded) and the options form read.
+Emptied printEmptyUnit(const Road& before, bool clear) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile(), startingIn(kFrench));
+    Emptied e;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        kv::ComposerStartPart* part = composerStart(w, start);
+        if (!part) return;
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            QString option;
+            walkRoad(w, f, before, option);
+            if (clear) {
+                w.step(QStringLiteral("Clear unit"));
+                click(w, f->BitBtn9);
+            }
+            {
+                Answered answered(w);
+                w.step(QStringLiteral("Print on the empty unit"));
+                click(w, f->BitBtn6);
+                waitUntil(w, [&] { return !answered.shown.isEmpty() && QApplication::activeModalWidget() == f; },
+                          QStringLiteral("what the print button shows"));
+                e.printShown = answered.shown;
+            }
+            e.options = optionsShown(w, f);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    // No document anywhere in the walk's folder or the user's home.
+    for (const QString& root : {s.outDir(), s.user.home.path()})
+        for (QDirIterator it(root, {QStringLiteral("*.pdf"), QStringLiteral("*.csv")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            e.files << it.next();
+    return e;
+}
+
+} // namespace
+
+// ORN: Clear unit after a unit with its accessories chosen, then Print: one message that the
+// unit has no module, nothing opened or written; the accessories are those of an empty unit, as
+// a composer started anew offers them.
+TEST(ComposerMends, OrnClearedUnitPrintsNothingAndOffersNoAccessoriesOfTheUnitBefore) {
+    const Emptied cleared = printEmptyUnit({{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType5", "450031"},
+                                            {Act::Fans}, {Act::Options, nullptr, "2"}},
+                                           true);
+    const Emptied fresh = printEmptyUnit({}, false);
+    ProgramSession texts(QStringLiteral("ORN"), orn::ornProfile(), startingIn(kFrench));
+    const QString said = QStringLiteral("message: ") + texts.dm().Text(QStringLiteral("txt9507"));
+    EXPECT_NE(texts.dm().Text(QStringLiteral("txt9507")), QStringLiteral("txt9507"));
+    EXPECT_TRUE(cleared.printShown == QStringList{said}) << cleared.printShown.join(u'\n').toStdString();
+    EXPECT_TRUE(fresh.printShown == QStringList{said}) << fresh.printShown.join(u'\n').toStdString();
+    EXPECT_TRUE(cleared.files.isEmpty()) << cleared.files.join(u',').toStdString();
+    EXPECT_FALSE(fresh.options.isEmpty());
+    EXPECT_TRUE(cleared.options == fresh.options) << changedLines(fresh.options, cleared.options).toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

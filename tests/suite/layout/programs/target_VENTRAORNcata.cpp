@@ -10,7 +10,13 @@ kvlayout::Target kvlayout::target_VENTRAORNcata() {
     };
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
-    t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
+    // The composer prints a unit of one module before its buttons clear the unit and close it.
+    t.actions = [](QWidget* form) {
+        std::vector<kvlayout::Action> out = kvlayout::chartRowActions(form);
+        if (form->objectName() == QLatin1String("Frm_Main")) out.push_back(kvlayout::composerPrintAction(form, QStringLiteral("BtnType1")));
+        return out;
+    };
+    t.actionsFirst = true;
     t.overlays = {kvlayout::stacked(QStringLiteral("the module pictures lie on the plan canvas"),
                                     QStringLiteral(".*TFrm_Main Frm_Main"), QStringLiteral("Panel2/Image0"),
                                     QStringLiteral("Panel2/Image([1-9]|10)"))};
