@@ -39,6 +39,9 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
         wwRadioGroupCombiClick(wwDBLookupCombo1);
+        PrixBA();
+        // The options chosen take their texts in the new language, their quantities kept.
+        keepOptionsChosen(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this);
     });
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
@@ -369,7 +372,8 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
         }
     }
     Prix();
-    if (sender != EditZoneImage0) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup9) {
         const int item = wwRadioGroup9->itemIndex();
         if (item <= 0) {
@@ -523,7 +527,8 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {
-    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), catalogueFormOptionsProfile(m_cat), this,
+                                                 [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 

@@ -237,6 +237,7 @@ void OptionsTable::fill()
 {
     // Emptied first: nothing of an earlier configuration stays when the catalogue cannot be read.
     writeAll({});
+    m_dm.S.OptionsTouched.clear();
     build({});
 }
 
@@ -255,7 +256,12 @@ void OptionsTable::refresh()
 
 void OptionsTable::build(const QVector<OptionRow>& held)
 {
-    auto heldRow = [&held](const QString& id) -> const OptionRow* {
+    // A row the user set keeps the user's quantity and base tick; one the user left is built as
+    // a first filling builds it, so that its preset follows the configuration in force.
+    const std::set<QString>& touched = m_dm.S.OptionsTouched;
+    auto heldRow = [&held, &touched](const QString& id) -> const OptionRow* {
+        if (!touched.count(id))
+            return nullptr;
         for (const OptionRow& r : held)
             if (r.id == id)
                 return &r;
@@ -417,6 +423,7 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
     if (!numberTextOf(qty).isEmpty())
         v = int(q);
     t.moveTo(row);
+    m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
     t.edit();
     t.setValue(QStringLiteral("QTY"), v);
     t.post();
@@ -429,6 +436,7 @@ void TFrm_Options::setBase(int row, bool base)
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
     t.moveTo(row);
+    m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
     t.edit();
     t.setValue(QStringLiteral("BASE"), base);
     t.post();
@@ -444,6 +452,7 @@ void TFrm_Options::BitBtnWithColor2Click()
         t.moveTo(i);
         const QVariant q = t.value(QStringLiteral("QTY"));
         if (q.isNull() || q.toString().isEmpty()) {
+            m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
             t.edit();
             t.setValue(QStringLiteral("QTY"), 1);
             t.post();

@@ -111,6 +111,12 @@ void PlateUnitMainForm::wwDBLookupCombo1Change()
     m_dm.setLangueID(id);
     m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
     translate();
+    // Every text taken from the catalogue in the language before, as a start in this one builds
+    // them: the components of the paths, the price lines, the options chosen (their quantities
+    // kept).
+    pathsAgain();
+    repriceOptions();
+    pricesChanged();
 }
 
 void PlateUnitMainForm::openSettings(SettingsForm form)
@@ -165,8 +171,18 @@ void PlateUnitMainForm::report(const QString& message)
         });
 }
 
+void PlateUnitMainForm::cachesFollowLanguage()
+{
+    if (m_cacheLanguage == m_dm.S.LangueID)
+        return;
+    m_cacheLanguage = m_dm.S.LangueID;
+    m_sing.clear();
+    m_prix.reset();
+}
+
 SingRow PlateUnitMainForm::singRow(const QString& pgm, const QString& modele, const QString& sing)
 {
+    cachesFollowLanguage();
     const QString key = pgm + QChar(0x1f) + modele + QChar(0x1f) + sing;
     auto it = m_sing.constFind(key);
     if (it != m_sing.constEnd())
@@ -184,6 +200,7 @@ SingRow PlateUnitMainForm::singRow(const QString& pgm, const QString& modele, co
 
 const QVector<PrixRow>& PlateUnitMainForm::prixRows()
 {
+    cachesFollowLanguage();
     if (!m_prix) {
         try {
             m_prix = ReadPrixRows(*m_dm.TblPrix1, [this](const QString& t) { return m_dm.CatalogueText(t); });

@@ -67,9 +67,17 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Label1->hide();
     // The chosen language: the captions, the connection items and the price lines.
     wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        // The components evaluated before (their texts in the hints) evaluated again in it.
+        bool evaluated = false;
+        for (const MySING& s : m_cat.S.TopSING) evaluated = evaluated || !s.sing.isEmpty();
+        if (evaluated) computeAirPaths();
         Langue();
         AfficherCacherSingularites();
+        // Every text taken from the catalogue in the language before: the unit's and the coil
+        // section's price lines, the options chosen (their quantities kept).
         Prix();
+        PrixBA();
+        kv::keepOptionsChosen(m_dm, m_cat.S, kv::catalogueCoilOptionsProfile(m_cat), this);
     });
     // New closes the form for a new selection; company, about, units, currency, mark-up.
     connectCatalogueMenus(
@@ -172,7 +180,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 682, 284, 90, 14, page);
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 682, 182, 110, 14, page);
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
-    StringGridDetail->setGeometry(210, 525, 600, 212);
+    // The price lines name a connection of each side and its air path: the grid takes the
+    // width under the groups and the buttons, its descriptions whole.
+    StringGridDetail->setGeometry(20, 525, 980, 212);
     kv::stylePriceGrid(*StringGridDetail);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 820, 135, 190, 65, page);
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 820, 210, 190, 65, page);
@@ -226,7 +236,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     PanelHRdBA->wwRadioGroupBAL->setGeometry(45, 260, 150, 130);
     PanelHRdBA->wwRadioGroupBAR->setGeometry(820, 260, 150, 130);
     PanelHRdBA->wwCheckBoxBAPompe->hide();
-    PanelHRdBA->StringGridBA->setGeometry(209, 500, 600, 122);
+    PanelHRdBA->StringGridBA->setGeometry(45, 500, 764, 122); // from under the left side's group
     CoilPageRules& rules = PanelHRdBA->rules;
     rules.applicationOffsets = {0, 1, 2, 3, 4, 2, 3};
     rules.leftOffset = 50;
@@ -299,6 +309,9 @@ void TFrm_Main::FormActivate() {
     restore(PanelHRdBA->wwRadioGroupBAV3V, c[15], 0);
     restore(PanelHRdBA->wwRadioGroupBAVEX, c[16], 0);
     restore(wwRadioGroupDUCT, c[17], duct);
+    // A coil page restored with a choice the size does not offer (left on another size): that
+    // choice becomes the size's own, as the page opens it.
+    settleCoilPage();
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTOR->setItemIndex(wwRadioGroupROTOR->isItemEnabled(c[22]) ? c[22]
                                     : wwRadioGroupROTOR->isItemEnabled(0)   ? 0
@@ -362,11 +375,11 @@ void TFrm_Main::Langue() {
     cap(Menu5, "txt0719");
     cap(Menu6, "txt0789");
     cap(Menu7, "txt0897");
-    const bool right = wwRadioGroupRL->itemIndex() != 1;
-    const char* conn[4] = {right ? "txt0511" : "txt0510", right ? "txt0508" : "txt0509", right ? "txt0510" : "txt0511",
-                           right ? "txt0509" : "txt0508"};
+    // The groups' places: wwRadioGroup3 bottom left, 4 top left, 5 top right, 6 bottom right.
+    const std::array<QString, 4> streams = streamCornerKeys(wwRadioGroupRL->itemIndex() == 1 ? 1 : 0);
+    const QString conn[4] = {streams[2], streams[0], streams[1], streams[3]};
     for (int g = 0; g < 4; ++g)
-        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(QString::fromLatin1(conn[g]), QString()) + u' ');
+        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(conn[g], QString()) + u' ');
     caption(BitBtnWithColor1, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));
@@ -489,9 +502,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     m_unitNumber = unitNumber(choices(), sizeBase(m_dm.S.ModeleHR));
     loadDrawing(3, m_unitNumber);
     Prix();
-    bool zoneEdit = false;
-    for (int i = 1; i <= 5; ++i) zoneEdit = zoneEdit || sender == EditZoneImage[size_t(i)];
-    if (!zoneEdit) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup8) {
         m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
         InitAll();
@@ -555,11 +567,26 @@ void TFrm_Main::coilSwitch() {
     bac->setItemEnabled(0, !large);
     bac->setItemIndex(large ? 1 : 0);
     coilApplicationsByPostHeating();
-    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
-    const int side = size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
-    PanelHRdBA->wwRadioGroupBAL->setItemIndex(side);
-    PanelHRdBA->wwRadioGroupBAR->setItemIndex(side);
+    PanelHRdBA->wwRadioGroupBAL->setItemIndex(coilSideOfSize());
+    PanelHRdBA->wwRadioGroupBAR->setItemIndex(coilSideOfSize());
     PanelHRdBA->bringToFront();
+}
+
+int TFrm_Main::coilSideOfSize() const {
+    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
+    return size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
+}
+
+void TFrm_Main::settleCoilPage() {
+    // The application: item 0 only where the size has it, then the post-heater's rule.
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    const bool large = m_dm.S.ModeleHR == QLatin1String("VTKMt 14") || m_dm.S.ModeleHR == QLatin1String("VTKMt 16");
+    bac->setItemEnabled(0, !large);
+    if (!bac->isItemEnabled(bac->itemIndex())) bac->setItemIndex(large ? 1 : 0);
+    if (wwCheckBox1->isChecked()) coilApplicationsByPostHeating();
+    // The sides: one the size does not offer becomes the size's own.
+    for (ui::KvRadioGroup* g : {PanelHRdBA->wwRadioGroupBAL, PanelHRdBA->wwRadioGroupBAR})
+        if (!g->isItemEnabled(g->itemIndex())) g->setItemIndex(coilSideOfSize());
 }
 
 void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button) {
@@ -628,7 +655,9 @@ PriceInputs TFrm_Main::priceInputs() {
 }
 
 const QVector<PrixRow>& TFrm_Main::prixRows() {
+    if (m_prixLanguage != m_dm.S.LangueID) m_prixRows.reset();
     if (!m_prixRows) {
+        m_prixLanguage = m_dm.S.LangueID;
         try {
             m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
         } catch (const std::exception& e) {
@@ -786,7 +815,8 @@ void TFrm_Main::Menu6Click() {
 
 void TFrm_Main::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
+    // The options chosen as the configuration in force has them, their quantities kept.
+    kv::keepOptionsChosen(m_dm, m_cat.S, catalogueCoilOptionsProfile(m_cat), this);
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);

@@ -56,6 +56,11 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
     // The unit height and the QC code get their texts but are not shown in this range.
     LabelGroupH->hide();
     Label3->hide();
+    // This range's price lines name a connection of each side and its air path ("Circular
+    // inlet connection / Circular outlet connection ( Supply air outlet ) ER"): the price grids
+    // reach left under the option groups, their descriptions taking the width that gives.
+    StringGridDetail->setGeometry(10, StringGridDetail->y(), 800, StringGridDetail->height());
+    StringGridBA->setGeometry(45, StringGridBA->y(), 763, StringGridBA->height());
     FormCreate();
 }
 
@@ -166,6 +171,7 @@ void TFrm_Main::FormActivate() {
     set(wwRadioGroupGFR, b[28], 0);
     tick(wwCheckBoxFireBP, b[29]);
     set(wwRadioGroupSMO, b[30], 1);
+    settleSections();
     wwRadioGroupCombiClick(this);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     wwRadioGroupFANClick();
@@ -245,7 +251,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     NoDessinImage[3] = unitNumber(zdvChoices(), sizeBase(modelCode()));
     loadDrawing(Image[3], NoDessinImage[3], ZoneImage[3]);
     Prix();
-    if (!hover) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup1) {
         const PostHeatingByAntifreeze r =
             postHeatingByAntifreeze(wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex(), heater230Allowed());

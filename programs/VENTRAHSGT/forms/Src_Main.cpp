@@ -576,11 +576,17 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(id));
     m_dm.setLangueID(id);
     m_dm.InstallManualId() = d[1].toInt();
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     Langue();
-    // The coil section's lines carry translated texts: priced again in the new language, so
-    // that the documents are in one language.
+    // Every text taken from the catalogue in the language before, as a start in this one builds
+    // them: the components of both paths, the unit's and the coil section's price lines, the
+    // options chosen (their quantities kept).
+    supplyPath();
+    extractPath();
+    Prix();
     if (wwCheckBox1->isChecked())
         PrixBA();
+    repriceOptions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -730,14 +736,12 @@ void TFrm_Main::showPriceGrid(KvStringGrid* g, const PriceGrid& grid, int minimu
         for (int c = 0; c < 6; ++c)
             g->setCell(c, r, cells[r].value(c));
     }
-    const int widths[] = {55, 420, 75, 45, 0, 0};
-    for (int c = 0; c < 6; ++c)
-        g->setColumnWidth(c, widths[c]);
     const int h = int(cells.size()) * 14 + 2;
     if (g == StringGridDetail)
         g->setGeometry(20, 600, 600, h);
     else
         g->setGeometry(20, 400, 600, h);
+    kv::fitPriceColumns(*g);
 }
 
 void TFrm_Main::Prix()

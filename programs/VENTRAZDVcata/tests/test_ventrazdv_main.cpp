@@ -629,12 +629,24 @@ TEST(VentraZdvMain, OptionsFormFillsThenRefreshesAndPresetsTheValveKit) {
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({});
     EXPECT_EQ(find("372211").qty.value_or(0), 3);
-    f->wwRadioGroup8->clickItem(0); // another post-heating fills the list again
+    f->wwRadioGroup8->clickItem(0); // another post-heating keeps the options chosen
     f->wwRadioGroupBAC->setItemIndex(2); // no post-heating, a cooling coil: listed, not with the unit
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({});
-    EXPECT_FALSE(find("372211").qty.has_value());
+    EXPECT_EQ(find("372211").qty.value_or(0), 3); // the user's quantity
     EXPECT_EQ(find("370005").qty.value_or(0), 1);
-    EXPECT_FALSE(find("370005").base);
+    EXPECT_FALSE(find("370005").base); // the preset the user left follows the choices
+    // The valve kit ticked by the user stays with the unit whatever the post-heating.
+    round([](TFrm_Options& o) {
+        const auto r = o.tableRows();
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i].id == "370005") o.setBase(i, true);
+    });
+    f->wwRadioGroup8->clickItem(1);
+    f->wwRadioGroup8->clickItem(0);
+    round({});
+    EXPECT_TRUE(find("370005").base);
+    EXPECT_EQ(find("372211").qty.value_or(0), 3);
 }
 
 TEST(VentraZdvMain, AnOptionPriceThatDoesNotReadIsOnRequestAndNamedOnce) {
@@ -796,6 +808,54 @@ TEST(VentraZdvMain, PriceGridShowsItsTotalRowAndNoCode) {
     EXPECT_EQ(f->Label3->text().size(), 23);
     EXPECT_FALSE(f->Label3->isVisible());
     EXPECT_FALSE(f->LabelGroupH->isVisible());
+}
+
+// Every price line's description shows whole in its column, with the longest this range
+// writes (a circular connection on each side of an air path, "… ( Supply air outlet ) ER"),
+// on the unit's grid and on the coil page's, the grids clear of the option groups above them.
+TEST(VentraZdvMain, EveryPriceLineDescriptionIsWholeInItsColumn) {
+    Program pr;
+    auto f = pr.open("RIRA12");
+    QFont face(QStringLiteral("Tahoma"));
+    face.setPointSize(8);
+    face.setBold(true);
+    const QFontMetrics fm(face);
+    auto whole = [&](const kv::ui::StringGrid* g, const char* state) {
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QString d = g->cell(1, r);
+            if (d.isEmpty()) continue;
+            // Drawn one pixel from the cell's left edge, with a blank after it.
+            EXPECT_LE(1 + fm.horizontalAdvance(d + u' '), g->columnWidth(1)) << state << ": row " << r << " \"" << d.toStdString() << '"';
+        }
+        EXPECT_GE(g->columnWidth(1), 420) << state;
+        for (QObject* o : g->parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != g && w->isVisibleTo(g->parentWidget()) && qobject_cast<kv::ui::KvRadioGroup*>(w)) {
+                EXPECT_FALSE(w->geometry().intersects(g->geometry())) << state << ": over " << w->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(g->parentWidget()->rect().contains(g->geometry())) << state;
+    };
+    // Every connection each side takes.
+    for (kv::ui::KvRadioGroup* side : f->wwRadioGroupSide)
+        for (int i = 0; i < side->count(); ++i)
+            if (side->isItemEnabled(i)) {
+                side->clickItem(i);
+                whole(f->StringGridDetail, "the unit's grid");
+            }
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->sectionPageInFront());
+    for (int i = 0; i < f->wwRadioGroupBAC->count(); ++i) {
+        if (!f->wwRadioGroupBAC->isItemEnabled(i)) continue;
+        f->wwRadioGroupBAC->clickItem(i);
+        for (kv::ui::KvRadioGroup* side : {f->wwRadioGroupBAL, f->wwRadioGroupBAR})
+            for (int k = 0; k < side->count(); ++k)
+                if (side->isItemEnabled(k)) {
+                    side->clickItem(k);
+                    whole(f->StringGridBA, "the coil page's grid");
+                }
+    }
+    f->BitBtnBA->click();
 }
 
 int main(int argc, char** argv) {
