@@ -762,6 +762,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9925', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9926', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9927', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9450', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1570,6 +1571,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Delete this ro
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is longer than the %3 characters this column holds. The value before is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: this column cannot stay empty. The value before is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Some stored values are not accepted by their column: %1. They are kept as they are until you type others; please correct them.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Every fan has its drawing.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -2378,6 +2380,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Supprimer cett
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1 : « %2 » dépasse les %3 caractères de cette colonne. La valeur précédente est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1 : cette colonne ne peut pas rester vide. La valeur précédente est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Des valeurs enregistrées ne sont pas acceptées par leur colonne : %1. Elles sont conservées telles quelles jusqu''à ce que vous en tapiez d''autres ; veuillez les corriger.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Tous les ventilateurs ont leur plan.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
@@ -3186,6 +3189,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Deze rij verwi
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is langer dan de %3 tekens van deze kolom. De vorige waarde blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Sommige opgeslagen waarden worden door hun kolom niet aanvaard: %1. Ze blijven zoals ze zijn tot u andere typt; verbeter ze a.u.b.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Elke ventilator heeft zijn tekening.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -3994,6 +3998,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9924', 'Diese Zeile l�
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: „%2“ ist länger als die %3 Zeichen dieser Spalte. Der vorige Wert bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: diese Spalte darf nicht leer bleiben. Der vorige Wert bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Einige gespeicherte Werte werden von ihrer Spalte nicht angenommen: %1. Sie bleiben unverändert, bis Sie andere eingeben; bitte korrigieren Sie sie.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Jeder Ventilator hat seine Zeichnung.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');

@@ -16,7 +16,38 @@ INSERT INTO "description00" ("MODEL", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNI
 
 CREATE TABLE "description01" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description01_MODEL" ON "description01" (MODEL ASC);
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Counterflow heat-recovery unit VENTRA HS GT with plate exchanger, EC fans and filters.');
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Counterflow heat-recovery unit for comfort ventilation of offices, schools and shops.
+Self-supporting frame of aluminium profiles with thermal break.
+Double-skin panels, galvanised steel outside and inside, 50 mm mineral wool.
+Casing air-tightness class L1, thermal transmittance class T2, thermal bridging class TB2.
+
+Heat recovery
+Counterflow plate heat exchanger in aluminium, dry thermal efficiency up to 92 %.
+Integrated 100 % by-pass with motorised damper for free cooling in summer.
+Condensate tray of stainless steel under the exchanger, with drain connection.
+
+Fans
+Two EC fans with backward-curved impellers, direct drive, speed controlled 0-10 V.
+Motors with integrated electronics, efficiency class IE4.
+Fans mounted on anti-vibration supports, flexible connections on the spigots.
+
+Filters
+Supply filter ePM1 55 % and extract filter ePM10 50 %, cassette type.
+Filters drawn out to the side without tools.
+Pressure switches with display of the filter state on the control panel.
+
+Control
+Control box with constant-airflow or constant-pressure control of both fans.
+Week timer with four periods a day, holiday programme.
+Frost protection of the exchanger by the electric pre-heater or by fan unbalance.
+Building management connection by Modbus RTU, BACnet MS/TP on request.
+Remote control panel with touch display, cable 10 m.
+
+Connections
+Circular spigots with rubber seals on all four air connections.
+Electrical connection on the terminal strip of the control box.
+Unit delivered in one piece, tested in the factory.
+Installation on the floor or on the optional stand.');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC fans with integrated speed control.');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBHRzZEK5', 'Control box with constant-airflow control.');
 INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('CBHRzZEK3', 'Control box with three speeds.');
@@ -29,7 +60,38 @@ INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'External wa
 
 CREATE TABLE "description02" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description02_MODEL" ON "description02" (MODEL ASC);
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Centrale de récupération à contre-courant VENTRA HS GT avec échangeur à plaques, ventilateurs EC et filtres.');
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Centrale de récupération de chaleur à contre-courant pour la ventilation de confort des bureaux, écoles et commerces.
+Ossature autoportante en profilés d''aluminium à rupture de pont thermique.
+Panneaux double peau, acier galvanisé à l''extérieur et à l''intérieur, laine minérale 50 mm.
+Étanchéité du caisson classe L1, transmission thermique classe T2, ponts thermiques classe TB2.
+
+Récupération de chaleur
+Échangeur à plaques à contre-courant en aluminium, rendement thermique sec jusqu''à 92 %.
+By-pass intégré 100 % avec registre motorisé pour le rafraîchissement nocturne en été.
+Bac à condensats en acier inoxydable sous l''échangeur, avec raccord d''évacuation.
+
+Ventilateurs
+Deux ventilateurs EC à roue à réaction, entraînement direct, vitesse réglée 0-10 V.
+Moteurs à électronique intégrée, classe de rendement IE4.
+Ventilateurs sur supports antivibratoires, manchettes souples sur les piquages.
+
+Filtres
+Filtre de pulsion ePM1 55 % et filtre d''extraction ePM10 50 %, type cassette.
+Filtres extraits latéralement sans outil.
+Pressostats avec affichage de l''état des filtres sur le panneau de commande.
+
+Régulation
+Coffret de régulation à débit constant ou à pression constante des deux ventilateurs.
+Horloge hebdomadaire à quatre périodes par jour, programme vacances.
+Protection antigel de l''échangeur par la batterie de préchauffage électrique ou par déséquilibre des ventilateurs.
+Raccordement à la GTB par Modbus RTU, BACnet MS/TP sur demande.
+Commande à distance avec écran tactile, câble 10 m.
+
+Raccordements
+Piquages circulaires avec joints caoutchouc sur les quatre raccordements d''air.
+Raccordement électrique sur le bornier du coffret de régulation.
+Centrale livrée en une pièce, testée en usine.
+Pose au sol ou sur le socle en option.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('ZEK', 'Ventilateurs EC à régulation de vitesse intégrée.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CBHRzZEK5', 'Coffret de régulation à débit constant.');
 INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('CBHRzZEK3', 'Coffret de régulation à trois vitesses.');
@@ -42,7 +104,38 @@ INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Batterie à
 
 CREATE TABLE "description03" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description03_MODEL" ON "description03" (MODEL ASC);
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Tegenstroom-warmteterugwinunit VENTRA HS GT met platenwisselaar, EC-ventilatoren en filters.');
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Tegenstroom-warmteterugwinunit voor comfortventilatie van kantoren, scholen en winkels.
+Zelfdragend frame van aluminium profielen met thermische onderbreking.
+Dubbelwandige panelen, binnen en buiten gegalvaniseerd staal, 50 mm minerale wol.
+Luchtdichtheid van de behuizing klasse L1, warmtedoorgang klasse T2, koudebruggen klasse TB2.
+
+Warmteterugwinning
+Tegenstroom-platenwarmtewisselaar in aluminium, droog thermisch rendement tot 92 %.
+Geïntegreerde 100 % bypass met gemotoriseerde klep voor vrije koeling in de zomer.
+Condensbak van roestvast staal onder de wisselaar, met afvoeraansluiting.
+
+Ventilatoren
+Twee EC-ventilatoren met achterwaarts gekromde waaiers, directe aandrijving, toerental 0-10 V geregeld.
+Motoren met geïntegreerde elektronica, rendementsklasse IE4.
+Ventilatoren op trillingsdempers, flexibele aansluitingen op de aansluitstukken.
+
+Filters
+Toevoerfilter ePM1 55 % en afvoerfilter ePM10 50 %, cassettetype.
+Filters zijwaarts uitneembaar zonder gereedschap.
+Drukschakelaars met weergave van de filterstatus op het bedieningspaneel.
+
+Regeling
+Regelkast met constant-debiet- of constante-drukregeling van beide ventilatoren.
+Weekklok met vier perioden per dag, vakantieprogramma.
+Vorstbeveiliging van de wisselaar door de elektrische voorverwarmer of door onbalans van de ventilatoren.
+Aansluiting op het gebouwbeheersysteem via Modbus RTU, BACnet MS/TP op aanvraag.
+Bedieningspaneel op afstand met aanraakscherm, kabel 10 m.
+
+Aansluitingen
+Ronde aansluitstukken met rubberen afdichtingen op alle vier luchtaansluitingen.
+Elektrische aansluiting op de klemmenstrook van de regelkast.
+Unit in één stuk geleverd, in de fabriek getest.
+Opstelling op de vloer of op het optionele onderstel.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC-ventilatoren met geïntegreerde toerentalregeling.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBHRzZEK5', 'Regelkast met constant-debietregeling.');
 INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('CBHRzZEK3', 'Regelkast met drie snelheden.');
@@ -55,7 +148,38 @@ INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('HR_BAext', 'Externe wat
 
 CREATE TABLE "description04" ("MODEL" VARCHAR(20) COLLATE NOCASE, "LANGUE" CLOB);
 CREATE INDEX "description04_MODEL" ON "description04" (MODEL ASC);
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Gegenstrom-Wärmerückgewinnungsgerät VENTRA HS GT mit Plattenwärmetauscher, EC-Ventilatoren und Filtern.');
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('Tarnex', 'Gegenstrom-Wärmerückgewinnungsgerät für die Komfortlüftung von Büros, Schulen und Geschäften.
+Selbsttragender Rahmen aus thermisch getrennten Aluminiumprofilen.
+Doppelschalige Paneele, innen und außen verzinkter Stahl, 50 mm Mineralwolle.
+Gehäusedichtheit Klasse L1, Wärmedurchgang Klasse T2, Wärmebrücken Klasse TB2.
+
+Wärmerückgewinnung
+Gegenstrom-Plattenwärmetauscher aus Aluminium, trockener Temperaturwirkungsgrad bis 92 %.
+Integrierter 100-%-Bypass mit motorischer Klappe für die freie Kühlung im Sommer.
+Kondensatwanne aus Edelstahl unter dem Wärmetauscher, mit Ablaufanschluss.
+
+Ventilatoren
+Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, Direktantrieb, drehzahlgeregelt 0-10 V.
+Motoren mit integrierter Elektronik, Effizienzklasse IE4.
+Ventilatoren auf Schwingungsdämpfern, flexible Verbindungen an den Stutzen.
+
+Filter
+Zuluftfilter ePM1 55 % und Abluftfilter ePM10 50 %, Kassettenbauart.
+Filter seitlich ohne Werkzeug ausziehbar.
+Druckschalter mit Anzeige des Filterzustands am Bedienteil.
+
+Regelung
+Regelbox mit Konstantvolumenstrom- oder Konstantdruckregelung beider Ventilatoren.
+Wochenschaltuhr mit vier Zeitfenstern am Tag, Ferienprogramm.
+Frostschutz des Wärmetauschers durch das elektrische Vorheizregister oder durch Ventilatorunbalance.
+Anschluss an die Gebäudeleittechnik über Modbus RTU, BACnet MS/TP auf Anfrage.
+Fernbedienung mit Touch-Display, Kabel 10 m.
+
+Anschlüsse
+Runde Stutzen mit Gummidichtungen an allen vier Luftanschlüssen.
+Elektrischer Anschluss an der Klemmleiste der Regelbox.
+Gerät in einem Stück geliefert, im Werk geprüft.
+Aufstellung auf dem Boden oder auf dem optionalen Untergestell.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('ZEK', 'EC-Ventilatoren mit integrierter Drehzahlregelung.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBHRzZEK5', 'Regelbox mit Konstantvolumenstromregelung.');
 INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('CBHRzZEK3', 'Regelbox mit drei Stufen.');

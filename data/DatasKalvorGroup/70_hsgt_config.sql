@@ -216,7 +216,7 @@ UPDATE description00 SET VENTRAHSGT = 'X' WHERE MODEL = 'Tarnex';
 INSERT INTO description01 (MODEL, LANGUE) SELECT 'Tarnex', 'Counterflow heat-recovery unit for comfort ventilation.
 Double-skin casing, 50 mm mineral wool insulation.
 
-Counterflow plate exchanger of polystyrene foils, thermal efficiency up to 92 %.
+Counterflow plate heat exchanger in aluminium, thermal efficiency up to 92 %.
 Two EC fans with backward-curved impellers.
 Supply filter ePM1 55 %, extract filter ePM10 50 %.
 
@@ -224,7 +224,7 @@ Integrated control box, connection spigots with rubber seals.' WHERE NOT EXISTS 
 INSERT INTO description02 (MODEL, LANGUE) SELECT 'Tarnex', 'Centrale de récupération de chaleur à contre-courant pour la ventilation de confort.
 Caisson double peau, isolation laine minérale 50 mm.
 
-Échangeur à plaques à contre-courant, rendement thermique jusqu''à 92 %.
+Échangeur à plaques à contre-courant en aluminium, rendement thermique jusqu''à 92 %.
 Deux ventilateurs EC à roue à réaction.
 Filtre de pulsion ePM1 55 %, filtre d''extraction ePM10 50 %.
 
@@ -232,7 +232,7 @@ Coffret de commande intégré, piquages avec joints caoutchouc.' WHERE NOT EXIST
 INSERT INTO description04 (MODEL, LANGUE) SELECT 'Tarnex', 'Gegenstrom-Wärmerückgewinnungsgerät für die Komfortlüftung.
 Doppelschaliges Gehäuse, 50 mm Mineralwolldämmung.
 
-Gegenstrom-Plattenwärmetauscher, Temperaturwirkungsgrad bis 92 %.
+Gegenstrom-Plattenwärmetauscher aus Aluminium, Temperaturwirkungsgrad bis 92 %.
 Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern.
 Zuluftfilter ePM1 55 %, Abluftfilter ePM10 50 %.
 

@@ -839,7 +839,8 @@ void CatalogueImpressions::PrintOptionsPDF(int start, int nbre, const QString& b
 
 void CatalogueImpressions::PrintPrixPDF(int start) {
     auto c = ctx();
-    doc::PrintPrixPDF(c, priceView(), m_cond, start);
+    doc::PrintPrixPDF(c, priceView(), m_cond, start,
+                      doc::QuotedLines(m_detail, AccessoiresBase(m_dm.S), AccessoiresListe(m_dm.S).size()));
 }
 
 QVector<doc::IrsRow> CatalogueImpressions::irs() {

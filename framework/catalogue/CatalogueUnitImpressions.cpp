@@ -603,7 +603,8 @@ void CatalogueUnitImpressions::PrintOptionsPDF(int start, int nbre, const QStrin
 
 void CatalogueUnitImpressions::PrintPrixPDF(int start) {
     auto c = ctx();
-    doc::PrintPrixPDF(c, priceView(), m_cond, start);
+    doc::PrintPrixPDF(c, priceView(), m_cond, start,
+                      doc::QuotedLines(m_detail, AccessoiresBase(m_dm.S), AccessoiresListe(m_dm.S).size()));
 }
 
 bool CatalogueUnitImpressions::CheckIRSinOption() {

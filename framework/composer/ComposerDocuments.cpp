@@ -379,7 +379,7 @@ OffreCsvLists ComposerCsvLists(const ComposerState& s, const QString& displayNam
     while (k < n && s.Lignes[size_t(k + 1)].monte == QLatin1String("1")) ++k;
     auto add = [&](int j) {
         const MyPrix& l = s.Lignes[size_t(j)];
-        lists.addBase(l.codeid, displayName + l.libelle, l.monte);
+        lists.addBase(l.codeid, LineText(displayName, l.libelle), l.monte);
     };
     for (int j = k + 1; j <= n; ++j) add(j);
     for (int j = 1; j <= k; ++j) add(j);

@@ -207,12 +207,11 @@ void ComposerImpressions::productionBlock(const QString& choix) {
     PrintProductionPDF(c, S, PosCourante);
 }
 
-void ComposerImpressions::priceDetailBlock(const QString& choix) {
-    const doc::PriceView v = priceView();
+QVector<QStringList> ComposerImpressions::priceGrid() {
     const int lines = std::min(S.NbLignes, kMaxLignes);
     int n = 0;
     for (int j = 1; j <= lines; ++j) n += !S.Lignes[size_t(j)].libelle.isEmpty();
-    if (n == 0) return;
+    if (n == 0) return {};
     // Code, designation, the line's amount (without the discount, which the block applies).
     const PriceSettings ps{m_dm.S.Devise, m_dm.S.Taux, m_dm.S.Coeff, m_dm.S.CoeffNet, m_dm.S.Markup, m_dm.S.Decimales};
     const QString model = DisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
@@ -230,9 +229,16 @@ void ComposerImpressions::priceDetailBlock(const QString& choix) {
     for (int j = 1; j <= lines; ++j)
         if (!S.Lignes[size_t(j)].prix.isEmpty()) total += amount(S.Lignes[size_t(j)]);
     grid.push_back({QString(), QString(), floatToStr(total), m_dm.S.Devise});
+    return grid;
+}
+
+void ComposerImpressions::priceDetailBlock(const QString& choix) {
+    const QVector<QStringList> grid = priceGrid();
+    const int n = int(grid.size()) - 1;
+    if (n <= 0) return;
     breakIf(choix, 30 + 8 * n);
     eco::DocContext c = ctx();
-    doc::PrintDetailPrixPDF(c, v, grid, PosCourante, n);
+    doc::PrintDetailPrixPDF(c, priceView(), grid, PosCourante, n);
 }
 
 void ComposerImpressions::accessoriesBlock(const QString& choix, bool base, int gap) {
@@ -249,7 +255,8 @@ void ComposerImpressions::priceBlock(const QString& choix) {
     doc::DocConditions cond = doc::DocDm(m_dm).conditions();
     cond.devise = m_dm.S.Devise;
     eco::DocContext c = ctx();
-    doc::PrintPrixPDF(c, priceView(), cond, PosCourante);
+    const QVector<MyAccessories>& base = AccessoiresBase(m_dm.S);
+    doc::PrintPrixPDF(c, priceView(), cond, PosCourante, doc::QuotedLines(priceGrid(), base, base.size()));
 }
 
 void ComposerImpressions::companyLine() {

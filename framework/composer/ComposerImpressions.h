@@ -73,6 +73,9 @@ protected:
 
     void descriptionBlock();
     void productionBlock(const QString& choix);
+    // The price lines as the composer's grid shows them and their total row last; none when
+    // no price line has a label.
+    QVector<QStringList> priceGrid();
     // The price detail (when a price line has a label).
     void priceDetailBlock(const QString& choix);
     // The accessories of the base list, or of the option list (`gap` units lower), when one

@@ -299,6 +299,11 @@ QString LineDisplayName(const QString& model, const QString& replaced, const QSt
     return DisplayName(model, replaced, rangeName) + u' ';
 }
 
+QString LineText(const QString& lineDisplayName, const QString& libelle) {
+    if (libelle.startsWith(u' ') && lineDisplayName.endsWith(u' ')) return lineDisplayName.chopped(1) + libelle;
+    return lineDisplayName + libelle;
+}
+
 PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QString& model, const PriceSettings& ps,
                       const QString& displayName) {
     for (int k = 1; k <= s.NbModules; ++k)
@@ -408,7 +413,7 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
         const MyPrix& l = s.Lignes[j];
         PriceLine pl;
         pl.code = s.PE50 ? u'*' + l.codeid + u'*' : l.codeid;
-        pl.text = displayName + l.libelle;
+        pl.text = LineText(displayName, l.libelle);
         pl.price = LinePrice(num(l.prix), ps);
         pl.currency = ps.devise;
         pl.delai = l.delaimin;

@@ -98,6 +98,9 @@ QString DisplayName(const QString& model, const QString& replaced, const QString
 // The display name as the price lines' texts begin with it (the grid's column 1 and the CSV
 // lists' description): the display name and a space.
 QString LineDisplayName(const QString& model, const QString& replaced, const QString& rangeName);
+// A price line's text as the grid and the CSV lists show it: the display name (and its space)
+// followed by the line's label, one space between them when the label begins with its own.
+QString LineText(const QString& lineDisplayName, const QString& libelle);
 
 // Scale: shrink by 10 % steps until the row fits into 950 px; AutoscaleMax starts at 100 %.
 // The modules' sizes are those of `model`'s rows: module identifiers repeat across models

@@ -217,11 +217,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     // would need 300 px; the 264 px left under the plan hold rows of 12: one step of the font
     // and its line.)
     StringGrid1 = new ui::StringGrid(QStringLiteral("StringGrid1"), 6, kMaxLignes, this);
-    StringGrid1->setGeometry(30, 478, 470 + 20, kMaxLignes * kRowStep + 2);
+    // Its description column takes the width the form leaves right of it (a fan section's
+    // line names the section and its control box: "ORN M8 KB ZEK Section ventilateur EC +
+    // Coffret de régulation").
+    StringGrid1->setGeometry(30, 478, 740, kMaxLignes * kRowStep + 2);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(kRowStep);
     // The code column holds the longest article code in the grid's bold face.
-    const int widths[6] = {64, 290, 70, 37, 0, 0};
+    const int widths[6] = {64, 540, 70, 37, 0, 0};
     for (int c = 0; c < 6; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     StringGrid1->setFont(ui::tahoma(11, true));
     StringGrid1->setItemDelegate(new composer::ComposerGridLook(StringGrid1, false));
@@ -237,7 +240,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
         m_markers[size_t(j)] = m;
     }
     StringGrid2 = new ui::StringGrid(QStringLiteral("StringGrid2"), 6, 1, this);
-    StringGrid2->setGeometry(30, 478 + kMaxLignes * kRowStep + 2, 470 + 20, 16 + 2);
+    StringGrid2->setGeometry(30, 478 + kMaxLignes * kRowStep + 2, 740, 16 + 2);
     StringGrid2->verticalHeader()->setMinimumSectionSize(1);
     StringGrid2->verticalHeader()->setDefaultSectionSize(16);
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);

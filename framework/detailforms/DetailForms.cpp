@@ -20,7 +20,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     : ProgramForm(dm, QStringLiteral("Frm_detail_filtre"), 474, 274, parent)
 {
     setWindowTitle(QStringLiteral("Détail du filtre"));
-    // Values right-aligned up to 330, room for the widest dimensions ("592 x 592 x 48 mm").
+    // Values right-aligned up to 330.
     const int xc = 16, xv = 230, xu = 340;
     int y = 20;
     auto row = [&](QLabel*& cap, const char* capName, const char* capText, QLabel*& val, const char* valName) {
@@ -37,6 +37,10 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* parent)
     Label3a->hide();
     y = yBrand; // the hidden brand row takes no place
     row(Label4, "Label4", "Dimensions", Label4a, "Label4a");
+    // The dimensions have no unit after them and run longest (a carbon filter's "145 (dia.) x
+    // 450 (L) mm"): their value takes the room left of the others' values, right-aligned with them.
+    Label4->resize(110, Label4->height());
+    Label4a->setGeometry(xc + 114, Label4a->y(), xv + 100 - (xc + 114), Label4a->height());
     row(Label5, "Label5", "Quantité", Label5a, "Label5a");
     const int yFlow = y;
     row(Label6, "Label6", "Débit d'air ", Label6a, "Label6a");

@@ -133,8 +133,19 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
 // `length`: the length of the full option list (the total runs over it).
 void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccessories>& list, qsizetype length,
                      int start, int nbre, bool base);
-// The price summary with the conditions.
-void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start);
+// The amount a price prints as: `value` at the price decimals, read back from its text.
+double PrintedPrice(double value, int decimales);
+// The gross amounts of the lines a quotation's gross price sums: the price lines of the detail
+// grid (its rows with a code, the total row left out) and the mounted accessories priced above 0.
+QVector<double> QuotedLines(const QVector<QStringList>& grid, const QVector<MyAccessories>& base, qsizetype length);
+// The amount a total prints: where `lines` (gross amounts) make up `total` at the price
+// decimals, the sum of the lines as each prints (× `factor`, rounded to the decimals first),
+// so that a printed total is the sum of its printed lines; else `total` × `factor`.
+double PrintedTotal(double total, const QVector<double>& lines, double factor, int decimales);
+// The price summary with the conditions. `lines`: the gross amounts the gross price sums
+// (QuotedLines); the net price is then the sum of the printed net lines.
+void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start,
+                  const QVector<double>& lines = {});
 // The coil section's price summary: the coil grid's total (last row) as printed, the discount
 // and quantity with the gross-price flag, payment, delivery and validity; 34 units high.
 void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, const QVector<QStringList>& gridBA,

@@ -2,7 +2,10 @@
 
 #include "DocBlocks.h"
 
+#include <KvNumber.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace kv::doc {
 
@@ -11,7 +14,57 @@ QString priceHead(DocPen& p, const PriceView& v)
 {
     return p.T(v.showPrixBrut ? QStringLiteral("txt0775") : QStringLiteral("txt0776"));
 }
+
+// The gross amounts of the price lines of a grid: its first `nbre` rows (the rows with a code);
+// none where one of them is no number (the total is then printed as the grid holds it).
+QVector<double> gridLines(const QVector<QStringList>& g, int nbre)
+{
+    QVector<double> out;
+    for (int r = 0; r < nbre && r < g.size(); ++r) {
+        double v = 0;
+        if (!kv::tryStrToFloat(Cell(g, r, 2), v) || !std::isfinite(v)) return {};
+        out << v;
+    }
+    return out;
+}
+
+// The grid's total row (its last) as it prints: the sum of the printed lines above it.
+double gridTotal(const QVector<QStringList>& g, int nbre, double factor, int decimales)
+{
+    return PrintedTotal(DocNum(Cell(g, int(g.size()) - 1, 2)), gridLines(g, nbre), factor, decimales);
+}
 } // namespace
+
+double PrintedPrice(double value, int decimales) { return DocNum(FormatPrix(value, decimales)); }
+
+double PrintedTotal(double total, const QVector<double>& lines, double factor, int decimales)
+{
+    if (!lines.isEmpty()) {
+        double gross = 0, printed = 0;
+        for (const double l : lines) {
+            gross += PrintedPrice(l, decimales);
+            printed += PrintedPrice(l * factor, decimales);
+        }
+        // The lines make up the total when their sum prints as the total does (a gross price
+        // typed over the quotation's own is no sum of its lines).
+        if (FormatPrix(gross, decimales) == FormatPrix(total, decimales)) return PrintedPrice(printed, decimales);
+    }
+    return PrintedPrice(total * factor, decimales);
+}
+
+QVector<double> QuotedLines(const QVector<QStringList>& grid, const QVector<MyAccessories>& base, qsizetype length)
+{
+    QVector<double> out = gridLines(grid, CountCodes(grid));
+    if (out.isEmpty()) return out;
+    const qsizetype len = std::min(base.size(), length);
+    for (qsizetype i = 0; i < len; ++i) {
+        double t = 0;
+        if (base[i].total.isEmpty()) continue;
+        if (!kv::tryStrToFloat(base[i].total, t) || !std::isfinite(t)) return {};
+        if (t > 0) out << t;
+    }
+    return out;
+}
 
 void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStringList>& g, int start, int nbre)
 {
@@ -44,7 +97,8 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
         p.textRight(350, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
         const int last = int(g.size()) - 1;
         p.textRight(400, 445, y,
-                    FormatPrix(DocNum(Cell(g, last, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, last, 3));
+                    FormatPrix(gridTotal(g, std::min(nbre, last), f, v.decimales), v.decimales) + QStringLiteral(" ") +
+                        Cell(g, last, 3));
     }
     p.dottedRows(S + 11, 2, nbre + 1);
     p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;
@@ -68,6 +122,8 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
     p.font(8, true);
     p.text(35, S + 3, p.T(base ? QStringLiteral("txt0104") : QStringLiteral("txt0315")));
     p.font(8);
+    // An article without a price (a total of 0 or less) is on request, never free.
+    const QString onRequest = p.T(QStringLiteral("txt0714"));
     for (int i = 0; i < nbre && i < list.size(); ++i) {
         const MyAccessories& a = list[i];
         const int y = S + 8 * i + 20;
@@ -76,20 +132,19 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
         p.text(110, y, a.libelle);
         if (!prices || a.total.isEmpty()) continue;
         const double total = DocNum(a.total);
-        if (base)
-            p.textRight(345, 445, y, FormatPrix(total * f, v.decimales) + QStringLiteral(" ") + v.devise);
-        else if (!a.net.isEmpty())
-            p.textRight(355, 445, y,
-                        QStringLiteral("(") + p.T(QStringLiteral("txt0108")) + QStringLiteral(") ") +
-                            FormatPrix(total, v.decimales) + QStringLiteral(" ") + v.devise);
-        else
-            p.textRight(355, 445, y, FormatPrix(total * f, v.decimales) + QStringLiteral(" ") + v.devise);
+        const bool net = !base && !a.net.isEmpty();
+        QString price = total <= 0 ? onRequest
+                                   : FormatPrix(net ? total : total * f, v.decimales) + QStringLiteral(" ") + v.devise;
+        if (net) price = QStringLiteral("(") + p.T(QStringLiteral("txt0108")) + QStringLiteral(") ") + price;
+        p.textRight(base ? 345 : 355, 445, y, price);
     }
     if (base && prices) {
+        // The total of the priced lines, each as it prints.
         double sum = 0;
         const qsizetype len = std::min(list.size(), length);
         for (qsizetype i = 0; i < len; ++i)
-            if (!list[i].total.isEmpty()) sum += DocNum(list[i].total) * f;
+            if (!list[i].total.isEmpty())
+                if (const double t = DocNum(list[i].total); t > 0) sum += PrintedPrice(t * f, v.decimales);
         const int y = S + 8 * nbre + 20;
         p.textRight(300, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
         p.textRight(345, 445, y, FormatPrix(sum, v.decimales) + QStringLiteral(" ") + v.devise);
@@ -111,7 +166,7 @@ double valueX(DocPen& p, double captionX, const QString& caption, double x)
 }
 } // namespace
 
-void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start)
+void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start, const QVector<double>& lines)
 {
     DocPen p(ctx);
     const int S = start;
@@ -147,7 +202,9 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
         p.text(250, S + 4, payment);
         p.text(250, S + 12, delivery);
         p.text(validityCaption, S + 20, validity);
-        p.text(valueX(p, 35, price, 110), S + 4, FormatPrix(DocNum(c.PB) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+        p.text(valueX(p, 35, price, 110), S + 4,
+               FormatPrix(PrintedTotal(DocNum(c.PB), lines, v.coeffRemise, v.decimales), v.decimales) +
+                   QStringLiteral(" ") + c.devise);
         if (brut)
             p.text(valueX(p, 35, discount, 110), S + 12,
                    c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
@@ -191,7 +248,8 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
     const int last = int(g.size()) - 1;
     if (last >= 0)
         p.text(valueX(p, 35, price, 110), S + 4,
-               FormatPrix(DocNum(Cell(g, last, 2)) * v.coeffRemise, v.decimales) + QStringLiteral(" ") + c.devise);
+               FormatPrix(gridTotal(g, std::min(CountCodes(g), last), v.coeffRemise, v.decimales), v.decimales) +
+                   QStringLiteral(" ") + c.devise);
     if (brut)
         p.text(valueX(p, 35, discount, 110), S + 12,
                c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +

@@ -1,5 +1,6 @@
 #include "ZoneHover.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -58,8 +59,15 @@ int ZoneHover::move(const ZoneTable& rows, int x, int y, float echelle,
 void ZoneHover::timerFired()
 {
     m_timer->stop();
-    if (!m_hint.isEmpty() && m_image)
-        QToolTip::showText(QCursor::pos(), m_hint, m_image);
+    if (m_hint.isEmpty() || !m_image)
+        return;
+    // A click on the zone opened a form over the drawing meanwhile: the drawing's hint would
+    // stand over that form.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_image->window())
+        return;
+    if (!m_image->isVisible())
+        return;
+    QToolTip::showText(QCursor::pos(), m_hint, m_image);
 }
 
 const ZonePicture& ZonePictureCache::picture(const QString& modele, int drawing, int zone,

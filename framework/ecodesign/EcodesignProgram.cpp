@@ -8,7 +8,8 @@
 
 namespace kv::eco {
 
-CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error)
+CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error,
+                             const std::vector<std::pair<QString, QString>>& prefer)
 {
     CertifLOT6Row row;
     const QString column = keyColumn.toUpper();
@@ -21,9 +22,24 @@ CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& 
             dm.KalvorGroupSession.select(dm.profile().databaseName,
                                          QStringLiteral("SELECT * FROM CertifLOT6 WHERE ") + column + QStringLiteral("=:k"),
                                          {{QStringLiteral("k"), key}});
+        size_t pick = 0;
+        unsigned best = 0;
+        for (size_t i = 0; i < rows.rows.size(); ++i) {
+            unsigned score = 0;
+            for (const auto& [column, value] : prefer) {
+                score <<= 1;
+                if (!value.isEmpty() && rows.column(column) >= 0
+                    && rows.value(i, column).toString().compare(value, Qt::CaseInsensitive) == 0)
+                    score |= 1;
+            }
+            if (score > best) {
+                best = score;
+                pick = i;
+            }
+        }
         if (!rows.rows.empty())
             for (const QString& c : rows.columns) {
-                const QVariant v = rows.value(0, c);
+                const QVariant v = rows.value(pick, c);
                 row.set(c, v.isNull() ? QString() : v.toString());
             }
     } catch (const db::DbError& e) {

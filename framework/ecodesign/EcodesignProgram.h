@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace kv {
 class TDM1;
 }
@@ -15,8 +18,14 @@ namespace kv::eco {
 
 // The first CertifLOT6 row of the program's database whose key column (CODEID or TYPEHR, as
 // the program keys its rows) equals `key`; the key is a bound parameter. An unknown key column,
-// no row or a database error gives an empty row (and the error text in `error`).
-CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error = nullptr);
+// no row or a database error gives an empty row (and the error text in `error`). With
+// `prefer`, (column, value) pairs, of the rows of that key the first that matches the most of
+// them is taken, an earlier pair weighing more than all later ones together (a range keyed by
+// its sizes holds one row per unit of a size, CODEID the unit's article code, and per casing
+// configuration, each with that unit's own figures; a row without them serves every unit of
+// its size); a column the table lacks matches no row.
+CertifLOT6Row ReadCertifLOT6(TDM1& dm, const QString& keyColumn, const QString& key, QString* error = nullptr,
+                             const std::vector<std::pair<QString, QString>>& prefer = {});
 
 // Logo (Commun\Path logopathPrint, else `defaultLogo`), Commun\User adresse1 .. adresse4 and Web.
 CertificateData CertificateDataOf(TDM1& dm, const QString& unitText, const QString& defaultLogo);

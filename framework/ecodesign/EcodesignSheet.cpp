@@ -88,11 +88,21 @@ void drawTable(DocPen& p, const std::vector<Group>& groups, int top)
         for (int k = 0; k < n; ++k) {
             const double y = y0 + 20 * k;
             if (!g.rows[size_t(k)].sub.isEmpty()) fittedText(p, 255, 315, y, 20, g.rows[size_t(k)].sub, 8, 6, HAlign::Center);
-            // A value wider than its box is set smaller (down to 6 points) so that it stays in it.
+            // A value wider than its box is set smaller (down to 7 points) so that it stays in
+            // it; a longer one of several words (a heat-recovery type) goes on two lines.
             const QString& value = g.rows[size_t(k)].value;
+            const int width = p.X(425) - p.X(325);
             double size = 11;
             p.font(size);
-            while (size > 6 && p.kit().textWidth(value) > p.X(425) - p.X(325)) {
+            while (size > 7 && p.kit().textWidth(value) > width) {
+                size -= 0.5;
+                p.font(size);
+            }
+            if (p.kit().textWidth(value) > width && value.trimmed().contains(u' ')) {
+                fittedText(p, 325, 425, y, 20, value.trimmed(), 9, 9, HAlign::Center);
+                continue;
+            }
+            while (size > 6 && p.kit().textWidth(value) > width) {
                 size -= 0.5;
                 p.font(size);
             }

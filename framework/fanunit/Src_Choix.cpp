@@ -119,6 +119,14 @@ CandidateListForm::CandidateListForm(TDM1& dm, bool ac, const QString& objectNam
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 722, 1018, 20);
     StatusBar1->setSizeGripEnabled(false);
+    LabelNoUnit = label(QStringLiteral("LabelNoUnit"), QString(), 2, 330, 1014, 60);
+    LabelNoUnit->setAlignment(Qt::AlignCenter);
+    LabelNoUnit->setWordWrap(true);
+    QFont large = LabelNoUnit->font();
+    large.setPointSize(12);
+    large.setBold(true);
+    LabelNoUnit->setFont(large);
+    LabelNoUnit->hide();
 }
 
 void CandidateListForm::showEvent(QShowEvent* e)
@@ -188,11 +196,13 @@ void CandidateListForm::Button1Click()
     // A column shows its unit by its button: a list without a duty shows curves but no figures.
     bool any = false;
     for (const Column& c : columns)
-        any = any || c.but->isVisibleTo(this);
-    if (any)
-        StatusBar1->clearMessage();
-    else
-        StatusBar1->showMessage(tdm1().Text(QString::fromLatin1(TxtNoUnitForTheDuty)));
+        any = any || !c.but->isHidden(); // its column may be hidden yet
+    // Said where the columns stand, in the form's own letters, the blank columns out of the way.
+    StatusBar1->clearMessage();
+    LabelNoUnit->setText(any ? QString() : tdm1().Text(QString::fromLatin1(TxtNoUnitForTheDuty)));
+    LabelNoUnit->setVisible(!any);
+    for (Column& c : columns)
+        c.pan->setVisible(any);
 }
 
 void CandidateListForm::DessinerCourbeMini(int panel, int position)

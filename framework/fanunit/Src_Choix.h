@@ -71,6 +71,8 @@ public:
     std::array<Column, 4> columns;
     QPushButton *BitBtn1 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *Button1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The line that says no unit meets the duty, where the columns stand (they are hidden then).
+    QLabel* LabelNoUnit = nullptr;
 
     bool ac() const { return m_ac; }
     FanUnitSelection& selection() { return m_sel; }

@@ -64,10 +64,11 @@ TFrm_Tm::TFrm_Tm(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral("Fr
         QColor colour;
         int firstLabel; // index into explanations
     };
-    // (the dT frame reaches 5 px further left than the design: its texts need 145 px)
-    const Box boxes[] = {{160, 42, 155, Maroon, 6}, {120, 82, 195, Green, 4}, {75, 122, 240, Navy, 2},
+    // (the dT frame reaches 10 px further left than the design: its texts need 150 px, the
+    // Dutch "Eigen temperatuurstijging" among them)
+    const Box boxes[] = {{155, 42, 160, Maroon, 6}, {120, 82, 195, Green, 4}, {75, 122, 240, Navy, 2},
                          {25, 162, 290, Red, 0}};
-    const int labelWidths[] = {145, 185, 230, 280};
+    const int labelWidths[] = {150, 185, 230, 280};
     int b = 0;
     for (const Box& box : boxes) {
         auto* frame = new QFrame(panel);

@@ -12,7 +12,25 @@ using db::Table;
 
 LanguageGridModel::LanguageGridModel(Table& table, QObject* parent) : QAbstractTableModel(parent), m_table(table) {
     connect(&m_table, &Table::rowsChanged, this, &LanguageGridModel::reload);
+    // The row marker stands at the table's current row: it moves with it.
+    connect(&m_table, &Table::currentChanged, this, [this] {
+        if (const int n = rowCount(); n > 0) emit headerDataChanged(Qt::Vertical, 0, n - 1);
+    });
 }
+
+namespace {
+QStringList ordered(const QStringList& fields, const QStringList& order) {
+    if (order.isEmpty()) return fields;
+    QStringList out, rest = fields;
+    for (const QString& o : order)
+        for (qsizetype i = 0; i < rest.size(); ++i)
+            if (QString::compare(rest[i], o, Qt::CaseInsensitive) == 0) {
+                out << rest.takeAt(i);
+                break;
+            }
+    return out + rest;
+}
+} // namespace
 
 void LanguageGridModel::reload() {
     beginResetModel();
@@ -23,7 +41,7 @@ void LanguageGridModel::reload() {
         // Stored rows are taken only in browse state: in edit or insert state the table
         // answers with its edit buffer for the current row, which cell() shows on top.
         m_rows.clear();
-        m_fields = m_table.fieldNames();
+        m_fields = ordered(m_table.fieldNames(), columnOrder);
         m_rows.reserve(size_t(m_table.recordCount()));
         for (int r = 0; r < m_table.recordCount(); ++r) {
             QVariantList row;

@@ -33,6 +33,9 @@ public:
     std::function<bool()> postPending;
     std::function<void(const QString&)> onError;
     int keyColumns = 1; // leading columns that are not edited in place
+    // The order of the grid's columns (field names, any case): the listed fields first, in
+    // that order, then the table's other fields in the table's order; empty: the table's order.
+    QStringList columnOrder;
 
     void reload(); // takes the table's rows again
     QString fieldAt(int column) const { return m_fields.value(column); }

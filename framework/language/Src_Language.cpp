@@ -2,6 +2,8 @@
 
 #include "LanguageAdmin.h"
 
+#include <QFontMetrics>
+
 #include <KvNumber.h>
 #include <KvSaveDialog.h>
 #include <KvSys.h>
@@ -488,7 +490,28 @@ void TFrm_language::updateNavigators() {
 void TFrm_language::textColumnWidth(int side) {
     KvDBGrid* g = grid(side);
     if (g->model()->columnCount() < 2) return;
-    g->setColumnWidth(1, std::max(20, g->width() - g->columnWidth(0) - 33));
+    // The key column as wide as its longest key ("ANTIFREEZECFDisabled") and the columns after
+    // the text (an option's web address) as wide as theirs; the text takes the rest.
+    auto widest = [&](int c) {
+        int w = g->horizontalHeader()->defaultSectionSize();
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QModelIndex i = g->model()->index(r, c);
+            const QVariant f = i.data(Qt::FontRole);
+            const QFontMetrics fm(f.canConvert<QFont>() ? f.value<QFont>() : g->font());
+            // The text with the cell's margins on either side.
+            w = std::max(w, fm.horizontalAdvance(i.data().toString()) + 16);
+        }
+        return w;
+    };
+    g->setColumnWidth(0, std::min(widest(0), g->width() / 2));
+    int after = 0;
+    for (int c = 2; c < g->model()->columnCount(); ++c) {
+        g->setColumnWidth(c, widest(c));
+        after += g->columnWidth(c);
+    }
+    const int rest = g->viewport()->width() - g->columnWidth(0) - after;
+    // With columns after it the grid scrolls sideways anyway: the text whole on its line.
+    g->setColumnWidth(1, after > 0 ? std::max(rest, widest(1)) : std::max(20, rest));
 }
 
 void TFrm_language::Splitter1Moved() {

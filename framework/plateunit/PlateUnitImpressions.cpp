@@ -366,7 +366,7 @@ void PlateUnitImpressions::PrintOptionsPDF(int start, int nbre, const QString& b
 void PlateUnitImpressions::PrintPrixPDF(int start)
 {
     auto c = ctx();
-    doc::PrintPrixPDF(c, priceView(), m_cond, start);
+    doc::PrintPrixPDF(c, priceView(), m_cond, start, doc::QuotedLines(m_detail, m_st.AccessoiresBase, m_st.Accessoires.size()));
 }
 
 void PlateUnitImpressions::PrintHRPDF(int /*start*/)

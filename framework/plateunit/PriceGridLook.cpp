@@ -1,9 +1,11 @@
 #include "PriceGridLook.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 namespace kv {
@@ -34,13 +36,34 @@ public:
         p->restore();
     }
 };
+// Keeps the description column as wide as the grid leaves it when the grid is resized.
+class DescriptionWidth : public QObject {
+public:
+    explicit DescriptionWidth(ui::StringGrid& grid) : QObject(&grid), m_grid(grid) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &m_grid && e->type() == QEvent::Resize)
+            fitPriceColumns(m_grid);
+        return false;
+    }
+
+private:
+    ui::StringGrid& m_grid;
+};
 } // namespace
+
+void fitPriceColumns(ui::StringGrid& grid)
+{
+    static const int widths[6] = {55, 420, 75, 45, 0, 0};
+    const int room = grid.width() - 2 * grid.frameWidth() - widths[0] - widths[2] - widths[3];
+    for (int c = 0; c < 6 && c < grid.columnCount(); ++c)
+        grid.setColumnWidth(c, c == 1 ? std::max(widths[1], room) : widths[c]);
+}
 
 void stylePriceGrid(ui::StringGrid& grid)
 {
-    static const int widths[6] = {55, 420, 75, 45, 0, 0};
-    for (int c = 0; c < 6 && c < grid.columnCount(); ++c)
-        grid.setColumnWidth(c, widths[c]);
+    fitPriceColumns(grid);
+    grid.installEventFilter(new DescriptionWidth(grid));
     grid.verticalHeader()->setMinimumSectionSize(1);
     grid.verticalHeader()->setDefaultSectionSize(14);
     for (int r = 0; r < grid.rowCount(); ++r)

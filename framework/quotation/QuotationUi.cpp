@@ -2,6 +2,7 @@
 
 #include <CrmIdentity.h>
 #include <KvSaveDialog.h>
+#include <KvMessageText.h>
 #include <KvUi.h>
 #include <Src_DM1.h>
 
@@ -23,8 +24,8 @@ void QuotationUi::showMessage(QWidget* owner, const QString& text) const
     QMessageBox box(owner);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(ui::messageTitle());
-    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    ui::setMessageText(box, text);
     box.exec();
 }
 

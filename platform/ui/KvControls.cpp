@@ -1,6 +1,7 @@
 #include "KvControls.h"
 
 #include <QFontMetrics>
+#include <QToolTip>
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -159,6 +160,8 @@ int ExecModal(QDialog& dialog)
 {
     if (execHook())
         return execHook()(dialog);
+    // The hint of the control that opened the form goes: it would stand over the form.
+    QToolTip::hideText();
     return dialog.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "KvUi.h"
+#include "KvMessageText.h"
 
 #include <KvDb.h>
 
@@ -8,6 +9,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -102,6 +105,43 @@ QString messageTitle() {
                                                             : QApplication::applicationDisplayName();
 }
 
+QString breakableText(const QString& text, const QFont& font) {
+    if (Qt::mightBeRichText(text)) return text;
+    // Narrower than the narrowest box a message takes on a small screen.
+    constexpr int kLine = 380;
+    const QFontMetrics fm(font);
+    QString out;
+    out.reserve(text.size());
+    QString run;
+    auto flush = [&] {
+        out += run;
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace() || c == QChar(0x200B)) {
+            flush();
+            out += c;
+            continue;
+        }
+        // A character of two code units stays whole.
+        if (!c.isLowSurrogate() && !run.isEmpty() && fm.horizontalAdvance(run + c) > kLine) {
+            flush();
+            out += QChar(0x200B);
+        }
+        run += c;
+    }
+    flush();
+    return out;
+}
+
+void setMessageText(QMessageBox& box, const QString& text) {
+    // In the forms' face, as the forms it answers for.
+    box.setFont(tahoma(11, false));
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box.setText(breakableText(text, label ? label->font() : box.font()));
+}
+
 int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgDlgType type) {
     QMessageBox dlg(owner);
     dlg.setText(translator() ? translator()(text) : text);
@@ -110,8 +150,9 @@ int messageDlg(QWidget* owner, const QString& text, const QString& details, MsgD
     if (type == MsgDlgType::Error) dlg.setIcon(QMessageBox::Critical);
     else if (type == MsgDlgType::Warning) dlg.setIcon(QMessageBox::Warning);
     dlg.setWindowTitle(messageTitle());
-    centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
+    setMessageText(dlg, dlg.text());
+    centreOnOwner(&dlg, owner);
     return runDialog(dlg);
 }
 
@@ -127,8 +168,9 @@ int messageDlg(QWidget* owner, const QString& text, MsgDlgType type, QMessageBox
     case MsgDlgType::Custom: dlg.setIcon(QMessageBox::NoIcon); break;
     }
     dlg.setWindowTitle(messageTitle());
-    centreOnOwner(&dlg, owner);
     if (styler()) styler()(type, dlg);
+    setMessageText(dlg, dlg.text());
+    centreOnOwner(&dlg, owner);
     return runDialog(dlg);
 }
 

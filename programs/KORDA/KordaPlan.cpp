@@ -89,6 +89,16 @@ std::optional<std::array<KordaPlanLabel, 13>> KordaPlanLabels(const QString& c)
     return out;
 }
 
+const std::array<KordaPlanFixedLabel, 5>& KordaPlanFixedLabels()
+{
+    static const std::array<KordaPlanFixedLabel, 5> l{{{"Label1", "35", {716, 72}},
+                                                       {"Label2", "100", {264, 385}},
+                                                       {"Label3", "100", {404, 385}},
+                                                       {"Label4", "18", {483, 423}},
+                                                       {"Label5", "18", {483, 589}}}};
+    return l;
+}
+
 QString KordaPlanDrawing(const QString& c)
 {
     if (c == QLatin1String("MONO"))
@@ -246,13 +256,12 @@ TFrm_Plan_Korda::TFrm_Plan_Korda(TDM1& dm, QWidget* parent)
         DBText[size_t(i)] = l;
     }
     // The fixed dimensions of every casing.
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("35"), 716, 72, 30, 12, Panel1);
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("100"), 264, 385, 30, 12, Panel1);
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("100"), 404, 385, 30, 12, Panel1);
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("18"), 483, 423, 30, 12, Panel1);
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("18"), 483, 589, 30, 12, Panel1);
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5})
-        red(l, 12);
+    QLabel** fixed[5] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    for (size_t i = 0; i < 5; ++i) {
+        const KordaPlanFixedLabel& f = KordaPlanFixedLabels()[i];
+        *fixed[i] = label(QString::fromLatin1(f.name), QString::fromLatin1(f.text), f.at.x(), f.at.y(), 30, 12, Panel1);
+        red(*fixed[i], 12);
+    }
     auto title = [this](const char* name, int x, int y, int w, int px, bool bold) {
         QLabel* l = label(QString::fromLatin1(name), QString(), x, y, w, px + 6, Panel1);
         QFont f(QStringLiteral("Tahoma"));

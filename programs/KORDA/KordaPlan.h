@@ -27,6 +27,14 @@ struct KordaPlanLabel {
 };
 // The thirteen labels of a configuration ("MONO", "DUO", "QUATTRO"); none for another word.
 std::optional<std::array<KordaPlanLabel, 13>> KordaPlanLabels(const QString& configuration);
+// The fixed dimensions every casing shows on the window: the label, its text and its place
+// in the drawing panel (30 x 12 pixels, the text from the left).
+struct KordaPlanFixedLabel {
+    const char* name;
+    const char* text;
+    QPoint at;
+};
+const std::array<KordaPlanFixedLabel, 5>& KordaPlanFixedLabels();
 // The drawing of a configuration in the program folder's Drawings ("KordaMono.wmf" …).
 QString KordaPlanDrawing(const QString& configuration);
 

@@ -13,6 +13,13 @@ int postHeatingOffset(int item) {
 }
 } // namespace
 
+std::array<QString, 4> streamCaptionKeys(int orientation) {
+    // The Left unit is the Right one turned over: its streams change places top to bottom.
+    if (orientation == 1)
+        return {QStringLiteral("txt0511"), QStringLiteral("txt0508"), QStringLiteral("txt0509"), QStringLiteral("txt0510")};
+    return {QStringLiteral("txt0509"), QStringLiteral("txt0510"), QStringLiteral("txt0511"), QStringLiteral("txt0508")};
+}
+
 int unitDrawingNumber(int base, const Choices& c) {
     int n = base;
     if (c.orientation == 1) n += 50;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace lumera {
 
 // The configuration form's choices as item indexes (the radio groups' ItemIndex).
@@ -25,6 +27,9 @@ int unitDrawingNumber(int base, const Choices& c);
 // Unit price lines (prix): base + 400 for fan item 1; with frost item 0 or 1 further + 25
 // prefilter, + 100 vertical, + 50 Left and + 1 / + 7 / + 6 by post-heating.
 int unitPriceNumber(int base, const Choices& c);
+// The stream captions the form shows around the unit picture, by orientation (0 Right, 1
+// Left): above it on the left and on the right, below it on the left and on the right.
+std::array<QString, 4> streamCaptionKeys(int orientation);
 // The climate line: -1 (none) for mild, 100000 for cold.
 int climatePriceNumber(const Choices& c);
 // The condensate pump line: base + 310 when checked, else -1.

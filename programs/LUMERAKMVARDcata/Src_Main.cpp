@@ -132,12 +132,12 @@ void TFrm_Main::FormActivate() {
 
 void TFrm_Main::Langue() {
     LangueFrame();
-    const bool right = wwRadioGroupRL->itemIndex() == 0;
-    auto lab = [this](QLabel* l, const char* k) { l->setText(u' ' + tr_(QString::fromLatin1(k), QString()) + u' '); };
-    lab(Label6, right ? "txt0508" : "txt0510");
-    lab(Label5, right ? "txt0511" : "txt0509");
-    lab(Label3, right ? "txt0509" : "txt0511");
-    lab(Label4, right ? "txt0510" : "txt0508");
+    const std::array<QString, 4> streams = lumera::streamCaptionKeys(wwRadioGroupRL->itemIndex() == 0 ? 0 : 1);
+    auto lab = [this](QLabel* l, const QString& k) { l->setText(u' ' + tr_(k, QString()) + u' '); };
+    lab(Label3, streams[0]);
+    lab(Label4, streams[1]);
+    lab(Label5, streams[2]);
+    lab(Label6, streams[3]);
     auto grp = [this](ui::KvRadioGroup* g, const char* k, std::initializer_list<const char*> items) {
         g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
         int i = 0;

@@ -1,5 +1,7 @@
 #include "RmtkpvCharts.h"
 
+#include <algorithm>
+
 #include <CurveReadOff.h>
 #include <FanUnitEvaluation.h>
 #include <KvNumber.h>
@@ -47,6 +49,17 @@ void textOut(QPainter& p, int x, int y, const QString& s)
 }
 int width(QPainter& p, const QString& s) { return QFontMetrics(p.font()).horizontalAdvance(s); }
 int height(QPainter& p) { return QFontMetrics(p.font()).height(); }
+
+// A duty point's label ("(C)") beside its point, kept inside the plot: a point on an axis (a
+// duty at 0 Pa) would put it over the axis' figures.
+void pointLabel(QPainter& p, const QString& s, QPoint at, bool rightAligned, const QRect& plot)
+{
+    const int w = QFontMetrics(p.font()).horizontalAdvance(s), h = height(p);
+    int x = rightAligned ? at.x() - w : at.x(), y = at.y();
+    x = std::clamp(x, plot.left() + 1, std::max(plot.left() + 1, plot.right() - w));
+    y = std::clamp(y, plot.top() + 1, std::max(plot.top() + 1, plot.bottom() - h));
+    textOut(p, x, y, s);
+}
 
 // The area under the fan curve P between the graph limits gmin < gmax (curve heights yg, yG
 // there), filled yellow inside the frame of margin m; the grid's dots stay over the fill,
@@ -269,7 +282,7 @@ MiniCurveInfo DrawMiniCurve(QPainter& p, const QSize& size, const MiniCurveData&
         p.setFont(font("Small Fonts", 5));
         p.setBackground(Qt::white);
         auto label = [&](const QString& s, QPoint at, bool rightAligned) {
-            textOut(p, rightAligned ? at.x() - width(p, s) : at.x(), at.y(), s);
+            pointLabel(p, s, at, rightAligned, g.plot());
             info.pointLabels << s;
         };
         const double padispo = val(d.padispo);
@@ -411,7 +424,7 @@ AcMiniCurveInfo DrawAcMiniCurve(QPainter& p, const QSize& size, const AcMiniCurv
         p.setFont(font("Small Fonts", 5));
         p.setBackground(Qt::white);
         auto label = [&](const QString& s, QPoint at, bool rightAligned) {
-            textOut(p, rightAligned ? at.x() - width(p, s) : at.x(), at.y(), s);
+            pointLabel(p, s, at, rightAligned, g.plot());
             info.pointLabels << s;
         };
         const double padispo = val(d.padispo);
@@ -553,10 +566,11 @@ void drawDynamicScale(QPainter& p, const GraphMap& g, double area, double marked
 }
 
 // The labels of A and of a second point by the sign of padispo.
-void pointLabels(QPainter& p, QPoint A, QPoint B, const QString& second, double padispo, int k, QStringList& out)
+void pointLabels(QPainter& p, QPoint A, QPoint B, const QString& second, double padispo, int k, const QRect& plot,
+                 QStringList& out)
 {
     auto label = [&](const QString& s, QPoint at, bool rightAligned) {
-        textOut(p, rightAligned ? at.x() - width(p, s) : at.x(), at.y(), s);
+        pointLabel(p, s, at, rightAligned, plot);
         out << s;
     };
     if (padispo > 0) {
@@ -654,7 +668,7 @@ FanGraphInfo DrawFanGraph(QPainter& p, const QSize& size, const FanGraphData& d)
         p.drawEllipse(QRect(info.B - QPoint(k, k), info.B + QPoint(k, k)));
         p.setFont(font("Small Fonts", 6));
         p.setBackground(Qt::white);
-        pointLabels(p, info.A, info.B, QStringLiteral("(B)"), padispo, k, info.pointLabels);
+        pointLabels(p, info.A, info.B, QStringLiteral("(B)"), padispo, k, g.plot(), info.pointLabels);
     }
     p.restore();
     return info;
@@ -813,7 +827,7 @@ AcGraphInfo DrawAcFanGraph(QPainter& p, const QSize& size, const AcGraphData& d)
         p.setBrush(Qt::white);
         p.drawEllipse(QRect(A - QPoint(k, k), A + QPoint(k, k)));
         p.drawEllipse(QRect(C - QPoint(k, k), C + QPoint(k, k)));
-        pointLabels(p, A, C, QStringLiteral("(C)"), val(d.padispo), k, info.pointLabels);
+        pointLabels(p, A, C, QStringLiteral("(C)"), val(d.padispo), k, g.plot(), info.pointLabels);
     }
     p.restore();
     return info;

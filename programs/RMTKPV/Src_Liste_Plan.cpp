@@ -46,6 +46,15 @@ void TFrm_Liste_Plan::FormActivate()
                 ListBox1->addItem(file);
         }
     }
+    // Every fan drawn: the list says so on its one line instead of standing empty.
+    if (ListBox1->count() == 0) {
+        auto* all = new QListWidgetItem(dm.Text(QStringLiteral("txt9450")), ListBox1);
+        all->setFlags(Qt::NoItemFlags);
+        QFont plain = ListBox1->font();
+        plain.setBold(false);
+        plain.setItalic(true);
+        all->setFont(plain);
+    }
 }
 
 void TFrm_Liste_Plan::FormClose()

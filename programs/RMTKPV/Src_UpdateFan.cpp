@@ -172,13 +172,47 @@ public:
     }
 };
 
+// The curve points' columns as the fan grids show them: the 15 airflows, then the 15 pressures,
+// speeds, powers and currents.
+QStringList pointColumns()
+{
+    QStringList c;
+    for (const char* kind : {"M3H", "PSTAT", "RPM", "WATT", "AMP"})
+        for (int n = 1; n <= 15; ++n)
+            c << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(n, 2, 10, QChar(u'0'));
+    return c;
+}
+
+QStringList split(const char* names) { return QString::fromLatin1(names).split(u' '); }
+
+} // namespace
+
+QStringList FanGridColumns(bool ac)
+{
+    // The columns completed by hand (type, blades, section, ranges) stand beside the fan's
+    // code, before the measured points.
+    if (!ac)
+        return split("TEST LIBELLE CODEID MOTEUR CALIB_PROT TYPEAD BLADES TENSION FREQUENCE SECT_H SECT_L BMG "
+                     "PLAGEMIN PLAGEMAX GRAPHMIN GRAPHMAX")
+             + pointColumns()
+             + split("PAMIN TMIN PAMAX TMAX MOTOR IPCLASS THCLASS CONFORMITY AMIN AMAX WMIN WMAX AMOY WMOY TMOY");
+    return split("TEST LIBELLE CODEID TYPEAD BLADES CONDENS POLES SPEED TRI TENSION FREQUENCE SECT_H SECT_L BMG "
+                 "PAMIN TMIN PAMAX TMAX MOTOR IPCLASS THCLASS CONFORMITY ESB")
+         + pointColumns() + split("AMIN AMAX WMIN WMAX");
+}
+
+namespace {
+
 // The fan grid of a table: every column editable and checked where it is typed (a double
 // click or a key opens a cell); when the user leaves an edited row (for another row, or by
-// closing the form) the row is stored.
-LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool ad, QWidget* owner)
+// closing the form) the row is stored. `columns`: the grid's column order (the table's other
+// columns follow); the table's current row follows the grid's, and its marker with it.
+LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool ad, QWidget* owner,
+                                const QStringList& columns = {})
 {
     auto* model = new MaintenanceGridModel(table, dm, ad, owner, grid);
     model->keyColumns = 0;
+    model->columnOrder = columns;
     model->postPending = [&table] {
         if (table.beforeScroll)
             table.beforeScroll(table);
@@ -206,11 +240,15 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool
                      [grid, model, &table, owner](const QModelIndex& now) {
                          const int row = now.row(), column = now.column();
                          QTimer::singleShot(0, owner, [grid, model, &table, owner, row, column] {
-                             if (table.state() == db::Table::State::Browse || model->currentRow() == row)
-                                 return;
-                             storePending(table, owner);
-                             if (row >= 0 && row < model->rowCount())
-                                 grid->setCurrentIndex(model->index(row, std::max(0, column)));
+                             if (table.state() != db::Table::State::Browse && model->currentRow() != row) {
+                                 storePending(table, owner);
+                                 if (row >= 0 && row < model->rowCount())
+                                     grid->setCurrentIndex(model->index(row, std::max(0, column)));
+                             }
+                             // The table's current row is the one the user went to.
+                             if (table.active() && table.state() == db::Table::State::Browse && row >= 0
+                                 && row < table.recordCount() && table.recNo() != row && grid->currentIndex().row() == row)
+                                 table.moveTo(row);
                          });
                      });
     return model;
@@ -410,7 +448,8 @@ db::Table& UpdateFanForm::fans() { return m_ac ? *Rmtkpv(tdm1()).TblFAN_AC1 : *t
 void UpdateFanForm::FormActivate()
 {
     if (!fanModel) {
-        fanModel = editableGrid(DBGrid2, fans(), tdm1(), false, this);
+        fanModel = editableGrid(DBGrid2, fans(), tdm1(), false, this, FanGridColumns(m_ac));
+        DBGrid2->setColumnWidth(0, 40);
         flagUncheckedValues(this, tdm1(), fans(), false, QStringLiteral("CODEID"));
     }
     if (m_queryOpen)

@@ -84,4 +84,8 @@ QString CheckMaintenanceCell(TDM1& dm, const QString& field, const MaintenanceCo
 // The fan table's sort: CODEID, LIBELLE or TEST; false (the table unchanged) for another text.
 bool SetFanTableIndex(db::Table& fans, const QString& index);
 
+// The fan grid's columns of the EC (false) or AC (true) import form, in their order; the fan
+// table's columns not listed follow them.
+QStringList FanGridColumns(bool ac);
+
 } // namespace kv::rmtkpv

@@ -172,7 +172,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 682, 284, 90, 14, page);
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 682, 182, 110, 14, page);
     StringGridDetail = new ui::StringGrid(QStringLiteral("StringGridDetail"), 6, kUnitGridRows, page);
-    StringGridDetail->setGeometry(210, 525, 600, 212);
+    // The price lines name a connection of each side and its air path: the grid takes the
+    // width under the groups and the buttons, its descriptions whole.
+    StringGridDetail->setGeometry(20, 525, 980, 212);
     kv::stylePriceGrid(*StringGridDetail);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Retour"), 820, 135, 190, 65, page);
     BitBtnWithColor2 = button(QStringLiteral("BitBtnWithColor2"), QStringLiteral("Options"), 820, 210, 190, 65, page);
@@ -226,7 +228,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     PanelHRdBA->wwRadioGroupBAL->setGeometry(45, 260, 150, 130);
     PanelHRdBA->wwRadioGroupBAR->setGeometry(820, 260, 150, 130);
     PanelHRdBA->wwCheckBoxBAPompe->hide();
-    PanelHRdBA->StringGridBA->setGeometry(209, 500, 600, 122);
+    PanelHRdBA->StringGridBA->setGeometry(45, 500, 764, 122); // from under the left side's group
     CoilPageRules& rules = PanelHRdBA->rules;
     rules.applicationOffsets = {0, 1, 2, 3, 4, 2, 3};
     rules.leftOffset = 50;
@@ -362,11 +364,11 @@ void TFrm_Main::Langue() {
     cap(Menu5, "txt0719");
     cap(Menu6, "txt0789");
     cap(Menu7, "txt0897");
-    const bool right = wwRadioGroupRL->itemIndex() != 1;
-    const char* conn[4] = {right ? "txt0511" : "txt0510", right ? "txt0508" : "txt0509", right ? "txt0510" : "txt0511",
-                           right ? "txt0509" : "txt0508"};
+    // The groups' places: wwRadioGroup3 bottom left, 4 top left, 5 top right, 6 bottom right.
+    const std::array<QString, 4> streams = streamCornerKeys(wwRadioGroupRL->itemIndex() == 1 ? 1 : 0);
+    const QString conn[4] = {streams[2], streams[0], streams[1], streams[3]};
     for (int g = 0; g < 4; ++g)
-        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(QString::fromLatin1(conn[g]), QString()) + u' ');
+        wwRadioGroupConn[size_t(g)]->setTitle(u' ' + tr_(conn[g], QString()) + u' ');
     caption(BitBtnWithColor1, QStringLiteral("txt0028"));
     caption(BitBtnWithColor2, QStringLiteral("txt0467"));
     caption(BitBtnWithColor3, QStringLiteral("txt0530"));

@@ -45,6 +45,15 @@ QRect coilDrawingArea(const QString& model) {
     return {209, 197, 600, 212};
 }
 
+std::array<QString, 4> streamCornerKeys(int hand)
+{
+    // The Right unit's outdoor air enters top left and leaves as supply top right; the Left
+    // one's supply runs the other way along the bottom.
+    if (hand == 1)
+        return {QStringLiteral("txt0509"), QStringLiteral("txt0511"), QStringLiteral("txt0510"), QStringLiteral("txt0508")};
+    return {QStringLiteral("txt0508"), QStringLiteral("txt0510"), QStringLiteral("txt0511"), QStringLiteral("txt0509")};
+}
+
 int unitNumber(const KmVardChoices& c, int base) {
     static const int kCodes[2][2][4] = {{{6, 10, 8, 38}, {7, 11, 9, 39}}, {{0, 4, 2, 32}, {1, 5, 3, 33}}};
     if (c.fan < 0 || c.fan > 1 || c.postHeating < 0 || c.postHeating > 3) return -1;

@@ -70,6 +70,11 @@ struct KmVardChoices {
     int valveKit = 0;        // wwRadioGroupBAV3V: 0 none, 1 V3V with servo-motor and EBA kit, 2 EBA control kit
 };
 
+// The streams the form captions the four connection groups with, by hand (0 Right, 1 Left),
+// in the groups' places around the unit picture: top left, top right, bottom left, bottom
+// right (wwRadioGroup4, 5, 3, 6).
+std::array<QString, 4> streamCornerKeys(int hand);
+
 // Unit drawing number and price key: base + 12 Left + 100 PREMIUM + the fan, pre-filter and
 // post-heater code (ZA 6 / 10 / 8 / 38, KVG 0 / 4 / 2 / 32, + 1 with the pre-filter); -1
 // without a fan or post-heater choice.

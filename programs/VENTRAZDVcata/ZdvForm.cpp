@@ -56,6 +56,11 @@ TFrm_Main::TFrm_Main(kv::TDM1& dm, QWidget* parent)
     // The unit height and the QC code get their texts but are not shown in this range.
     LabelGroupH->hide();
     Label3->hide();
+    // This range's price lines name a connection of each side and its air path ("Circular
+    // inlet connection / Circular outlet connection ( Supply air outlet ) ER"): the price grids
+    // reach left under the option groups, their descriptions taking the width that gives.
+    StringGridDetail->setGeometry(10, StringGridDetail->y(), 800, StringGridDetail->height());
+    StringGridBA->setGeometry(45, StringGridBA->y(), 763, StringGridBA->height());
     FormCreate();
 }
 

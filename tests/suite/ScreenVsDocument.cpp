@@ -114,6 +114,7 @@ DocumentRules documentRules(kv::TDM1& dm) {
     DocumentRules r;
     r.erpCode = [&dm](const QString& c) { return dm.IdM3forCSV(c); };
     r.grossCaption = dm.Text(QStringLiteral("txt0071"));
+    r.onRequest = dm.Text(QStringLiteral("txt0714"));
     return r;
 }
 
@@ -189,17 +190,27 @@ QStringList differences(const ShownQuotation& screen, const PrintedDocument& doc
             out << QStringLiteral("the document does not print the %1").arg(shownText(a));
             continue;
         }
+        // An accessory without a price prints the on-request wording, and no amount (a price line
+        // of the unit whose price is no number is not compared).
+        const bool unit = a.kind == ShownArticle::Kind::Unit;
+        const bool onRequest = !unit && (std::isnan(price) || price <= 0);
         bool found = false;
         for (const PrintedLine& p : printed) {
-            const bool quantity = a.kind == ShownArticle::Kind::Unit || p.quantity == a.quantity;
-            const bool sum = std::isnan(price) || (!std::isnan(p.amount) && std::abs(p.amount - expected) <= tolerance);
+            const bool quantity = unit || p.quantity == a.quantity;
+            const bool sum = onRequest ? std::isnan(p.amount) && !rules.onRequest.isEmpty() && p.text.contains(rules.onRequest)
+                                       : (unit && std::isnan(price)) ||
+                                             (!std::isnan(p.amount) && std::abs(p.amount - expected) <= tolerance);
             found = found || (quantity && sum);
         }
         if (!found) {
             QStringList seen;
             for (const PrintedLine& p : printed) seen << QStringLiteral("\"%1\"").arg(p.text);
-            out << QStringLiteral("the %1 at %2 %3 (%4 %3 in all) is printed otherwise: %5")
-                       .arg(shownText(a), a.price, currency, QString::number(expected, 'f', 2), seen.join(QStringLiteral(", ")));
+            if (onRequest)
+                out << QStringLiteral("the %1 shown at \"%2\" is not printed \"%3\" without an amount: %4")
+                           .arg(shownText(a), a.price, rules.onRequest, seen.join(QStringLiteral(", ")));
+            else
+                out << QStringLiteral("the %1 at %2 %3 (%4 %3 in all) is printed otherwise: %5")
+                           .arg(shownText(a), a.price, currency, QString::number(expected, 'f', 2), seen.join(QStringLiteral(", ")));
         }
     }
     // No article line the screen did not show: a code with an amount in the currency after it.

@@ -85,15 +85,19 @@ struct DocumentRules {
     // The caption of the gross total's line ("Gross price"); empty: any line with the amount
     // and the currency.
     QString grossCaption;
+    // What the document prints for an article the screen shows without a price (a price that
+    // is not a number or 0 or less), in the document's language: "On request" (txt0714).
+    QString onRequest;
 };
 
-// The rules of a program's quotations as the walks write them (gross prices): its ERP codes
-// and the caption of the gross price (txt0071).
+// The rules of a program's quotations as the walks write them (gross prices): its ERP codes,
+// the caption of the gross price (txt0071) and the on-request wording (txt0714).
 DocumentRules documentRules(kv::TDM1& dm);
 
 // Every difference between the document and the screen, one line each; empty when they agree:
 // the designation printed; each article on a line of its own with its quantity and its amount
-// (quantity × price) in the currency; no article line the screen did not show; the gross
+// (quantity × price) in the currency, or, shown without a price, with the on-request wording
+// and no amount; no article line the screen did not show; the gross
 // total; the CSV lists holding each article as many times as its quantity, the unit's lines
 // and the base accessories in the base list, the others in the option list, and nothing else.
 QStringList differences(const ShownQuotation& screen, const PrintedDocument& doc, const DocumentRules& rules);

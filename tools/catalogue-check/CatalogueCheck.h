@@ -18,7 +18,7 @@
 
 namespace kv::check {
 
-enum class Kind { Text, Picture, Id, Article, Certificate, Preset, Pressure, Fan, Price, Column };
+enum class Kind { Text, Picture, Id, Article, Certificate, Preset, Pressure, Fan, Price, Column, Option, Drawing, Plan };
 // Every kind, in the order the report lists them.
 const std::vector<Kind>& allKinds();
 QString kindName(Kind k);
@@ -55,6 +55,9 @@ struct CheckedProgram {
     QString firstFanType;
     // Its fan forms open the sound test room, which shows the pictures named by RoomConfig.ROOM.
     bool testRoom = false;
+    // The heat exchanger of its range, as its plans draw it: "rotary" (a wheel), "plate", or
+    // empty (plans without an exchanger symbol).
+    QString exchanger;
 };
 
 // The programs of the suite, launcher first, as the checker knows them.
@@ -133,6 +136,15 @@ void checkArticles(const Catalogue& c, Report& r);
 void checkCertificates(const Catalogue& c, Report& r);
 void checkPresets(const Catalogue& c, Report& r);
 void checkPressures(const Catalogue& c, Report& r);
+// The options a unit is offered: no two with one description, none whose text names sizes
+// that are not the unit's.
+void checkOptions(const Catalogue& c, Report& r);
+// The base articles of a size: the same in every combination of its configuration form.
+void checkBaseArticles(const Catalogue& c, Report& r);
+// Exchanger symbols of the plans and heater layers of the unit pictures.
+void checkDrawings(const Catalogue& c, Report& r);
+// The dimensions of the plan drawings at their scale.
+void checkPlans(const Catalogue& c, Report& r);
 // Every check in turn.
 Report checkCatalogue(const Catalogue& c);
 

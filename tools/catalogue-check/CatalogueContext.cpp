@@ -25,6 +25,9 @@ QString kindName(Kind k)
     case Kind::Fan: return QStringLiteral("fans");
     case Kind::Price: return QStringLiteral("prices");
     case Kind::Column: return QStringLiteral("columns");
+    case Kind::Option: return QStringLiteral("options");
+    case Kind::Drawing: return QStringLiteral("drawings");
+    case Kind::Plan: return QStringLiteral("plans");
     }
     return {};
 }
@@ -32,7 +35,8 @@ QString kindName(Kind k)
 const std::vector<Kind>& allKinds()
 {
     static const std::vector<Kind> k{Kind::Text,     Kind::Picture, Kind::Id,  Kind::Article, Kind::Certificate,
-                                     Kind::Preset,   Kind::Pressure, Kind::Fan, Kind::Price,   Kind::Column};
+                                     Kind::Preset,   Kind::Pressure, Kind::Fan, Kind::Price,   Kind::Column,
+                                     Kind::Option,   Kind::Drawing, Kind::Plan};
     return k;
 }
 
@@ -116,6 +120,13 @@ const std::vector<CheckedProgram>& suitePrograms()
                 s.singularityPgm = QString::fromLatin1(e.pgm);
                 s.optionLabelsByIdAlone = e.labelsByIdAlone;
             }
+            // The exchangers of the catalogue ranges, as their plans draw them.
+            for (const char* k : {"VENTRAKM", "VENTRAKMVARD", "LUMERAKMVARD"})
+                if (s.key == QLatin1String(k))
+                    s.exchanger = QStringLiteral("rotary");
+            for (const char* k : {"VENTRAHS", "VENTRAZDV", "VENTRADVVARD", "LUMERADVMODA", "LUMERADVVARD"})
+                if (s.key == QLatin1String(k))
+                    s.exchanger = QStringLiteral("plate");
             if (s.key == QLatin1String("VENTRAKM")) { // the range of the rotary-wheel form
                 const kv::CatalogueProfile cp = ventrakm::ventraKmCatalogue();
                 s.rotaryModels = cp.models;
@@ -431,6 +442,10 @@ Report checkCatalogue(const Catalogue& c)
     checkCertificates(c, r);
     checkPresets(c, r);
     checkPressures(c, r);
+    checkOptions(c, r);
+    checkBaseArticles(c, r);
+    checkDrawings(c, r);
+    checkPlans(c, r);
     return r;
 }
 

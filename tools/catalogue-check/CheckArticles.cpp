@@ -6,6 +6,7 @@
 // import reads them.
 
 #include "CatalogueCheck.h"
+#include "PriceWalk.h"
 
 #include <QRegularExpression>
 
@@ -64,6 +65,7 @@ void checkArticles(const Catalogue& c, Report& r)
         };
         // Price rows and fan-unit tables: CODEID with LIBELLE (and the model of TYPEHR).
         QStringList priceCodes;
+        QHash<QString, QString> fanUnitNames; // code (upper) -> the fan-unit table's unit name
         for (const QString& t : db.tables()) {
             if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("LIBELLE")))
                 continue;
@@ -77,15 +79,18 @@ void checkArticles(const Catalogue& c, Report& r)
                 QString unit = typed ? rows.text(i, QStringLiteral("TYPEHR")) : QString();
                 if (unit.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
                     unit.clear();
-                if (unitTable)
+                if (unitTable) {
                     unit = rows.text(i, QStringLiteral("LIBELLE"));
+                    fanUnitNames.insert(code.trimmed().toUpper(), unit.trimmed());
+                }
                 use(code, {t, rows.text(i, QStringLiteral("LIBELLE")), unit});
                 if (t.compare(QLatin1String("prix"), Qt::CaseInsensitive) == 0 && !code.trimmed().isEmpty())
                     priceCodes << code.trimmed();
             }
         }
         // Certificate rows keyed by the article code: the unit they certify (a row keyed by the
-        // unit's name, "TESSEL UNIT DV 1000", names the model "1000").
+        // unit's name, "TESSEL UNIT DV 1000", names the model "1000"; a fan unit's row keyed by
+        // its size, "KEV 710", names the unit of its code when that unit is of the size).
         const QString rangePrefix = rangeOf(p.key) + u' ';
         for (const QString& t : {QStringLiteral("CertifPEB"), QStringLiteral("CertifLOT6")}) {
             if (!db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("TYPEHR")))
@@ -93,7 +98,10 @@ void checkArticles(const Catalogue& c, Report& r)
             const DbRows rows = db.select(QStringLiteral("SELECT CODEID, TYPEHR FROM ") + ident(db.table(t)));
             for (size_t i = 0; i < rows.size(); ++i) {
                 QString unit = rows.text(i, QStringLiteral("TYPEHR"));
-                if (rangePrefix.size() > 1 && unit.startsWith(rangePrefix, Qt::CaseInsensitive))
+                const QString fanUnit = fanUnitNames.value(rows.text(i, QStringLiteral("CODEID")).trimmed().toUpper());
+                if (!unit.trimmed().isEmpty() && fanUnit.startsWith(unit.trimmed() + u' ', Qt::CaseInsensitive))
+                    unit = fanUnit;
+                else if (rangePrefix.size() > 1 && unit.startsWith(rangePrefix, Qt::CaseInsensitive))
                     unit = unit.mid(rangePrefix.size());
                 use(rows.text(i, QStringLiteral("CODEID")), {db.table(t), QString(), unit});
             }
@@ -155,6 +163,73 @@ void checkArticles(const Catalogue& c, Report& r)
             r.add(p.key, Kind::Article, QStringLiteral("%1 price rows have codes of another length than six characters: %2%3")
                                             .arg(odd.size()).arg(odd.mid(0, shown).join(u' '))
                                             .arg(odd.size() > shown ? QStringLiteral(" …") : QString()));
+        }
+    }
+}
+
+} // namespace kv::check
+
+namespace kv::check {
+
+void checkBaseArticles(const Catalogue& c, Report& r)
+{
+    for (const CheckedProgram& p : c.programs()) {
+        // The unit combinations of each size the configuration form offers, and the rows their
+        // choices name (a heater's, a silencer's) by the markers the price rules look for.
+        QHash<QString, QSet<int>> units;
+        QHash<QString, QHash<int, QStringList>> named;
+        const WalkSink sink = [&](const WalkNeed& n) {
+            if (n.unit)
+                units[n.model].insert(n.number);
+            else if (!n.marker.isEmpty())
+                named[n.model][n.number] << n.marker;
+        };
+        Report ignored;
+        walkForms(c, p, ignored, &sink);
+        if (units.isEmpty())
+            continue;
+        const PriceRows pr = priceRows(c.product(p));
+        QStringList models(units.keyBegin(), units.keyEnd());
+        models.sort();
+        for (const QString& model : models) {
+            QList<int> numbers(units[model].begin(), units[model].end());
+            std::sort(numbers.begin(), numbers.end());
+            // Each base article (a row after the unit's own, none a choice names) and the
+            // combinations that carry it.
+            QMap<QString, QList<int>> where;
+            QHash<QString, QString> label;
+            int combinations = 0;
+            for (int n : numbers) {
+                const auto rows = pr.rows.value(model.toUpper()).value(n);
+                if (rows.isEmpty())
+                    continue;
+                ++combinations;
+                for (qsizetype i = 1; i < rows.size(); ++i) {
+                    bool choice = false;
+                    for (const QString& m : named.value(model).value(n))
+                        choice = choice || rows[i].second.contains(m);
+                    if (choice)
+                        continue;
+                    where[rows[i].first] << n;
+                    label.insert(rows[i].first, rows[i].second);
+                }
+            }
+            QStringList partial;
+            for (auto it = where.cbegin(); it != where.cend(); ++it) {
+                if (it.value().size() == combinations)
+                    continue;
+                QStringList at;
+                for (qsizetype k = 0; k < std::min<qsizetype>(it.value().size(), 4); ++k)
+                    at << QString::number(it.value()[k]);
+                partial << QStringLiteral("%1 \"%2\" in %3 of %4 (%5%6)")
+                               .arg(it.key(), label.value(it.key()))
+                               .arg(it.value().size())
+                               .arg(combinations)
+                               .arg(at.join(QStringLiteral(", ")), it.value().size() > 4 ? QStringLiteral(", …") : QString());
+            }
+            if (!partial.isEmpty())
+                r.add(p.key, Kind::Article, QStringLiteral("%1: base articles missing from some combinations of its drawings: %2")
+                                                .arg(model, partial.join(QStringLiteral("; "))));
         }
     }
 }

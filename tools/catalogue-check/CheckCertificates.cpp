@@ -1,9 +1,15 @@
 // Certificates: every unit a program can print has its energy-performance row (where the
 // program offers the certificate) and its Ecodesign row, a typology of its kind (two air flows
 // or one; residential only up to 1000 m³/h), the figures its sheet's layout prints, and the
-// area graph of the working-point page.
+// area graph of the working-point page. A fan unit's Ecodesign figures are those the program
+// evaluates for the unit at the row's nominal point, within 5 %.
 
 #include "CatalogueCheck.h"
+
+#include <FanUnitEvaluation.h>
+#include <KevProfile.h>
+#include <KordaProfile.h>
+#include <KvNumber.h>
 
 #include <QRegularExpression>
 
@@ -194,6 +200,130 @@ QStringList rowFaults(const DbRows& r, size_t i, const Sheet& s, const Unit& u)
     return out;
 }
 
+std::optional<FanEcmRow> ecFanRow(const CatalogueDb& sh, const QString& code);
+
+// The largest power (W) of an EC fan's full-speed curve over the airflows lo .. hi: its points
+// inside and its values at both ends, linear between the points; 0 without a curve.
+double largestFanPower(const CatalogueDb& sh, const QString& fan, double lo, double hi)
+{
+    const std::optional<FanEcmRow> f = ecFanRow(sh, fan);
+    if (!f)
+        return 0;
+    std::vector<std::pair<double, double>> pts;
+    for (size_t k = 0; k < f->M3H.size(); ++k) {
+        bool okQ = false, okW = false;
+        const double q = number(QVariant(f->M3H[k]), &okQ), w = number(QVariant(f->WATT[k]), &okW);
+        if (!okQ || !okW)
+            break;
+        pts.emplace_back(q, w);
+    }
+    double best = 0;
+    for (size_t k = 0; k < pts.size(); ++k) {
+        if (pts[k].first >= lo && pts[k].first <= hi)
+            best = std::max(best, pts[k].second);
+        if (k + 1 < pts.size())
+            for (const double x : {lo, hi})
+                if (pts[k].first <= x && x <= pts[k + 1].first && pts[k + 1].first > pts[k].first)
+                    best = std::max(best, pts[k].second + (pts[k + 1].second - pts[k].second) * (x - pts[k].first)
+                                                              / (pts[k + 1].first - pts[k].first));
+    }
+    return best;
+}
+
+// The articles of one model (the unit and its heater versions) are one casing with one
+// certified range: its energy-performance rows measure the largest airflow of the model's
+// range (HR DEBITMAX, within 5 %) and airflows within it (not below DEBITMIN), their fans'
+// largest power is the largest its EC fan (HR MAPPING) draws over the range (within 5 %), and
+// all rows of the model print the same airflows, fan power and efficiencies; its Ecodesign
+// rows of the residential layout give that largest airflow too.
+void oneRangePerCasing(const CatalogueDb& db, const CatalogueDb& sh, const CheckedProgram& p, const DbRows& rows, Report& r)
+{
+    if (!db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("TYPEHR"))
+        || !db.hasColumn(QStringLiteral("HR"), QStringLiteral("DEBITMIN")))
+        return;
+    // A model whose rows give several ranges (a range by fan type or wheel) is left out: its
+    // certified range is the configuration's.
+    QHash<QString, std::pair<double, double>> range; // model (upper case): DEBITMIN, DEBITMAX
+    QSet<QString> several;
+    QHash<QString, QString> fanOf; // model (upper case): its EC fan
+    const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
+    for (size_t i = 0; i < hr.size(); ++i) {
+        bool okLo = false, okHi = false;
+        const double lo = number(hr.value(i, QStringLiteral("DEBITMIN")), &okLo);
+        const double hi = number(hr.value(i, QStringLiteral("DEBITMAX")), &okHi);
+        const QString model = hr.text(i, QStringLiteral("MODELE")).trimmed().toUpper();
+        if (!okLo || !okHi)
+            continue;
+        if (range.contains(model) && range.value(model) != std::pair{lo, hi})
+            several.insert(model);
+        range[model] = {lo, hi};
+        fanOf[model] = hr.text(i, QStringLiteral("MAPPING")).trimmed();
+    }
+    for (const QString& m : several)
+        range.remove(m);
+    const QStringList same{QStringLiteral("DEBIT1"), QStringLiteral("DEBIT2"), QStringLiteral("DEBIT3"),
+                           QStringLiteral("DEBIT4"), QStringLiteral("WmaxFANS"), QStringLiteral("REND1"),
+                           QStringLiteral("REND2"), QStringLiteral("REND3"), QStringLiteral("REND4")};
+    QStringList faults;
+    QHash<QString, size_t> first; // model: its first row
+    auto key = [&](size_t i) { return rows.text(i, p.certificateKey); };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        const auto it = range.constFind(model.toUpper());
+        if (it == range.constEnd())
+            continue;
+        const auto [lo, hi] = *it;
+        QStringList f;
+        bool ok = false;
+        const double q1 = number(rows.value(i, QStringLiteral("DEBIT1")), &ok);
+        if (ok && std::abs(q1 - hi) > 0.05 * hi)
+            f << QStringLiteral("DEBIT1 %1 m³/h is not the model's largest airflow %2 m³/h").arg(rows.text(i, QStringLiteral("DEBIT1"))).arg(hi);
+        for (int k = 1; k <= 4; ++k) {
+            const double qk = number(rows.value(i, QStringLiteral("DEBIT%1").arg(k)), &ok);
+            if (ok && qk < 0.95 * lo)
+                f << QStringLiteral("DEBIT%1 %2 m³/h below the model's range from %3 m³/h").arg(k).arg(qk).arg(lo);
+        }
+        // "2 x 283": the power of each of its two fans.
+        const QString wmax = rows.text(i, QStringLiteral("WmaxFANS")).trimmed();
+        const double fanPower = fanOf.value(model.toUpper()).isEmpty() ? 0 : largestFanPower(sh, fanOf.value(model.toUpper()), lo, hi);
+        const double printedPower = number(QVariant(wmax.section(u' ', -1)), &ok);
+        if (fanPower > 0 && !wmax.isEmpty() && (!ok || std::abs(printedPower - fanPower) > 0.05 * fanPower))
+            f << QStringLiteral("WmaxFANS \"%1\" is not its fan's largest power %2 W over the range").arg(wmax).arg(std::round(fanPower));
+        if (!first.contains(model.toUpper())) {
+            first[model.toUpper()] = i;
+        } else {
+            const size_t j = first.value(model.toUpper());
+            QStringList differ;
+            for (const QString& c : same)
+                if (rows.text(i, c).trimmed() != rows.text(j, c).trimmed())
+                    differ << QStringLiteral("%1 \"%2\" against \"%3\"").arg(c, rows.text(i, c), rows.text(j, c));
+            if (!differ.isEmpty())
+                f << QStringLiteral("not the certified range of %1's casing (%2: %3)").arg(model, key(j), differ.join(QStringLiteral(", ")));
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 (%2)").arg(key(i), f.join(QStringLiteral("; ")));
+    }
+    if (db.hasColumn(QStringLiteral("CertifLOT6"), QStringLiteral("DEBITmax"))
+        && db.hasColumn(QStringLiteral("CertifLOT6"), QStringLiteral("TYPEHR"))) {
+        const DbRows lot6 = db.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+        for (size_t i = 0; i < lot6.size(); ++i) {
+            const QString typo = lot6.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+            if (typo != QLatin1String("txt0747") && typo != QLatin1String("txt0748"))
+                continue;
+            const auto it = range.constFind(lot6.text(i, QStringLiteral("TYPEHR")).trimmed().toUpper());
+            bool ok = false;
+            const double qmax = number(lot6.value(i, QStringLiteral("DEBITmax")), &ok);
+            if (it != range.constEnd() && ok && std::abs(qmax - it->second) > 0.05 * it->second)
+                faults << QStringLiteral("%1 (CertifLOT6 DEBITmax %2 m³/h is not the model's largest airflow %3 m³/h)")
+                              .arg(lot6.text(i, p.certificateKey), lot6.text(i, QStringLiteral("DEBITmax")))
+                              .arg(it->second);
+        }
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 certificate rows are not their casing's certified range: %2")
+                                            .arg(faults.size()).arg(faults.join(QStringLiteral("; "))));
+}
+
 void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
     const CatalogueDb& db = c.product(p);
@@ -238,6 +368,201 @@ void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
     }
     if (!bad.isEmpty())
         r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB rows print no figure: %2").arg(bad.size()).arg(bad.join(QStringLiteral("; "))));
+    oneRangePerCasing(db, c.shared(), p, rows, r);
+}
+
+// The fan units' Ecodesign figures against the program's own evaluation of each unit at the
+// row's nominal point (DEBITnominal m³/s, PRESSIONextNom Pa): the internal pressure drop of
+// its casing, the power at that duty, the static fan efficiency and the internal specific fan
+// power (internal drop over that efficiency). A row with an article code is its unit's (in the
+// casing configuration it names, else in the one its fan type's list opens in); a row without
+// serves, and is held against, every EC unit of its size.
+struct FanRange {
+    const char* program;
+    fanunit::FanUnitProfile (*profile)();
+    ProgramProfile (*programProfile)();
+};
+const FanRange kFanRanges[] = {
+    {"KEV", &kevFanUnitProfile, &kevProfile},
+    {"KORDA", &kordaFanUnitProfile, &kordaProfile},
+};
+
+template <size_t N>
+void fill(std::array<QString, N>& out, const DbRows& r, size_t i, const char* prefix, bool twoDigits)
+{
+    for (size_t k = 0; k < N; ++k)
+        out[k] = r.text(i, twoDigits ? QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(k + 1, 2, 10, QLatin1Char('0'))
+                                     : QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(k + 1));
+}
+
+std::optional<FanEcmRow> ecFanRow(const CatalogueDb& sh, const QString& code)
+{
+    if (!sh.hasTable(QStringLiteral("Fan_ecm")))
+        return std::nullopt;
+    const DbRows r = sh.select(QStringLiteral("SELECT * FROM Fan_ecm WHERE CODEID=? COLLATE NOCASE"), {code});
+    if (r.size() == 0)
+        return std::nullopt;
+    FanEcmRow f;
+    auto t = [&](const char* c) { return r.text(0, QString::fromLatin1(c)); };
+    f.CODEID = t("CODEID");
+    f.LIBELLE = t("LIBELLE");
+    f.MOTEUR = t("MOTEUR");
+    f.TEST = t("TEST");
+    f.SECT_H = t("SECT_H");
+    f.SECT_L = t("SECT_L");
+    f.TYPEAD = t("TYPEAD");
+    f.BLADES = t("BLADES");
+    f.PLAGEMIN = t("PLAGEMIN");
+    f.PLAGEMAX = t("PLAGEMAX");
+    f.TENSION = t("TENSION");
+    f.BMG = t("BMG");
+    f.FREQUENCE = t("FREQUENCE");
+    fill(f.M3H, r, 0, "M3H", true);
+    fill(f.PSTAT, r, 0, "PSTAT", true);
+    fill(f.RPM, r, 0, "RPM", true);
+    fill(f.WATT, r, 0, "WATT", true);
+    fill(f.AMP, r, 0, "AMP", true);
+    return f;
+}
+
+fanunit::EcTables ecTables(const CatalogueDb& sh)
+{
+    fanunit::EcTables t;
+    if (sh.hasTable(QStringLiteral("NstatRPMZEK"))) {
+        const DbRows r = sh.select(QStringLiteral("SELECT * FROM NstatRPMZEK"));
+        for (size_t i = 0; i < r.size(); ++i) {
+            NstatRPMZEKRow m;
+            m.MOTEUR = r.text(i, QStringLiteral("MOTEUR"));
+            fill(m.RPM, r, i, "RPM", false);
+            fill(m.N, r, i, "N", false);
+            t.motors.emplace(m.MOTEUR, m);
+        }
+    }
+    if (sh.hasTable(QStringLiteral("WabsCosPhi"))) {
+        const DbRows r = sh.select(QStringLiteral("SELECT * FROM WabsCosPhi"));
+        if (r.size() > 0) {
+            WabsCosPhiRow w;
+            fill(w.WABS, r, 0, "WABS", true);
+            fill(w.COSPHI, r, 0, "COSPHI", true);
+            t.cosPhi = w;
+        }
+    }
+    return t;
+}
+
+// The casing configuration of an EC type: the one whose start picture opens that type's
+// list, else the unit picture's.
+QString configurationOf(const ProgramProfile& p, const QString& ecType)
+{
+    for (const ConfigurationPicture& c : p.configurationPictures)
+        if (!c.ac && c.ecType.compare(ecType, Qt::CaseInsensitive) == 0)
+            return c.configuration;
+    return p.unitConfiguration;
+}
+
+// "what": the row's figure against the program's, when they differ by more than 5 %.
+void compare(QStringList& out, const char* column, const QString& printed, double program, const char* unit, int decimals)
+{
+    bool ok = false;
+    const double v = number(QVariant(printed), &ok);
+    if (!ok) {
+        out << QStringLiteral("%1 \"%2\" is no figure").arg(QLatin1String(column), printed);
+        return;
+    }
+    if (std::abs(v - program) > 0.05 * std::abs(program))
+        out << QStringLiteral("%1 %2 %3, the unit's %4 %3")
+                   .arg(QLatin1String(column), printed, QString::fromUtf8(unit), floatToStrFixed(program, 7, decimals));
+}
+
+void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    const FanRange* range = nullptr;
+    for (const FanRange& f : kFanRanges)
+        if (p.key == QLatin1String(f.program))
+            range = &f;
+    if (!range || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    const fanunit::FanUnitProfile profile = range->profile();
+    const ProgramProfile program = range->programProfile();
+    const CatalogueDb& db = c.product(p);
+    const CatalogueDb& sh = c.shared();
+    const QString table = db.table(profile.unitTable);
+    if (table.isEmpty())
+        return;
+    const fanunit::EcTables tables = ecTables(sh);
+    const DbRows units = db.select(QStringLiteral("SELECT * FROM %1 WHERE TYPE<>? COLLATE NOCASE").arg(ident(table)),
+                                   {profile.typeAc});
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue; // the residential layout prints no internal drop nor fan efficiency
+        const QString size = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        bool okQ = false, okP = false;
+        const double qNom = number(rows.value(i, QStringLiteral("DEBITnominal")), &okQ) * 3600.0;
+        const double pNom = number(rows.value(i, QStringLiteral("PRESSIONextNom")), &okP);
+        for (size_t u = 0; u < units.size(); ++u) {
+            const QString name = units.text(u, QStringLiteral("LIBELLE"));
+            const QString unitCode = units.text(u, QStringLiteral("CODEID"));
+            const bool ofSize = name.startsWith(size + u' ') || name == size;
+            if (code.isEmpty() ? !ofSize : unitCode.compare(code, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString configuration = rows.text(i, QStringLiteral("CONFIGURATION")).trimmed();
+            const QString who = QStringLiteral("%1 %2%3").arg(size, unitCode, configuration.isEmpty() ? QString() : u' ' + configuration);
+            QStringList f;
+            if (!code.isEmpty() && !ofSize)
+                f << QStringLiteral("TYPEHR %1 is not the size of %2").arg(size, name);
+            bool known = configuration.isEmpty();
+            for (const auto& [c, columns] : profile.pdcColumns)
+                known = known || c.compare(configuration, Qt::CaseInsensitive) == 0;
+            if (!known) {
+                f << QStringLiteral("CONFIGURATION %1 is none of the range's casing configurations").arg(configuration);
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+                continue;
+            }
+            if (!okQ || !okP || !(qNom > 0)) {
+                f << QStringLiteral("no nominal point (DEBITnominal \"%1\", PRESSIONextNom \"%2\")")
+                         .arg(rows.text(i, QStringLiteral("DEBITnominal")), rows.text(i, QStringLiteral("PRESSIONextNom")));
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+                continue;
+            }
+            fanunit::UnitInput<FanEcmRow> in;
+            in.unit.LIBELLE = name;
+            in.unit.TYPE = units.text(u, QStringLiteral("TYPE"));
+            in.unit.CODEID = unitCode;
+            in.unit.VENTILO = units.text(u, QStringLiteral("VENTILO"));
+            // The row's casing configuration, else the one its fan type's list opens in.
+            const auto [aCol, bCol] = profile.pdcColumnsOf(configuration.isEmpty() ? configurationOf(program, in.unit.TYPE)
+                                                                                    : configuration.toUpper());
+            in.unit.PDC_A = units.text(u, aCol);
+            in.unit.PDC_B = units.text(u, bCol);
+            in.fan = ecFanRow(sh, in.unit.VENTILO);
+            const fanunit::Duty duty{floatToStrFixed(qNom, 6, 0), floatToStrFixed(pNom, 6, 0)};
+            const fanunit::TECM_fans e = fanunit::EvaluateEc(profile, in, tables, duty);
+            double padispo = 0;
+            tryStrToFloat(e.padispo, padispo);
+            double pdc = 0, watt = 0, eta = 0;
+            if (e.NTotFan == QLatin1String("0") || padispo < 0 || !tryStrToFloat(e.pdc_int, pdc)
+                || !tryStrToFloat(e.watt_A, watt) || !tryStrToFloat(e.NstatFan, eta) || !(eta > 0)) {
+                f << QStringLiteral("the unit does not reach its nominal point %1 m³/h at %2 Pa")
+                         .arg(duty.airflow, duty.pressure);
+            } else {
+                compare(f, "PDCintPulsion", rows.text(i, QStringLiteral("PDCintPulsion")), pdc, "Pa", 0);
+                compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")), watt, "W", 0);
+                compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")), eta, "%", 1);
+                compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")), pdc / (eta / 100.0), "W/(m³/s)", 0);
+            }
+            if (!f.isEmpty())
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+        }
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate,
+              QStringLiteral("%1 CertifLOT6 figures are not their unit's at the nominal point: %2")
+                  .arg(faults.size())
+                  .arg(faults.join(QStringLiteral("; "))));
 }
 
 } // namespace
@@ -285,6 +610,8 @@ void checkCertificates(const Catalogue& c, Report& r)
                                                 .arg(faults.size()).arg(faults.join(QStringLiteral("; "))));
         if (!noGraph.isEmpty())
             r.add(p.key, Kind::Certificate, QStringLiteral("%1 Ecodesign graphs missing: %2").arg(noGraph.size()).arg(noGraph.join(QStringLiteral(", "))));
+        if (db)
+            fanUnitFigures(c, p, *db, r);
     }
 }
 

@@ -77,6 +77,22 @@ QStringList duplicates(const CatalogueDb& db, const QString& table, const QStrin
     return out;
 }
 
+// The option IDs whose rows (among those `where` keeps) carry more than one code or text.
+QStringList optionLabelDuplicates(const CatalogueDb& db, const QString& where)
+{
+    QStringList out;
+    if (!db.hasColumn(QStringLiteral("listeoptions00"), QStringLiteral("ID")))
+        return out;
+    const bool texts = db.hasTable(QStringLiteral("listeoptions01"));
+    const QString label = texts ? QStringLiteral("COALESCE(o.CODE,'') || '|' || COALESCE(t.LANGUE,'')") : QStringLiteral("o.rowid");
+    const DbRows r = db.select(QStringLiteral("SELECT o.ID AS k, COUNT(*) AS n, COUNT(DISTINCT %1) AS labels FROM listeoptions00 o %2 %3 "
+                                              "GROUP BY o.ID COLLATE NOCASE HAVING COUNT(DISTINCT %1) > 1 ORDER BY 1")
+                                   .arg(label, texts ? QStringLiteral("LEFT JOIN listeoptions01 t ON t.NUM = o.NUM") : QString(),
+                                        where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where));
+    for (size_t i = 0; i < r.size(); ++i)
+        out << QStringLiteral("%1 (%2 rows)").arg(r.text(i, QStringLiteral("k"))).arg(r.text(i, QStringLiteral("n")));
+    return out;
+}
 
 } // namespace
 
@@ -133,9 +149,10 @@ void checkIds(const Catalogue& c, Report& r)
         for (auto it = lackingRow.begin(); it != lackingRow.end(); ++it)
             r.add(p.key, Kind::Id, QStringLiteral("article %1, named by %2, is in none of its catalogue rows").arg(it.key(), it.value().join(QStringLiteral(", "))));
 
-        // The accessory lines' labels: by ID among every program's rows, or among its own.
-        const QStringList d = duplicates(sh, QStringLiteral("listeoptions00"), QStringLiteral("ID"),
-                                         p.optionLabelsByIdAlone ? QString() : optWhere);
+        // The accessory lines' labels: by ID among every program's rows, or among its own. An
+        // article offered on two sizes has a row for each, with one code and one text: either
+        // row gives the line its label.
+        const QStringList d = optionLabelDuplicates(sh, p.optionLabelsByIdAlone ? QString() : optWhere);
         if (!d.isEmpty())
             r.add(p.key, Kind::Id,
                   QStringLiteral("the option label lookup by ID finds more than one row%1: %2")

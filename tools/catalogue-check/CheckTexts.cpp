@@ -1,7 +1,8 @@
 // Texts: every key a program's sources or data name, in every language its lists offer, and
 // the per-language texts of its descriptions, options and terms; no French, Dutch or German
-// text that is the English one; the words of the key pairs whose meanings were once crossed;
-// and no printed column empty in every row.
+// text that is the English one or English words; the words of the key pairs whose meanings
+// were once crossed and of the opposite words the forms use; and no printed column empty in
+// every row.
 
 #include "CatalogueCheck.h"
 
@@ -138,8 +139,10 @@ QString comparable(const QString& text)
     return t.simplified();
 }
 
-// The key pairs whose meanings were once crossed, and a word each text must hold, by
-// language (English, French, Dutch, German).
+// The key pairs whose meanings were once crossed, and the pairs of opposite words the forms
+// use (left and right, supply and extract, inlet and outlet, heating and cooling, pre- and
+// post-heating): the words each text must hold, by language (English, French, Dutch,
+// German); "a|b": both.
 struct Meaning {
     const char* key;
     const char* words[4];
@@ -149,13 +152,86 @@ const Meaning kMeanings[] = {
     {"txt0711", {"airflow", "débit", "debiet", "Volumenstrom"}},
     {"txt0241", {"Operating", "fonctionnement", "Werkpunt", "Betriebspunkt"}},
     {"txt0242", {"Requested", "demandé", "Gevraagd", "Geforderter"}},
-    {"txt0508", {"Outdoor", "neuf", "Buitenlucht", "Außenluft"}},
-    {"txt0511", {"Exhaust", "vicié", "Afvoerlucht", "Fortluft"}},
+    {"txt0508", {"Outdoor|inlet", "Entrée|neuf", "Buitenlucht|inlaat", "Außenluft|eintritt"}},
+    {"txt0509", {"Extract|inlet", "Entrée|vicié", "Afvoerlucht|inlaat", "Abluft|eintritt"}},
+    {"txt0510", {"Supply|outlet", "Sortie|neuf", "Toevoerlucht|uitlaat", "Zuluft|austritt"}},
+    {"txt0511", {"Exhaust|outlet", "Sortie|vicié", "Afvoerlucht|uitlaat", "Fortluft|austritt"}},
     {"txt0745", {"bidirectional", "double flux", "tweerichting", "bidirektional"}},
     {"txt0747", {"bidirectional", "double flux", "tweerichting", "bidirektional"}},
     {"txt0568", {"Rotary", "rotatif", "Roterende", "Rotations"}},
     {"txt9310", {"plate", "plaques", "platen", "Platten"}},
+    {"txt0800", {"Right", "Droite", "Rechts", "Rechts"}},
+    {"txt0801", {"Left", "Gauche", "Links", "Links"}},
+    {"txt0358", {"Supply", "Pulsion", "Toevoer", "Zuluft"}},
+    {"txt0359", {"Extract", "Extraction", "Afvoer", "Abluft"}},
+    {"txt0485", {"Supply", "Pulsion", "Toevoer", "Zuluft"}},
+    {"txt0486", {"Extract", "Extraction", "Afvoer", "Abluft"}},
+    {"txt0466", {"Supply", "pulsion", "Toevoer", "Zuluft"}},
+    {"txt0355", {"Extract", "extraction", "Afzuig", "Abluft"}},
+    {"txt0678", {"Supply", "pulsion", "toevoer", "Zuluft"}},
+    {"txt0679", {"Extract", "extraction", "afvoer", "Abluft"}},
+    {"txt0205", {"Inlet", "entrée", "intrede", "Eintritt"}},
+    {"txt0206", {"Outlet", "sortie", "uittrede", "Austritt"}},
+    {"txt0487", {"Inlet", "entrée", "intrede", "Eintritt"}},
+    {"txt0488", {"Inlet", "entrée", "intrede", "Eintritt"}},
+    {"txt0489", {"Outlet", "sortie", "uittrede", "Austritt"}},
+    {"txt0490", {"Outlet", "sortie", "uittrede", "Austritt"}},
+    {"txt0149", {"Heating", "Chaud", "Verwarm", "Heiz"}},
+    {"txt0150", {"Cooling", "Froid", "Koel", "Kühl"}},
+    {"txt0286", {"Heating", "chauffage", "Verwarming", "Heiz"}},
+    {"txt0292", {"Cooling", "refroidissement", "Koel", "Kühl"}},
+    {"txt0883", {"Heating", "chauffage", "Verwarming", "Heiz"}},
+    {"txt0884", {"Cooling", "refroidissement", "Koel", "Kühl"}},
+    {"txt0813", {"Cooling", "Refroidissement", "Koeling", "Kühlung"}},
+    {"txt0533", {"Post", "Post", "Na", "Nach"}},
+    {"txt0812", {"Post", "Post", "Na", "Nach"}},
+    {"txt0534", {"Pre", "Pré", "Voor", "Vor"}},
 };
+
+// Words of English that French, Dutch and German texts do not use: a translated text holding
+// two of them (or one in a text of four words or fewer) is English words, even when it is
+// not the English row's text.
+const QSet<QString>& englishWords()
+{
+    static const QSet<QString> w{
+        QStringLiteral("the"), QStringLiteral("with"), QStringLiteral("and"), QStringLiteral("for"), QStringLiteral("from"),
+        QStringLiteral("by"), QStringLiteral("to"), QStringLiteral("this"), QStringLiteral("that"), QStringLiteral("which"),
+        QStringLiteral("without"), QStringLiteral("each"), QStringLiteral("every"), QStringLiteral("its"), QStringLiteral("their"),
+        QStringLiteral("built"), QStringLiteral("into"), QStringLiteral("are"), QStringLiteral("has"), QStringLiteral("have"),
+        QStringLiteral("only"), QStringLiteral("not"), QStringLiteral("speed"), QStringLiteral("controller"), QStringLiteral("fans"),
+        QStringLiteral("supply"), QStringLiteral("extract"), QStringLiteral("heater"), QStringLiteral("outdoor"), QStringLiteral("exhaust"),
+        QStringLiteral("airflow"), QStringLiteral("casing"), QStringLiteral("coil"), QStringLiteral("wheel"), QStringLiteral("pressure"),
+        QStringLiteral("damper"), QStringLiteral("outlet"), QStringLiteral("inlet"), QStringLiteral("left"), QStringLiteral("right"),
+        QStringLiteral("heating"), QStringLiteral("cooling"), QStringLiteral("power"), QStringLiteral("mounted"), QStringLiteral("spare"),
+        QStringLiteral("hot"), QStringLiteral("electric"),
+    };
+    return w;
+}
+
+// The English words a text holds (names, codes and units apart), when they make it English.
+QStringList englishIn(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}][\\p{L}'’-]*"));
+    QStringList found;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QString w = it.next().captured(0).toLower();
+        if (englishWords().contains(w) && !found.contains(w))
+            found << w;
+    }
+    const int words = wordCount(text);
+    if (found.size() >= 2 || (found.size() == 1 && words <= 4 && words >= 2))
+        return found;
+    return {};
+}
+
+bool holdsMeaning(const QString& text, const char* words)
+{
+    for (const QString& w : QString::fromUtf8(words).split(u'|'))
+        if (!text.contains(w, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
 
 // Columns the documents print, which some row must fill: table, column, condition on the
 // rows of the program's component program (or of its database), what prints it.
@@ -332,6 +408,18 @@ void checkTexts(const Catalogue& c, Report& r)
                         same << k;
                 if (!same.isEmpty())
                     r.add(p.key, Kind::Text, QStringLiteral("%1: %2 texts are the English ones: %3").arg(where).arg(same.size()).arg(same.join(u' ')));
+                QStringList inEnglish;
+                for (const QString& k : present) {
+                    const QString t = byKey.value(k);
+                    if (same.contains(k) || t.trimmed().isEmpty())
+                        continue;
+                    const QStringList w = englishIn(comparable(t));
+                    if (!w.isEmpty())
+                        inEnglish << QStringLiteral("%1 \"%2\" (%3)").arg(k, t.simplified(), w.join(QStringLiteral(", ")));
+                }
+                if (!inEnglish.isEmpty())
+                    r.add(p.key, Kind::Text, QStringLiteral("%1: %2 texts are English words: %3")
+                                                 .arg(where).arg(inEnglish.size()).arg(inEnglish.join(QStringLiteral(", "))));
             }
             if (col >= 0 && col < 4) {
                 QStringList crossed;
@@ -340,8 +428,9 @@ void checkTexts(const Catalogue& c, Report& r)
                     if (!present.contains(k))
                         continue;
                     const QString text = byKey.value(k);
-                    if (!text.isEmpty() && !text.contains(QString::fromUtf8(m.words[col]), Qt::CaseInsensitive))
-                        crossed << QStringLiteral("%1 \"%2\" (no \"%3\")").arg(k, text, QString::fromUtf8(m.words[col]));
+                    if (!text.isEmpty() && !holdsMeaning(text, m.words[col]))
+                        crossed << QStringLiteral("%1 \"%2\" (no \"%3\")")
+                                       .arg(k, text, QString::fromUtf8(m.words[col]).replace(u'|', QStringLiteral("\" and \"")));
                 }
                 if (!crossed.isEmpty())
                     r.add(p.key, Kind::Text, QStringLiteral("%1: %2 texts do not say what their key means: %3")
@@ -360,7 +449,7 @@ void checkTexts(const Catalogue& c, Report& r)
                                                    f.byProgram ? p.productColumn : QString());
                 if (ft.keysOfProgram.isEmpty())
                     continue;
-                QStringList missing, same;
+                QStringList missing, same, inEnglish;
                 const FamilyTexts en = lang >= 2 && lang <= 4
                                            ? familyTexts(sh, base, QString::fromLatin1(f.key), 1, f.byProgram ? p.productColumn : QString())
                                            : FamilyTexts{};
@@ -370,7 +459,14 @@ void checkTexts(const Catalogue& c, Report& r)
                     else if (lang >= 2 && lang <= 4 && comparable(ft.texts.value(k)) == comparable(en.texts.value(k)) &&
                              wordCount(en.texts.value(k)) >= 3 && !same.contains(k))
                         same << k;
+                    else if (lang >= 2 && lang <= 4 && !same.contains(k) && !inEnglish.contains(k) &&
+                             !englishIn(comparable(ft.texts.value(k))).isEmpty())
+                        inEnglish << k;
                 }
+                if (!inEnglish.isEmpty())
+                    r.add(p.key, Kind::Text, QStringLiteral("%1: %2 of %3 %4 are English words: %5")
+                                                 .arg(where).arg(inEnglish.size()).arg(ft.keysOfProgram.size())
+                                                 .arg(QString::fromLatin1(f.what), inEnglish.join(u' ')));
                 if (!same.isEmpty())
                     r.add(p.key, Kind::Text, QStringLiteral("%1: %2 of %3 %4 are the English ones: %5")
                                                  .arg(where).arg(same.size()).arg(ft.keysOfProgram.size())

@@ -62,6 +62,7 @@ PriceRows priceRows(const CatalogueDb& db)
         const QString m = r.text(i, QStringLiteral("TYPEHR")).toUpper();
         const int n = r.value(i, QStringLiteral("NODESSIN")).toInt();
         out.labels[m][n] << r.text(i, QStringLiteral("LIBELLE"));
+        out.rows[m][n] << std::pair{hasCode ? r.text(i, QStringLiteral("CODEID")) : QString(), r.text(i, QStringLiteral("LIBELLE"))};
         if (hasCode && !out.first[m].contains(n))
             out.first[m][n] = {r.value(i, QStringLiteral("rid")).toLongLong(), r.text(i, QStringLiteral("CODEID"))};
         bool ok = false;
@@ -122,6 +123,8 @@ void ModelWalk::marked(int n, const QString& marker, const QString& what)
 
 void ModelWalk::plan(int n, const QString& what)
 {
+    if (m_sink && n >= 0)
+        (*m_sink)({m_model, n, {}, {}, true});
     const QString code = n < 0 ? QString() : m_rows.firstCode(m_model, n);
     if (!code.isEmpty())
         picture(code, QStringLiteral("plan of %1, ").arg(code) + what);

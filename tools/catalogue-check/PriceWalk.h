@@ -21,6 +21,8 @@ struct PriceRows {
     // rowid, the model's and every model's together); empty when there is none.
     QString firstCode(const QString& model, int nodessin) const;
     QHash<QString, QHash<int, std::pair<qint64, QString>>> first; // the first row's rowid and CODEID
+    // Every row's article code and label, in the price grid's order (the model's rows).
+    QHash<QString, QHash<int, QList<std::pair<QString, QString>>>> rows;
 };
 PriceRows priceRows(const CatalogueDb& db);
 // The models of the table HR, in row order.
@@ -35,6 +37,7 @@ struct WalkNeed {
     int number = -1;
     QString marker;
     QString picture;
+    bool unit = false; // the drawing number of a unit combination (its plan)
 };
 using WalkSink = std::function<void(const WalkNeed&)>;
 

@@ -17,6 +17,7 @@ Optional tables: ALIMKW (heater count, supplies per size), CERTIFICATES (CertifP
 (description rows of the program's column), plans() (dimension drawings by article code).
 """
 import argparse
+import math
 import importlib
 import os
 import sys
@@ -139,7 +140,7 @@ def certificate_sql(t):
 
 
 FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
-             "FREQUENCE", "TYPEAD", "PAMIN", "PAMAX", "debitlim"]
+             "FREQUENCE", "TYPEAD", "PAMIN", "PAMAX", "debitlim", "SECT_H", "SECT_L", "BLADES"]
             + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 11)])
 
 
@@ -170,8 +171,13 @@ def shared_sql(t, program, models=()):
     sound = []
     for code, gmin, gmax, lim in t.FANS:
         p0 = 450 + gmax // 10
+        # The outlet: a square section in which the largest airflow runs at about 3 m/s (the
+        # curve's power, which ignores the outlet's dynamic pressure, stays above the air power);
+        # the impeller's seven blades. The fan maintenance form needs both, the sound reads the
+        # blades.
+        side = int(round(math.sqrt(gmax / 3600 / 3) * 100)) * 10
         r = [code, f"EC fan {code}", "M3G150", "230 V", "A", str(gmin), str(gmax), str(gmin), str(gmax), "50",
-             sound_type(code), "0", str(p0), str(lim)]
+             sound_type(code), "0", str(p0), str(lim), str(side), str(side), "7"]
         pts = {"M3H": [], "PSTAT": [], "RPM": [], "WATT": [], "AMP": []}
         for i in range(10):
             qv = gmax * i / 9
@@ -265,17 +271,21 @@ def main():
     me = sys.modules[__name__]
     product = t.product_sql(me) if hasattr(t, "product_sql") else product_sql(t, a.program)
     db = certificates.load([product])
-    certs = certificates.certificate_rows(db, t.RANGE)
-    if certs:
-        product += "\n-- The certificates of the other unit articles.\n" + certs
-    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
     models = []
     if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
         for (m,) in db.execute("SELECT MODELE FROM HR ORDER BY rowid"):
             if m not in models:
                 models.append(m)
     shared = shared_sql(t, a.program, models) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
-    write(os.path.join(repo, "data", "DatasKalvorGroup", t.SHARED_FILE), shared)
+    # The certificates read the range's fans: the shared database with the range's rows as now.
+    shared_dir = os.path.join(repo, "data", "DatasKalvorGroup")
+    fans = certificates.load([shared if f == t.SHARED_FILE else open(os.path.join(shared_dir, f), encoding="utf-8").read()
+                              for f in sorted(set(os.listdir(shared_dir)) | {t.SHARED_FILE}) if f.endswith(".sql")])
+    certs = certificates.certificate_rows(db, t.RANGE, fans)
+    if certs:
+        product += "\n-- The certificates of the other unit articles.\n" + certs
+    write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
+    write(os.path.join(shared_dir, t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():
         if svg is not None:  # a picture shared by several rows is written once
             write(os.path.join(repo, "data", "Drawings", a.program, dessin + ".svg"), svg)

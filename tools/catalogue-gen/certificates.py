@@ -5,8 +5,8 @@ The documents read a unit's certificate by the article code of the first line of
 grid: the first price row of each model and drawing number whose label starts with the range
 name. A code without a row prints a certificate that reads "No" throughout. certificate_rows()
 gives the rows the codes of a product database lack, with figures of our own from the model's
-airflow range (HR DEBITMAX): four measured airflows from the largest down and a heat-recovery
-efficiency that rises as the airflow falls.
+airflow range (HR DEBITMIN .. DEBITMAX): four measured airflows from the largest down, none below
+the smallest, and a heat-recovery efficiency that rises as the airflow falls.
 
 Usage: certificates.py DATABASE "RANGE" OUT.sql   (the database's other SQL files as input)"""
 import glob
@@ -46,18 +46,55 @@ def _columns(db, table):
     return [r[1] for r in db.execute(f'PRAGMA table_info("{table}")')]
 
 
-def certificate_rows(db, range_name):
-    """INSERT statements of the certificate rows the unit articles lack ("" when none)."""
+# The energy-performance certificate's four measured airflows: the largest of the unit's range
+# and three quarters, half and a quarter of it, none below the range's smallest.
+PEB_SHARES = (1.0, 0.75, 0.5, 0.25)
+
+
+def peb_airflow(largest, smallest, share):
+    """One measured airflow (m3/h, whole) of a range from `smallest` to `largest`."""
+    return round(max(largest * share, smallest or 0))
+
+
+def fan_curve(shared, fan_code):
+    """The (airflow, power) points of an EC fan's full-speed curve (table Fan_ecm)."""
+    from fan_unit_point import leading_points
+    cur = shared.execute("SELECT * FROM Fan_ecm WHERE CODEID=?", (fan_code,))
+    row = cur.fetchone()
+    if row is None:
+        return []
+    r = dict(zip([d[0] for d in cur.description], row))
+    return leading_points([r.get(f"M3H_{i:02d}") for i in range(1, 16)], [r.get(f"WATT_{i:02d}") for i in range(1, 16)]) or []
+
+
+def largest_fan_power(curve, lo, hi):
+    """The largest power (W) of the curve over the airflows lo .. hi, its points inside and its
+    values at both ends (the fans' largest power of a unit's airflow range)."""
+    from fan_unit_point import read_off
+    values = [read_off(curve, x) for x in (lo, hi)] + [w for x, w in curve if lo <= x <= hi]
+    return max(values) if values else 0.0
+
+
+def certificate_rows(db, range_name, shared=None):
+    """INSERT statements of the certificate rows the unit articles lack ("" when none). With the
+    shared database, a model whose EC fan (HR MAPPING) has its curve there gets the largest
+    power of its two fans over its airflow range."""
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='CertifPEB' COLLATE NOCASE").fetchone():
         return ""
     cols = _columns(db, "CertifPEB")
     by_lower = {c.lower(): c for c in cols}
     have = {r[0].upper() for r in db.execute(f'SELECT "{by_lower["codeid"]}" FROM CertifPEB') if r[0]}
-    debit = {}
+    debit, least, fan = {}, {}, {}
     if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
-        for model, dmax in db.execute("SELECT MODELE, DEBITMAX FROM HR"):
+        if shared is not None and any(r[1].upper() == "MAPPING" for r in db.execute("PRAGMA table_info(HR)")):
+            for model, mapping in db.execute("SELECT MODELE, MAPPING FROM HR"):
+                fan.setdefault(model.upper(), mapping)
+        has_min = any(r[1].upper() == "DEBITMIN" for r in db.execute("PRAGMA table_info(HR)"))
+        for model, dmax, dmin in db.execute(f"SELECT MODELE, DEBITMAX, {'DEBITMIN' if has_min else 'NULL'} FROM HR"):
             try:
                 debit[model.upper()] = max(debit.get(model.upper(), 0), int(float(str(dmax).replace(",", "."))))
+                if dmin is not None:
+                    least[model.upper()] = min(least.get(model.upper(), 10 ** 9), int(float(str(dmin).replace(",", "."))))
             except (TypeError, ValueError):
                 pass
     out = []
@@ -66,11 +103,14 @@ def certificate_rows(db, range_name):
             continue
         q = debit.get(model.upper(), 1000) or 1000
         fans = max(40, round(q * 0.09 / 10) * 10)
+        curve = fan_curve(shared, fan[model.upper()]) if model.upper() in fan else []
+        if curve:
+            fans = round(largest_fan_power(curve, least.get(model.upper(), 0), q))
         values = {"codeid": code, "typehr": model, "type_syst_vent": "D", "alim_meca": 1, "evac_meca": 1,
                   "mes_debit_in": 1, "mes_debit_out": 0, "bypass": 1, "bypass100": 0, "type_courant": 1,
                   "wmaxfans": f"2 x {fans}", "labo": "LABOEXTERNE"}
-        for i, share in enumerate((1.0, 0.75, 0.5, 0.25), start=1):
-            values[f"debit{i}"] = str(round(q * share))
+        for i, share in enumerate(PEB_SHARES, start=1):
+            values[f"debit{i}"] = str(peb_airflow(q, least.get(model.upper(), 0), share))
             values[f"rend{i}"] = f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
         names = [c for c in cols if c.lower() in values]
         vals = []
@@ -90,7 +130,9 @@ def main():
     for f in files:
         with open(f, encoding="utf-8") as h:
             texts.append(h.read())
-    rows = certificate_rows(load(texts), range_name)
+    shared = load([open(f, encoding="utf-8").read()
+                   for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql")))])
+    rows = certificate_rows(load(texts), range_name, shared)
     with open(out, "w", encoding="utf-8", newline="\n") as h:
         h.write(f"-- Certificate rows of the unit articles that have none in the files before this one.\n"
                 f"-- Written by tools/catalogue-gen/certificates.py {database} \"{range_name}\"; edit the generator, "
@@ -160,15 +202,108 @@ def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Grou
     return v
 
 
+def _sfp(pressure_drop, eta_percent):
+    """The specific fan power of a pressure drop (Pa) through a fan of that static efficiency
+    (%), in W/(m3/s)."""
+    return pressure_drop / (eta_percent / 100.0)
+
+
+def _row_dict(db, sql, args=()):
+    cur = db.execute(sql, args)
+    r = cur.fetchone()
+    return dict(zip([d[0] for d in cur.description], r)) if r else None
+
+
+# The nominal external pressure of a fan unit's Ecodesign row (Pa).
+FAN_UNIT_NOMINAL_PRESSURE = 250
+
+
+def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds=False,
+                       outlet_multiples=(("DP", 2),), maker="Kalvor Group", single_fan_sizes=()):
+    """The CertifLOT6 rows of a fan-unit range, one per EC unit and casing configuration: the
+    model text of its size ("KEV 710"), its article code and its configuration, its figures at
+    its nominal point as the program evaluates them (fan_unit_point): the casing's internal
+    pressure drop, the power at the duty, the static fan efficiency (external + internal
+    pressure) x airflow / power, and the internal specific fan power, internal drop over that
+    efficiency.
+
+    `configurations` gives, by fan type, the casing configurations a unit is built in with
+    their internal pressure-drop columns (A, B): (name, (A, B)), name None for a range without
+    configurations (its rows name none); a configuration whose coefficients the unit leaves
+    empty is not built, and a size built with one fan only (`single_fan_sizes`) has the first
+    configuration alone. The nominal airflow of a size is 70 % of the largest airflow of its
+    fans' operating ranges (PLAGEMAX), in m3/s to two decimals; a unit whose fan does not reach
+    it at the nominal external pressure, or runs it outside its operating range, takes the
+    largest airflow below, in steps of 0.01 m3/s, that it serves. A unit served at no airflow
+    gets no row."""
+    import fan_unit_point as point
+    cos_phi = _row_dict(shared, "SELECT * FROM WabsCosPhi")
+    units = []
+    for lib, typ, code, ventilo in product.execute(
+            f'SELECT LIBELLE, TYPE, CODEID, VENTILO FROM "{table}" ORDER BY rowid').fetchall():
+        if typ not in ec_types:
+            continue
+        fan = _row_dict(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (ventilo,))
+        if fan:
+            units.append((lib, typ, code, fan))
+    largest = {}
+    for lib, _typ, _code, fan in units:
+        size = f"{range_name} {lib.split()[1]}"
+        largest[size] = max(largest.get(size, 0.0), point.number(fan.get("PLAGEMAX")) or 0.0)
+    rows = []
+    for lib, typ, code, fan in units:
+        size = f"{range_name} {lib.split()[1]}"
+        motor = _row_dict(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan.get("MOTEUR"),))
+        multiple = next((m for prefix, m in outlet_multiples if str(fan.get("LIBELLE", "")).startswith(prefix)), 1)
+        lo, hi = point.number(fan.get("PLAGEMIN")) or 0.0, point.number(fan.get("PLAGEMAX")) or 0.0
+        built = configurations[typ][:1] if lib.split()[1] in single_fan_sizes else configurations[typ]
+        for configuration, (a_col, b_col) in built:
+            a, b = product.execute(f'SELECT "{a_col}", "{b_col}" FROM "{table}" WHERE CODEID=?', (code,)).fetchone()
+            if configuration and not (str(a or "").strip() and str(b or "").strip()):
+                continue
+            step = round(0.7 * largest[size] / 3600.0 * 100)
+            found = None
+            while step > 0 and found is None:
+                q = step * 36.0  # m3/h of step hundredths of a m3/s
+                if lo <= q <= hi:
+                    r = point.evaluate(_comma(q, 0), str(FAN_UNIT_NOMINAL_PRESSURE), a, b, fan, motor, cos_phi,
+                                       multiple, running_bounds)
+                    if r and r["reaches"]:
+                        found = (step, r)
+                step -= 1
+            if found is None:
+                continue
+            step, r = found
+            v = {c: "" for c in LOT6_COLUMNS}
+            v.update(CODEID=code, TYPEHR=size, TYPOLOGIE=typology(False, largest[size]), FABRICANT=maker,
+                     MOTORISATION="txt9080", DEBITnominal=_comma(step / 100.0, 2),
+                     PUISSANCEelecABS=str(round(r["watt"])), SFPINT=str(round(_sfp(r["pdc_int"], r["eta_stat"]))),
+                     PRESSIONextNom=str(FAN_UNIT_NOMINAL_PRESSURE), PDCintPulsion=str(round(r["pdc_int"])),
+                     RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5",
+                     VITESSEpulsion=_comma(1.5 + 0.1 * min(largest[size] / 1000.0, 5), 2),
+                     dBACAISSON=str(round(47 + 4 * max(1.0, largest[size] / 1000.0))))
+            if configuration:
+                v[LOT6_CONFIGURATION] = configuration
+            rows.append(v)
+    return rows
+
+
+# The column of a range's casing configuration, beside the sheet's columns, in a table whose
+# rows are by configuration.
+LOT6_CONFIGURATION = "CONFIGURATION"
+
+
 def lot6_sql(rows, key="CODEID", comment=""):
-    """The CertifLOT6 table, its index on the key and one row per values dict."""
+    """The CertifLOT6 table, its index on the key and one row per values dict (with the
+    configuration column when a row names its casing configuration)."""
+    columns = LOT6_COLUMNS + ([LOT6_CONFIGURATION] if any(LOT6_CONFIGURATION in v for v in rows) else [])
     out = comment
     out += ('CREATE TABLE IF NOT EXISTS "CertifLOT6" (' +
-            ", ".join(f'"{c}" VARCHAR(60)' + (" COLLATE NOCASE" if c == key else "") for c in LOT6_COLUMNS) + ");\n")
+            ", ".join(f'"{c}" VARCHAR(60)' + (" COLLATE NOCASE" if c == key else "") for c in columns) + ");\n")
     out += f'CREATE INDEX IF NOT EXISTS "CertifLOT6_{key}" ON "CertifLOT6" ({key} ASC);\n'
     for v in rows:
-        out += ('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in LOT6_COLUMNS) + ") VALUES (" +
-                ", ".join("'" + str(v[c]).replace("'", "''") + "'" for c in LOT6_COLUMNS) + ");\n")
+        out += ('INSERT INTO "CertifLOT6" (' + ", ".join(f'"{c}"' for c in columns) + ") VALUES (" +
+                ", ".join("'" + str(v.get(c, "")).replace("'", "''") + "'" for c in columns) + ");\n")
     return out
 
 

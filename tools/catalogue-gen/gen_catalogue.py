@@ -16,7 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from certificates import PEB_COLUMNS, lot6_sql, lot6_values, peb_table_sql  # noqa: E402
+import certificates  # noqa: E402
+from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, fan_unit_lot6_rows, largest_fan_power,  # noqa: E402
+                          lot6_sql, peb_airflow, peb_table_sql)
 from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
@@ -149,11 +151,142 @@ def translated_language_sql(keys_rows, new_rows):
     return sql
 
 
+# VENTRA HS GT's range description in the four languages, line for line, its exchanger of the
+# one material the exchanger block ("HR") names.
+TARNEX = (
+    """Counterflow heat-recovery unit for comfort ventilation of offices, schools and shops.
+Self-supporting frame of aluminium profiles with thermal break.
+Double-skin panels, galvanised steel outside and inside, 50 mm mineral wool.
+Casing air-tightness class L1, thermal transmittance class T2, thermal bridging class TB2.
+
+Heat recovery
+Counterflow plate heat exchanger in aluminium, dry thermal efficiency up to 92 %.
+Integrated 100 % by-pass with motorised damper for free cooling in summer.
+Condensate tray of stainless steel under the exchanger, with drain connection.
+
+Fans
+Two EC fans with backward-curved impellers, direct drive, speed controlled 0-10 V.
+Motors with integrated electronics, efficiency class IE4.
+Fans mounted on anti-vibration supports, flexible connections on the spigots.
+
+Filters
+Supply filter ePM1 55 % and extract filter ePM10 50 %, cassette type.
+Filters drawn out to the side without tools.
+Pressure switches with display of the filter state on the control panel.
+
+Control
+Control box with constant-airflow or constant-pressure control of both fans.
+Week timer with four periods a day, holiday programme.
+Frost protection of the exchanger by the electric pre-heater or by fan unbalance.
+Building management connection by Modbus RTU, BACnet MS/TP on request.
+Remote control panel with touch display, cable 10 m.
+
+Connections
+Circular spigots with rubber seals on all four air connections.
+Electrical connection on the terminal strip of the control box.
+Unit delivered in one piece, tested in the factory.
+Installation on the floor or on the optional stand.""",
+    """Centrale de récupération de chaleur à contre-courant pour la ventilation de confort des bureaux, écoles et commerces.
+Ossature autoportante en profilés d'aluminium à rupture de pont thermique.
+Panneaux double peau, acier galvanisé à l'extérieur et à l'intérieur, laine minérale 50 mm.
+Étanchéité du caisson classe L1, transmission thermique classe T2, ponts thermiques classe TB2.
+
+Récupération de chaleur
+Échangeur à plaques à contre-courant en aluminium, rendement thermique sec jusqu'à 92 %.
+By-pass intégré 100 % avec registre motorisé pour le rafraîchissement nocturne en été.
+Bac à condensats en acier inoxydable sous l'échangeur, avec raccord d'évacuation.
+
+Ventilateurs
+Deux ventilateurs EC à roue à réaction, entraînement direct, vitesse réglée 0-10 V.
+Moteurs à électronique intégrée, classe de rendement IE4.
+Ventilateurs sur supports antivibratoires, manchettes souples sur les piquages.
+
+Filtres
+Filtre de pulsion ePM1 55 % et filtre d'extraction ePM10 50 %, type cassette.
+Filtres extraits latéralement sans outil.
+Pressostats avec affichage de l'état des filtres sur le panneau de commande.
+
+Régulation
+Coffret de régulation à débit constant ou à pression constante des deux ventilateurs.
+Horloge hebdomadaire à quatre périodes par jour, programme vacances.
+Protection antigel de l'échangeur par la batterie de préchauffage électrique ou par déséquilibre des ventilateurs.
+Raccordement à la GTB par Modbus RTU, BACnet MS/TP sur demande.
+Commande à distance avec écran tactile, câble 10 m.
+
+Raccordements
+Piquages circulaires avec joints caoutchouc sur les quatre raccordements d'air.
+Raccordement électrique sur le bornier du coffret de régulation.
+Centrale livrée en une pièce, testée en usine.
+Pose au sol ou sur le socle en option.""",
+    """Tegenstroom-warmteterugwinunit voor comfortventilatie van kantoren, scholen en winkels.
+Zelfdragend frame van aluminium profielen met thermische onderbreking.
+Dubbelwandige panelen, binnen en buiten gegalvaniseerd staal, 50 mm minerale wol.
+Luchtdichtheid van de behuizing klasse L1, warmtedoorgang klasse T2, koudebruggen klasse TB2.
+
+Warmteterugwinning
+Tegenstroom-platenwarmtewisselaar in aluminium, droog thermisch rendement tot 92 %.
+Geïntegreerde 100 % bypass met gemotoriseerde klep voor vrije koeling in de zomer.
+Condensbak van roestvast staal onder de wisselaar, met afvoeraansluiting.
+
+Ventilatoren
+Twee EC-ventilatoren met achterwaarts gekromde waaiers, directe aandrijving, toerental 0-10 V geregeld.
+Motoren met geïntegreerde elektronica, rendementsklasse IE4.
+Ventilatoren op trillingsdempers, flexibele aansluitingen op de aansluitstukken.
+
+Filters
+Toevoerfilter ePM1 55 % en afvoerfilter ePM10 50 %, cassettetype.
+Filters zijwaarts uitneembaar zonder gereedschap.
+Drukschakelaars met weergave van de filterstatus op het bedieningspaneel.
+
+Regeling
+Regelkast met constant-debiet- of constante-drukregeling van beide ventilatoren.
+Weekklok met vier perioden per dag, vakantieprogramma.
+Vorstbeveiliging van de wisselaar door de elektrische voorverwarmer of door onbalans van de ventilatoren.
+Aansluiting op het gebouwbeheersysteem via Modbus RTU, BACnet MS/TP op aanvraag.
+Bedieningspaneel op afstand met aanraakscherm, kabel 10 m.
+
+Aansluitingen
+Ronde aansluitstukken met rubberen afdichtingen op alle vier luchtaansluitingen.
+Elektrische aansluiting op de klemmenstrook van de regelkast.
+Unit in één stuk geleverd, in de fabriek getest.
+Opstelling op de vloer of op het optionele onderstel.""",
+    """Gegenstrom-Wärmerückgewinnungsgerät für die Komfortlüftung von Büros, Schulen und Geschäften.
+Selbsttragender Rahmen aus thermisch getrennten Aluminiumprofilen.
+Doppelschalige Paneele, innen und außen verzinkter Stahl, 50 mm Mineralwolle.
+Gehäusedichtheit Klasse L1, Wärmedurchgang Klasse T2, Wärmebrücken Klasse TB2.
+
+Wärmerückgewinnung
+Gegenstrom-Plattenwärmetauscher aus Aluminium, trockener Temperaturwirkungsgrad bis 92 %.
+Integrierter 100-%-Bypass mit motorischer Klappe für die freie Kühlung im Sommer.
+Kondensatwanne aus Edelstahl unter dem Wärmetauscher, mit Ablaufanschluss.
+
+Ventilatoren
+Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, Direktantrieb, drehzahlgeregelt 0-10 V.
+Motoren mit integrierter Elektronik, Effizienzklasse IE4.
+Ventilatoren auf Schwingungsdämpfern, flexible Verbindungen an den Stutzen.
+
+Filter
+Zuluftfilter ePM1 55 % und Abluftfilter ePM10 50 %, Kassettenbauart.
+Filter seitlich ohne Werkzeug ausziehbar.
+Druckschalter mit Anzeige des Filterzustands am Bedienteil.
+
+Regelung
+Regelbox mit Konstantvolumenstrom- oder Konstantdruckregelung beider Ventilatoren.
+Wochenschaltuhr mit vier Zeitfenstern am Tag, Ferienprogramm.
+Frostschutz des Wärmetauschers durch das elektrische Vorheizregister oder durch Ventilatorunbalance.
+Anschluss an die Gebäudeleittechnik über Modbus RTU, BACnet MS/TP auf Anfrage.
+Fernbedienung mit Touch-Display, Kabel 10 m.
+
+Anschlüsse
+Runde Stutzen mit Gummidichtungen an allen vier Luftanschlüssen.
+Elektrischer Anschluss an der Klemmleiste der Regelbox.
+Gerät in einem Stück geliefert, im Werk geprüft.
+Aufstellung auf dem Boden oder auf dem optionalen Untergestell.""",
+)
+
+
 DESCRIPTIONS = {
-    "Tarnex": ("Counterflow heat-recovery unit VENTRA HS GT with plate exchanger, EC fans and filters.",
-               "Centrale de récupération à contre-courant VENTRA HS GT avec échangeur à plaques, ventilateurs EC et filtres.",
-               "Tegenstroom-warmteterugwinunit VENTRA HS GT met platenwisselaar, EC-ventilatoren en filters.",
-               "Gegenstrom-Wärmerückgewinnungsgerät VENTRA HS GT mit Plattenwärmetauscher, EC-Ventilatoren und Filtern."),
+    "Tarnex": TARNEX,
     "ZEK": ("EC fans with integrated speed control.", "Ventilateurs EC à régulation de vitesse intégrée.",
             "EC-ventilatoren met geïntegreerde toerentalregeling.", "EC-Ventilatoren mit integrierter Drehzahlregelung."),
     "CBHRzZEK5": ("Control box with constant-airflow control.", "Coffret de régulation à débit constant.",
@@ -649,27 +782,29 @@ def rmtkpv_ec_fans(names):
     return out
 
 
-# name, type, codeid, price, fan, (PDC_A, PDC_B) of MONO, DUO, QUATTRO, weight, delay, A, B, D1
+# name, type, codeid, price, fan, (PDC_A, PDC_B) of MONO, DUO, QUATTRO, weight, delay, A, B, D1.
+# The casings of every size have one shape (B = 6/7 A, the spigot D1 = 0.45 A, each to a
+# standard duct diameter), so the plan drawing of a configuration is to scale for all of them.
 KORDA_UNITS = [
-    ("KORDA 4 ZEK3", "ZEK3", "910401", "1650", "KO0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "48", "3", "600", "500", "250"),
+    ("KORDA 4 ZEK3", "ZEK3", "910401", "1650", "KO0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "48", "3", "560", "480", "250"),
     ("KORDA 6 ZEK3", "ZEK3", "910601", "1980", "KO0601", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "61", "3", "700", "600", "315"),
-    ("KORDA 7 ZEK3", "ZEK3", "910701", "2240", "KO0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "72", "4", "800", "650", "355"),
-    ("KORDA 9 ZEK3", "ZEK3", "910901", "2690", "KO0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "88", "4", "900", "750", "400"),
-    ("KORDA 10 ZEK3", "ZEK3", "911001", "3050", "KO1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "97", "5", "1000", "800", "450"),
-    ("KORDA 11 ZEK3", "ZEK3", "911101", "3480", "KO1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("", ""), "112", "5", "1100", "900", "500"),
+    ("KORDA 7 ZEK3", "ZEK3", "910701", "2240", "KO0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "72", "4", "790", "680", "355"),
+    ("KORDA 9 ZEK3", "ZEK3", "910901", "2690", "KO0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "88", "4", "890", "760", "400"),
+    ("KORDA 10 ZEK3", "ZEK3", "911001", "3050", "KO1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "97", "5", "1000", "860", "450"),
+    ("KORDA 11 ZEK3", "ZEK3", "911101", "3480", "KO1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("", ""), "112", "5", "1110", "950", "500"),
     ("KORDA 6 ZEK5", "ZEK5", "920601", "2110", "KO0605", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "63", "4", "700", "600", "315"),
-    ("KORDA 7 ZEK5", "ZEK5", "920701", "2350", "KO0705", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "75", "4", "800", "650", "355"),
-    ("KORDA 9 ZEK5", "ZEK5", "920901", "2830", "KO0905", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "90", "4", "900", "750", "400"),
-    ("KORDA 11 ZEK5", "ZEK5", "921101", "3620", "KO1105", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "114", "5", "1100", "900", "500"),
+    ("KORDA 7 ZEK5", "ZEK5", "920701", "2350", "KO0705", ("0,00029", "1,6"), ("0,0002", "1,6"), ("0,00015", "1,6"), "75", "4", "790", "680", "355"),
+    ("KORDA 9 ZEK5", "ZEK5", "920901", "2830", "KO0905", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "90", "4", "890", "760", "400"),
+    ("KORDA 11 ZEK5", "ZEK5", "921101", "3620", "KO1105", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "114", "5", "1110", "950", "500"),
     ("KORDA 6 wZEK", "wZEK", "930601", "2390", "KO0602", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "70", "4", "700", "600", "315"),
-    ("KORDA 9 wZEK", "wZEK", "930901", "3150", "KO0902", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "98", "5", "900", "750", "400"),
-    ("KORDA 11 wZEK", "wZEK", "931101", "3990", "KO1102", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "121", "5", "1100", "900", "500"),
-    ("KORDA 4 AC", "AC", "940401", "1420", "KQ0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "52", "3", "600", "500", "250"),
+    ("KORDA 9 wZEK", "wZEK", "930901", "3150", "KO0902", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "98", "5", "890", "760", "400"),
+    ("KORDA 11 wZEK", "wZEK", "931101", "3990", "KO1102", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "121", "5", "1110", "950", "500"),
+    ("KORDA 4 AC", "AC", "940401", "1420", "KQ0401", ("0,00095", "1,6"), ("0,00067", "1,6"), ("0,00048", "1,6"), "52", "3", "560", "480", "250"),
     ("KORDA 6 AC", "AC", "940601", "1690", "KQ0601", ("0,00022", "1,6"), ("0,00015", "1,6"), ("0,00011", "1,6"), "66", "3", "700", "600", "315"),
-    ("KORDA 7 AC", "AC", "940701", "1880", "KQ0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("", ""), "77", "4", "800", "650", "355"),
-    ("KORDA 9 AC", "AC", "940901", "2260", "KQ0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "94", "4", "900", "750", "400"),
-    ("KORDA 10 AC", "AC", "941001", "2540", "KQ1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "104", "5", "1000", "800", "450"),
-    ("KORDA 11 AC", "AC", "941101", "2870", "KQ1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "120", "5", "1100", "900", "500"),
+    ("KORDA 7 AC", "AC", "940701", "1880", "KQ0701", ("0,00029", "1,6"), ("0,0002", "1,6"), ("", ""), "77", "4", "790", "680", "355"),
+    ("KORDA 9 AC", "AC", "940901", "2260", "KQ0901", ("0,0002", "1,6"), ("0,00014", "1,6"), ("0,0001", "1,6"), "94", "4", "890", "760", "400"),
+    ("KORDA 10 AC", "AC", "941001", "2540", "KQ1001", ("0,000155", "1,6"), ("0,00011", "1,6"), ("0,00008", "1,6"), "104", "5", "1000", "860", "450"),
+    ("KORDA 11 AC", "AC", "941101", "2870", "KQ1101", ("0,00012", "1,6"), ("0,000085", "1,6"), ("0,00006", "1,6"), "120", "5", "1110", "950", "500"),
 ]
 
 # Dimensions of each casing configuration (mm) from the unit's A, B and D1: the fan outlet
@@ -919,20 +1054,26 @@ def product_sql():
 # The energy-performance certificate of the unit articles (the first price line of each model
 # and hand): system type, the yes/no rows, the largest fan power, four airflows, the
 # efficiencies and the laboratory.
-def hsgt_documents_sql():
+def hsgt_documents_sql(shared_sql_texts):
     sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
            "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
     sql += peb_table_sql()
-    # size: article code stem, largest fan power (W), the four airflows (m3/h), laboratory
-    figures = {"450": ("6045", "110", ("495", "400", "350", "300"), "LABOEXTERNE"),
-               "600": ("6060", "150", ("675", "600", "450", "300"), "LABOEXTERNE"),
-               "1000": ("6100", "230", ("1080", "1000", "700", "400"), "LABOEXTERNE"),
-               "1300": ("6130", "310", ("1395", "1300", "900", "550"), "kvg"),
-               "1600": ("6160", "420", ("1710", "1600", "1100", "700"), "kvg")}
+    # size: article code stem, laboratory; the four airflows are those of the size's airflow
+    # range (HR_ROWS: DEBITMIN .. DEBITMAX), the fans' largest power that of its two EC fans over
+    # that range
+    figures = {"450": ("6045", "LABOEXTERNE"),
+               "600": ("6060", "LABOEXTERNE"),
+               "1000": ("6100", "LABOEXTERNE"),
+               "1300": ("6130", "kvg"),
+               "1600": ("6160", "kvg")}
+    shared = certificates.load(shared_sql_texts)
     rows = []
     for size in figures:
-        stem, wmax, debits, labo = figures[size]
+        stem, labo = figures[size]
+        _gs, _width, dmin, dmax, fan, _coil = HR_ROWS[size]
+        debits = tuple(str(peb_airflow(dmax, dmin, share)) for share in PEB_SHARES)
+        wmax = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
         for k, side in enumerate(("R", "L"), start=1):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
                         + ("91,2", "92,0", "92,9", "93,6", labo))
@@ -942,22 +1083,21 @@ def hsgt_documents_sql():
     return sql
 
 
-def fan_unit_lot6_sql(range_name, units, ec_fans, ec_types):
-    """The Ecodesign rows of a fan-unit range: one per size ("KEV 400"), for its EC units, a
-    unit with one air flow of the largest airflow of the size's fans (the sheet names the
-    unit's own article code, so the rows carry none)."""
-    qmax = {f[0]: f[2] for f in ec_fans}
-    sizes = {}
-    for u in units:
-        name, typ, fan = u[0], u[1], u[4]
-        if typ not in ec_types:
-            continue
-        size = f"{range_name} {name.split()[1]}"
-        sizes[size] = max(sizes.get(size, 0), qmax[fan])
-    rows = [lot6_values("", size, q, two_flows=False, step=k) for k, (size, q) in enumerate(sizes.items())]
+def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, configurations, running_bounds,
+                      single_fan_sizes=()):
+    """The Ecodesign rows of a fan-unit range from its product database and the shared fan
+    tables (the SQL texts written before): one per EC unit (and casing configuration), keyed
+    by the model text of its size ("KEV 400") and its article code, its figures those of the
+    unit at its nominal point as the program evaluates it."""
+    shared = certificates.load(shared_sql_texts)
+    product = certificates.load([product_sql_text])
+    rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds,
+                              single_fan_sizes=single_fan_sizes)
+    by = " and casing configuration (CONFIGURATION)" if any("CONFIGURATION" in v for v in rows) else ""
     return lot6_sql(rows, key="TYPEHR", comment=(
-        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per model text\n"
-        f"-- (TYPEHR), non-residential units with one air flow.\n"
+        f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit{by},\n"
+        f"-- keyed by the model text of its size (TYPEHR) and its article code (CODEID), non-residential units\n"
+        f"-- with one air flow, each at its nominal point as the program evaluates the unit.\n"
         "-- Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n"))
 
 
@@ -987,16 +1127,26 @@ def main():
     write(os.path.join(shared, "30_listeoptions.sql"), listeoptions_sql())
     write(os.path.join(shared, "40_terms_absorption.sql"), small_families_sql())
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
-    write(os.path.join(shared, "60_catalogue.sql"), fan_tables_sql())
+    fan_sql = fan_tables_sql()
+    write(os.path.join(shared, "60_catalogue.sql"), fan_sql)
     write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
-    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql())
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql([fan_sql]))
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
-    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_product_sql())
-    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_product_sql())
-    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"), fan_unit_lot6_sql("KEV", KEV_UNITS, KEV_EC_FANS, ("ZEK",)))
+    kev_sql, korda_sql = kev_product_sql(), korda_product_sql()
+    write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_sql)
+    write(os.path.join(repo, "data", "DatasKORDA", "10_product.sql"), korda_sql)
+    # The fan units' certificates from the tables just written: the shared fan tables and
+    # each range's units.
+    shared_sql = [fan_sql]
+    write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"),
+          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": [(None, ("PDC_A", "PDC_B"))]}, False))
+    # A KORDA unit of any EC type is built in each casing configuration its coefficients give;
+    # size 4 with one fan only (MONO).
+    korda_configurations = [("MONO", ("PDC_A_M", "PDC_B_M")), ("DUO", ("PDC_A_D", "PDC_B_D")),
+                            ("QUATTRO", ("PDC_A_Q", "PDC_B_Q"))]
     write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
-          fan_unit_lot6_sql("KORDA", KORDA_UNITS, KORDA_EC_FANS, ("ZEK3", "ZEK5", "wZEK")))
-
+          fan_unit_lot6_sql("KORDA", korda_sql, shared_sql, "korda", ("ZEK3", "ZEK5", "wZEK"),
+                            {t: korda_configurations for t in ("ZEK3", "ZEK5", "wZEK")}, True, single_fan_sizes=("4",)))
 
 if __name__ == "__main__":
     main()

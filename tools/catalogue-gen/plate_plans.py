@@ -6,8 +6,9 @@ import math
 
 
 def dimension(x1, y1, x2, y2, text, vertical=False):
-    """A dimension line with its arrows' ticks and its text, in mm."""
-    out = [f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#333" stroke-width="1"/>']
+    """A dimension line with its arrows' ticks and its text, in mm (a group of class "dim", its
+    line first)."""
+    out = [f'<g class="dim"><line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#333" stroke-width="1"/>']
     for x, y in ((x1, y1), (x2, y2)):
         out.append(f'<line x1="{x - 5 if not vertical else x - 5}" y1="{y - 5 if vertical else y - 5}" '
                    f'x2="{x + 5}" y2="{y + 5}" stroke="#333" stroke-width="1"/>')
@@ -18,6 +19,7 @@ def dimension(x1, y1, x2, y2, text, vertical=False):
     else:
         out.append(f'<text x="{(x1 + x2) / 2}" y="{y1 - 6}" font-family="Tahoma, sans-serif" font-size="14" '
                    f'fill="#333" text-anchor="middle">{text}</text>')
+    out[-1] += "</g>"
     return out
 
 
@@ -53,7 +55,8 @@ def unit_plan(code, label, length, width, height):
 
 def fan_plan(fan, subtitle="EC fan"):
     """The fan's outline: impeller, scroll-free casing plate and motor; the impeller's diameter is
-    the size its id ends with (R3G250: 250 mm)."""
+    the size its id ends with (R3G250: 250 mm), the motor's length 0.6 times that, both at the
+    drawing's one scale."""
     size = int(fan[3:]) if fan[3:].isdigit() else 250
     r = 150
     body = [f'<rect x="200" y="150" width="{2 * r + 80}" height="{2 * r + 80}" fill="#f2f4f6" stroke="#000" stroke-width="2"/>',
@@ -66,5 +69,5 @@ def fan_plan(fan, subtitle="EC fan"):
                     'stroke="#1f5f8b" stroke-width="3"/>')
     body += dimension(240, 130, 240 + 2 * r, 130, f"\u00d8 {size}")
     body += [f'<rect x="700" y="{190 + r - 60}" width="180" height="120" fill="#f2f4f6" stroke="#000" stroke-width="2"/>']
-    body += dimension(700, 170, 880, 170, f"{size}")
+    body += dimension(700, 170, 880, 170, f"{round(size * 0.6)}")
     return frame(fan, subtitle, body)

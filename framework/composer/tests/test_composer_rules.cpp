@@ -375,6 +375,25 @@ TEST(ComposerRules, TotalGridsAndSpecialCoils) {
     EXPECT_EQ(GridLines(100).last(), 100);
 }
 
+// The grid's and the CSV lists' line text: the display name and the label one space apart,
+// the catalogue's label beginning with its own blank (the documents join it directly) or not.
+TEST(ComposerRules, LineTextOneSpaceBetweenTheNameAndTheLabel) {
+    Fixture f;
+    f.cat.prix["Z2"] = PrixArticle{"Z2", "ZEK", " ZEK EC fan section", "10", "1", " ZEK EC fan section", "1", "1", "", "1"};
+    f.cat.rows.push_back(row("KBZ", 700, {"Z2"}));
+    AppendModule(f.s, f.r("KBZ"), "D/KBZ.wmf");
+    const QString name = LineDisplayName("ORN U3", "ORN", "ORN");
+    EXPECT_EQ(Remplirprix(f.s, f.cat, M, PriceSettings{}, name).lines.at(0).text, "ORN U3 ZEK EC fan section");
+    // What the documents print from the same line: the name and the detail joined directly.
+    EXPECT_EQ(DisplayName("ORN U3", "ORN", "ORN") + f.s.Lignes[1].detail, "ORN U3 ZEK EC fan section");
+    for (const auto& [label, text] : std::vector<std::pair<QString, QString>>{
+             {" ZEK EC fan section", "ORN U3 ZEK EC fan section"},
+             {"ZEK EC fan section", "ORN U3 ZEK EC fan section"},
+             {"/PE", "ORN U3 /PE"},
+             {"", "ORN U3 "}})
+        EXPECT_EQ(LineText(name, label), text) << label.toStdString();
+}
+
 // A rebuild that shortens the list leaves nothing in the slots after its last line: every way
 // of shortening it, from a unit of three modules with all four unit lines.
 TEST(ComposerRules, ShortenedListLeavesNoLineBehindIt) {

@@ -751,6 +751,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9924', '¿Eliminar est
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: «%2» supera los %3 caracteres de esta columna. Se conserva el valor anterior.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: esta columna no puede quedar vacía. Se conserva el valor anterior.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Algunos valores guardados no son aceptados por su columna: %1. Se conservan tal cual hasta que escriba otros; corríjalos, por favor.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Cada ventilador tiene su plano.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');

@@ -5,6 +5,8 @@
 #include <Src_DM1.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +100,29 @@ TEST(DetailForms, FilterFormShowsTheRecordOfItsTagAndTheAirflowUnit)
     TFrm_detail_filtre none(*e.dm);
     none.show();
     EXPECT_TRUE(none.Label1a->text().isEmpty());
+}
+
+TEST(DetailForms, TheFiltersDimensionsShowWholeRightAlignedWithTheOtherValues)
+{
+    // A panel filter's and a carbon filter's dimensions as the composer writes them, the
+    // caption of the row in each sample language.
+    Env e;
+    for (int language = 1; language <= 4; ++language) {
+        e.dm->settings().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), language);
+        for (const char* dims : {"592 x 592 x 48 mm", "145 (dia.) x 450 (L) mm", "1450 (dia.) x 1450 (L) mm"}) {
+            SCOPED_TRACE(std::to_string(language) + " " + dims);
+            TFrm_detail_filtre f(*e.dm);
+            f.show();
+            f.Label4a->setText(QString::fromLatin1(dims));
+            const QFontMetrics fm(f.Label4a->font());
+            EXPECT_LE(fm.horizontalAdvance(f.Label4a->text()), f.Label4a->contentsRect().width());
+            EXPECT_EQ(f.Label4a->geometry().right(), f.Label5a->geometry().right());
+            // The caption and the value apart on their row.
+            const int caption = f.Label4->x() + QFontMetrics(f.Label4->font()).horizontalAdvance(f.Label4->text());
+            EXPECT_LE(caption, f.Label4->geometry().right());
+            EXPECT_LT(caption, f.Label4a->geometry().right() - fm.horizontalAdvance(f.Label4a->text()));
+        }
+    }
 }
 
 TEST(DetailTexts, NoNumberTextOutOfAnInfiniteRecord)

@@ -4,6 +4,8 @@
 #include <DocBlocks.h>
 #include <PageFixture.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <map>
 
@@ -203,6 +205,127 @@ TEST(DocBlocks, NetPriceDetailAndNetOption)
     EXPECT_NE(lineWith(t, QStringLiteral("A1")).indexOf(QStringLiteral("750,00 EUR")), -1);
     EXPECT_NE(lineWith(t, QStringLiteral("510042")).indexOf(QStringLiteral("(T0108) 200,00 EUR")), -1);
     EXPECT_NE(t.indexOf(QStringLiteral("T0776")), -1);
+}
+
+namespace {
+kv::MyAccessories accessory(const char* id, const char* total, bool net = false)
+{
+    kv::MyAccessories a;
+    a.id = QString::fromLatin1(id);
+    a.quantite = QStringLiteral("1");
+    a.libelle = QStringLiteral("Item ") + a.id;
+    a.total = QString::fromLatin1(total);
+    if (net) a.net = QStringLiteral("X");
+    return a;
+}
+} // namespace
+
+// An accessory without a price (a total of 0 or less) prints the on-request wording, in
+// brackets after the net mark on a net option, and adds nothing to the mounted list's total,
+// which is the sum of the printed lines, each rounded to the price decimals first.
+TEST(DocBlocks, AccessoriesOnRequestAndTheirTotal)
+{
+    struct Case {
+        const char* what;
+        bool base;
+        double factor;
+        QVector<kv::MyAccessories> list;
+        QVector<const char*> printed; // per line, as the line ends
+        const char* total;            // the mounted list's total; nullptr: no total line
+    };
+    const Case cases[] = {
+        {"mounted, gross", true, 1.0,
+         {accessory("510001", "120"), accessory("510002", "0"), accessory("510003", "-5"), accessory("510004", "45,5")},
+         {"120,00 EUR", "T0714", "T0714", "45,50 EUR"}, "165,50 EUR"},
+        // 295 × 0,875 = 258,125 and 85 × 0,875 = 74,375 print 258,13 and 74,38: 332,51, not 332,50.
+        {"mounted, net of 12,5 %", true, 0.875, {accessory("510001", "295"), accessory("510002", "85"), accessory("510003", "0")},
+         {"258,13 EUR", "74,38 EUR", "T0714"}, "332,51 EUR"},
+        {"apart, net-priced and discounted", false, 0.75,
+         {accessory("510001", "0", true), accessory("510002", "120", true), accessory("510003", "0"), accessory("510004", "120")},
+         {"(T0108) T0714", "(T0108) 120,00 EUR", "T0714", "90,00 EUR"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc d;
+        PriceView v;
+        v.showPrixBrut = c.factor == 1.0;
+        v.coeffRemise = c.factor;
+        v.devise = QStringLiteral("EUR");
+        PrintOptionsPDF(d.ctx, v, c.list, c.list.size(), 100, int(c.list.size()), c.base);
+        const QString t = d.finish();
+        for (int i = 0; i < c.list.size(); ++i) {
+            const QString line = lineWith(t, c.list[i].id);
+            EXPECT_TRUE(line.endsWith(QString::fromLatin1(c.printed[i]))) << line.toStdString();
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("(^| )-?0,00( |$)")).match(line).hasMatch()) << line.toStdString();
+        }
+        const QString total = lineWith(t, QStringLiteral("T0314 :"));
+        if (c.total) EXPECT_TRUE(total.endsWith(QString::fromLatin1(c.total))) << total.toStdString();
+        else EXPECT_TRUE(total.isEmpty()) << total.toStdString();
+    }
+}
+
+// A printed total is the sum of its printed lines: a price grid's total row and a coil
+// section's price at a discount, and the price summary's net price over the unit's lines and
+// its mounted accessories; a gross price typed over the lines' own is printed discounted as a
+// whole.
+TEST(DocBlocks, PrintedTotalsAreTheSumsOfThePrintedLines)
+{
+    const QVector<QStringList> grid{{QStringLiteral("A1"), QStringLiteral("Unit"), QStringLiteral("295"), QStringLiteral("EUR")},
+                                    {QStringLiteral("A2"), QStringLiteral("Panel"), QStringLiteral("295"), QStringLiteral("EUR")},
+                                    {QString(), QStringLiteral("Total"), QStringLiteral("590"), QStringLiteral("EUR")}};
+    {
+        SCOPED_TRACE("price grid and coil section at 12,5 %");
+        Doc d;
+        PriceView v;
+        v.showPrixBrut = false;
+        v.coeffRemise = 0.875;
+        PrintDetailPrixPDF(d.ctx, v, grid, 100, 2);
+        DocConditions c;
+        PrintHRzBAPrixPDF(d.ctx, v, c, grid, 200);
+        const QString t = d.finish();
+        EXPECT_TRUE(lineWith(t, QStringLiteral("A1")).endsWith(QStringLiteral("258,13 EUR")));
+        EXPECT_TRUE(lineWith(t, QStringLiteral("T0314 :")).endsWith(QStringLiteral("516,26 EUR")))
+            << lineWith(t, QStringLiteral("T0314 :")).toStdString();
+        EXPECT_NE(lineWith(t, QStringLiteral("T0777 :")).indexOf(QStringLiteral("516,26")), -1)
+            << lineWith(t, QStringLiteral("T0777 :")).toStdString();
+    }
+    // The lines of the quotation: 8920 + 960 + 295 on the grid, 85 mounted (10260 gross).
+    const QVector<QStringList> unit{{QStringLiteral("L1"), QStringLiteral("Unit"), QStringLiteral("8920"), QStringLiteral("EUR")},
+                                    {QStringLiteral("L2"), QStringLiteral("Heater"), QStringLiteral("960"), QStringLiteral("EUR")},
+                                    {QStringLiteral("L3"), QStringLiteral("Filter"), QStringLiteral("295"), QStringLiteral("EUR")},
+                                    {QString(), QStringLiteral("Total"), QStringLiteral("10175"), QStringLiteral("EUR")}};
+    const QVector<kv::MyAccessories> base{accessory("510001", "85"), accessory("510002", "0")};
+    const QVector<double> lines = QuotedLines(unit, base, base.size());
+    EXPECT_EQ(lines, (QVector<double>{8920, 960, 295, 85}));
+    struct Case {
+        const char* what;
+        const char* gross;    // the quotation's gross price
+        bool brut;
+        double factor;
+        bool withLines;
+        const char* printed;  // the summary's price
+    };
+    const Case cases[] = {
+        // 7805,00 + 840,00 + 258,13 + 74,38
+        {"net of 12,5 %", "10260", false, 0.875, true, "8977,51 EUR"},
+        {"net, the lines not given", "10260", false, 0.875, false, "8977,50 EUR"},
+        {"net of a gross price typed over the lines'", "10000", false, 0.875, true, "8750,00 EUR"},
+        {"gross", "10260", true, 1.0, true, "10260,00 EUR"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Doc d;
+        PriceView v;
+        v.showPrixBrut = k.brut;
+        v.coeffRemise = k.factor;
+        DocConditions c;
+        c.PB = QString::fromLatin1(k.gross);
+        c.devise = QStringLiteral("EUR");
+        PrintPrixPDF(d.ctx, v, c, 100, k.withLines ? lines : QVector<double>{});
+        const QString t = d.finish();
+        const QString line = lineWith(t, k.brut ? QStringLiteral("T0071 :") : QStringLiteral("T0777 :"));
+        EXPECT_NE(line.indexOf(QString::fromLatin1(k.printed)), -1) << line.toStdString();
+    }
 }
 
 TEST(DocBlocks, TechnicalSheetSummaryWithoutCommentsTakesNoSpace)

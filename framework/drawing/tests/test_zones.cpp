@@ -2,6 +2,9 @@
 #include "ZoneHover.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QToolTip>
+#include <QtTest/QTest>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -116,6 +119,35 @@ TEST_F(HoverFixture, HintIsAssignedEveryMoveAndShownAfterTheTimer)
     loop.exec();
     EXPECT_FALSE(hover.timer()->isActive()); // fired once and disabled itself
     EXPECT_EQ(hover.hint(), "zone 3");
+}
+
+TEST_F(HoverFixture, AHintDueWhileAClickOpenedAFormStaysAwayFromThatForm)
+{
+    // The pointer rests on a zone and the user clicks it before the hint is due: the form the
+    // click opens comes up, the hint's time passes while it is up; no hint stands over it.
+    // Once it is closed, a rest on the drawing shows the hint again.
+    form.resize(400, 300);
+    image->setGeometry(0, 0, 400, 300);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    move(120, 120);
+    ASSERT_TRUE(hover.timer()->isActive());
+    bool hintOverForm = true, formShown = false;
+    QDialog detail(&form);
+    detail.resize(200, 150);
+    QTimer::singleShot(0, &detail, [&] {
+        formShown = detail.isVisible();
+        QTest::qWait(300); // three times the hint's delay, inside the form's own loop
+        hintOverForm = QToolTip::isVisible();
+        detail.reject();
+    });
+    detail.exec();
+    EXPECT_TRUE(formShown);
+    EXPECT_FALSE(hintOverForm) << QToolTip::text().toStdString();
+    move(120, 120);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), "zone 5");
+    QToolTip::hideText();
 }
 
 TEST(ZonePictureCache, EachKeyIsLookedUpAndReadOnce)

@@ -113,6 +113,42 @@ TEST(EcodesignSheet, NonResidentialSheetReadsBack)
     EXPECT_NEAR(wordTop(pg.file, "T0753"), 576, 2);
 }
 
+TEST(EcodesignSheet, ALongHeatRecoveryTypePrintsWholeInsideItsValueCell)
+{
+    // The type of heat recovery in the languages whose words run longest: on two lines in its
+    // cell (x 325 to 425), every word printed, none shortened.
+    const char* types[] = {"Récupératif (échangeur à plaques à contre-courant)",
+                           "Rekuperativ (Gegenstrom-Plattenwärmeübertrager)",
+                           "Recuperatief (tegenstroomplatenwisselaar)", "Recuperative (counterflow plate exchanger)"};
+    for (const char* type : types) {
+        const QString whole = QString::fromUtf8(type);
+        Page pg;
+        pg.ctx.text = [whole](const QString& key) { return key == QLatin1String("txt9082") ? whole : fakeText(key); };
+        ASSERT_TRUE(pg.begin());
+        PrintCertificatLOT6PDF(pg.ctx, data(), nonResidential(), 10);
+        ASSERT_TRUE(pg.end());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pg.file, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        const double toLayout = 467.6 / 595.28;
+        QStringList printed;
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const double x1 = m.captured(1).toDouble() * toLayout, x2 = m.captured(3).toDouble() * toLayout;
+            if (x1 < 320) continue; // the labels' column
+            const QString w = m.captured(4).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            if (!whole.split(u' ').contains(w)) continue;
+            printed << w;
+            EXPECT_GE(x1, 324.5) << type << ": " << w.toStdString();
+            EXPECT_LE(x2, 425.5) << type << ": " << w.toStdString();
+        }
+        EXPECT_EQ(printed.join(u' '), whole) << type;
+        EXPECT_FALSE(pdfText(pg.file).contains(QChar(0x2026))) << type;
+    }
+}
+
 TEST(EcodesignSheet, ResidentialSheetReadsBack)
 {
     Page pg;

@@ -465,11 +465,14 @@ void FanUnitSheet::OptionsPDF(int monx, int mony) {
         y += 28;
         text(x, y, (a.quantite + QStringLiteral(" x ") + a.id + QStringLiteral(" - ") + a.libelle).left(55));
         if (prices) {
+            // An accessory without a price (a total of 0 or less) is on request, never free.
+            const bool onRequest = num(a.total) <= 0;
             QString p;
             if (optionList && !a.net.isEmpty())
-                p = QStringLiteral("(") + T("txt0108") + QStringLiteral(") ") + a.total + QStringLiteral(" ") + devise;
+                p = QStringLiteral("(") + T("txt0108") + QStringLiteral(") ") +
+                    (onRequest ? T("txt0714") : a.total + QStringLiteral(" ") + devise);
             else
-                p = prix(num(a.total) * f) + QStringLiteral(" ") + devise;
+                p = onRequest ? T("txt0714") : prix(num(a.total) * f) + QStringLiteral(" ") + devise;
             textRight(x + 430, x + 730, y, p);
         }
         countLine();
@@ -616,7 +619,8 @@ bool FanUnitSheet::OpaquePDF(int l, int t, int r, int b) {
 void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
     const FanCandidateBase* c = candidate();
     QString error;
-    // The rows are keyed by the model text of the unit's size; the key is bound.
+    // The rows are keyed by the model text of the unit's size; the key is bound. Of the rows of
+    // the size, the unit's own (its article code) in its casing configuration holds its figures.
     // The model text of the size code, by the program's size codes (model text → size code).
     QString modele;
     if (c) {
@@ -627,7 +631,10 @@ void FanUnitSheet::PrintCertificatLOT6PDF(int start) {
             }
     }
     eco::CertifLOT6Row row;
-    if (!modele.isEmpty()) row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error);
+    if (!modele.isEmpty())
+        row = eco::ReadCertifLOT6(m_dm, QStringLiteral("TYPEHR"), modele, &error,
+                                  {{QStringLiteral("CODEID"), c ? c->codeid : QString()},
+                                   {QStringLiteral("CONFIGURATION"), SelectionOf(m_dm).ConfigCaisson}});
     if (!error.isEmpty()) throw Failure(error.toStdString());
     // The sheet names the unit's own article code, not the size's.
     if (row.found() && c) row.set(QStringLiteral("CODEID"), c->codeid);

@@ -230,7 +230,10 @@ TEST(DetailForm, AcRowsLimitsAndMotorTemperatureDialog)
                     EXPECT_EQ(d->explanations[i]->text(), *key);
                 }
                 EXPECT_EQ(d->explanations[0]->geometry(), QRect(30, 166, 280, 14));
-                EXPECT_EQ(d->explanations[7]->geometry(), QRect(165, 60, 145, 14)); // the dT texts need 145 px
+                EXPECT_EQ(d->explanations[7]->geometry(), QRect(160, 60, 150, 14)); // the dT texts need 150 px
+                for (size_t i = 0; i < 8; ++i)
+                    EXPECT_LE(d->explanations[i]->fontMetrics().horizontalAdvance(d->explanations[i]->text()),
+                              d->explanations[i]->width()) << i;
                 d->close();
             }
         });

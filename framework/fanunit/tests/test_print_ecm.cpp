@@ -330,6 +330,55 @@ TEST(PrintEcm, EcodesignSheetFollowsThePlansWithTheUnitsArticleCode) {
     EXPECT_TRUE(t.contains("KEV 400 EC " + w.T("txt0857"))) << t.toStdString();
 }
 
+// A size's rows each hold one unit's figures, by casing configuration where the range has
+// them: the sheet prints the unit's own row (its article code) of the configuration of the
+// selection, whatever the rows' order; the unit's row of another configuration before another
+// unit's; a size whose rows name no unit prints its first.
+TEST(PrintEcm, EcodesignSheetPrintsTheRowOfTheUnitsOwnCode) {
+    struct Row {
+        const char* code;
+        const char* configuration;
+        const char* sfp;
+    };
+    struct Case {
+        const char* what;
+        const char* configuration; // of the selection
+        std::vector<Row> rows;     // in table order
+        const char* printed;
+        std::vector<const char*> notPrinted;
+    };
+    const Case cases[] = {
+        {"the unit's row after another unit's", "", {{"740002", "", "311"}, {"740001", "", "227"}}, "227", {"311"}},
+        {"the unit's row before another unit's", "", {{"740001", "", "227"}, {"740002", "", "311"}}, "227", {"311"}},
+        {"rows without the unit's code", "", {{"", "", "198"}, {"740003", "", "311"}}, "198", {"311"}},
+        {"the unit's row of its configuration", "DUO",
+         {{"740001", "MONO", "227"}, {"740002", "DUO", "311"}, {"740001", "DUO", "154"}}, "154", {"227", "311"}},
+        {"the unit's row of another configuration before another unit's of that one", "QUATTRO",
+         {{"740002", "QUATTRO", "311"}, {"740001", "MONO", "227"}}, "227", {"311"}},
+    };
+    for (const Case& c : cases) {
+        SheetWorld w;
+        SelectionOf(*w.dm).ECM_fans[0].taille = QStringLiteral("7");
+        SelectionOf(*w.dm).ConfigCaisson = QString::fromLatin1(c.configuration);
+        writePlan(w.drawings() + "740001.svg");
+        w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                      QStringLiteral("ALTER TABLE CertifLOT6 ADD COLUMN CONFIGURATION VARCHAR(60)"));
+        for (const Row& r : c.rows)
+            w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
+                                          QStringLiteral("INSERT INTO CertifLOT6 (CODEID, TYPEHR, TYPOLOGIE, FABRICANT, SFPINT, "
+                                                         "CONFIGURATION) VALUES (:c, 'KEV 400', 'txt0746', 'Maker', :s, :k)"),
+                                          {{QStringLiteral("c"), QString::fromLatin1(r.code)},
+                                           {QStringLiteral("s"), QString::fromLatin1(r.sfp)},
+                                           {QStringLiteral("k"), QString::fromLatin1(r.configuration)}});
+        ASSERT_TRUE(w.print(0, w.pdf(), true)) << c.what << w.error.toStdString();
+        const QStringList words = pdfText(w.pdf()).split(QRegularExpression("\\s+"));
+        EXPECT_TRUE(words.contains(c.printed)) << c.what;
+        for (const char* n : c.notPrinted) EXPECT_FALSE(words.contains(n)) << c.what << " " << n;
+        // The sheet names the unit's own code in every case.
+        EXPECT_TRUE(words.contains("740001")) << c.what;
+    }
+}
+
 TEST(PrintEcm, EcodesignTableByTypologyAndSizeCode) {
     struct Case { const char* taille; const char* typologie; bool table; };
     const Case cases[] = {{"9", "txt0748", true}, {"10", "txt0746", true}, {"11", "txt0799", false}, {"8", "txt0745", false}};

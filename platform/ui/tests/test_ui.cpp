@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
+#include <QTimer>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -208,6 +213,67 @@ TEST(Ui, MessageDialogConvention) {
     EXPECT_EQ(seen[1], "styled|careful|2");
     setDialogRunner({});
     setDialogStyler({});
+}
+
+TEST(Ui, AMessageShowsItsWholeTextInsideItsBox) {
+    // Texts as the programs answer with them: a typed 300-digit pressure quoted whole, a long
+    // path without a blank, and an ordinary sentence (left as it is).
+    struct Case {
+        const char* name;
+        QString text;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"a 300-digit pressure", QString(300, u'9') + QStringLiteral(" Pa est supérieur à la pression disponible."), false},
+        {"a long path", QStringLiteral("/home/user/") + QString(40, u'x') + QStringLiteral("/Datas/") + QString(60, u'y') + QStringLiteral(".pdf"), false},
+        {"a sentence", QStringLiteral("The file could not be written: the folder is read-only."), true},
+    };
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    for (const Case& c : cases) {
+        QString shown, cut;
+        QRect box, screen;
+        QTimer::singleShot(0, &owner, [&] {
+            auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!mb) return;
+            QTest::qWaitForWindowExposed(mb);
+            auto* label = mb->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                shown = label->text();
+                // Each line of the label as it wraps there, within the label's width; every
+                // line's height within the label's height.
+                QTextLayout layout(label->text(), label->font());
+                QTextOption o;
+                o.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(o);
+                layout.beginLayout();
+                double height = 0;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(label->contentsRect().width());
+                    if (line.naturalTextWidth() > label->contentsRect().width() + 0.5)
+                        cut += QStringLiteral("a line %1 wide in %2; ").arg(line.naturalTextWidth()).arg(label->contentsRect().width());
+                    height += line.height();
+                }
+                layout.endLayout();
+                if (height > label->contentsRect().height() + 0.5)
+                    cut += QStringLiteral("%1 high in %2; ").arg(height).arg(label->contentsRect().height());
+                if (!mb->rect().contains(QRect(label->mapTo(mb, QPoint(0, 0)), label->size()))) cut += QStringLiteral("the label beyond its box; ");
+            }
+            box = mb->frameGeometry();
+            screen = mb->screen()->availableGeometry();
+            mb->accept();
+        });
+        messageDlg(&owner, c.text);
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+        // Nothing of the text lost or added but the places it may break.
+        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), c.text);
+        EXPECT_EQ(shown == c.text, c.unchanged);
+        EXPECT_LE(box.width(), screen.width());
+    }
 }
 
 // A panel with a picture and a speed button on it, as the start forms have them: a move over

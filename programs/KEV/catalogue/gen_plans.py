@@ -54,12 +54,12 @@ def unit_drawing(libelle, typ, code, weight):
     body = f"""  <rect x="{x0:.0f}" y="{y0:.0f}" width="{W:.0f}" height="{H:.0f}" fill="none" stroke="black" stroke-width="8"/>
   <circle cx="{cx:.0f}" cy="{cy:.0f}" r="{d / 2:.0f}" fill="none" stroke="black" stroke-width="5"/>
   <rect x="{sx:.0f}" y="{y0:.0f}" width="{S:.0f}" height="{H:.0f}" fill="none" stroke="black" stroke-width="8"/>
-  <line x1="{x0:.0f}" y1="{y0 + H + 120:.0f}" x2="{x0 + W:.0f}" y2="{y0 + H + 120:.0f}" stroke="black" stroke-width="3"/>
-  <text x="{cx:.0f}" y="{y0 + H + 200:.0f}" font-family="Arial" font-size="60" text-anchor="middle">{w} mm</text>
-  <line x1="{x0 - 120:.0f}" y1="{y0:.0f}" x2="{x0 - 120:.0f}" y2="{y0 + H:.0f}" stroke="black" stroke-width="3"/>
-  <text x="{x0 - 150:.0f}" y="{cy:.0f}" font-family="Arial" font-size="60" text-anchor="end">{h} mm</text>
-  <line x1="{sx:.0f}" y1="{y0 + H + 120:.0f}" x2="{sx + S:.0f}" y2="{y0 + H + 120:.0f}" stroke="black" stroke-width="3"/>
-  <text x="{sx + S / 2:.0f}" y="{y0 + H + 200:.0f}" font-family="Arial" font-size="60" text-anchor="middle">{side} mm</text>
+  <g class="dim"><line x1="{x0:.0f}" y1="{y0 + H + 120:.0f}" x2="{x0 + W:.0f}" y2="{y0 + H + 120:.0f}" stroke="black" stroke-width="3"/>
+  <text x="{cx:.0f}" y="{y0 + H + 200:.0f}" font-family="Arial" font-size="60" text-anchor="middle">{w} mm</text></g>
+  <g class="dim"><line x1="{x0 - 120:.0f}" y1="{y0:.0f}" x2="{x0 - 120:.0f}" y2="{y0 + H:.0f}" stroke="black" stroke-width="3"/>
+  <text x="{x0 - 150:.0f}" y="{cy:.0f}" font-family="Arial" font-size="60" text-anchor="end">{h} mm</text></g>
+  <g class="dim"><line x1="{sx:.0f}" y1="{y0 + H + 120:.0f}" x2="{sx + S:.0f}" y2="{y0 + H + 120:.0f}" stroke="black" stroke-width="3"/>
+  <text x="{sx + S / 2:.0f}" y="{y0 + H + 200:.0f}" font-family="Arial" font-size="60" text-anchor="middle">{side} mm</text></g>
   <text x="{x0:.0f}" y="{y0 - 120:.0f}" font-family="Arial" font-size="70">{libelle} ({'EC' if typ == 'ZEK' else 'AC'}) - {weight} kg</text>"""
     return frame(libelle, code, body)
 

@@ -24,8 +24,8 @@ OPTIONS = [
     ("370004", "SUP", "120", False, "", 99.0, "", "", 1,
      ("Anti-vibration mounts", "Supports antivibratoires", "Trillingsdempers", "Schwingungsdämpfer"), "sup"),
     ("370013", "SUP4", "135", False, "", 99.0, "", "", 1,
-     ("Anti-vibration mounts size 4", "Supports antivibratoires taille 4", "Trillingsdempers maat 4",
-      "Schwingungsdämpfer Größe 4"), "sup4"),
+     ("Anti-vibration mounts, reinforced", "Supports antivibratoires renforcés", "Trillingsdempers, versterkt",
+      "Schwingungsdämpfer, verstärkt"), "sup4"),
     ("370005", "INT", "85", False, "", 99.0, "", "", 0,
      ("Repair switch", "Interrupteur de proximité", "Werkschakelaar", "Reparaturschalter"), "int"),
     ("370020", "AR", "64", False, "", 99.0, "", "", 0,
@@ -50,14 +50,17 @@ OPTIONS = [
 
 
 def spare_fans():
-    """The spare fan of every unit: its EB code, for the unit's size and its fan kind."""
+    """The spare fan of every unit: its EB code, for the unit's size and its fan kind. The
+    options form offers a unit the spare fans of every unit of its size and fan kind, so each
+    text names the unit whose fan it is."""
     out = []
     for name, typ, _code, _pv, fan, *_rest in KEV_UNITS:
         eb = "E" + fan[1:]
         size = next(v for k, v in SIZE_CODES.items() if k in name)
         price = {"7": "210", "9": "260", "10": "320", "11": "380"}[size]
         out.append((eb, "EB", price, False, "AC" if typ == "AC" else "ZEK", 99.0, size, "", 0,
-                    ("Spare fan", "Ventilateur de rechange", "Reserveventilator", "Ersatzventilator"), "eb"))
+                    (f"Spare fan for the {name}", f"Ventilateur de rechange {name}", f"Reserveventilator voor {name}",
+                     f"Ersatzventilator für {name}"), "eb"))
     return out
 
 

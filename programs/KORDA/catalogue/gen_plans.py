@@ -8,11 +8,16 @@ MONO values into 15 boxes placed on a 1348.8 x 935.2 reference page (blanking ea
 first, or writing from a point). The two sets of places do not land on quite the same points
 of the drawing, so on the MONO drawing each value has one box that holds both: the page's
 box (or the text it writes from its point) and the text of the form's label. The
-DUO and QUATTRO drawings, which the page does not stamp, have the boxes of the form. The
-views of the casing (outlet side, side with its feet and flange, top) are drawn around the
-values' dimension lines. The page prints "Printed by ..." over the drawing's top left corner
-and the weight under its bottom left corner, so no frame runs there. The places below are
-programs/KORDA/KordaPlan.cpp's. Usage: gen_plans.py [repo]"""
+DUO and QUATTRO drawings, which the page does not stamp, have the boxes of the form.
+
+The casing is drawn to scale in three views that agree: the outlet face (width A, height B,
+the fans' outlets D2), the casing seen from above (its depth, which is A again, with the
+spigot of D1 and 35 on the back face, the fans' length C and the brackets at D from each
+end), and the back face (the spigot across D1, the fans behind it). Each value's label stands
+beside the dimension line of what it names; the lines are groups of class "dim", the measured
+line first, which the catalogue check reads. The page prints "Printed by ..." over the
+drawing's top left corner and the weight under its bottom left corner, so no frame runs
+there. The places below are programs/KORDA/KordaPlan.cpp's. Usage: gen_plans.py [repo]"""
 import os
 import sys
 
@@ -43,9 +48,6 @@ MONO_STAMPS = [
 # 10 pt (a digit 0.556 em, a line 1.15 em), the form in Tahoma 12 px (a digit 0.546 em).
 VALUE_CHARS = 4
 PAGE_DIGIT, PAGE_LINE, FORM_DIGIT = 0.556 * 10 * 3.528, 1.15 * 10 * 3.528, 0.546 * 12
-# The side view's flange, left and right: it ends where the box of the D1 value begins on the
-# one-fan drawing (its page box reaches 781 less the border), under the "35" box of every drawing.
-SIDE_FLANGE = (748, 776)
 # The page: A4 landscape in tenths of a millimetre, the drawing inside a 70-unit margin.
 PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
 
@@ -100,91 +102,186 @@ def mono_boxes():
     return out
 
 
+# The drawing's scale (pixels a millimetre): the casing of KORDA 6, 700 wide and deep and 600
+# high, with the proportions every size of the range shares (B = 6/7 A, D1 = 0.45 A). The fixed
+# details every casing has (the spigot's 35, the rails' 18, the lug's and the terminal box's
+# 100) are drawn at this scale too.
+SCALE = 180 / 700
+A, B, D1 = 700, 600, 315
+# Of the unit's figures (the range table's rule): the fan outlet D2, the fan length C, the
+# bracket distance D by configuration, from D1, B and A.
+CONFIG_DIMENSIONS = {"MONO": (1.0, 0.5, 0.25), "DUO": (0.8, 0.34, 0.2), "QUATTRO": (0.6, 0.25, 0.16)}
+# Where the views lie: the outlet face (front), the casing seen from above with its spigot on
+# the back face at the right (plan), and the back face with the spigot end-on (back).
+FRONT = (186, 290)    # left, bottom
+PLAN = (545, 105)     # front face's x, top (the casing's left side as the front view shows it)
+BACK = (191, 507)     # left, middle height
+
+
+# The lifting lug's place on the back face, from its left side (pixels).
+LUG = 65
+
+
+def mm(v):
+    return v * SCALE
+
+
 def svg(config, k):
     fans = {"MONO": 1, "DUO": 2, "QUATTRO": 4}[config]
+    f2, fc, fd = CONFIG_DIMENSIONS[config]
+    d2, c_len, d_len = mm(D1 * f2), mm(B * fc), mm(A * fd)
+    wa, hb, sd, spigot = mm(A), mm(B), mm(D1), mm(35)
     s = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
          f'  <!-- KORDA {config}: the casing of {fans} fan(s) with its dimension lines and value boxes. -->',
          f'  <rect width="{W}" height="{H}" fill="white"/>']
     line = 'stroke="#20262c" stroke-width="2.5"'
     thin = 'stroke="#5a6068" stroke-width="1.2" fill="none"'
-    # Outlet side: the casing and its fan outlets.
-    s.append(f'  <rect x="140" y="112" width="290" height="176" fill="#e4e7ea" {line}/>')
-    centres = {1: [(285, 200)], 2: [(232, 200), (338, 200)], 4: [(232, 158), (338, 158), (232, 242), (338, 242)]}[fans]
-    r = {1: 62, 2: 42, 4: 33}[fans]
-    for cx, cy in centres:
-        s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="#c3c9cf" {line}/>')
-        s.append(f'  <circle cx="{cx}" cy="{cy}" r="{r // 5}" fill="#5a6068"/>')
-    # Side: the casing with the inlet on top, the feet below and the duct flange (35 deep) at its
-    # right end. The flange's height (D1) and the casing's height (A) are measured right of it,
-    # in the room the two values' boxes take, so no box stands on the casing or the flange.
-    s.append(f'  <rect x="540" y="112" width="{SIDE_FLANGE[0] - 540}" height="176" fill="#e4e7ea" {line}/>')
-    s.append(f'  <rect x="560" y="112" width="120" height="14" fill="#c3c9cf" {line}/>')
-    for fx in (596, 702 if fans > 1 else 688):
-        s.append(f'  <rect x="{fx}" y="288" width="40" height="8" fill="#5a6068"/>')
-    s.append(f'  <rect x="{SIDE_FLANGE[0]}" y="150" width="{SIDE_FLANGE[1] - SIDE_FLANGE[0]}" height="100" fill="#c3c9cf" {line}/>')
-    # Top: the casing seen from above with its duct spigot.
-    s.append(f'  <rect x="140" y="400" width="290" height="196" fill="#e4e7ea" {line}/>')
-    s.append(f'  <circle cx="285" cy="498" r="58" fill="#c3c9cf" {line}/>')
-    s.append(f'  <rect x="430" y="430" width="28" height="136" fill="#c3c9cf" {line}/>')
+    hidden = 'stroke="#5a6068" stroke-width="1.2" fill="none" stroke-dasharray="5 3"'
+    part = 'fill="#9aa0a6"'
 
-    def dim_h(x1, x2, y):
-        s.append(f'  <line x1="{x1:.1f}" y1="{y:.1f}" x2="{x2:.1f}" y2="{y:.1f}" {thin}/>')
-        for x, d in ((x1, 7), (x2, -7)):
-            s.append(f'  <path d="M{x:.1f} {y:.1f} l{d} -3 l0 6 z" fill="#5a6068"/>')
-            s.append(f'  <line x1="{x:.1f}" y1="{y - 8:.1f}" x2="{x:.1f}" y2="{y + 8:.1f}" {thin}/>')
+    def rect(x, y, w, h, style):
+        s.append(f'  <rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" {style}/>')
 
-    def dim_v(x, y1, y2):
-        s.append(f'  <line x1="{x:.1f}" y1="{y1:.1f}" x2="{x:.1f}" y2="{y2:.1f}" {thin}/>')
-        for y, d in ((y1, 7), (y2, -7)):
-            s.append(f'  <path d="M{x:.1f} {y:.1f} l-3 {d} l6 0 z" fill="#5a6068"/>')
-            s.append(f'  <line x1="{x - 8:.1f}" y1="{y:.1f}" x2="{x + 8:.1f}" y2="{y:.1f}" {thin}/>')
+    def circle(cx, cy, r, style):
+        s.append(f'  <circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" {style}/>')
+
+    def ext(x1, y1, x2, y2):
+        s.append(f'    <line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" {thin}/>')
+
+    def arrow(x, y, dx, dy):
+        # An arrowhead at (x, y) pointing along (dx, dy).
+        px, py = -dy, dx
+        s.append(f'    <path d="M{x:.1f} {y:.1f} L{x - 7 * dx + 3 * px:.1f} {y - 7 * dy + 3 * py:.1f} '
+                 f'L{x - 7 * dx - 3 * px:.1f} {y - 7 * dy - 3 * py:.1f} Z" fill="#5a6068"/>')
+
+    def dim(x1, y1, x2, y2, exts=(), reach=12):
+        """A dimension: its line from (x1, y1) to (x2, y2) (the measured length, first in its
+        group), its arrows (outside the line when it is too short for them, on the line carried
+        on by `reach` beyond its end, under the value written there) and its extension lines
+        (x1, y1, x2, y2 each)."""
+        s.append('  <g class="dim">')
+        s.append(f'    <line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" {thin}/>')
+        length = ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+        ux, uy = (x2 - x1) / length, (y2 - y1) / length
+        if length >= 20:
+            arrow(x1, y1, -ux, -uy)
+            arrow(x2, y2, ux, uy)
+        else:
+            # Arrows from outside pointing in, on the line's extensions.
+            ext(x1 - 12 * ux, y1 - 12 * uy, x1, y1)
+            ext(x2, y2, x2 + reach * ux, y2 + reach * uy)
+            arrow(x1, y1, ux, uy)
+            arrow(x2, y2, -ux, -uy)
+        for e in exts:
+            ext(*e)
+        s.append('  </g>')
 
     def value_box(x, y, w=40, h=12):
-        s.append(f'  <rect x="{x - 2}" y="{y - 2}" width="{w + 4}" height="{h + 4}" fill="white" stroke="#9aa0a6" stroke-width="1"/>')
+        s.append(value_box_svg(x, y, w, h))
 
-    # Each value of the form sits in its box on a dimension line: the lines run under the
-    # box (B up the side of the outlet view) across what they measure.
-    for column, places in LABELS:
-        x, y = places[k]
+    # The fans' centres across the casing's width (from its left side as the front view shows
+    # it) and up from its middle height.
+    across = [wa / 2] if fans == 1 else [wa / 4, 3 * wa / 4]
+    up = [0.0] if fans < 4 else [-31.5, 31.5]
+
+    # Front: the outlet face with the fans' outlets, the rails of 18 at the top and the base,
+    # the lug on top and the terminal box on the left side (seen from the back: on its right).
+    fx, fb = FRONT
+    ft = fb - hb
+    fm = (ft + fb) / 2
+    rect(fx, ft, wa, hb, f'fill="#e4e7ea" {line}')
+    rect(fx, ft, wa, mm(18), part)
+    rect(fx, fb - mm(18), wa, mm(18), part)
+    rect(fx + wa - LUG - mm(100), ft - 6, mm(100), 6, part)
+    rect(fx - mm(100), ft + 20, mm(100), 30, part)
+    for x in (fx - 6, fx + wa):
+        rect(x, fb - 10, 6, 10, part)
+    for cx in across:
+        for dy in up:
+            circle(fx + cx, fm + dy, d2 / 2, f'fill="#c3c9cf" {line}')
+            circle(fx + cx, fm + dy, d2 / 10, 'fill="#5a6068"')
+    # Plan: the casing from above, the spigot on its back face, the fans (hidden) behind the
+    # outlet face, the brackets on both sides and the lug and terminal box.
+    px, pt = PLAN
+    rect(px, pt, wa, wa, f'fill="#e4e7ea" {line}')
+    pm = pt + wa / 2
+    rect(px + wa, pm - sd / 2, spigot, sd, f'fill="#c3c9cf" {line}')
+    for cy in across:
+        rect(px + 8, pt + cy - d2 / 2, c_len, d2, hidden)
+    for bx in (px + d_len, px + wa - d_len):
+        rect(bx - 4, pt + wa, 8, 6, part)
+        rect(bx - 4, pt - 6, 8, 6, part)
+    rect(px + wa - 35, pt - mm(100), 15, mm(100), part)
+    rect(px + wa - 10, pt + wa - LUG - mm(100), 10, mm(100), part)
+    # Back: the back face with the spigot end-on and the fans (hidden) behind it.
+    bx, bm = BACK
+    bt, bb = bm - hb / 2, bm + hb / 2
+    rect(bx, bt, wa, hb, f'fill="#e4e7ea" {line}')
+    rect(bx, bt, wa, mm(18), part)
+    rect(bx, bb - mm(18), wa, mm(18), part)
+    lug = bx + LUG
+    rect(lug, bt - 6, mm(100), 6, part)
+    box_top = bt + 20
+    rect(bx + wa, box_top, mm(100), 30, part)
+    if fans > 1:
+        for cx in across:
+            for dy in up:
+                circle(bx + wa - cx, bm + dy, d2 / 2, hidden)
+    circle(bx + wa / 2, bm, sd / 2, f'fill="#c3c9cf" {line}')
+    circle(bx + wa / 2, bm, sd / 2 - 5, thin)
+
+    # The dimensions, each beside the plan window's label of its figure.
+    places = [p[k] for _, p in LABELS]
+    for (column, _), (x, y) in zip(LABELS, places):
         if x >= W:
             continue  # this configuration has no such value
-        if column == "B":
-            dim_v(440, 112, 288)
-        elif column == "A" and x < 500:
-            dim_h(140, 430, y - 5)
-        elif column == "A":
-            dim_v(x + 20, 112, 288)
-        elif column == "D2" and y > 380:
-            dim_h(227, 343, y - 5)
+        ly = y + 6  # the label's middle height
+        if column == "A" and x < 500:  # the width under the front
+            dim(fx, fb + 8, fx + wa, fb + 8, [(fx, fb, fx, fb + 12), (fx + wa, fb, fx + wa, fb + 12)])
+        elif column == "A":  # the plan's width beside the spigot's D1
+            dim(x + 20, pt, x + 20, pt + wa, [(px + wa, pt, x + 24, pt), (px + wa, pt + wa, x + 24, pt + wa)])
+        elif column == "B":
+            dim(445, ft, 445, fb, [(fx + wa, ft, 449, ft), (fx + wa, fb, 449, fb)])
+        elif column == "D1" and y > 380:  # across the spigot under the back view
+            l, r_ = bx + wa / 2 - sd / 2, bx + wa / 2 + sd / 2
+            dim(l, 622, r_, 622, [(l, bm, l, 626), (r_, bm, r_, 626)])
+        elif column == "D1":  # the spigot's height in the plan
+            dim(790, pm - sd / 2, 790, pm + sd / 2, [(px + wa + spigot, pm - sd / 2, 794, pm - sd / 2),
+                                                     (px + wa + spigot, pm + sd / 2, 794, pm + sd / 2)])
         elif column == "D2":
-            cx, cy = centres[0]
-            dim_h(cx - r, cx + r, y - 5) if fans == 1 else dim_h(x - 20, x + 60, y - 5)
-        elif column == "D1" and y > 380:
-            dim_h(140, 430, y - 5)
-        elif column == "D1":
-            dim_v(x + 20, 150, 250)
+            # A fan's outlet (front) or its ring behind the spigot (back), the nearest to the label.
+            back = y > 380
+            cy0 = (bm if back else fm) + (up[0] if ly < (bm if back else fm) else up[-1])
+            cx0 = (bx + wa - across[-1]) if back else fx + across[0]
+            l, r_ = cx0 - d2 / 2, cx0 + d2 / 2
+            at = ly - 2 if abs(ly - 2 - cy0) > 3 else cy0
+            exts = [] if at == cy0 else [(l, cy0, l, at + (4 if at > cy0 else -4)), (r_, cy0, r_, at + (4 if at > cy0 else -4))]
+            dim(l, at, r_, at, exts)
         elif column == "C":
-            dim_h(560, 680, y - 5)
+            # A fan's length seen from above: along its top side, or its axis when the label
+            # stands level with it.
+            cy = min(across, key=lambda a: abs(pt + a - ly))
+            top = pt + cy - d2 / 2
+            at = top if abs(top - ly) < abs(pt + cy - ly) else pt + cy
+            dim(px + 8, at, px + 8 + c_len, at)
         elif column == "D":
-            dim_h(x - 20, x + 60, y - 8)
+            first = x < 660
+            a_, b_ = (px, px + d_len) if first else (px + wa - d_len, px + wa)
+            dim(a_, pt + wa + 11, b_, pt + wa + 11, [(a_, pt + wa + 6, a_, pt + wa + 15), (b_, pt + wa + 6, b_, pt + wa + 15)])
         if config != "MONO":
             value_box(x, y)
+    # The fixed dimensions: the spigot's depth above the plan, the lug's and the terminal box's
+    # widths above the back view, the rails' heights right of it.
+    # The spigot's 35: its line under the value's box, carried on under all of it.
+    dim(px + wa, 88, px + wa + spigot, 88, [(px + wa, pm - sd / 2, px + wa, 84), (px + wa + spigot, pm - sd / 2, px + wa + spigot, 84)],
+        reach=40)
+    dim(lug, 404, lug + mm(100), 404, [(lug, bt - 6, lug, 400), (lug + mm(100), bt - 6, lug + mm(100), 400)])
+    dim(bx + wa, 404, bx + wa + mm(100), 404, [(bx + wa, box_top, bx + wa, 400), (bx + wa + mm(100), box_top, bx + wa + mm(100), 400)])
+    dim(474, bt, 474, bt + mm(18), [(bx + wa + mm(100), bt, 478, bt), (bx + wa, bt + mm(18), 478, bt + mm(18))])
+    dim(474, bb - mm(18), 474, bb, [(bx + wa, bb - mm(18), 478, bb - mm(18)), (bx + wa, bb, 478, bb)])
     if config != "MONO":
         for text, (x, y) in FIXED:
             value_box(x, y, 30, 12)
-    # The flange's depth right under its "35", the spigot distances and the slots: short lines at
-    # the fixed values.
-    dim_h(SIDE_FLANGE[0], SIDE_FLANGE[1], 93)
-    # On the MONO drawing the page's "100" boxes stand higher: the lines run above them.
-    dim_h(180, 284, 380 if config != "MONO" else 366)
-    dim_h(320, 430, 380 if config != "MONO" else 366)
-    # The slot distances left of where the page writes their values (the "18" at x 481.7),
-    # clear of them by 3 mm.
-    dim_v(466, 430, 498)
-    dim_v(466, 498, 566)
-    # The spigot's distances from the casing's ends, the "18" beside each.
-    dim_v(466, 400, 430)
-    dim_v(466, 566, 596)
     if config == "MONO":
         # One box a value: where the page stamps it, around the form's label too.
         for x1, y1, x2, y2 in mono_boxes():
@@ -199,6 +296,10 @@ def svg(config, k):
     s.append(f'  <line x1="{kx - 14:.1f}" y1="{mid:.1f}" x2="{kx - 14:.1f}" y2="{bottom:.1f}" {thin}/>')
     s.append("</svg>")
     return "\n".join(s) + "\n"
+
+
+def value_box_svg(x, y, w=40, h=12):
+    return f'  <rect x="{x - 2}" y="{y - 2}" width="{w + 4}" height="{h + 4}" fill="white" stroke="#9aa0a6" stroke-width="1"/>'
 
 
 def main():

@@ -16,22 +16,26 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from option_rows import option_rows_sql  # noqa: E402
 
+# The sizes the controls for small units are made for: their article has a row for each, so
+# that the options form offers it on those sizes only. The sheets print an accessory line
+# (quantity, ID, code and text) cut to 55 characters: the texts are short enough to print whole.
+SMALL_SIZES = ("4", "6")
 # ID, CODE, price, net, FAN, MODELE, AMP, TAILLE, TYPE, mounted, texts (en, fr, nl, de)
 OPTIONS = [
     ("370004", "SUP", "120", False, "", "", 99.0, "", "", 1,
      ("Anti-vibration mounts", "Supports antivibratoires", "Trillingsdempers", "Schwingungsdämpfer")),
     ("370005", "INT", "85", False, "", "", 99.0, "", "", 0,
      ("Repair switch", "Interrupteur de proximité", "Werkschakelaar", "Reparaturschalter")),
-    ("370030", "CTRL3S", "240", False, "ZEK", "ZEK3", 99.0, "", "", 1,
-     ("EC speed control ZEK3, sizes 4 and 6", "Régulation EC ZEK3, tailles 4 et 6", "EC-regeling ZEK3, maten 4 en 6",
-      "EC-Regelung ZEK3, Größen 4 und 6")),
+    *[("370030", "CTRL3S", "240", False, "ZEK", "ZEK3", 99.0, size, "", 1,
+       ("EC control ZEK3, sizes 4 and 6", "Régulation EC ZEK3, tailles 4 et 6", "EC-regeling ZEK3, maten 4 en 6",
+        "EC-Regelung ZEK3, Größen 4 und 6")) for size in SMALL_SIZES],
     ("370039", "TRA5", "310", False, "AC", "", 99.0, "", "", 1,
      ("Five-step transformer", "Transformateur 5 vitesses", "Transformator 5 standen", "Fünfstufentrafo")),
     ("370029", "CTRL5", "260", False, "ZEK", "ZEK5", 99.0, "", "", 1,
      ("EC speed control ZEK5", "Régulation EC ZEK5", "EC-regeling ZEK5", "EC-Regelung ZEK5")),
-    ("370027", "CTRL5S", "250", False, "ZEK", "ZEK5", 99.0, "", "", 1,
-     ("EC speed control ZEK5, sizes 4 and 6", "Régulation EC ZEK5, tailles 4 et 6", "EC-regeling ZEK5, maten 4 en 6",
-      "EC-Regelung ZEK5, Größen 4 und 6")),
+    *[("370027", "CTRL5S", "250", False, "ZEK", "ZEK5", 99.0, size, "", 1,
+       ("EC control ZEK5, sizes 4 and 6", "Régulation EC ZEK5, tailles 4 et 6", "EC-regeling ZEK5, maten 4 en 6",
+        "EC-Regelung ZEK5, Größen 4 und 6")) for size in SMALL_SIZES],
     ("370028", "CTRLW", "280", False, "ZEK", "wZEK", 99.0, "", "", 1,
      ("EC speed control wZEK", "Régulation EC wZEK", "EC-regeling wZEK", "EC-Regelung wZEK")),
     ("370032", "DISJ", "40", False, "", "", 0.01, "", "", 0,

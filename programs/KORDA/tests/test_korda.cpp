@@ -485,7 +485,9 @@ TEST(KordaAccessories, FilterByConfigurationAndType)
     const std::vector<Case> cases{
         {false, "2,5", "6", "DUO", "wZEK", every + QStringList{"370028", "370034", "370035", "370037"}},
         {false, "0,005", "4", "MONO", "ZEK3", every + QStringList{"370030", "370032", "370033"}},
-        {false, "2,5", "9", "QUATTRO", "ZEK5", every + QStringList{"370027", "370029", "370036"}},
+        // The controls for sizes 4 and 6 (370030, 370027) on those sizes only.
+        {false, "2,5", "9", "QUATTRO", "ZEK5", every + QStringList{"370029", "370036"}},
+        {false, "2,5", "6", "DUO", "ZEK5", every + QStringList{"370027", "370029", "370034", "370035", "370037"}},
         {true, "1,5", "6", "DUO", "AC", every + QStringList{"370034", "370035", "370037", "370039"}},
         {true, "1,5", "7", "MONO", "AC", every + QStringList{"370039"}},
         {false, "100", "6", "DUO", "wZEK", {}},

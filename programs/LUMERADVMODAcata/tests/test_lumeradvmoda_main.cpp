@@ -389,10 +389,12 @@ TEST(LumeraDvModaMain, PriceGridLookAndRowHint) {
     Program pr;
     auto f = pr.open("LMDVf13");
     kv::ui::StringGrid& g = *f->StringGridDetail;
-    const int widths[6] = {55, 420, 75, 45, 0, 0};
+    // The description takes the width the grid leaves beside the other columns.
+    auto room = [](const kv::ui::StringGrid& grid) { return std::max(420, grid.width() - 2 * grid.frameWidth() - 55 - 75 - 45); };
+    const int widths[6] = {55, room(g), 75, 45, 0, 0};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(g.columnWidth(c), widths[c]) << c;
     EXPECT_EQ(g.rowHeight(0), 14);
-    EXPECT_EQ(f->PanelLPBA->StringGridBA->columnWidth(1), 420);
+    EXPECT_EQ(f->PanelLPBA->StringGridBA->columnWidth(1), room(*f->PanelLPBA->StringGridBA));
     const QImage shot = g.grab().toImage();
     auto inks = [&](int row, int col) {
         struct { int red = 0, grey = 0, rightmost = -1; } n;

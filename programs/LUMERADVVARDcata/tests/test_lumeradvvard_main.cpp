@@ -60,9 +60,11 @@ TEST(LumeraDvVardMain, FirstOpeningDrawingPricesWeightAndCode) {
     EXPECT_EQ(f->wwRadioGroup8->count(), 3);
     EXPECT_EQ(f->drawingNumber(), 2051);
     EXPECT_EQ(f->pictureShown, "LMDVt05_L1");
-    EXPECT_EQ(codes(*f), QStringList({"010011", "310112"}));
-    EXPECT_EQ(cell(*f, 1, 1), "CP 230 V " + pr.text("txt0878"));
-    EXPECT_EQ(pr.cat().S.PoidsUnite, "221,5");
+    // Every LMDVt05 comes with its four parts (feet, collars, label, report), 1 kg each.
+    EXPECT_EQ(codes(*f), QStringList({"010011", "900102", "900112", "900122", "900132", "310112"}));
+    EXPECT_EQ(cell(*f, 1, 1), pr.text("txt9326") + " ");
+    EXPECT_EQ(cell(*f, 1, 5), "CP 230 V " + pr.text("txt0878"));
+    EXPECT_EQ(pr.cat().S.PoidsUnite, "225,5");
     EXPECT_EQ(pr.dm().S.CodeBarreQC, "010011" "4" "0" "02020101" "3" "1" "1" "0000");
     // The mounting and fan maker lie off the page.
     EXPECT_GE(f->wwRadioGroupHV->x(), 1018);

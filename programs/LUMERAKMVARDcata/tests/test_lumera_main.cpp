@@ -498,3 +498,49 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The post-heater the form draws lies on the supply stream, beside the caption that names the
+// supply-air outlet, for both hands and both heaters: clicked on the form, read off the
+// picture it shows (the heater's colour) and against the captions' own places.
+TEST(LumeraMain, PostHeaterDrawnBesideTheSupplyOutletForBothHands) {
+    Program pr;
+    auto f = pr.open("LMKMt04");
+    const QString supply = pr.dm().Text(QStringLiteral("txt0510")).trimmed();
+    struct Case {
+        int hand, post;
+        QRgb colour; // the hot-water coil red, the electric heater orange
+    };
+    for (const Case c : {Case{0, 1, qRgb(0xd9, 0x53, 0x4f)}, Case{1, 1, qRgb(0xd9, 0x53, 0x4f)}, Case{0, 2, qRgb(0xf0, 0xad, 0x4e)},
+                         Case{1, 2, qRgb(0xf0, 0xad, 0x4e)}}) {
+        f->wwRadioGroupRL->clickItem(c.hand);
+        f->wwRadioGroup8->clickItem(c.post);
+        QApplication::processEvents();
+        const std::string what = "hand " + std::to_string(c.hand) + ", post-heating " + std::to_string(c.post);
+        // The heater's pixels on the picture, in the form's coordinates.
+        const QImage img = f->PanelDessin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == c.colour) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        ASSERT_GT(n, 500) << what << ": no heater drawn (" << f->pictureShown.toStdString() << ")";
+        const QPointF heater = QPointF(f->PanelDessin->mapTo(f.get(), QPoint(0, 0))) + QPointF(sx / n, sy / n);
+        // The caption nearest the heater is the supply outlet's.
+        QLabel* nearest = nullptr;
+        double best = 1e9;
+        for (QLabel* l : {f->Label3, f->Label4, f->Label5, f->Label6}) {
+            const QPointF centre = QRectF(QRect(l->mapTo(f.get(), QPoint(0, 0)), l->size())).center();
+            const double d = std::hypot(centre.x() - heater.x(), centre.y() - heater.y());
+            if (d < best) {
+                best = d;
+                nearest = l;
+            }
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->text().trimmed(), supply) << what << ": the heater stands by \"" << nearest->text().toStdString() << "\"";
+    }
+}

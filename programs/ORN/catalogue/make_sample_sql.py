@@ -218,22 +218,26 @@ def product_sql(prefix="ORN", column="ORN", modules=MODULES, sizes=None, model_t
                     if code in fixed_written:
                         continue  # one Prix row for a fixed code, with the first size offered
                     fixed_written.add(code)
-                prows.append((code, sing, f"{label}", comma(round(price * price_factor(k)), None),
-                              "1,18", label if dessin in FIXED_CODES else f"{label} ({size})",
+                # The documents join the model's name and the article's code directly to these
+                # texts: each begins with its blank.
+                prows.append((code, sing, f" {label}", comma(round(price * price_factor(k)), None),
+                              "1,18", f" {label}" if dessin in FIXED_CODES else f" {label} ({size})",
                               comma(round(weight * price_factor(k), 1)), "1,1", "4 sem." if sing else "3 sem.",
                               1 if sing else 0))
             cids += [""] * (3 - len(cids))
             h30, l30, p30 = dims(s, length, 30)
             h50, l50, p50 = dims(s, length, 50)
-            balargeur = 0 if typ == 10 and dessin != "450010" else l30
+            # The base runs under every module, the electric heaters too: its band on the
+            # schema is as long as the base the price counts.
+            balargeur = l30
             drows.append((model, typ, tri, conseil, dessin, h30, l30, balargeur, cids[0], cids[1], cids[2],
                           h30, l30, p30, h50, l50, p50))
-        prows.append((f"KOIL{size}", "", "txt0364", comma(180 + 20 * k), "1,1",
-                      f"txt0364 ({size})", comma(12 + k), "1", "3 sem.", 1))
+        prows.append((f"KOIL{size}", "", " txt0364", comma(180 + 20 * k), "1,1",
+                      f" txt0364 ({size})", comma(12 + k), "1", "3 sem.", 1))
     prows += [
-        ("845810", "", "txt9344 (1 m²)", "95", "1,2", "txt9344 (1 m²)", "9", "1,2", "3 sem.", 1),
-        ("845811", "", "txt0364 (1 m)", "140", "1,1", "txt0364 (1 m)", "11", "1,1", "3 sem.", 1),
-        ("845812", "", "txt9345", "0", "1", "txt9345", "0", "1", "6 sem.", 1),
+        ("845810", "", " txt9344 (1 m²)", "95", "1,2", " txt9344 (1 m²)", "9", "1,2", "3 sem.", 1),
+        ("845811", "", " txt0364 (1 m)", "140", "1,1", " txt0364 (1 m)", "11", "1,1", "3 sem.", 1),
+        ("845812", "", " txt9345", "0", "1", " txt9345", "0", "1", "6 sem.", 1),
     ]
     sql += inserts("dessins", [column, "TYPE", "TRI", "CONSEIL", "DESSIN", "HAUTEUR", "LARGEUR", "BALARGEUR", "CID1",
                                "CID2", "CID3", "H30", "L30", "P30", "H50", "L50", "P50"], drows)

@@ -2,6 +2,9 @@
 
 #include <ParioRules.h>
 #include <ParioZones.h>
+
+#include <QRegion>
+#include <cmath>
 #include <SvgRender.h>
 
 #include <QDir>
@@ -49,26 +52,60 @@ QString rect(const QRect& r, const char* fill, const char* stroke, double width,
         .arg(QLatin1String(fill), QLatin1String(stroke), num(width), QLatin1String(extra));
 }
 
-// One component drawn in its rectangles, by its zone.
+// Where a click finds the zone: its rectangles less those of the later rows of other zones
+// (the last row that covers a point gives its zone).
+QRegion ownArea(const ZoneTable& t, int zone)
+{
+    QRegion own;
+    for (const ZoneRow& r : t) {
+        const QRect rr(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1));
+        own = r.zone == zone ? own.united(rr) : own.subtracted(rr);
+    }
+    return own;
+}
+
+// A fan's wheel in the middle of its zone; where another zone covers part of that (the control
+// box over the top of the 450 GT's supply fan), in the largest part left to the fan (`own`:
+// where a click finds the fan), so that a click on the wheel finds the fan.
+QString wheel(int zone, const QVector<QRect>& rects, const QRegion& own)
+{
+    if (rects.isEmpty())
+        return {};
+    QRect box = rects.first();
+    for (const QRect& r : rects)
+        box = box.united(r);
+    const char* colour = zone == ZoneSupplyFan ? "#2e8b57" : "#b5651d";
+    QPointF centre(box.center().x() + 0.5, box.center().y() + 0.5);
+    double rad = std::max(4.0, std::min(box.width(), box.height()) / 2.0 - 3);
+    const int reach = int(std::ceil(rad + 1.5));
+    const QRect around(QPoint(int(centre.x()) - reach, int(centre.y()) - reach), QPoint(int(centre.x()) + reach, int(centre.y()) + reach));
+    if (!QRegion(around).subtracted(own).isEmpty()) {
+        QRect largest;
+        for (const QRect& r : own)
+            if (qint64(r.width()) * r.height() > qint64(largest.width()) * largest.height())
+                largest = r;
+        if (!largest.isEmpty()) {
+            centre = QPointF(largest.left() + largest.width() / 2.0, largest.top() + largest.height() / 2.0);
+            rad = std::max(2.0, std::min(largest.width(), largest.height()) / 2.0 - 3);
+        }
+    }
+    return QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#ffffff\" stroke=\"%4\" stroke-width=\"3\"/>\n"
+                          "<circle cx=\"%1\" cy=\"%2\" r=\"%5\" fill=\"%4\"/>\n")
+        .arg(num(centre.x()), num(centre.y()), num(rad), QLatin1String(colour), num(rad * 0.3));
+}
+
+// One component drawn in its rectangles, by its zone (a fan's wheel apart).
 QString component(int zone, const QVector<QRect>& rects, bool preheater, bool postheater)
 {
     QString g;
     if (rects.isEmpty())
         return g;
-    QRect box = rects.first();
-    for (const QRect& r : rects)
-        box = box.united(r);
     switch (zone) {
     case ZoneExtractFan:
     case ZoneSupplyFan: {
         const char* colour = zone == ZoneSupplyFan ? "#2e8b57" : "#b5651d";
         for (const QRect& r : rects)
             g += rect(r, "#ffffff", colour, 2);
-        const double rad = std::max(4.0, std::min(box.width(), box.height()) / 2.0 - 3);
-        g += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#ffffff\" stroke=\"%4\" stroke-width=\"3\"/>\n"
-                            "<circle cx=\"%1\" cy=\"%2\" r=\"%5\" fill=\"%4\"/>\n")
-                 .arg(num(box.center().x() + 0.5), num(box.center().y() + 0.5), num(rad), QLatin1String(colour),
-                      num(rad * 0.3));
         break;
     }
     case ZoneSupplyFilter:
@@ -153,14 +190,15 @@ QByteArray ZoneDrawingSvg(const QString& modele, int nodessin, int zone)
     QString body;
     if (!casing.isNull())
         body += rect(casing.adjusted(-10, -10, 10, 10), "#e9edf1", "#4a5560", 3, " rx=\"6\"");
-    // The exchanger and the control box first: the fans and filters lie over their edges.
-    QList<int> zones = zonesOf(t).values();
-    const auto layer = [](int z) { return z == ZoneExchanger ? 0 : z == ZoneTxt0626 ? 1 : 2; };
-    std::sort(zones.begin(), zones.end(), [&](int a, int b) {
-        return layer(a) != layer(b) ? layer(a) < layer(b) : a < b;
-    });
-    for (int z : zones)
-        body += component(z, rectsOf(t, z), pre, post);
+    // The rows in the table's order: where rows overlap, the later one lies over the earlier,
+    // as the hit test gives the later one's zone there (a row of no zone shows the casing).
+    for (const ZoneRow& r : t) {
+        const QRect rr(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1));
+        body += r.zone == 0 ? rect(rr, "#e9edf1", "none", 0) : component(r.zone, {rr}, pre, post);
+    }
+    // The fans' wheels, each where a click finds its fan.
+    for (int z : {ZoneExtractFan, ZoneSupplyFan})
+        body += wheel(z, rectsOf(t, z), ownArea(t, z));
     if (zone != 0)
         for (const QRect& r : rectsOf(t, zone))
             body += rect(r, "#ffcc00", "#d35400", 2, " fill-opacity=\"0.6\"");

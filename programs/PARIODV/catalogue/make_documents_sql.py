@@ -1,24 +1,33 @@
 #!/usr/bin/env python3
-"""Writes data/DatasPARIODV/60_documents.sql: the certificate rows of every PARIO DV unit
-article (each model's unit and the heater versions of the 300T and 400T models), the
-energy-performance certificate (CertifPEB) and the Ecodesign information (CertifLOT6), with
-figures of our own from the model's airflow range. Usage: make_documents_sql.py <repo>"""
+"""Writes data/DatasPARIODV/60_documents.sql: the certificate rows of every unit article (each
+model's unit and the heater versions of the 300T and 400T models), the energy-performance
+certificate (CertifPEB) and the Ecodesign information (CertifLOT6). The articles of one model
+share one casing, so one certified range: the airflows of its rows are those of the model's
+airflow range (HR DEBITMIN .. DEBITMAX), its fans' largest power the largest power its EC fan
+(HR MAPPING) draws over that range on its full-speed curve, the Ecodesign power input that of
+its two fans at the row's airflow, and every figure is the same for the unit and its heater
+versions. Usage: make_documents_sql.py <repo>"""
+import glob
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
-from certificates import PEB_COLUMNS, lot6_sql, lot6_values, peb_table_sql  # noqa: E402
+import certificates  # noqa: E402
+from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, largest_fan_power, lot6_sql, lot6_values,  # noqa: E402
+                          peb_airflow, peb_table_sql)
+from fan_unit_point import number, read_off  # noqa: E402
 from pario_models import unit_articles  # noqa: E402
 
-# Rows whose figures the documents' examples name: the 300T R (360 m3/h down to 200), the
-# 450 GT R with its airflow measurement on both sides, the 450 BE R of the KVG laboratory on
-# alternating current, the 450 R.
+# The models whose certificate facts the documents' examples name (the system's yes/no rows,
+# the laboratory and the measured efficiencies): the 300T R on alternating current, the 450 GT
+# R with its airflow measurement on both sides, the 450 BE R of the KVG laboratory on
+# alternating current, the 450 R. Their heater versions are the same casing and share them.
 PEB_FIXED = {
-    "070000": ("D", 1, 1, 0, 0, 1, 1, 1, "90", ("360", "300", "250", "200"), ("90,1", "91,0", "91,8", "92,5"), "LABOEXTERNE"),
-    "070004": ("D", 1, 1, 1, 1, 1, 0, 1, "110", ("495", "450", "350", "300"), ("91,2", "92,0", "92,9", "93,6"), "LABOEXTERNE"),
-    "070010": ("D", 1, 1, 1, 1, 1, 0, 0, "105", ("450", "400", "300", "200"), ("89,5", "90,2", "91,0", "91,9"), "kvg"),
-    "070014": ("D", 1, 1, 1, 1, 0, 0, 1, "105", ("450", "400", "300", "200"), ("89,5", "90,2", "91,0", "91,9"), "Labo externe"),
+    "300T R": ("D", 1, 1, 0, 0, 1, ("90,1", "91,0", "91,8", "92,5"), "LABOEXTERNE"),
+    "450 GT R": ("D", 1, 1, 1, 1, 1, ("91,2", "92,0", "92,9", "93,6"), "LABOEXTERNE"),
+    "450 BE R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "kvg"),
+    "450 R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "Labo externe"),
 }
 
 
@@ -28,28 +37,39 @@ def q(v):
     return "'" + str(v).replace("'", "''") + "'"
 
 
-def peb_row(code, model, f, k):
-    if code in PEB_FIXED:
-        typ, a, e, mi, mo, bp, bp100, dc, w, debits, rends, labo = PEB_FIXED[code]
-        return (code, model, typ, a, e, mi, mo, bp, bp100, dc, w) + debits + rends + (labo,)
-    dmax = f[5]
+def peb_row(code, model, f, k, shared):
+    dmin, dmax, fan = f[4], f[5], f[7]
     bypass = 0 if f[9] is None else 1
-    debits = tuple(str(round(dmax * s)) for s in (1.0, 0.75, 0.5, 0.25))
-    rends = tuple(f"{82 + 2 * i + k % 3},{(3 * i + k) % 10}" for i in range(4))
-    fans = max(60, round(dmax * 0.1 / 10) * 10)
-    return (code, model, "D", 1, 1, 1, 0, bypass, 0, 1, f"2 x {fans}") + debits + rends + ("LABOEXTERNE",)
+    debits = tuple(str(peb_airflow(dmax, dmin, s)) for s in PEB_SHARES)
+    watts = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
+    if model in PEB_FIXED:
+        typ, a, e, mi, mo, dc, rends, labo = PEB_FIXED[model]
+    else:
+        typ, a, e, mi, mo, dc, labo = "D", 1, 1, 1, 0, 1, "LABOEXTERNE"
+        rends = tuple(f"{82 + 2 * i + k % 3},{(3 * i + k) % 10}" for i in range(4))
+    return (code, model, typ, a, e, mi, mo, bypass, 0, dc, watts) + debits + rends + (labo,)
 
 
-def documents_sql():
+def documents_sql(repo):
+    shared = certificates.load([open(f, encoding="utf-8").read()
+                                for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql")))])
     sql = ("-- Document data of PARIO DV: the energy-performance certificate rows and the Ecodesign\n"
-           "-- information rows of every unit article code.\n"
+           "-- information rows of every unit article code, the same for every article of one model.\n"
            "-- Written by programs/PARIODV/catalogue/make_documents_sql.py; edit the generator, not this file.\n\n")
     sql += peb_table_sql()
     lot6 = []
-    for k, (code, model, f, _nd, _label) in enumerate(unit_articles()):
+    index = {}
+    for code, model, f, _nd, _label in unit_articles():
+        # The model's place in the catalogue varies the figures from one casing to the next.
+        k = index.setdefault(model, len(index))
         sql += (f'INSERT INTO "CertifPEB" ({", ".join(chr(34) + c + chr(34) for c in PEB_COLUMNS)}) VALUES ('
-                + ", ".join(q(v) for v in peb_row(code, model, f, k)) + ");\n")
-        lot6.append(lot6_values(code, model, f[5], two_flows=True, step=k))
+                + ", ".join(q(v) for v in peb_row(code, model, f, k, shared)) + ");\n")
+        row = lot6_values(code, model, f[5], two_flows=True, step=k)
+        # The power input of its two fans at the airflow of the row's condition: the largest
+        # airflow (residential) or the nominal one (non-residential), on the fan's curve.
+        at = number(row["DEBITmax"]) if row["DEBITmax"] else (number(row["DEBITnominal"]) or 0.0) * 3600.0
+        row["PUISSANCEelecABS"] = str(round(2 * read_off(fan_curve(shared, f[7]), at)))
+        lot6.append(row)
     sql += "\n" + lot6_sql(lot6)
     return sql
 
@@ -57,7 +77,7 @@ def documents_sql():
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     with open(os.path.join(repo, "data", "DatasPARIODV", "60_documents.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(documents_sql())
+        f.write(documents_sql(repo))
 
 
 if __name__ == "__main__":

@@ -47,16 +47,20 @@ def plan(code, name, sect_h, sect_l):
          f'  <rect x="{sx + depth:.0f}" y="{oy:.0f}" width="60" height="{oh:.0f}" fill="none" stroke="black" stroke-width="5"/>']
 
     def dim_h(x1, x2, y, text):
+        s.append('  <g class="dim">')
         s.append(f'  <line x1="{x1:.0f}" y1="{y:.0f}" x2="{x2:.0f}" y2="{y:.0f}" stroke="black" stroke-width="3"/>')
         for x in (x1, x2):
             s.append(f'  <line x1="{x:.0f}" y1="{y - 30:.0f}" x2="{x:.0f}" y2="{y + 30:.0f}" stroke="black" stroke-width="3"/>')
         s.append(f'  <text x="{(x1 + x2) / 2:.0f}" y="{y + 80:.0f}" font-family="Arial" font-size="60" text-anchor="middle">{text}</text>')
+        s.append('  </g>')
 
     def dim_v(x, y1, y2, text):
+        s.append('  <g class="dim">')
         s.append(f'  <line x1="{x:.0f}" y1="{y1:.0f}" x2="{x:.0f}" y2="{y2:.0f}" stroke="black" stroke-width="3"/>')
         for y in (y1, y2):
             s.append(f'  <line x1="{x - 30:.0f}" y1="{y:.0f}" x2="{x + 30:.0f}" y2="{y:.0f}" stroke="black" stroke-width="3"/>')
         s.append(f'  <text x="{x - 40:.0f}" y="{(y1 + y2) / 2 + 20:.0f}" font-family="Arial" font-size="60" text-anchor="end">{text}</text>')
+        s.append('  </g>')
 
     dim_h(ox, ox + ow, fy + ch + 120, f"{sect_l:.0f}")
     dim_v(fx - 100, oy, oy + oh, f"{sect_h:.0f}")

@@ -11,7 +11,9 @@
 
 #include <CurveReadOff.h>
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <climits>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -265,6 +267,97 @@ TEST(RmtkpvAcList, FiltersFanListAndAccessClass)
     EXPECT_TRUE(c.ids().contains("RA0601"));
     EXPECT_TRUE(c.ids().contains("RA0202"));
     EXPECT_FALSE(c.ids().contains("RA0602"));
+}
+
+namespace {
+// The texts a painting draws, with their boxes (from the baseline's start, ascent to descent).
+class TextBoxes : public QPaintDevice {
+public:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        std::vector<std::pair<QString, QRectF>> texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return QPaintEngine::User; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& t) override
+        {
+            const QRectF box(at.x(), at.y() - t.ascent(), t.width(), t.ascent() + t.descent());
+            texts.emplace_back(t.text(), painter()->transform().mapRect(box));
+        }
+    };
+    explicit TextBoxes(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable Engine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmNumColors: return INT_MAX;
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+};
+} // namespace
+
+// A duty on the airflow axis (0 Pa) that the fan passes: its "(C)" stays in the plot, clear of
+// the airflow axis' figures, whichever side of the point it takes.
+TEST(RmtkpvAcMiniCurve, TheDutysLabelAtZeroPascalStaysOffTheAxisFigures)
+{
+    ZOR_fans r = evalAc(ac("F1", "DD 1"), "1500", "0");
+    for (const char* padispo : {"-40", "40"}) {
+        SCOPED_TRACE(padispo);
+        rmtkpv::AcMiniCurveData d;
+        d.fan = &r.splineM3HPAOut;
+        d.system = &r.courbesystOut;
+        d.amp = &r.splineM3HAOut;
+        d.watt = &r.splineM3HWOut;
+        d.rpm = &r.splineM3HRPMOut;
+        d.m3h_A = r.m3h_A;
+        d.pa_A = r.pa_A;
+        d.m3h_C = QStringLiteral("1500");
+        d.pa_C = QStringLiteral("0");
+        d.padispo = QString::fromLatin1(padispo);
+        d.test = "6000";
+        d.duty = true;
+        TextBoxes boxes(QSize(250, 313));
+        rmtkpv::AcMiniCurveInfo info;
+        {
+            QPainter p(&boxes);
+            info = rmtkpv::DrawAcMiniCurve(p, QSize(250, 313), d);
+        }
+        QRectF c;
+        for (const auto& [t, b] : boxes.engine.texts)
+            if (t == QLatin1String("(C)")) c = b;
+        ASSERT_FALSE(c.isNull());
+        int figures = 0;
+        for (const auto& [t, b] : boxes.engine.texts) {
+            if (!info.airflowLabels.contains(t)) continue;
+            ++figures;
+            EXPECT_FALSE(b.intersected(c).height() > 0.5 && b.intersected(c).width() > 0.5)
+                << "\"(C)\" at " << c.x() << "," << c.y() << " over the figure " << t.toStdString() << " at " << b.x() << "," << b.y();
+        }
+        EXPECT_GT(figures, 0);
+    }
 }
 
 TEST(RmtkpvAcMiniCurve, PointsTitleUnitAndBands)

@@ -675,11 +675,15 @@ TEST(RmtkpvDrawings, TheListOfMissingDrawingsEcFirst)
     QStringList all = listed();
     EXPECT_EQ(all, QStringList({"RE0203.wmf", "RA0602.wmf"}));
     EXPECT_EQ(list.windowTitle(), run.dm->Text("txt0655") + " Serie");
-    // Every drawing there: the list is empty.
+    // Every drawing there: the list says so on its one line, a line that names no file and
+    // cannot be chosen.
     for (QString f : all)
         QFile(run.tree.programDir + "Drawings/" + f.replace(".wmf", ".svg")).open(QIODevice::WriteOnly);
     list.FormActivate();
-    EXPECT_EQ(list.ListBox1->count(), 0);
+    ASSERT_EQ(list.ListBox1->count(), 1);
+    EXPECT_EQ(list.ListBox1->item(0)->text(), run.dm->Text("txt9450"));
+    EXPECT_FALSE(list.ListBox1->item(0)->text().endsWith(".wmf"));
+    EXPECT_EQ(list.ListBox1->item(0)->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled), Qt::NoItemFlags);
     list.accept();
     EXPECT_FALSE(run.dm->TblFAN_ECM1->active());
     EXPECT_FALSE(Rmtkpv(*run.dm).TblFAN_AC1->active());

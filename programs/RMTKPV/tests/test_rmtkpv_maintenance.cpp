@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,79 @@ TEST(RmtkpvRoad, MaintenanceImportThenTheFanInTheEcListInRealModalLoops)
     menu.configurationClick(1);
     EXPECT_TRUE(listed);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The fan grids' columns in the order the user completes a fan (its code, then the columns
+// the laboratory leaves empty, then the measured points) and the row marker on the row the
+// user clicked, in the EC and AC import forms opened from the start form's maintenance list.
+TEST(RmtkpvMaintenance, TheFanGridsShowTheirColumnsInOrderAndTheMarkerFollowsTheClickedRow)
+{
+    auto names = [](const char* list) { return QString::fromLatin1(list).split(u' '); };
+    QStringList points;
+    for (const char* kind : {"M3H", "PSTAT", "RPM", "WATT", "AMP"})
+        for (int n = 1; n <= 15; ++n)
+            points << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(n, 2, 10, QChar(u'0'));
+    struct Case {
+        const char* name;
+        int entry; // of the maintenance list
+        QStringList columns;
+    };
+    const Case cases[] = {
+        {"EC", 0,
+         names("TEST LIBELLE CODEID MOTEUR CALIB_PROT TYPEAD BLADES TENSION FREQUENCE SECT_H SECT_L BMG PLAGEMIN PLAGEMAX "
+               "GRAPHMIN GRAPHMAX")
+             + points + names("PAMIN TMIN PAMAX TMAX MOTOR IPCLASS THCLASS CONFORMITY AMIN AMAX WMIN WMAX AMOY WMOY TMOY")},
+        {"AC", 1,
+         names("TEST LIBELLE CODEID TYPEAD BLADES CONDENS POLES SPEED TRI TENSION FREQUENCE SECT_H SECT_L BMG PAMIN TMIN "
+               "PAMAX TMAX MOTOR IPCLASS THCLASS CONFORMITY ESB")
+             + points + names("AMIN AMAX WMIN WMAX")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Maintenance m;
+        m.run.dm->settings().writeString("Commun\\User", "UpdateFan", "YES");
+        TFrm_Menu menu(*m.run.dm);
+        menu.show();
+        QStringList shown;
+        int testWidth = 0;
+        QStringList markers;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = dynamic_cast<rmtkpv::UpdateFanForm*>(QApplication::activeModalWidget());
+            if (!f) {
+                ADD_FAILURE() << "no import form";
+                if (auto* d = topDialog())
+                    d->reject();
+                return;
+            }
+            seen = true;
+            QAbstractItemModel* g = f->DBGrid2->model();
+            for (int col = 0; col < g->columnCount(); ++col)
+                shown << g->headerData(col, Qt::Horizontal).toString().toUpper();
+            testWidth = f->DBGrid2->columnWidth(0);
+            // The user clicks a cell of the third row, then one of the second.
+            auto markerRows = [&] {
+                QStringList at;
+                for (int r = 0; r < g->rowCount(); ++r)
+                    if (g->headerData(r, Qt::Vertical).toString() == QStringLiteral("\u25B6"))
+                        at << QString::number(r);
+                return at.join(u',');
+            };
+            for (int row : {2, 1}) {
+                const QRect cell = f->DBGrid2->visualRect(g->index(row, 1));
+                QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                QTest::qWait(20);
+                markers << markerRows();
+            }
+            f->accept();
+        });
+        menu.wwDBComboBox10Change(c.entry);
+        ASSERT_TRUE(seen);
+        ASSERT_GE(shown.size(), c.columns.size());
+        EXPECT_EQ(shown.mid(0, c.columns.size()), c.columns);
+        EXPECT_EQ(testWidth, 40);
+        EXPECT_EQ(markers, QStringList({QStringLiteral("2"), QStringLiteral("1")}));
+    }
 }
 
 TEST(RmtkpvMaintenance, TheAdEditorInsertsEditsAndDeletesRows)

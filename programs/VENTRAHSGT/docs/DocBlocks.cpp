@@ -42,7 +42,8 @@ void TFrm_Impressions::PrintOptionsPDF(int start, int nbre, const QString& bases
 
 void TFrm_Impressions::PrintPrixPDF(int start) {
     kv::eco::DocContext ctx = blockContext();
-    kv::doc::PrintPrixPDF(ctx, priceView(), m_cond, start);
+    kv::doc::PrintPrixPDF(ctx, priceView(), m_cond, start,
+                          kv::doc::QuotedLines(m_detail, m_st.AccessoiresBase, m_st.ListeAccessoires.size()));
 }
 
 // ---------------------------------------------------------------------------------------

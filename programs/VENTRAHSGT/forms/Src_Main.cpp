@@ -730,14 +730,12 @@ void TFrm_Main::showPriceGrid(KvStringGrid* g, const PriceGrid& grid, int minimu
         for (int c = 0; c < 6; ++c)
             g->setCell(c, r, cells[r].value(c));
     }
-    const int widths[] = {55, 420, 75, 45, 0, 0};
-    for (int c = 0; c < 6; ++c)
-        g->setColumnWidth(c, widths[c]);
     const int h = int(cells.size()) * 14 + 2;
     if (g == StringGridDetail)
         g->setGeometry(20, 600, 600, h);
     else
         g->setGeometry(20, 400, 600, h);
+    kv::fitPriceColumns(*g);
 }
 
 void TFrm_Main::Prix()

@@ -330,7 +330,7 @@ TEST(VentraHsMain, ExternalCoilPage) {
     EXPECT_EQ(p.StringGridBA->rowCount(), 8);
     EXPECT_EQ(p.StringGridBA->cell(2, 7), money(1540 + 1500 + 390 + 100 + 25));
     p.wwRadioGroupBAL->setItemIndex(1); // a mixing section: its line and a wider picture
-    EXPECT_EQ(p.ImageBAL->width(), 100);
+    EXPECT_EQ(p.ImageBAL->width(), 30); // LARG 60 / 2
     EXPECT_EQ(p.pictureBAL, "VTHS_BA_MS");
     // The side pictures against the coil, the choices clear of them and reachable.
     EXPECT_EQ(p.ImageBAL->x() + p.ImageBAL->width(), p.ImageBAC->x());
@@ -375,6 +375,38 @@ TEST(VentraHsMain, ExternalCoilPage) {
     EXPECT_EQ(p.StringGridBA->cell(0, 2), "910311");
     // Small sizes take only the "ER" side part.
     QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
+}
+
+TEST(VentraHsMain, SidePicturesKeepClearOfTheChoicesBesideTheDrawing) {
+    // Every side part the size takes, on either side, at every drawing panel size: its picture
+    // against the coil and clear of the application, side, valve-kit groups and the pump box.
+    for (const char* model : {"VTHS02", "VTHS06", "VTHS10", "VTHS14"}) {
+        SCOPED_TRACE(model);
+        Program pr;
+        auto f = pr.open(model);
+        kv::CatalogueCoilPanel& p = *f->PanelHSBA;
+        f->wwRadioGroup9->setItemIndex(1);
+        ASSERT_TRUE(p.inFront());
+        const std::vector<QWidget*> choices{p.wwRadioGroupBAC, p.wwRadioGroupBAL, p.wwRadioGroupBAR, p.wwRadioGroupBAV3V,
+                                            p.wwCheckBoxBAPompe};
+        int parts = 0;
+        for (kv::ui::KvRadioGroup* side : {p.wwRadioGroupBAL, p.wwRadioGroupBAR})
+            for (int i = 1; i < 5; ++i) {
+                if (!side->isItemEnabled(i)) continue;
+                side->setItemIndex(i);
+                ++parts;
+                for (kv::ui::Image* picture : {p.ImageBAL, p.ImageBAR}) {
+                    if (picture->width() <= 0) continue;
+                    const QRect at(picture->mapTo(&p, QPoint(0, 0)), picture->size());
+                    for (QWidget* c : choices)
+                        EXPECT_FALSE(at.intersects(c->geometry()))
+                            << side->objectName().toStdString() << " item " << i << ": " << picture->objectName().toStdString()
+                            << " over " << c->objectName().toStdString();
+                }
+                side->setItemIndex(0);
+            }
+        EXPECT_GT(parts, 0);
+    }
 }
 
 TEST(VentraHsMain, BackButtonRestoresTheChoices) {

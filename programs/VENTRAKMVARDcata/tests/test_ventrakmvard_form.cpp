@@ -597,9 +597,11 @@ TEST(VentraKmVardCoil, SidesByDuctAndSizeWithTheirDrawingsAndWidths) {
     for (const auto& l : r.cat().S.StringGridBA.lines) codes << l.code;
     EXPECT_TRUE(codes.contains("612530")) << codes.join(",").toStdString();
     EXPECT_TRUE(codes.contains("612630"));
-    EXPECT_EQ(p->ImageBAL->geometry(), QRect(100 - 60, 12, 60, 200));
-    EXPECT_EQ(p->ImageBAR->geometry(), QRect(500, 12, 60, 200));
-    EXPECT_EQ(r.cat().S.ImageBALWidth, 60);
+    // Each side as wide as its length against the others, the longest (320 mm) the panel's
+    // 100 px: the left SC of 260 mm is 81 px (LARG 163), the right one of 300 mm 94 px (188).
+    EXPECT_EQ(p->ImageBAL->geometry(), QRect(100 - 81, 12, 81, 200));
+    EXPECT_EQ(p->ImageBAR->geometry(), QRect(500, 12, 94, 200));
+    EXPECT_EQ(r.cat().S.ImageBALWidth, 81);
     EXPECT_EQ(p->ImageDessinBAVEX->geometry(), QRect(0, 0, 600, 12));
     EXPECT_EQ(p->ImageBAC->geometry(), QRect(100, 12, 400, 200));
     EXPECT_EQ(p->hintSide(p->wwRadioGroupBAL), " " + r.T("txt0791"));
@@ -730,4 +732,56 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The post-heater the unit picture draws lies on the supply stream: in the quarter of the
+// picture on the side and in the row of the connection group the form captions with the
+// supply-air outlet (the groups stand two a side, an upper and a lower one), for both hands
+// and every post-heater (clicked on the form, read off the picture it shows).
+TEST(VentraKmVardForm, PostHeaterDrawnBesideTheSupplyOutletForBothHands) {
+    Program r;
+    auto f = r.open("VTKMt 12");
+    const QString supply = r.T("txt0510").trimmed();
+    struct Case {
+        int hand, post;
+        QRgb colour; // the hot-water coil's fill, the electric heater's
+    };
+    for (const Case c : {Case{0, 1, qRgb(0xf6, 0xd0, 0xc8)}, Case{1, 1, qRgb(0xf6, 0xd0, 0xc8)}, Case{0, 2, qRgb(0xff, 0xf0, 0xc0)},
+                         Case{1, 2, qRgb(0xff, 0xf0, 0xc0)}}) {
+        f->wwRadioGroupRL->clickItem(c.hand);
+        f->wwRadioGroup8->clickItem(c.post);
+        QApplication::processEvents();
+        const std::string what = "hand " + std::to_string(c.hand) + ", post-heating " + std::to_string(c.post);
+        // The heater's pixels on the unit picture.
+        kv::ui::Image* unit = f->Image[3];
+        const QImage img = unit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == c.colour) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        ASSERT_GT(n, 200) << what << ": no heater drawn";
+        const bool heaterRight = sx / n > img.width() / 2.0, heaterLow = sy / n > img.height() / 2.0;
+        // The supply outlet's group: its side and row among the four groups.
+        QPointF mean;
+        std::vector<std::pair<kv::ui::KvRadioGroup*, QPointF>> groups;
+        for (kv::ui::KvRadioGroup* g : f->wwRadioGroupConn) {
+            const QPointF centre = QRectF(QRect(g->mapTo(f.get(), QPoint(0, 0)), g->size())).center();
+            groups.emplace_back(g, centre);
+            mean += centre / 4;
+        }
+        int found = 0;
+        for (const auto& [g, centre] : groups) {
+            if (g->title().trimmed() != supply)
+                continue;
+            ++found;
+            EXPECT_EQ(heaterRight, centre.x() > mean.x()) << what << ": the heater on the other side than \"" << supply.toStdString() << "\"";
+            EXPECT_EQ(heaterLow, centre.y() > mean.y()) << what << ": the heater in the other row than \"" << supply.toStdString() << "\"";
+        }
+        EXPECT_EQ(found, 1) << what;
+    }
 }

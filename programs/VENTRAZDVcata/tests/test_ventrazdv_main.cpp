@@ -798,6 +798,54 @@ TEST(VentraZdvMain, PriceGridShowsItsTotalRowAndNoCode) {
     EXPECT_FALSE(f->LabelGroupH->isVisible());
 }
 
+// Every price line's description shows whole in its column, with the longest this range
+// writes (a circular connection on each side of an air path, "… ( Supply air outlet ) ER"),
+// on the unit's grid and on the coil page's, the grids clear of the option groups above them.
+TEST(VentraZdvMain, EveryPriceLineDescriptionIsWholeInItsColumn) {
+    Program pr;
+    auto f = pr.open("RIRA12");
+    QFont face(QStringLiteral("Tahoma"));
+    face.setPointSize(8);
+    face.setBold(true);
+    const QFontMetrics fm(face);
+    auto whole = [&](const kv::ui::StringGrid* g, const char* state) {
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QString d = g->cell(1, r);
+            if (d.isEmpty()) continue;
+            // Drawn one pixel from the cell's left edge, with a blank after it.
+            EXPECT_LE(1 + fm.horizontalAdvance(d + u' '), g->columnWidth(1)) << state << ": row " << r << " \"" << d.toStdString() << '"';
+        }
+        EXPECT_GE(g->columnWidth(1), 420) << state;
+        for (QObject* o : g->parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != g && w->isVisibleTo(g->parentWidget()) && qobject_cast<kv::ui::KvRadioGroup*>(w)) {
+                EXPECT_FALSE(w->geometry().intersects(g->geometry())) << state << ": over " << w->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(g->parentWidget()->rect().contains(g->geometry())) << state;
+    };
+    // Every connection each side takes.
+    for (kv::ui::KvRadioGroup* side : f->wwRadioGroupSide)
+        for (int i = 0; i < side->count(); ++i)
+            if (side->isItemEnabled(i)) {
+                side->clickItem(i);
+                whole(f->StringGridDetail, "the unit's grid");
+            }
+    f->wwCheckBox1->click();
+    ASSERT_TRUE(f->sectionPageInFront());
+    for (int i = 0; i < f->wwRadioGroupBAC->count(); ++i) {
+        if (!f->wwRadioGroupBAC->isItemEnabled(i)) continue;
+        f->wwRadioGroupBAC->clickItem(i);
+        for (kv::ui::KvRadioGroup* side : {f->wwRadioGroupBAL, f->wwRadioGroupBAR})
+            for (int k = 0; k < side->count(); ++k)
+                if (side->isItemEnabled(k)) {
+                    side->clickItem(k);
+                    whole(f->StringGridBA, "the coil page's grid");
+                }
+    }
+    f->BitBtnBA->click();
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -140,19 +140,21 @@ void choose(QWidget* form, const char* name, int item) {
     if (g && g->isVisible() && item < g->count()) g->setItemIndex(item);
 }
 
-// A customer's quotation: names, reference, conditions and comments of a usual length, gross
-// prices with their detail, every certificate box on show ticked, the Ecodesign graph.
-void fillIn(QWidget* f) {
+// A customer's quotation: names, reference, conditions and comments of a usual length, net
+// prices at a discount of 12,5 % (each line's net amount rounds: the totals are held to the sum
+// of the printed lines) with their detail, every certificate box on show ticked, the Ecodesign
+// graph. (The longest texts' round prints gross prices with the discount's line.)
+void fillIn(QWidget* f, bool net = true) {
     setText(f, "Edit1", QStringLiteral("Entreprise Générale de Ventilation Durand & Fils"));
     setText(f, "Edit2", QStringLiteral("Jean-Philippe Vandenberghe"));
     setText(f, "Edit3", QStringLiteral("Ventilation of the new school building, block B"));
     setText(f, "Edit4", QStringLiteral("OFF-2024-00517/B"));
-    setText(f, "Edit6", QStringLiteral("12"));
+    setText(f, "Edit6", QStringLiteral("12,5"));
     setText(f, "Edit8", QStringLiteral("2"));
     setText(f, "Edit7", QStringLiteral("3 months"));
     setText(f, "Edit9", QStringLiteral("Delivery on site, unloading by the customer."));
     setText(f, "Edit10", QStringLiteral("Commissioning on request."));
-    choose(f, "wwRadioGroup2", 0);
+    choose(f, "wwRadioGroup2", net ? 1 : 0);
     choose(f, "wwRadioGroup3", 0);
     tick(f, "wwCheckBoxPEB");
     tick(f, "wwCheckBoxLOT6");
@@ -191,7 +193,7 @@ QString longestFigure(const kv::NumberRule& rule) {
 
 // Returns the gross price typed (empty where the form offers none for typing).
 QString fillInLongest(QWidget* f) {
-    fillIn(f);
+    fillIn(f, false);
     QString grossPrice;
     for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
         if (e->window() != f || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;

@@ -1403,6 +1403,7 @@ QVector<Violation> check(const Document& doc, const Rules& rules) {
         out += checkPage(p, rules);
         if (rules.charts) out += checkCharts(p);
     }
+    out += checkFigures(doc, rules.figures);
     return out;
 }
 

@@ -19,6 +19,8 @@
 // `pdffonts`.
 // Lengths are PDF points, origin at the page's top left, y down.
 
+#include "FigureCheck.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLineF>
@@ -131,6 +133,13 @@ struct Rules {
     QStringList typedCaptions = userTypedCaptions();
     // The charts held to the chart rule as well (PaperCharts.h).
     bool charts = false;
+    // The printed figures (FigureCheck.h): price totals, articles on request, quantities
+    // printed on two pages; in the language the documents are written in.
+    FigureRules figures = [] {
+        FigureRules f;
+        f.language = documentLanguage();
+        return f;
+    }();
 };
 
 struct Violation {

@@ -1,7 +1,8 @@
-// kv_pdfcheck [--runs] [--marks] [--plots] [--charts] FILE.pdf...: the violations of each PDF, one
-// line each; exit 1 when any. With --runs: the text runs of each page instead; with --marks: the
-// drawn marks of each page; with --plots: the charts the chart rule finds on each page, with
-// what it takes as theirs; with --charts: the charts held to the chart rule as well.
+// kv_pdfcheck [--runs] [--marks] [--plots] [--figures] [--charts] FILE.pdf...: the violations of each
+// PDF, one line each; exit 1 when any. With --runs: the text runs of each page instead; with
+// --marks: the drawn marks of each page; with --plots: the charts the chart rule finds on each
+// page, with what it takes as theirs; with --figures: the quantities the figure rules read on each
+// page; with --charts: the charts held to the chart rule as well.
 #include "PaperCharts.h"
 #include "PdfCheck.h"
 
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
     const bool runs = files.removeAll(QStringLiteral("--runs")) > 0;
     const bool marks = files.removeAll(QStringLiteral("--marks")) > 0;
     const bool plots = files.removeAll(QStringLiteral("--plots")) > 0;
+    const bool figures = files.removeAll(QStringLiteral("--figures")) > 0;
     kvdoccheck::Rules rules;
     rules.charts = files.removeAll(QStringLiteral("--charts")) > 0;
     if (files.isEmpty()) {
-        out << "usage: kv_pdfcheck [--runs] [--marks] [--plots] [--charts] FILE.pdf...\n";
+        out << "usage: kv_pdfcheck [--runs] [--marks] [--plots] [--figures] [--charts] FILE.pdf...\n";
         return 2;
     }
     for (const QString& f : files) {
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
                     out << "page " << p.number << ' ' << kinds[int(m.kind)] << " (" << m.box.left() << ", " << m.box.top()
                         << ")-(" << m.box.right() << ", " << m.box.bottom() << ") width " << m.width << ' '
                         << m.colour.name() << (m.dashed ? " dashed" : "") << " segments " << m.segments.size() << '\n';
+            continue;
+        }
+        if (figures) {
+            for (const QString& l : kvdoccheck::figuresRead(kvdoccheck::readPdf(f))) out << f << ' ' << l << '\n';
             continue;
         }
         if (plots) {

@@ -21,7 +21,9 @@ namespace {
 // A one-page A4 document drawn by `draw` (tenths of a millimetre) and checked.
 QString joined(const QVector<Violation>& v);
 
-QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Face>* faces = nullptr) {
+// The document `draw` draws (tenths of a millimetre; the kit's newPage starts the next page),
+// read back.
+Document drawn(const std::function<void(PdfKit&)>& draw) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.pdf"));
     PdfKit kit;
@@ -31,8 +33,13 @@ QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Fac
     kit.setFont({QStringLiteral("Arial"), 8});
     draw(kit);
     EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
-    const Document d = readPdf(file);
+    Document d = readPdf(file);
     EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+    return d;
+}
+
+QVector<Violation> checked(const std::function<void(PdfKit&)>& draw, QVector<Face>* faces = nullptr) {
+    const Document d = drawn(draw);
     if (faces) *faces = d.faces;
     return check(d);
 }
@@ -580,6 +587,201 @@ TEST(PdfCheck, AChartPrintedAsAPictureIsFoundByItsPressureCaptionAndHeldToTheRul
             EXPECT_TRUE(v[0].what.contains(QLatin1String(c.found))) << c.what << ": " << v[0].what.toStdString();
         }
     }
+}
+
+namespace {
+
+// A document of one or more pages drawn by `draw`, held to the figure rules only.
+QVector<Violation> figuresChecked(const std::function<void(PdfKit&)>& draw, const FigureRules& rules) {
+    return checkFigures(drawn(draw), rules);
+}
+
+// A text whose end stands at x (a price column's cell).
+void rightAt(PdfKit& k, double x, double y, const QString& text) { k.textOut(x - k.textWidth(text), y, text); }
+
+// A price block: its heading, lines of code, quantity, text and price (the price's end at
+// x 1980), and the total row when `total` is not empty.
+void priceBlock(PdfKit& k, double y, const QStringList& lines, const QString& total = {}) {
+    k.textOut(200, y, QStringLiteral("Code"));
+    k.textOut(500, y, QStringLiteral("Qty"));
+    k.textOut(700, y, QStringLiteral("Description"));
+    rightAt(k, 1980, y, QStringLiteral("Gross price"));
+    for (const QString& l : lines) {
+        y += 40;
+        const QStringList c = l.split(u'|');
+        k.textOut(200, y, c.value(0));
+        k.textOut(500, y, c.value(1));
+        k.textOut(700, y, c.value(2));
+        rightAt(k, 1980, y, c.value(3));
+    }
+    if (!total.isEmpty()) {
+        y += 40;
+        rightAt(k, 1750, y, QStringLiteral("Total :"));
+        rightAt(k, 1980, y, total);
+    }
+}
+
+struct FigureCase {
+    const char* name;
+    std::function<void(PdfKit&)> draw;
+    int language;      // the document's language for the rules
+    const char* found; // a part of the one violation expected; empty: none
+    std::function<void(FigureRules&)> ruleOff; // the rule that finds it, turned off
+};
+
+void expectEachFigure(const QVector<FigureCase>& cases) {
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigureRules rules;
+        rules.language = c.language;
+        const QVector<Violation> v = figuresChecked(c.draw, rules);
+        if (QByteArray(c.found).isEmpty()) {
+            EXPECT_TRUE(v.isEmpty()) << joined(v).toStdString();
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1) << joined(v).toStdString();
+        EXPECT_TRUE(v[0].what.contains(QString::fromUtf8(c.found))) << v[0].what.toStdString();
+        // With its rule off the fault goes unseen.
+        c.ruleOff(rules);
+        EXPECT_TRUE(figuresChecked(c.draw, rules).isEmpty());
+    }
+}
+
+} // namespace
+
+// A price column's total is the sum of the prices printed above it (an on-request line adds
+// nothing), and an article line prints no price of 0 but the on-request wording of the
+// document's language.
+TEST(PdfCheck, PriceTotalsAndArticlesOnRequest) {
+    auto totalsOff = [](FigureRules& r) { r.totals = false; };
+    auto onRequestOff = [](FigureRules& r) { r.onRequest = false; };
+    const QVector<FigureCase> cases{
+        {"a total that is the sum of its lines",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|1|Filter|258,13 EUR", "372212|1|Panel|74,38 EUR"}, "332,51 EUR"); }, 1, "",
+         totalsOff},
+        {"a total of the lines discounted as a whole",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|1|Filter|258,13 EUR", "372212|1|Panel|74,38 EUR"}, "332,50 EUR"); }, 1,
+         "the total \"332,50 EUR\" is not the sum of the 2 prices above it in its column (332,51 EUR)", totalsOff},
+        {"a total in thousands",
+         [](PdfKit& k) { priceBlock(k, 400, {"L1|1|Unit|7.805,00 EUR", "L2|1|Heater|840,00 EUR"}, "8.645,00 EUR"); }, 1, "",
+         totalsOff},
+        {"an on-request line adds nothing to the total",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|1|Filter|258,13 EUR", "372220|2|Labels|On request"}, "258,13 EUR"); }, 1,
+         "", totalsOff},
+        {"two blocks, the second's total over its own lines only",
+         [](PdfKit& k) {
+             priceBlock(k, 400, {"L1|1|Unit|100,00 EUR"}, "100,00 EUR");
+             priceBlock(k, 700, {"372211|1|Filter|20,00 EUR", "372212|1|Panel|5,00 EUR"}, "25,00 EUR");
+         },
+         1, "", totalsOff},
+        {"an article printed as free",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|2|Remote control|(Net) 0,00 USD"}); }, 2,
+         "the article line \"372211 2 Remote control (Net) 0,00 USD\" prints the price \"0,00 USD\", not \"Sur demande\"",
+         onRequestOff},
+        {"on request in the document's language, net-priced",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|2|Commande à distance|(Net) Sur demande"}); }, 2, "", onRequestOff},
+        {"on request in another language than the document's",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|2|Commande à distance|(Net) On request"}); }, 2,
+         "prints \"On request\" where the document's language says \"Sur demande\"", onRequestOff},
+        {"a price line of the unit at 0 (a part its price includes)",
+         [](PdfKit& k) { priceBlock(k, 400, {"560052||Slip clamps|0,00 EUR", "050000||Unit|100,00 EUR"}, "100,00 EUR"); }, 1, "",
+         onRequestOff},
+        {"a language not known: any language's wording",
+         [](PdfKit& k) { priceBlock(k, 400, {"372211|2|Fernbedienung|(Netto) Auf Anfrage"}); }, 0, "", onRequestOff},
+    };
+    expectEachFigure(cases);
+}
+
+namespace {
+// Pages of label and figure rows ("Airflow : 3780 m³/h"), one list a page.
+std::function<void(PdfKit&)> pages(const QVector<QStringList>& rows) {
+    return [rows](PdfKit& k) {
+        for (int p = 0; p < rows.size(); ++p) {
+            if (p > 0) k.newPage();
+            double y = 400;
+            for (const QString& r : rows[p]) {
+                const QStringList c = r.split(u'|');
+                k.textOut(200, y, c.value(0));
+                k.textOut(900, y, c.value(1));
+                y += 40;
+            }
+        }
+    };
+}
+} // namespace
+
+// A quantity printed on two pages (airflow, pressures, fan power, SFP, efficiency, sound
+// totals) is the same on both within the rounding each prints; the quantities of an operating
+// point are compared where the pages print one airflow (a duty, or the Ecodesign sheet's
+// nominal flow rate), each figure of one page against any of the other's (two fans).
+TEST(PdfCheck, AQuantityPrintedOnTwoPagesAgrees) {
+    auto off = [](FigureRules& r) { r.acrossPages = false; };
+    const QVector<FigureCase> cases{
+        {"the duty's airflow and pressure drop on the Ecodesign sheet",
+         pages({{"Airflow (A)|3780 m³/h", "Internal pressure drop (A)|106 Pa"},
+                {"Nominal flow rate (m³/s)|1,05", "Internal pressure drop (Pa)|106"}}),
+         1, "", off},
+        {"another internal pressure drop at the same airflow",
+         pages({{"Airflow (A)|3780 m³/h", "Internal pressure drop (A)|106 Pa"},
+                {"Nominal flow rate (m³/s)|1,05", "Internal pressure drop (Pa)|194"}}),
+         1, "the internal pressure drop printed on page 1 as \"106 Pa\" is printed here as \"194 Pa\"", off},
+        {"the Ecodesign sheet's supply row beside its label",
+         [](PdfKit& k) {
+             k.textOut(200, 400, QStringLiteral("Airflow :"));
+             k.textOut(900, 400, QStringLiteral("3780 m³/h"));
+             k.textOut(200, 440, QStringLiteral("Internal pressure drop :"));
+             k.textOut(900, 440, QStringLiteral("106 110 Pa"));
+             k.newPage();
+             k.textOut(200, 400, QStringLiteral("Nominal flow rate (m³/s)"));
+             k.textOut(1500, 400, QStringLiteral("1,05"));
+             k.textOut(1100, 460, QStringLiteral("Supply"));
+             k.textOut(1500, 460, QStringLiteral("194"));
+             k.textOut(200, 480, QStringLiteral("Internal pressure drop (Pa)"));
+             k.textOut(1100, 500, QStringLiteral("Extract"));
+             k.textOut(1500, 500, QStringLiteral("110"));
+         },
+         1, "the internal pressure drop printed on page 1 as \"106 Pa\", \"110 Pa\" is printed here as \"194 Pa\", \"110 Pa\"", off},
+        {"a power in kW and in W within the kW's rounding",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Absorbed power :|0,81 kW"},
+                {"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Absorbed power :|809 W"}}),
+         1, "", off},
+        {"a power beyond the rounding",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Absorbed power :|0,81 kW"},
+                {"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Absorbed power :|820 W"}}),
+         1, "the absorbed power printed on page 1 as \"0,81 kW\" is printed here as \"820 W\"", off},
+        {"the power at the same airflow and another external pressure",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Absorbed power :|810 W"},
+                {"Nominal flow rate (m³/s)|0,83", "Nominal external pressure (Pa)|250", "Absorbed power :|900 W"}}),
+         1, "", off},
+        {"the pressures at another airflow",
+         pages({{"Airflow :|3000 m³/h", "Internal pressure drop :|120 Pa"}, {"Nominal flow rate :|2808 m³/h", "Internal pressure drop :|105 Pa"}}),
+         1, "", off},
+        {"two fans on each page, in another order",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Airflow :|2800 m³/h", "External pressure :|150 Pa"},
+                {"Airflow :|2800 m³/h", "External pressure :|150 Pa", "Airflow :|3000 m³/h", "External pressure :|200 Pa"}}),
+         1, "", off},
+        {"supply and extract in two columns",
+         pages({{"Airflow :|450 450 m³/h", "Internal pressure drop :|71 81 Pa"}, {"Airflow :|450 m³/h", "Internal pressure drop :|81 Pa"}}),
+         1, "", off},
+        {"a label's word inside another label (the maximum flow rate of a residential sheet)",
+         pages({{"Volumenstrom :|300 m³/h"}, {"Maximaler Volumenstrom (m³/h)|1000"}}), 4, "", off},
+        {"another airflow under the same label",
+         pages({{"Airflow :|3000 m³/h"}, {"Airflow :|2800 m³/h"}}), 1,
+         "the airflow printed on page 1 as \"3000 m³/h\" is printed here as \"2800 m³/h\"", off},
+        {"a sound total in French",
+         pages({{"Débit d'air :|3000 m³/h", "Pression externe :|200 Pa", "LwA total :|65 dB(A)"},
+                {"Débit d'air :|3000 m³/h", "Pression externe :|200 Pa", "LwA total :|67 dB(A)"}}),
+         2, "the total LwA printed on page 1 as \"65 dB(A)\" is printed here as \"67 dB(A)\"", off},
+        {"sound totals 65 and 66 dB(A) may both be 65,5",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total LwA :|65 dB(A)"},
+                {"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total LwA :|66 dB(A)"}}),
+         1, "", off},
+        {"a sound total printed without its unit",
+         pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total A-weighted sound power :|73,2"},
+                {"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total LwA :|75 dB(A)"}}),
+         1, "the total LwA printed on page 1 as \"73,2\" is printed here as \"75 dB(A)\"", off},
+    };
+    expectEachFigure(cases);
 }
 
 int main(int argc, char** argv) {

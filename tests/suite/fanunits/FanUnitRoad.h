@@ -28,12 +28,16 @@ struct FanUnitRoad {
     std::function<void(Walk&, kv::fanunit::CandidateListForm*)> onList;
     // On the quotation form before its PDF button (a certificate box ticked, say).
     std::function<void(Walk&, kv::quotation::QuotationFormBase*)> onQuotation;
+    // The unit to open, by its column's button (the list paged on until it shows it); empty:
+    // the first column's.
+    QString candidate;
     // What the screen showed.
     QString unit;     // the candidate's model on the detail form
     QString option;   // the option given a quantity
     QString price;    // the quotation form's gross price
     QString currency; // and its currency
     QString pdf;      // the written file
+    QStringList listFigures; // the opened column's figures on the list, rows 1 to 10
 };
 
 // On the options form: with `option` empty, the first option not chosen yet gets the quantity
@@ -76,8 +80,21 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
             [&](QWidget* x) {
                 auto* list = dynamic_cast<kv::fanunit::CandidateListForm*>(x);
                 if (road.onList) road.onList(w, list);
-                w.step(QStringLiteral("the first candidate opened"));
+                w.step(road.candidate.isEmpty() ? QStringLiteral("the first candidate opened")
+                                                : QStringLiteral("the candidate %1 opened").arg(road.candidate));
                 auto* first = named<QPushButton>(w, list, QStringLiteral("BitBtn2"));
+                const kv::fanunit::CandidateListForm::Column* column = list ? &list->columns[0] : nullptr;
+                for (int page = 0; list && !road.candidate.isEmpty(); ++page) {
+                    column = nullptr;
+                    for (const auto& c : list->columns)
+                        if (c.but->isVisible() && c.but->text() == road.candidate) column = &c;
+                    if (column || page > list->candidateCount()) break;
+                    click(w, list->BitBtn7);
+                }
+                if (!column) return w.fail(QStringLiteral("the list shows no %1").arg(road.candidate));
+                first = column->but;
+                road.listFigures.clear();
+                for (const QLabel* v : column->val) road.listFigures << v->text();
                 if (!first || first->text().isEmpty()) w.fail(QStringLiteral("the first column shows no candidate"));
                 whenModal<kv::fanunit::FanDetailForm>(w, QStringLiteral("the candidate's detail form"), [&](kv::fanunit::FanDetailForm* d) {
                     if (QLabel* name = named<QLabel>(w, d, QStringLiteral("Label19"))) road.unit = name->text();

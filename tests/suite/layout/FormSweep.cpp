@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMenuBar>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -258,9 +261,63 @@ QString dump(QWidget* form) {
     return out.join(u'\n');
 }
 
+// Every window the application shows while a sweep runs (not hints, not pop-ups), once each,
+// with what the sweep was doing when it first came up; the sweep marks those it looks at.
+class WindowLog : public QObject {
+public:
+    struct Shown {
+        QPointer<QWidget> w;
+        QString name;   // the window's name when it came up
+        QString during; // what the sweep was doing
+        bool looked = false;
+        bool qt = false; // one of Qt's own dialogs
+    };
+    WindowLog() { qApp->installEventFilter(this); }
+    ~WindowLog() override { qApp->removeEventFilter(this); }
+    QString doing;
+    std::vector<Shown> shown;
+
+    void looked(QWidget* w) {
+        for (Shown& s : shown)
+            if (s.w == w) s.looked = true;
+    }
+    void qtDialog(QWidget* w) {
+        for (Shown& s : shown)
+            if (s.w == w) s.qt = true;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop) return false;
+        // A window recorded before is the same one (shown again, looked at or not yet).
+        for (const Shown& s : shown)
+            if (s.w == w) return false;
+        shown.push_back({QPointer<QWidget>(w), formName(w), doing});
+        return false;
+    }
+};
+
 class Sweeper {
 public:
     Sweeper(const Target& t, SweepResult& r) : m_t(t), m_r(r) {}
+
+    // The windows shown so far that no rule looked at, into the result.
+    void listUnlooked() {
+        for (WindowLog::Shown& s : m_log.shown) {
+            if (s.qt) {
+                if (!m_r.qtDialogs.contains(s.name)) m_r.qtDialogs << s.name;
+                continue;
+            }
+            if (s.looked) continue;
+            s.looked = true; // listed once
+            const QString u = QStringLiteral("%1 | %2").arg(s.name, s.during.isEmpty() ? QStringLiteral("before the sweep") : s.during);
+            if (!m_r.unlooked.contains(u)) m_r.unlooked << u;
+        }
+    }
 
     QString keyOf(QWidget* form) const {
         const QString st = m_t.state ? m_t.state(form) : QString();
@@ -314,6 +371,8 @@ public:
                 // What is left could not be reached (under a page the sweep could not get past).
                 for (const Action& a : acts) {
                     if (done.contains(a.name) || tries.value(a.name) < kTries) continue;
+                    // A double click where no page lets the pointer reach is nothing the user does.
+                    if (a.quiet) continue;
                     if (const QString why = closedReason(f, a.target); !why.isEmpty()) {
                         if (const QString c = QStringLiteral("%1 | %2 | %3").arg(key, a.name, why); !m_r.closed.contains(c)) m_r.closed << c;
                     } else if (const QString u = QStringLiteral("%1 | %2").arg(key, a.name); !m_r.unpressed.contains(u)) {
@@ -334,6 +393,9 @@ public:
             const QPoint at = next->at;
             const QStringList frontBefore = frontPages(f);
             const QPointer<QWidget> control = next->target;
+            const bool quiet = next->quiet;
+            const QString before = quiet ? snapshot(f) : QString();
+            m_log.doing = key + QStringLiteral(" | ") + name;
             perform(f, *next);
             if (f && f->isVisible() && stacking(f) != stackedBefore) {
                 m_switches[key].insert(name);
@@ -355,7 +417,7 @@ public:
                 m_rootClosed = true;
                 break;
             }
-            if (f && f->isVisible()) look(f);
+            if (f && f->isVisible() && (!quiet || snapshot(f) != before)) look(f);
             if (f && f->isVisible() && m_t.afterAction) m_t.afterAction(f);
         }
         --m_depth;
@@ -518,10 +580,34 @@ private:
         return s;
     }
 
+    // A cell editor of the view has the keyboard (a double click opened it).
+    static bool editorOpen(QAbstractItemView* v) {
+        QWidget* f = QApplication::focusWidget();
+        return f && f != v->viewport() && v->viewport()->isAncestorOf(f);
+    }
+
+    // What a form shows, to tell whether an action changed it: its controls' places, texts,
+    // pictures and grid contents.
+    static QString snapshot(QWidget* form) {
+        if (!form) return {};
+        QString s = signature(form);
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) s += l->text() + QString::number(l->pixmap().cacheKey()) + u';';
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) s += b->text() + (b->isChecked() ? u'1' : u'0');
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) s += e->text() + u';';
+            else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+                s += QStringLiteral("%1x%2@%3,%4;").arg(v->model()->rowCount(v->rootIndex())).arg(v->model()->columnCount(v->rootIndex()))
+                         .arg(v->currentIndex().row()).arg(editorOpen(v));
+        }
+        return s;
+    }
+
     void look(QWidget* form) {
         QPointer<QWidget> f(form);
         settle(form);
         if (!f || !f->isVisible()) return;
+        m_log.looked(form);
         if (const QString k = keyOf(form); !m_r.states.contains(k)) m_r.states << k;
         if (const QString m = m_t.mark ? m_t.mark(form) : QString(); !m.isEmpty())
             if (const QString k = keyOf(form) + QStringLiteral(" (") + m + u')'; !m_r.states.contains(k)) m_r.states << k;
@@ -640,8 +726,85 @@ private:
                                kvsuite::click(*m_walk, ip);
                            }, QPointer<QWidget>(img)});
         }
+        for (Action& a : doubleClicks(form)) out.push_back(std::move(a));
+        for (Action& a : menuEntries(form)) out.push_back(std::move(a));
         for (Action& a : own)
             if (!m_t.actionsFirst || a.last) out.push_back(std::move(a));
+        return out;
+    }
+
+    // A double click on each grid and list of the form (on its first cell, or its empty
+    // middle) and on each picture that does not take single clicks (a drawing's zones and a
+    // picture button are clicked already): a form behind it comes up and is swept. A cell
+    // editor the double click opened is left with Escape, the cell as it was.
+    std::vector<Action> doubleClicks(QWidget* form) {
+        std::vector<Action> out;
+        for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
+            if (!v->isVisible() || !v->isEnabled() || v->window() != form || v->viewport()->size().isEmpty()) continue;
+            QPointer<QAbstractItemView> vp(v);
+            out.push_back({controlPath(form, v) + QStringLiteral(" double click"), [this, vp] {
+                               if (!vp) return;
+                               const QPoint at = firstCell(vp);
+                               if (!kvsuite::reachable(*m_walk, vp->viewport(), at)) {
+                                   m_refused = true;
+                                   return;
+                               }
+                               kvsuite::doubleClick(*m_walk, vp->viewport(), at);
+                               if (vp && editorOpen(vp)) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                           }, QPointer<QWidget>(v->viewport()), QPoint(-1, -1), false, true});
+        }
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            if (!l->isVisible() || !l->isEnabled() || l->window() != form || l->pixmap().isNull() || l->size().isEmpty()) continue;
+            auto* img = dynamic_cast<kv::ui::Image*>(l);
+            if (img && (img->OnClick || img->OnMouseDown) && !img->OnDblClick) continue;
+            QPointer<QLabel> lp(l);
+            out.push_back({controlPath(form, l) + QStringLiteral(" double click"), [this, lp] {
+                               if (!lp) return;
+                               if (!kvsuite::reachable(*m_walk, lp)) {
+                                   m_refused = true;
+                                   return;
+                               }
+                               kvsuite::doubleClick(*m_walk, lp);
+                           }, QPointer<QWidget>(l), QPoint(-1, -1), false, true});
+        }
+        return out;
+    }
+
+    // The middle of a view's first shown cell (its first row, first shown column), or of its
+    // viewport when it has none; viewport coordinates.
+    static QPoint firstCell(QAbstractItemView* v) {
+        QAbstractItemModel* m = v->model();
+        if (m && m->rowCount(v->rootIndex()) > 0)
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                const QRect r = v->visualRect(m->index(0, c, v->rootIndex()));
+                if (!r.isEmpty() && v->viewport()->rect().intersects(r)) return r.intersected(v->viewport()->rect()).center();
+            }
+        return v->viewport()->rect().center();
+    }
+
+    // Each entry of the form's menu bar and of its controls' own menus (a context menu of
+    // actions), chosen as the user chooses it.
+    std::vector<Action> menuEntries(QWidget* form) {
+        std::vector<Action> out;
+        std::function<void(const QString&, const QList<QAction*>&)> entries = [&](const QString& path, const QList<QAction*>& acts) {
+            for (QAction* a : acts) {
+                if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
+                const QString name = path + QStringLiteral(" > ") + kv::ui::NoHotkey(a->text());
+                if (a->menu()) {
+                    entries(name, a->menu()->actions());
+                    continue;
+                }
+                QPointer<QAction> ap(a);
+                out.push_back({QStringLiteral("menu ") + name, [ap] {
+                                   if (ap && ap->isEnabled()) ap->trigger();
+                               }, QPointer<QWidget>(), QPoint(-1, -1)});
+            }
+        };
+        for (QMenuBar* bar : form->findChildren<QMenuBar*>())
+            if (bar->isVisible() && bar->window() == form) entries(controlPath(form, bar), bar->actions());
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (w->isVisible() && w->window() == form && w->contextMenuPolicy() == Qt::ActionsContextMenu && !w->actions().isEmpty())
+                entries(controlPath(form, w), w->actions());
         return out;
     }
 
@@ -705,10 +868,14 @@ private:
         if (auto* mb = qobject_cast<QMessageBox*>(w)) {
             const QString m = mb->text().simplified();
             if (!m_r.messages.contains(m)) m_r.messages << m;
-            closeWindow(mb);
+            // A message is measured as a form is: its whole text inside its box.
+            if (!QTest::qWaitForWindowExposed(mb, 1000) && g) m_r.notes << QStringLiteral("the message \"%1\" was not shown").arg(m);
+            if (g) look(mb);
+            if (g) closeWindow(mb);
             return;
         }
         if (standardDialog(w)) {
+            m_log.qtDialog(w);
             closeWindow(w);
             return;
         }
@@ -733,6 +900,7 @@ private:
 
     const Target& m_t;
     SweepResult& m_r;
+    WindowLog m_log;
     kvsuite::Walk* m_walk = nullptr;
     bool m_rootClosed = false;
     QSet<QString> m_seen;
@@ -818,8 +986,10 @@ SweepResult sweep(const Target& target, int languageId) {
             break;
         }
         const bool ended = sweepPass(sw, s.mainForm(), r);
+        sw.listUnlooked();
         if (!sw.rootClosed() || !ended) break;
     }
+    sw.listUnlooked();
     r.notes.removeDuplicates();
     return r;
 }
@@ -830,6 +1000,7 @@ SweepResult sweepWindow(QWidget* main, const Target& target) {
     Sweeper sw(target, r);
     main->show();
     sweepPass(sw, main, r);
+    sw.listUnlooked();
     r.notes.removeDuplicates();
     return r;
 }
@@ -851,6 +1022,15 @@ QStringList unpressedFailures(const SweepResult& r) {
     for (const QString& u : r.unpressed) {
         const qsizetype bar = u.lastIndexOf(QStringLiteral(" | "));
         out << QStringLiteral("the sweep could not press %1 on the form %2").arg(u.mid(bar + 3), u.left(bar));
+    }
+    return out;
+}
+
+QStringList unlookedFailures(const SweepResult& r) {
+    QStringList out;
+    for (const QString& u : r.unlooked) {
+        const qsizetype bar = u.indexOf(QStringLiteral(" | "));
+        out << QStringLiteral("the window %1 came up (%2) and no rule looked at it").arg(u.left(bar), u.mid(bar + 3));
     }
     return out;
 }

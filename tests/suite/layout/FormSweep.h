@@ -2,11 +2,12 @@
 // The layout check of one program: the program started on a copy of the run tree in each
 // language it offers, every form opened as the user reaches it and looked at by the layout
 // rules. From each form the sweep presses every visible, enabled button and tick box (a tick
-// box twice, so that it ends as it was) and the program's own places to click (a chart's
-// rows, a drawing's zones); every radio item is chosen once; a form that comes up is looked
-// at and swept in its turn, then
-// closed (a message is answered, a file dialog cancelled). A form met again is looked at
-// again (its state differs) but not swept again.
+// box twice, so that it ends as it was), every menu entry, and the program's own places to
+// click (a chart's rows, a drawing's zones); every radio item is chosen once; every grid, list
+// and picture is double-clicked; a form that comes up is looked at and swept in its turn, then
+// closed (a message is looked at and answered, a file dialog cancelled). A form met again is
+// looked at again (its state differs) but not swept again. Every window the run shows is
+// recorded: one that no rule looked at is a finding.
 
 #include "LayoutRules.h"
 
@@ -38,6 +39,9 @@ struct Action {
     // Done after the form's buttons even when the target's actions come first (a mode that
     // would take the buttons' forms away).
     bool last = false;
+    // An action that mostly does nothing (a double click on a grid or a picture): the form is
+    // looked at again afterwards only when it shows something else.
+    bool quiet = false;
 };
 
 // A value the installation's machine settings hold before the program starts (a dealer's
@@ -112,6 +116,10 @@ struct SweepResult {
     QStringList closed;          // "form | action | reason": left on a page the program never brings forward
     QStringList hinted;          // grid cells cut in the cell and shown whole in the grid's hint (checkForm)
     QStringList dumps;           // the widgets of each form (KV_LAYOUT_DUMP set)
+    // "window | how it came up": windows the run showed that no rule looked at (shown and
+    // gone before a look, or opened where the sweep does not look).
+    QStringList unlooked;
+    QStringList qtDialogs;       // Qt's own dialogs (file, print, colour) that came up, cancelled unlooked
 };
 
 struct Language {
@@ -134,6 +142,9 @@ QStringList unreached(const SweepResult& r, const QStringList& expected);
 // The actions the sweep could not press (SweepResult::unpressed), each as a failure naming the
 // form and the control.
 QStringList unpressedFailures(const SweepResult& r);
+
+// The windows the run showed that no rule looked at (SweepResult::unlooked), each as a failure.
+QStringList unlookedFailures(const SweepResult& r);
 
 // The violations of `program` that known_violations.txt lists ("form | control | kind"):
 // reported by the check without failing it until they are mended.

@@ -87,7 +87,11 @@ QString typeName(const QWidget* w) {
     return QString::fromLatin1(status == 0 && d ? d.get() : mangled);
 }
 
-bool internal(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+// Qt's own parts of a control; a message's texts are the program's and are looked at.
+bool internal(const QWidget* w) {
+    const QString n = w->objectName();
+    return n.startsWith(QLatin1String("qt_")) && n != QLatin1String("qt_msgbox_label") && n != QLatin1String("qt_msgbox_informativelabel");
+}
 
 // Compound Qt controls: checked as one control, their inner widgets are theirs.
 bool compound(const QWidget* w) {
@@ -230,6 +234,7 @@ public:
             m_out.push_back({formName(m_form), QString(), Kind::Outside,
                              QStringLiteral("the form is %1 x %2, larger than a %3 x %4 screen")
                                  .arg(m_form->width()).arg(m_form->height()).arg(kScreen.width()).arg(kScreen.height())});
+        strayHint();
         walk(m_form, m_form->rect(), {});
         overlaps();
         acrossFrames();
@@ -238,6 +243,23 @@ public:
     }
 
 private:
+    // A hint shown over the form that none of its controls gives: another window's hint left
+    // standing (the drawing's hint of the form a click opened this one from).
+    void strayHint() {
+        if (!QToolTip::isVisible() || !m_form->isWindow()) return;
+        const QString text = QToolTip::text();
+        const QRect form = m_form->frameGeometry();
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (!t->isVisible() || t->windowType() != Qt::ToolTip || !t->geometry().intersects(form)) continue;
+            if (m_form->toolTip() == text) return;
+            for (QWidget* w : m_form->findChildren<QWidget*>())
+                if (w->toolTip() == text) return;
+            m_out.push_back({formName(m_form), QStringLiteral("hint"), Kind::Overlap,
+                             QStringLiteral("the hint %1 of another window stands over the form").arg(quoted(text))});
+            return;
+        }
+    }
+
     struct Leaf {
         QWidget* w;
         QRect r;       // in form coordinates, clipped by its ancestors
@@ -613,12 +635,15 @@ private:
             cr.adjust(m, m, -m, -m);
             const QString t = l->text();
             const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+            // A label whose text can be selected (a message's) lays it out as a document does.
+            const bool document = rich || l->textInteractionFlags() != Qt::NoTextInteraction;
             QSize need;
-            if (rich) {
+            if (document) {
                 QTextDocument doc;
                 doc.setDefaultFont(l->font());
                 doc.setDocumentMargin(0);
-                doc.setHtml(t);
+                if (rich) doc.setHtml(t);
+                else doc.setPlainText(t);
                 if (l->wordWrap()) doc.setTextWidth(cr.width());
                 need = QSize(int(std::ceil(l->wordWrap() ? doc.idealWidth() : doc.size().width())), int(std::ceil(doc.size().height())));
             } else if (l->wordWrap()) {
@@ -835,10 +860,22 @@ private:
                 if (text.trimmed().isEmpty()) continue;
                 const QRect cell = v->visualRect(index);
                 if (cell.isEmpty()) continue;
-                const QString cut = cellCut(v, index, cell);
+                int extra = 0;
+                const QString cut = cellCut(v, index, cell, &extra);
                 // A cell the user edits opens its whole text in the cell's editor.
                 const bool edited = (m->flags(index) & Qt::ItemIsEditable) && v->editTriggers() != QAbstractItemView::NoEditTriggers;
                 if (cut.isEmpty() || edited) continue;
+                // The hint stands in for the cell only where the form leaves the column no room
+                // to grow by what the text lacks.
+                const int room = growRoom(v);
+                if (extra <= room) {
+                    add(c, Kind::TextCut, QStringLiteral("cell %1,%2 %3 %4; its column could grow by %5 (it lacks %6)")
+                                              .arg(QString::number(r), QString::number(col), quoted(text), cut,
+                                                   room == INT_MAX ? QStringLiteral("any width, the grid scrolls") : QString::number(room))
+                                              .arg(extra));
+                    ++reported;
+                    continue;
+                }
                 if (hintShows(v, index, cell, text)) {
                     if (m_hinted)
                         *m_hinted << QStringLiteral("%1 | %2 | cell %3,%4 %5 %6, whole in the grid's hint")
@@ -851,8 +888,34 @@ private:
         }
     }
 
-    // Where the cell's painting cuts its text (empty when it shows it whole).
-    static QString cellCut(QAbstractItemView* v, const QModelIndex& index, const QRect& cell) {
+    // How much wider a column of the view could be without hiding anything: what its viewport
+    // leaves beside the columns, and the room right of the view up to the next control beside
+    // it or its parent's edge (INT_MAX: the view scrolls sideways, a column takes any width).
+    int growRoom(QAbstractItemView* v) const {
+        if (v->horizontalScrollBar()->isVisible()) return INT_MAX;
+        int spare = 0;
+        if (auto* t = qobject_cast<QTableView*>(v)) {
+            int used = 0;
+            for (int c = 0; c < t->model()->columnCount(t->rootIndex()); ++c)
+                if (!t->isColumnHidden(c)) used += t->columnWidth(c);
+            spare = std::max(0, v->viewport()->width() - used);
+        }
+        QWidget* parent = v->parentWidget();
+        if (!parent) return spare;
+        const QRect g = v->geometry();
+        int right = parent->rect().right();
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == v || w->isWindow() || !w->isVisible() || w->size().isEmpty()) continue;
+            const QRect wg = w->geometry();
+            if (wg.left() > g.right() && wg.top() <= g.bottom() && wg.bottom() >= g.top()) right = std::min(right, wg.left() - 1);
+        }
+        return spare + std::max(0, right - g.right());
+    }
+
+    // Where the cell's painting cuts its text (empty when it shows it whole); `extra`: how much
+    // wider the cell would have to be to show it.
+    static QString cellCut(QAbstractItemView* v, const QModelIndex& index, const QRect& cell, int* extra) {
         QStyleOptionViewItem opt;
         struct Access : QAbstractItemView {
             using QAbstractItemView::initViewItemOption;
@@ -869,12 +932,22 @@ private:
         const QString whole = index.data(Qt::DisplayRole).toString();
         for (const TextRecorder::Item& t : device.engine.items) {
             const QRectF shown = t.clip.isNull() ? QRectF(cell) : QRectF(cell).intersected(t.clip);
-            if (t.box.left() < shown.left() - 0.5 || t.box.right() > shown.right() + 0.5)
+            if (t.box.left() < shown.left() - 0.5 || t.box.right() > shown.right() + 0.5) {
+                *extra = int(std::ceil(std::max(shown.left() - t.box.left(), 0.0) + std::max(t.box.right() - shown.right(), 0.0)));
                 return QStringLiteral("drawn %1 wide in %2 x %3").arg(std::ceil(t.box.width())).arg(cell.width()).arg(cell.height());
-            if (t.text.contains(QChar(0x2026)) && !whole.contains(QChar(0x2026)))
+            }
+            if (t.text.contains(QChar(0x2026)) && !whole.contains(QChar(0x2026))) {
+                // What the whole text lacks beside the shortened one.
+                QFont f = v->font();
+                if (const QVariant fv = index.data(Qt::FontRole); fv.canConvert<QFont>()) f = fv.value<QFont>();
+                const QFontMetrics fm(f);
+                *extra = std::max(1, int(std::ceil(fm.horizontalAdvance(whole) + 2 * (t.box.left() - shown.left()) - shown.width())));
                 return QStringLiteral("shortened to \"%1\" in %2 x %3").arg(t.text, QString::number(cell.width()), QString::number(cell.height()));
-            if (t.baseline < shown.top() || t.baseline > shown.bottom() + 1)
+            }
+            if (t.baseline < shown.top() || t.baseline > shown.bottom() + 1) {
+                *extra = INT_MAX; // a row too low: no width shows it
                 return QStringLiteral("its line at %1 outside the cell's %2 high").arg(t.baseline - cell.top()).arg(cell.height());
+            }
         }
         return {};
     }

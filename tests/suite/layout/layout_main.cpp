@@ -72,11 +72,14 @@ TEST_P(Layout, EveryFormShowsWhatItHolds) {
         for (const QString& c : r.closed) ts << "# closed page: " << c << '\n';
         for (const QString& h : r.hinted) ts << "# hinted: " << h << '\n';
         for (const QString& m : r.messages) ts << "# message: " << m << '\n';
+        for (const QString& u : r.unlooked) ts << "# unlooked: " << u << '\n';
+        for (const QString& q : r.qtDialogs) ts << "# Qt's own dialog: " << q << '\n';
         for (const QString& d : r.dumps) ts << d << '\n';
     }
     EXPECT_FALSE(r.forms.isEmpty()) << "no form was looked at";
     for (const QString& u : unreached(r, t.expect)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
     for (const QString& u : unpressedFailures(r)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
+    for (const QString& u : unlookedFailures(r)) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << u.toStdString();
     for (const QString& p : r.problems) ADD_FAILURE() << t.key.toStdString() << " | " << name.toStdString() << " | " << p.toStdString();
     for (const QString& k : stillKnown)
         std::cout << "known violation (listed in known_violations.txt, not failing): " << t.key.toStdString() << " | "

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QToolTip>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -412,10 +414,14 @@ TEST(LayoutRules, CellTextsThatTheGridCutsAreListedUnlessAHintShowsThem) {
     own->setItemDelegate(new Clipping(own));
     own->setCell(0, 0, QStringLiteral("PE-4 AC/EC long code"));
     own->setCell(0, 1, QStringLiteral("PE-4"));
-    // A grid that shows the whole description in a hint when the pointer is over it.
+    // A grid that shows the whole description in a hint when the pointer is over it, its
+    // column as wide as the grid and a button right beside it (the column has no room to grow).
     auto* hinted = new kv::ui::StringGrid(QStringLiteral("StringGrid3"), 1, 1, f.get());
-    hinted->setGeometry(10, 150, 200, 30);
+    hinted->setGeometry(10, 150, 62, 30);
     hinted->setColumnWidth(0, 60);
+    auto* beside = new QPushButton(QStringLiteral("OK"), f.get());
+    beside->setObjectName(QStringLiteral("Beside"));
+    beside->setGeometry(74, 150, 40, 24);
     hinted->setCell(0, 0, QStringLiteral("Supply fan with its controller"));
     hinted->OnMouseMove = [hinted](const QPoint& at) {
         const QPoint c = hinted->cellAt(at);
@@ -445,6 +451,86 @@ TEST(LayoutRules, CellTextsThatTheGridCutsAreListedUnlessAHintShowsThem) {
     ASSERT_EQ(hintedCells.size(), 1) << hintedCells.join(u'\n').toStdString();
     EXPECT_TRUE(hintedCells[0].contains(QLatin1String("StringGrid3 | cell 0,0 \"Supply fan with its controller\"")))
         << hintedCells[0].toStdString();
+}
+
+TEST(LayoutRules, ACutCellShownInTheHintIsAcceptedOnlyWhereItsColumnHasNoRoomToGrow) {
+    // One grid of one row, its text 60-odd pixels too wide for its 60-pixel column and shown
+    // whole in the grid's hint; where the grid stands decides whether the column could grow.
+    struct Case {
+        const char* name;
+        int gridWidth;      // the column is 60 wide
+        int besideAt;       // x of a button beside the grid (-1: none)
+        bool scrolls;       // more columns than the grid shows
+        bool listed;        // reported as a cut cell (else accepted through the hint)
+    };
+    const Case cases[] = {
+        {"the column fills the grid, a button right beside it", 62, 74, false, false},
+        {"the column fills the grid at the form's right edge", 62, -1, false, false},
+        {"the grid leaves its column room", 200, 230, false, true},
+        {"the grid could widen up to the button", 62, 200, false, true},
+        {"the grid scrolls sideways", 62, 74, true, true},
+    };
+    for (const Case& c : cases) {
+        auto f = form();
+        const int x = c.besideAt < 0 ? 400 - c.gridWidth : 10;
+        auto* g = new kv::ui::StringGrid(QStringLiteral("StringGrid1"), c.scrolls ? 3 : 1, 1, f.get());
+        g->setGeometry(x, 10, c.gridWidth, c.scrolls ? 50 : 30);
+        for (int col = 0; col < g->columnCount(); ++col) {
+            g->setColumnWidth(col, 60);
+            g->setCell(col, 0, QStringLiteral("Supply fan with its controller"));
+        }
+        if (c.scrolls) g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        g->OnMouseMove = [g](const QPoint& at) {
+            const QPoint p = g->cellAt(at);
+            g->setToolTip(p.y() >= 0 ? g->cell(0, p.y()) : QString());
+        };
+        if (c.besideAt >= 0) {
+            auto* b = new QPushButton(QStringLiteral("OK"), f.get());
+            b->setObjectName(QStringLiteral("Beside"));
+            b->setGeometry(c.besideAt, 10, 40, 24);
+        }
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        QStringList hinted;
+        const auto v = checkForm(f.get(), {}, &hinted);
+        int cut = 0;
+        for (const Violation& x : v)
+            if (x.kind == Kind::TextCut && x.control == QLatin1String("StringGrid1") && x.detail.startsWith(QLatin1String("cell 0,0")))
+                ++cut;
+        EXPECT_EQ(cut, c.listed ? 1 : 0) << c.name << "\n" << lines(v).join(u'\n').toStdString();
+        EXPECT_EQ(hinted.size(), c.listed ? 0 : 1) << c.name << "\n" << hinted.join(u'\n').toStdString();
+    }
+}
+
+TEST(LayoutRules, AnotherWindowsHintLeftOverAFormIsListed) {
+    // The drawing's hint of the form below stands over the form it opened; a hint of the
+    // form's own button is the form's.
+    struct Case {
+        const char* name;
+        bool own;
+    };
+    for (const Case& c : {Case{"the hint of the drawing below", false}, Case{"the hint of the form's own button", true}}) {
+        auto below = form();
+        auto* drawing = label(below.get(), "Image0", QStringLiteral("drawing"), QRect(10, 10, 200, 100));
+        drawing->setToolTip(QStringLiteral("Supply fan: click to choose it"));
+        below->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(below.get()));
+        QDialog over(below.get());
+        over.setObjectName(QStringLiteral("Frm_Fan"));
+        over.setGeometry(below->geometry());
+        kv::ui::styleForm(&over);
+        auto* b = new QPushButton(QStringLiteral("OK"), &over);
+        b->setObjectName(QStringLiteral("Button1"));
+        b->setGeometry(10, 10, 80, 24);
+        b->setToolTip(QStringLiteral("Close the form"));
+        over.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+        QToolTip::showText(over.geometry().center(), c.own ? b->toolTip() : drawing->toolTip(), c.own ? static_cast<QWidget*>(b) : drawing);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000)) << c.name;
+        const auto v = checkForm(&over);
+        QToolTip::hideText();
+        EXPECT_EQ(count(v, Kind::Overlap, QStringLiteral("hint")), c.own ? 0 : 1) << c.name << "\n" << lines(v).join(u'\n').toStdString();
+    }
 }
 
 TEST(LayoutRules, AControlUnderAPanelOfItsOwnParentIsListed) {
@@ -903,6 +989,124 @@ TEST(LayoutSweep, APageSentBackIsBroughtInFrontAgainByWhatRaisedItAndAPageNeverR
         EXPECT_EQ(r.closed.join(u'\n').toStdString(), c.closed.join(u'\n').toStdString()) << c.name;
         EXPECT_EQ(unpressedFailures(r).join(u'\n').toStdString(), c.failures.join(u'\n').toStdString()) << c.name;
     }
+}
+
+// A price grid whose double click opens a dialog with a caption cut in its group and two
+// buttons over each other (a fault no button of the form reaches).
+struct DoubleClickedGrid {
+    std::unique_ptr<QWidget> f = form();
+    int opened = 0;
+    DoubleClickedGrid() {
+        auto* g = new kv::ui::StringGrid(QStringLiteral("StringGridDetail"), 2, 3, f.get());
+        g->setGeometry(10, 10, 200, 80);
+        g->setCell(0, 0, QStringLiteral("4711"));
+        g->setCell(1, 0, QStringLiteral("Unit"));
+        QObject::connect(g, &QTableWidget::cellDoubleClicked, g, [this, g] {
+            ++opened;
+            QDialog d(g->window());
+            d.setObjectName(QStringLiteral("Frm_Planted"));
+            d.setFixedSize(300, 200);
+            kv::ui::styleForm(&d);
+            auto* group = new QGroupBox(QStringLiteral("A caption far too long for its narrow group"), &d);
+            group->setObjectName(QStringLiteral("GroupBox1"));
+            group->setGeometry(10, 10, 80, 60);
+            for (int i = 0; i < 2; ++i) {
+                auto* b = new QPushButton(QStringLiteral("OK"), &d);
+                b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+                b->setGeometry(100 + 20 * i, 150, 75, 25);
+            }
+            d.exec();
+        });
+    }
+};
+
+TEST(LayoutSweep, AFormBehindADoubleClickOnAGridIsOpenedAndLookedAt) {
+    DoubleClickedGrid p;
+    Target t;
+    t.key = QStringLiteral("TEST");
+    const SweepResult r = sweepWindow(p.f.get(), t);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(u'\n').toStdString();
+    EXPECT_GE(p.opened, 1);
+    EXPECT_TRUE(r.forms.contains(QStringLiteral("QDialog Frm_Planted"))) << r.forms.join(QStringLiteral(", ")).toStdString();
+    QStringList planted;
+    for (const Violation& v : r.violations)
+        if (v.form == QLatin1String("QDialog Frm_Planted")) planted << v.control + QStringLiteral(" | ") + kindName(v.kind);
+    EXPECT_TRUE(planted.contains(QStringLiteral("GroupBox1 | text cut"))) << planted.join(u'\n').toStdString();
+    EXPECT_TRUE(planted.contains(QStringLiteral("Button1 | overlap")) || planted.contains(QStringLiteral("Button2 | overlap")))
+        << planted.join(u'\n').toStdString();
+    EXPECT_TRUE(r.unlooked.isEmpty()) << r.unlooked.join(u'\n').toStdString();
+}
+
+TEST(LayoutSweep, AMessageIsMeasuredAsAFormIs) {
+    // A button that answers with a message whose text (a pasted 300-digit number) runs off a
+    // box that shows it as one line, and one through the programs' message dialog.
+    struct Case {
+        const char* name;
+        bool programsDialog;
+        bool cut;
+    };
+    const QString digits = QString(300, u'9');
+    for (const Case& c : {Case{"a plain message box", false, true}, Case{"the programs' message dialog", true, false}}) {
+        auto f = form();
+        auto* b = new QPushButton(QStringLiteral("Check"), f.get());
+        b->setObjectName(QStringLiteral("Button1"));
+        b->setGeometry(10, 10, 80, 24);
+        QObject::connect(b, &QPushButton::clicked, f.get(), [&, w = f.get()] {
+            const QString text = digits + QStringLiteral(" Pa is more than the fan gives.");
+            if (c.programsDialog) {
+                kv::ui::messageDlg(w, text);
+                return;
+            }
+            QMessageBox box(w);
+            box.setText(text);
+            box.exec();
+        });
+        Target t;
+        t.key = QStringLiteral("TEST");
+        const SweepResult r = sweepWindow(f.get(), t);
+        EXPECT_TRUE(r.problems.isEmpty()) << c.name << ": " << r.problems.join(u'\n').toStdString();
+        ASSERT_EQ(r.messages.size(), 1) << c.name;
+        EXPECT_TRUE(r.states.contains(QStringLiteral("QMessageBox"))) << c.name << ": " << r.states.join(QStringLiteral(", ")).toStdString();
+        int cut = 0;
+        for (const Violation& v : r.violations)
+            if (v.form == QLatin1String("QMessageBox") && v.control == QLatin1String("qt_msgbox_label") && v.kind == Kind::TextCut) ++cut;
+        EXPECT_EQ(cut, c.cut ? 1 : 0) << c.name << "\n" << reportLines(r, QStringLiteral("x")).join(u'\n').toStdString();
+        EXPECT_TRUE(r.unlooked.isEmpty()) << c.name << ": " << r.unlooked.join(u'\n').toStdString();
+    }
+}
+
+TEST(LayoutSweep, AWindowTheRunShowsAndNoRuleLooksAtIsAFinding) {
+    // A button that shows a window of its own and takes it down before the sweep can look
+    // (a progress window, say), and one that shows a form modally (looked at and swept).
+    auto f = form();
+    auto* flash = new QPushButton(QStringLiteral("Flash"), f.get());
+    flash->setObjectName(QStringLiteral("Button1"));
+    flash->setGeometry(10, 10, 80, 24);
+    QObject::connect(flash, &QPushButton::clicked, f.get(), [w = f.get()] {
+        QWidget busy(w, Qt::Window);
+        busy.setObjectName(QStringLiteral("Frm_Busy"));
+        busy.resize(120, 40);
+        busy.show();
+        QApplication::processEvents();
+        busy.hide();
+    });
+    auto* open = new QPushButton(QStringLiteral("Open"), f.get());
+    open->setObjectName(QStringLiteral("Button2"));
+    open->setGeometry(100, 10, 80, 24);
+    QObject::connect(open, &QPushButton::clicked, f.get(), [w = f.get()] {
+        QDialog d(w);
+        d.setObjectName(QStringLiteral("Frm_Shown"));
+        d.resize(200, 100);
+        kv::ui::styleForm(&d);
+        d.exec();
+    });
+    Target t;
+    t.key = QStringLiteral("TEST");
+    const SweepResult r = sweepWindow(f.get(), t);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(u'\n').toStdString();
+    EXPECT_EQ(r.unlooked, QStringList{QStringLiteral("QWidget Frm_Busy | QWidget TFrm_Test | Button1")});
+    EXPECT_EQ(unlookedFailures(r),
+              QStringList{QStringLiteral("the window QWidget Frm_Busy came up (QWidget TFrm_Test | Button1) and no rule looked at it")});
 }
 
 int main(int argc, char** argv) {

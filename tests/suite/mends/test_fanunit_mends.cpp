@@ -1,7 +1,8 @@
 // The fan-unit selectors (KEV, KORDA, RMTKPV) on the assembled run tree, by real input: a type
 // button starts its list on the first page, a duty no unit meets is said in one line on the
 // list, RMTKPV's maintenance grids keep what the user typed, and an EC unit without its
-// Ecodesign table prints a sheet that says why.
+// Ecodesign table prints a sheet that says why, and one with its table prints the figures the
+// list shows for the unit at the row's nominal point.
 #include "EcodesignRows.h"
 
 #include <FanMenus.h>
@@ -10,6 +11,7 @@
 #include <KevProfile.h>
 #include <KordaPlan.h>
 #include <KordaProfile.h>
+#include <KvNumber.h>
 #include <KvSettings.h>
 #include <LanguageGrid.h>
 #include <RmtkpvDetailForm.h>
@@ -76,7 +78,23 @@ void toTheList(Walk& w, ProgramSession& s, const QString& airflow, const QString
     click(w, menu->Image1);
 }
 
-QString statusLine(kv::fanunit::CandidateListForm* l) { return l->StatusBar1->currentMessage(); }
+// The line the list says when no unit meets the duty: in the columns' place, in view, with
+// nothing of the blank columns around it and nothing in the status bar.
+QString statusLine(kv::fanunit::CandidateListForm* l) {
+    EXPECT_TRUE(l->StatusBar1->currentMessage().isEmpty()) << l->StatusBar1->currentMessage().toStdString();
+    if (!l->LabelNoUnit->isVisible()) return QString();
+    const QRect at(l->LabelNoUnit->mapTo(l, QPoint(0, 0)), l->LabelNoUnit->size());
+    EXPECT_TRUE(QRect(0, 100, l->width(), 620).contains(at)) << "the line stands outside the columns' place";
+    for (const auto& c : l->columns) EXPECT_FALSE(c.pan->isVisible()) << "a blank column stands around the line";
+    return l->LabelNoUnit->text();
+}
+
+// On the quotation form before its PDF button: the Ecodesign box ticked.
+void tickEcodesignBox(Walk& w, kv::quotation::QuotationFormBase* q) {
+    w.step(QStringLiteral("the Ecodesign box ticked"));
+    if (!q->wwCheckBoxLOT6->isVisible()) return w.fail(QStringLiteral("the quotation form offers no Ecodesign box"));
+    if (!q->wwCheckBoxLOT6->isChecked()) tick(w, q->wwCheckBoxLOT6);
+}
 
 bool columnShown(kv::fanunit::CandidateListForm* l, int k) { return l->columns[size_t(k)].data->isVisible(); }
 
@@ -483,11 +501,7 @@ TEST(FanUnitMends, EcodesignSheetWithoutItsTableSaysWhy) {
             fanwalk::FanUnitRoad road;
             road.airflow = QStringLiteral("3000");
             road.pressure = QStringLiteral("250");
-            road.onQuotation = [](Walk& w, kv::quotation::QuotationFormBase* q) {
-                w.step(QStringLiteral("the Ecodesign box ticked"));
-                if (!q->wwCheckBoxLOT6->isVisible()) return w.fail(QStringLiteral("the quotation form offers no Ecodesign box"));
-                if (!q->wwCheckBoxLOT6->isChecked()) tick(w, q->wwCheckBoxLOT6);
-            };
+            road.onQuotation = tickEcodesignBox;
             const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
             ASSERT_TRUE(r.ok()) << r.report();
             fanwalk::expectFanUnitDocument(s, road);
@@ -581,3 +595,77 @@ TEST(FanUnitMends, CurrencyFormReturnKeepsTheEditedRow) {
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
+
+namespace {
+
+// The value cell of a row of the Ecodesign sheet's table (rows of 20 sheet units from 130, the
+// value column from 320 to 430 of the 467,6 × 674,4 sheet), as the page reads: its words.
+QString sheetValue(const kvdoccheck::Page& page, int row) {
+    const double sx = page.size.width() / 467.6, sy = page.size.height() / 674.4;
+    const QRectF cell(QPointF(320 * sx, (130 + 20 * row) * sy), QPointF(430 * sx, (150 + 20 * row) * sy));
+    QStringList words;
+    for (const kvdoccheck::Word& w : page.words)
+        if (cell.contains(w.box.center())) words << w.text;
+    return words.join(u' ');
+}
+
+double figure(const QString& text) {
+    double v = 0;
+    return kv::tryStrToFloat(text, v) ? v : std::nan("");
+}
+
+} // namespace
+
+// An EC unit's quotation at its Ecodesign row's nominal point, the Ecodesign box ticked: the
+// sheet's nominal airflow and pressure are the duty typed, its internal pressure drop and power
+// input are those the list showed for the unit at that duty, its static fan efficiency the
+// list's (external + internal pressure) × airflow / power, and its internal specific fan power
+// the list's internal drop over that efficiency (KEV 710 EC-1 at 1,05 m³/s and 250 Pa: 106 Pa
+// and 809 W on the list, where the sheet printed 194 Pa, 805 W, 58,0 % and 759 W/(m³/s)).
+TEST(FanUnitMends, EcodesignSheetPrintsTheListsFiguresAtTheNominalPoint) {
+    struct Case {
+        const char* key;
+        const char* unit;
+        const char* airflow; // m³/h of the row's nominal airflow
+        const char* nominal; // the row's nominal airflow, m³/s
+    };
+    const Case cases[] = {
+        {"KEV", "KEV 710 EC-1", "3780", "1,05"},
+        // The second unit of its size: the sheet prints its own row, not the size's first.
+        {"KEV", "KEV 400 EC-2", "1944", "0,54"},
+        {"KORDA", "KORDA 6 ZEK3", "2808", "0,78"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const QString key = QString::fromLatin1(c.key);
+        ProgramSession s(key, key == QLatin1String("KEV") ? kev() : korda());
+        fanwalk::FanUnitRoad road;
+        road.airflow = QString::fromLatin1(c.airflow);
+        road.pressure = QStringLiteral("250");
+        road.candidate = QString::fromLatin1(c.unit);
+        road.onQuotation = tickEcodesignBox;
+        const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
+        ASSERT_TRUE(r.ok()) << r.report();
+        fanwalk::expectFanUnitDocument(s, road);
+        ASSERT_EQ(road.listFigures.size(), 10);
+        // The list's column: airflow, external pressure, internal pressure drop, …, power (row 6).
+        EXPECT_EQ(road.listFigures[0].toStdString(), road.airflow.toStdString());
+        const double q = figure(road.airflow) / 3600, pExt = figure(road.listFigures[1]);
+        const double pInt = figure(road.listFigures[2]), power = figure(road.listFigures[5]);
+        ASSERT_GT(power, 0) << road.listFigures.join(u' ').toStdString();
+        const double eta = (pExt + pInt) * q / power * 100;
+
+        const kvdoccheck::Document doc = kvdoccheck::readPdf(road.pdf);
+        ASSERT_TRUE(doc.error.isEmpty()) << doc.error.toStdString();
+        ASSERT_FALSE(doc.pages.isEmpty());
+        const kvdoccheck::Page& sheet = doc.pages.last();
+        EXPECT_EQ(sheetValue(sheet, 6).toStdString(), QString::fromLatin1(c.nominal).toStdString());
+        EXPECT_NEAR(figure(sheetValue(sheet, 6)) * 3600, figure(road.airflow), 0.5);
+        EXPECT_EQ(sheetValue(sheet, 11).toStdString(), road.pressure.toStdString());
+        EXPECT_EQ(sheetValue(sheet, 12).toStdString(), road.listFigures[2].toStdString());
+        EXPECT_EQ(sheetValue(sheet, 7).toStdString(), road.listFigures[5].toStdString());
+        // Printed to one decimal and a whole number.
+        EXPECT_NEAR(figure(sheetValue(sheet, 14)), eta, 0.06) << sheetValue(sheet, 14).toStdString();
+        EXPECT_NEAR(figure(sheetValue(sheet, 8)), pInt / (eta / 100), 1.0) << sheetValue(sheet, 8).toStdString();
+    }
+}

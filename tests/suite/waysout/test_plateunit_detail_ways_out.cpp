@@ -48,7 +48,7 @@ struct Setting {
 
 // Electric pre-heating chosen on the configuration form, the pre-heater's detail form it shows
 // closed by its button.
-void choosePreheating(Walk& w, const PlateProgram& p, QWidget* form) {
+void choosePreheating(Walk& w, QWidget* form) {
     auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup1"));
     if (!group) return w.fail(QStringLiteral("no pre-heating choice"));
     forms::onForm(w, "the pre-heater's form closed by its button", "Frm_detail_KWin",
@@ -150,7 +150,7 @@ Kept shortestRoad(const PlateProgram& p, const Setting& set, const QString& name
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
         onConfiguration(w, s, p, [&](QWidget* form) {
-            if (set.preheat) choosePreheating(w, p, form);
+            if (set.preheat) choosePreheating(w, form);
             QVector<ShownArticle> options;
             const Print pr = printBoth(w, s, form, set, QStringLiteral("shortest"), options);
             expectDocumentShowsScreen(w, s.dm(), pr.quotation);
@@ -321,7 +321,7 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
         onConfiguration(w, s, p, [&](QWidget* form) {
             Setting set;
             if (detail == Detail::PreheatedExchanger) {
-                choosePreheating(w, p, form);
+                choosePreheating(w, form);
                 set.preheat = true;
             }
             QVector<ShownArticle> options;

@@ -4,7 +4,13 @@
 
 #include "CheckTree.h"
 
+#include <KordaPlan.h>
 #include <PriceWalk.h>
+
+#include <QLineF>
+
+#include <functional>
+#include <map>
 
 using namespace checktest;
 
@@ -57,7 +63,7 @@ void plateUnits(Tree& t)
          "CREATE TABLE CertifPEB (CODEID TEXT, TYPEHR TEXT, DEBIT1 TEXT, DEBIT2 TEXT, DEBIT3 TEXT, DEBIT4 TEXT,"
          " REND1 TEXT, REND2 TEXT, REND3 TEXT, REND4 TEXT);"
          "INSERT INTO CertifPEB VALUES ('604501','450 GT R','550','400','300','200','88','89','90','91'),"
-         "('613001','1300 GT R','1550','1200','800','400','86','87','88','89');"
+         "('613001','1300 GT R','1550','1200','800','600','86','87','88','89');"
          "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, FOURNISSEUR TEXT,"
          " MOTORISATION TEXT, TYPESRC TEXT, RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT,"
          " TYPEctrl TEXT, DEBITmax TEXT, DEBITref TEXT, SPI TEXT, SECfr TEXT, SECmoy TEXT, SECch TEXT,"
@@ -137,6 +143,35 @@ TEST(CatalogueRules, EveryPrintedUnitHasItsCertificatesOfItsKind)
     }, "VENTRAHSGT", Kind::Certificate, plateUnits);
 }
 
+// A model's unit and its heater versions are one casing: one certified range, the model's
+// airflow range (the 300T R's plain unit measured at 360 m³/h of its 150 .. 1000 m³/h while
+// its heater versions and its Ecodesign row gave 1000 m³/h).
+TEST(CatalogueRules, OneCasingOneCertifiedRange)
+{
+    eachCase({
+        {"the unit's airflows not of its range",
+         "UPDATE CertifPEB SET DEBIT1='360', DEBIT2='300', DEBIT3='250', DEBIT4='200' WHERE CODEID='604501';", "",
+         "604501 (DEBIT1 360 m³/h is not the model's largest airflow 550 m³/h"},
+        {"a measured airflow below the range", "UPDATE CertifPEB SET DEBIT4='100' WHERE CODEID='604501';", "",
+         "604501 (DEBIT4 100 m³/h below the model's range from 150 m³/h"},
+        {"a heater version measured at other airflows",
+         "INSERT INTO CertifPEB VALUES ('613012','1300 GT R','1400','1050','700','600','86','87','88','89');", "",
+         "613012 (DEBIT1 1400 m³/h is not the model's largest airflow 1550 m³/h; not the certified range of 1300 GT R's "
+         "casing (613001: DEBIT1 \"1400\" against \"1550\""},
+        {"a heater version with other efficiencies",
+         "INSERT INTO CertifPEB VALUES ('613012','1300 GT R','1550','1200','800','600','86','87','88','90');", "",
+         "613012 (not the certified range of 1300 GT R's casing (613001: REND4 \"90\" against \"89\"))"},
+        {"a fan power that is not its fan's over the range",
+         "ALTER TABLE CertifPEB ADD COLUMN WmaxFANS TEXT; UPDATE CertifPEB SET WmaxFANS='2 x 90' WHERE CODEID='613001';",
+         "CREATE TABLE Fan_ecm (CODEID TEXT, M3H_01 TEXT, M3H_02 TEXT, M3H_03 TEXT, WATT_01 TEXT, WATT_02 TEXT, WATT_03 TEXT);"
+         "INSERT INTO Fan_ecm VALUES ('F1','0','1000','2000','20','200','150');",
+         "613001 (WmaxFANS \"2 x 90\" is not its fan's largest power 200 W over the range)"},
+        {"a residential Ecodesign row of another largest airflow",
+         "UPDATE CertifLOT6 SET DEBITmax='360', DEBITref='0,070' WHERE CODEID='604501';", "",
+         "604501 (CertifLOT6 DEBITmax 360 m³/h is not the model's largest airflow 550 m³/h)"},
+    }, "VENTRAHSGT", Kind::Certificate, plateUnits);
+}
+
 namespace {
 
 // KORDA's range: one ZEK3 unit of size 6 built in three configurations and its accessories.
@@ -159,6 +194,137 @@ void kordaUnits(Tree& t)
 }
 
 } // namespace
+
+namespace {
+
+// A KEV unit of size 710 with its fan's full-speed curve (15 points), its motor's efficiency
+// against speed, the power-factor row, and its Ecodesign row at 1,05 m³/s and 250 Pa: the
+// figures the program's list shows for that unit at 3780 m³/h and 250 Pa (106 Pa, 809 W,
+// 46,2 %; SFPint 106 / 0,462).
+void kevUnitAtItsNominalPoint(Tree& t)
+{
+    QString fanCols = "CODEID, LIBELLE, MOTEUR, TENSION, SECT_H, SECT_L, PLAGEMIN, PLAGEMAX, BMG";
+    QString fanVals = "'KE7001','EC 710-1','M3G190','400 V','280','330','600','5200','A'";
+    const QStringList m3h{"0", "371", "743", "1114", "1486", "1857", "2229", "2600", "2971", "3343", "3714", "4086", "4457", "4829", "5200"};
+    const QStringList pst{"900", "895", "882", "859", "827", "785", "735", "675", "606", "528", "441", "344", "239", "124", "0"};
+    const QStringList rpm{"2600", "2589", "2579", "2568", "2557", "2546", "2536", "2525", "2514", "2504", "2493", "2482", "2471", "2461", "2450"};
+    const QStringList watt{"75", "296", "451", "570", "665", "743", "807", "857", "894", "915", "918", "896", "841", "736", "551"};
+    QString create = "CREATE TABLE Fan_ecm (CODEID TEXT, LIBELLE TEXT, MOTEUR TEXT, TENSION TEXT, SECT_H TEXT, SECT_L TEXT,"
+                     " PLAGEMIN TEXT, PLAGEMAX TEXT, BMG TEXT";
+    for (const auto& [name, values] : {std::pair{"M3H", m3h}, {"PSTAT", pst}, {"RPM", rpm}, {"WATT", watt}})
+        for (int i = 0; i < 15; ++i) {
+            const QString col = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + 1, 2, 10, QLatin1Char('0'));
+            create += ", " + col + " TEXT";
+            fanCols += ", " + col;
+            fanVals += ", '" + values[i] + "'";
+        }
+    exec(t.shared(), create + ");INSERT INTO Fan_ecm (" + fanCols + ") VALUES (" + fanVals + ");"
+                     "CREATE TABLE NstatRPMZEK (MOTEUR TEXT, RPM1 TEXT, RPM2 TEXT, RPM3 TEXT, RPM4 TEXT, RPM5 TEXT, RPM6 TEXT,"
+                     " RPM7 TEXT, RPM8 TEXT, RPM9 TEXT, RPM10 TEXT, N1 TEXT, N2 TEXT, N3 TEXT, N4 TEXT, N5 TEXT, N6 TEXT,"
+                     " N7 TEXT, N8 TEXT, N9 TEXT, N10 TEXT);"
+                     "INSERT INTO NstatRPMZEK VALUES ('M3G190','300','600','900','1200','1500','1800','2100','2400','2700',"
+                     "'3000','67,9','73,6','77,7','80,6','82,7','84,2','85,3','86,1','86,6','87,0');"
+                     "CREATE TABLE WabsCosPhi (WABS_01 TEXT, WABS_02 TEXT, WABS_03 TEXT, WABS_04 TEXT, WABS_05 TEXT,"
+                     " WABS_06 TEXT, WABS_07 TEXT, WABS_08 TEXT, WABS_09 TEXT, WABS_10 TEXT, COSPHI_01 TEXT, COSPHI_02 TEXT,"
+                     " COSPHI_03 TEXT, COSPHI_04 TEXT, COSPHI_05 TEXT, COSPHI_06 TEXT, COSPHI_07 TEXT, COSPHI_08 TEXT,"
+                     " COSPHI_09 TEXT, COSPHI_10 TEXT);"
+                     "INSERT INTO WabsCosPhi VALUES ('1','10','25','50','100','200','400','700','1200','2500',"
+                     "'40','50','60','70','80','88','92','94','95','96');");
+    exec(t.product(), "ALTER TABLE kev ADD COLUMN PDC_A TEXT; ALTER TABLE kev ADD COLUMN PDC_B TEXT;"
+                      "INSERT INTO kev VALUES ('KEV 710 EC-1','ZEK','770001','KE7001','EE7001','0,0002','1,6');"
+                      "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+                      " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+                      " RENDstatVENTILO TEXT);"
+                      "INSERT INTO CertifLOT6 VALUES ('770001','KEV 710','txt0746','Kalvor Group','txt9080','1,05','809',"
+                      "'229','250','106','46,2');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
+{
+    eachCase({
+        {"an internal drop of a size formula", "UPDATE CertifLOT6 SET PDCintPulsion='194';", "",
+         "KEV 710 770001 (PDCintPulsion 194 Pa, the unit's 106 Pa"},
+        {"the whole unit's power per airflow as its internal specific fan power", "UPDATE CertifLOT6 SET SFPINT='759';", "",
+         "KEV 710 770001 (SFPINT 759 W/(m³/s), the unit's 229 W/(m³/s)"},
+        {"a fan efficiency its power does not give", "UPDATE CertifLOT6 SET RENDstatVENTILO='58,0';", "",
+         "KEV 710 770001 (RENDstatVENTILO 58,0 %, the unit's 46,2 %"},
+        {"another fan's power", "UPDATE CertifLOT6 SET PUISSANCEelecABS='742';", "",
+         "KEV 710 770001 (PUISSANCEelecABS 742 W, the unit's 809 W"},
+        {"a nominal point beyond the fan", "UPDATE CertifLOT6 SET DEBITnominal='1,40';", "",
+         "KEV 710 770001 (the unit does not reach its nominal point 5040 m³/h at 250 Pa"},
+        {"no nominal pressure", "UPDATE CertifLOT6 SET PRESSIONextNom='';", "",
+         "KEV 710 770001 (no nominal point (DEBITnominal \"1,05\", PRESSIONextNom \"\")"},
+        {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
+         "KEV 600 770001 (TYPEHR KEV 600 is not the size of KEV 710 EC-1"},
+        {"a size's row without code, held against a second unit of another casing",
+         "UPDATE CertifLOT6 SET CODEID=''; INSERT INTO kev VALUES ('KEV 710 EC-2','ZEK','770002','KE7001','EE7002','0,00025','1,6');",
+         "", "KEV 710 770002 (PDCintPulsion 106 Pa, the unit's 132 Pa"},
+    }, "KEV", Kind::Certificate, kevUnitAtItsNominalPoint);
+}
+
+// A model whose rows give two airflow ranges (one by fan type) has its certified range by
+// configuration: its rows are not held to one range, where the same row of a model of one
+// range is.
+TEST(CatalogueRules, AModelOfSeveralRangesIsNotHeldToOne)
+{
+    for (const bool twoRanges : {true, false}) {
+        Tree t;
+        plateUnits(t);
+        exec(t.product(), QString(twoRanges ? "INSERT INTO HR VALUES ('450 GT R','150','650','F2','F2');" : "")
+                              + "UPDATE CertifPEB SET DEBIT1='360' WHERE CODEID='604501';");
+        const QStringList v = t.check().of("VENTRAHSGT", Kind::Certificate).filter("certified range");
+        EXPECT_EQ(v.size(), twoRanges ? 0 : 1) << twoRanges << "\n" << v.join("\n").toStdString();
+    }
+}
+
+namespace {
+
+// The same fan in a KORDA casing of size 6 built in two configurations, a row for each: in
+// MONO the drop of the fixture above (106 Pa, 809 W, 46,2 %), in DUO half of it (53 Pa, 726 W,
+// 43,8 %, SFPint 121).
+void kordaUnitByConfiguration(Tree& t)
+{
+    kevUnitAtItsNominalPoint(t);
+    t.program.key = "KORDA";
+    t.program.productColumn = "KORDA";
+    exec(t.product(), "DROP TABLE kev; DROP TABLE CertifLOT6;"
+                      "CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT, PDC_A_M TEXT,"
+                      " PDC_B_M TEXT, PDC_A_D TEXT, PDC_B_D TEXT, PDC_A_Q TEXT, PDC_B_Q TEXT);"
+                      "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','910601','KE7001','EE7001','0,0002','1,6','0,0001',"
+                      "'1,6','','');"
+                      "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+                      " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+                      " RENDstatVENTILO TEXT, CONFIGURATION TEXT);"
+                      "INSERT INTO CertifLOT6 VALUES ('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','809',"
+                      "'229','250','106','46,2','MONO'),"
+                      "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO');");
+}
+
+} // namespace
+
+TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreThoseOfItsCasingConfiguration)
+{
+    eachCase({
+        {"the two-fan casing's row with the one-fan casing's figures",
+         "UPDATE CertifLOT6 SET PUISSANCEelecABS='809', SFPINT='229', PDCintPulsion='106', RENDstatVENTILO='46,2'"
+         " WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 DUO (PDCintPulsion 106 Pa, the unit's 53 Pa"},
+        {"a configuration the range does not build", "UPDATE CertifLOT6 SET CONFIGURATION='TRIO' WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 TRIO (CONFIGURATION TRIO is none of the range's casing configurations)"},
+    }, "KORDA", Kind::Certificate, kordaUnitByConfiguration);
+}
+
+// A fan unit's Ecodesign row is keyed by its size and names its unit by the article code: the
+// unit of the size it is filed under, never one of another size.
+TEST(CatalogueRules, AFanUnitsEcodesignRowNamesAUnitOfItsSize)
+{
+    eachCase({
+        {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
+         "770001 (\"KEV 710 EC-1\", \"600\")"},
+    }, "KEV", Kind::Article, kevUnitAtItsNominalPoint);
+}
 
 TEST(CatalogueRules, EveryPresetIsAmongTheAccessoriesOfItsUnit)
 {
@@ -569,4 +735,374 @@ TEST(CatalogueRules, EveryArticleAFormPricesHasItsPriceInEveryCurrency)
     const QStringList v = t.check().of("shared", Kind::Price);
     ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
     EXPECT_TRUE(v.front().contains("the currency \"USD\" cannot price anything")) << v.front().toStdString();
+}
+
+namespace {
+
+// KORDA's unit of size 6 with its accessories' texts: the control for sizes 4 and 6 on a row
+// of size 6, the mounts and the repair switch.
+void kordaOptions(Tree& t)
+{
+    kordaUnits(t);
+    exec(t.shared(), "UPDATE listeoptions00 SET TAILLE='6' WHERE NUM=10;"
+                     "INSERT INTO listeoptions01 VALUES (10,'EC control ZEK3, sizes 4 and 6',''),(11,'Anti-vibration mounts','');");
+}
+
+// A catalogue range's options by size (VENTRA KM VARD's key): a filter set of size 5, a
+// remote control of every size.
+void catalogueOptions(Tree& t)
+{
+    t.program.key = "VENTRAKMVARD";
+    t.program.productColumn = "VENTRAKMVARD";
+    exec(t.shared(), "ALTER TABLE listeoptions00 ADD COLUMN VENTRAKMVARD TEXT; ALTER TABLE listeoptions00 ADD COLUMN TAILLE TEXT;"
+                     "UPDATE listeoptions00 SET TAILLE='';"
+                     "INSERT INTO listeoptions00 (NUM, ID, CODE, VENTRAKMVARD, TAILLE) VALUES (20,'372305','FLT05','X','5'),"
+                     " (21,'372210','RC','X',''),(22,'372313','FLT13','X','13');"
+                     "INSERT INTO listeoptions01 VALUES (20,'Spare filter set, size 5',''),(21,'Remote control panel',''),"
+                     " (22,'Spare filter set, size 13','');"
+                     "INSERT INTO listeoptions02 VALUES (20,'Jeu de filtres, taille 5',''),(21,'Commande à distance',''),"
+                     " (22,'Jeu de filtres, taille 13','');");
+}
+
+} // namespace
+
+// The options a unit is offered: no two of one description, none whose text names sizes that
+// are not the unit's, and none whose line on the fan-unit sheets (quantity, ID, code and
+// text, cut to 55 characters) loses its end.
+TEST(CatalogueRules, EachOptionOfAUnitOnceAndOnTheSizesItsTextNames)
+{
+    eachCase({
+        {"a control for sizes 4 and 9 offered on a size 6", "", "UPDATE listeoptions01 SET LANGUE='EC control ZEK3, sizes 4 and 9' WHERE NUM=10;",
+         "370030 \"EC control ZEK3, sizes 4 and 9\" on KORDA 6 ZEK3 MONO"},
+        {"a control for sizes 4 and 6 offered on every size", "", "UPDATE listeoptions00 SET TAILLE='' WHERE NUM=10;"
+         "UPDATE listeoptions01 SET LANGUE='EC control ZEK3, size 4' WHERE NUM=10;",
+         "370030 \"EC control ZEK3, size 4\" on KORDA 6 ZEK3"},
+        {"two accessories with one description", "", "UPDATE listeoptions01 SET LANGUE='Anti-vibration mounts' WHERE NUM=2;",
+         "370005, 370004 (anti-vibration mounts on KORDA 6 ZEK3 MONO)"},
+        {"a text the sheets cut", "", "UPDATE listeoptions01 SET LANGUE='EC speed control ZEK3 for the sizes 4 and 6' WHERE NUM=10;",
+         "370030 \"1 x 370030 - CTRL3S EC speed control ZEK3 for the sizes 4 and 6\""},
+    }, "KORDA", Kind::Option, kordaOptions);
+    eachCase({
+        {"a filter set naming size 13 on size 5", "", "UPDATE listeoptions01 SET LANGUE='Spare filter set, size 13' WHERE NUM=20;",
+         "372305 \"Spare filter set, size 13\" on size 5"},
+        {"a size's filter set offered on every size", "", "UPDATE listeoptions00 SET TAILLE='' WHERE NUM=22;",
+         "372313 \"Spare filter set, size 13\" on every size"},
+        {"one description on a size and on every size", "", "UPDATE listeoptions01 SET LANGUE='Remote control panel' WHERE NUM=20;",
+         "372305, 372210 (remote control panel on size 5)"},
+    }, "VENTRAKMVARD", Kind::Option, catalogueOptions);
+}
+
+// The base articles of a size (the rows after the unit's own that no choice names) are the
+// same in every combination of its drawings.
+TEST(CatalogueRules, BaseArticlesOfASizeInEveryCombinationOfItsDrawings)
+{
+    // The walk's fixture has articles of other lengths than six (another rule of the kind).
+    auto baseArticles = [](Tree& t) { return t.check().of("VENTRAZDV", Kind::Article).filter("base articles"); };
+    {
+        Tree t;
+        zdvSize(t);
+        EXPECT_TRUE(baseArticles(t).isEmpty()) << baseArticles(t).join("\n").toStdString();
+    }
+    const std::vector<Case> cases{
+        {"a set of feet on the first unit only",
+         "INSERT INTO prix SELECT TYPEHR, NODESSIN, '891300', 'Set of feet' FROM prix WHERE CODEID='1';", "",
+         "RIRA05: base articles missing from some combinations of its drawings: 891300 \"Set of feet\" in 1 of"},
+        {"the electric post-heater's rows without the marker its choice names",
+         "UPDATE prix SET LIBELLE='Electric heater' WHERE LIBELLE='KW_OUT';", "", "\"Electric heater\" in "},
+        {"a set of feet on every unit: a base article of the size", "INSERT INTO prix SELECT TYPEHR, NODESSIN, '891300', 'Set of feet' "
+         "FROM prix p WHERE LIBELLE='Part' AND rowid = (SELECT MIN(rowid) FROM prix q WHERE q.NODESSIN = p.NODESSIN);", "", ""},
+    };
+    for (const Case& c : cases) {
+        Tree t;
+        zdvSize(t);
+        exec(t.product(), QString::fromUtf8(c.sql));
+        const QStringList v = baseArticles(t);
+        if (!*c.expected) {
+            // Every unit and every connection carries it: nothing is missing anywhere.
+            EXPECT_TRUE(v.isEmpty()) << c.what << "\n" << v.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1) << c.what << "\n" << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
+    }
+}
+
+namespace {
+
+// A plan of a rotary-wheel range with its exchanger symbol, and a plan of the fan.
+const char* kWheelPlan = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 300\"><rect x=\"50\" y=\"50\" width=\"300\" "
+                         "height=\"200\"/><g class=\"exchanger\"><circle cx=\"200\" cy=\"150\" r=\"60\"/></g></svg>";
+
+struct DrawingCase {
+    const char* what;
+    const char* file;
+    const char* svg;
+    const char* expected; // empty: nothing listed
+};
+
+void eachDrawing(const std::vector<DrawingCase>& cases, const QString& key, Kind kind,
+                 const std::function<void(Tree&)>& make)
+{
+    for (const DrawingCase& c : cases) {
+        Tree t;
+        make(t);
+        write(t.drawings() + c.file, c.svg);
+        const QStringList v = t.check().of(key, kind);
+        if (!*c.expected) {
+            EXPECT_TRUE(v.isEmpty()) << c.what << "\n" << v.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1) << c.what << "\n" << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
+    }
+}
+
+void rotaryRange(Tree& t)
+{
+    t.program.key = "VENTRAKMVARD";
+    t.program.productColumn = "VENTRAKMVARD";
+    t.program.exchanger = "rotary";
+    write(t.drawings() + "130000.svg", kWheelPlan);
+}
+
+// LUMERA KM VARD's unit pictures of its first size (drawing base 2000): Right and Left with no
+// post-heater, hot water and electric, the heater after the supply fan.
+QByteArray unitPicture(const char* heater)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"539\" height=\"330\" viewBox=\"0 0 539 330\">"
+                      "<rect x=\"40\" y=\"40\" width=\"460\" height=\"250\"/>") + heater + "</svg>";
+}
+const char* kHeaterTopRight = "<g class=\"heater post\"><rect x=\"420\" y=\"60\" width=\"40\" height=\"90\"/></g>";
+const char* kHeaterBottomRight = "<g class=\"heater post\"><rect x=\"420\" y=\"180\" width=\"40\" height=\"90\"/></g>";
+
+void lumeraPictures(Tree& t)
+{
+    t.program.key = "LUMERAKMVARD";
+    t.program.productColumn = "LUMERAKMVARD";
+    exec(t.product(), "CREATE TABLE dessins (NODESSIN INTEGER, ZONE SMALLINT, DESSIN TEXT);"
+                      "INSERT INTO dessins VALUES (2001,0,'R1'),(2007,0,'R7'),(2006,0,'R6'),(2051,0,'L1'),(2057,0,'L7'),(2056,0,'L6');");
+    for (const char* n : {"R1", "L1"})
+        write(t.drawings() + n + ".svg", unitPicture(""));
+    for (const char* n : {"R7", "R6"})
+        write(t.drawings() + n + ".svg", unitPicture(kHeaterTopRight));
+    for (const char* n : {"L7", "L6"})
+        write(t.drawings() + n + ".svg", unitPicture(kHeaterBottomRight));
+}
+
+} // namespace
+
+// A plan draws its range's exchanger; a unit picture's heater lies on the stream its choice
+// names (the post-heater beside the supply outlet the form captions, for both hands).
+TEST(CatalogueRules, PlansDrawTheirRangesExchangerAndHeatersLieOnTheirStream)
+{
+    eachDrawing({
+        {"the wheel of a rotary range", "130001.svg", kWheelPlan, ""},
+        {"a plate exchanger's diamond in a rotary range", "130001.svg",
+         "<svg viewBox=\"0 0 400 300\"><g class=\"exchanger\"><path d=\"M140 150 L200 90 L260 150 L200 210 Z\"/></g></svg>",
+         "1 plans draw a plate exchanger where the range has a wheel: 130001"},
+        {"a diamond drawn as a polygon", "130001.svg",
+         "<svg viewBox=\"0 0 400 300\"><g class=\"exchanger\"><polygon points=\"140,150 200,90 260,150 200,210\"/></g></svg>",
+         "plate exchanger where the range has a wheel: 130001"},
+        {"a symbol of no kind", "130001.svg", "<svg viewBox=\"0 0 400 300\"><g class=\"exchanger\"><line x1=\"0\" y1=\"0\" x2=\"9\" y2=\"9\"/></g></svg>",
+         "1 plans draw an exchanger symbol of no kind: 130001.svg"},
+    }, "VENTRAKMVARD", Kind::Drawing, rotaryRange);
+    eachDrawing({
+        {"every heater beside its supply outlet", "L7.svg", unitPicture(kHeaterBottomRight).constData(), ""},
+        {"the Left hot-water heater beside the exhaust outlet", "L7.svg", unitPicture(kHeaterTopRight).constData(),
+         "L7 (LMKMt04 hand 1, post-heating 1): the post-heater lies top right, the supply stream's side is bottom right"},
+        {"the Right electric heater at the extract inlet", "R6.svg",
+         unitPicture("<g class=\"heater post\"><rect x=\"60\" y=\"60\" width=\"40\" height=\"90\"/></g>").constData(),
+         "R6 (LMKMt04 hand 0, post-heating 2): the post-heater lies top left, the supply stream's side is top right"},
+        {"a post-heater's picture without its heater", "R7.svg", unitPicture("").constData(), "R7 (LMKMt04 hand 0, post-heating 1) draws no post-heater"},
+        {"a heater in the picture of a unit without one", "L1.svg", unitPicture(kHeaterBottomRight).constData(),
+         "L1 (LMKMt04 hand 1, post-heating 0) draws a post-heater it does not have"},
+    }, "LUMERAKMVARD", Kind::Drawing, lumeraPictures);
+}
+
+namespace {
+
+// A plan that writes its figures: the front view's length 1600 and height 800 and the top
+// view's length and width 700, at one scale (0.25 px a millimetre).
+QByteArray planOf(double frontLength, const char* topFigure = "1600", double topWidth = 175)
+{
+    auto dim = [](double x1, double y1, double x2, double y2, const QString& figure) {
+        return QStringLiteral("<g class=\"dim\"><line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/><text x=\"%1\" y=\"%2\">%5</text></g>")
+            .arg(x1).arg(y1).arg(x2).arg(y2).arg(figure);
+    };
+    QString s = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1100 780\">");
+    s += dim(100, 80, 100 + frontLength, 80, QStringLiteral("1600"));
+    s += dim(60, 100, 60, 300, QStringLiteral("800"));
+    s += dim(100, 420, 500, 420, QString::fromLatin1(topFigure));
+    s += dim(60, 450, 60, 450 + topWidth, QStringLiteral("700"));
+    return (s + QStringLiteral("</svg>")).toUtf8();
+}
+
+} // namespace
+
+// Each dimension of a plan measures its figure at the drawing's scale within 2 %, and two views
+// never give one extent two figures.
+TEST(CatalogueRules, PlanDimensionsMeasureTheirFiguresAtTheDrawingsScale)
+{
+    const QByteArray holding = planOf(400);
+    eachDrawing({
+        {"every line at the scale", "100001.svg", holding.constData(), ""},
+        {"a length within 2 %", "100001.svg", planOf(406).constData(), ""},
+        {"a width drawn 3 % long", "100001.svg", planOf(400, "1600", 180.25).constData(), "100001.svg: 700 (700) is drawn 721 long"},
+        {"the front's length drawn as long as the height", "100001.svg", planOf(200).constData(), "1600 (1600) is drawn 800 long"},
+        {"the top view's length reading another figure", "100001.svg", planOf(400, "1500").constData(),
+         "1600 (1600) and 1500 (1500) measure the same extent in two views"},
+        {"figures with a diameter sign and a unit", "100001.svg",
+         "<svg viewBox=\"0 0 100 100\"><g class=\"dim\"><line x1=\"0\" y1=\"0\" x2=\"50\" y2=\"0\"/><text>\u00d8 250</text></g>"
+         "<g class=\"dim\"><line x1=\"0\" y1=\"30\" x2=\"0\" y2=\"50\"/><text>100</text></g>"
+         "<g class=\"dim\"><line x1=\"0\" y1=\"9\" x2=\"40\" y2=\"9\"/><text>150 mm</text></g></svg>",
+         "150 mm (150) is drawn 200 long"},
+    }, "KEV", Kind::Plan, [](Tree&) {});
+}
+
+namespace {
+
+// KORDA's one-fan casing plan for the window's labels: a line under each label (the fixed
+// texts' too), each as long as KORDA 6's figure at 0.25 px a millimetre (the fixed ones 10 px).
+struct KordaPlan {
+    std::map<QString, double> values{{"A", 700}, {"B", 600}, {"D1", 315}, {"D2_MONO", 315}, {"C_MONO", 300}, {"D_MONO", 175}};
+    std::map<int, QLineF> moved; // a label's line (by its index) placed elsewhere
+    QString without;             // a column drawn with no line
+    QByteArray svg() const
+    {
+        QString s = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1018 687\">");
+        auto line = [&](const QLineF& l) {
+            s += QStringLiteral("<g class=\"dim\"><line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/></g>")
+                     .arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+        };
+        int i = 0;
+        const auto labels = kv::KordaPlanLabels("MONO");
+        for (const kv::KordaPlanLabel& l : *labels) {
+            const int index = i++;
+            if (l.at.x() >= 1018 || l.column == without)
+                continue;
+            // Under the label, to its right; B's to its left, clear of C's.
+            const double len = values.at(l.column) * 0.25;
+            const QLineF own = l.column == "B" ? QLineF(l.at.x() + 40 - len, l.at.y() + 14, l.at.x() + 40, l.at.y() + 14)
+                                               : QLineF(l.at.x(), l.at.y() + 14, l.at.x() + len, l.at.y() + 14);
+            const auto m = moved.find(index);
+            line(m != moved.end() ? m->second : own);
+        }
+        for (const kv::KordaPlanFixedLabel& f : kv::KordaPlanFixedLabels())
+            line(QLineF(f.at.x(), f.at.y() + 14, f.at.x() + 10, f.at.y() + 14));
+        return (s + QStringLiteral("</svg>")).toUtf8();
+    }
+};
+
+void kordaPlanRange(Tree& t)
+{
+    t.program.key = "KORDA";
+    exec(t.product(), "DROP TABLE kev; CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, VENTILO TEXT, CODEID TEXT, A TEXT, B TEXT,"
+                      " D1 TEXT, D2_MONO TEXT, C_MONO TEXT, D_MONO TEXT);"
+                      "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','','910601','700','600','315','315','300','175'),"
+                      "('KORDA 11 ZEK3','ZEK3','','911101','1100','943','495','495','471','275');");
+}
+
+} // namespace
+
+// KORDA's casing drawing is shared by the sizes: with every unit's figures on the lines beside
+// the window's labels, each at that unit's scale; a figure measured twice drawn as long, two
+// views' one extent one figure, and a line beside every label.
+TEST(CatalogueRules, KordasPlanMeasuresEveryUnitsFiguresBesideTheWindowsLabels)
+{
+    const auto drawing = [](const std::function<void(KordaPlan&)>& change) {
+        KordaPlan p;
+        if (change)
+            change(p);
+        return p.svg();
+    };
+    struct Case {
+        const char* what;
+        QByteArray svg;
+        const char* sql;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"every figure at its unit's scale", drawing({}), "", ""},
+        {"a unit whose height is not the range's shape", drawing({}), "UPDATE korda SET B='800' WHERE CODEID='911101';",
+         "KordaMono.svg (MONO), 1 of 2 units: KORDA 11 ZEK3: B (800) is drawn 943 long"},
+        {"the side view's height read as A", drawing([](KordaPlan& p) { p.moved[7] = QLineF(852, 112, 852, 262); }), "",
+         "KORDA 6 ZEK3: A (700) is drawn 600 long; A is drawn 175 and 150 long in two places"},
+        {"D1 across the whole casing", drawing([](KordaPlan& p) { p.moved[9] = QLineF(332, 638, 507, 638); }), "",
+         "D1 (315) is drawn 700 long"},
+        {"A's span read as B in another view",
+         drawing([](KordaPlan& p) { p.moved[2] = QLineF(332, 148, 507, 148); }),
+         "", "A (700) and B (600) measure the same extent in two views"},
+        {"a label beside no line", drawing([](KordaPlan& p) { p.without = "C_MONO"; }), "",
+         "KordaMono.svg (MONO): no dimension line beside C_MONO at (523, 134)"},
+    };
+    for (const Case& c : cases) {
+        Tree t;
+        kordaPlanRange(t);
+        write(t.drawings() + "KordaMono.svg", c.svg);
+        if (*c.sql)
+            exec(t.product(), QString::fromUtf8(c.sql));
+        // The plan rule alone: the fixture holds the range's plan table, not its fans.
+        Report r;
+        checkPlans(Catalogue(t.run(), t.src(), {t.program}), r);
+        const QStringList v = r.of("KORDA", Kind::Plan);
+        if (!*c.expected) {
+            EXPECT_TRUE(v.isEmpty()) << c.what << "\n" << v.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1) << c.what << "\n" << v.join("\n").toStdString();
+        EXPECT_TRUE(v.front().contains(QString::fromUtf8(c.expected))) << c.what << "\n" << v.front().toStdString();
+    }
+}
+
+namespace {
+
+// The texts of the forms' opposite words: Left and Right, the four air streams' inlets and
+// outlets, supply and extract, heating and cooling, in English and French.
+void oppositeTexts(Tree& t)
+{
+    texts(t);
+    exec(t.shared(), "INSERT INTO languages00 VALUES ('txt0800','x'),('txt0801','x'),('txt0510','x'),('txt0511','x'),"
+                     "('txt0358','x'),('txt0359','x'),('txt0149','x'),('txt0150','x'),('txt0533','x'),('txt0534','x');"
+                     "INSERT INTO languages01 VALUES ('txt0800','Right'),('txt0801','Left'),('txt0510','Supply air outlet'),"
+                     "('txt0511','Exhaust air outlet'),('txt0358','Supply'),('txt0359','Extract'),('txt0149','Heating'),"
+                     "('txt0150','Cooling'),('txt0533','Post-heating'),('txt0534','Pre-heating');"
+                     "INSERT INTO languages02 VALUES ('txt0800','Droite'),('txt0801','Gauche'),('txt0510','Sortie d''air neuf'),"
+                     "('txt0511','Sortie d''air vicié'),('txt0358','Pulsion'),('txt0359','Extraction'),('txt0149','Chaud'),"
+                     "('txt0150','Froid'),('txt0533','Post-chauffage'),('txt0534','Pré-chauffage');");
+    write(t.src() + "/programs/KEV/Streams.cpp",
+          "auto k = {\"txt0800\", \"txt0801\", \"txt0510\", \"txt0511\", \"txt0358\", \"txt0359\", \"txt0149\", \"txt0150\","
+          " \"txt0533\", \"txt0534\"};\n");
+}
+
+} // namespace
+
+// A French, Dutch or German text that is English words, and the opposite words' keys crossed.
+TEST(CatalogueRules, TranslatedTextsInTheirLanguageAndOppositeWordsUncrossed)
+{
+    eachCase({
+        {"English words in a French text", "", "UPDATE languages02 SET LANGUE='EC fans with a built-in speed controller.' WHERE NOTXT='txt0001';",
+         "Français (2): 1 texts are English words: txt0001 \"EC fans with a built-in speed controller.\" (fans, with, speed, controller)"},
+        {"an English word in a short French text", "", "UPDATE languages02 SET LANGUE='Pulsion supply' WHERE NOTXT='txt0001';",
+         "txt0001 \"Pulsion supply\" (supply)"},
+        {"a French description in English words", "",
+         "UPDATE description02 SET LANGUE='Caisson de ventilation EC with two speeds for the offices.';",
+         "Français (2): 1 of 1 descriptions are English words: KEV"},
+        {"Left and Right crossed in every language", "",
+         "UPDATE languages01 SET LANGUE='Left' WHERE NOTXT='txt0800'; UPDATE languages01 SET LANGUE='Right' WHERE NOTXT='txt0801';"
+         "UPDATE languages02 SET LANGUE='Gauche' WHERE NOTXT='txt0800'; UPDATE languages02 SET LANGUE='Droite' WHERE NOTXT='txt0801';",
+         "English (1): 2 texts do not say what their key means: txt0800 \"Left\" (no \"Right\"), txt0801 \"Right\" (no \"Left\")"},
+        {"the supply and exhaust outlets crossed in French", "",
+         "UPDATE languages02 SET LANGUE='Sortie d''air vicié' WHERE NOTXT='txt0510';"
+         "UPDATE languages02 SET LANGUE='Sortie d''air neuf' WHERE NOTXT='txt0511';",
+         "txt0510 \"Sortie d'air vicié\" (no \"Sortie\" and \"neuf\"), txt0511 \"Sortie d'air neuf\" (no \"Sortie\" and \"vicié\")"},
+        {"supply and extract crossed in English", "",
+         "UPDATE languages01 SET LANGUE='Extract' WHERE NOTXT='txt0358'; UPDATE languages01 SET LANGUE='Supply' WHERE NOTXT='txt0359';",
+         "txt0358 \"Extract\" (no \"Supply\"), txt0359 \"Supply\" (no \"Extract\")"},
+        {"heating and cooling crossed in French", "",
+         "UPDATE languages02 SET LANGUE='Froid' WHERE NOTXT='txt0149'; UPDATE languages02 SET LANGUE='Chaud' WHERE NOTXT='txt0150';",
+         "txt0149 \"Froid\" (no \"Chaud\"), txt0150 \"Chaud\" (no \"Froid\")"},
+        {"pre- and post-heating crossed in English", "",
+         "UPDATE languages01 SET LANGUE='Pre-heating' WHERE NOTXT='txt0533'; UPDATE languages01 SET LANGUE='Post-heating' WHERE NOTXT='txt0534';",
+         "txt0533 \"Pre-heating\" (no \"Post\"), txt0534 \"Post-heating\" (no \"Pre\")"},
+    }, "KEV", Kind::Text, oppositeTexts);
 }

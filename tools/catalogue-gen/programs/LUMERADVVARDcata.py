@@ -82,8 +82,8 @@ def prices():
                             rows.append((m, n, f"87{k:02d}02", "IBA", 610.0 + 75 * k, 13.0 + k, "6", 1, 0.0, 0.0))
                         if post == 2:
                             rows.append((m, n, f"86{k:02d}02", "KW_OUT", 520.0 + 60 * k, 8.0 + k, "6", 1, 0.0, 0.0))
-                        if n == 2001:
-                            # The plain right-hand LMDVt05 has four more lines (five in all).
+                        if m == "LMDVt05":
+                            # Every LMDVt05 comes with four more parts.
                             for i, text in enumerate(("txt9326", "txt9327", "txt9328",
                                                       "txt9329")):
                                 rows.append((m, n, f"90{k:02d}{i}2", text, 15.0 + i, 1.0, "4", 1, 0.0, 0.0))

@@ -52,21 +52,27 @@ COIL_SIDES = [
 
 
 def _svg(title, left, post, width):
-    # A plain unit outline: casing, wheel, the two fans and the post-heater when there is one.
+    """A plain unit outline: casing, wheel, the two fans and the post-heater when there is one,
+    after the supply fan beside the supply-air outlet. The Left unit is the Right one turned
+    over (the form captions its streams so): its supply runs along the bottom, its exhaust
+    along the top."""
     w, h = 539, 330
+
+    def y(v):
+        return h - v if left else v
+
     wheel_x = 210 if left else 290
     heater = ""
-    if post == 7:
-        heater = '<rect x="420" y="60" width="40" height="90" fill="#d9534f" stroke="#333"/>'
-    elif post == 6:
-        heater = '<rect x="420" y="60" width="40" height="90" fill="#f0ad4e" stroke="#333"/>'
-    if left and heater:
-        heater = heater.replace('x="420"', 'x="80"')
+    if post in (6, 7):
+        colour = "#d9534f" if post == 7 else "#f0ad4e"
+        kind = "hot-water" if post == 7 else "electric"
+        heater = (f'<g class="heater post {kind}"><rect x="420" y="{min(y(60), y(150))}" width="40" height="90" '
+                  f'fill="{colour}" stroke="#333"/></g>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="40" y="40" width="460" height="250" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<line x1="40" y1="165" x2="500" y2="165" stroke="#333" stroke-width="2"/>'
             f'<circle cx="{wheel_x + 20}" cy="165" r="70" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
-            f'<circle cx="120" cy="100" r="30" fill="#fff" stroke="#333"/><circle cx="420" cy="230" r="30" '
+            f'<circle cx="120" cy="{y(100)}" r="30" fill="#fff" stroke="#333"/><circle cx="420" cy="{y(230)}" r="30" '
             f'fill="#fff" stroke="#333"/>{heater}'
             f'<text x="270" y="320" font-family="Arial" font-size="14" text-anchor="middle">{title}</text></svg>\n')
 
@@ -248,7 +254,7 @@ SHARED_DESCRIPTIONS = ["PompeCondensat"]
 
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
-    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]))
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]), exchanger="rotary")
 
 
 def _dimensioned_plans():
@@ -262,5 +268,5 @@ def _dimensioned_plans():
                     code = f"{k}00{vert}{left}{post}"
                     w = s["width"]
                     out.append((code, unit_plan_svg(f'{s["model"]} {"V" if vert else "H"} {"L" if left else "R"} - {code}',
-                                                w + 900, 1200, w)))
+                                                w + 900, 1200, w, exchanger="rotary")))
     return out

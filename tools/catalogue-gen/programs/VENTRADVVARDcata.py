@@ -86,9 +86,8 @@ def connection_numbers(base):
     return out
 
 
-# The extra parts of the one unit with more price lines than description texts: its set of
-# feet, connection collars, service label, commissioning report, service access kit and drip
-# tray.
+# The extra parts of the size with more price lines than description texts: its set of feet,
+# connection collars, service label, commissioning report, service access kit and drip tray.
 EXTRA_PARTS = ["txt9326", "txt9327", "txt9328", "txt9329", "txt9319", "txt9339"]
 
 
@@ -115,8 +114,8 @@ def prices():
             if silencer:
                 rows.append((model, number, f"88{n:02d}00", "GD txt0340", 700.0 + 45 * i, 30.0 + 3 * i, "6", 1,
                              None, None, None))
-            if model == "VOVAz10" and number == base + 6:
-                # The plain right-hand unit with ZA fans has six more lines (seven in all).
+            if model == "VOVAz10":
+                # Every unit of this size comes with six more parts.
                 for k in range(6):
                     rows.append((model, number, f"89{n:02d}{k}0", EXTRA_PARTS[k], 10.0 + k, 1.0, "4", 1,
                                  None, None, None))

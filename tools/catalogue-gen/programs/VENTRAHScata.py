@@ -60,12 +60,14 @@ COILS = [
     (204, "VTHS_BA_DX", "txt9312 txt9314", 1930.0, 55.0, 650),
     (205, "VTHS_BA_hot", "txt0944, txt9334", 1480.0, 38.0, 450),
 ]
+# A side picture is LARG / 2 pixels wide against the coil in its 100-pixel column: up to about
+# 130 it stays clear of the groups beside the drawing; the parts are drawn by their lengths.
 COIL_SIDES = [
     (0, "VTHS_BA_none", 40, None, 0.0, 0.0, 0),
-    (1, "VTHS_BA_MS", 200, "txt0650 (MS)", 480.0, 19.0, 300),
-    (2, "VTHS_BA_MS30", 200, "txt0650 (MS30)", 560.0, 22.0, 350),
-    (3, "VTHS_BA_SC", 200, "txt0791", 640.0, 25.0, 500),
-    (4, "VTHS_BA_ER", 200, "txt9324", 170.0, 5.0, 250),
+    (1, "VTHS_BA_MS", 60, "txt0650 (MS)", 480.0, 19.0, 300),
+    (2, "VTHS_BA_MS30", 70, "txt0650 (MS30)", 560.0, 22.0, 350),
+    (3, "VTHS_BA_SC", 100, "txt0791", 640.0, 25.0, 500),
+    (4, "VTHS_BA_ER", 50, "txt9324", 170.0, 5.0, 250),
 ]
 
 

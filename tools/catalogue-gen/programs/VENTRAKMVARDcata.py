@@ -103,18 +103,25 @@ def _unit_svg(hand, zone, post=0):
         x = 20 + (z - 1) * 42
         fill = "#ffd54f" if z == zone else "#ffffff"
         parts.append(f'<rect x="{x}" y="{30 if z % 2 else 190}" width="34" height="60" fill="{fill}" stroke="#555"/>')
-    # The post-heater after the supply fan: on the supply side of the hand.
-    px = 250 if hand == 0 else 40
+    # The post-heater after the supply fan, beside the supply-air outlet the form captions for
+    # the hand: top right on the Right unit, bottom left on the Left one (its streams run the
+    # other way round), its pipes on the outside.
+    px, top = (250, 100) if hand == 0 else (40, 146)
+    pipe = (top, top - 10) if hand == 0 else (top + 34, top + 44)
+    if post in (1, 2, 3):
+        parts.append(f'<g class="heater post {"hot-water" if post == 1 else "electric"}">')
     if post == 1:
-        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
-        parts += [f'<line x1="{px + 6 * k}" y1="102" x2="{px + 6 * k}" y2="132" stroke="#a33" stroke-width="1"/>'
+        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
+        parts += [f'<line x1="{px + 6 * k}" y1="{top + 2}" x2="{px + 6 * k}" y2="{top + 32}" stroke="#a33" stroke-width="1"/>'
                   for k in range(1, 6)]
-        parts.append(f'<line x1="{px + 10}" y1="100" x2="{px + 10}" y2="90" stroke="#a33" stroke-width="2"/>'
-                     f'<line x1="{px + 26}" y1="100" x2="{px + 26}" y2="90" stroke="#36a" stroke-width="2"/>')
+        parts.append(f'<line x1="{px + 10}" y1="{pipe[0]}" x2="{px + 10}" y2="{pipe[1]}" stroke="#a33" stroke-width="2"/>'
+                     f'<line x1="{px + 26}" y1="{pipe[0]}" x2="{px + 26}" y2="{pipe[1]}" stroke="#36a" stroke-width="2"/>')
     elif post in (2, 3):
-        parts.append(f'<rect x="{px}" y="100" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
-        zig = " ".join(f"{px + 4 + 4 * k},{104 if k % 2 else 130}" for k in range(8))
+        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
+        zig = " ".join(f"{px + 4 + 4 * k},{top + 4 if k % 2 else top + 30}" for k in range(8))
         parts.append(f'<polyline points="{zig}" fill="none" stroke="#a60" stroke-width="2"/>')
+    if post in (1, 2, 3):
+        parts.append('</g>')
     parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
                  f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
     return _svg(326, 280, "".join(parts))
@@ -133,6 +140,23 @@ def _connection_svg(text, zone, upper):
     y = 3 if upper else 31
     return _svg(150, 60, f'<rect x="3" y="{y}" width="144" height="26" fill="{fill}" stroke="#333" stroke-width="2"/>'
                 f'<text x="75" y="{y + 18}" font-family="Arial" font-size="13" text-anchor="middle">{text}</text>')
+
+
+# The coil section's sides: the length of each (mm) by side and item (none has no length),
+# the right side's longer than the left's.
+SIDE_LENGTH = {True: 200, False: 240}
+
+
+def side_length(left, item):
+    return None if item == 0 else SIDE_LENGTH[left] + 20 * item
+
+
+def side_width(left, item):
+    """A side picture's LARG: the form draws it LARG / 2 wide in its 100-pixel panel, so the
+    longest side (320 mm) is 200 and the others in proportion; none a closing plate of 10."""
+    longest = max(side_length(l, i) for l in (True, False) for i in range(1, 5))
+    length = side_length(left, item)
+    return 10 if length is None else round(200 * length / longest)
 
 
 def drawings():
@@ -165,12 +189,13 @@ def drawings():
             add(cb + app, 0, f"KMVB{app}", 400, lambda a=app: coil_body_svg(COIL_KIND[a], 400, 250))
         for off in (50, 60):
             for item in range(5):
-                add(cb + off + item, 0, f"KMVS{item}", 120, lambda i=item: coil_end_svg(SIDE_KIND[i], 60, 250))
+                add(cb + off + item, 0, f"KMVS{item}", side_width(off == 50, item),
+                    lambda i=item: coil_end_svg(SIDE_KIND[i], 60, 250))
     return out
 
 
-# The extra parts of the one unit with more price lines than description texts: its set of
-# feet, connection collars, service label, commissioning report.
+# The extra parts of the size with more price lines than description texts: its set of feet,
+# connection collars, service label, commissioning report.
 EXTRA_PARTS = ["txt9326", "txt9327", "txt9328", "txt9329"]
 
 
@@ -189,8 +214,8 @@ def prices():
                 rows.append((model, n, f"87{nn}01", "IBA", 650.0 + 60 * i, 14.0 + i, "6", 1, None, None, None))
             elif post in (2, 3):
                 rows.append((model, n, f"86{nn}0{post}", "KW_OUT", 530.0 + 55 * i, 9.0 + i, "6", 1, None, None, None))
-            if model == "VTKMt 13" and n == base + 106:
-                # The plain right-hand unit of size 13 has four more lines (five in all).
+            if model == "VTKMt 13":
+                # Every unit of size 13 comes with four more parts.
                 for k in range(4):
                     rows.append((model, n, f"89{nn}{k}0", EXTRA_PARTS[k], 12.0 + k, 1.0, "4", 1, None, None, None))
         for n, group, item, duct in connection_numbers(base):
@@ -205,11 +230,12 @@ def prices():
         for app in range(5):
             rows.append((model, cb + app, f"6{nn}0{app}0", COIL_TEXT[app], 1010.0 + 45 * i + 80 * app, 36.0 + i, "6", 0,
                          420.0 + 10 * i, 700.0 + 40 * i, 560.0 + 20 * i))
-        for off, left, kg, length in ((50, True, 3.0, 200), (60, False, 4.5, 240)):
+        for off, left, kg in ((50, True, 3.0), (60, False, 4.5)):
             for item in range(5):
+                length = side_length(left, item)
                 rows.append((model, cb + off + item, f"6{nn}{off // 10}{item}0", side_label(left, item),
                              0.0 if item == 0 else 80.0 + 9 * item, kg + item, "4", 0,
-                             None if item == 0 else float(length + 20 * item), None, None))
+                             None if length is None else float(length), None, None))
         for kit in (1, 2, 3, 4):
             rows.append((model, cb + 10 + kit, f"6{nn}1{kit}0", "txt9335", 340.0 + 11 * kit, 4.0, "6", 0,
                          None, None, None))
@@ -376,4 +402,4 @@ PICTURES = {**top_layers(), "mskmvard": _ms_picture()}
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
     # Their rows hold LONG, LARG and HAUT.
-    return with_unit_plans([], prices(), RANGE, lambda r: (r[8], r[10], r[9]))
+    return with_unit_plans([], prices(), RANGE, lambda r: (r[8], r[10], r[9]), exchanger="rotary")

@@ -120,8 +120,9 @@ def ba_end_svg(picture, w, h):
 
 
 def _dimension(x1, y1, x2, y2, text, vertical=False):
-    """A dimension line with its arrows, its extension marks and its figure."""
-    out = f'<line x1="{x1:.0f}" y1="{y1:.0f}" x2="{x2:.0f}" y2="{y2:.0f}" stroke="#000" stroke-width="1"/>'
+    """A dimension line with its arrows, its extension marks and its figure (a group of class
+    "dim", its line first, which the catalogue check measures)."""
+    out = '<g class="dim">' + f'<line x1="{x1:.0f}" y1="{y1:.0f}" x2="{x2:.0f}" y2="{y2:.0f}" stroke="#000" stroke-width="1"/>'
     if vertical:
         # (y1 the lower end, y2 the upper one)
         out += (f'<path d="M{x1 - 5:.0f} {y1 - 10:.0f} L{x1:.0f} {y1:.0f} L{x1 + 5:.0f} {y1 - 10:.0f} '
@@ -133,13 +134,14 @@ def _dimension(x1, y1, x2, y2, text, vertical=False):
                 f'M{x2 - 10:.0f} {y2 - 5:.0f} L{x2:.0f} {y2:.0f} L{x2 - 10:.0f} {y2 + 5:.0f}" fill="none" stroke="#000"/>'
                 f'<text x="{(x1 + x2) / 2:.0f}" y="{y1 - 8:.0f}" font-family="Arial" font-size="20" '
                 f'text-anchor="middle">{text}</text>')
-    return out
+    return out + '</g>'
 
 
-def unit_plan_svg(title, length=None, height=None, width=None):
+def unit_plan_svg(title, length=None, height=None, width=None, exchanger="plate"):
     """A unit's dimension drawing: the casing seen from the front (exchanger, the two fans, the
     four duct connections) and from above, with its length, height and width in mm when known,
-    and its title (the unit's label and article)."""
+    and its title (the unit's label and article). The exchanger is the range's: a plate
+    exchanger's diamond, or a rotary wheel seen along its axis (a group of class "exchanger")."""
     L = float(length or 1600)
     H = float(height or 800)
     W = float(width or 700)
@@ -151,8 +153,14 @@ def unit_plan_svg(title, length=None, height=None, width=None):
            f'<rect x="{x0}" y="{y0}" width="{fl:.0f}" height="{fh:.0f}" fill="none" stroke="#000" stroke-width="3"/>']
     # The exchanger across the middle, a fan in each upper and lower half.
     cx, half = x0 + fl / 2, min(fl, fh) * 0.3
-    out.append(f'<path d="M{cx - half:.0f} {y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 - half:.0f} L{cx + half:.0f} '
-               f'{y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 + half:.0f} Z" fill="none" stroke="#000" stroke-width="2"/>')
+    if exchanger == "rotary":
+        out.append(f'<g class="exchanger"><circle cx="{cx:.0f}" cy="{y0 + fh / 2:.0f}" r="{half:.0f}" fill="none" '
+                   f'stroke="#000" stroke-width="2"/><circle cx="{cx:.0f}" cy="{y0 + fh / 2:.0f}" r="{half * 0.12:.0f}" '
+                   'fill="#000"/></g>')
+    else:
+        out.append(f'<g class="exchanger"><path d="M{cx - half:.0f} {y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 - half:.0f} '
+                   f'L{cx + half:.0f} {y0 + fh / 2:.0f} L{cx:.0f} {y0 + fh / 2 + half:.0f} Z" fill="none" stroke="#000" '
+                   'stroke-width="2"/></g>')
     for fx, fy in ((x0 + fl * 0.8, y0 + fh * 0.27), (x0 + fl * 0.2, y0 + fh * 0.73)):
         r = min(fl * 0.09, fh * 0.18)
         out.append(f'<circle cx="{fx:.0f}" cy="{fy:.0f}" r="{r:.0f}" fill="none" stroke="#000" stroke-width="2"/>'
@@ -175,7 +183,7 @@ def unit_plan_svg(title, length=None, height=None, width=None):
     return "".join(out)
 
 
-def with_unit_plans(own, prices, range_name, dimensions=None):
+def with_unit_plans(own, prices, range_name, dimensions=None, exchanger="plate"):
     """The plans `own` (code, svg) and one for every other unit a price grid can list first: the
     first row of each model's drawing number whose label is the unit's (it starts with the
     range's name), drawn with the (length, height, width) that `dimensions` reads from its row.
@@ -189,5 +197,6 @@ def with_unit_plans(own, prices, range_name, dimensions=None):
         code, label = r[2], r[3]
         if code not in have and label.startswith(range_name):
             have.add(code)
-            out.append((code, unit_plan_svg(f"{label} - {code}", *(dimensions(r) if dimensions else ()))))
+            out.append((code, unit_plan_svg(f"{label} - {code}", *(dimensions(r) if dimensions else (None, None, None)),
+                                            exchanger=exchanger)))
     return out

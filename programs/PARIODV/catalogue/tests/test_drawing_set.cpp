@@ -107,6 +107,43 @@ TEST(ParioDrawingSet, EachZonePictureHighlightsItsZoneOnly)
     }
 }
 
+TEST(ParioDrawingSet, EachFanIsDrawnWhereAClickFindsIt)
+{
+    // Every pixel drawn in a fan's colour lies where the form's hit test (the last row of the
+    // zone table that covers a point) finds that fan, give or take its stroke (2 pixels): a
+    // click anywhere on the drawn fan opens the fan's form.
+    struct Fan {
+        int zone;
+        QRgb colour;
+    };
+    const Fan fans[] = {{ZoneSupplyFan, qRgb(0x2e, 0x8b, 0x57)}, {ZoneExtractFan, qRgb(0xb5, 0x65, 0x1d)}};
+    for (const QString& m : ModelCodes()) {
+        SCOPED_TRACE(m.toStdString());
+        const DrawingPanel p = DrawingPanelOf(m);
+        const auto& table = ZoneTableOf(m);
+        const QImage img = rendered(ZoneDrawingSvg(m, UnitDrawingNumbers(m).first(), 0));
+        for (const Fan& f : fans) {
+            int drawn = 0, astray = 0;
+            QPoint first;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    if ((img.pixel(x, y) & 0xffffff) != (f.colour & 0xffffff))
+                        continue;
+                    ++drawn;
+                    bool found = false;
+                    for (int dy = -2; dy <= 2 && !found; ++dy)
+                        for (int dx = -2; dx <= 2 && !found; ++dx)
+                            found = kv::zones::ZoneAt(table, x + dx, y + dy, p.scale) == f.zone;
+                    if (!found && astray++ == 0)
+                        first = QPoint(x, y);
+                }
+            EXPECT_GT(drawn, 0) << "zone " << f.zone;
+            EXPECT_EQ(astray, 0) << "zone " << f.zone << ": " << astray << " of its " << drawn << " pixels elsewhere, the first at "
+                                 << first.x() << "," << first.y() << " (zone " << kv::zones::ZoneAt(table, first.x(), first.y(), p.scale) << ")";
+        }
+    }
+}
+
 TEST(ParioDrawingSet, UnitDrawingsAreTransparentAndClearOfTheButtonColumn)
 {
     // The configuration form centres the drawing panel in its 1018 pixels wide main panel; the

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <map>
 #include <vector>
 #include <gtest/gtest.h>
@@ -272,4 +273,65 @@ TEST(ParioLot6, ExchangerCallPerModelAtTheFixedConditions)
         EXPECT_FALSE(kv::eco::Get_SFPint_auPtFct(c, QStringLiteral("1000"), QStringLiteral("1000"), zero).ok);
         EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
     }
+}
+
+namespace {
+
+// The airflows (first column) of the energy-performance page's table: the lines that hold
+// an airflow and an efficiency.
+QStringList pebAirflows(const QString& page)
+{
+    QStringList out;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+\\d+,\\d+\\s*$"));
+    for (const QString& l : page.split(u'\n')) {
+        const auto m = row.match(l);
+        if (m.hasMatch()) out << m.captured(1);
+    }
+    return out;
+}
+
+// The value at the end of the sheet's line that holds `label`.
+QString lastWordOfLine(const QString& page, const QString& label)
+{
+    for (const QString& l : page.split(u'\n'))
+        if (l.contains(label)) return l.simplified().section(u' ', -1);
+    return {};
+}
+
+} // namespace
+
+// The 300T R and its heater versions are one casing: the plain unit's certificate and its
+// pre-heater version's (079012) print the same measured airflows, from the model's largest
+// airflow (its HR row) down, and the Ecodesign sheet of the same quotation gives that largest
+// airflow (the plain unit printed 360 m³/h, its heater versions and both sheets 1000 m³/h).
+TEST(ParioLot6, OneCasingPrintsOneCertifiedRange)
+{
+    std::vector<QStringList> printed;
+    for (const char* code : {"", "079012"}) {
+        SCOPED_TRACE(code);
+        DocWorld w;
+        w.configure(QStringLiteral("300T R"));
+        if (*code) w.st().detailGrid.lines[0].code = QString::fromLatin1(code);
+        const kv::db::Rows hr = w.dm->KalvorGroupSession.select(
+            w.dm->profile().databaseName, QStringLiteral("SELECT DEBITMAX FROM HR WHERE MODELE='300T R'"));
+        ASSERT_FALSE(hr.rows.empty());
+        const QString largest = hr.value(0, QStringLiteral("DEBITMAX")).toString();
+        const QStringList p = pages(pdfText(w.print(2, true, false, true, false)));
+        QString peb, sheet;
+        for (const QString& page : p) {
+            if (page.contains(w.dm->Text(QStringLiteral("txt0724")))) sheet = page;
+            else if (page.contains(w.dm->Text(QStringLiteral("txt0684")))) peb = page;
+        }
+        ASSERT_FALSE(peb.isEmpty());
+        ASSERT_FALSE(sheet.isEmpty());
+        const QStringList airflows = pebAirflows(peb);
+        ASSERT_EQ(airflows.size(), 4) << peb.toStdString();
+        EXPECT_EQ(airflows[0].toStdString(), largest.toStdString());
+        for (int k = 1; k < 4; ++k) EXPECT_LT(airflows[k].toInt(), airflows[k - 1].toInt());
+        EXPECT_EQ(lastWordOfLine(sheet, w.dm->Text(QStringLiteral("txt0759")) + QStringLiteral(" (m³/h)")).toStdString(),
+                  largest.toStdString());
+        printed.push_back(airflows);
+    }
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], printed[1]);
 }

@@ -123,9 +123,9 @@ TEST(ParioSections, EnergyPerformanceCertificate)
     struct Case { const char* model; bool ls; int langue; QStringList present, absent; };
     const Case cases[] = {
         // DEBIT2 "12,5" is no integer: DEBIT1 prints, the airflows after it stay empty.
-        {"450 GT R", false, 1, {"495", "91,2", "92,0", "92,9", "93,6", "DC", "(m³/h)"}, {"350"}},
-        // 360 m³/h in l/s.
-        {"300T R", true, 1, {"100", "(l/s)"}, {"360"}},
+        {"450 GT R", false, 1, {"1050", "91,2", "92,0", "92,9", "93,6", "DC", "(m³/h)"}, {"525"}},
+        // The largest airflow of the 300T's range, 1000 m³/h, in l/s.
+        {"300T R", true, 1, {"278", "(l/s)"}, {"1000"}},
         // Direct current in language 3; the "kvg" laboratory.
         {"450 BE R", false, 3, {"Wisselstroom"}, {}},
     };

@@ -186,19 +186,21 @@ def arrow(x, y, ux, uy, size=7):
 
 def dim_h(x0, x1, y, text, ext_from):
     """Horizontal dimension line at y from x0 to x1 with extension lines from ext_from."""
-    s = ['<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.6"/>' % (x, ext_from, x, y + 4, INK) for x in (x0, x1)]
-    s.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.8"/>' % (x0, y, x1, y, INK))
+    s = ['<g class="dim">', '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.8"/>' % (x0, y, x1, y, INK)]
+    s += ['<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.6"/>' % (x, ext_from, x, y + 4, INK) for x in (x0, x1)]
     s.append(arrow(x0, y, 1, 0) + arrow(x1, y, -1, 0))
     s.append('<text x="%g" y="%g" font-family="%s" font-size="12" fill="%s" text-anchor="middle">%s</text>' % ((x0 + x1) / 2, y - 4, FONT, INK, text))
+    s.append('</g>')
     return "\n".join(s)
 
 
 def dim_v(y0, y1, x, text, ext_from):
-    s = ['<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.6"/>' % (ext_from, y, x - 4, y, INK) for y in (y0, y1)]
-    s.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.8"/>' % (x, y0, x, y1, INK))
+    s = ['<g class="dim">', '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.8"/>' % (x, y0, x, y1, INK)]
+    s += ['<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.6"/>' % (ext_from, y, x - 4, y, INK) for y in (y0, y1)]
     s.append(arrow(x, y0, 0, 1) + arrow(x, y1, 0, -1))
     s.append('<text x="%g" y="%g" font-family="%s" font-size="12" fill="%s" text-anchor="middle" transform="rotate(-90 %g %g)">%s</text>'
              % (x - 5, (y0 + y1) / 2, FONT, INK, x - 5, (y0 + y1) / 2, text))
+    s.append('</g>')
     return "\n".join(s)
 
 

@@ -159,20 +159,20 @@ DESCRIPTIONS = {
     "Tarnex": [
         "Counterflow heat-recovery unit for comfort ventilation.\n"
         "Double-skin casing, 50 mm mineral wool insulation.\n\n"
-        "Counterflow plate exchanger of polystyrene foils, thermal efficiency up to 92 %.\n"
+        "Counterflow plate heat exchanger in aluminium, thermal efficiency up to 92 %.\n"
         "Two EC fans with backward-curved impellers.\n"
         "Supply filter ePM1 55 %, extract filter ePM10 50 %.\n\n"
         "Integrated control box, connection spigots with rubber seals.",
         "Centrale de récupération de chaleur à contre-courant pour la ventilation de confort.\n"
         "Caisson double peau, isolation laine minérale 50 mm.\n\n"
-        "Échangeur à plaques à contre-courant, rendement thermique jusqu'à 92 %.\n"
+        "Échangeur à plaques à contre-courant en aluminium, rendement thermique jusqu'à 92 %.\n"
         "Deux ventilateurs EC à roue à réaction.\n"
         "Filtre de pulsion ePM1 55 %, filtre d'extraction ePM10 50 %.\n\n"
         "Coffret de commande intégré, piquages avec joints caoutchouc.",
         None,
         "Gegenstrom-Wärmerückgewinnungsgerät für die Komfortlüftung.\n"
         "Doppelschaliges Gehäuse, 50 mm Mineralwolldämmung.\n\n"
-        "Gegenstrom-Plattenwärmetauscher, Temperaturwirkungsgrad bis 92 %.\n"
+        "Gegenstrom-Plattenwärmetauscher aus Aluminium, Temperaturwirkungsgrad bis 92 %.\n"
         "Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern.\n"
         "Zuluftfilter ePM1 55 %, Abluftfilter ePM10 50 %.\n\n"
         "Integrierter Schaltkasten, Anschlussstutzen mit Gummidichtungen."],

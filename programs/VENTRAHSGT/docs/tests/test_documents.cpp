@@ -157,7 +157,7 @@ TEST(HsgtDocuments, PebCertificateAddsAPageWithTheCertificateRow) {
     EXPECT_TRUE(last.contains("VENTRA HS GT 450 R heat-recovery unit"));
     EXPECT_TRUE(last.contains("DC"));
     EXPECT_TRUE(last.contains("(l/s)"));
-    EXPECT_TRUE(last.contains(QString::number(kv::lsFromM3h(495))));
+    EXPECT_TRUE(last.contains(QString::number(kv::lsFromM3h(550)))); // the 450 GT's largest airflow
     EXPECT_TRUE(last.contains("91,2"));
     EXPECT_TRUE(last.contains(kHeaderDate));
     for (auto [no, total] : pageMarks(docstest::pdfText(pdf))) EXPECT_EQ(total, pages);

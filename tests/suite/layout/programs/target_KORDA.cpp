@@ -1,5 +1,7 @@
 // What the layout check of KORDA sweeps.
 #include "Targets.h"
+
+#include <QPointer>
 #include <KordaProfile.h>
 
 kvlayout::Target kvlayout::target_KORDA() {
@@ -21,6 +23,27 @@ kvlayout::Target kvlayout::target_KORDA() {
         kvlayout::type(form, QStringLiteral("wwEdit1LS"), QStringLiteral("830"));
         kvlayout::type(form, QStringLiteral("wwEdit2"), QStringLiteral("250"));
     };
+    // Last on the start form: a duty no unit meets (6000 m³/h, 1667 l/s, at 950 Pa), then its
+    // list, which says so where its columns stand.
+    t.actions = [](QWidget* form) {
+        std::vector<kvlayout::Action> out;
+        if (form->objectName() != QLatin1String("Frm_Menu")) return out;
+        QPointer<QWidget> f(form);
+        kvlayout::Action a{QStringLiteral("a duty no unit meets and its list"), [f] {
+                               if (!f) return;
+                               kvlayout::type(f, QStringLiteral("wwEdit1LS"), QStringLiteral("1667"));
+                               kvlayout::type(f, QStringLiteral("wwEdit2"), QStringLiteral("950"));
+                               if (auto* picture = f ? f->findChild<QWidget*>(QStringLiteral("Image1")) : nullptr)
+                                   kvlayout::clickAt(picture, picture->rect().center());
+                           }};
+        a.last = true;
+        out.push_back(a);
+        return out;
+    };
+    t.state = [](QWidget* form) -> QString {
+        auto* none = form->findChild<QWidget*>(QStringLiteral("LabelNoUnit"));
+        return none && none->isVisible() ? QStringLiteral("no unit") : QString();
+    };
     t.overlays = {kvlayout::stacked(QStringLiteral("the casing's dimensions are stamped on its plan drawing, each at its dimension line"),
                                     QStringLiteral(".*TFrm_Plan_Korda.*"), QStringLiteral("Panel1/Image1"),
                                     QStringLiteral("Panel1/(DBText[0-9]+|Label[1-5])")),
@@ -41,6 +64,7 @@ kvlayout::Target kvlayout::target_KORDA() {
                 QStringLiteral("kv::TFrm_devise Frm_devise"),
                 QStringLiteral("kv::TFrm_language Frm_language"),
                 QStringLiteral("kv::fanunit::TFrm_Choix_ECM Frm_Choix_ECM"),
+                QStringLiteral("kv::fanunit::TFrm_Choix_ECM Frm_Choix_ECM \\[no unit\\]"),
                 QStringLiteral("kv::fanunit::TFrm_Detail_ECM Frm_Detail_ECM"),
                 QStringLiteral("kv::quotation::TFrm_Offert_a Frm_Offert_a"),
                 QStringLiteral("kv::TFrm_Verif Frm_Verif")};

@@ -47,12 +47,12 @@ kvlayout::Target kvlayout::target_ORN() {
     t.actions = [](QWidget* form) {
         std::vector<kvlayout::Action> out;
         if (form->objectName() != QLatin1String("Frm_Main")) return out;
-        // A unit of a module of every kind (fans, coils, filters, mixing box, dampers, heater,
-        // silencer, empty section): each module's group button, the browser's next button until
+        // A unit of a module of every kind (fans, coils, filters with the carbon filter, mixing
+        // box, dampers, heater, silencer, empty section): each module's group button, the browser's next button until
         // it shows the module, the add button.
         static const std::pair<int, const char*> modules[] = {{8, "450002"}, {5, "450030"}, {6, "450040"}, {7, "450042"},
                                                               {3, "450021"}, {4, "450022"}, {4, "450024"}, {10, "450050"},
-                                                              {6, "450060"}, {8, "450010"}, {8, "450001"}};
+                                                              {6, "450060"}, {8, "450010"}, {8, "450001"}, {5, "450032"}};
         auto* composer = dynamic_cast<kv::TFrm_Main*>(form);
         for (const auto& [group, dessin] : modules) {
             if (!composer) break;

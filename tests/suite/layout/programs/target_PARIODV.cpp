@@ -21,20 +21,20 @@ kvlayout::Target kvlayout::target_PARIODV() {
     const QString customize = QStringLiteral("Kalvor Group\\PARIO DV Serie\\Customize");
     for (const char* b : {"SpeedButton300UPECO", "SpeedButton400UPECO", "SpeedButton450ECO", "SpeedButton450ECOHP"})
         t.machine.push_back({customize, QString::fromLatin1(b) + QStringLiteral(".Visible"), QStringLiteral("True")});
-    // The size the configuration form shows, for the four preset sizes (each must be looked at).
+    // The size the configuration form shows (the four preset sizes and the 450 GT, whose drawing
+    // lays the control box over its supply fan, must each be looked at).
     t.mark = [](QWidget* form) -> QString {
         auto* main = dynamic_cast<pario::TFrm_Main*>(form);
         if (!main) return {};
         const pario::Family f = pario::FamilyOf(main->tdm1().S.ModeleHR);
-        for (pario::Family preset : {pario::Family::T300, pario::Family::T400, pario::Family::BE450, pario::Family::P450})
-            if (f == preset) return pario::FamilyName(f);
-        return {};
+        return f == pario::Family::Unknown ? QString() : pario::FamilyName(f);
     };
     // The forms the user reaches in this program.
     t.expect = {QStringLiteral("pario::TFrm_Main Frm_Main \\(300T\\)"),
                 QStringLiteral("pario::TFrm_Main Frm_Main \\(400T\\)"),
                 QStringLiteral("pario::TFrm_Main Frm_Main \\(450 BE\\)"),
                 QStringLiteral("pario::TFrm_Main Frm_Main \\(450\\)"),
+                QStringLiteral("pario::TFrm_Main Frm_Main \\(450 GT\\)"),
                 QStringLiteral("kv::TFrm_Menu Frm_Menu"),
                 QStringLiteral("pario::TFrm_Main Frm_Main"),
                 QStringLiteral("kv::TFrm_About Frm_About"),

@@ -32,6 +32,8 @@ kvlayout::Target kvlayout::target_RMTKPV() {
     // A list with its duty typed, a detail form opened from it with its operating-point page.
     t.state = [](QWidget* form) -> QString {
         if (isList(form)) {
+            if (auto* none = form->findChild<QWidget*>(QStringLiteral("LabelNoUnit")); none && none->isVisible())
+                return QStringLiteral("no fan");
             auto* a = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
             auto* p = form->findChild<QLineEdit*>(QStringLiteral("Edit2"));
             return a && p && !a->text().isEmpty() && !p->text().isEmpty() ? QStringLiteral("duty") : QString();
@@ -65,25 +67,38 @@ kvlayout::Target kvlayout::target_RMTKPV() {
         }
         if (!isList(form)) return out;
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        if (!airflow || !airflow->isVisible() || !airflow->text().isEmpty()) return out;
+        const bool typed = !airflow || !airflow->isVisible() || !airflow->text().isEmpty();
         QPointer<QWidget> f(form);
-        out.push_back({QStringLiteral("a duty of 1000 m³/h at 0 Pa and its first fan"), [f] {
-                           if (!f) return;
-                           // Every series, pole count and supply (the "All" of each filter),
-                           // so that a fan holds the duty.
-                           for (const char* name : {"RadioButton1", "RadioButton5", "RadioButton9"}) {
-                               auto* all = f->findChild<QRadioButton*>(QString::fromLatin1(name));
-                               const bool every = all && all->text().remove(u'&') == all->window()->findChild<QRadioButton*>(
-                                                                                    QStringLiteral("RadioButton1"))->text().remove(u'&');
-                               if (every && all->isVisible() && !all->isChecked()) kvlayout::clickAt(all, QPoint(6, all->height() / 2));
-                           }
-                           kvlayout::type(f, QStringLiteral("Edit1"), QStringLiteral("1000"));
-                           kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("0"));
-                           QTest::qWait(60);
-                           auto* first = f ? f->findChild<QPushButton*>(QStringLiteral("BitBtn2")) : nullptr;
-                           if (first && first->isVisible() && first->isEnabled() && !first->text().isEmpty())
-                               kvlayout::clickAt(first, first->rect().center());
-                       }});
+        if (!typed) {
+            out.push_back({QStringLiteral("a duty of 1000 m³/h at 0 Pa and its first fan"), [f] {
+                               if (!f) return;
+                               // Every series, pole count and supply (the "All" of each filter),
+                               // so that a fan holds the duty.
+                               for (const char* name : {"RadioButton1", "RadioButton5", "RadioButton9"}) {
+                                   auto* all = f->findChild<QRadioButton*>(QString::fromLatin1(name));
+                                   const bool every = all && all->text().remove(u'&') == all->window()->findChild<QRadioButton*>(
+                                                                                        QStringLiteral("RadioButton1"))->text().remove(u'&');
+                                   if (every && all->isVisible() && !all->isChecked()) kvlayout::clickAt(all, QPoint(6, all->height() / 2));
+                               }
+                               kvlayout::type(f, QStringLiteral("Edit1"), QStringLiteral("1000"));
+                               kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("0"));
+                               QTest::qWait(60);
+                               auto* first = f ? f->findChild<QPushButton*>(QStringLiteral("BitBtn2")) : nullptr;
+                               if (first && first->isVisible() && first->isEnabled() && !first->text().isEmpty())
+                                   kvlayout::clickAt(first, first->rect().center());
+                           }});
+        }
+        // Last on the AC list (after the duty above): an airflow no AC fan gives (2100 l/s,
+        // 7560 m³/h), said where the columns stand.
+        if (form->objectName() == QLatin1String("Frm_Choix_AC")) {
+            QPointer<QWidget> f(form);
+            out.push_back({QStringLiteral("an airflow no fan gives"), [f] {
+                               if (!f) return;
+                               kvlayout::type(f, QStringLiteral("Edit1"), QStringLiteral("7560"));
+                               kvlayout::type(f, QStringLiteral("Edit2"), QStringLiteral("0"));
+                               QTest::qWait(60);
+                           }});
+        }
         return out;
     };
     t.expect = {QStringLiteral("kv::rmtkpv::TFrm_Choix_ECM Frm_Choix_ECM"), QStringLiteral("kv::rmtkpv::TFrm_Choix_AC Frm_Choix_AC"),

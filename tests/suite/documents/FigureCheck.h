@@ -1,0 +1,44 @@
+#pragma once
+// The figures a document prints, read back from its words (PdfCheck.h) and held to what a
+// reader adds up and compares:
+//   - totals: a price column's total (the row "Total :") is the sum of the prices printed
+//     above it in its column, to the total's last decimal;
+//   - on request: an accessory line (a six-digit article code with its quantity) never prints a
+//     price of 0 or less (a price line of the unit at 0 is a part its price includes), and the
+//     wording it prints instead is the on-request wording of the document's language;
+//   - across pages: a quantity printed on two pages of one document (airflow, internal and
+//     external pressure, fan power, SFP, efficiency, sound totals) is the same on both within
+//     the rounding each page prints it with.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace kvdoccheck {
+
+struct Document;
+struct Page;
+struct Violation;
+
+struct FigureRules {
+    bool totals = true;
+    bool onRequest = true;
+    bool acrossPages = true;
+    // The document's language (1 English, 2 French, 3 Dutch, 4 German); 0: not known, any of
+    // the four wordings is the document's.
+    int language = 0;
+};
+
+// The language the documents are written in where KV_DOCCHECK_LANGUAGE names one, else 0.
+int documentLanguage();
+
+// A text of the sample's texts (data/texts) in a language (1 to 4); empty when it has none.
+QString sampleText(const QString& key, int language);
+
+QVector<Violation> checkFigures(const Document& doc, const FigureRules& rules);
+
+// The quantities the check reads on each page, one line a page and quantity ("page 1: airflow:
+// \"1000 m³/h\"").
+QStringList figuresRead(const Document& doc);
+
+} // namespace kvdoccheck

@@ -1,0 +1,229 @@
+// Drawings: a plan's exchanger symbol is its range's exchanger (a wheel in a rotary-wheel
+// range, the diamond of a plate exchanger in a plate range), and in each combination's unit
+// picture a heater layer lies on the stream its choice names: the post-heater beside the
+// supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
+// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's).
+
+#include "CatalogueCheck.h"
+#include "SvgShapes.h"
+
+#include <KmVardRules.h>
+#include <LumeraProfile.h>
+#include <LumeraRules.h>
+
+#include <QFile>
+
+namespace kv::check {
+
+namespace {
+
+// The kind an exchanger symbol draws: a circle is a wheel, a closed four-cornered outline
+// the diamond of a plate exchanger.
+QString symbolKind(const std::vector<const SvgShape*>& g)
+{
+    bool wheel = false, plate = false;
+    for (const SvgShape* s : g) {
+        if (s->kind == SvgShape::Kind::Circle)
+            wheel = true;
+        QPolygonF pts = s->points;
+        if (pts.size() == 5 && pts.first() == pts.last())
+            pts.removeLast();
+        if (s->kind == SvgShape::Kind::Poly && s->closed && pts.size() == 4)
+            plate = true;
+    }
+    if (wheel == plate)
+        return {};
+    return wheel ? QStringLiteral("rotary") : QStringLiteral("plate");
+}
+
+QString exchangerName(const QString& kind)
+{
+    return kind == QLatin1String("rotary") ? QStringLiteral("a wheel") : QStringLiteral("a plate exchanger");
+}
+
+void exchangers(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    if (p.exchanger.isEmpty())
+        return;
+    const PictureFolder& f = c.pictures(p);
+    QStringList files(f.files.begin(), f.files.end());
+    files.sort();
+    QStringList wrong, unreadable;
+    for (const QString& file : files) {
+        if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            continue;
+        QFile in(f.filePath(file));
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = in.readAll();
+        if (!text.contains("class=\"exchanger"))
+            continue;
+        const SvgDrawing drawing = readSvg(text);
+        const auto groups = drawing.groupsOf(QStringLiteral("exchanger"));
+        for (const auto& g : groups) {
+            const QString kind = symbolKind(g);
+            if (kind.isEmpty())
+                unreadable << file;
+            else if (kind != p.exchanger)
+                wrong << file.chopped(4);
+        }
+    }
+    auto listed = [](const QStringList& l) {
+        const qsizetype shown = std::min<qsizetype>(l.size(), 8);
+        return l.mid(0, shown).join(QStringLiteral(", ")) + (l.size() > shown ? QStringLiteral(", …") : QString());
+    };
+    if (!wrong.isEmpty())
+        r.add(p.key, Kind::Drawing, QStringLiteral("%1 plans draw %2 where the range has %3: %4")
+                                        .arg(wrong.size())
+                                        .arg(exchangerName(p.exchanger == QLatin1String("rotary") ? QStringLiteral("plate")
+                                                                                                   : QStringLiteral("rotary")),
+                                             exchangerName(p.exchanger), listed(wrong)));
+    if (!unreadable.isEmpty())
+        r.add(p.key, Kind::Drawing, QStringLiteral("%1 plans draw an exchanger symbol of no kind: %2")
+                                        .arg(unreadable.size()).arg(listed(unreadable)));
+}
+
+// One combination of a configuration form: its unit picture and what its choices name.
+struct Combination {
+    QString model;
+    int number = 0;
+    int hand = 0;
+    bool post = false, pre = false;
+    QString what;
+};
+
+// The heater layers of the unit pictures of a range whose form captions the corners of the
+// picture by hand.
+struct HeaterRange {
+    const char* key;
+    std::function<std::array<QString, 4>(int hand)> corners; // top left, top right, bottom left, bottom right
+    std::function<std::vector<Combination>()> combinations;
+};
+
+const std::vector<HeaterRange>& heaterRanges()
+{
+    static const std::vector<HeaterRange> all{
+        {"LUMERAKMVARD", &lumera::streamCaptionKeys,
+         [] {
+             std::vector<Combination> out;
+             for (const kv::CatalogueModel& m : lumera::lumeraKmVardCatalogue().models)
+                 for (int hand = 0; hand <= 1; ++hand)
+                     for (int post = 0; post <= 2; ++post) {
+                         lumera::Choices ch;
+                         ch.orientation = hand;
+                         ch.postHeating = post;
+                         out.push_back({m.code, lumera::unitDrawingNumber(m.drawingBase, ch), hand, post > 0, false,
+                                        QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
+                     }
+             return out;
+         }},
+        {"VENTRAKMVARD", &ventrakmvard::streamCornerKeys,
+         [] {
+             std::vector<Combination> out;
+             for (const ventrakmvard::SizeRow& s : ventrakmvard::sizeTable())
+                 for (int hand = 0; hand <= 1; ++hand)
+                     for (int post = 0; post <= 3; ++post) {
+                         ventrakmvard::KmVardChoices ch;
+                         ch.hand = hand;
+                         ch.postHeating = post;
+                         out.push_back({s.model, ventrakmvard::unitNumber(ch, s.base), hand, post > 0, false,
+                                        QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
+                     }
+             return out;
+         }},
+    };
+    return all;
+}
+
+void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    const HeaterRange* range = nullptr;
+    for (const HeaterRange& h : heaterRanges())
+        if (p.key == QLatin1String(h.key))
+            range = &h;
+    const CatalogueDb& db = c.product(p);
+    if (!range || !db.hasColumn(QStringLiteral("dessins"), QStringLiteral("ZONE")))
+        return;
+    const PictureFolder& f = c.pictures(p);
+    static const char* kCorner[4] = {"top left", "top right", "bottom left", "bottom right"};
+    QStringList wrong;
+    QSet<QString> seen;
+    // The drawing numbers are the range's alone, or a model's where the table has models.
+    const bool byModel = db.hasColumn(QStringLiteral("dessins"), QStringLiteral("TYPEHR"));
+    for (const Combination& k : range->combinations()) {
+        const QString table = ident(db.table(QStringLiteral("dessins")));
+        const DbRows d = byModel ? db.select(QStringLiteral("SELECT DESSIN FROM ") + table +
+                                                 QStringLiteral(" WHERE TYPEHR=? COLLATE NOCASE AND NODESSIN=? AND ZONE=0"),
+                                             {k.model, k.number})
+                                 : db.select(QStringLiteral("SELECT DESSIN FROM ") + table + QStringLiteral(" WHERE NODESSIN=? AND ZONE=0"),
+                                             {k.number});
+        if (d.size() == 0)
+            continue;
+        const QString name = d.text(0, QStringLiteral("DESSIN"));
+        const QString file = f.resolve(name + QStringLiteral(".wmf"));
+        if (file.isEmpty())
+            continue; // the picture check lists it
+        const SvgDrawing svg = readSvgFile(f.filePath(file));
+        if (!svg.ok || svg.size.isEmpty())
+            continue;
+        const std::array<QString, 4> corners = range->corners(k.hand);
+        for (const auto& [stage, chosen, stream] :
+             {std::tuple{QStringLiteral("post"), k.post, QStringLiteral("txt0510")},
+              std::tuple{QStringLiteral("pre"), k.pre, QStringLiteral("txt0508")}}) {
+            int expected = -1;
+            for (int i = 0; i < 4; ++i)
+                if (corners[size_t(i)] == stream)
+                    expected = i;
+            std::vector<QRectF> layers;
+            for (const auto& g : svg.groupsOf(QStringLiteral("heater"))) {
+                if (g.empty() || !svg.inClass(g.front()->group, stage))
+                    continue;
+                QRectF box;
+                for (const SvgShape* s : g)
+                    box = box.isNull() ? s->box : box.united(s->box);
+                layers.push_back(box);
+            }
+            const QString key = QStringLiteral("%1 %2").arg(name, stage);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const QString heater = stage == QLatin1String("post") ? QStringLiteral("post-heater") : QStringLiteral("pre-heater");
+            if (chosen && layers.empty()) {
+                wrong << QStringLiteral("%1 (%2 %3) draws no %4").arg(name, k.model, k.what, heater);
+                continue;
+            }
+            if (!chosen && !layers.empty()) {
+                wrong << QStringLiteral("%1 (%2 %3) draws a %4 it does not have").arg(name, k.model, k.what, heater);
+                continue;
+            }
+            for (const QRectF& b : layers) {
+                const QPointF m = b.center();
+                const int at = (m.x() > svg.size.width() / 2 ? 1 : 0) + (m.y() > svg.size.height() / 2 ? 2 : 0);
+                if (at != expected)
+                    wrong << QStringLiteral("%1 (%2 %3): the %4 lies %5, the %6 stream's side is %7")
+                                 .arg(name, k.model, k.what, heater, QLatin1String(kCorner[at]),
+                                      stage == QLatin1String("post") ? QStringLiteral("supply") : QStringLiteral("outdoor-air"),
+                                      expected < 0 ? QStringLiteral("nowhere") : QLatin1String(kCorner[expected]));
+            }
+        }
+    }
+    if (!wrong.isEmpty()) {
+        const qsizetype shown = std::min<qsizetype>(wrong.size(), 6);
+        r.add(p.key, Kind::Drawing, QStringLiteral("%1 unit pictures draw a heater off its stream: %2%3")
+                                        .arg(wrong.size())
+                                        .arg(wrong.mid(0, shown).join(QStringLiteral("; ")),
+                                             wrong.size() > shown ? QStringLiteral("; …") : QString()));
+    }
+}
+
+} // namespace
+
+void checkDrawings(const Catalogue& c, Report& r)
+{
+    for (const CheckedProgram& p : c.programs()) {
+        exchangers(c, p, r);
+        heaterLayers(c, p, r);
+    }
+}
+
+} // namespace kv::check
