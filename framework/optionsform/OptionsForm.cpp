@@ -237,7 +237,7 @@ void OptionsTable::fill()
 {
     // Emptied first: nothing of an earlier configuration stays when the catalogue cannot be read.
     writeAll({});
-    build({});
+    build({}, true);
 }
 
 void OptionsTable::refresh()
@@ -250,10 +250,10 @@ void OptionsTable::refresh()
         t.moveTo(i);
         held.push_back(ReadOptionRow(t, m_profile.numField));
     }
-    build(held);
+    build(held, false);
 }
 
-void OptionsTable::build(const QVector<OptionRow>& held)
+void OptionsTable::build(const QVector<OptionRow>& held, bool first)
 {
     auto heldRow = [&held](const QString& id) -> const OptionRow* {
         for (const OptionRow& r : held)
@@ -276,6 +276,10 @@ void OptionsTable::build(const QVector<OptionRow>& held)
         }
         rows.push_back(r);
     }
+    // A first filling for a unit the user has chosen options of before: the presets of the
+    // unit as it is now, then what the user typed, in the order typed.
+    if (first && m_profile.entries)
+        ReplayEntries(rows, *m_profile.entries);
     writeAll(rows);
     if (!unreadable.isEmpty())
         m_message(m_dm.Text(m_profile.unreadablePriceKey).arg(unreadable.join(QStringLiteral(", "))));
@@ -417,6 +421,9 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
     if (!numberTextOf(qty).isEmpty())
         v = int(q);
     t.moveTo(row);
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Quantity, t.asString(QStringLiteral("ID")),
+                                      v.isNull() ? std::nullopt : std::optional<int>(v.toInt()), false});
     t.edit();
     t.setValue(QStringLiteral("QTY"), v);
     t.post();
@@ -429,6 +436,8 @@ void TFrm_Options::setBase(int row, bool base)
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
     t.moveTo(row);
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Base, t.asString(QStringLiteral("ID")), std::nullopt, base});
     t.edit();
     t.setValue(QStringLiteral("BASE"), base);
     t.post();
@@ -440,6 +449,8 @@ void TFrm_Options::BitBtnWithColor2Click()
     db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active())
         return;
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::SelectAll, QString(), std::nullopt, false});
     for (int i = 0; i < t.recordCount(); ++i) {
         t.moveTo(i);
         const QVariant q = t.value(QStringLiteral("QTY"));
