@@ -721,9 +721,19 @@ void walkRoad(Walk& w, kv::TFrm_Main* f, const Road& road, QString& option) {
     }
 }
 
-// A composer started in `language` on a new user's run tree, `road` walked on its unit, then
-// printed at once (the options form answered when it opens); `option` as for walkRoad.
-Printed printRoad(const Composer& c, Language language, const Road& road, QString& option, const QString& name) {
+// A first visit of the composer before the printed one: `unit` walked on the composer of
+// `composer`'s size, the composer left by its close box, then `between` on the start form.
+struct Earlier {
+    const Composer* composer;
+    Road unit;
+    std::function<void(Walk&, kv::TFrm_Menu*)> between;
+};
+
+// A composer started in `language` on a new user's run tree (after `earlier` when given),
+// `road` walked on its unit, then printed at once (the options form answered when it opens);
+// `option` as for walkRoad.
+Printed printRoad(const Composer& c, Language language, const Road& road, QString& option, const QString& name,
+                  const Earlier* earlier = nullptr) {
     ProgramSession s(QString::fromLatin1(c.key), c.profile(), startingIn(language));
     UnitOffer offer;
     offer.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
@@ -732,6 +742,14 @@ Printed printRoad(const Composer& c, Language language, const Road& road, QStrin
         kv::TFrm_Menu* start = startForm(w, s);
         kv::ComposerStartPart* part = composerStart(w, start);
         if (!part) return;
+        if (earlier) {
+            openComposer(w, part, *earlier->composer, [&](kv::TFrm_Main* f) {
+                walkRoad(w, f, earlier->unit, option);
+                w.step(QStringLiteral("the composer's close box"));
+                closeBox(w, f);
+            });
+            if (earlier->between) earlier->between(w, start);
+        }
         openComposer(w, part, c, [&](kv::TFrm_Main* f) {
             walkRoad(w, f, road, option);
             grid = lines(f);
@@ -812,31 +830,11 @@ TEST(ComposerMends, LanguageChangedOnTheStartFormRebuildsTheKeptUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composer->key);
         QString option;
-        Printed got;
-        {
-            ProgramSession s(QString::fromLatin1(c.composer->key), c.composer->profile(), startingIn(c.start));
-            UnitOffer offer;
-            offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
-            const auto r = runInApplicationLoop([&](Walk& w) {
-                kv::TFrm_Menu* start = startForm(w, s);
-                kv::ComposerStartPart* part = composerStart(w, start);
-                if (!part) return;
-                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
-                    walkRoad(w, f, c.unit, option);
-                    w.step(QStringLiteral("the composer's close box"));
-                    closeBox(w, f);
-                });
-                w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
-                choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
-                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
-                    printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
-                    w.step(QStringLiteral("the composer closed"));
-                    click(w, f->BitBtn4);
-                });
-            });
-            EXPECT_TRUE(r.ok()) << r.report();
-            got = readPrint(offer.pdf, s.dm());
-        }
+        const Earlier earlier{c.composer, c.unit, [&c](Walk& w, kv::TFrm_Menu* start) {
+                                  w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
+                                  choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
+                              }};
+        const Printed got = printRoad(*c.composer, c.start, {}, option, QStringLiteral("walked"), &earlier);
         const Printed want = printRoad(*c.composer, c.printed, c.unit, option, QStringLiteral("fresh"));
         expectSamePrint(got, want);
     }
@@ -920,32 +918,8 @@ TEST(ComposerMends, RowCarriedToAnotherSizeIsPricedForIt) {
         Composer first = *c.composer;
         first.size = c.first;
         QString option;
-        Printed got;
-        {
-            ProgramSession s(QString::fromLatin1(c.composer->key), c.composer->profile(), startingIn(c.language));
-            UnitOffer offer;
-            offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
-            const auto r = runInApplicationLoop([&](Walk& w) {
-                kv::TFrm_Menu* start = startForm(w, s);
-                kv::ComposerStartPart* part = composerStart(w, start);
-                if (!part) return;
-                openComposer(w, part, first, [&](kv::TFrm_Main* f) {
-                    walkRoad(w, f, c.unit, option);
-                    w.step(QStringLiteral("the composer's close box"));
-                    closeBox(w, f);
-                });
-                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
-                    got.grid = lines(f);
-                    printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
-                    w.step(QStringLiteral("the composer closed"));
-                    click(w, f->BitBtn4);
-                });
-            });
-            EXPECT_TRUE(r.ok()) << r.report();
-            const QStringList grid = got.grid;
-            got = readPrint(offer.pdf, s.dm());
-            got.grid = grid;
-        }
+        const Earlier earlier{&first, c.unit, nullptr};
+        const Printed got = printRoad(*c.composer, c.language, {}, option, QStringLiteral("walked"), &earlier);
         const Printed want = printRoad(*c.composer, c.language, c.unit, option, QStringLiteral("fresh"));
         EXPECT_FALSE(want.grid.isEmpty());
         EXPECT_TRUE(got.grid == want.grid) << changedLines(want.grid, got.grid).toStdString();
