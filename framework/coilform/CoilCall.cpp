@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if __has_include(<CoilCalcEntry.h>)
 #include <CoilCalc.h>
@@ -302,6 +303,49 @@ constexpr double kAltitudeLo = -500, kAltitudeHi = 7000;
 constexpr double kAirLo = -100, kAirHi = 120;
 } // namespace
 
+double CoilFaceArea(const ParametresDllv5& p)
+{
+    double height = p.height;
+#ifdef KV_HAVE_DLLV5
+    // the library rates the height in whole tube steps, rounded down
+    if (const double step = ::GetTubeStep(p.geometry); step > 0)
+        height = std::floor(height / step + 1e-9) * step;
+#endif
+    return p.length > 0 && height > 0 ? p.length * height * 1e-6 : 0;
+}
+
+double FaceAirflowLimit(const ParametresDllv5& p) { return CoilFaceArea(p) * MaxFaceVelocity * 3600.0; }
+
+long long AirflowLimitShown(double limitM3h, bool ls)
+{
+    if (!(limitM3h > 0))
+        return 0;
+    const long long m3h = (long long)std::floor(limitM3h + 1e-6);
+    if (!ls)
+        return m3h;
+    long long l = (long long)std::floor(limitM3h / 3.6 + 1e-6);
+    while (l > 0 && kv::m3hFromLs(double(l)) > m3h)
+        --l;
+    return l;
+}
+
+std::optional<BeyondCoil> ResultBeyondCoil(const ParametresDllv5& p)
+{
+    using B = BeyondCoil;
+    // the rating's velocity may differ from the face velocity the form checked by its rounding
+    if (!(p.r_AIRVELOCITY <= MaxFaceVelocity * 1.001))
+        return B{B::AirVelocity, p.r_AIRVELOCITY, MaxFaceVelocity};
+    if (!(p.r_AIRPRESSUREDROP <= MaxAirPressureDrop))
+        return B{B::AirPressureDrop, p.r_AIRPRESSUREDROP, MaxAirPressureDrop};
+    if (!IsDirectExpansion(p.mode)) {
+        if (!(p.r_FLUIDVELOCITY <= MaxLiquidVelocity))
+            return B{B::LiquidVelocity, p.r_FLUIDVELOCITY, MaxLiquidVelocity};
+        if (!(p.r_FLUIDPRESSUREDROP <= MaxLiquidPressureDrop))
+            return B{B::LiquidPressureDrop, p.r_FLUIDPRESSUREDROP, MaxLiquidPressureDrop};
+    }
+    return std::nullopt;
+}
+
 bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi)
 {
     const int open = fluidEntry.lastIndexOf(u'(');
@@ -332,10 +376,15 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
     const double m3h = p.airFlowRate * 3600.0;
     if (!(m3h > 0))
         return R{airflowField, R::Positive, 0, 0, {}};
-    // compared in the unit the user types in (the l/s limit as shown, rounded)
+    // The coil's face takes so much air (and the unit's limit, when the variant has one);
+    // compared in the unit the user types in, with the limit as the message shows it.
+    double limit = FaceAirflowLimit(p);
+    if (maxAirflowM3h > 0 && (!(limit > 0) || maxAirflowM3h < limit))
+        limit = maxAirflowM3h;
     const bool ls = airflowField == QLatin1String("Edit32LS");
-    if (maxAirflowM3h > 0 && (ls ? kv::lsFromM3h(m3h) > kv::lsFromM3h(maxAirflowM3h) : m3h > maxAirflowM3h))
-        return R{airflowField, R::Limit, 0, maxAirflowM3h, {}};
+    if (limit > 0 && (ls ? double(kv::lsFromM3h(m3h)) > double(AirflowLimitShown(limit, true))
+                         : m3h > double(AirflowLimitShown(limit, false))))
+        return R{airflowField, R::Limit, 0, limit, {}};
     if (outside(p.airInletTemperature, kAirLo, kAirHi))
         return R{air, R::Range, kAirLo, kAirHi, {}};
     if (outside(p.airInletHumidity, 0, 1))
@@ -379,7 +428,8 @@ QString FieldOfLibraryCode(int code, int mode, const QString& airflowField)
     switch (code) {
     case 1: return QString::fromLatin1(mode == 1 ? "Edit7" : "Edit6"); // the colder end below freezing
     case 1005:
-    case 1010: return airflowField;
+    case 1010:
+    case 1045: return airflowField;
     case 1008: return QStringLiteral("Edit45");
     case 1009: return QStringLiteral("Edit46");
     case 1011: return QStringLiteral("Edit4");
@@ -435,7 +485,21 @@ CallOutcome CallDllv5(const CoilLibrary& lib, ParametresDllv5& p)
     CallOutcome out;
     p.r_CODE = nullptr;
     p.r_FLUIDNAME = nullptr;
+    // The results a refusal of the library names are marked, so that a refusal before the
+    // rating (which writes none) is told from one of a rating's results.
+    double* const judged[] = {&p.r_AIRVELOCITY, &p.r_AIRPRESSUREDROP, &p.r_FLUIDVELOCITY, &p.r_FLUIDPRESSUREDROP};
+    double before[4];
+    for (int i = 0; i < 4; ++i) {
+        before[i] = *judged[i];
+        *judged[i] = std::numeric_limits<double>::quiet_NaN();
+    }
+    auto unmark = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (std::isnan(*judged[i]))
+                *judged[i] = before[i];
+    };
     if (!lib.DLLv5) {
+        unmark();
         out.exception = true;
         return out;
     }
@@ -466,8 +530,14 @@ CallOutcome CallDllv5(const CoilLibrary& lib, ParametresDllv5& p)
     }
     const QString code = takeText(lib, p.r_CODE);
     const QString name = takeText(lib, p.r_FLUIDNAME);
+    const bool rated = !std::isnan(p.r_AIRVELOCITY);
+    unmark(); // what the library did not write keeps the values it had
     if (out.code == 0 && !out.exception && !shownResultsFinite(p))
         out.notFinite = true;
+    // No result beyond what a coil runs at is shown: a success with one is refused, and the
+    // library's refusal of one says which.
+    if (!out.exception && !out.notFinite && (out.code == 0 || (out.code == 1045 && rated)))
+        out.beyond = ResultBeyondCoil(p);
     if (out.ok()) {
         out.codeText = code;
         out.fluidName = name;

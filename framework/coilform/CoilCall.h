@@ -137,12 +137,36 @@ struct DutyProblem {
     double lo = 0, hi = 0;
     QString other;
 };
+// What a coil runs at; the coil library's input check holds its ratings to the same figures.
+inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the finned face
+inline constexpr double MaxAirPressureDrop = 5000.0;   // Pa
+inline constexpr double MaxLiquidVelocity = 10.0;      // m/s in the tubes (heating, cooling)
+inline constexpr double MaxLiquidPressureDrop = 1.0e6; // Pa (heating, cooling)
+
+// The face the air passes (m²): the finned length by the height in whole tube steps of the
+// coil's geometry, as the library rates it; 0 without a length or height.
+double CoilFaceArea(const ParametresDllv5& p);
+// The largest airflow of the coil (m³/h): its face at MaxFaceVelocity; 0 without a face.
+double FaceAirflowLimit(const ParametresDllv5& p);
+// The largest airflow of a limit (m³/h) in the unit a form shows, as a whole number of that
+// unit: the figure its messages name and its checks compare with (in l/s the largest whole
+// l/s whose m³/h, rounded as the program converts, stays within the limit).
+long long AirflowLimitShown(double limitM3h, bool ls);
+// A result of a rating beyond what a coil runs at.
+struct BeyondCoil {
+    enum Quantity { AirVelocity, AirPressureDrop, LiquidVelocity, LiquidPressureDrop };
+    Quantity quantity = AirVelocity;
+    double value = 0, bound = 0; // in m/s or Pa
+};
+std::optional<BeyondCoil> ResultBeyondCoil(const ParametresDllv5& p);
+
 // The concentration range a fluid list entry shows ("Ethylen glycol (10-60%)": 10, 60); false
 // when the entry shows none.
 bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi);
 // The duty read into the block (ReadConditions) checked field by field against the ranges the
 // library's input check applies and the order the duty needs: altitude, concentration,
-// airflow (above 0; below maxAirflowM3h when that is above 0), air inlet and fixed outlet
+// airflow (above 0; within the coil's face limit and maxAirflowM3h when that is above 0,
+// compared in the unit of airflowField as AirflowLimitShown rounds it), air inlet and fixed outlet
 // temperature, humidity 0..100 %, inlet and outlet of the fluid and of the air in the duty's
 // direction, the evaporator's condensing temperature above its evaporating temperature.
 // fluidEntry: the fluid list's text; airflowField: the airflow control the user types in.
@@ -157,8 +181,11 @@ struct CallOutcome {
     int code = 0;            // the library's result
     bool exception = false;  // the call raised
     bool notFinite = false;  // a result the form shows is not a finite number
+    // A result beyond what a coil runs at (a success so refused, or the library's 1045 with
+    // its results written).
+    std::optional<BeyondCoil> beyond;
     QString codeText, fluidName; // the two texts, copied only on success
-    bool ok() const { return !exception && !notFinite && code == 0; }
+    bool ok() const { return !exception && !notFinite && !beyond && code == 0; }
 };
 // Calls the library with the block: both text slots are set to null first; after the call,
 // whatever its result, each text it handed out is copied, released with the library's free

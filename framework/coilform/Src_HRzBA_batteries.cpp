@@ -351,7 +351,7 @@ void TFrm_HRzBA_batteries::installNumberRules()
     // and the last one comes back. The duty's order (inlet and outlet) is checked at Calculate.
     // Installed after the form's own filters, so that the check runs before a default fills an
     // empty field.
-    const double most = 1e7; // m³/h: no unit's limit but the variant's, checked at Calculate
+    const double most = 1e7; // m³/h: set to the coil's limit as soon as a coil is chosen
     struct Rule {
         QLineEdit* edit;
         NumberRule rule;
@@ -387,7 +387,7 @@ void TFrm_HRzBA_batteries::installNumberRules()
             m_refusedJustNow = true;
             QTimer::singleShot(0, this, [this] { m_refusedJustNow = false; });
             const QString name = fieldCaption(edit->objectName());
-            ui::ShowMessage(this, name + QStringLiteral(": ") +
+            say(name + QStringLiteral(": ") +
                                       tdm1().numberRefusal(ui::NumberField::of(edit)->rule(), refused));
         });
     }
@@ -773,7 +773,15 @@ bool typedNumber(const QString& t, double& v)
 }
 } // namespace
 
-void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { ui::ShowMessage(this, message); }
+void TFrm_HRzBA_batteries::conversionFailed(const QString& message) { say(message); }
+
+void TFrm_HRzBA_batteries::say(const QString& text)
+{
+    // The form's own message: its closing leaves the form as it is (no new activation, which
+    // would hide the special-coil panel and the values typed on it).
+    OwnMessage own(*this);
+    ui::ShowMessage(this, text);
+}
 
 void TFrm_HRzBA_batteries::Edit3Change()
 {
@@ -851,7 +859,7 @@ void TFrm_HRzBA_batteries::SpeedButton2Click()
                 conversionFailed(e.message());
                 return; // the panel stays open
             } catch (const SpecialCoilIncomplete&) {
-                ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtSpecialCoilIncomplete)));
+                say(tdm1().Text(QString::fromLatin1(TxtSpecialCoilIncomplete)));
                 return;
             }
         }
@@ -990,6 +998,7 @@ void TFrm_HRzBA_batteries::ShowHideBtnCalcul()
     if (m_variant->specialNeedsConfirmation && m_lookupValue == kAutre && !m_cs.specialCoilConfirmed)
         on = false;
     BitBtn2->setEnabled(on);
+    updateAirflowRules();
 }
 
 void TFrm_HRzBA_batteries::RefreshUniteDebit()
@@ -1069,18 +1078,55 @@ QString TFrm_HRzBA_batteries::dutyMessage(const DutyProblem& d)
     case DutyProblem::Below: return text(TxtDutyBelow).arg(name, fieldCaption(d.other));
     case DutyProblem::Positive: return text(TxtDutyPositive).arg(name);
     case DutyProblem::Limit: {
+        // the limit as a whole number of the unit shown, the figure the check compares with
         const bool ls = d.field == QLatin1String("Edit32LS");
-        const QString most = ls ? kv::intToStr(kv::lsFromM3h(int(d.hi))) + QStringLiteral(" l/s")
-                                : kv::floatToStr(d.hi) + QStringLiteral(" m³/h");
+        const QString most = QString::number(AirflowLimitShown(d.hi, ls)) +
+                             (ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h"));
         return text(TxtDutyLimit).arg(name, most);
     }
     }
     return QString();
 }
 
+QString TFrm_HRzBA_batteries::beyondMessage(const QString& field, const BeyondCoil& b)
+{
+    struct Shown {
+        const char* key;
+        double scale;
+        int decimals;
+        const char* unit;
+    };
+    static const Shown shown[] = {{TxtBeyondAirVelocity, 1, 2, " m/s"},
+                                  {TxtBeyondAirPressureDrop, 1, 0, " Pa"},
+                                  {TxtBeyondLiquidVelocity, 1, 2, " m/s"},
+                                  {TxtBeyondLiquidPressureDrop, 0.001, 0, " kPa"}};
+    const Shown& q = shown[b.quantity];
+    const QString unit = QString::fromUtf8(q.unit);
+    return tdm1()
+        .Text(QString::fromLatin1(TxtBeyondCoil))
+        .arg(fieldCaption(field), tdm1().Text(QString::fromLatin1(q.key)),
+             kv::floatToStrPrice(b.value * q.scale, 8, q.decimals) + unit, kv::floatToStr(b.bound * q.scale) + unit);
+}
+
+void TFrm_HRzBA_batteries::updateAirflowRules()
+{
+    // The airflow fields take what the coil's face takes (and the unit's limit), in the unit
+    // of each; without a coil, what the largest face the library rates takes.
+    double limit = FaceAirflowLimit(m_cs.params);
+    const double unit = m_variant->maxAirflow(*this);
+    if (unit > 0 && (!(limit > 0) || unit < limit))
+        limit = unit;
+    if (!(limit > 0))
+        limit = 7400.0 * 2400.0 * 1e-6 * MaxFaceVelocity * 3600.0;
+    const std::pair<QLineEdit*, bool> fields[] = {{Edit32, false}, {Edit32LS, true}};
+    for (const auto& [e, ls] : fields)
+        if (ui::NumberField* f = ui::NumberField::of(e))
+            f->setRule(NumberRule{1, double(AirflowLimitShown(limit, ls)), 2, true});
+}
+
 void TFrm_HRzBA_batteries::refuse(const QString& field, const QString& message)
 {
-    ui::ShowMessage(this, message);
+    say(message);
     if (auto* w = findChild<QWidget*>(field); w && w->isVisibleTo(this) && w->isEnabled())
         w->setFocus();
 }
@@ -1095,7 +1141,7 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
         ReadConditions(read, c);
     } catch (const std::exception&) {
         m_last.exception = true;
-        ui::ShowMessage(this, failed);
+        say(failed);
         return false;
     }
     // A duty no coil can have is refused before the call, naming its field.
@@ -1113,6 +1159,20 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     }
     if (m_last.ok())
         return true;
+    if (m_last.beyond) {
+        // A rating beyond what a coil runs at is not shown: the message names the field that
+        // leads to it (the airflow for the air side, the fluid outlet for the liquid's flow).
+        const BeyondCoil& b = *m_last.beyond;
+        const bool air = b.quantity == BeyondCoil::AirVelocity || b.quantity == BeyondCoil::AirPressureDrop;
+        const QString field = air || IsDirectExpansion(mode()) ? airflowField() : QStringLiteral("Edit7");
+        refuse(field, beyondMessage(field, b));
+        return false;
+    }
+    if (m_last.code == 1045 && !m_last.exception && !m_last.notFinite) {
+        // refused before the rating: the air over the coil's face
+        refuse(airflowField(), dutyMessage(DutyProblem{airflowField(), DutyProblem::Limit, 0, FaceAirflowLimit(m_cs.params), {}}));
+        return false;
+    }
     if (!m_last.exception && !m_last.notFinite) {
         // A refusal of the library's input check names the field it comes from.
         QString field = FieldOfLibraryCode(m_last.code, mode(), airflowField());
@@ -1129,10 +1189,10 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
                 message = tdm1().Text(QString::fromLatin1(TxtDutyRefused)).arg(name, QString::number(m_last.code));
             refuse(field, message);
         } else {
-            ui::ShowMessage(this, failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
+            say(failed + QStringLiteral(" (") + QString::number(m_last.code) + QStringLiteral(")"));
         }
     } else {
-        ui::ShowMessage(this, failed);
+        say(failed);
     }
     return false;
 }

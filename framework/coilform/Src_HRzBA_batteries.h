@@ -32,6 +32,13 @@ inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest val
 inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code
 inline constexpr const char* TxtDutyFreezing = "txt9216";
 inline constexpr const char* TxtDutyRefrigerant = "txt9217";
+// A rating beyond what a coil runs at; %1 the field's caption, %2 the quantity (one of the four
+// below), %3 the rating's figure, %4 the most a coil takes, both with their units.
+inline constexpr const char* TxtBeyondCoil = "txt9540";
+inline constexpr const char* TxtBeyondAirVelocity = "txt9541";
+inline constexpr const char* TxtBeyondAirPressureDrop = "txt9542";
+inline constexpr const char* TxtBeyondLiquidVelocity = "txt9543";
+inline constexpr const char* TxtBeyondLiquidPressureDrop = "txt9544";
 // The coil list's empty entry: its value, and its text in special-coil mode.
 inline constexpr const char* CoilOtherValue = "AUTRE";
 inline constexpr const char* CoilOtherText = "Autre / Other";
@@ -200,12 +207,17 @@ private:
     void setRowVisible(const QString& name, bool on);
     CoilConditions conditions() const;
     void conversionFailed(const QString& message);
+    // Shows one of the form's own messages (a refused field, a calculation not made).
+    void say(const QString& text);
     // The caption a message names a field by (its label as translated now).
     QString fieldCaption(const QString& field) const;
     QString airflowField();
     // Shows the message of a refused duty input and puts the focus on its field.
     void refuse(const QString& field, const QString& message);
     QString dutyMessage(const DutyProblem& d);
+    QString beyondMessage(const QString& field, const BeyondCoil& b);
+    // The airflow fields' rules follow the coil chosen (its face) and the unit's limit.
+    void updateAirflowRules();
     void installNumberRules();
     void concentrationRule();
     void fillDefault(QLineEdit* e, CoilField field);

@@ -83,6 +83,9 @@ struct ComposerProfile {
     bool markersCheckModules = true;
     // No line marker is ever shown (an edition without module calculations).
     bool markersHidden = false;
+    // The 3-way box's extract-airflow form is offered (its Add and a double click on it): the
+    // edition has a supply airflow to take the extract airflow from.
+    bool extractAirflowForm = true;
     // The quotation forms (print button); empty: nothing is printed.
     std::function<void(TDM1&, QWidget* owner, double prixTotal)> openQuotation;
     // What the quotation forms show, and the documents they ask for (the document driver and

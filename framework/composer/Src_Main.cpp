@@ -61,8 +61,9 @@ public:
             p->drawText(r.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + QStringLiteral("  "));
         } else {
             p->setPen(QColor(0x66, 0x66, 0x66));
+            // a price in a smaller size rather than cut (the largest rates and coefficients)
             if (index.column() == 2)
-                p->drawText(r.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
+                ui::drawTextFitted(p, r.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
             else
                 p->drawText(r.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text + u' ');
         }
@@ -246,12 +247,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiteral
     for (int c = 0; c < 6; ++c) StringGrid2->setColumnWidth(c, widths[c]);
     StringGrid2->setFont(ui::tahoma(11, true));
     StringGrid2->setItemDelegate(new composer::ComposerGridLook(StringGrid2, true));
-    openDebitOut = [this](TDM1& dm, QWidget* owner) {
-        TFrm_DebitOut f(dm, owner);
-        f.rebuild = [this] { Remplirprix(); };
-        ui::centreOnOwner(&f, owner);
-        f.exec();
-    };
+    // An edition without a supply airflow (the catalogue's) has no extract airflow to set.
+    if (P().extractAirflowForm)
+        openDebitOut = [this](TDM1& dm, QWidget* owner) {
+            TFrm_DebitOut f(dm, owner);
+            f.rebuild = [this] { Remplirprix(); };
+            ui::centreOnOwner(&f, owner);
+            f.exec();
+        };
     openSpecial = [](TDM1& dm, QWidget* owner) { RunSpecialExecution(dm, owner); };
     FormCreate();
 }

@@ -33,6 +33,15 @@ double gridTotal(const QVector<QStringList>& g, int nbre, double factor, int dec
 {
     return PrintedTotal(DocNum(Cell(g, int(g.size()) - 1, 2)), gridLines(g, nbre), factor, decimales);
 }
+
+// Where a text right-aligned at x2 begins, one space before it (layout units): what stands on
+// its left ends there, so that a long figure (the largest rate and coefficient) is never
+// printed over its caption or designation.
+double leftOf(DocPen& p, double x2, const QString& text)
+{
+    const double perUnit = p.X(1000) / 1000.0;
+    return perUnit > 0 ? x2 - p.kit().textWidth(text + QStringLiteral(" ")) / perUnit : x2;
+}
 } // namespace
 
 double PrintedPrice(double value, int decimales) { return DocNum(FormatPrix(value, decimales)); }
@@ -87,18 +96,17 @@ void PrintDetailPrixPDF(DocContext& ctx, const PriceView& v, const QVector<QStri
         p.textClipped(35, y, 108, Cell(g, t - 1, 0));
         const QString price = FormatPrix(DocNum(Cell(g, t - 1, 2)) * f, v.decimales) + QStringLiteral(" ") + Cell(g, t - 1, 3);
         // The designation ends a space before its price.
-        const double perUnit = p.X(1000) / 1000.0;
-        const double priceLeft = prices && perUnit > 0 ? 445 - (p.kit().textWidth(price + QStringLiteral(" ")) / perUnit) : 448;
+        const double priceLeft = prices ? leftOf(p, 445, price) : 448;
         p.textClipped(110, y, std::min(448.0, priceLeft), Cell(g, t - 1, 1));
         if (prices) p.textRight(400, 445, y, price);
     }
     if (prices && !g.isEmpty()) {
         const int y = S + 8 * nbre + 20;
-        p.textRight(350, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
         const int last = int(g.size()) - 1;
-        p.textRight(400, 445, y,
-                    FormatPrix(gridTotal(g, std::min(nbre, last), f, v.decimales), v.decimales) + QStringLiteral(" ") +
-                        Cell(g, last, 3));
+        const QString total = FormatPrix(gridTotal(g, std::min(nbre, last), f, v.decimales), v.decimales) + QStringLiteral(" ") +
+                              Cell(g, last, 3);
+        p.textRight(300, std::min(400.0, leftOf(p, 445, total)), y, WithColon(p.T(QStringLiteral("txt0314"))));
+        p.textRight(400, 445, y, total);
     }
     p.dottedRows(S + 11, 2, nbre + 1);
     p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;
@@ -129,13 +137,17 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
         const int y = S + 8 * i + 20;
         p.text(35, y, a.id);
         p.text(80, y, a.quantite);
-        p.text(110, y, a.libelle);
-        if (!prices || a.total.isEmpty()) continue;
+        if (!prices || a.total.isEmpty()) {
+            p.text(110, y, a.libelle);
+            continue;
+        }
         const double total = DocNum(a.total);
         const bool net = !base && !a.net.isEmpty();
         QString price = total <= 0 ? onRequest
                                    : FormatPrix(net ? total : total * f, v.decimales) + QStringLiteral(" ") + v.devise;
         if (net) price = QStringLiteral("(") + p.T(QStringLiteral("txt0108")) + QStringLiteral(") ") + price;
+        // The designation ends a space before its price.
+        p.textClipped(110, y, std::min(448.0, leftOf(p, 445, price)), a.libelle);
         p.textRight(base ? 345 : 355, 445, y, price);
     }
     if (base && prices) {
@@ -146,8 +158,9 @@ void PrintOptionsPDF(DocContext& ctx, const PriceView& v, const QVector<MyAccess
             if (!list[i].total.isEmpty())
                 if (const double t = DocNum(list[i].total); t > 0) sum += PrintedPrice(t * f, v.decimales);
         const int y = S + 8 * nbre + 20;
-        p.textRight(300, 400, y, WithColon(p.T(QStringLiteral("txt0314"))));
-        p.textRight(345, 445, y, FormatPrix(sum, v.decimales) + QStringLiteral(" ") + v.devise);
+        const QString total = FormatPrix(sum, v.decimales) + QStringLiteral(" ") + v.devise;
+        p.textRight(250, std::min(400.0, leftOf(p, 445, total)), y, WithColon(p.T(QStringLiteral("txt0314"))));
+        p.textRight(345, 445, y, total);
     }
     p.dottedRows(S + 11, 2, nbre + 1);
     p.PosCourante() = p.PosBloc() = S + 8 * nbre + v.listAdvance;

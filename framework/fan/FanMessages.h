@@ -19,6 +19,9 @@ inline constexpr const char* TxtFanNoSoundData = "txt9150";
 inline constexpr const char* TxtTestRoomInvalid = "txt9151";
 // A dimension or distance of the test room typed as 0: %1 its caption, %2 the value kept.
 inline constexpr const char* TxtTestRoomNotPositive = "txt9220";
+// The test room's distance left empty is the distance its calculation takes: %1 its caption,
+// %2 that distance in m.
+inline constexpr const char* TxtTestRoomEmptyDistance = "txt9545";
 
 // A negative external pressure typed on a fan form: %1 the field's caption, %2 the pressure kept.
 inline constexpr const char* TxtFanPressureNegative = "txt9219";

@@ -495,7 +495,11 @@ void TFrm_Detail_ZEK::Timer1Timer()
     if (!tryStrToFloat(typed, pressure)) {
         RemplirDatas(QStringLiteral("0"));
         DessinerCourbe();
-        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtFanInputNotNumber)));
+        // The message names the field and the text it does not take.
+        QString name = Label2->text();
+        name.remove(QStringLiteral(" (A)"));
+        ui::ShowMessage(this, name.trimmed() + QStringLiteral(": ") +
+                                  tdm1().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), typed));
         EditPDCExterne->blockSignals(true);
         EditPDCExterne->clear();
         EditPDCExterne->blockSignals(false);

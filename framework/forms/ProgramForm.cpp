@@ -149,7 +149,7 @@ bool ProgramForm::eventFilter(QObject* watched, QEvent* e)
         auto* w = static_cast<QWidget*>(watched);
         if (w->isWindow() && w->windowModality() != Qt::NonModal) {
             if (e->type() == QEvent::Show) {
-                if (!m_modalAbove.contains(w))
+                if (m_ownMessages == 0 && !m_modalAbove.contains(w))
                     m_modalAbove.push_back(w);
             } else if (m_modalAbove.removeAll(w) > 0) {
                 // The child's exec() returns once its hide is done; the check runs after the

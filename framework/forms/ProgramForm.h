@@ -33,6 +33,19 @@ public:
     void setVisible(bool visible) override;
     void setActivation(Activation a) { m_activation = a; }
     Activation activation() const { return m_activation; }
+    // While one lives, the modal windows that open (the form's own messages: a field refused, a
+    // calculation that cannot be made) are no children whose closing activates the form again,
+    // so that such a message leaves the form as the user left it.
+    class OwnMessage {
+    public:
+        explicit OwnMessage(ProgramForm& f) : m_form(f) { ++m_form.m_ownMessages; }
+        ~OwnMessage() { --m_form.m_ownMessages; }
+        OwnMessage(const OwnMessage&) = delete;
+        OwnMessage& operator=(const OwnMessage&) = delete;
+
+    private:
+        ProgramForm& m_form;
+    };
     int Tag = 0;
 
     // Child helpers: a label / button at a fixed place.
@@ -72,6 +85,7 @@ private:
     bool m_watching = false; // the application's modal windows are watched (OnModalReturn)
     Activation m_activation = Activation::Once;
     QList<QPointer<QWidget>> m_modalAbove; // modal windows shown while the form was open
+    int m_ownMessages = 0;                 // OwnMessage guards alive
 };
 
 } // namespace kv

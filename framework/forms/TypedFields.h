@@ -32,5 +32,9 @@ inline constexpr NumberRule OptionQuantityRule{0, 9999, 0, true};  // options gr
 inline constexpr NumberRule MarkUpRule{0.5, 10, 4, false};         // group mark-up factor
 inline constexpr NumberRule TypedPriceRule{0, 9999999, 2, false};  // a typed price (decimals: the currency's)
 inline constexpr NumberRule GrossPriceRule{0, 999999999999.0, 2, false}; // a quotation's gross price (decimals: the currency's)
+// The currency table's largest rate and price coefficient: with the largest mark-up a price is
+// at most 100 000 times its list price in euros.
+inline constexpr double CurrencyRateMax = 1000;
+inline constexpr double CurrencyCoeffMax = 10;
 
 } // namespace kv

@@ -751,25 +751,26 @@ void TFrm_Menu::wwEdit2Change() {}
 
 void TFrm_Menu::installFanUnitDutyChecks() {
     const ProgramProfile& p = DM1.profile();
-    const QString limitText = DM1.Text(p.airflowLimitKey) + u' ';
-    const QString ls = QString::number(lsFromM3h(p.airflowLimit));
     struct Field {
         QLineEdit* edit;
         NumberRule rule;
-        QString beyond, bound;
     };
     const Field fields[] = {
-        {wwEdit1, {1, double(p.airflowLimit), 0, true}, limitText + QString::number(p.airflowLimit) + QStringLiteral(" m³/h"),
-         QString::number(p.airflowLimit)},
-        {wwEdit1LS, {1, double(lsFromM3h(p.airflowLimit)), 0, true}, limitText + ls + QStringLiteral(" l/s"), ls},
-        {wwEdit2, {0, double(p.pressureLimit), 0, true},
-         DM1.Text(p.pressureLimitKey) + u' ' + QString::number(p.pressureLimit) + QStringLiteral(" Pa"), QString::number(p.pressureLimit)},
+        {wwEdit1, {1, double(p.airflowLimit), 0, true}},
+        {wwEdit1LS, {1, double(lsFromM3h(p.airflowLimit)), 0, true}},
+        {wwEdit2, {0, double(p.pressureLimit), 0, true}},
     };
     for (const Field& f : fields) {
         QLabel* caption = f.edit == wwEdit2 ? Label3 : Label0;
-        const QString beyond = f.beyond, bound = f.bound;
-        ui::NumberField::install(f.edit, f.rule, [this, caption, beyond, bound](QLineEdit* e, const QString& refused) {
-            dutyRefused(e, refused, caption ? caption->text().trimmed() : QString(), beyond, bound, true, false);
+        ui::NumberField::install(f.edit, f.rule, [this, caption](QLineEdit* e, const QString& refused) {
+            // One wording for every refusal of the field (above its limit, below 1, letters, a
+            // decimal), naming its range; an empty field is no duty the pictures take, so no
+            // message offers it.
+            NumberRule r = ui::NumberField::of(e)->rule();
+            r.emptyAllowed = false;
+            const QString text = DM1.numberRefusal(r, refused);
+            const QString name = caption ? caption->text().trimmed() : QString();
+            message(name.isEmpty() ? text : name + QStringLiteral(": ") + text);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include <KvDb.h>
 #include <KvNumber.h>
 #include <KvShell.h>
+#include <KvUi.h>
 #include <DmRecords.h>
 #include <Src_DM1.h>
 #include <TypedFields.h>
@@ -32,6 +33,8 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionsProfile profile, const bool& options
     const int widths[] = {50, 350, 70, 60, 50, 40, 160};
     for (int c = 0; c < 7; ++c)
         wwDBGrid1->setColumnWidth(c, widths[c]);
+    // the prices whole, in a smaller size where the column is too narrow (the largest rates)
+    ui::fitColumnTexts(wwDBGrid1, 2);
     wwDBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // A click on a quantity takes the keys that follow, also on the cell already current
     // (after an entry, or a refused one, the keys went to the form's buttons and were lost).

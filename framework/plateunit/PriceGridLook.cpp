@@ -1,5 +1,7 @@
 #include "PriceGridLook.h"
 
+#include <KvUi.h>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -28,8 +30,9 @@ public:
             p->setFont(f);
             const bool total = index.row() == index.model()->rowCount() - 1;
             p->setPen(total ? QColor(255, 0, 0) : QColor(102, 102, 102));
+            // a price in a smaller size rather than cut (the largest rates and coefficients)
             if (index.column() == 2)
-                p->drawText(option.rect.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
+                ui::drawTextFitted(p, option.rect.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
             else
                 p->drawText(option.rect.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text + u' ');
         }

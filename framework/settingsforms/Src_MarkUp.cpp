@@ -28,7 +28,16 @@ TFrm_MarkUp::TFrm_MarkUp(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     Edit1->setGeometry(320, 12, 110, 20);
     // A factor of 0,5 to 10; a typed point is the decimal comma (the example of every
     // language is accepted as it reads).
-    m_field = numberField(DM1, Edit1, MarkUpRule);
+    // After a refusal the edit has the focus again, its text selected, so that the keys typed
+    // next go into it (a refusal met on the way to the OK button would leave the focus there).
+    m_field = numberField(DM1, Edit1, MarkUpRule, QString(), [this](const QString& text) {
+        ui::messageDlg(this, text);
+        QTimer::singleShot(0, Edit1, [this] {
+            if (!isVisible()) return;
+            Edit1->setFocus(Qt::OtherFocusReason);
+            Edit1->selectAll();
+        });
+    });
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(183, 82, 80, 28);

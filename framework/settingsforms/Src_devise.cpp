@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 #include <KvNumberField.h>
 #include <KvNumberRule.h>
+#include <TypedFields.h>
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -15,9 +16,12 @@
 namespace kv {
 
 namespace {
-// What a cell of the currency table accepts: a code of 1 to 5 letters or digits, a rate and a
-// coefficient above 0, a whole number of decimals from 0 to 6.
-const NumberRule kRateRule{1e-9, 1e9, 6, false};
+// What a cell of the currency table accepts: a code of 1 to 5 letters or digits, a rate above
+// 0 and up to CurrencyRateMax, a coefficient above 0 and up to CurrencyCoeffMax, a whole number
+// of decimals from 0 to 6. With the mark-up's 10 the largest price is 100 000 times the euro
+// list price: the grids and documents show such a figure whole.
+const NumberRule kRateRule{1e-6, CurrencyRateMax, 6, false};
+const NumberRule kCoeffRule{1e-6, CurrencyCoeffMax, 6, false};
 const NumberRule kDecimalsRule{0, 6, 0, false};
 
 QString quotedTyped(const QString& typed)
@@ -71,10 +75,15 @@ public:
             if (checkNumber(kDecimalsRule, typed, &x) == NumberCheck::Accepted) v = qlonglong(x);
             else refusal = m_form.DM1.numberRefusal(kDecimalsRule, typed);
             break;
-        default:
-            if (checkNumber(kRateRule, typed, &x) == NumberCheck::Accepted) v = x;
-            else refusal = m_form.DM1.Text(QStringLiteral("txt9071")).replace(QStringLiteral("%1"), quotedTyped(typed));
+        default: {
+            const NumberRule& rule = index.column() == 1 ? kRateRule : kCoeffRule;
+            if (checkNumber(rule, typed, &x) == NumberCheck::Accepted) v = x;
+            else
+                refusal = m_form.DM1.Text(QStringLiteral("txt9071"))
+                              .replace(QStringLiteral("%2"), ruleMaxText(rule))
+                              .replace(QStringLiteral("%1"), quotedTyped(typed));
             break;
+        }
         }
         if (!refusal.isEmpty()) {
             m_busy = true;
@@ -140,7 +149,7 @@ TFrm_devise::TFrm_devise(TDM1& dm, QWidget* owner) : QDialog(owner), DM1(dm) {
     BitBtnWithColor2->setAutoDefault(false);
     JvDBGrid1->setItemDelegate(new CurrencyCellDelegate(*this));
     ui::setColumnRule(JvDBGrid1, 1, kRateRule);
-    ui::setColumnRule(JvDBGrid1, 2, kRateRule);
+    ui::setColumnRule(JvDBGrid1, 2, kCoeffRule);
     ui::setColumnRule(JvDBGrid1, 3, kDecimalsRule);
     auto& t = *DM1.TblDEVISE1;
     connect(Navigator["first"], &QPushButton::clicked, this, [&t] { t.first(); });
@@ -212,7 +221,10 @@ void TFrm_devise::FormActivate() {
         const QStringList bad = unacceptedRows();
         if (!bad.isEmpty())
             QTimer::singleShot(0, this, [this, bad] {
-                ui::messageDlg(this, DM1.Text(QStringLiteral("txt9067")).replace(QStringLiteral("%1"), bad.join(QStringLiteral(", "))));
+                ui::messageDlg(this, DM1.Text(QStringLiteral("txt9067"))
+                                         .replace(QStringLiteral("%2"), ruleMaxText(kRateRule))
+                                         .replace(QStringLiteral("%3"), ruleMaxText(kCoeffRule))
+                                         .replace(QStringLiteral("%1"), bad.join(QStringLiteral(", "))));
             });
     }
 }
@@ -222,11 +234,11 @@ QStringList TFrm_devise::unacceptedRows() const
     QStringList bad;
     auto& t = *DM1.TblDEVISE1;
     if (!t.active()) return bad;
-    auto positive = [](const QVariant& x) {
+    auto positive = [](const QVariant& x, double most) {
         double v = 0;
         if (x.typeId() == QMetaType::Double || x.typeId() == QMetaType::LongLong || x.typeId() == QMetaType::Int) v = x.toDouble();
         else if (!tryStrToFloat(x.toString(), v)) return false;
-        return std::isfinite(v) && v > 0;
+        return std::isfinite(v) && v > 0 && v <= most;
     };
     for (int r = 0; r < t.recordCount(); ++r) {
         const QVariant d = t.valueAt(r, QStringLiteral("DECIMALES"));
@@ -234,7 +246,8 @@ QStringList TFrm_devise::unacceptedRows() const
         const bool decOk = (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int || d.typeId() == QMetaType::Double)
                                ? (dec = d.toDouble(), dec == std::floor(dec) && dec >= 0 && dec <= 20)
                                : (tryStrToFloat(d.toString(), dec) && dec == std::floor(dec) && dec >= 0 && dec <= 20);
-        if (!positive(t.valueAt(r, QStringLiteral("TAUX"))) || !positive(t.valueAt(r, QStringLiteral("COEFF"))) || !decOk) {
+        if (!positive(t.valueAt(r, QStringLiteral("TAUX")), CurrencyRateMax) ||
+            !positive(t.valueAt(r, QStringLiteral("COEFF")), CurrencyCoeffMax) || !decOk) {
             const QString code = t.valueAt(r, QStringLiteral("DEVISE")).toString();
             bad << (code.isEmpty() ? QStringLiteral("\"\"") : code);
         }
@@ -262,7 +275,8 @@ bool TFrm_devise::storeCurrentRow() {
     double taux = 0, coeff = 0, dec = 0;
     const bool ok = number(QStringLiteral("TAUX"), taux) && number(QStringLiteral("COEFF"), coeff)
                     && number(QStringLiteral("DECIMALES"), dec) && dec == std::floor(dec) && dec >= 0 && dec <= 20
-                    && taux > 0 && coeff > 0 && taux <= 3.4e38 && coeff <= 3.4e38 && !code.trimmed().isEmpty();
+                    && taux > 0 && coeff > 0 && taux <= CurrencyRateMax && coeff <= CurrencyCoeffMax
+                    && !code.trimmed().isEmpty();
     if (!ok) {
         ui::messageDlg(this, DM1.Text(QStringLiteral("txt9002")).replace(QStringLiteral("%1"), code));
         return false;

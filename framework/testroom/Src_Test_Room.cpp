@@ -248,7 +248,7 @@ void TFrm_Test_Room::RadioButton1Click()
     Edit3->setText(p.AE);
     for (int i = 0; i < 6; ++i)
         setMaterial(i, p.materials[size_t(i)]);
-    Edit4->setText(tdm1().settings().readString(section(), QStringLiteral("L"), QStringLiteral("3")));
+    Edit4->setText(distanceText(tdm1().settings().readString(section(), QStringLiteral("L"), QStringLiteral("3"))));
     RadioButton1->setChecked(true);
     roomChanged();
 }
@@ -284,7 +284,7 @@ void TFrm_Test_Room::RadioButton3Click()
     for (int i = 0; i < 6; ++i)
         setMaterial(i, s.readString(sec, QString::fromLatin1(kSurfaceKeys[i]), i == 0 ? QStringLiteral("8")
                                                                                          : QStringLiteral("11")));
-    Edit4->setText(s.readString(sec, QStringLiteral("L"), QStringLiteral("3")));
+    Edit4->setText(distanceText(s.readString(sec, QStringLiteral("L"), QStringLiteral("3"))));
     r.locate(QStringLiteral("DIRECT"), s.readString(sec, QStringLiteral("Q"), QStringLiteral("4")));
     RadioButton3->setChecked(true);
     roomChanged();
@@ -364,8 +364,9 @@ bool TFrm_Test_Room::refusedNotPositive(QLineEdit* e, const QString& caption)
     double v = 0;
     if (!kv::tryStrToFloat(e->text(), v) || v > 0)
         return false;
-    // A room or a distance of 0 m has no sound level difference: refused, the previous text back.
-    const QString before = TexteAvantSaisie;
+    // A room or a distance of 0 m has no sound level difference: refused, the previous text back
+    // (a distance that was empty is the 3 m the calculation took for it).
+    const QString before = e == Edit4 ? distanceText(TexteAvantSaisie) : TexteAvantSaisie;
     e->setText(before);
     Calcul();
     ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomNotPositive)).arg(caption, before));
@@ -379,7 +380,7 @@ bool TFrm_Test_Room::refusedNotNumber(QLineEdit* e, const QString& caption)
         return false;
     // A text that is no number is answered, in the user's language, and the previous one is back.
     const QString typed = e->text();
-    e->setText(TexteAvantSaisie);
+    e->setText(e == Edit4 ? distanceText(TexteAvantSaisie) : TexteAvantSaisie);
     Calcul();
     ui::ShowMessage(this, caption + QStringLiteral(": ") + tdm1().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), typed));
     return true;
@@ -395,6 +396,11 @@ void TFrm_Test_Room::Edit1Exit(QLineEdit* e)
         e->setText(TexteAvantSaisie);
 }
 
+QString TFrm_Test_Room::distanceText(const QString& text)
+{
+    return text.isEmpty() ? kv::floatToStr(kDefaultDistance) : text;
+}
+
 void TFrm_Test_Room::Edit4Exit()
 {
     double AB = 0, AD = 0, AE = 0, L = 0;
@@ -404,16 +410,23 @@ void TFrm_Test_Room::Edit4Exit()
     if (!kv::tryStrToFloat(Edit1->text(), AB) || !kv::tryStrToFloat(Edit2->text(), AD) ||
         !kv::tryStrToFloat(Edit3->text(), AE) || !kv::tryStrToInt(direct(), Q) ||
         (!Edit4->text().isEmpty() && !kv::tryStrToFloat(Edit4->text(), L))) {
-        Edit4->setText(TexteAvantSaisie);
+        Edit4->setText(distanceText(TexteAvantSaisie));
         return;
     }
-    if (Edit4->text().isEmpty())
-        L = 3.0;
-    else if (refusedNotPositive(Edit4, Label22->text().trimmed()))
+    if (Edit4->text().isEmpty()) {
+        // An emptied distance is the 3 m the calculation takes for it: the form shows it (and so
+        // stores and prints it), and says so.
+        Edit4->setText(distanceText(QString()));
+        L = kDefaultDistance;
+        Calcul();
+        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomEmptyDistance))
+                                  .arg(Label22->text().trimmed(), distanceText(QString())));
+    } else if (refusedNotPositive(Edit4, Label22->text().trimmed())) {
         return;
+    }
     if (L > kv::MaxMicrophoneDistance(Q, AB, AD, AE)) {
         ui::ShowMessage(this, tdm1().Text(QStringLiteral("txt0854")));
-        Edit4->setText(TexteAvantSaisie);
+        Edit4->setText(distanceText(TexteAvantSaisie));
         Calcul(); // the results of the restored distance, not those of the text typed meanwhile
         return;
     }

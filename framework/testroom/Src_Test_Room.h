@@ -39,6 +39,10 @@ public:
     void Edit1Change();
     void Edit1Exit(QLineEdit* e);
     void Edit4Exit();
+    // The distance the calculation takes for an empty field (m), and a distance text with it in
+    // place of an empty one.
+    static constexpr double kDefaultDistance = 3.0;
+    static QString distanceText(const QString& text);
     // A dimension or distance typed as 0 m: its message, the previous text put back.
     bool refusedNotPositive(QLineEdit* e, const QString& caption);
     // A text that is no number: one message naming the field, the text before back.

@@ -7,6 +7,9 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QFontMetrics>
@@ -52,6 +55,52 @@ QFont tahoma(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+void drawTextFitted(QPainter* p, const QRect& r, int flags, const QString& text) {
+    const QFont base = p->font();
+    QFont f = base;
+    const bool pixels = f.pixelSize() > 0;
+    double size = pixels ? f.pixelSize() : f.pointSizeF();
+    // the smallest step the font takes; below a third of its size a figure is no longer read
+    const double least = size / 3;
+    const double step = pixels ? 1 : 0.5;
+    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() && size - step >= least) {
+        size -= step;
+        if (pixels) f.setPixelSize(int(size));
+        else f.setPointSizeF(size);
+    }
+    p->setFont(f);
+    p->drawText(r, flags, text);
+    p->setFont(base);
+}
+
+namespace {
+class FittedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* st = w ? w->style() : QApplication::style();
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        const QRect r = st->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        p->save();
+        p->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                    selected ? QPalette::HighlightedText : QPalette::Text));
+        drawTextFitted(p, r.adjusted(2, 0, -2, 0), int(opt.displayAlignment), text);
+        p->restore();
+    }
+};
+} // namespace
+
+void fitColumnTexts(QAbstractItemView* grid, int column) {
+    grid->setItemDelegateForColumn(column, new FittedTextDelegate(grid));
 }
 
 QFont smallFonts(int pixels) {

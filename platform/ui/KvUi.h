@@ -20,6 +20,9 @@ namespace kv::db {
 class Table;
 }
 
+class QPainter;
+class QAbstractItemView;
+
 namespace kv::ui {
 
 inline const QColor FormBackground(240, 240, 240);
@@ -34,6 +37,12 @@ void registerFonts();
 QFont tahoma(int pixels, bool bold = true);
 // "Small Fonts" of a pixel height, regular: the forms' small captions (dimension labels).
 QFont smallFonts(int pixels);
+// Draws `text` in `r` with the painter's font, or, where it is wider than `r`, in the largest
+// smaller size of that font that holds it whole (a figure is never cut in its cell).
+void drawTextFitted(QPainter* p, const QRect& r, int flags, const QString& text);
+// A grid column whose figures are drawn whole: the cell as the style draws it, its text in a
+// smaller size where the column is too narrow for it (drawTextFitted).
+void fitColumnTexts(QAbstractItemView* grid, int column);
 // Background, text colour and font of the forms.
 void styleForm(QWidget* form, bool bold = true);
 // Sets a text colour of `p` for enabled controls; disabled ones keep the greyed colour.

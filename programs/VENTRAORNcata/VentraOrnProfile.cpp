@@ -33,6 +33,9 @@ kv::ComposerProfile makeComposer() {
     // No module calculation: every marker green and hidden, so print is always ready.
     c.markersCheckModules = false;
     c.markersHidden = true;
+    // No airflow is typed in this edition: the 3-way box's extract airflow has no supply to be
+    // a share of, and its form is not offered.
+    c.extractAirflowForm = false;
     c.openQuotation = &kv::OpenComposerQuotation;
     c.quotation.captionSuffix = QStringLiteral(" Catalog");
     c.printDocument = &PrintVentraOrnDocument;

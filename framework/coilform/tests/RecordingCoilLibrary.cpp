@@ -74,6 +74,8 @@ int recordingDLLv5(
     }
     if (L.throwIt)
         throw std::runtime_error("library fault");
+    if (!L.writeResults)
+        return L.result;
     ParametresDllv5 r;
     L.results(r);
     double* dst[] = {a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53,

@@ -26,6 +26,7 @@ struct RecordingCoilLibrary {
     int result = 0;              // what DLLv5 returns
     bool throwIt = false;        // raise instead of returning
     bool giveTexts = true;       // hand out both text buffers
+    bool writeResults = true;    // write the results (a refusal before the rating writes none)
     std::string code = "5.35.CU.10.08.03.04.0400.25.A.L.008";
     std::string fluidName = "Water";
     // Writes results into the caller's slots (the default rule gives a plausible coil).

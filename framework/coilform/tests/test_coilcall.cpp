@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 using namespace kv;
 using kv::test::RecordingCoilLibrary;
 
@@ -297,4 +300,142 @@ TEST(CoilCall, ANumberBeyondTheRangeOfADoubleIsRefused)
     SpecialCoilPanel panel{0, 0, 0, 0, 0, 0, 0, 0, 0, "0", "1E400", "0", "0", "800", "400", "3", "6"};
     EXPECT_THROW(StoreSpecialCoil(s, panel), kv::ConvertError);
     EXPECT_FALSE(s.specialCoilConfirmed);
+}
+
+// The airflow a coil form takes is what the coil's face takes at 6 m/s (its height in whole
+// tube steps, as the library rates it), and the unit's limit when that is lower; it is compared
+// and named as a whole number of the unit the user types in.
+TEST(CoilCall, TheAirflowIsHeldToTheCoilsFaceInTheUnitShown)
+{
+    struct Case {
+        const char* what;
+        double length, height;
+        int geometry;
+        QString m3h;      // the m³/h field (in l/s it follows the l/s field, rounded)
+        bool ls;
+        double unitLimit; // the variant's, 0: none
+        bool refused;
+        long long shown;  // the limit the message names, in the unit shown
+    };
+    const Case cases[] = {
+        {"8640 m³/h on 800 x 500", 800, 500, 2, "8640", false, 0, false, 8640},
+        {"8640,01 m³/h on 800 x 500", 800, 500, 2, "8640,01", false, 0, true, 8640},
+        {"2400 l/s on 800 x 500", 800, 500, 2, QString::number(kv::m3hFromLs(2400)), true, 0, false, 2400},
+        {"2401 l/s on 800 x 500", 800, 500, 2, QString::number(kv::m3hFromLs(2401)), true, 0, true, 2400},
+        {"the issue's 999999 l/s", 800, 500, 2, QString::number(kv::m3hFromLs(999999)), true, 0, true, 2400},
+        // 380 mm is 375 mm of 25 mm tube steps: 0,1425 m² take 3078 m³/h (the 380 typed would take 3119)
+        {"3078 m³/h on 380 x 380", 380, 380, 2, "3078", false, 0, false, 3078},
+        {"3079 m³/h on 380 x 380", 380, 380, 2, "3079", false, 0, true, 3078},
+        {"855 l/s on 380 x 380", 380, 380, 2, QString::number(kv::m3hFromLs(855)), true, 0, false, 855},
+        {"856 l/s on 380 x 380", 380, 380, 2, QString::number(kv::m3hFromLs(856)), true, 0, true, 855},
+        {"the unit's 2000 m³/h below the face's", 800, 500, 2, "2001", false, 2000, true, 2000},
+        {"the face's below the unit's 8800 m³/h", 800, 500, 2, "8700", false, 8800, true, 8640},
+    };
+    for (const Case& k : cases) {
+        ParametresDllv5 p;
+        p.mode = 1;
+        p.length = k.length;
+        p.height = k.height;
+        p.geometry = k.geometry;
+        CoilConditions c = heatingConditions();
+        c.airflowM3h = k.m3h;
+        ReadConditions(p, c);
+        const QString field = QString::fromLatin1(k.ls ? "Edit32LS" : "Edit32");
+        const auto problem = CheckDuty(p, c, HeatingFluids()[0], field, k.unitLimit);
+        ASSERT_EQ(problem.has_value(), k.refused) << k.what;
+        if (!problem) continue;
+        EXPECT_EQ(problem->field, field) << k.what;
+        EXPECT_EQ(problem->rule, DutyProblem::Limit) << k.what;
+        EXPECT_EQ(AirflowLimitShown(problem->hi, k.ls), k.shown) << k.what;
+    }
+}
+
+// The limit named is a whole number of the unit shown whose own airflow stays within it (in
+// l/s the m³/h the program converts it to, rounded, is no more than the limit's).
+TEST(CoilCall, TheLimitShownIsAWholeNumberWithinTheLimit)
+{
+    struct Case {
+        double m3h;
+        bool ls;
+        long long shown;
+    };
+    for (const Case& c : {Case{8640, false, 8640}, Case{8640, true, 2400}, Case{8639.99, false, 8639},
+                          Case{1e7 / 3.6 * 3.6, true, 2777777}, Case{3078.0, true, 855}, Case{3081.7, true, 855},
+                          Case{0, false, 0}}) {
+        const long long shown = AirflowLimitShown(c.m3h, c.ls);
+        EXPECT_EQ(shown, c.shown) << c.m3h << (c.ls ? " l/s" : " m³/h");
+        if (c.ls && shown > 0) {
+            EXPECT_LE(kv::m3hFromLs(double(shown)), (long long)std::floor(c.m3h)) << c.m3h;
+            EXPECT_GT(kv::m3hFromLs(double(shown + 1)), (long long)std::floor(c.m3h)) << c.m3h;
+        }
+    }
+}
+
+// A rating whose air velocity, air pressure drop or (on a liquid coil) liquid velocity or
+// pressure drop lies beyond what a coil runs at is no success, whatever the library answered
+// (the 2500 m/s, 17 917 168 Pa and 10 065 kPa; a user liquid at 4e11 m/s); at the bounds
+// it is one. A refusal of the library that wrote no results (its input check) keeps the results
+// there were and names no result.
+TEST(CoilCall, AResultBeyondWhatACoilRunsAtIsNoSuccess)
+{
+    using B = BeyondCoil;
+    struct Case {
+        const char* what;
+        int mode;
+        double velocity, airDrop, liquidVelocity, liquidDrop;
+        std::optional<B::Quantity> beyond;
+    };
+    const Case cases[] = {
+        {"the issue's heating coil", 1, 2500, 17917168, 3.1, 10065000, B::AirVelocity},
+        {"an air drop of 5001 Pa", 2, 5.9, 5001, 1, 50000, B::AirPressureDrop},
+        {"a user liquid at 4e11 m/s", 1, 2, 100, 4e11, 50000, B::LiquidVelocity},
+        {"10 065 kPa on the water side", 2, 2, 100, 3, 10065000, B::LiquidPressureDrop},
+        {"every figure at its bound", 1, 6.0, 5000, 10, 1e6, std::nullopt},
+        {"an evaporator's refrigerant drop is the refrigerant's", 4, 3, 200, 25, 2e6, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RecordingCoilLibrary lib;
+        const double v = c.velocity, dp = c.airDrop, lv = c.liquidVelocity, ldp = c.liquidDrop;
+        auto standard = lib.results;
+        lib.results = [&, standard](ParametresDllv5& r) {
+            standard(r);
+            r.r_AIRVELOCITY = v;
+            r.r_AIRPRESSUREDROP = dp;
+            r.r_FLUIDVELOCITY = lv;
+            r.r_FLUIDPRESSUREDROP = ldp;
+        };
+        for (int code : {0, 1045}) {
+            lib.result = code;
+            ParametresDllv5 p;
+            p.mode = c.mode;
+            const CallOutcome o = CallDllv5(CoilLibraryBinding(), p);
+            EXPECT_EQ(o.beyond.has_value(), c.beyond.has_value()) << c.what << " code " << code;
+            if (o.beyond && c.beyond) {
+                EXPECT_EQ(o.beyond->quantity, *c.beyond) << c.what;
+            }
+            EXPECT_EQ(o.ok(), code == 0 && !c.beyond) << c.what << " code " << code;
+            if (!o.ok()) {
+                EXPECT_TRUE(o.codeText.isEmpty()) << c.what;
+            }
+            EXPECT_EQ(lib.allocated, lib.released) << c.what;
+        }
+    }
+    // refused before the rating: nothing written, nothing named, the results there were kept
+    RecordingCoilLibrary lib;
+    lib.result = 1045;
+    lib.writeResults = false;
+    ParametresDllv5 p;
+    p.mode = 1;
+    p.r_AIRVELOCITY = 2.5;
+    p.r_AIRPRESSUREDROP = 80;
+    p.r_FLUIDVELOCITY = 0.7;
+    p.r_FLUIDPRESSUREDROP = 9000;
+    const CallOutcome o = CallDllv5(CoilLibraryBinding(), p);
+    EXPECT_FALSE(o.ok());
+    EXPECT_FALSE(o.beyond.has_value());
+    EXPECT_EQ(p.r_AIRVELOCITY, 2.5);
+    EXPECT_EQ(p.r_AIRPRESSUREDROP, 80);
+    EXPECT_EQ(p.r_FLUIDVELOCITY, 0.7);
+    EXPECT_EQ(p.r_FLUIDPRESSUREDROP, 9000);
+    EXPECT_EQ(FieldOfLibraryCode(1045, 1, "Edit32LS"), "Edit32LS");
 }

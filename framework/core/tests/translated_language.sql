@@ -659,6 +659,11 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9661', 'La ficha técn
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9880', 'El precio de la opción %1 no se puede leer; la opción figura como precio a consultar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9840', 'La unidad no tiene código de artículo: no hay plano que mostrar.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9350', 'Elija un valor en cada lista de la batería especial.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9540', '%1: con este valor, %2 de la batería sería de %3, por encima de los %4 que admite una batería.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9541', 'la velocidad del aire');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9542', 'la pérdida de carga del aire');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la velocidad del fluido');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la pérdida de carga del fluido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');
@@ -688,6 +693,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9218', '%1: introduzca
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9219', '%1 debe ser 0 o más. Se conserva el valor anterior %2.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 debe ser mayor que 0. Se conserva el valor anterior %2.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 debe estar entre %2 °C y menos de %3 °C, la temperatura de salida máxima. Se conserva el valor anterior %4.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: una distancia vacía se toma como %2 m.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');
@@ -799,11 +805,11 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9063', '«%1» no se a
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9064', 'Este campo no puede quedar vacío: escriba un número de %1 a %2.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9065', 'Este campo no puede quedar vacío: escriba un número entero de %1 a %2.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9066', '%1: el valor guardado «%2» no es un número de %3 a %4. Se conserva hasta que escriba otro; corríjalo.');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9067', 'La tabla de monedas contiene valores no aceptados para %1 (un tipo y un coeficiente mayores que 0, un número entero de decimales). Se conservan tal cual; corríjalos.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9067', 'La tabla de monedas contiene valores no aceptados para %1 (un tipo mayor que 0 y de %2 como máximo, un coeficiente mayor que 0 y de %3 como máximo, un número entero de decimales). Se conservan tal cual; corríjalos.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9068', '«%1» no es un número decimal válido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9069', '«%1» no es un número entero válido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9070', '«%1» no es un valor sí/no válido');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9071', '«%1» no se acepta aquí: escriba un número mayor que 0.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9071', '«%1» no se acepta aquí: escriba un número mayor que 0 y de %2 como máximo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9072', '«%1» no se acepta como código de moneda: escriba de 1 a 5 letras o cifras.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9760', 'El valor de servicio "%1" no es un número. Se usa su valor por defecto para las pérdidas de carga.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9720', 'Evaluación reproducida de la base de datos de productos del servicio de evaluación SundaHus; la evaluación del propio servicio es vinculante.');

@@ -463,7 +463,7 @@ void FanUnitSheet::OptionsPDF(int monx, int mony) {
     };
     auto entry = [&](const MyAccessories& a, bool optionList) {
         y += 28;
-        text(x, y, (a.quantite + QStringLiteral(" x ") + a.id + QStringLiteral(" - ") + a.libelle).left(55));
+        const QString line = (a.quantite + QStringLiteral(" x ") + a.id + QStringLiteral(" - ") + a.libelle).left(55);
         if (prices) {
             // An accessory without a price (a total of 0 or less) is on request, never free.
             const bool onRequest = num(a.total) <= 0;
@@ -473,7 +473,13 @@ void FanUnitSheet::OptionsPDF(int monx, int mony) {
                     (onRequest ? T("txt0714") : a.total + QStringLiteral(" ") + devise);
             else
                 p = onRequest ? T("txt0714") : prix(num(a.total) * f) + QStringLiteral(" ") + devise;
+            // The line ends a space before its price (a long price of the largest rates).
+            const double perUnit = X(1000) / 1000.0;
+            const double priceLeft = perUnit > 0 ? x + 730 - m_kit.textWidth(p + QStringLiteral(" ")) / perUnit : x + 730;
+            textClipped(x, y, priceLeft, line);
             textRight(x + 430, x + 730, y, p);
+        } else {
+            text(x, y, line);
         }
         countLine();
     };

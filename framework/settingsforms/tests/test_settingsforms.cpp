@@ -206,6 +206,22 @@ TEST(CurrencyForm, ReturnEndsTheCellsEdit) {
     }
 }
 
+namespace {
+// The form's own modal loop: USD's cell in `column` typed into by keys, Return, then OK.
+void typeIntoUsdCellThenOk(TFrm_devise& f, TDM1& dm, int column, const QString& text) {
+    runModal(f, [&] {
+        QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(dm, "USD"), column);
+        ASSERT_TRUE(ed);
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::qWait(20);
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+}
+} // namespace
+
 // A rate or coefficient must be a number above 0, the decimals a whole number from 0 to 6,
 // the code 1 to 5 letters or digits: anything else is answered once in the cell and the table
 // keeps its value.
@@ -217,16 +233,7 @@ TEST(CurrencyForm, TypedCellsRefusedInTheCell) {
         Env e;
         kvtest::MessageAnswer answer;
         TFrm_devise f(*e.dm, nullptr);
-        runModal(f, [&] {
-            QLineEdit* ed = editCell(f.JvDBGrid1, rowOf(*e.dm, "USD"), c.column);
-            ASSERT_TRUE(ed);
-            ed->selectAll();
-            QTest::keyClick(ed, Qt::Key_Delete);
-            QTest::keyClicks(ed, c.typed);
-            QTest::keyClick(ed, Qt::Key_Return);
-            QTest::qWait(20);
-            QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
-        });
+        typeIntoUsdCellThenOk(f, *e.dm, c.column, c.typed);
         const std::string what = std::to_string(c.column) + " " + c.typed.left(20).toStdString();
         EXPECT_EQ(answer.seen.size(), 1) << what << " " << answer.seen.join("|").toStdString();
         const int usd = rowOf(*e.dm, "USD");
@@ -240,6 +247,61 @@ TEST(CurrencyForm, TypedCellsRefusedInTheCell) {
                 if (e.dm->TblDEVISE1->valueAt(r, col).typeId() == QMetaType::QString) texts << e.dm->TblDEVISE1->valueAt(r, "DEVISE").toString();
         EXPECT_TRUE(texts.isEmpty()) << what << ": text written into " << texts.join(",").toStdString();
     }
+}
+
+// A rate takes up to 1000, a coefficient up to 10 (with the mark-up's 10 the largest price is
+// 100 000 times its list price): the bound itself is accepted and stored, a figure past it
+// (the 99 999 999 that cut the grid's prices and overprinted the documents' totals) answered
+// once in the cell, naming the bound, and the table keeps its value.
+TEST(CurrencyForm, RatesAndCoefficientsTakeUpToTheirBound) {
+    struct Case { int column; const char* typed; bool accepted; double stored; const char* bound; };
+    const Case cases[] = {
+        {1, "1000", true, 1000, "1000"},         {1, "0,000001", true, 0.000001, "1000"},
+        {1, "1000,000001", false, 1.08, "1000"}, {1, "99999999", false, 1.08, "1000"},
+        {2, "10", true, 10, "10"},               {2, "10,5", false, 1.0, "10"},
+        {2, "1000", false, 1.0, "10"},
+    };
+    for (const Case& c : cases) {
+        Env e;
+        kvtest::MessageAnswer answer;
+        TFrm_devise f(*e.dm, nullptr);
+        typeIntoUsdCellThenOk(f, *e.dm, c.column, QString::fromLatin1(c.typed));
+        const std::string what = std::to_string(c.column) + " " + c.typed;
+        const char* column = c.column == 1 ? "TAUX" : "COEFF";
+        // the shared table as stored, read by SQL
+        const db::Rows r = e.dm->KalvorGroupSession.select("DatasKalvorGroup", QStringLiteral("SELECT %1 FROM devise WHERE DEVISE='USD'").arg(QString::fromLatin1(column)));
+        ASSERT_EQ(r.rows.size(), 1u) << what;
+        EXPECT_DOUBLE_EQ(r.value(0, column).toDouble(), c.stored) << what;
+        if (c.accepted) {
+            EXPECT_TRUE(answer.seen.isEmpty()) << what << " " << answer.seen.join("|").toStdString();
+            EXPECT_DOUBLE_EQ(strToFloat(e.user(c.column == 1 ? "taux" : "coeff")), c.stored) << what;
+        } else {
+            ASSERT_EQ(answer.seen.size(), 1) << what << " " << answer.seen.join("|").toStdString();
+            EXPECT_TRUE(answer.seen[0].contains(QString::fromLatin1(c.typed))) << answer.seen[0].toStdString();
+            EXPECT_TRUE(answer.seen[0].contains(QStringLiteral(" %1").arg(QString::fromLatin1(c.bound)))) << answer.seen[0].toStdString();
+        }
+    }
+}
+
+// A row stored with a rate past the bound by an earlier version is said once when the form
+// opens (with the bounds), and closing on it stores nothing: the user's currency stays.
+TEST(CurrencyForm, AStoredRatePastItsBoundIsFlaggedAndNotTaken) {
+    Env e;
+    e.dm->KalvorGroupSession.exec("DatasKalvorGroup", "INSERT INTO devise VALUES ('XXX', 99999999, 1.0, 2)");
+    e.dm->TblDEVISE1->refresh();
+    kvtest::MessageAnswer answer;
+    TFrm_devise f(*e.dm, nullptr);
+    runModal(f, [&] {
+        QTest::qWait(50);
+        ASSERT_TRUE(e.dm->TblDEVISE1->findKey({"XXX"}));
+        QTest::mouseClick(f.BitBtnWithColor2, Qt::LeftButton);
+    });
+    ASSERT_EQ(answer.seen.size(), 2) << answer.seen.join("|").toStdString();
+    EXPECT_TRUE(answer.seen[0].contains("XXX") && answer.seen[0].contains("1000") && answer.seen[0].contains(" 10"))
+        << answer.seen[0].toStdString();
+    EXPECT_TRUE(answer.seen[1].contains("XXX")) << answer.seen[1].toStdString();
+    EXPECT_EQ(e.user("devise"), "EUR");
+    EXPECT_FLOAT_EQ(e.dm->S.Taux, 1.0f);
 }
 
 // A currency row stored with text for its rate is read as it is and said once when the form
@@ -328,6 +390,33 @@ TEST(MarkUpForm, ReturnAndEscapeReachTheDialog) {
         EXPECT_TRUE(closedByEscape);
     }
     EXPECT_EQ(answer.seen.size(), 1);
+}
+
+// A refused mark-up met on the way to the OK button (Tab) gives the focus back to the edit, its
+// text selected: the keys typed next go into it and OK stores them (they went to the button
+// and were lost).
+TEST(MarkUpForm, ARefusalGivesTheFocusBackToTheEdit) {
+    Env e;
+    e.dm->settings().writeString("Commun\\User", "MarkupKalvorGroup", "1,3");
+    kvtest::MessageAnswer answer;
+    TFrm_MarkUp f(*e.dm, nullptr);
+    QWidget* focusAfter = nullptr;
+    QString shownAfter;
+    runModal(f, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        retype(f.Edit1, "20");
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QTest::qWait(50);
+        focusAfter = f.focusWidget(); // where the form's keys go
+        shownAfter = f.Edit1->text();
+        for (QChar ch : QStringLiteral("1,5")) QTest::keyClick(f.windowHandle(), ch.toLatin1());
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(answer.seen.size(), 1) << answer.seen.join("|").toStdString();
+    EXPECT_EQ(focusAfter, f.Edit1);
+    EXPECT_EQ(shownAfter, "1,3");
+    EXPECT_EQ(e.user("MarkupKalvorGroup"), "1,5");
+    EXPECT_DOUBLE_EQ(e.dm->S.Markup, 1.5);
 }
 
 // A mark-up stored before the check (115 for 1,15) is read as it is, said once when the form

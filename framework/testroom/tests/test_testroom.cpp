@@ -172,6 +172,59 @@ TEST(TestRoomForm, ATextThatIsNoNumberIsAnsweredOnceAndEscapeClosesTheForm)
     EXPECT_TRUE(closedByEscape);
 }
 
+// An emptied distance is the 3 m the calculation takes for it: the field shows 3 and says so,
+// closing stores 3 (the documents print it), and a refused distance typed next names 3 as the
+// value kept. A distance stored empty by an earlier run opens as 3 too.
+TEST(TestRoomForm, AnEmptiedDistanceIsShownAndStoredAsTheThreeMetresCalculated)
+{
+    Started s;
+    const QString section = s.dm->profile().title + QStringLiteral("\\SoundTestRoom");
+    struct Case {
+        const char* room; // the radio button clicked
+        const char* storedL; // "L" stored before the form opens; null: none
+    };
+    for (const Case c : {Case{"free field", nullptr}, Case{"free field", ""}, Case{"user room", nullptr},
+                         Case{"user room", ""}}) {
+        const bool free = QString::fromLatin1(c.room) == QLatin1String("free field");
+        if (c.storedL) s.dm->settings().writeString(section, QStringLiteral("L"), QString::fromLatin1(c.storedL));
+        TFrm_Test_Room f(*s.dm);
+        Answers answers;
+        QStringList& said = answers.said;
+        QString opened, emptied, afterRefusal, refusal, zAtThree, zEmptied;
+        QStringList emptiedSaid;
+        QTimer::singleShot(0, &f, [&] {
+            (free ? f.RadioButton1 : f.RadioButton3)->click();
+            opened = f.Edit4->text();
+            typeAndLeave(f.Edit4, QStringLiteral("3"));
+            zAtThree = f.Label28->text();
+            const qsizetype e = said.size();
+            typeAndLeave(f.Edit4, QString());
+            emptied = f.Edit4->text();
+            zEmptied = f.Label28->text();
+            emptiedSaid = said.mid(e);
+            const qsizetype n = said.size();
+            typeAndLeave(f.Edit4, QStringLiteral("-2"));
+            afterRefusal = f.Edit4->text();
+            refusal = said.value(n);
+            typeAndLeave(f.Edit4, QString());
+            EXPECT_TRUE(f.BitBtnWithColor2Click());
+        });
+        f.exec();
+        const std::string at = std::string(c.room) + (c.storedL ? ", L stored empty" : "");
+        if (c.storedL) {
+            EXPECT_EQ(opened, QStringLiteral("3")) << at;
+        }
+        EXPECT_EQ(emptied, QStringLiteral("3")) << at;
+        EXPECT_EQ(emptiedSaid, QStringList{s.dm->Text("txt9545").arg(f.Label22->text().trimmed(), QStringLiteral("3"))}) << at;
+        EXPECT_EQ(zEmptied, zAtThree) << at; // the figure the calculation took
+        EXPECT_EQ(afterRefusal, QStringLiteral("3")) << at;
+        EXPECT_EQ(refusal, s.dm->Text("txt9220").arg(f.Label22->text().trimmed(), QStringLiteral("3"))) << at;
+        EXPECT_TRUE(refusal.contains(QStringLiteral(" 3 "))) << refusal.toStdString();
+        EXPECT_EQ(s.dm->settings().readString(section, QStringLiteral("d"), QStringLiteral("?")), QStringLiteral("3")) << at;
+        EXPECT_EQ(s.dm->settings().readString(section, QStringLiteral("L"), QStringLiteral("?")), QStringLiteral("3")) << at;
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -57,7 +57,13 @@
  * maximum capacity; 1039 fluid temperatures run the wrong way; 1040 air temperatures run the
  * wrong way; 1041 / 1042 capacity cannot be kept within minCapacity / maxCapacity; 1044 a
  * refrigerant property the coil needs (at the saturation, condensing or liquid temperature)
- * lies outside the range where the library's fit of it holds (modes 3, 4).
+ * lies outside the range where the library's fit of it holds (modes 3, 4); 1045 (input check
+ * on) a state no coil runs at: an air face velocity (air flow over length x height, the height
+ * in whole tube steps) above 6 m/s, tested right after 1010, or a rating that comes to an air
+ * velocity above 6 m/s (by more than 0.1 %), an air pressure drop above 5000 Pa or, on a liquid
+ * coil (modes 1, 2), a liquid velocity above 10 m/s or a liquid pressure drop above 1000 kPa
+ * (the rating's results are written; the searches of inverse 2, 3 and 4 are judged on the
+ * rating they end on).
  * The input check (checkInput not 0) returns the first failing code in its own order.
  *
  * _WARNINGS: bit value 2 = the refrigerant pressure drop is high (condensers above 20 %,

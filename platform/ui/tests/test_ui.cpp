@@ -238,7 +238,7 @@ TEST(Ui, AMessageShowsItsWholeTextInsideItsBox) {
         QTimer::singleShot(0, &owner, [&] {
             auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!mb) return;
-            QTest::qWaitForWindowExposed(mb);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(mb));
             auto* label = mb->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (label) {
                 shown = label->text();

@@ -50,6 +50,14 @@ struct KevTree {
     }
 };
 
+// The start form's one wording for a refused duty value: the field's caption and the whole
+// numbers it takes, without offering an empty field.
+QString oneWording(kv::TDM1& dm, QLabel* caption, const QString& typed, int most, int least = 1) {
+    const QString text = caption->text().trimmed() + QStringLiteral(": ") +
+                         dm.Text(QStringLiteral("txt9061")).arg(typed, QString::number(least), QString::number(most));
+    return text;
+}
+
 struct Messages {
     QStringList seen;
     Messages()
@@ -224,7 +232,7 @@ TEST(KevStartForm, DutyLimitsAndUnits)
     msgs.seen.clear();
     kvtest::typeAndLeave(menu.wwEdit1, "4401");
     ASSERT_EQ(msgs.seen.size(), 1);
-    EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 4400 m³/h"));
+    EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, menu.Label0, "4401", 4400));
     EXPECT_EQ(menu.wwEdit1->text(), "");
     for (auto [typed, kept, message] : {std::tuple{"950", "950", false}, std::tuple{"951", "950", true}}) {
         msgs.seen.clear();
@@ -253,13 +261,46 @@ TEST(KevStartForm, DutyLimitsAndUnits)
     msgs.seen.clear();
     kvtest::typeAndLeave(menu.wwEdit1LS, "1223");
     ASSERT_EQ(msgs.seen.size(), 1);
-    EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + " 1222 l/s");
+    EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, menu.Label0, "1223", 1222));
     EXPECT_EQ(menu.wwEdit1LS->text(), "1222");
     EXPECT_EQ(menu.wwEdit1->text(), "4399");
     menu.wwEdit1LS->clear();
     EXPECT_EQ(menu.wwEdit1->text(), "");
     // The duty is never written to the settings.
     EXPECT_TRUE(k.dm->settings().user().valueNames("KEV Serie\\InitialValues").isEmpty());
+}
+
+// Every refusal of a duty field is said in one wording, the field's caption and the whole
+// numbers it takes (above the limit it said "must not exceed 4400 m³/h", below it "... or leave
+// the field empty", an empty field the pictures then refuse): no message offers an empty field.
+TEST(KevStartForm, OneWordingPerDutyFieldAndNoneOffersAnEmptyField)
+{
+    Kev k;
+    Messages msgs;
+    TFrm_Menu menu(*k.dm);
+    menu.show();
+    struct Case {
+        QLineEdit* edit;
+        QLabel* caption;
+        const char* typed;
+        int least, most;
+    };
+    const Case cases[] = {
+        {menu.wwEdit1, menu.Label0, "4401", 1, 4400}, {menu.wwEdit1, menu.Label0, "0", 1, 4400},
+        {menu.wwEdit1, menu.Label0, "12,5", 1, 4400}, {menu.wwEdit1, menu.Label0, "-3", 1, 4400},
+        {menu.wwEdit1, menu.Label0, "2147483647", 1, 4400},
+        {menu.wwEdit2, menu.Label3, "951", 0, 950},   {menu.wwEdit2, menu.Label3, "1,5", 0, 950},
+        {menu.wwEdit2, menu.Label3, "-1", 0, 950},
+    };
+    for (const Case& c : cases) {
+        msgs.seen.clear();
+        kvtest::typeAndLeave(c.edit, QString::fromLatin1(c.typed));
+        ASSERT_EQ(msgs.seen.size(), 1) << c.typed;
+        EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, c.caption, QString::fromLatin1(c.typed), c.most, c.least)) << c.typed;
+        const QString offering = c.caption->text().trimmed() + QStringLiteral(": ") +
+                                 k.dm->Text(QStringLiteral("txt9063")).arg(QString::fromLatin1(c.typed), QString::number(c.least), QString::number(c.most));
+        EXPECT_NE(msgs.seen[0], offering) << c.typed;
+    }
 }
 
 TEST(KevStartForm, PictureClickWithAMissingValueOpensNothing)

@@ -48,6 +48,14 @@ using kvtest::RunTree;
 using namespace kordatest;
 
 namespace {
+// The start form's one wording for a refused duty value: the field's caption and the whole
+// numbers it takes, without offering an empty field.
+QString oneWording(kv::TDM1& dm, QLabel* caption, const QString& typed, int most, int least = 1) {
+    const QString text = caption->text().trimmed() + QStringLiteral(": ") +
+                         dm.Text(QStringLiteral("txt9061")).arg(typed, QString::number(least), QString::number(most));
+    return text;
+}
+
 
 QStringList shownModels(fanunit::CandidateListForm& f)
 {
@@ -145,7 +153,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
         EXPECT_EQ(menu.wwEdit1LS->text(), c.ls) << c.typed;
         ASSERT_EQ(msgs.seen.size(), c.message ? 1 : 0) << c.typed;
         if (c.message) {
-            EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + QString::fromUtf8(" 6000 m³/h"));
+            EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, menu.Label0, c.typed, 6000));
         }
     }
     kvtest::typeAndLeave(menu.wwEdit2, "950");
@@ -153,7 +161,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
     kvtest::typeAndLeave(menu.wwEdit2, "951");
     EXPECT_EQ(menu.wwEdit2->text(), "950");
     ASSERT_EQ(msgs.seen.size(), 1);
-    EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0396") + " 950 Pa");
+    EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, menu.Label3, "951", 950, 0));
     // l/s: 1667 writes 6001 m³/h, which that mode does not test; 1668 is refused.
     k.dm->settings().writeBool("Commun\\User", "DebitL/S", true);
     menu.FormActivate();
@@ -162,7 +170,7 @@ TEST(KordaStartForm, AirflowLimitAndUnits)
     msgs.seen.clear();
     kvtest::typeAndLeave(menu.wwEdit1LS, "1668");
     ASSERT_EQ(msgs.seen.size(), 1);
-    EXPECT_EQ(msgs.seen[0], k.dm->Text("txt0326") + " 1667 l/s");
+    EXPECT_EQ(msgs.seen[0], oneWording(*k.dm, menu.Label0, "1668", 1667));
     EXPECT_EQ(menu.wwEdit1LS->text(), "1667");
     EXPECT_EQ(menu.wwEdit1->text(), "6001");
 }

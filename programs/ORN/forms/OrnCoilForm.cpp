@@ -295,7 +295,8 @@ namespace orn {
 
 double OrnCoilVariant::maxAirflow(TFrm_detail_batteries&)
 {
-    return kv::ComposerOf(m_dm).profile->airflowCap;
+    const kv::ComposerProfile* p = kv::ComposerOf(m_dm).profile;
+    return p ? p->airflowCap : 0;
 }
 
 } // namespace orn

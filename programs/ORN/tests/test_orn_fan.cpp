@@ -349,7 +349,10 @@ TEST(OrnFanForm, TypedPressuresWithoutAPointAreRefused) {
         pr.dialogs.seen.clear();
         z.EditPDCExterne->setText("1O");
         QTest::qWait(400);
-        EXPECT_TRUE(pr.dialogs.seen.contains(pr.dm().Text(kv::TxtFanInputNotNumber)));
+        QString field = z.Label2->text();
+        field.remove(QStringLiteral(" (A)"));
+        EXPECT_TRUE(pr.dialogs.seen.contains(field.trimmed() + ": " + pr.dm().Text("txt9068").replace("%1", "1O")))
+            << pr.dialogs.seen.join(" | ").toStdString();
         EXPECT_TRUE(z.BitBtnWithColor2->isEnabled());
     }, "ORN U0", "5000");
     EXPECT_FALSE(S.FanConfirmed[2]);

@@ -197,20 +197,23 @@ TEST(OrnSpecial, OkCancelAndAPriceThatIsNotANumber) {
     EXPECT_EQ(S.PrixSpecial, "1500");
 }
 
-// The special price typed key by key: 0 to 9 999 999 with the currency's decimals (a point is
-// the comma), or empty; anything else is answered once and the stored price stays. The
-// description takes no more than the price lists' designation column prints.
+// The special price typed key by key: 0 to 9 999 999 EUR with the euro's two decimals (a point
+// is the comma), or empty, whatever the decimals of the display currency; anything else is
+// answered once and the stored price stays. The description takes no more than the price
+// lists' designation column prints.
 TEST(OrnSpecial, TypedPriceAndDescriptionChecked) {
     Program pr;
     auto& S = pr.S();
-    pr.dm().S.Decimales = 2;
     struct Case { QString typed; bool refused; QString stored; };
     const Case cases[] = {
-        {"1.5", false, "1,5"}, {"1500,25", false, "1500,25"}, {"9999999", false, "9999999"}, {"0", false, "0"},
+        {"1.5", false, "1,5"}, {"1500,25", false, "1500,25"}, {"1234,50", false, "1234,50"},
+        {"9999999", false, "9999999"}, {"0", false, "0"},
         {"10000000", true, "1"}, {"-1", true, "1"}, {"2147483647", true, "1"}, {"1,234", true, "1"},
         {QString(300, u'9'), true, "1"}, {"abc", false, ""}, {"'1;2\"", false, "12"},
     };
+    for (const int decimals : {2, 0})
     for (const Case& c : cases) {
+        pr.dm().S.Decimales = decimals;
         S.DescriptionSpeciale = "old";
         S.PrixSpecial = "1";
         const int before = int(pr.dialogs.seen.size());
@@ -231,7 +234,7 @@ TEST(OrnSpecial, TypedPriceAndDescriptionChecked) {
             QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
         });
         kv::RunSpecialExecution(pr.dm(), &pr.start());
-        const std::string what = c.typed.left(20).toStdString();
+        const std::string what = c.typed.left(20).toStdString() + " (display currency of " + std::to_string(decimals) + " decimals)";
         EXPECT_TRUE(stayed) << what;
         EXPECT_EQ(int(pr.dialogs.seen.size()) - before, c.refused ? 1 : 0) << what;
         EXPECT_EQ(S.PrixSpecial, c.stored) << what;

@@ -52,6 +52,16 @@ QString sheet(Docs& d, const QString& name, const std::function<void(BlockPrinte
     return pdfText(file);
 }
 
+// A row of the sheet's table as printed: its caption's line joined with the line above, the
+// caption taken out (a value of two lines stands around its caption's line).
+QString row(const QString& text, const QString& caption) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(caption))
+            return ((i > 0 ? lines[i - 1] : QString()) + u' ' + QString(lines[i]).remove(caption)).simplified();
+    return QString();
+}
+
 // The value printed after a label on the same line.
 QString after(const QString& text, const QString& label) {
     for (const QString& line : text.split(u'\n')) {
@@ -86,7 +96,7 @@ TEST(VentraKmCertificates, InformationSheetTableByTypologyAndSoundByThermalClass
         const std::string where = std::string(c.code) + " class " + std::to_string(c.thermalClass);
         EXPECT_TRUE(t.contains(d.T("txt0724"))) << where;
         EXPECT_TRUE(t.contains(d.T("txt0857"))) << where;
-        EXPECT_TRUE(t.contains(d.T(c.typology))) << where; // TYPOLOGIE, translated
+        EXPECT_TRUE(row(t, d.T("txt0728")).contains(d.T(c.typology))) << where; // TYPOLOGIE, translated
         EXPECT_TRUE(t.contains(d.T("txt9723").left(20))) << where; // TYPESRC, translated
         EXPECT_EQ(t.contains(d.T("txt0754")), c.residential) << where;  // supplier (residential)
         EXPECT_EQ(t.contains(d.T("txt0726")), !c.residential) << where; // manufacturer

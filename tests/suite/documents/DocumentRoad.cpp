@@ -382,9 +382,20 @@ std::function<bool(QWidget*)> classNamed(const char* part) {
 }
 
 void chooseDocumentLanguage() {
+    const QString user = QStringLiteral("Commun\\User");
+    if (qEnvironmentVariable("KV_DOCCHECK_PRICES") == QLatin1String("largest")) {
+        // The largest figures the settings forms take, as an earlier run left them: a currency of
+        // the largest rate and coefficient with two decimals, and the largest mark-up.
+        kv::IniFile f(kv::SettingsStore::defaultUserFile());
+        f.setValue(user, QStringLiteral("devise"), QStringLiteral("GBP"));
+        f.setValue(user, QStringLiteral("taux"), QStringLiteral("1000"));
+        f.setValue(user, QStringLiteral("coeff"), QStringLiteral("10"));
+        f.setValue(user, QStringLiteral("decimales"), QStringLiteral("2"));
+        f.setValue(user, QStringLiteral("MarkupKalvorGroup"), QStringLiteral("10"));
+    }
     if (!qEnvironmentVariableIsSet("KV_DOCCHECK_LANGUAGE")) return;
     kv::IniFile(kv::SettingsStore::defaultUserFile())
-        .setValue(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), qEnvironmentVariable("KV_DOCCHECK_LANGUAGE"));
+        .setValue(user, QStringLiteral("Languageid"), qEnvironmentVariable("KV_DOCCHECK_LANGUAGE"));
 }
 
 } // namespace kvdocs

@@ -1,7 +1,10 @@
 // The modular unit composer (ORN, VENTRA ORN) on the assembled run tree, by real input: a new
 // unit starts empty, whether the unit was cleared or the composer closed.
 #include <ComposerWalk.h>
+#include <DutyWalk.h>
 #include <FormsWalk.h>
+#include <LayoutRules.h>
+#include <PdfCheck.h>
 
 #include <ComposerStart.h>
 #include <ModelChart.h>
@@ -10,13 +13,16 @@
 #include <VentraOrnProfile.h>
 #include <menu/Src_Menu.h>
 
+#include <ComposerState.h>
 #include <KvNumber.h>
 #include <KvPdfRead.h>
 #include <KvSettings.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QtTest/QTest>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -237,6 +243,232 @@ TEST(ComposerMends, VentraOrnWholeCurrencyPrintsTheGridsTotal) {
 TEST(ComposerMends, VentraOrnCurrencyOfTwoDecimalsPrintsTheGridsLinePrices) {
     currencyQuoted(kVentraOrn, QStringLiteral("GBP"),
                    {{"BtnType1", "450001"}, {"BtnType4", "450022"}, {"BtnType7", "450042"}}, QStringLiteral("VENTRA ORN M4"));
+}
+
+
+namespace {
+
+// Every window shown while it lives whose object name is `name`, counted and closed at once.
+class FormsShown : public QObject {
+public:
+    explicit FormsShown(const QString& name) : m_name(name) { qApp->installEventFilter(this); }
+    ~FormsShown() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == m_name) {
+            ++shown;
+            auto* wgt = static_cast<QWidget*>(o);
+            QTimer::singleShot(0, wgt, [wgt] { wgt->close(); });
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+// The price line of the composer whose module code matches, 0 when none.
+int lineWith(kv::TDM1& dm, const QString& sing) {
+    const kv::ComposerState& S = kv::ComposerOf(dm).S;
+    for (int j = 1; j <= S.NbLignes; ++j)
+        if (S.Lignes[size_t(j)].sing == sing) return j;
+    return 0;
+}
+
+// A value typed into a cell of the currency form's grid (double click, keys through the window,
+// Return).
+void typeCurrencyCell(Walk& w, QWidget* form, QTableView* grid, int row, int column, const QString& text) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    doubleClick(w, grid->viewport(), cell.center());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !grid->isAncestorOf(editor)) return w.fail(QStringLiteral("the cell opened no editor"));
+    QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (QChar ch : text) QTest::keyClick(form->windowHandle(), ch.toLatin1());
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    QTest::qWait(30);
+}
+
+// The walk on the start form and its composer part (`act`), in the program's application loop.
+LoopResult onStartForm(ProgramSession& s, const std::function<void(Walk&, kv::TFrm_Menu*, kv::ComposerStartPart*)>& act) {
+    return runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (kv::ComposerStartPart* part = composerStart(w, start)) act(w, start, part);
+    });
+}
+
+} // namespace
+
+// ORN: "abc" typed as the fan form's external pressure is answered naming that field and what
+// was typed (it said "The airflow or a pressure is not a valid number.").
+TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList said;
+    QString caption;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            whenModalWidget(
+                w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+                [&](QWidget* fan) {
+                    auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+                    auto* pressure = forms::child<QLineEdit>(w, fan, "EditPDCExterne");
+                    if (!ok || !pressure || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+                    if (auto* label = forms::child<QLabel>(w, fan, "Label2")) caption = label->text().remove(QStringLiteral(" (A)")).trimmed();
+                    duties::MessageWatch messages;
+                    w.step(QStringLiteral("abc typed as the external pressure"));
+                    duties::typeKeys(w, pressure, QStringLiteral("abc"), false);
+                    waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the pressure's check"));
+                    said = messages.take();
+                    click(w, ok);
+                });
+            w.step(QStringLiteral("the fan's marker"));
+            click(w, f->marker(1));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_EQ(said, QStringList{caption + QStringLiteral(": ") + s.dm().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), QStringLiteral("abc"))})
+        << said.join(u'|').toStdString();
+}
+
+// VENTRA ORN has no supply airflow: its 3-way box offers no extract-airflow form, neither when
+// it is added nor on a double click on its picture (the form opened at 0 m³/h and refused
+// every figure as "a whole number from 0 to 0"); the unit is quoted all the same.
+TEST(ComposerMends, VentraOrnOffersNoExtractAirflowFormForItsThreeWayBox) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    FormsShown extract(QStringLiteral("Frm_DebitOut"));
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/mk3.pdf");
+    int box = 0;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType1", QStringLiteral("450001"));
+            addModule(w, f, "BtnType6", QStringLiteral("450040"));
+            box = lineWith(s.dm(), QStringLiteral("MK3"));
+            if (box <= 0) return w.fail(QStringLiteral("the unit shows no 3-way box"));
+            const int tag = kv::ComposerOf(s.dm()).S.Lignes[size_t(box)].dessinref.toInt();
+            if (tag <= 0 || size_t(tag) > f->Images.size()) return w.fail(QStringLiteral("the 3-way box has no picture"));
+            w.step(QStringLiteral("the box's picture double-clicked"));
+            doubleClick(w, f->Images[size_t(tag - 1)]);
+            QTest::qWait(50);
+            if (topWindow() != f) w.fail(QStringLiteral("the composer is not on top"));
+            printToPdf(w, f, offer);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_GT(box, 0);
+    EXPECT_EQ(extract.shown, 0);
+    expectUnitQuotation(offer, s.dm(), QStringLiteral("VENTRA ORN M4"));
+}
+
+// VENTRA ORN in CHF (0 decimals): the special execution's price is typed in EUR with its cents
+// (its unit says EUR): 1234,50 is taken without a word (it was refused for the display
+// currency's 0 decimals), and its line is priced at 1234,50 EUR in CHF.
+TEST(ComposerMends, VentraOrnSpecialPriceTakesTheEurosCentsInAWholeCurrency) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    QStringList said;
+    QString linePrice, stored;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu* start, kv::ComposerStartPart* part) {
+        chooseCurrency(w, start, QStringLiteral("CHF"));
+        openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType1", QStringLiteral("450001"));
+            duties::MessageWatch messages;
+            forms::onForm(w, "the special execution described", "Frm_Special", [&](QWidget* sp) {
+                typeInto(w, forms::child<QLineEdit>(w, sp, "Edit1"), QStringLiteral("Special paint"));
+                duties::typeKeys(w, forms::child<QLineEdit>(w, sp, "Edit2"), QStringLiteral("1234,50"), true);
+                said = messages.take();
+                click(w, forms::child(w, sp, "BitBtn1"));
+            });
+            w.step(QStringLiteral("the special execution ticked"));
+            tick(w, f->wwCheckBox4);
+            for (int row = 0; row < f->StringGrid1->rowCount(); ++row)
+                if (cellText(f->StringGrid1, row, 1).contains(QStringLiteral("Special paint"))) linePrice = cellText(f->StringGrid1, row, 2);
+            stored = kv::ComposerOf(s.dm()).S.PrixSpecial; // the unit's, emptied when the composer closes
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+    EXPECT_EQ(stored, QStringLiteral("1234,50"));
+    // the CHF row as the currency form stored it, and the mark-up
+    const double taux = kv::strToFloat(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("taux")));
+    const double coeff = kv::strToFloat(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("coeff")));
+    const double markup = kv::strToFloat(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("MarkupKalvorGroup"), QStringLiteral("1")));
+    EXPECT_EQ(linePrice, QString::number(qRound64(1234.5 * taux * coeff * markup)));
+}
+
+// The largest rate (1000) and coefficient (10) typed into the currency form and the largest
+// mark-up (10): a rate of 99 999 999 is refused in its cell naming 1000; the composer's grid
+// shows every price and the total whole in its cells (it cut "885 149 991 148,50" to
+// "49991148,50"), and the quotation prints the price detail's total on its own, over no caption
+// (it printed it over "Total :").
+TEST(ComposerMends, VentraOrnLargestRateCoefficientAndMarkUpShowTheWholeFigure) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/largest.pdf");
+    QStringList refusal, cut;
+    QString total;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu* start, kv::ComposerStartPart* part) {
+        forms::onForm(w, "the currency form", "Frm_devise", [&](QWidget* d) {
+            auto* grid = forms::child<QTableView>(w, d, "JvDBGrid1");
+            if (!grid || !grid->model()) return;
+            int row = -1;
+            for (int k = 0; k < grid->model()->rowCount(); ++k)
+                if (grid->model()->index(k, 0).data().toString() == QLatin1String("GBP")) row = k;
+            if (row < 0) return w.fail(QStringLiteral("no GBP row"));
+            duties::MessageWatch messages;
+            w.step(QStringLiteral("a rate of 99999999 typed"));
+            typeCurrencyCell(w, d, grid, row, 1, QStringLiteral("99999999"));
+            refusal = messages.take();
+            w.step(QStringLiteral("the rate 1000 and the coefficient 10 typed"));
+            typeCurrencyCell(w, d, grid, row, 1, QStringLiteral("1000"));
+            typeCurrencyCell(w, d, grid, row, 2, QStringLiteral("10"));
+            if (const QStringList more = messages.take(); !more.isEmpty()) w.fail(QStringLiteral("said ") + more.join(u'|'));
+            click(w, forms::child(w, d, "BitBtnWithColor2"));
+        });
+        w.step(QStringLiteral("the currency menu"));
+        click(w, forms::child(w, start, "Menu3"));
+        forms::onForm(w, "the mark-up form", "Frm_MarkUp", [&](QWidget* m) {
+            typeInto(w, forms::child<QLineEdit>(w, m, "Edit1"), QStringLiteral("10"));
+            click(w, forms::child(w, m, "BitBtn1"));
+        });
+        w.step(QStringLiteral("the mark-up menu"));
+        click(w, forms::child(w, start, "Menu6"));
+        openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
+            for (const Unit& m : {Unit{"BtnType1", "450001"}, Unit{"BtnType3", "450020"}, Unit{"BtnType7", "450042"}})
+                addModule(w, f, m.group, QString::fromLatin1(m.dessin));
+            total = cellText(f->StringGrid2, 0, 2);
+            w.step(QStringLiteral("the composer's grids looked at"));
+            for (const kvlayout::Violation& v : kvlayout::checkForm(f))
+                if (v.kind == kvlayout::Kind::TextCut && v.control.contains(QStringLiteral("StringGrid"))) cut << v.line();
+            printToPdf(w, f, offer);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_EQ(refusal.size(), 1) << refusal.join(u'|').toStdString();
+    EXPECT_TRUE(refusal[0].contains(QStringLiteral("99999999")) && refusal[0].contains(QStringLiteral(" 1000"))) << refusal[0].toStdString();
+    EXPECT_EQ(s.dm().S.Devise, QStringLiteral("GBP"));
+    EXPECT_DOUBLE_EQ(s.dm().S.Taux, 1000);
+    EXPECT_DOUBLE_EQ(s.dm().S.Coeff, 10);
+    EXPECT_DOUBLE_EQ(s.dm().S.Markup, 10);
+    // a figure of the size the largest factor gives (100 000 times a list price)
+    EXPECT_GT(shownNumber(total), 1e8) << total.toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    expectUnitQuotation(offer, s.dm(), QStringLiteral("VENTRA ORN M4"));
+    const kvdoccheck::Document doc = kvdoccheck::readPdf(offer.pdf);
+    ASSERT_TRUE(doc.error.isEmpty()) << doc.error.toStdString();
+    QStringList over;
+    for (const kvdoccheck::Violation& v : kvdoccheck::check(doc))
+        if (v.what.contains(QStringLiteral(" overprints ")) || v.what.contains(QStringLiteral(" runs into ")))
+            over << QStringLiteral("page %1: %2").arg(v.page).arg(v.what);
+    EXPECT_TRUE(over.isEmpty()) << over.join(u'\n').toStdString();
 }
 
 // ORN: a fan that reaches the duty point is confirmed on its marker and the unit quoted; one

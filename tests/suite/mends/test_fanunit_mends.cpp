@@ -22,6 +22,8 @@
 #include <Src_Menu.h>
 #include <Src_UpdateFan.h>
 #include <Src_devise.h>
+#include <Src_MarkUp.h>
+#include <testroom/Src_Test_Room.h>
 
 #include <FanDetailForm.h>
 #include <KvPdfRead.h>
@@ -592,6 +594,142 @@ TEST(FanUnitMends, CurrencyFormReturnKeepsTheEditedRow) {
         EXPECT_EQ(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("devise")).toStdString(), last.toStdString());
         EXPECT_EQ(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("taux")).toStdString(), "1,2");
     }
+}
+
+
+// KORDA's mark-up form (the shared one): a refused mark-up met on the way to OK by Tab gives the
+// focus back to the edit, so that the keys typed next go into it; OK then stores them (the keys
+// went to the OK button and the mark-up stayed as it was).
+TEST(FanUnitMends, MarkUpRefusalGivesTheFocusBackToTheEdit) {
+    ProgramSession s(QStringLiteral("KORDA"), korda());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    Messages messages;
+    bool focusBack = false;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        whenModal<kv::TFrm_MarkUp>(w, QStringLiteral("the mark-up form"), [&](kv::TFrm_MarkUp* m) {
+            w.step(QStringLiteral("20 typed and Tab"));
+            click(w, m->Edit1);
+            QTest::keyClick(m->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char ch : {'2', '0'}) QTest::keyClick(m->windowHandle(), ch);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Tab);
+            waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the mark-up's refusal"), 5000);
+            QTest::qWait(50);
+            focusBack = m->focusWidget() == m->Edit1; // where the form's keys go
+            // the window system gives the form its activation back once the message has gone
+            m->activateWindow();
+            if (!QTest::qWaitForWindowActive(m, 5000)) w.fail(QStringLiteral("the mark-up form is not active again"));
+            w.step(QStringLiteral("1,5 typed next"));
+            for (const char ch : {'1', ',', '5'}) QTest::keyClick(m->windowHandle(), ch);
+            click(w, m->BitBtn1);
+        });
+        w.step(QStringLiteral("the mark-up menu"));
+        click(w, named<QToolButton>(w, menu, QStringLiteral("Menu6")));
+        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(messages.texts.size(), 1) << messages.texts.join(u'|').toStdString();
+    EXPECT_TRUE(focusBack);
+    EXPECT_EQ(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("MarkupKalvorGroup")).toStdString(), "1,5");
+    EXPECT_DOUBLE_EQ(s.dm().S.Markup, 1.5);
+}
+
+// KEV's start form: every refusal of its airflow is said in one wording, the field and the
+// whole numbers it takes (above the limit it said "... must not exceed 4400 m³/h", below it
+// "... or leave the field empty"), and the emptied field the picture then refuses is offered by
+// no message.
+TEST(FanUnitMends, KevStartFormSaysOneWordingPerFieldAndOffersNoEmptyField) {
+    ProgramSession s(QStringLiteral("KEV"), kev());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    kv::TDM1& dm = s.dm();
+    Messages messages;
+    QStringList said;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        for (const char* typed : {"4401", "0", "9999999"}) {
+            w.step(QStringLiteral("%1 typed as the airflow").arg(QString::fromLatin1(typed)));
+            click(w, menu->wwEdit1);
+            QTest::keyClick(menu->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char* c = typed; *c; ++c) QTest::keyClick(menu->windowHandle(), *c);
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Tab);
+            waitUntil(w, [&] { return messages.texts.size() > said.size(); }, QStringLiteral("the airflow's refusal"), 5000);
+            said = messages.texts;
+            // the window system gives the start form its activation back once the message has gone
+            menu->activateWindow();
+            if (!QTest::qWaitForWindowActive(menu, 5000)) w.fail(QStringLiteral("the start form is not active again"));
+        }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    const QString caption = menu->Label0->text().trimmed();
+    const int limit = dm.profile().airflowLimit;
+    ASSERT_EQ(said.size(), 3) << said.join(u'|').toStdString();
+    int i = 0;
+    for (const char* typed : {"4401", "0", "9999999"}) {
+        const QString one = caption + QStringLiteral(": ") +
+                            dm.Text(QStringLiteral("txt9061")).arg(QString::fromLatin1(typed), QStringLiteral("1"), QString::number(limit));
+        EXPECT_EQ(said[i++], one) << typed;
+    }
+    const QString offering = dm.Text(QStringLiteral("txt9063")).arg(QStringLiteral("0"), QStringLiteral("1"), QString::number(limit));
+    for (const QString& t : said) EXPECT_FALSE(t.endsWith(offering.section(u':', -1))) << t.toStdString();
+}
+
+// KEV's sound test room (the form every program shares), reached from a unit's detail form: the
+// free field's distance emptied shows, says and stores the 3 m the calculation takes for it (the
+// document printed "Free field (d=m)"), and a "-2" typed next names 3 as the value kept (it said
+// "The previous value  is kept.").
+TEST(FanUnitMends, TestRoomEmptiedDistanceIsTheThreeMetresCalculated) {
+    ProgramSession s(QStringLiteral("KEV"), kev());
+    Messages messages;
+    QString emptied, afterRefusal, refusal, distanceCaption;
+    QStringList emptiedSaid;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        toTheList(w, s, QStringLiteral("2000"), QStringLiteral("150"), [&](kv::fanunit::CandidateListForm* l) {
+            whenModal<kv::fanunit::FanDetailForm>(w, QStringLiteral("the first unit's detail form"), [&](kv::fanunit::FanDetailForm* d) {
+                whenModal<kv::TFrm_Test_Room>(w, QStringLiteral("the sound test room"), [&](kv::TFrm_Test_Room* t) {
+                    w.step(QStringLiteral("the free field chosen"));
+                    tick(w, t->RadioButton1);
+                    distanceCaption = t->Label22->text().trimmed();
+                    w.step(QStringLiteral("the distance emptied"));
+                    const qsizetype atEmpty = messages.texts.size();
+                    click(w, t->Edit4);
+                    QTest::keyClick(t->windowHandle(), Qt::Key_End);
+                    for (int k = 0; k < 10; ++k) QTest::keyClick(t->windowHandle(), Qt::Key_Backspace);
+                    QTest::keyClick(t->windowHandle(), Qt::Key_Tab);
+                    waitUntil(w, [&] { return messages.texts.size() > atEmpty; }, QStringLiteral("the emptied distance's message"), 5000);
+                    emptied = t->Edit4->text();
+                    emptiedSaid = messages.texts.mid(atEmpty);
+                    // the window system gives the form its activation back once the message has gone
+                    t->activateWindow();
+                    if (!QTest::qWaitForWindowActive(t, 5000)) w.fail(QStringLiteral("the test room is not active again"));
+                    w.step(QStringLiteral("-2 typed as the distance"));
+                    const qsizetype before = messages.texts.size();
+                    click(w, t->Edit4);
+                    QTest::keyClick(t->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                    for (const char ch : {'-', '2'}) QTest::keyClick(t->windowHandle(), ch);
+                    QTest::keyClick(t->windowHandle(), Qt::Key_Tab);
+                    waitUntil(w, [&] { return messages.texts.size() > before; }, QStringLiteral("the distance's refusal"), 5000);
+                    refusal = messages.texts.value(before);
+                    afterRefusal = t->Edit4->text();
+                    w.step(QStringLiteral("the test room closed"));
+                    click(w, t->BitBtnWithColor2);
+                });
+                w.step(QStringLiteral("the test room's button"));
+                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn3")));
+                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            });
+            w.step(QStringLiteral("the first unit opened"));
+            click(w, named<QPushButton>(w, l, QStringLiteral("BitBtn2")));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(emptied, QStringLiteral("3"));
+    EXPECT_EQ(emptiedSaid, QStringList{s.dm().Text(QStringLiteral("txt9545")).arg(distanceCaption, QStringLiteral("3"))});
+    EXPECT_EQ(afterRefusal, QStringLiteral("3"));
+    EXPECT_EQ(refusal, s.dm().Text(QStringLiteral("txt9220")).arg(distanceCaption, QStringLiteral("3")));
+    const QString room = s.dm().profile().title + QStringLiteral("\\SoundTestRoom");
+    EXPECT_EQ(s.dm().settings().readString(room, QStringLiteral("L")), QStringLiteral("3"));
+    EXPECT_EQ(s.dm().settings().readString(room, QStringLiteral("d")), QStringLiteral("3"));
+    EXPECT_TRUE(s.dm().TextSoundTestRoom().endsWith(QStringLiteral("(d=3m)"))) << s.dm().TextSoundTestRoom().toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

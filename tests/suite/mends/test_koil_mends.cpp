@@ -1,10 +1,20 @@
 // KOIL's coil form on the assembled run tree, by real input: Return on the calculate button
 // calculates once; Return on the calculation's message closes the message and calculates
-// nothing more.
+// nothing more; an airflow beyond the coil's face is refused naming its field, with the face's
+// limit in the unit shown, and nothing of it is shown or printed; a field's own message on the
+// special-coil panel leaves the panel open with every value typed on it.
 #include <FanMenus.h>
+#include <DutyWalk.h>
+
+#include <KvNumber.h>
+#include <KvSettings.h>
+#include <sqlite3.h>
+
+#include <cmath>
 
 #include <KoilProfile.h>
 #include <KoilQuotation.h>
+#include <QuotationFormBase.h>
 #include <Src_Language.h>
 #include <Src_detail_Batteries.h>
 
@@ -55,7 +65,209 @@ void keyAsTyped(QWidget* window, Qt::Key k) {
     if (up) QTest::keyRelease(up, k);
 }
 
+// The quotation forms shown while it lives, counted and closed at once.
+class QuotationsOpened : public QObject {
+public:
+    QuotationsOpened() { qApp->installEventFilter(this); }
+    ~QuotationsOpened() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* q = dynamic_cast<kv::quotation::QuotationFormBase*>(o)) {
+                ++shown;
+                QTimer::singleShot(0, q, [q] { q->close(); });
+            }
+        return false;
+    }
+};
+
+// A catalogue coil's finned length and height (mm) read from the shared table of the run tree,
+// a reference of its own for the face the form must hold the airflow to.
+std::pair<double, double> catalogueFace(ProgramSession& s, const QString& type) {
+    const QByteArray path = (s.tree.commonDir() + QStringLiteral("/DatasKalvorGroup.EDBCat")).toUtf8();
+    sqlite3* db = nullptr;
+    std::pair<double, double> lh{0, 0};
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT KOIL_L, KOIL_H FROM batterie WHERE KOIL_TYPE = ?", -1, &q, nullptr) == SQLITE_OK) {
+            const QByteArray t = type.toUtf8();
+            sqlite3_bind_text(q, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(q) == SQLITE_ROW) lh = {sqlite3_column_double(q, 0), sqlite3_column_double(q, 1)};
+            sqlite3_finalize(q);
+        }
+    }
+    sqlite3_close(db);
+    return lh;
+}
+
+// The heating duty of the preset coil with its conditions typed, the airflow left to the case.
+void heatingDuty(Walk& w, koil::TFrm_detail_batteries* form) {
+    w.step(QStringLiteral("the heating duty's conditions typed"));
+    tick(w, form->wwRadioGroup1->button(0));
+    const std::pair<const char*, const char*> inputs[] = {
+        {"Edit33", "0"}, {"Edit4", "10"}, {"Edit5", "50"}, {"Edit6", "80"}, {"Edit7", "60"}};
+    for (const auto& [name, value] : inputs)
+        typeInto(w, named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+}
+
+QString shownText(koil::TFrm_detail_batteries* form, const char* label) {
+    QLabel* l = form->L.value(QString::fromLatin1(label));
+    return l ? l->text() : QString();
+}
+
 } // namespace
+
+// The face of YC 7-2 (800 x 500 mm, 0,40 m²) takes 6 m/s: 8640 m³/h, 2400 l/s. The issue's
+// 999999 l/s typed and Calculate clicked is refused naming the airflow field with 2400 l/s
+// (it calculated 2500 m/s and printed it); 8640 m³/h typed, then the smaller YC 5-2 chosen,
+// is refused at Calculate with that coil's limit in m³/h; nothing of a refused airflow is shown
+// or printable. The largest airflow each coil takes calculates, at 6,00 m/s at most.
+TEST(KoilMends, AnAirflowBeyondTheCoilsFaceIsRefusedNamingItsFieldAndTheLimitInTheUnitShown) {
+    for (const bool ls : {true, false}) {
+        ProgramSession s(QStringLiteral("KOIL"), program(), [ls] {
+            kv::SettingsStore st;
+            st.writeBool(QStringLiteral("Commun\\User"), QStringLiteral("DebitL/S"), ls);
+        });
+        auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+        ASSERT_NE(form, nullptr);
+        kv::TDM1& dm = s.dm();
+        const auto [l72, h72] = catalogueFace(s, QStringLiteral("YC 7-2"));
+        const auto [l52, h52] = catalogueFace(s, QStringLiteral("YC 5-2"));
+        ASSERT_GT(l72 * h72, 0);
+        ASSERT_GT(l52 * h52, 0);
+        // the largest airflow of each face at 6 m/s, whole in the unit shown
+        const long long most72 = ls ? (long long)std::floor(l72 * h72 * 1e-6 * 6 * 1000 + 1e-9)
+                                    : (long long)std::floor(l72 * h72 * 1e-6 * 6 * 3600 + 1e-9);
+        const long long most52 = ls ? (long long)std::floor(l52 * h52 * 1e-6 * 6 * 1000 + 1e-9)
+                                    : (long long)std::floor(l52 * h52 * 1e-6 * 6 * 3600 + 1e-9);
+        const QString unit = ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h");
+        const LoopResult r = runInApplicationLoop([&](Walk& w) {
+            duties::MessageWatch messages;
+            heatingDuty(w, form);
+            QLineEdit* airflow = ls ? form->Edit32LS : form->Edit32;
+            const QString caption = form->Label32->text().trimmed();
+            auto refusedWithNothingShown = [&](const QString& what) {
+                if (form->PanelResultat->isVisible()) w.fail(what + QStringLiteral(": a result is shown"));
+                if (dm.state().Coil.calculated.valid) w.fail(what + QStringLiteral(": the calculation counts"));
+                w.step(what + QStringLiteral(": print refused without a calculation"));
+                // a quotation form that opens all the same is a failure, closed at once
+                QuotationsOpened quotations;
+                click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
+                if (quotations.shown) w.fail(what + QStringLiteral(": the print button opened the quotation form"));
+                if (const QStringList print = messages.take(); print != QStringList{dm.Text("txt9510")})
+                    w.fail(QStringLiteral("printing said \"%1\"").arg(print.join(u'|')));
+            };
+
+            w.step(QStringLiteral("999999 typed as the airflow and Calculate clicked"));
+            duties::typeKeys(w, airflow, QStringLiteral("999999"), false);
+            click(w, form->BitBtn2);
+            {
+                const QStringList said = messages.take();
+                if (said.size() != 1 || !said[0].startsWith(caption) ||
+                    !said[0].contains(QStringLiteral(" %1").arg(most72)) || said[0].contains(QStringLiteral("777")))
+                    w.fail(QStringLiteral("said \"%1\", not once the field and %2").arg(said.join(u'|')).arg(most72));
+            }
+            refusedWithNothingShown(QStringLiteral("999999"));
+
+            w.step(QStringLiteral("the largest airflow of YC 7-2 calculated"));
+            typeInto(w, airflow, QString::number(most72));
+            click(w, form->BitBtn2);
+            if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+            if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("no result for the largest airflow"));
+            {
+                const double v = kv::strToFloatDef(shownText(form, "Label76b"), -1);
+                const double dp = kv::strToFloatDef(shownText(form, "Label79b"), -1);
+                // the velocity of the airflow over the face, worked out here
+                const double m3s = ls ? most72 / 1000.0 : most72 / 3600.0;
+                const double expected = m3s / (l72 * h72 * 1e-6);
+                if (!(v > 0 && v <= 6.0 && std::fabs(v - expected) < 0.01))
+                    w.fail(QStringLiteral("the result shows %1 m/s (the airflow over the face gives %2)").arg(shownText(form, "Label76b")).arg(expected));
+                if (!(dp > 0 && dp < 5000)) w.fail(QStringLiteral("the result shows an air drop of %1 Pa").arg(shownText(form, "Label79b")));
+            }
+
+            w.step(QStringLiteral("the smaller YC 5-2 chosen for that airflow and Calculate clicked"));
+            choose(w, form->JvDBLookupCombo1, QStringLiteral("YC 5-2"));
+            click(w, form->BitBtn2);
+            {
+                const QString expected = dm.Text("txt9214").arg(caption, QString::number(most52) + unit);
+                if (const QStringList said = messages.take(); said != QStringList{expected})
+                    w.fail(QStringLiteral("said \"%1\" instead of once \"%2\"").arg(said.join(u'|'), expected));
+                if (airflow->text() != QString::number(most72)) w.fail(QStringLiteral("the airflow typed is gone: ") + airflow->text());
+                if (!airflow->hasFocus()) w.fail(QStringLiteral("the airflow field has not the focus"));
+            }
+            refusedWithNothingShown(QStringLiteral("the airflow of YC 7-2 on YC 5-2"));
+
+            w.step(QStringLiteral("the largest airflow of YC 5-2 calculated"));
+            typeInto(w, airflow, QString::number(most52));
+            click(w, form->BitBtn2);
+            if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+            if (!form->PanelResultat->isVisible()) w.fail(QStringLiteral("no result for YC 5-2's largest airflow"));
+            if (!(kv::strToFloatDef(shownText(form, "Label76b"), 99) <= 6.0))
+                w.fail(QStringLiteral("YC 5-2 shows %1 m/s").arg(shownText(form, "Label76b")));
+
+            w.step(QStringLiteral("one more than its largest airflow typed and the field left"));
+            duties::typeKeys(w, airflow, QString::number(most52 + 1), true);
+            {
+                const QStringList said = messages.take();
+                if (said.size() != 1 || !said[0].startsWith(caption) || !said[0].contains(QString::number(most52)))
+                    w.fail(QStringLiteral("said \"%1\"").arg(said.join(u'|')));
+                if (airflow->text() != QString::number(most52)) w.fail(QStringLiteral("the field shows ") + airflow->text());
+            }
+        });
+        EXPECT_TRUE(r.ok()) << (ls ? "l/s: " : "m³/h: ") << r.report();
+    }
+}
+
+// Special-coil mode, "Autre / Other", its panel opened: LENGHT 800 -> 1000, then a refused NROWS
+// and a refused superheating, each with its message: the panel stays open with LENGHT 1000 and
+// the other values typed (it closed and came back with 800), and its OK stores 1000.
+TEST(KoilMends, AFieldsOwnMessageLeavesTheSpecialCoilPanelOpenWithWhatWasTyped) {
+    ProgramSession s(QStringLiteral("KOIL"), program(), [] {
+        kv::SettingsStore st;
+        st.writeString(QStringLiteral("KOIL Serie\\Special"), QStringLiteral("KOILSpecial"), QStringLiteral("YES"));
+    });
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        duties::MessageWatch messages;
+        w.step(QStringLiteral("the special coil chosen and its panel opened"));
+        choose(w, form->JvDBLookupCombo1, QString::fromLatin1(kv::CoilOtherText));
+        click(w, form->SpeedButton2);
+        QWidget* panel = form->PanelBA;
+        if (!panel->isVisible()) return w.fail(QStringLiteral("the special-coil panel is not open"));
+        const QString lengthBefore = form->Edit45->text();
+        w.step(QStringLiteral("LENGHT 1000 typed"));
+        typeInto(w, form->Edit45, QStringLiteral("1000"));
+        if (lengthBefore == QLatin1String("1000")) w.fail(QStringLiteral("the panel opened with 1000 already"));
+        struct Refused {
+            const char* what;
+            QLineEdit* field;
+            const char* typed;
+        };
+        for (const Refused& c : {Refused{"NROWS -2", form->Edit47, "-2"}, Refused{"superheating 500", form->Edit8, "500"}}) {
+            w.step(QStringLiteral("%1 typed and the field left").arg(QString::fromLatin1(c.what)));
+            const QString before = c.field->text();
+            duties::typeKeys(w, c.field, QString::fromLatin1(c.typed), true);
+            const QStringList said = messages.take();
+            if (said.size() != 1) w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
+            if (!panel->isVisible()) w.fail(QStringLiteral("the panel closed on the field's message"));
+            if (form->Edit45->text() != QLatin1String("1000"))
+                w.fail(QStringLiteral("LENGHT shows %1 after the message").arg(form->Edit45->text()));
+            if (c.field->text() != before) w.fail(QStringLiteral("the refused field shows %1").arg(c.field->text()));
+        }
+        w.step(QStringLiteral("the panel's OK"));
+        click(w, form->BitBtn1);
+        if (panel->isVisible()) w.fail(QStringLiteral("the panel's OK left it open"));
+        if (s.dm().state().Coil.params.length != 1000)
+            w.fail(QStringLiteral("the special coil stored a length of %1 mm").arg(s.dm().state().Coil.params.length));
+        w.step(QStringLiteral("the panel opened again"));
+        click(w, form->SpeedButton2);
+        if (form->Edit45->text() != QLatin1String("1000")) w.fail(QStringLiteral("LENGHT shows %1").arg(form->Edit45->text()));
+        click(w, form->BitBtn1);
+        if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
 
 // A cooling duty with water warmer than the air: the calculation says why it cannot rate the
 // coil. Return on the calculate button shows that message once; Return closes it and the form

@@ -97,6 +97,18 @@ int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double
                    double fluidOutletTemperature, double fluidFlowRate, double capacity, double foulingFactor,
                    double safetyFactor, double percentualDehumidification, double airProperties);
 
+// What a coil runs at, with the input check on: the air face velocity (air flow over the
+// finned length by the height, whole tube steps), the air pressure drop and, on a liquid coil,
+// the liquid's velocity in the tubes and its pressure drop. Beyond them: 1045.
+inline constexpr double kMaxFaceVelocity = 6.0;           // m/s
+inline constexpr double kMaxAirPressureDrop = 5000.0;     // Pa
+inline constexpr double kMaxLiquidVelocity = 10.0;        // m/s
+inline constexpr double kMaxLiquidPressureDrop = 1.0e6;   // Pa
+// The air flow (m3/s) over a face of length x height (mm) is faster than kMaxFaceVelocity.
+bool FaceVelocityBeyond(double airFlowRate, double length, double height);
+// 1045 when the results of a rating lie beyond what a coil runs at, else 0.
+int CoilStateCode(const Outputs& out, int mode);
+
 // The code of the first input that is not a finite number (the input check's code of that
 // argument, as NonFiniteArgumentCode), 0 when all are finite. Refused whether the input
 // check is on or off.

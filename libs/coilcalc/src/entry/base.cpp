@@ -114,6 +114,21 @@ bool FluidSpecificationAllowed(int fluid, double s) {
   }
 }
 
+bool FaceVelocityBeyond(double airFlowRate, double length, double height) {
+  const double face = length * height * 1e-6;
+  return face > 0 && airFlowRate / face > kMaxFaceVelocity * (1 + 1e-9);
+}
+
+int CoilStateCode(const Outputs& out, int mode) {
+  const bool liquid = mode == 1 || mode == 2;
+  // the rating's velocity may differ from the face velocity checked before by its rounding
+  if (*out.airVelocity > kMaxFaceVelocity * 1.001) return 1045;
+  if (*out.airPressureDrop > kMaxAirPressureDrop) return 1045;
+  if (liquid && (*out.fluidVelocity > kMaxLiquidVelocity || *out.fluidPressureDrop > kMaxLiquidPressureDrop))
+    return 1045;
+  return 0;
+}
+
 int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType,
                    double nRows, int circuitsType, double nCircuits, int notUsedTubes, int headerValue1,
                    int headerValue2, int headerConfiguration, double length, double height, double amsl,
@@ -163,6 +178,7 @@ int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double
     return 1040;
   if (airOutletTemperature == 0 && capacity == 0 && (nRows == 0 || nCircuits == 0)) return 1006;
   if (!(airFlowRate > 0)) return 1010;
+  if (FaceVelocityBeyond(airFlowRate, length, height)) return 1045;
   if (airInletTemperature < -100 || airInletTemperature > 120) return 1011;
   if (airOutletTemperature < -100 || airOutletTemperature > 120) return 1012;
   if (airInletHumidity < 0 || airInletHumidity > 1) return 1013;

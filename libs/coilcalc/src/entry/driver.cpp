@@ -182,9 +182,13 @@ int Driver(const Inputs& in, const Outputs& out, int inverse, int timeout, int c
            double minCapacity, double maxCapacity, bool armTimeLimit) {
   // Before any search: a count that is no number must not steer the circuit search either.
   if (const int bad = NonFiniteInputCode(in, minCapacity, maxCapacity)) return bad;
-  if (!armTimeLimit) return Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity);
+  // With the input check on, the rating the searches end on is a state a coil runs at (the
+  // searches themselves may try states beyond it on their way).
+  auto checked = [&](int code) { return code == 0 && checkInput != 0 ? CoilStateCode(out, in.mode) : code; };
+  if (!armTimeLimit)
+    return checked(Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity));
   TimeLimitGuard guard(timeout);
-  return Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity);
+  return checked(Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity));
 }
 
 int DLLv9Internal(const Inputs& in, const Outputs& out, int inverse, int timeout, int checkInput,

@@ -367,7 +367,8 @@ int DLLvBase(int* mode, int* geometry, int* tubesType, int* finSpacing, double* 
   out.fluidName = &name;
   ResultWatch watch;
   WatchOutputs(watch, out);
-  const int result = watch.Apply(RunBase(in, out, inverse, checkInput, doNotUseStrings, minCapacity, maxCapacity));
+  const int run = RunBase(in, out, inverse, checkInput, doNotUseStrings, minCapacity, maxCapacity);
+  const int result = watch.Apply(run == 0 && checkInput != 0 ? CoilStateCode(out, in.mode) : run);
   // the run writes the prepared height and air flow and, when a later step fails, the designed counts
   *height = in.height;
   *airFlowRate = in.airFlowRate;

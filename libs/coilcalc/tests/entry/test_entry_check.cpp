@@ -45,6 +45,8 @@ const CheckRow kRows[] = {
     {1040, "heating coil with a colder outlet", [](Dllv5Call& c) { c.airOutletTemperature = -1; c.nRows = 0; }},
     {1006, "design without target", [](Dllv5Call& c) { c.nRows = 0; c.airFlowRate = -1; }},
     {1010, "negative air flow", [](Dllv5Call& c) { c.airFlowRate = -1; c.airInletTemperature = -101; }},
+    // 1200 x 600 mm: 4,32 m3/s is 6 m/s on the face
+    {1045, "6,01 m/s on the face", [](Dllv5Call& c) { c.airFlowRate = 6.01 * 0.72; c.airInletTemperature = -101; }},
     {1011, "air inlet -101", [](Dllv5Call& c) { c.airInletTemperature = -101; c.airOutletTemperature = 121; }},
     {1012, "air outlet 121", [](Dllv5Call& c) { c.airOutletTemperature = 121; c.airInletHumidity = 1.1; }},
     {1013, "humidity 1.1", [](Dllv5Call& c) { c.airInletHumidity = 1.1; c.fluid = 12; }},
@@ -90,6 +92,70 @@ TEST(InputCheck, EdgeCasesThatPass) {
   c.geometry = 11;
   c.tubesType = 11;
   EXPECT_EQ(c.Run(), 1019);
+}
+
+// With the input check on, no call succeeds with a state no coil runs at: the face velocity is
+// refused before the rating, the rating's air velocity, air pressure drop and liquid velocity
+// and pressure drop after it (its results written, for the caller to tell which); with the
+// check off the library rates as before.
+TEST(InputCheck, AStateNoCoilRunsAtIsRefusedWithItsOwnCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Dllv5Call&)> set;
+    int checked;        // the code with the input check on
+    bool ratedWhenOff;  // the same call with the check off succeeds
+    bool resultsWritten;
+  };
+  auto coil500x400 = [](Dllv5Call& c, double velocity) {
+    c.length = 500;
+    c.height = 400;
+    c.nCircuits = 4;
+    c.airFlowRate = velocity * 0.2;
+  };
+  const Case cases[] = {
+      {"138 m/s on a 500 x 400 mm coil", [&](Dllv5Call& c) { coil500x400(c, 138); }, 1045, true, false},
+      {"500 m/s on a 500 x 400 mm coil", [&](Dllv5Call& c) { coil500x400(c, 500); }, 1045, true, false},
+      {"6 m/s on a 500 x 400 mm coil", [&](Dllv5Call& c) { coil500x400(c, 6); }, 0, true, true},
+      {"5,99 m/s given as a velocity", [&](Dllv5Call& c) { coil500x400(c, 0); c.airVelocity = 5.99; }, 0, true, true},
+      {"6,1 m/s given as a velocity", [&](Dllv5Call& c) { coil500x400(c, 0); c.airVelocity = 6.1; }, 1045, true, false},
+      // 410 mm is 400 mm of whole 25 mm tube steps: 1,2 m3/s is 6,0 m/s on 500 x 400 mm
+      {"6 m/s on the 410 mm typed, 6,15 on the 400 mm of tubes", [&](Dllv5Call& c) { coil500x400(c, 6.0 * 0.205 / 0.2); c.height = 410; }, 1045, true, false},
+      {"a user liquid of 1e-9 kg/m3", [](Dllv5Call& c) {
+         c.fluid = 10;
+         c.userSpecificHeat = 4180;
+         c.userSpecificWeight = 1e-9;
+         c.userViscosity = 0.0004;
+         c.userConductivity = 0.6;
+       }, 1045, true, true},
+      {"water cooled by 0,05 K", [](Dllv5Call& c) { c.fluidOutletTemperature = 79.95; }, 1045, true, true},
+  };
+  for (const Case& k : cases) {
+    for (int check : {1, 0}) {
+      Dllv5Call c;
+      k.set(c);
+      c.checkInput = check;
+      const int code = c.Run();
+      const double v = c.r[Dllv5Call::AIRVELOCITY], dp = c.r[Dllv5Call::AIRPRESSUREDROP],
+                   fv = c.r[Dllv5Call::FLUIDVELOCITY], fdp = c.r[Dllv5Call::FLUIDPRESSUREDROP];
+      if (check == 0) {
+        EXPECT_EQ(code == 0, k.ratedWhenOff) << k.what << ": code " << code;
+        continue;
+      }
+      EXPECT_EQ(code, k.checked) << k.what << " (air " << v << " m/s, " << dp << " Pa; liquid " << fv << " m/s, "
+                                 << fdp << " Pa)";
+      if (k.resultsWritten) EXPECT_NE(c.r[Dllv5Call::NOMINALCAPACITY], Dllv5Call::kUntouched) << k.what;
+      else EXPECT_EQ(c.r[Dllv5Call::NOMINALCAPACITY], Dllv5Call::kUntouched) << k.what;
+      if (code == 0) {
+        // what a success reports lies within what a coil runs at
+        EXPECT_LE(v, 6.0 * 1.001) << k.what;
+        EXPECT_LE(dp, 5000.0) << k.what;
+        EXPECT_LE(fv, 10.0) << k.what;
+        EXPECT_LE(fdp, 1e6) << k.what;
+      } else if (k.resultsWritten) {
+        EXPECT_TRUE(v > 6.0 || dp > 5000 || fv > 10 || fdp > 1e6) << k.what << ": refused without a state beyond";
+      }
+    }
+  }
 }
 
 TEST(InputCheck, LiquidConcentrations) {

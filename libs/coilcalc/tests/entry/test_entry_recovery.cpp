@@ -146,7 +146,7 @@ TEST(Recovery, EveryLoopTypeConverges) {
 
 TEST(Recovery, DuplicateCoilsShareTheirResults) {
   LoopCase c;
-  c.airFlow[1] = 2.0;
+  c.airFlow[1] = 1.5;  // 5 m/s on its 1000 x 300 mm face (2.0 were 6,7 m/s, more than a coil takes)
   c.loopFlow = 0.0016;
   c.Add(1, -15, 0.8);  // a second supply coil, identical to the first
   ASSERT_EQ(c.Run(), 0);

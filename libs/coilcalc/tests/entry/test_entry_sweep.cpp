@@ -1,6 +1,7 @@
 // A random sweep of DLLv5 over every mode, geometry and argument, within and just outside
 // its range: no call returns success with a result that is not a finite number, nor with a
-// state of the air or a flow that no coil can reach.
+// state of the air or a flow that no coil can reach, nor (with the input check on) with an air
+// face velocity, a pressure drop or a liquid velocity beyond what a coil runs at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,19 @@ const char* Impossible(const Dllv5Call& c) {
   if (!(r[Dllv5Call::AIRPRESSUREDROP] >= 0) || !(r[Dllv5Call::FLUIDPRESSUREDROP] >= 0)) return "negative pressure drop";
   const double tin = r[Dllv5Call::AIRINLETTEMPERATURE], tout = r[Dllv5Call::AIROUTLETTEMPERATURE];
   if (heats ? tout < tin - 1e-6 : tout > tin + 1e-6) return "air outlet on the wrong side of the inlet";
+  // With the input check on, the state is one a coil runs at: its air face velocity, the
+  // pressure drops and the liquid's velocity within what any coil takes (judged here on the
+  // call's own inputs and results).
+  if (c.checkInput != 0) {
+    const bool liquid = c.mode == 1 || c.mode == 2;
+    const double face = c.length * c.height * 1e-6;  // the typed height; whole tube steps are no larger
+    const double flow = c.airFlowRate != 0 ? c.airFlowRate : c.airVelocity * face;
+    if (!(face > 0) || flow / face > 6.0 * (1 + 1e-6)) return "air face velocity above 6 m/s";
+    if (!(r[Dllv5Call::AIRVELOCITY] <= 6.0 * 1.001)) return "air velocity above 6 m/s";
+    if (!(r[Dllv5Call::AIRPRESSUREDROP] <= 5000)) return "air pressure drop above 5000 Pa";
+    if (liquid && !(r[Dllv5Call::FLUIDVELOCITY] <= 10)) return "liquid velocity above 10 m/s";
+    if (liquid && !(r[Dllv5Call::FLUIDPRESSUREDROP] <= 1e6)) return "liquid pressure drop above 1000 kPa";
+  }
   return nullptr;
 }
 

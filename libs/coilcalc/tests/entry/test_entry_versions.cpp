@@ -204,9 +204,17 @@ TEST(DllvBase, DesignAbovethePressureDropLimitSetsBit4) {
   c.maxAllowFluidPressureDrop = 1;  // no coil stays below 1 Pa
   ASSERT_EQ(c.RunBase(), 0);
   EXPECT_EQ(c.warnings & 4, 4);
-  c.maxAllowFluidPressureDrop = 1e9;
+  // a limit the search's coils keep (1000 kPa, the most a liquid coil runs at)
+  c.maxAllowFluidPressureDrop = 1e6;
   ASSERT_EQ(c.RunBase(), 0);
   EXPECT_EQ(c.warnings, 0);
+  EXPECT_LE(c.r[Dllv5Call::FLUIDPRESSUREDROP], 1e6);
+  // without a limit the search ends on a coil of two circuits and some 4800 kPa: with the input
+  // check on, no coil runs at that
+  c.maxAllowFluidPressureDrop = 1e9;
+  EXPECT_EQ(c.RunBase(), 1045);
+  EXPECT_GT(c.r[Dllv5Call::FLUIDPRESSUREDROP], 1e6);
+  c.maxAllowFluidPressureDrop = 1e6;
   ASSERT_EQ(c.RunBase(1), 0);  // no texts wanted
   EXPECT_EQ(c.code, nullptr);
   EXPECT_EQ(c.fluidName, nullptr);

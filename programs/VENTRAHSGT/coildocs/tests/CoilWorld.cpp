@@ -246,4 +246,13 @@ QString lineWith(const QString& text, const QString& needle)
     return QString();
 }
 
+QString rowWith(const QString& text, const QString& caption)
+{
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(caption))
+            return ((i > 0 ? lines[i - 1] : QString()) + u' ' + QString(lines[i]).remove(caption)).simplified();
+    return QString();
+}
+
 } // namespace coiltest

@@ -65,5 +65,8 @@ struct Page {
 QString pdfText(const QString& pdf, int first = 0, int last = 0);
 int pdfPages(const QString& pdf);
 QString lineWith(const QString& text, const QString& needle);
+// A row of a two-column table as printed: its caption's line joined with the line above, the
+// caption taken out (a value of two lines stands around its caption's line).
+QString rowWith(const QString& text, const QString& caption);
 
 } // namespace coiltest

@@ -74,7 +74,7 @@ TEST(Lot6Section, NonResidentialUnitGetsTheSheetAndTheCompliancePage)
     EXPECT_TRUE(p.sheet.contains(w.T("txt0724")));
     EXPECT_TRUE(p.sheet.contains(w.T("txt0857")));
     EXPECT_TRUE(p.sheet.contains(w.job.detail[0][1]));
-    EXPECT_TRUE(lineWith(p.sheet, w.T("txt0728")).contains(w.T("txt0745")));
+    EXPECT_TRUE(rowWith(p.sheet, w.T("txt0728")).contains(w.T("txt0745")));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0729")).contains(w.T("txt9080")));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0727")).contains("604501"));
     EXPECT_TRUE(lineWith(p.sheet, w.T("txt0744")).contains("www.kalvor.example"));

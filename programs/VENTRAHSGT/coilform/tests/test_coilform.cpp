@@ -494,7 +494,11 @@ TEST_F(CoilForm, AnAirflowAboveTheUnitsRangeIsRefused)
             EXPECT_EQ(f.focusWidget(), e);
         });
         ASSERT_EQ(env.messages.size(), 1);
-        const QString limit = ls ? kv::intToStr(kv::lsFromM3h(most)) + " l/s" : kv::floatToStr(most) + " m³/h";
+        // in l/s the largest whole figure whose m³/h (as the program converts it) stays within
+        // the unit's range: 152 l/s for 550 m³/h (153 l/s are 551 m³/h)
+        long long mostLs = 0;
+        while (kv::m3hFromLs(double(mostLs + 1)) <= most) ++mostLs;
+        const QString limit = ls ? kv::intToStr(mostLs) + " l/s" : kv::floatToStr(most) + " m³/h";
         EXPECT_EQ(env.messages[0], env.dm().Text("txt9214").arg(caption, limit));
     }
     EXPECT_TRUE(lib.calls.empty());

@@ -229,7 +229,12 @@ TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)
     env.messages.clear();
     f->EditPDCExterne->setText("12.5"); // a full stop is not the program's decimal separator
     test::wait(350);
-    EXPECT_EQ(env.messages.value(0), env.dm().Text(QString::fromLatin1(kv::TxtFanInputNotNumber)));
+    // the message names the field and the text typed
+    QString field = f->Label2->text();
+    field.remove(QStringLiteral(" (A)"));
+    EXPECT_EQ(env.messages.value(0),
+              field.trimmed() + ": " + env.dm().Text("txt9068").replace("%1", "12.5"));
+    EXPECT_FALSE(field.trimmed().isEmpty());
     EXPECT_TRUE(f->EditPDCExterne->text().isEmpty());
     EXPECT_EQ(f->Label16->text(), rpm);
     test::wait(350);
