@@ -241,7 +241,7 @@ void OptionsTable::fill()
     // Emptied first: nothing of an earlier configuration stays when the catalogue cannot be read.
     writeAll({});
     m_dm.S.OptionsTouched.clear();
-    build({});
+    build({}, true);
 }
 
 void OptionsTable::refresh()
@@ -254,10 +254,10 @@ void OptionsTable::refresh()
         t.moveTo(i);
         held.push_back(ReadOptionRow(t, m_profile.numField));
     }
-    build(held);
+    build(held, false);
 }
 
-void OptionsTable::build(const QVector<OptionRow>& held)
+void OptionsTable::build(const QVector<OptionRow>& held, bool first)
 {
     // A row the user set keeps the user's quantity and base tick; one the user left is built as
     // a first filling builds it, so that its preset follows the configuration in force.
@@ -284,6 +284,17 @@ void OptionsTable::build(const QVector<OptionRow>& held)
             break;
         }
         rows.push_back(r);
+    }
+    // A first filling for a unit the user has chosen options of before: the presets of the
+    // unit as it is now, then what the user typed, in the order typed.
+    if (first && m_profile.entries) {
+        ReplayEntries(rows, *m_profile.entries);
+        for (const OptionEntry& e : *m_profile.entries)
+            if (e.kind == OptionEntry::Kind::SelectAll)
+                for (const OptionRow& r : rows)
+                    m_dm.S.OptionsTouched.insert(r.id);
+            else
+                m_dm.S.OptionsTouched.insert(e.id);
     }
     writeAll(rows);
     if (!unreadable.isEmpty())
@@ -427,6 +438,9 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
         v = int(q);
     t.moveTo(row);
     m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Quantity, t.asString(QStringLiteral("ID")),
+                                      v.isNull() ? std::nullopt : std::optional<int>(v.toInt()), false});
     t.edit();
     t.setValue(QStringLiteral("QTY"), v);
     t.post();
@@ -440,6 +454,8 @@ void TFrm_Options::setBase(int row, bool base)
         return;
     t.moveTo(row);
     m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Base, t.asString(QStringLiteral("ID")), std::nullopt, base});
     t.edit();
     t.setValue(QStringLiteral("BASE"), base);
     t.post();
@@ -451,6 +467,8 @@ void TFrm_Options::BitBtnWithColor2Click()
     db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active())
         return;
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::SelectAll, QString(), std::nullopt, false});
     for (int i = 0; i < t.recordCount(); ++i) {
         t.moveTo(i);
         const QVariant q = t.value(QStringLiteral("QTY"));

@@ -44,8 +44,9 @@ private:
     // has it. False when the price is no number and the profile lists no such price.
     bool rowOf(const CatalogueOption& listed, const OptionRow* kept, OptionRow& out, QStringList& unreadable);
     void writeAll(const QVector<OptionRow>& rows);
-    // The table rebuilt from the catalogue rows of the configuration, the rows of `held` kept.
-    void build(const QVector<OptionRow>& held);
+    // The table rebuilt from the catalogue rows of the configuration, the rows of `held` kept;
+    // on a `first` filling the profile's entries made again after the presets.
+    void build(const QVector<OptionRow>& held, bool first);
     TDM1& m_dm;
     const OptionsProfile& m_profile;
     std::function<void(const QString&)> m_message;

@@ -1807,8 +1807,11 @@ private:
             const double gross = kvsuite::amount(netGross);
             static const QRegularExpression decimals(QStringLiteral("^-?[0-9.]*[0-9],([0-9]+)"));
             const QRegularExpressionMatch m = decimals.match(netGross.trimmed());
+            // The net price is the sum of the net lines the document prints, each rounded to
+            // the currency's decimals first: half a unit of the last decimal for each of them.
+            const qsizetype summed = std::max<qsizetype>(1, shown.articles.size());
             const double tolerance = 0.5 * std::pow(10.0, -(m.hasMatch() ? int(m.capturedLength(1)) : 0)) * netFactor +
-                                     0.5 * std::pow(10.0, -decimalsNow) + 1e-9;
+                                     0.5 * std::pow(10.0, -decimalsNow) * double(summed) + 1e-9;
             if (!std::isnan(gross) && !printedAfter(caption, gross * netFactor, tolerance))
                 out << QStringLiteral("the document does not print the net price %1 %2 (%3 %2 less %4 %) after \"%5\"")
                            .arg(QString::number(gross * netFactor, 'f', decimalsNow).replace(u'.', u','), shown.currency, netGross, m_shownDiscount, caption);

@@ -174,8 +174,10 @@ std::vector<Program> programs() {
     // steps than a catalogue's.
     orn.length = 90;
     // Four more: units of several modules printed with calculated coils (6, 22), a fan's form
-    // and the forms it opens, each left a way of its own (19), a fan confirmed by its OK (9).
-    orn.seeds = {1, 2, 3, 6, 9, 19, 22};
+    // and the forms it opens, each left a way of its own (19), a fan confirmed by its OK (9);
+    // 1008: the unit built on one size, the composer left by its close box, another size
+    // clicked, then the currency changed (the lines are the new size's before the change).
+    orn.seeds = {1, 2, 3, 6, 9, 19, 22, 1008};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.
@@ -185,11 +187,10 @@ std::vector<Program> programs() {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
     // 29: the options form left by another way than its button, the unit printed steps later
-    // without it; 1022: the language chosen in the composer's list, the unit printed at once;
-    // 1044: the base ticked and unticked, the unit printed (its production list holds the
-    // unit's lines only).
-    // Seeds 1 and 1022 find the accessory quantities typed emptied once a module is added (a
-    // fault, or a reset the walks' table of rightful resets is to name).
+    // without it; 1022: the language chosen in the composer's list, the unit printed at once,
+    // a unit carried to another size; 1044: the base ticked and unticked, the unit printed (its
+    // production list holds the unit's lines only). Seeds 1 and 1022 type accessory quantities
+    // and add modules after them (the quantities typed stay).
     ventraOrn.seeds = {1, 2, 3, 29, 1022, 1044};
     out.push_back(ventraOrn);
     return out;
