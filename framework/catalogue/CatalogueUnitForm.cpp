@@ -214,12 +214,15 @@ void CatalogueUnitForm::FormActivate() {
     restore(PanelLPBA->wwRadioGroupBAVEX, c[kMemoCoilMounting], 0);
     restore(wwRadioGroupRL, c[kMemoHand], m_layout.handFallback);
     if (m_layout.fanMakerByHand) {
-        // The fan maker "KVG" goes with the left hand only.
+        // The fan maker "KVG" goes with the left hand only. Where neither maker is offered
+        // (the first fan type too small for the airflow, the right hand), "ZA" as a click on
+        // the right hand leaves it: the unit never keeps the "KVG" fans the hand rules out.
         wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
         const int fan = c[kMemoFan];
         wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
                                                 : wwRadioGroupFAN->isItemEnabled(0) ? 0
-                                                                                    : 1);
+                                                : wwRadioGroupFAN->isItemEnabled(1) ? 1
+                                                                                    : 0);
     } else {
         // The range has one fan type, the first (item 0): the documents print its fan block.
         wwRadioGroupFAN->setItemIndexChangeOnly(0);

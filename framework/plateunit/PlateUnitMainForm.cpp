@@ -149,8 +149,9 @@ void PlateUnitMainForm::Menu6Click()
 
 void PlateUnitMainForm::repriceOptions()
 {
-    // The options the user chose stay chosen in the new currency or mark-up (the user's work
-    // wins over clearing them): their prices follow the settings, their quantities stay.
+    // The options the user chose stay chosen through a change of the unit's choices, the
+    // currency or the mark-up (the user's work wins over clearing them): their prices and the
+    // presets the user left follow the unit and the settings, the quantities typed stay.
     if (m_st.OptionsChoisies && PlateUnitSeamsOf().repriceOptions)
         PlateUnitSeamsOf().repriceOptions(this, m_dm);
     CalculAccessoires();

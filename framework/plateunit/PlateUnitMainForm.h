@@ -98,7 +98,8 @@ protected:
     // After a change of language: the air paths evaluated again, so that their components carry
     // their texts in it.
     virtual void pathsAgain() {}
-    // The chosen options in the price settings in force (after the currency and mark-up forms).
+    // The chosen options in the configuration and price settings in force (after a change of
+    // the unit's choices, the currency or the mark-up): the quantities typed stay.
     void repriceOptions();
     // What the program clears or remembers when the form closes.
     virtual void closing() {}
