@@ -1824,18 +1824,25 @@ private:
         // Each price grid's total on the document's total line ("Total :") in the currency:
         // less the discount in net prices.
         const QString caption = m_s.dm ? m_s.dm->Text(QStringLiteral("txt0314")) : QString();
+        // In net prices the total is the sum of the net lines printed above it, each rounded to
+        // the currency's decimals first: half a unit of the last decimal for each line.
+        const double lineRounding = 0.5 * std::pow(10.0, -decimalsNow) * double(std::max<qsizetype>(1, m_shownUnit.lines.size()));
         for (const QString& total : m_shownUnit.totals) {
             const double expected = kvsuite::amount(total) * (m_shownNet ? netFactor : 1.0);
             if (std::isnan(expected) || caption.isEmpty() || !doc.error.isEmpty()) continue;
             bool found = false;
+            QStringList printed;
             for (const QString& l : doc.lines) {
                 if (!l.contains(caption)) continue;
+                printed << l.simplified();
                 const QStringList t = l.split(u' ', Qt::SkipEmptyParts);
                 for (int j = 0; j + 1 < t.size() && !found; ++j)
                     found = t[j + 1] == shown.currency.trimmed() &&
-                            std::abs(kvsuite::amount(t[j]) - expected) < (m_shownNet ? 0.5 * std::pow(10.0, -decimalsNow) + 0.005 * netFactor : 0.005);
+                            std::abs(kvsuite::amount(t[j]) - expected) < (m_shownNet ? lineRounding + 0.005 * netFactor : 0.005);
             }
-            if (!found) out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total)").arg(total, shown.currency, caption);
+            if (!found)
+                out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total; printed: %4)")
+                           .arg(total, shown.currency, caption, printed.join(QStringLiteral(" | ")));
         }
         // Each result figure of the unit's form as the form shows it.
         for (const UnitShown::Figure& f : m_shownUnit.figures)
