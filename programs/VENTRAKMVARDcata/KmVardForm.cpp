@@ -439,6 +439,16 @@ void TFrm_Main::wwRadioGroupRLClick() {
 
 void TFrm_Main::wwRadioGroupDUCTChange() {
     AfficherCacherSingularites();
+    // A coil section side the new duct connection no longer offers becomes the size's own (as
+    // the coil page opens it), drawn and priced again: no disabled side stays chosen.
+    if (PanelHRdBA->wwRadioGroupBAL->isItemEnabled(PanelHRdBA->wwRadioGroupBAL->itemIndex()) == false) {
+        PanelHRdBA->wwRadioGroupBAL->setItemIndex(coilSideOfSize());
+        PanelHRdBA->wwRadioGroupBALClick();
+    }
+    if (PanelHRdBA->wwRadioGroupBAR->isItemEnabled(PanelHRdBA->wwRadioGroupBAR->itemIndex()) == false) {
+        PanelHRdBA->wwRadioGroupBAR->setItemIndex(coilSideOfSize());
+        PanelHRdBA->wwRadioGroupBARClick();
+    }
     for (int g = 0; g < 4; ++g) connectionClick(g, wwRadioGroupDUCT);
     ShowHintSurRadioGroup();
 }

@@ -1043,7 +1043,7 @@ private:
                 if (want.startsWith(here + QStringLiteral("expect "))) {
                     ++m_taken;
                     const QStringList walked = want.mid(here.size() + 7).split(QStringLiteral("; "), Qt::SkipEmptyParts);
-                    const QStringList now = choicesOf(f);
+                    const QStringList now = choicesOf(f) + behindChoices(f);
                     if (walked != now) m_notes << QStringLiteral("the road's %1 shows other choices than the walk's: %2").arg(formKey(f), kvsuite::changedLines(walked, now));
                     continue;
                 }
@@ -1110,6 +1110,30 @@ private:
         return false;
     }
 
+    // The pages of the form behind it that its opener brings forward (Program::pageOpener,
+    // ticked): each page holding a button back (Program::pageBacks) that cannot be reached.
+    QList<QWidget*> pagesBehind(QWidget* form) const {
+        QList<QWidget*> out;
+        if (!form || m_p.pageOpener.isEmpty()) return out;
+        auto* opener = form->findChild<QAbstractButton*>(m_p.pageOpener);
+        if (!opener || opener->window() != form || !opener->isChecked()) return out;
+        for (const QString& name : m_p.pageBacks)
+            for (QWidget* b : form->findChildren<QWidget*>(name))
+                if (b->window() == form && b->parentWidget() && !(b->isVisible() && pointToClick(b, b->rect().center())))
+                    out << b->parentWidget();
+        return out;
+    }
+
+    // The radio items chosen on the pages behind the form (pagesBehind): what the user finds
+    // there on bringing the page forward, as the steps name them.
+    QStringList behindChoices(QWidget* form) const {
+        QStringList out;
+        for (QWidget* page : pagesBehind(form))
+            for (QRadioButton* r : page->findChildren<QRadioButton*>())
+                if (r->isChecked() && r->isEnabled() && r->isVisibleTo(page)) out << QStringLiteral("radio ") + pathOf(form, r);
+        return out;
+    }
+
     // Sets a form's radio items and tick boxes (as choicesOf names them) as the list says: a
     // click on the indicator of each that differs, in rounds while a click enables another;
     // with "pages behind", a page that came in front is left by its button back.
@@ -1141,6 +1165,31 @@ private:
                 }
             }
             if (!clicked) break;
+        }
+        // A choice on a page behind the form that differs: the page brought forward by a right
+        // click on its opener, as a user does, then the choices set on it.
+        for (QWidget* page : pagesBehind(form)) {
+            bool differs = false;
+            for (QRadioButton* r : page->findChildren<QRadioButton*>())
+                differs = differs || (!r->isChecked() && r->isEnabled() && r->isVisibleTo(page) &&
+                                      wanted.contains(QStringLiteral("radio ") + pathOf(form, r)));
+            auto* opener = form ? form->findChild<QAbstractButton*>(m_p.pageOpener) : nullptr;
+            if (!differs || !opener || !opener->isVisible() || !reaches(opener, indicatorOf(opener))) continue;
+            QTest::mouseMove(opener, indicatorOf(opener));
+            QTest::mouseClick(opener, Qt::RightButton, Qt::NoModifier, indicatorOf(opener));
+            QCoreApplication::processEvents();
+            for (int round = 0; round < 3 && form; ++round) {
+                bool clicked = false;
+                for (QRadioButton* r : page->findChildren<QRadioButton*>()) {
+                    if (r->isChecked() || !r->isVisible() || !r->isEnabled() || !wanted.contains(QStringLiteral("radio ") + pathOf(form, r)) ||
+                        !reaches(r, indicatorOf(r)))
+                        continue;
+                    kvsuite::click(w, r, indicatorOf(r));
+                    QCoreApplication::processEvents();
+                    clicked = true;
+                }
+                if (!clicked) break;
+            }
         }
     }
 
@@ -1191,7 +1240,7 @@ private:
         m_steps.back().settings = settingsNow();
         std::optional<Committed> optionsShown;
         if (auto* o = dynamic_cast<kv::TFrm_Options*>(form.data())) optionsShown = optionsLeft(o->wwDBGrid1, index);
-        m_steps.back().choices = choicesOf(form);
+        m_steps.back().choices = choicesOf(form) + behindChoices(form);
         m_steps.back().pageInFront = pageInFront(form);
         const QSet<QWidget*> before = shownWindows();
         QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;

@@ -251,6 +251,10 @@ struct Program {
     // The buttons back of the unit form's pages (a coil page in front of the form): the
     // shortest road leaves a page its choices brought in front where the walk's form had none.
     QStringList pageBacks;
+    // The tick box whose right click brings a page behind to the front again while it is
+    // ticked (objectName; empty: none): the choices of a page behind are noted too, and the
+    // shortest road sets them as a user does, the page brought forward by that right click.
+    QString pageOpener;
 };
 
 // The forms of every program whose Escape and close box end them as their own close button

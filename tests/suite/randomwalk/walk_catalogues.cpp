@@ -62,6 +62,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     p.optionsInPrintChain = true;
     // The coil page's buttons back to the unit.
     p.pageBacks = {QStringLiteral("BitBtnWithColor4"), QStringLiteral("BitBtnBA")};
+    // A right click on the external coil box brings its page forward again.
+    p.pageOpener = QStringLiteral("wwCheckBox1");
     p.seeds = std::move(seeds);
     return p;
 }
