@@ -78,18 +78,19 @@ Quotation printPlateUnit(Walk& w, ProgramSession& s, QWidget* form, const QStrin
         next();
         click(w, ok);
     };
+    // The options form, should it come again, fills this list (it lives until the print ends).
+    QVector<ShownArticle> again;
     whenModalWidget(w, QStringLiteral("the first fan form confirmed"), isFan, [&](QWidget* first) {
         confirm(first, [&] {
             whenModalWidget(w, QStringLiteral("the second fan form confirmed"), isFan, [&](QWidget* second) {
-                confirm(second, [&] {
-                    QVector<ShownArticle> again;
-                    expectOptionsThenQuotation(w, QStringLiteral("quotation button"), Way::Button, q, again);
-                });
+                confirm(second, [&] { expectOptionsThenQuotation(w, QStringLiteral("quotation button"), Way::Button, q, again); });
             });
         });
     });
     w.step(QStringLiteral("the quotation button"));
     click(w, button(form, "BitBtnWithColor1"));
+    // The options were typed before: the quotation button does not show them again, filled anew.
+    if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again, filled anew"));
     auto* grid = form->findChild<QTableWidget*>(QStringLiteral("StringGridDetail"));
     q.shown.articles = shownPriceLines(grid) + options;
     if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
@@ -101,9 +102,10 @@ Quotation printPlateUnit(Walk& w, ProgramSession& s, QWidget* form, const QStrin
 
 // One road on a plate unit's configuration form: its choices, an option typed, then (walked)
 // French and German chosen in the form's list; else started in German.
-QString plateRoad(const PlateProgram& program, bool walked) {
+// The program as these roads take it: PARIO DV on its 300T, which has both heaters, a size the
+// machine presets show for some dealers.
+PlateProgram roadProgram(const PlateProgram& program) {
     PlateProgram p = program;
-    // PARIO DV: its 300T, which has both heaters, a size the machine presets show for some dealers.
     if (QLatin1String(p.key) == QLatin1String("PARIODV")) {
         p.size = "SpeedButton300UPECO";
         p.airflows = {QStringLiteral("300")};
@@ -113,6 +115,11 @@ QString plateRoad(const PlateProgram& program, bool walked) {
                           QStringLiteral("True"));
         };
     }
+    return p;
+}
+
+QString plateRoad(const PlateProgram& program, bool walked) {
+    const PlateProgram p = roadProgram(program);
     ProgramSession s(QString::fromLatin1(p.key), p.profile(), [&] {
         if (p.machine) p.machine();
         startIn(walked ? kEnglish : kGerman)();
@@ -149,6 +156,66 @@ TEST_P(PlateUnitLanguage, QuotationAfterTheChangeIsThatOfAProgramStartedAnew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlateUnitLanguage, ::testing::ValuesIn(plateroads::plateProgramList()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The group changed after the options were typed: VENTRA HS GT its pre-heating (the pre-heater's
+// form shown on the electric item, closed), PARIO DV its post-heating, TESSEL UNIT DV (whose
+// heaters this size does not show) its colour, which runs the same rating as a heating change.
+const char* changedGroup(const PlateProgram& p) {
+    const QLatin1String key(p.key);
+    return key == QLatin1String("VENTRAHSGT") ? "wwRadioGroup1" : key == QLatin1String("PARIODV") ? "wwRadioGroup8" : "wwRadioGroupColor";
+}
+
+// One road on a plate unit's configuration form in English: its choices, an option typed, then
+// (walked) the group on its other item and back; the quotation printed.
+QString plateChangeRoad(const PlateProgram& program, bool walked) {
+    const PlateProgram p = roadProgram(program);
+    ProgramSession s(QString::fromLatin1(p.key), p.profile(), [&] {
+        if (p.machine) p.machine();
+        startIn(kEnglish)();
+    });
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return {};
+    QString kept;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        plateroads::onConfiguration(w, s, p, [&](QWidget* form) {
+            plateChoices(w, form, p);
+            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            if (walked) {
+                const char* group = changedGroup(p);
+                auto* g = form->findChild<kv::ui::RadioGroup*>(QString::fromLatin1(group));
+                if (!g) return w.fail(QStringLiteral("the form has no %1").arg(QString::fromLatin1(group)));
+                const int final = g->itemIndex(), other = final == 0 ? 1 : 0;
+                const bool preheater = QLatin1String(group) == QLatin1String("wwRadioGroup1") && other == 1 &&
+                                       QLatin1String(p.key) == QLatin1String("VENTRAHSGT");
+                if (preheater)
+                    whenModalWidget(
+                        w, QStringLiteral("the pre-heater's form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_detail_KWin"); },
+                        [&w](QWidget* x) { closeBox(w, x); });
+                chooseItem(w, form, group, other);
+                chooseItem(w, form, group, final);
+            }
+            const Quotation q = printPlateUnit(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
+            expectDocumentShowsScreen(w, s.dm(), q);
+            kept = keepWithLists(q.pdf, QString::fromLatin1(walked ? "change-walked" : "change-anew"));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
+    return kept;
+}
+
+class PlateUnitChange : public ::testing::TestWithParam<PlateProgram> {};
+
+// Options typed, then the heating (or colour) changed and changed back: the quotation still
+// carries the quantity typed, as the one of a program that makes its choices first.
+TEST_P(PlateUnitChange, KeepsTheOptionQuantitiesTyped) {
+    const QString reference = plateChangeRoad(GetParam(), false);
+    const QString walked = plateChangeRoad(GetParam(), true);
+    expectWalkedAsAnew(walked, reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlateUnitChange, ::testing::ValuesIn(plateroads::plateProgramList()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
