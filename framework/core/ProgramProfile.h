@@ -180,8 +180,7 @@ struct ProgramProfile {
     // under Label40), which the fan detail form fills.
     bool verifDuctedCasing = false;
     int pressureLimit = 950; // Pa
-    QString airflowLimitKey = QStringLiteral("txt0326"), pressureLimitKey = QStringLiteral("txt0396"),
-            dutyMissingKey = QStringLiteral("txt0212");
+    QString dutyMissingKey = QStringLiteral("txt0212");
 
     // The exchanger library's calculation (input record of 9, output record of 37 doubles),
     // and the K-plate calculation with the models it rates.
