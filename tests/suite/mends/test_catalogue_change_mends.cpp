@@ -273,6 +273,95 @@ INSTANTIATE_TEST_SUITE_P(, NewSize,
                              NewSizeCase{"VentraZdv12To04", "VENTRAZDV", QStringLiteral("12"), QStringLiteral("04"), -1, -1, -1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------------------------
+// Choices the form rules out
+
+// The fan maker's group as the form holds it (item, and whether that item is offered).
+QString fanMakerOf(QWidget* form) {
+    auto* g = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroupFAN"));
+    if (!g) return QStringLiteral("none");
+    return QString::number(g->itemIndex()) + (g->isItemEnabled(g->itemIndex()) ? QString() : QStringLiteral(" (not offered)"));
+}
+
+// LUMERA DV MODA at the start's airflow of 1000 m³/h, which the first fans of size 05 do not
+// reach. Walked: size 10 on the right hand, back by "New selection", size 05 (its form restores
+// the right hand). Reference: size 05 in a new program, the right hand clicked. Both printed.
+QString rightHandRoad(bool walked, QString& fanMaker) {
+    const CatalogueProgram& p = catwalk::catalogueProgram("LUMERADVMODA");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile(), startIn(kEnglish));
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return {};
+    QString kept;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        if (walked)
+            catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("10"), [&](QDialog* form) {
+                catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 0);
+                w.step(QStringLiteral("New selection"));
+                click(w, button(form, "BitBtnWithColor3"));
+            });
+        catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("05"), [&](QDialog* form) {
+            if (!walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 0);
+            fanMaker = fanMakerOf(form);
+            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            kept = printAndKeep(w, s, form, walked, options);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
+    return kept;
+}
+
+// A unit restored on the right hand prints the fans its form holds, as the hand's click leaves
+// them: never the "KVG" fans the right hand rules out.
+TEST(RuledOut, RightHandRestoredKeepsNoFanItRulesOut) {
+    QString anewFans, walkedFans;
+    const QString reference = rightHandRoad(false, anewFans);
+    const QString walked = rightHandRoad(true, walkedFans);
+    EXPECT_EQ(walkedFans.toStdString(), anewFans.toStdString());
+    EXPECT_FALSE(walkedFans.startsWith(u'1')) << walkedFans.toStdString();
+    expectWalkedAsAnew(walked, reference);
+}
+
+// VENTRA KM VARD size 16. Walked: the Metu frame, the coil ticked (its sides open on None), its
+// page left, then Slip Clamps, which offer SC sides only. Reference: Slip Clamps, then the coil
+// ticked (its sides open on SC). Both printed.
+QString ductRoad(bool walked, Sides& sides) {
+    const CatalogueProgram& p = catwalk::catalogueProgram("VENTRAKMVARD");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile(), startIn(kEnglish));
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return {};
+    QString kept;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("16"), [&](QDialog* form) {
+            if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 2);
+            else catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 1);
+            w.step(QStringLiteral("the external coil box ticked"));
+            tick(w, button(form, "wwCheckBox1"));
+            coilPageBack(w, form);
+            if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 1);
+            sides = sidesOf(form);
+            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            kept = printAndKeep(w, s, form, walked, options);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
+    return kept;
+}
+
+// Another duct connection leaves no coil section side it does not offer chosen: the side
+// becomes the one the coil page opens on for that duct, on the form and in the quotation.
+TEST(RuledOut, DuctChangeKeepsNoCoilSideItRulesOut) {
+    Sides anew, walkedSides;
+    const QString reference = ductRoad(false, anew);
+    const QString walked = ductRoad(true, walkedSides);
+    EXPECT_TRUE(walkedSides.offered) << "the coil page holds the sides " << walkedSides.left << "/" << walkedSides.right
+                                     << ", which the duct connection does not offer";
+    EXPECT_EQ(walkedSides.left, anew.left);
+    EXPECT_EQ(walkedSides.right, anew.right);
+    expectWalkedAsAnew(walked, reference);
+}
+
 } // namespace
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

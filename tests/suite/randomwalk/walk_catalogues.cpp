@@ -68,14 +68,14 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-// Seeds that find faults being mended as these walks are written, each expected to pass once its
-// mend lands: VentraKm 1 and VentraKmVard 1 (a language change leaves the coil section's lines
-// in the language of before), VentraZdv 8, VentraDvVard 2, VentraKmVard 3 and LumeraDvVard 2
-// (a change of the unit's choices empties the option quantities typed), LumeraDvModa 1 (a new
-// unit of the size prints the fan variant of the earlier one while its form shows the same
-// choices). VentraKmVard 2 and 3: a new unit opens with the coil section an earlier one was left
-// with, on the coil page behind the unit's page, which the shortest road does not set: whether
-// the program or the road is to change is still open.
+// What the seeds 1 to 3 take besides the common roads: VentraKm 1 and VentraKmVard 1 a language
+// change after the coil section (its lines in the new language); VentraDvVard 2, VentraKmVard 3
+// and LumeraDvVard 2 a change of the unit's choices after the option quantities were typed
+// (they stay); LumeraDvModa 1 a new unit of a size whose first fans are too small for the
+// airflow, on the right hand (the "ZA" fans, as on the form); VentraKmVard 2 and 3 a new unit or
+// another duct connection with the coil section's page behind the unit's page (its sides as the
+// size and duct offer them; the shortest road brings that page forward by a right click on the
+// coil box to set them).
 std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),

@@ -72,10 +72,10 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-// Seeds that find faults being mended as these walks are written, each expected to pass once its
-// mend lands: VentraHsGt 1017 (the language changed on the configuration form, the unit printed:
-// its price lines in the language of before), TesselUnitDv 3 (the option quantities typed
-// emptied by a change of the unit's choices).
+// What the seeds take besides the common roads: VentraHsGt 1017 the language changed on the
+// configuration form, the unit printed at once (its price lines in the new language);
+// TesselUnitDv 3 a change of the unit's choices after the option quantities were typed (they
+// stay).
 std::vector<Program> programs() {
     return {
         plateUnit("VentraHsGt", "VENTRAHSGT",
