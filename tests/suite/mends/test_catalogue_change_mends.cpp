@@ -286,14 +286,25 @@ QString fanMakerOf(QWidget* form) {
 // LUMERA DV MODA at the start's airflow of 1000 m³/h, which the first fans of size 05 do not
 // reach. Walked: size 10 on the right hand, back by "New selection", size 05 (its form restores
 // the right hand). Reference: size 05 in a new program, the right hand clicked. Both printed.
-QString rightHandRoad(bool walked, QString& fanMaker) {
-    const CatalogueProgram& p = catwalk::catalogueProgram("LUMERADVMODA");
+// A road in a new program of the catalogue `key`, started in English: `body` on its start form
+// (returning the path of the quotation it kept); the path.
+QString catalogueRoadIn(const char* key, bool walked, const std::function<QString(Walk&, ProgramSession&)>& body) {
+    const CatalogueProgram& p = catwalk::catalogueProgram(key);
     ProgramSession s(QString::fromLatin1(p.key), p.profile(), startIn(kEnglish));
     EXPECT_NE(s.mainForm(), nullptr);
     if (!s.mainForm()) return {};
     QString kept;
     const auto r = runInApplicationLoop([&](Walk& w) {
         NoMessage none(w);
+        kept = body(w, s);
+    });
+    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
+    return kept;
+}
+
+QString rightHandRoad(bool walked, QString& fanMaker) {
+    return catalogueRoadIn("LUMERADVMODA", walked, [&](Walk& w, ProgramSession& s) {
+        QString kept;
         if (walked)
             catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("10"), [&](QDialog* form) {
                 catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 0);
@@ -306,9 +317,8 @@ QString rightHandRoad(bool walked, QString& fanMaker) {
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
             kept = printAndKeep(w, s, form, walked, options);
         });
+        return kept;
     });
-    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
-    return kept;
 }
 
 // A unit restored on the right hand prints the fans its form holds, as the hand's click leaves
@@ -326,16 +336,10 @@ TEST(RuledOut, RightHandRestoredKeepsNoFanItRulesOut) {
 // page left, then Slip Clamps, which offer SC sides only. Reference: Slip Clamps, then the coil
 // ticked (its sides open on SC). Both printed.
 QString ductRoad(bool walked, Sides& sides) {
-    const CatalogueProgram& p = catwalk::catalogueProgram("VENTRAKMVARD");
-    ProgramSession s(QString::fromLatin1(p.key), p.profile(), startIn(kEnglish));
-    EXPECT_NE(s.mainForm(), nullptr);
-    if (!s.mainForm()) return {};
-    QString kept;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        NoMessage none(w);
+    return catalogueRoadIn("VENTRAKMVARD", walked, [&](Walk& w, ProgramSession& s) {
+        QString kept;
         catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("16"), [&](QDialog* form) {
-            if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 2);
-            else catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 1);
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), walked ? 2 : 1);
             w.step(QStringLiteral("the external coil box ticked"));
             tick(w, button(form, "wwCheckBox1"));
             coilPageBack(w, form);
@@ -344,9 +348,8 @@ QString ductRoad(bool walked, Sides& sides) {
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
             kept = printAndKeep(w, s, form, walked, options);
         });
+        return kept;
     });
-    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
-    return kept;
 }
 
 // Another duct connection leaves no coil section side it does not offer chosen: the side

@@ -100,8 +100,6 @@ Quotation printPlateUnit(Walk& w, ProgramSession& s, QWidget* form, const QStrin
     return q;
 }
 
-// One road on a plate unit's configuration form: its choices, an option typed, then (walked)
-// French and German chosen in the form's list; else started in German.
 // The program as these roads take it: PARIO DV on its 300T, which has both heaters, a size the
 // machine presets show for some dealers.
 PlateProgram roadProgram(const PlateProgram& program) {
@@ -118,11 +116,15 @@ PlateProgram roadProgram(const PlateProgram& program) {
     return p;
 }
 
-QString plateRoad(const PlateProgram& program, bool walked) {
+// One road on a plate unit's configuration form, started in `language`: its choices, an option
+// typed, then (walked) `change`; the quotation printed, held against the screen and kept as
+// `name` (its path).
+QString plateUnitRoad(const PlateProgram& program, bool walked, const QString& language, const QString& name,
+                      const std::function<void(Walk&, QWidget*, const PlateProgram&)>& change) {
     const PlateProgram p = roadProgram(program);
     ProgramSession s(QString::fromLatin1(p.key), p.profile(), [&] {
         if (p.machine) p.machine();
-        startIn(walked ? kEnglish : kGerman)();
+        startIn(language)();
     });
     EXPECT_NE(s.mainForm(), nullptr);
     if (!s.mainForm()) return {};
@@ -132,17 +134,23 @@ QString plateRoad(const PlateProgram& program, bool walked) {
         plateroads::onConfiguration(w, s, p, [&](QWidget* form) {
             plateChoices(w, form, p);
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            if (walked) {
-                chooseLanguage(w, form, kFrench);
-                chooseLanguage(w, form, kGerman);
-            }
+            if (walked) change(w, form, p);
             const Quotation q = printPlateUnit(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
             expectDocumentShowsScreen(w, s.dm(), q);
-            kept = keepWithLists(q.pdf, QString::fromLatin1(walked ? "walked" : "anew"));
+            kept = keepWithLists(q.pdf, name);
         });
     });
     EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
     return kept;
+}
+
+// Walked: English, then French and German chosen in the form's list; else started in German.
+QString plateRoad(const PlateProgram& program, bool walked) {
+    return plateUnitRoad(program, walked, walked ? kEnglish : kGerman, QString::fromLatin1(walked ? "walked" : "anew"),
+                         [](Walk& w, QWidget* form, const PlateProgram&) {
+                             chooseLanguage(w, form, kFrench);
+                             chooseLanguage(w, form, kGerman);
+                         });
 }
 
 class PlateUnitLanguage : public ::testing::TestWithParam<PlateProgram> {};
@@ -166,43 +174,23 @@ const char* changedGroup(const PlateProgram& p) {
     return key == QLatin1String("VENTRAHSGT") ? "wwRadioGroup1" : key == QLatin1String("PARIODV") ? "wwRadioGroup8" : "wwRadioGroupColor";
 }
 
-// One road on a plate unit's configuration form in English: its choices, an option typed, then
-// (walked) the group on its other item and back; the quotation printed.
+// In English; walked: the group of changedGroup on its other item and back.
 QString plateChangeRoad(const PlateProgram& program, bool walked) {
-    const PlateProgram p = roadProgram(program);
-    ProgramSession s(QString::fromLatin1(p.key), p.profile(), [&] {
-        if (p.machine) p.machine();
-        startIn(kEnglish)();
-    });
-    EXPECT_NE(s.mainForm(), nullptr);
-    if (!s.mainForm()) return {};
-    QString kept;
-    const auto r = runInApplicationLoop([&](Walk& w) {
-        NoMessage none(w);
-        plateroads::onConfiguration(w, s, p, [&](QWidget* form) {
-            plateChoices(w, form, p);
-            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            if (walked) {
-                const char* group = changedGroup(p);
-                auto* g = form->findChild<kv::ui::RadioGroup*>(QString::fromLatin1(group));
-                if (!g) return w.fail(QStringLiteral("the form has no %1").arg(QString::fromLatin1(group)));
-                const int final = g->itemIndex(), other = final == 0 ? 1 : 0;
-                const bool preheater = QLatin1String(group) == QLatin1String("wwRadioGroup1") && other == 1 &&
-                                       QLatin1String(p.key) == QLatin1String("VENTRAHSGT");
-                if (preheater)
-                    whenModalWidget(
-                        w, QStringLiteral("the pre-heater's form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_detail_KWin"); },
-                        [&w](QWidget* x) { closeBox(w, x); });
-                chooseItem(w, form, group, other);
-                chooseItem(w, form, group, final);
-            }
-            const Quotation q = printPlateUnit(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
-            expectDocumentShowsScreen(w, s.dm(), q);
-            kept = keepWithLists(q.pdf, QString::fromLatin1(walked ? "change-walked" : "change-anew"));
-        });
-    });
-    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
-    return kept;
+    return plateUnitRoad(program, walked, kEnglish, QString::fromLatin1(walked ? "change-walked" : "change-anew"),
+                         [](Walk& w, QWidget* form, const PlateProgram& p) {
+                             const char* group = changedGroup(p);
+                             auto* g = form->findChild<kv::ui::RadioGroup*>(QString::fromLatin1(group));
+                             if (!g) return w.fail(QStringLiteral("the form has no %1").arg(QString::fromLatin1(group)));
+                             const int final = g->itemIndex(), other = final == 0 ? 1 : 0;
+                             // VENTRA HS GT's electric pre-heating shows the pre-heater's form.
+                             if (QLatin1String(p.key) == QLatin1String("VENTRAHSGT") && other == 1)
+                                 whenModalWidget(
+                                     w, QStringLiteral("the pre-heater's form"),
+                                     [](QWidget* x) { return x->objectName() == QLatin1String("Frm_detail_KWin"); },
+                                     [&w](QWidget* x) { closeBox(w, x); });
+                             chooseItem(w, form, group, other);
+                             chooseItem(w, form, group, final);
+                         });
 }
 
 class PlateUnitChange : public ::testing::TestWithParam<PlateProgram> {};
