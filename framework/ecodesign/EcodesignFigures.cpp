@@ -3,6 +3,7 @@
 #include <KvNumber.h>
 
 #include <cmath>
+#include <utility>
 
 namespace kv::eco {
 
@@ -29,6 +30,44 @@ int FilterCorrection(const QString& supplyClass, const QString& extractClass)
     if (is(supplyClass, "G4") && is(extractClass, "G4")) return 360;
     if (is(supplyClass, "M5") && is(extractClass, "M5")) return 200;
     return 0;
+}
+
+SpecificEnergyConsumption SpecificEnergyConsumptionOf(const SecInputs& in)
+{
+    SpecificEnergyConsumption sec;
+    if (!std::isfinite(in.spi) || !std::isfinite(in.etaTPercent) || !std::isfinite(in.ctrl) || !std::isfinite(in.x)
+        || in.spi < 0.0 || in.ctrl < 0.0 || in.etaTPercent < 0.0 || in.etaTPercent > 100.0)
+        return sec;
+    constexpr double ta = 8760.0, pef = 2.5, qnet = 1.3, qref = 2.2, etaH = 0.75, cAir = 0.000344;
+    const double misc = in.ducted ? 1.1 : 1.21;
+    const double etaT = in.etaTPercent / 100.0;
+    const double fans = ta * pef * qnet * misc * std::pow(in.ctrl, in.x) * in.spi / 1000.0;
+    const double flow = qref - qnet * in.ctrl * misc * (1.0 - etaT);
+    auto climate = [&](double th, double dTh, double defrost) {
+        return Figure::of(fans - th * dTh / etaH * cAir * flow + defrost);
+    };
+    const double defrost = in.recuperative && etaT > 0.0 ? 1464.0 * 5.2 * cAir * qnet * pef : 0.0;
+    sec.cold = climate(6552.0, 14.5, defrost);
+    sec.average = climate(5112.0, 9.5, 0.0);
+    sec.warm = climate(4392.0, 5.0, 0.0);
+    return sec;
+}
+
+std::optional<double> DriveExponent(const QString& driveKey)
+{
+    const QString k = driveKey.trimmed().toLower();
+    if (k == QLatin1String("txt9080")) return 2.0;
+    if (k == QLatin1String("txt9081")) return 1.5;
+    return std::nullopt;
+}
+
+QString EnergyClass(double secAverage)
+{
+    static const std::pair<double, const char*> bounds[] = {{-42.0, "A+"}, {-34.0, "A"}, {-26.0, "B"}, {-23.0, "C"},
+                                                            {-20.0, "D"},  {-10.0, "E"}, {0.0, "F"}};
+    for (const auto& [below, name] : bounds)
+        if (secAverage < below) return QString::fromLatin1(name);
+    return QStringLiteral("G");
 }
 
 double SfpIntLimit(double bonusE, double filterF, double qM3h)

@@ -77,6 +77,34 @@ struct ComplianceFigures {
 // a missing figure leaves the verdict empty.
 ComplianceFigures Compliance(const ComplianceInputs& in);
 
+// The specific energy consumption SEC of a residential unit, kWh/(m².a), in the cold, average
+// and warm climates of the energy label: from its specific power input SPI in W/(m³/h), its
+// thermal efficiency ηt in % (0 without heat recovery), its control factor CTRL and its drive's
+// exponent x, SEC = ta·pef·qnet·MISC·CTRL^x·SPI − th·ΔTh/ηh·cair·(qref − qnet·CTRL·MISC·(1 − ηt))
+// + Qdefr with ta 8760 h, pef 2.5, qnet 1.3 and qref 2.2 m³/(h.m²), ηh 75 %, cair 0.000344
+// kWh/(m³.K), MISC 1.1 for a ducted unit (1.21 otherwise), th 6552 / 5112 / 4392 h and ΔTh
+// 14.5 / 9.5 / 5 K; Qdefr, the electric defrosting of a recuperative exchanger in the cold
+// climate only, is 1464 h × 5.2 K × cair × qnet × pef (0 elsewhere or without one).
+// Unavailable when an input is not finite, SPI or CTRL is negative or ηt lies outside 0-100 %.
+struct SpecificEnergyConsumption {
+    Figure cold, average, warm;
+};
+struct SecInputs {
+    double spi = 0.0;       // W/(m³/h)
+    double etaTPercent = 0.0;
+    double ctrl = 1.0;      // 1 manual, 0.95 clock, 0.85 central demand, 0.65 local demand
+    double x = 1.0;         // see DriveExponent
+    bool ducted = true;
+    bool recuperative = true; // a recuperative (plate) exchanger, defrosted in the cold climate
+};
+SpecificEnergyConsumption SpecificEnergyConsumptionOf(const SecInputs& in);
+// The drive's exponent x of the SEC from the Ecodesign sheet's drive text key: txt9080
+// (variable speed drive) 2, txt9081 (multi-speed drive) 1.5; none for another key.
+std::optional<double> DriveExponent(const QString& driveKey);
+// The energy class of the SEC of the average climate: "A+" below −42, "A" below −34, "B" below
+// −26, "C" below −23, "D" below −20, "E" below −10, "F" below 0, "G" from 0 up.
+QString EnergyClass(double secAverage);
+
 // A machine setting of the compliance page read as a boolean: "True"/"False" in any letter
 // case, or a number in the program's format (0 false, any other value true). A missing value
 // (read as empty) or any other text is a conversion error (kv::ConvertError, the standard

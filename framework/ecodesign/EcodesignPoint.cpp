@@ -46,11 +46,17 @@ Figure whole(double v)
 
 } // namespace
 
-Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
+Figure DryThermalEfficiency(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
 {
     const auto out = rating(cfg, DebitExt, condition("5"), condition("27"), DebitInt, condition("25"), condition("27"));
     if (!out) return Figure::none();
-    return whole((*out)[16]);
+    return Figure::of((*out)[16]);
+}
+
+Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt)
+{
+    const Figure f = DryThermalEfficiency(cfg, DebitExt, DebitInt);
+    return f.ok ? whole(f.value) : f;
 }
 
 Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
@@ -65,7 +71,8 @@ Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, c
     return whole((*out)[size_t(pos)]);
 }
 
-std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6)
+std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6,
+                                          SingRecords* records)
 {
     std::array<Figure, 3> kw{};
     const QString& supply = cfg.duty[0];
@@ -117,6 +124,7 @@ std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array
         kw[2] = cfg.fanPower(6, supply, s, sing, exchanger, cfg.pdcExtP);
         if (pdcIntLot6) (*pdcIntLot6)[2] = Figure::of(s.pdc);
     }
+    if (records) *records = sing;
     return kw;
 }
 

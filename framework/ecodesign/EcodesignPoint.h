@@ -70,15 +70,18 @@ struct EcodesignFigures {
 EcodesignFigures CalculEcodesignAuPtFct(const EcodesignConfig& cfg);
 
 // The steps, under the printing form's names (airflow texts in m³/h):
-// dry thermal efficiency at 5 °C / 27 % and 25 °C / 27 %;
+// dry thermal efficiency at 5 °C / 27 % and 25 °C / 27 % (as the page prints it, a whole number;
+// DryThermalEfficiency: as the library gives it);
 Figure Get_GS_RendThSec_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt);
+Figure DryThermalEfficiency(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt);
 // exchanger drop at 20 °C / 30 % and 20,1 °C / 30 %: supply side for "Pulsion", extract side
 // for "Extraction" (exact), none for any other text;
 Figure Get_GS_dPa_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                           const QString& PulsionExtraction);
 // the fan input powers at the Ecodesign operating point ([1] extract, [2] supply), and the
-// internal pressure drops they were evaluated with;
-std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6 = nullptr);
+// internal pressure drops they were evaluated with and the component records the paths left;
+std::array<Figure, 3> CalculKWSFP_intLot6(const EcodesignConfig& cfg, std::array<Figure, 3>* pdcIntLot6 = nullptr,
+                                          SingRecords* records = nullptr);
 // SFPint at the airflows with those powers.
 Figure Get_SFPint_auPtFct(const EcodesignConfig& cfg, const QString& DebitExt, const QString& DebitInt,
                           const std::array<Figure, 3>& KWSFPLot6);

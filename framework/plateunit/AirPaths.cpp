@@ -38,12 +38,12 @@ QString PathTotalText(const PathTotal& t)
     return t.ok() ? floatToStrFixed(t.pdc, 6, 0) : QString();
 }
 
-void InitSingul(MySING& s) { s = MySING{}; }
+void ClearSingRecord(MySING& s) { s = MySING{}; }
 
 void ResetRecords(SingRecords& r, const std::vector<SingIndex>& which)
 {
     for (SingIndex i : which)
-        InitSingul(r.records()[size_t(i)]);
+        ClearSingRecord(r.records()[size_t(i)]);
 }
 
 bool HeatingRise(double kw, double airflowM3h, double& riseK)

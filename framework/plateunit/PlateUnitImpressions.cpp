@@ -64,13 +64,19 @@ eco::EcodesignConfig PlateUnitEcodesignConfig(TDM1& dm, const PlateUnitState& st
         e.frostLimit = 1.0f;
     auto cache = std::make_shared<QHash<QString, SingRow>>();
     TDM1* pdm = &dm;
-    e.rows = [pdm, cache](const QString& m, const QString& s) {
+    // The component rows of the recipe's product key, as the configuration form reads them (a
+    // program may read another program's rows: TESSEL UNIT DV reads PARIO DV's).
+    const QString pgm = recipe.productKey;
+    e.rows = [pdm, cache, pgm](const QString& m, const QString& s) {
         const QString key = m + QChar(0x1f) + s;
         auto it = cache->constFind(key);
         if (it != cache->constEnd()) return *it;
         SingRow r;
         try {
-            r = ReadSingRow(*pdm->QuerySing1, m, s, [pdm](const QString& t) { return pdm->CatalogueText(t); });
+            db::Query& q = *pdm->QuerySing1;
+            q.close();
+            q.setParam(QStringLiteral("pgm"), pgm);
+            r = ReadSingRow(q, m, s, [pdm](const QString& t) { return pdm->CatalogueText(t); });
         } catch (const std::exception&) {
             r.found = false;
         }

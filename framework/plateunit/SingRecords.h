@@ -57,7 +57,8 @@ public:
     MySING& SingKWout = (*m_rec)[iSingKWout];
 };
 
-// Empties every text and sets the six numbers to 0.
-void InitSingul(MySING& s);
+// Empties every text and sets every number to 0 (the catalogue programs' InitSingul keeps the
+// largest heater power: another routine of another name).
+void ClearSingRecord(MySING& s);
 
 } // namespace kv

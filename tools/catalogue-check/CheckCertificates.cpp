@@ -1,8 +1,8 @@
 // Certificates: every unit a program can print has its energy-performance row (where the
 // program offers the certificate) and its Ecodesign row, a typology of its kind (two air flows
 // or one; residential only up to 1000 m³/h), the figures its sheet's layout prints, and the
-// area graph of the working-point page. A fan unit's Ecodesign figures are those the program
-// evaluates for the unit at the row's nominal point, within 5 %.
+// area graph of the working-point page. A fan unit's or a plate-exchanger unit's Ecodesign
+// figures are those the program evaluates for the unit at the row's declared point, within 5 %.
 
 #include "CatalogueCheck.h"
 
@@ -10,10 +10,14 @@
 #include <KevProfile.h>
 #include <KordaProfile.h>
 #include <KvNumber.h>
+#include <PlateUnitCertificates.h>
+
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace kv::check {
 
@@ -565,6 +569,74 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
                   .arg(faults.join(QStringLiteral("; "))));
 }
 
+// One table's rows held against the computed columns of each row: "model key (what differs)"
+// for each row whose printed figure is more than 5 % off or that cannot be evaluated.
+template <typename Point, typename Figures>
+QStringList heldRows(const CatalogueDb& db, const QString& table, const QString& keyColumn, const std::vector<Point>& points,
+                     const std::function<Figures(const Point&)>& evaluate)
+{
+    const DbRows rows = db.hasTable(table) ? db.select(QStringLiteral("SELECT * FROM ") + ident(table)) : DbRows{};
+    QStringList faults;
+    for (const Point& point : points) {
+        QStringList f;
+        const Figures figures = evaluate(point);
+        if (!figures.fault.isEmpty())
+            f << figures.fault;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (rows.text(k, keyColumn).trimmed().compare(point.key, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const certif::Column& col : figures.columns)
+                if (col.isText) {
+                    const QString printed = rows.text(k, col.name).trimmed();
+                    if (printed.compare(col.text, Qt::CaseInsensitive) != 0)
+                        f << QStringLiteral("%1 \"%2\", the unit's %3").arg(col.name, printed, col.text);
+                } else
+                    compare(f, col.name.toLatin1().constData(), rows.text(k, col.name).trimmed(), col.value, col.unit,
+                        col.decimals);
+            break;
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(point.model, point.key, f.join(QStringLiteral("; ")));
+    }
+    return faults;
+}
+
+// The plate-exchanger units' Ecodesign figures against the program's own evaluation of the
+// unit at the row's declared point (tools/ecodesign-rows): the thermal efficiency, the internal
+// pressure drops, the fans' power, the static fan efficiency, SFPint, the face velocities and,
+// where the program measured it, the casing's sound power of a non-residential row; the
+// thermal efficiency, the power at the largest airflow, the specific power input and, from
+// them, the specific energy consumption in the three climates and its class of a residential
+// one; the energy-performance rows' efficiencies at their four airflows (the
+// exchanger's at the same reference conditions). A tree without the engine's installation
+// file is no tree a program starts on (the rules' own small trees): nothing is evaluated there.
+void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    if (!certif::PlateUnitPrograms().contains(p.key)
+        || !QFileInfo(c.runRoot() + QStringLiteral("/Common Files/EDBEngine.ini")).isFile())
+        return;
+    QString error;
+    const std::unique_ptr<certif::PlateUnitProgram> program = certif::PlateUnitProgram::open(p.key, c.runRoot(), &error);
+    if (!program) {
+        r.add(p.key, Kind::Certificate, QStringLiteral("the Ecodesign figures cannot be evaluated: %1").arg(error));
+        return;
+    }
+    certif::PlateUnitProgram& u = *program;
+    const QStringList lot6 = heldRows<certif::RowPoint, certif::RowFigures>(
+        c.product(p), QStringLiteral("CertifLOT6"), u.keyColumn(), u.rows(), [&u](const certif::RowPoint& x) { return u.figures(x); });
+    if (!lot6.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 figures are not their unit's at its declared point: %2")
+                                            .arg(lot6.size())
+                                            .arg(lot6.join(QStringLiteral("; "))));
+    const QStringList peb = heldRows<certif::PebPoint, certif::PebFigures>(
+        c.product(p), QStringLiteral("CertifPEB"), u.keyColumn(), u.pebRows(),
+        [&u](const certif::PebPoint& x) { return u.pebFigures(x); });
+    if (!peb.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB efficiencies are not their exchanger's at their airflows: %2")
+                                            .arg(peb.size())
+                                            .arg(peb.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -612,6 +684,7 @@ void checkCertificates(const Catalogue& c, Report& r)
             r.add(p.key, Kind::Certificate, QStringLiteral("%1 Ecodesign graphs missing: %2").arg(noGraph.size()).arg(noGraph.join(QStringLiteral(", "))));
         if (db)
             fanUnitFigures(c, p, *db, r);
+        plateUnitFigures(c, p, r);
     }
 }
 

@@ -75,10 +75,16 @@ def largest_fan_power(curve, lo, hi):
     return max(values) if values else 0.0
 
 
-def certificate_rows(db, range_name, shared=None):
+# The plate-exchanger programs' databases: their efficiencies are the exchanger's at the
+# certificate's airflows, which tools/ecodesign-rows writes (66_lot6_figures.sql).
+PLATE_DATABASES = ("DatasVENTRAHSGT", "DatasPARIODV", "DatasTESSELUNITDV")
+
+
+def certificate_rows(db, range_name, shared=None, computed_efficiencies=False):
     """INSERT statements of the certificate rows the unit articles lack ("" when none). With the
     shared database, a model whose EC fan (HR MAPPING) has its curve there gets the largest
-    power of its two fans over its airflow range."""
+    power of its two fans over its airflow range. `computed_efficiencies`: the efficiencies
+    are left empty for tools/ecodesign-rows."""
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='CertifPEB' COLLATE NOCASE").fetchone():
         return ""
     cols = _columns(db, "CertifPEB")
@@ -111,7 +117,7 @@ def certificate_rows(db, range_name, shared=None):
                   "wmaxfans": f"2 x {fans}", "labo": "LABOEXTERNE"}
         for i, share in enumerate(PEB_SHARES, start=1):
             values[f"debit{i}"] = str(peb_airflow(q, least.get(model.upper(), 0), share))
-            values[f"rend{i}"] = f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
+            values[f"rend{i}"] = "" if computed_efficiencies else f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
         names = [c for c in cols if c.lower() in values]
         vals = []
         for c in names:
@@ -132,7 +138,7 @@ def main():
             texts.append(h.read())
     shared = load([open(f, encoding="utf-8").read()
                    for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql")))])
-    rows = certificate_rows(load(texts), range_name, shared)
+    rows = certificate_rows(load(texts), range_name, shared, computed_efficiencies=database in PLATE_DATABASES)
     with open(out, "w", encoding="utf-8", newline="\n") as h:
         h.write(f"-- Certificate rows of the unit articles that have none in the files before this one.\n"
                 f"-- Written by tools/catalogue-gen/certificates.py {database} \"{range_name}\"; edit the generator, "
@@ -166,13 +172,30 @@ def typology(two_flows, largest_airflow):
     return "txt0748" if residential else "txt0746"
 
 
+# The columns of a plate-exchanger unit's row that the program's evaluation of the unit at the
+# row's declared point gives: tools/ecodesign-rows writes them (data/<database>/
+# 66_lot6_figures.sql) from the built rows, so the rows' generators leave them empty.
+COMPUTED_NON_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SFPINT", "PDCintPulsion", "PDCintExtraction",
+                            "RENDstatVENTILO", "VITESSEpulsion", "VITESSEextraction")
+COMPUTED_RESIDENTIAL = ("RENDTHERM", "PUISSANCEelecABS", "SPI", "SECfr", "SECmoy", "SECch", "CLASSEenergetique")
+
+
+def computed_left_empty(v):
+    """The row's values with the columns the plate-unit evaluation computes left empty."""
+    residential = v.get("TYPOLOGIE") in ("txt0747", "txt0748")
+    for c in COMPUTED_RESIDENTIAL if residential else COMPUTED_NON_RESIDENTIAL:
+        v[c] = ""
+    return v
+
+
 def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Group", filters=None, step=0,
-                type_src="txt9082"):
+                type_src="txt9082", computed=False):
     """The CertifLOT6 values of a unit with our figures: the nominal (or reference) airflow at
     70 % of the largest, a specific fan power that grows slowly with the size, a thermal
     efficiency of a heat recovery for a unit with two air flows (`type_src` its kind: txt9082 a
     counterflow plate exchanger). `step` varies the figures a little from one unit of a range
-    to the next."""
+    to the next. `computed`: a plate-exchanger unit whose evaluated columns tools/ecodesign-rows
+    writes, left empty here."""
     q = float(largest_airflow)
     typ = typology(two_flows, q)
     nominal = 0.7 * q
@@ -199,7 +222,7 @@ def lot6_values(code, model, largest_airflow, two_flows=True, maker="Kalvor Grou
                  PDCintPulsion=str(round(140 + 10 * size)), PDCintExtraction=str(round(125 + 10 * size)) if two_flows else "",
                  RENDstatVENTILO=_comma(52.0 + min(size, 6) + 0.2 * (step % 5), 1),
                  PERFENERGIEFILTREpulsion=supply_filter, PERFENERGIEFILTREextraction=extract_filter)
-    return v
+    return computed_left_empty(v) if computed else v
 
 
 def _sfp(pressure_drop, eta_percent):

@@ -1052,8 +1052,9 @@ def product_sql():
 
 
 # The energy-performance certificate of the unit articles (the first price line of each model
-# and hand): system type, the yes/no rows, the largest fan power, four airflows, the
-# efficiencies and the laboratory.
+# and hand): system type, the yes/no rows, the largest fan power, four airflows and the
+# laboratory; the efficiencies at the four airflows are the exchanger's, which
+# tools/ecodesign-rows writes (66_lot6_figures.sql).
 def hsgt_documents_sql(shared_sql_texts):
     sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
@@ -1076,7 +1077,7 @@ def hsgt_documents_sql(shared_sql_texts):
         wmax = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
         for k, side in enumerate(("R", "L"), start=1):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
-                        + ("91,2", "92,0", "92,9", "93,6", labo))
+                        + ("", "", "", "", labo))
     sql += inserts("CertifPEB", PEB_COLUMNS, rows)
     sql += ("\nUPDATE \"AlimKW\" SET \"NbreAlim\" = 1, \"AlimV1\" = '400 V 3N~', \"AlimA1\" = '16 A', \"AlimProt1\" = 'C20', "
             "\"AlimV2\" = '', \"AlimA2\" = '', \"AlimProt2\" = '' WHERE \"TYPEHR\" IN ('1300 GT R', '1300 GT L') AND \"NbreKW\" = 1;\n")

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace kv::eco;
 
@@ -292,4 +293,72 @@ TEST(EcodesignCompliance, EfficiencyTextOfTheProgramIsPrintedAndReadAsItStands)
     in.etaT = Figure::none();
     in.etaTText = QStringLiteral("abc");
     EXPECT_EQ(Compliance(in).etaT, "-");
+}
+
+// The specific energy consumption of a residential unit, worked by hand from the label's
+// reference values: a ducted plate unit of 85 % at 0,25 W/(m³/h), local demand control (0,65),
+// variable speed (x 2): fans 8760 × 2,5 × 1,3 × 1,1 × 0,65² × 0,00025 = 3,31; ventilation heat
+// 5112 × 9,5 / 0,75 × 0,000344 × (2,2 − 1,3 × 0,65 × 1,1 × 0,15) = 45,90 in the average climate.
+struct SecCase {
+    const char* what;
+    SecInputs in;
+    double cold, average, warm;
+    const char* energyClass;
+};
+class SecCases : public ::testing::TestWithParam<SecCase> {};
+TEST_P(SecCases, ThreeClimatesAndTheClassOfTheAverageOne)
+{
+    const SecCase& c = GetParam();
+    const SpecificEnergyConsumption sec = SpecificEnergyConsumptionOf(c.in);
+    ASSERT_TRUE(sec.cold.ok && sec.average.ok && sec.warm.ok) << c.what;
+    EXPECT_NEAR(sec.cold.value, c.cold, 0.01) << c.what;
+    EXPECT_NEAR(sec.average.value, c.average, 0.01) << c.what;
+    EXPECT_NEAR(sec.warm.value, c.warm, 0.01) << c.what;
+    EXPECT_EQ(EnergyClass(sec.average.value), QString::fromLatin1(c.energyClass)) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    EcodesignFigures, SecCases,
+    ::testing::Values(SecCase{"plate unit, local demand, variable speed", {0.25, 85.0, 0.65, 2.0, true, true},
+                              -77.971, -42.591, -17.447, "A+"},
+                      SecCase{"plate unit, manual control, multi-speed", {0.30, 80.0, 1.0, 1.5, true, true},
+                              -65.497, -33.239, -9.883, "B"},
+                      // Without heat recovery nothing is defrosted and the warm climate costs energy.
+                      SecCase{"extract unit, manual control, single speed", {0.25, 0.0, 1.0, 1.0, true, false},
+                              -25.724, -9.322, 0.074, "F"}));
+
+TEST(EcodesignFigures, SecFallsWithTheRecoveryAndRisesWithTheFansPower)
+{
+    const SecInputs base{0.25, 85.0, 0.65, 2.0, true, true};
+    SecInputs better = base, hungrier = base;
+    better.etaTPercent = 90.0;
+    hungrier.spi = 0.40;
+    const double sec = SpecificEnergyConsumptionOf(base).average.value;
+    EXPECT_LT(SpecificEnergyConsumptionOf(better).average.value, sec);
+    EXPECT_GT(SpecificEnergyConsumptionOf(hungrier).average.value, sec);
+    // A colder climate saves more heat with the same recovery.
+    const SpecificEnergyConsumption s = SpecificEnergyConsumptionOf(base);
+    EXPECT_LT(s.cold.value, s.average.value);
+    EXPECT_LT(s.average.value, s.warm.value);
+}
+
+TEST(EcodesignFigures, SecIsUnavailableForInputsNoUnitHas)
+{
+    for (const SecInputs& in : {SecInputs{-0.1, 85.0, 0.65, 2.0, true, true}, SecInputs{0.25, 101.0, 0.65, 2.0, true, true},
+                                SecInputs{0.25, 85.0, -1.0, 2.0, true, true},
+                                SecInputs{std::numeric_limits<double>::quiet_NaN(), 85.0, 0.65, 2.0, true, true}}) {
+        const SpecificEnergyConsumption sec = SpecificEnergyConsumptionOf(in);
+        EXPECT_FALSE(sec.cold.ok || sec.average.ok || sec.warm.ok) << in.spi << " " << in.etaTPercent << " " << in.ctrl;
+    }
+}
+
+TEST(EcodesignFigures, EnergyClassBoundsAndDriveExponents)
+{
+    const std::pair<double, const char*> cases[] = {{-42.01, "A+"}, {-42.0, "A"}, {-34.0, "B"}, {-26.0, "C"}, {-23.0, "D"},
+                                                    {-20.0, "E"},   {-10.0, "F"}, {-0.01, "F"}, {0.0, "G"},  {12.0, "G"}};
+    for (const auto& [sec, cls] : cases)
+        EXPECT_EQ(EnergyClass(sec), QString::fromLatin1(cls)) << sec;
+    EXPECT_EQ(DriveExponent(QStringLiteral("txt9080")), std::optional<double>(2.0));
+    EXPECT_EQ(DriveExponent(QStringLiteral("TXT9081")), std::optional<double>(1.5));
+    EXPECT_EQ(DriveExponent(QStringLiteral("txt0745")), std::nullopt);
+    EXPECT_EQ(DriveExponent(QString()), std::nullopt);
 }

@@ -4,9 +4,10 @@ model's unit and the heater versions of the 300T and 400T models), the energy-pe
 certificate (CertifPEB) and the Ecodesign information (CertifLOT6). The articles of one model
 share one casing, so one certified range: the airflows of its rows are those of the model's
 airflow range (HR DEBITMIN .. DEBITMAX), its fans' largest power the largest power its EC fan
-(HR MAPPING) draws over that range on its full-speed curve, the Ecodesign power input that of
-its two fans at the row's airflow, and every figure is the same for the unit and its heater
-versions. Usage: make_documents_sql.py <repo>"""
+(HR MAPPING) draws over that range on its full-speed curve, and every figure is the same for the
+unit and its heater versions. The Ecodesign rows' evaluated figures (efficiency, internal drops,
+powers, SFPint, SPI) are the program's own at the row's point: tools/ecodesign-rows writes them
+into 66_lot6_figures.sql. Usage: make_documents_sql.py <repo>"""
 import glob
 import os
 import sys
@@ -16,18 +17,18 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import certificates  # noqa: E402
 from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, largest_fan_power, lot6_sql, lot6_values,  # noqa: E402
                           peb_airflow, peb_table_sql)
-from fan_unit_point import number, read_off  # noqa: E402
 from pario_models import unit_articles  # noqa: E402
 
-# The models whose certificate facts the documents' examples name (the system's yes/no rows,
-# the laboratory and the measured efficiencies): the 300T R on alternating current, the 450 GT
-# R with its airflow measurement on both sides, the 450 BE R of the KVG laboratory on
-# alternating current, the 450 R. Their heater versions are the same casing and share them.
+# The models whose certificate facts the documents' examples name (the system's yes/no rows and
+# the laboratory): the 300T R on alternating current, the 450 GT R with its airflow measurement
+# on both sides, the 450 BE R of the KVG laboratory on alternating current, the 450 R. Their
+# heater versions are the same casing and share them. The efficiencies at the four airflows are
+# the exchanger's, which tools/ecodesign-rows writes (66_lot6_figures.sql).
 PEB_FIXED = {
-    "300T R": ("D", 1, 1, 0, 0, 1, ("90,1", "91,0", "91,8", "92,5"), "LABOEXTERNE"),
-    "450 GT R": ("D", 1, 1, 1, 1, 1, ("91,2", "92,0", "92,9", "93,6"), "LABOEXTERNE"),
-    "450 BE R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "kvg"),
-    "450 R": ("D", 1, 1, 1, 1, 0, ("89,5", "90,2", "91,0", "91,9"), "Labo externe"),
+    "300T R": ("D", 1, 1, 0, 0, 1, "LABOEXTERNE"),
+    "450 GT R": ("D", 1, 1, 1, 1, 1, "LABOEXTERNE"),
+    "450 BE R": ("D", 1, 1, 1, 1, 0, "kvg"),
+    "450 R": ("D", 1, 1, 1, 1, 0, "Labo externe"),
 }
 
 
@@ -42,11 +43,8 @@ def peb_row(code, model, f, k, shared):
     bypass = 0 if f[9] is None else 1
     debits = tuple(str(peb_airflow(dmax, dmin, s)) for s in PEB_SHARES)
     watts = f"2 x {round(largest_fan_power(fan_curve(shared, fan), dmin, dmax))}"
-    if model in PEB_FIXED:
-        typ, a, e, mi, mo, dc, rends, labo = PEB_FIXED[model]
-    else:
-        typ, a, e, mi, mo, dc, labo = "D", 1, 1, 1, 0, 1, "LABOEXTERNE"
-        rends = tuple(f"{82 + 2 * i + k % 3},{(3 * i + k) % 10}" for i in range(4))
+    typ, a, e, mi, mo, dc, labo = PEB_FIXED.get(model, ("D", 1, 1, 1, 0, 1, "LABOEXTERNE"))
+    rends = ("", "", "", "")
     return (code, model, typ, a, e, mi, mo, bypass, 0, dc, watts) + debits + rends + (labo,)
 
 
@@ -64,12 +62,8 @@ def documents_sql(repo):
         k = index.setdefault(model, len(index))
         sql += (f'INSERT INTO "CertifPEB" ({", ".join(chr(34) + c + chr(34) for c in PEB_COLUMNS)}) VALUES ('
                 + ", ".join(q(v) for v in peb_row(code, model, f, k, shared)) + ");\n")
-        row = lot6_values(code, model, f[5], two_flows=True, step=k)
-        # The power input of its two fans at the airflow of the row's condition: the largest
-        # airflow (residential) or the nominal one (non-residential), on the fan's curve.
-        at = number(row["DEBITmax"]) if row["DEBITmax"] else (number(row["DEBITnominal"]) or 0.0) * 3600.0
-        row["PUISSANCEelecABS"] = str(round(2 * read_off(fan_curve(shared, f[7]), at)))
-        lot6.append(row)
+        # The row's declared point; its evaluated figures are written by tools/ecodesign-rows.
+        lot6.append(lot6_values(code, model, f[5], two_flows=True, step=k, computed=True))
     sql += "\n" + lot6_sql(lot6)
     return sql
 

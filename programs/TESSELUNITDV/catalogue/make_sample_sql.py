@@ -239,17 +239,21 @@ def documents_sql():
     prows = []
     for k, name in enumerate(NAMES):
         bypass = "VARD" in name or "IFP 1000 VDI" in name
+        # The efficiencies at the four airflows are the exchanger's: tools/ecodesign-rows.
         prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, str(140 + 4 * k), "1050", "800", "600",
-                      "400", comma(88.5 + 0.3 * k, 1), comma(89.2 + 0.3 * k, 1), comma(90.1 + 0.3 * k, 1),
-                      comma(91.0 + 0.3 * k, 1), "LABOEXTERNE"))
+                      "400", "", "", "", "", "LABOEXTERNE"))
     sql += inserts("CertifPEB", PEB_COLS, prows)
     sql += '\nCREATE TABLE IF NOT EXISTS "CertifLOT6" (' + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS) + ");\n"
     # One row per version: its model reference is the article code of the version in RAL 9002;
-    # a unit of up to 1100 m³/h with two air flows is a non-residential bidirectional unit.
+    # a unit of up to 1100 m³/h with two air flows is a non-residential bidirectional unit. Its
+    # declared point is 0,29 m³/s at 200 Pa; the figures the program evaluates there (thermal
+    # efficiency, power, SFPint, face velocities, internal drops, fan efficiency, the casing's
+    # sound power from the version's measured sound) are written by tools/ecodesign-rows into
+    # 66_lot6_figures.sql, so they are left empty here.
     lrows = []
     for k, name in enumerate(NAMES):
-        lrows.append([f"71{k}000", name, "txt0745", "Kalvor Group", "", "txt9080", "txt9082", str(84 + k), "0,29", "196",
-                      str(720 + 10 * k), "1,35", "1,30", "200", "162", "151", "55,8", "1,4", "1,9", "52",
+        lrows.append([f"71{k}000", name, "txt0745", "Kalvor Group", "", "txt9080", "txt9082", "", "0,29", "",
+                      "", "", "", "200", "", "", "", "1,4", "1,9", "",
                       "ePM1 55% (F7)", "ePM10 50% (M5)", "", "", "", "", "", "", "", "", "", ""])
     sql += inserts("CertifLOT6", LOT6_COLS, lrows)
     return sql

@@ -10,6 +10,8 @@
 #include <TesselRules.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace tessel {
 
@@ -264,6 +266,39 @@ void TFrm_Impressions::PrintVentiloPDF(int start)
     kv::doc::PrintVentiloPDF(c, v, start);
 }
 
+QVector<QPair<QString, QString>> MeasuredSoundPoints(kv::TDM1& dm, const QString& modele)
+{
+    // The first row of the program and the model (exact match on both).
+    QVector<QPair<QString, QString>> points;
+    try {
+        kv::db::Rows rows = dm.KalvorGroupSession.select(
+            kv::TDM1::SharedDatabase, QStringLiteral("SELECT * FROM BruitMesure WHERE PGM = :p AND GROUPE = :g"),
+            {{QStringLiteral("p"), QStringLiteral("TESSELUNITDV")}, {QStringLiteral("g"), modele}});
+        for (size_t r = 0; r < rows.rows.size(); ++r) {
+            // SQLite compares "=" exactly; the check keeps a case-insensitive column honest.
+            if (rows.value(r, QStringLiteral("PGM")).toString() != QLatin1String("TESSELUNITDV") ||
+                rows.value(r, QStringLiteral("GROUPE")).toString() != modele)
+                continue;
+            for (int i = 1; i <= 15; ++i) {
+                const QString s = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+                points.append({rows.value(r, QStringLiteral("M3H_") + s).toString().trimmed(),
+                               rows.value(r, QStringLiteral("dBA_") + s).toString().trimmed()});
+            }
+            break;
+        }
+    } catch (const kv::db::DbError&) {
+    }
+    return points;
+}
+
+std::optional<double> CasingSoundPower(kv::TDM1& dm, const QString& modele, double q)
+{
+    const std::optional<double> lp = MeasuredSoundLevel(MeasuredSoundPoints(dm, modele), q);
+    if (!lp) return std::nullopt;
+    // Free field at 3 m: the power spreads over a sphere of 4π × 3² m².
+    return *lp + 10.0 * std::log10(4.0 * std::numbers::pi * 3.0 * 3.0);
+}
+
 void TFrm_Impressions::PrintBruitMesureHRyPDF(int start)
 {
     auto c = ctx();
@@ -282,28 +317,8 @@ void TFrm_Impressions::PrintBruitMesureHRyPDF(int start)
     for (int k = 1; k <= cLines; ++k) p.text(35, top + 4 + 8 * k, lines[k - 1]);
     p.text(35, L + 12, p.T(QStringLiteral("txt00713")) + QStringLiteral(" :"));
 
-    // The first row of the program and the model (exact match on both).
-    QVector<QPair<QString, QString>> points;
-    try {
-        kv::db::Rows rows = m_dm.KalvorGroupSession.select(
-            kv::TDM1::SharedDatabase, QStringLiteral("SELECT * FROM BruitMesure WHERE PGM = :p AND GROUPE = :g"),
-            {{QStringLiteral("p"), QStringLiteral("TESSELUNITDV")}, {QStringLiteral("g"), Modele()}});
-        for (size_t r = 0; r < rows.rows.size(); ++r) {
-            // SQLite compares "=" exactly; the check keeps a case-insensitive column honest.
-            if (rows.value(r, QStringLiteral("PGM")).toString() != QLatin1String("TESSELUNITDV") ||
-                rows.value(r, QStringLiteral("GROUPE")).toString() != Modele())
-                continue;
-            for (int i = 1; i <= 15; ++i) {
-                const QString s = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-                points.append({rows.value(r, QStringLiteral("M3H_") + s).toString().trimmed(),
-                               rows.value(r, QStringLiteral("dBA_") + s).toString().trimmed()});
-            }
-            break;
-        }
-    } catch (const kv::db::DbError&) {
-    }
     const double q = kv::doc::DocNum(m_dm.S.unitDuty().Edit1);
-    const std::optional<double> dB = MeasuredSoundLevel(points, q);
+    const std::optional<double> dB = MeasuredSoundLevel(MeasuredSoundPoints(m_dm, Modele()), q);
     if (dB) {
         p.textRight(340, 420, L + 12, kv::floatToStrFixed(float(*dB), 5, 1));
         p.text(430, L + 12, QStringLiteral("dBA"));

@@ -36,6 +36,13 @@ QString VariantName(int version);
 // the leading complete points, fitted by the spline into 50 points and read off; none with
 // fewer than two points or with q outside the measured range.
 std::optional<double> MeasuredSoundLevel(const QVector<QPair<QString, QString>>& points, double q);
+// The measured points (airflow, dBA) of a model: the first BruitMesure row of the program and
+// the model (exact match on both); none without a row or when the table cannot be read.
+QVector<QPair<QString, QString>> MeasuredSoundPoints(kv::TDM1& dm, const QString& modele);
+// The casing's A-weighted sound power level (dB(A)) at airflow q (m³/h): the measured sound
+// pressure level (at 3 m in free field, the unit ducted on all its connections) plus the
+// spreading over the sphere of that radius; none where MeasuredSoundLevel gives none.
+std::optional<double> CasingSoundPower(kv::TDM1& dm, const QString& modele, double q);
 
 class TFrm_Impressions : public kv::PlateUnitImpressions {
 public:

@@ -19,7 +19,7 @@ using MyAccessories = kv::MyAccessories;
 using Mybatterie = kv::Mybatterie;
 
 // The component records by name over the data module's array (framework/plateunit).
-using kv::InitSingul; // empties every text and sets the six numbers to 0
+using kv::ClearSingRecord; // empties every text and sets every number to 0
 using kv::SingIndex;
 using kv::iSingAU; using kv::iSingAUCT; using kv::iSingCTpul; using kv::iSingERpul; using kv::iSingMSbpul;
 using kv::iSingMStpul; using kv::iSingSRpul; using kv::iSingINTERNEpul; using kv::iSingFILTREpul; using kv::iSingKWin;

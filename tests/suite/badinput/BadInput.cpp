@@ -1,19 +1,25 @@
 #include "BadInput.h"
 #include "MessageLanguage.h"
 
+#include <FormSweep.h>
 #include <KvNumberField.h>
+#include <Src_devise.h>
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <sqlite3.h>
 #include <QtTest/QTest>
 
 namespace kvbadinput {
@@ -136,6 +142,26 @@ void leave(QLineEdit* e) {
     settle();
 }
 
+// The caption the user reads for a field: the label just above it or on its left, in its parent.
+QString captionOf(QLineEdit* e) {
+    QLabel* best = nullptr;
+    int bestDistance = 1 << 30;
+    if (!e->parentWidget()) return {};
+    for (QLabel* l : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+        const QRect g = l->geometry(), fg = e->geometry();
+        const bool left = g.right() <= fg.left() + 4 && std::abs(g.center().y() - fg.center().y()) < 12;
+        const bool over = g.bottom() <= fg.top() + 4 && fg.top() - g.bottom() < 30 && std::abs(g.left() - fg.left()) < 40;
+        if (!left && !over) continue;
+        const int d = left ? fg.left() - g.right() : fg.top() - g.bottom();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = l;
+        }
+    }
+    return best ? best->text().simplified() : QString();
+}
+
 bool typedField(QWidget* form, QLineEdit* e) {
     if (e->window() != form || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return false;
     for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
@@ -215,10 +241,25 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
             if (!rule && !textRule) continue;
             if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
             fields << fname + QStringLiteral(" | ") + field;
-            for (const Case& c : cases()) {
+            // The column's row of the table, by the grid's name and the column's number (its
+            // caption, in the user's language, left out).
+            const QString key = form->objectName() + QStringLiteral(" | ") + fieldPath(form, v) + QStringLiteral(" column %1").arg(col)
+                                + (header.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(header));
+            const Row* row_ = rowOf(m_program, key);
+            if (rule && !row_)
+                findings << Finding{fname, field, QStringLiteral("the table"),
+                                    QStringLiteral("a number column the check's table has no row for (the form's rule: %1 to %2)")
+                                        .arg(rule->min).arg(rule->max)};
+            std::vector<Case> all = cases();
+            if (row_)
+                for (const Quantity::Case& rc : row_->quantity.cases()) all.push_back({rc.name, rc.text});
+            for (const Case& c : all) {
                 if (!view || !f || !f->isVisible()) return;
                 auto cell = [&] { return v->model()->index(row, col).data(Qt::DisplayRole).toString(); };
                 const QString before = cell();
+                QStringList others = fieldStates(form, nullptr);
+                for (int k = 0; k < v->model()->columnCount(); ++k)
+                    if (k != col) others << QStringLiteral("%1 row %2 column %3 = %4").arg(fieldPath(form, v)).arg(row + 1).arg(k).arg(v->model()->index(row, k).data(Qt::DisplayRole).toString());
                 Answerer a(form);
                 const QString shown = typeCell(v, v->model()->index(row, col), c.text);
                 auto found = [&](const QString& what) { findings << Finding{fname, field, c.name, what}; };
@@ -229,17 +270,29 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     found(QStringLiteral("Return in the cell closed the form"));
                     return;
                 }
-                if (!view) return;
+                if (!view) {
+                    found(QStringLiteral("the grid went from the form"));
+                    return;
+                }
                 if (shown == QLatin1String("<no editor>")) {
                     found(QStringLiteral("the cell opened no editor"));
                     break;
                 }
                 if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
                 checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
+                ran << Finding{fname, field, c.name, {}}.key();
                 if (v->currentIndex().row() != row)
                     found(QStringLiteral("Return moved the grid from row %1 to row %2").arg(row + 1).arg(v->currentIndex().row() + 1));
                 const QString after = cell();
-                if (textRule) {
+                if (row_) {
+                    judge(Finding{fname, field, c.name, {}}, *row_, c.text, shown, before, after, a.seen, false);
+                    if (!a.seen.isEmpty()) {
+                        QStringList now = fieldStates(form, nullptr);
+                        for (int k = 0; k < v->model()->columnCount(); ++k)
+                            if (k != col) now << QStringLiteral("%1 row %2 column %3 = %4").arg(fieldPath(form, v)).arg(row + 1).arg(k).arg(v->model()->index(row, k).data(Qt::DisplayRole).toString());
+                        checkOthers(Finding{fname, field, c.name, {}}, form, others, now);
+                    }
+                } else if (textRule) {
                     // A text within the column's width is taken as typed; a longer one, or an
                     // empty key, is refused with a message and the cell keeps its text.
                     const bool refused = int(shown.size()) > textRule->length || (textRule->required && shown.trimmed().isEmpty());
@@ -251,11 +304,9 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     } else if (!a.seen.isEmpty()) {
                         found(QStringLiteral("'%1' was taken but answered by a message: %2").arg(shown.left(40), a.seen.first()));
                     }
-                } else if (kv::checkNumber(*rule, shown) != kv::NumberCheck::Accepted) {
-                    if (a.seen.isEmpty()) found(QStringLiteral("'%1' was refused without a message").arg(shown.left(40)));
-                    if (after != before) found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
-                } else if (after != before && kv::checkNumber(*rule, after) != kv::NumberCheck::Accepted) {
-                    found(QStringLiteral("the cell holds '%1', which its rule refuses").arg(after.left(40)));
+                } else if (!a.seen.isEmpty() && after != before) {
+                    // A number column the table has no row for: a refusal keeps the cell's value.
+                    found(QStringLiteral("'%1' was refused but the cell holds '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
                 }
                 // An emptied cell the grid took: the user goes on to another row and back, and
                 // what the row's check says then is in the program's language.
@@ -273,6 +324,8 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
                     for (const QString& m : left.seen)
                         if (!messages.contains(m)) messages << m;
                     checkLanguage(Finding{fname, field, c.name + QStringLiteral(", row left"), {}}, left.seen);
+                    // The row's check answers only a row still being edited.
+                    if (!left.seen.isEmpty()) ran << Finding{fname, field, c.name + QStringLiteral(", row left"), {}}.key();
                     if (!view || !f || !f->isVisible()) return;
                 }
                 if (cell() != before) {
@@ -297,51 +350,89 @@ void Typist::visit(QWidget* form, bool onlyNew) {
         const QString field = fieldPath(form, e);
         if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
         fields << fname + QStringLiteral(" | ") + field;
-        for (const Case& c : cases()) {
-            if (!f || !f->isVisible() || !e || !typedField(form, e)) break;
-            const QString before = e->text();
-            if (!activate(form)) {
-                findings << Finding{fname, field, c.name, QStringLiteral("the form could not be brought in front")};
+        const Row* tableRow = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + field);
+        // A row whose bounds the form shows (a mixture's range in its list entry) takes them
+        // from what the form shows now.
+        std::optional<Row> shownRow;
+        if (tableRow && tableRow->boundsShown) {
+            shownRow = *tableRow;
+            if (!tableRow->boundsShown(form, shownRow->quantity))
+                findings << Finding{fname, field, QStringLiteral("the table"),
+                                    QStringLiteral("the form does not show the bounds of %1").arg(tableRow->quantity.name)};
+        }
+        const Row* row = shownRow ? &*shownRow : tableRow;
+        kv::ui::NumberField* nf = kv::ui::NumberField::of(e);
+        if (nf && !row)
+            findings << Finding{fname, field, QStringLiteral("the table"),
+                                QStringLiteral("a number field the check's table has no row for (its caption: '%1', the form's rule: %2 to %3)")
+                                    .arg(captionOf(e), QString::number(nf->rule().min), QString::number(nf->rule().max))};
+        std::vector<Case> all = cases();
+        if (row)
+            for (const Quantity::Case& rc : row->quantity.cases()) all.push_back({rc.name, rc.text});
+        for (const Case& c : all) {
+            auto found = [&](const QString& what) { findings << Finding{fname, field, c.name, what}; };
+            if (!f || !f->isVisible()) {
+                found(QStringLiteral("the form closed before this case"));
                 break;
             }
+            if (!e || !typedField(form, e)) {
+                found(QStringLiteral("the field is no longer shown"));
+                break;
+            }
+            const QString before = e->text();
+            if (!activate(form)) {
+                found(QStringLiteral("the form could not be brought in front"));
+                break;
+            }
+            const QStringList others = fieldStates(form, e);
             Answerer a(form);
             const QString shown = typeText(e, c.text);
-            kv::ui::NumberField* nf = e ? kv::ui::NumberField::of(e) : nullptr;
-            const bool refused = nf && kv::checkNumber(nf->rule(), shown) != kv::NumberCheck::Accepted;
+            // The box's length cut what was typed: the user saw the last keys go nowhere.
+            const bool cutByBox = e && shown.size() < c.text.size() && e->maxLength() == int(shown.size()) && c.text.startsWith(shown);
             leave(e);
-            auto found = [&](const QString& what) { findings << Finding{fname, field, c.name, what}; };
             for (const QString& m : a.seen)
                 if (!messages.contains(m)) messages << m;
             if (a.seen.size() > 1) found(QStringLiteral("answered by %1 messages, the first: %2").arg(a.seen.size()).arg(a.seen.first()));
             checkLanguage(Finding{fname, field, c.name, {}}, a.seen);
+            ran << Finding{fname, field, c.name, {}}.key();
             for (const QString& other : a.forms) found(QStringLiteral("a form came up: ") + other);
-            if (!e || !f || !f->isVisible()) break;
-            // A figure the field's keys made into another figure without a word ("1.15" into
-            // "115", "-3" into "3"): the user reads his own figure there and goes on.
-            if (!nf && a.seen.isEmpty() && (c.name == QLatin1String("point") || c.name == QLatin1String("negative"))) {
-                bool isNumber = false;
-                shown.toLongLong(&isNumber);
-                if (isNumber && shown != c.text)
-                    found(QStringLiteral("'%1' was typed and the field made it '%2' without a message").arg(c.text, shown));
+            // The field's own form closed, or its panel: what the user typed there is gone.
+            if (!f || !f->isVisible()) {
+                found(QStringLiteral("'%1' closed the field's form").arg(shown.left(40)));
+                break;
             }
-            // A text field keeps what was typed (up to its length); leaving a field that is no
-            // number field changes nothing without a word.
-            if (!nf) {
-                const bool text = std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isLetter(); });
-                if (text && !c.text.startsWith(shown))
-                    found(QStringLiteral("'%1' was typed and the field shows '%2'").arg(c.text.left(40), shown.left(40)));
-                if (a.seen.isEmpty() && e->text() != shown)
-                    found(QStringLiteral("'%1' became '%2' when the field was left, without a message").arg(shown.left(40), e->text().left(40)));
+            if (!e) {
+                found(QStringLiteral("'%1' took the field from the form").arg(shown.left(40)));
+                break;
             }
-            if (nf) {
-                const QString after = e->text();
-                if (refused) {
-                    if (a.seen.isEmpty()) found(QStringLiteral("'%1' was refused without a message").arg(shown.left(40)));
-                    if (after != before) found(QStringLiteral("'%1' was refused but the field shows '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
-                } else if (after != before && !nf->accepted()) {
-                    found(QStringLiteral("the field shows '%1', which its rule refuses").arg(after.left(40)));
+            if (!typedField(form, e)) {
+                found(QStringLiteral("'%1' hid the field (its panel closed)").arg(shown.left(40)));
+                break;
+            }
+            if (row) {
+                judge(Finding{fname, field, c.name, {}}, *row, c.text, shown, before, e->text(), a.seen, cutByBox);
+            } else {
+                // A figure the field's keys made into another figure without a word ("1.15"
+                // into "115", "-3" into "3"): the user reads his own figure there and goes on.
+                if (a.seen.isEmpty() && (c.name == QLatin1String("point") || c.name == QLatin1String("negative"))) {
+                    bool isNumber = false;
+                    shown.toLongLong(&isNumber);
+                    if (isNumber && shown != c.text)
+                        found(QStringLiteral("'%1' was typed and the field made it '%2' without a message").arg(c.text, shown));
+                }
+                if (!nf) {
+                    // A text field keeps what was typed (up to its length); leaving a field
+                    // that is no number field changes nothing without a word.
+                    const bool text = std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isLetter(); });
+                    if (text && !c.text.startsWith(shown))
+                        found(QStringLiteral("'%1' was typed and the field shows '%2'").arg(c.text.left(40), shown.left(40)));
+                    if (a.seen.isEmpty() && e->text() != shown)
+                        found(QStringLiteral("'%1' became '%2' when the field was left, without a message").arg(shown.left(40), e->text().left(40)));
+                } else if (!a.seen.isEmpty() && e->text() != before) {
+                    found(QStringLiteral("'%1' was refused but the field shows '%2', not '%3'").arg(shown.left(40), e->text().left(40), before.left(40)));
                 }
             }
+            if (!a.seen.isEmpty()) checkOthers(Finding{fname, field, c.name, {}}, form, others, fieldStates(form, e));
             // The earlier text back, as the user types it.
             if (e->text() != before) {
                 Answerer quiet(form);
@@ -350,9 +441,221 @@ void Typist::visit(QWidget* form, bool onlyNew) {
             }
         }
     }
+    if (!onlyNew && f && f->isVisible()) coilExtremes(form);
+    if (!onlyNew && f && f->isVisible()) heatRecoveryExtremes(form);
+    if (!onlyNew && f && f->isVisible()) storeAndReadBack(form);
 }
 
-QStringList knownAnswers(const QString& program) {
+void Typist::judge(const Finding& where, const Row& row, const QString& typed, const QString& shown, const QString& before,
+                   const QString& after, const QStringList& seen, bool cutByBox) {
+    const Quantity& q = row.quantity;
+    auto found = [&](const QString& what) {
+        Finding f = where;
+        f.what = what;
+        findings << f;
+    };
+    const QString said = seen.isEmpty() ? QString() : seen.first().left(120);
+    const std::optional<double> typedNumber = Quantity::read(typed), shownNumber = Quantity::read(shown);
+    // The field's keys made the figure typed into another one ("1.15" into "115"): the user
+    // reads his own figure and goes on.
+    if (!cutByBox && typedNumber && shownNumber && *typedNumber != *shownNumber && seen.isEmpty())
+        found(QStringLiteral("'%1' was typed and the field made it '%2' without a message").arg(typed.left(40), shown.left(40)));
+    if (shown.trimmed().isEmpty() && !q.emptyShows.isEmpty()) {
+        // An emptied field is answered with the value it is calculated with, and shows it.
+        if (seen.isEmpty()) found(QStringLiteral("emptied without a message; %1 is taken as %2 when empty").arg(q.name, q.emptyShows));
+        if (Quantity::read(after) != Quantity::read(q.emptyShows))
+            found(QStringLiteral("emptied, the field shows '%1', not the %2 it is taken as").arg(after.left(40), q.emptyShows));
+        return;
+    }
+    double value = 0;
+    const bool inside = q.admits(shown, &value);
+    const bool refused = !seen.isEmpty();
+    if (inside && refused) {
+        // A bound the calculation sets (the coil chosen, the room) may refuse a value above
+        // the row's lower end.
+        const bool aboveLower = q.maxAtCalculate && shownNumber && *shownNumber > q.min;
+        if (!aboveLower) found(QStringLiteral("'%1' was refused, but %2 takes it (%3); said: %4").arg(shown.left(40), q.name, q.describe(), said));
+    }
+    if (!inside && !refused)
+        found(QStringLiteral("'%1' was taken, but %2 does not take it (%3); the field shows '%4'").arg(shown.left(40), q.name, q.describe(), after.left(40)));
+    if (refused) {
+        if (after != before && Quantity::read(after) != Quantity::read(before))
+            found(QStringLiteral("'%1' was refused but the field shows '%2', not '%3'").arg(shown.left(40), after.left(40), before.left(40)));
+    } else if (inside && !shown.trimmed().isEmpty() && Quantity::read(after) != shownNumber) {
+        found(QStringLiteral("'%1' was taken and the field shows '%2'").arg(shown.left(40), after.left(40)));
+    }
+}
+
+void Typist::checkOthers(const Finding& where, QWidget* form, const QStringList& others, const QStringList& now) {
+    (void)form;
+    for (const QString& o : others) {
+        if (now.contains(o)) continue;
+        const QString name = o.section(QStringLiteral(" = "), 0, 0);
+        QString shows = QStringLiteral("(gone)");
+        for (const QString& n : now)
+            if (n.section(QStringLiteral(" = "), 0, 0) == name) shows = n.section(QStringLiteral(" = "), 1);
+        Finding f = where;
+        f.what = QStringLiteral("the refusal changed %1 from '%2' to '%3'").arg(name, o.section(QStringLiteral(" = "), 1).left(40), shows.left(40));
+        findings << f;
+    }
+}
+
+namespace {
+
+// The user's settings file as the program left it: "[section]" and "name=value" lines, names
+// without regard to case (read here, not through the program's store).
+std::optional<QString> userSetting(const QString& section, const QString& name) {
+    QString dir = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.config");
+    QFile file(dir + QStringLiteral("/Kalvor Group/user.ini"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    QString current;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && current.compare(section, Qt::CaseInsensitive) == 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return std::nullopt;
+}
+
+// A column of the shared currency table, for the row of `code`, as the database file holds it.
+std::optional<QString> currencyValue(const QString& databaseFile, const QString& code, const QString& column) {
+    sqlite3* db = nullptr;
+    std::optional<QString> out;
+    if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT \"%1\" FROM devise WHERE DEVISE = ?").arg(column).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray c = code.toUtf8();
+            sqlite3_bind_text(st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+                out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The value the stored read-back types: a figure with decimals typed with a point ("1.15"),
+// inside the row; a whole one where the row takes no decimals.
+QString storedCase(const Quantity& q) {
+    if (q.decimals > 0 && q.admits(QStringLiteral("1,15"))) return QStringLiteral("1.15");
+    if (q.decimals > 0 && q.admits(QStringLiteral("12,5"))) return QStringLiteral("12.5");
+    const double inside = std::floor((q.min + (q.maxAtCalculate ? q.min + 100 : q.max)) / 2);
+    return Quantity::text(inside, 0);
+}
+
+} // namespace
+
+void Typist::storeAndReadBack(QWidget* form) {
+    QPointer<QWidget> f(form);
+    const QString fname = formName(form);
+    if (m_storedForms.contains(fname)) return;
+    struct Expect {
+        const Row* row;
+        QString field, typed, code;
+        double value;
+    };
+    std::vector<Expect> expects;
+    QString ok;
+    // Line edits the table knows a store for.
+    for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+        if (!typedField(form, e)) continue;
+        const QString field = fieldPath(form, e);
+        const Row* row = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + field);
+        if (!row || row->stored.kind == Stored::Kind::None) continue;
+        const QString typed = storedCase(row->quantity);
+        Answerer a(form);
+        typeText(e, typed);
+        leave(e);
+        if (!f || !f->isVisible()) return;
+        expects.push_back({row, field, typed, {}, *Quantity::read(typed)});
+        ok = row->ok;
+    }
+    // Grid columns the table knows a store for: the last row's cell, the row's code beside it.
+    for (QAbstractItemView* v : form->findChildren<QAbstractItemView*>()) {
+        if (v->window() != form || !v->isVisible() || !v->model() || v->model()->rowCount() == 0) continue;
+        const int last = v->model()->rowCount() - 1;
+        for (int col = 0; col < v->model()->columnCount(); ++col) {
+            const Row* row = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + fieldPath(form, v) + QStringLiteral(" column %1").arg(col));
+            if (!row || row->stored.kind == Stored::Kind::None) continue;
+            const QString typed = storedCase(row->quantity);
+            Answerer a(form);
+            typeCell(v, v->model()->index(last, col), typed);
+            if (!f || !f->isVisible()) return;
+            expects.push_back({row, fieldPath(form, v) + QStringLiteral(" column %1").arg(col), typed,
+                               v->model()->index(last, 0).data(Qt::DisplayRole).toString(), *Quantity::read(typed)});
+            ok = row->ok;
+        }
+    }
+    if (expects.empty()) return;
+    m_storedForms << fname;
+    auto* button = form->findChild<QAbstractButton*>(ok);
+    if (!button || !button->isVisible()) {
+        findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("the form shows no button %1 to store with").arg(ok)};
+        return;
+    }
+    QString databaseFile;
+    if (auto* d = dynamic_cast<kv::TFrm_devise*>(form)) databaseFile = d->DM1.commonDataFolder() + QStringLiteral("/DatasKalvorGroup.EDBCat");
+    {
+        Answerer a(form);
+        kvlayout::clickAt(button, button->rect().center());
+        settle();
+        for (const QString& m : a.seen) findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK answered: ") + m.left(120)};
+    }
+    // A button that asks for a file after storing leaves its form open when the file is not
+    // given (the Answerer closed the file dialog).
+    const bool asksFile = expects.front().row->stored.asksFile;
+    if (f && f->isVisible() && !asksFile) {
+        findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK did not close the form")};
+        return;
+    }
+    for (const Expect& x : expects) {
+        std::optional<QString> stored;
+        QString where;
+        if (x.row->stored.kind == Stored::Kind::Setting) {
+            stored = userSetting(x.row->stored.section, x.row->stored.name);
+            where = QStringLiteral("the setting %1\\%2").arg(x.row->stored.section, x.row->stored.name);
+        } else {
+            stored = currencyValue(databaseFile, x.code, x.row->stored.name);
+            where = QStringLiteral("the currency table's %1 of %2").arg(x.row->stored.name, x.code);
+        }
+        const std::optional<double> v = stored ? Quantity::read(*stored) : std::nullopt;
+        this->stored << QStringLiteral("%1 | %2: '%3', %4 '%5'").arg(fname, x.field, x.typed, where, stored.value_or(QString()));
+        if (!v || std::abs(*v - x.value) > 1e-9 * std::max(1.0, std::abs(x.value)))
+            findings << Finding{fname, x.field, QStringLiteral("stored"),
+                                QStringLiteral("'%1' was typed and OK stored %2 as '%3', not %4")
+                                    .arg(x.typed, where, stored.value_or(QStringLiteral("(nothing)")), Quantity::text(x.value, x.row->quantity.decimals))};
+    }
+}
+
+QStringList fieldStates(QWidget* form, const QWidget* except) {
+    QStringList out;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w == except || w->window() != form || !w->isVisible()) continue;
+        const QString path = fieldPath(form, w);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (except && except->isAncestorOf(e)) continue;
+            bool inner = false;
+            for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
+                inner = inner || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p);
+            if (!inner && !qobject_cast<QComboBox*>(e->parentWidget())) out << path + QStringLiteral(" = ") + e->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            out << path + QStringLiteral(" = ") + c->currentText();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+            out << path + QStringLiteral(" = ") + (b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+        }
+    }
+    return out;
+}
+
+QStringList knownAnswers(const QString& program, const QString& language) {
     QStringList out;
     QFile file(QStringLiteral(KV_BADINPUT_KNOWN));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
@@ -361,10 +664,16 @@ QStringList knownAnswers(const QString& program) {
         if (t.isEmpty() || t.startsWith(u'#')) continue;
         const qsizetype bar = t.indexOf(QStringLiteral(" | "));
         if (bar < 0) continue;
-        // The first field: the programs (with their pass: "RMTKPV crm") the line holds for.
-        QStringList programs;
-        for (const QString& p : t.left(bar).split(u',')) programs << p.simplified();
-        if (programs.contains(program)) out << t.mid(bar + 3);
+        // The first field: the programs (with their pass: "RMTKPV crm") the line holds for,
+        // "*": every pass; after a " / " the languages it holds in, without it every one.
+        const QString head = t.left(bar);
+        const qsizetype slash = head.indexOf(QStringLiteral(" / "));
+        QStringList programs, languages;
+        for (const QString& p : head.left(slash).split(u',')) programs << p.simplified();
+        if (slash >= 0)
+            for (const QString& l : head.mid(slash + 3).split(u',')) languages << l.simplified();
+        if (!languages.isEmpty() && !languages.contains(language)) continue;
+        if (programs.contains(program) || programs.contains(QStringLiteral("*"))) out << t.mid(bar + 3);
     }
     return out;
 }

@@ -1,11 +1,19 @@
 #pragma once
 // The table of bad inputs a user types, and the typist that types it into every typed field of
 // a form through key events (click into the field, select its text, type, Tab out) and reads
-// what came of it: a number field must refuse what its rule refuses with one message and show
-// its last value again (a grid's cell keeps its value, the grid its row, Return closes no
-// form); no field may answer with more than one message, nor with a message that is not in
-// the program's language (MessageLanguage.h). After each case the field gets its earlier text
-// back, typed the same way.
+// what came of it. A field the check's own table knows (Quantities.h) gets its row's cases
+// too (its ends and the values just past them) and is judged by its row alone: what the row
+// takes must be taken and shown as typed, what it does not take must be refused with one
+// message and the last value shown again (a grid's cell keeps its value, the grid its row,
+// Return closes no form). A refusal changes no other field of the form and closes neither the
+// form nor the field's panel. No field may answer with more than one message, nor with a
+// message that is not in the program's language (MessageLanguage.h). After each case the field
+// gets its earlier text back, typed the same way. Last, where the table says where a field's
+// value is stored, a value with decimals typed with a point is stored by the form's OK and
+// read back from the store. On a coil form, the extreme duties Calculate takes are calculated
+// and their results held against what a coil can do.
+
+#include "Quantities.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,8 +38,9 @@ struct Finding {
 
 class Typist {
 public:
-    // `language`: the program's language (1 English, 2 French, 3 Dutch, 4 German).
-    explicit Typist(int language) : m_language(language) {}
+    // `language`: the program's language (1 English, 2 French, 3 Dutch, 4 German); `program`:
+    // its key ("KEV"), which chooses its rows of the table.
+    Typist(int language, const QString& program) : m_language(language), m_program(program) {}
     // Types every case into every typed field `form` shows; with `onlyNew`, into those not
     // typed into before (what a choice on the form showed since).
     void visit(QWidget* form, bool onlyNew = false);
@@ -39,6 +48,9 @@ public:
     QList<Finding> findings;
     QStringList fields;   // "form | field", each typed field
     QStringList messages; // the messages seen, without repeats
+    QStringList stored;   // "form | field: typed, stored as read back", each value read back
+    QStringList extremes; // "form | field: extreme value", each extreme duty calculated
+    QStringList ran;      // "form | field | case", each case run to its end (a row left: answered)
 
 private:
     // The cells of grids whose columns take numbers by a rule, in the last row (the current
@@ -46,15 +58,39 @@ private:
     void visitGrids(QWidget* form, bool onlyNew);
     // The messages of a case that are not in the program's language, each a finding.
     void checkLanguage(const Finding& where, const QStringList& seen);
+    // What came of one case in a field the table knows, judged by its row.
+    void judge(const Finding& where, const Row& row, const QString& typed, const QString& shown, const QString& before,
+               const QString& after, const QStringList& seen, bool cutByBox);
+    // After a refused case: the other fields of the form as they were (`others` before, `now` after).
+    void checkOthers(const Finding& where, QWidget* form, const QStringList& others, const QStringList& now);
+    // The fields whose store the table names: a value typed, the form's OK pressed, the store read.
+    void storeAndReadBack(QWidget* form);
+    // The coil form's extreme duties calculated and their results held against a coil's bands
+    // (Extremes.cpp).
+    void coilExtremes(QWidget* form);
+    // The heat-recovery start form's extreme duties rated by each size the pointer passes
+    // over, their outlets held against the inlets and the supply's power against its airflow.
+    void heatRecoveryExtremes(QWidget* form);
+    void found(const QString& form, const QString& field, const QString& kase, const QString& what) {
+        findings << Finding{form, field, kase, what};
+    }
     int m_language;
+    QString m_program;
+    QStringList m_storedForms; // forms whose values were stored and read back (once each)
+    QStringList m_extremeForms; // forms whose extreme duties were calculated (once each)
 };
+
+// The fields of `form` as the user sees them, each "path = text" (line edits, lists, tick boxes,
+// radio items), but `except`: what a refusal must leave as it was.
+QStringList fieldStates(QWidget* form, const QWidget* except);
 
 // Why `message`, shown by a program running in `language`, is not in that language; empty
 // when it is.
 QString notInLanguage(int language, const QString& message);
 
-// The known answers of a program's pass ("RMTKPV", "RMTKPV crm", "KEV ls"): the lines
-// "PROGRAMS | form | field | case" whose first field (passes separated by commas) names it.
-QStringList knownAnswers(const QString& program);
+// The known answers of a program's pass ("RMTKPV", "RMTKPV crm", "KEV ls") in a language
+// ("English"): the lines "PROGRAMS | form | field | case" whose first field (passes separated
+// by commas, "*" for every pass, then optionally " / " and the languages) names both.
+QStringList knownAnswers(const QString& program, const QString& language);
 
 } // namespace kvbadinput

@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -165,7 +166,7 @@ void enterDutyInLs(kvlayout::Target& t, const LsDuty& duty) {
 
 TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     kvlayout::Target t = theTarget();
-    kvbadinput::Typist typist(GetParam().id);
+    kvbadinput::Typist typist(GetParam().id, t.key);
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
     CheckForm check;
     t.visit = [&typist, &check](QWidget* form) {
@@ -237,18 +238,39 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
 #else
     const QString pass = t.key;
 #endif
-    const QStringList known = kvbadinput::knownAnswers(pass);
+    // Keys without a grid column's caption (in the user's language): "JvDBGrid1 column 1".
+    static const QRegularExpression caption(QStringLiteral("( column [0-9]+) \\([^)]*\\)"));
+    auto plain = [](QString k) { return k.replace(caption, QStringLiteral("\\1")); };
+    QStringList known;
+    for (const QString& k : kvbadinput::knownAnswers(pass, GetParam().name)) known << plain(k);
     QStringList seen;
-    for (const kvbadinput::Finding& f : typist.findings) seen << f.key();
-    for (const QString& k : known)
-        if (!seen.contains(k)) std::cout << "known answer no longer seen (remove it from known_answers.txt): " << where << k.toStdString() << '\n';
+    for (const kvbadinput::Finding& f : typist.findings) seen << plain(f.key());
+    // A known answer no longer met by a case the pass ran: the field was mended, and the list
+    // says what it is not.
+    QStringList ran;
+    for (const QString& k : typist.ran) ran << plain(k);
+    for (const QString& k : known) {
+        if (seen.contains(k) || !ran.contains(k)) continue;
+        ADD_FAILURE() << "known answer no longer seen (remove it from known_answers.txt): " << where << k.toStdString();
+    }
     for (const kvbadinput::Finding& f : typist.findings) {
-        if (known.contains(f.key())) {
+        if (known.contains(plain(f.key()))) {
             std::cout << "known (listed in known_answers.txt, not failing): " << where << f.line().toStdString() << '\n';
             continue;
         }
         ADD_FAILURE() << where << f.line().toStdString();
     }
+    // The mark-up, where the program offers it, is stored and read back in each pass.
+    if (!typist.fields.filter(QStringLiteral(" Frm_MarkUp | Edit1")).isEmpty()) {
+        EXPECT_FALSE(typist.stored.filter(QStringLiteral("Frm_MarkUp | Edit1")).isEmpty()) << where << "the mark-up was not stored and read back";
+    }
+    // Where the sweep reaches a coil form, its extreme duties are calculated.
+    static const QRegularExpression coilForm(QStringLiteral(" Frm_(detail|HRzBA)_batteries \\| "));
+    if (!typist.fields.filter(coilForm).isEmpty()) {
+        EXPECT_FALSE(typist.extremes.isEmpty()) << where << "the coil form's extreme duties were not calculated";
+    }
+    std::cout << typist.extremes.size() << " extreme duties calculated:\n  " << typist.extremes.join(QStringLiteral("\n  ")).toStdString() << '\n';
+    std::cout << typist.stored.size() << " values stored and read back:\n  " << typist.stored.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.fields.size() << " typed fields:\n  " << typist.fields.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.messages.size() << " messages answered while typing:\n  " << typist.messages.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << r.messages.size() << " messages on the sweep's way:\n  " << r.messages.join(QStringLiteral("\n  ")).toStdString() << '\n';

@@ -6,12 +6,16 @@
 #include "DocWorld.h"
 
 #include <KvNumber.h>
+#include <EcodesignProgram.h>
+#include <KvEcodesignSheetCheck.h>
+#include <ParioDvProfile.h>
 #include <ParioEcodesign.h>
 #include <ParioFans.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 #include <vector>
 #include <gtest/gtest.h>
@@ -334,4 +338,104 @@ TEST(ParioLot6, OneCasingPrintsOneCertifiedRange)
     }
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0], printed[1]);
+}
+
+// The information sheet of a unit configured at its row's nominal point (both airflows, the
+// nominal external pressure on both fans, the real exchanger) prints the program's own figures
+// there (KvEcodesignSheetCheck.h).
+TEST(ParioLot6, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
+{
+    DocWorld w;
+    const kv::ProgramProfile profile = kv::parioDvProfile();
+    w.dm->GS_CALCULATION = profile.gsCalculation;
+    w.dm->GS_K_CALCULATION = profile.gsKCalculation;
+    const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("CODEID"), QStringLiteral("070004"));
+    ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
+    kvtest::NominalFigures unit = kvtest::NominalPointOf(row);
+    const QString qt = kv::floatToStrFixed(unit.airflow, 6, 0);
+    w.duty.texts = {qt, QStringLiteral("-10"), QStringLiteral("90"), qt, QStringLiteral("22"), QStringLiteral("50")};
+    w.configure(QStringLiteral("450 GT R"));
+    kvtest::SetFansAt(unit, w.st().FanPulsion, w.st().FanExtraction, w.dm->S.MyPDCExt);
+    const QStringList pages = pdfText(w.print(2, false, false, true, true)).split(u'\f');
+    ASSERT_GE(pages.size(), 3);
+    // The program's Ecodesign routine on this configuration.
+    std::array<kv::eco::Figure, 3> pdc{};
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(pario::EcodesignConfigOf(*w.dm, w.st(), w.choices()), &pdc);
+    ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
+    kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(pages[1], pages[2], [&](const char* k) { return w.dm->Text(QString::fromLatin1(k)); },
+                                                  unit);
+}
+
+// The energy-performance certificate's efficiency at its largest airflow is the one the
+// working-point Ecodesign page of the same document prints for a unit configured at that
+// airflow (the exchanger's dry efficiency at the reference conditions), and it rises as the
+// certificate's airflows fall.
+TEST(ParioLot6, TheEnergyPerformanceEfficiencyIsTheWorkingPointPagesAtItsAirflow)
+{
+    DocWorld w;
+    const kv::ProgramProfile profile = kv::parioDvProfile();
+    w.dm->GS_CALCULATION = profile.gsCalculation;
+    w.dm->GS_K_CALCULATION = profile.gsKCalculation;
+    const kv::db::Rows peb = w.dm->KalvorGroupSession.select(
+        w.dm->profile().databaseName, QStringLiteral("SELECT * FROM CertifPEB WHERE CODEID='070004'"));
+    ASSERT_EQ(peb.rows.size(), 1u);
+    const QString q = peb.value(0, QStringLiteral("DEBIT1")).toString();
+    w.duty.texts = {q, QStringLiteral("-10"), QStringLiteral("90"), q, QStringLiteral("22"), QStringLiteral("50")};
+    w.configure(QStringLiteral("450 GT R"));
+    for (kv::MyFan* f : {&w.st().FanPulsion, &w.st().FanExtraction}) f->debitfan = q;
+    QStringList pages = pdfText(w.print(2, true, false, true, false)).split(u'\f');
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 4); // price page, energy-performance page, information sheet, working point
+    const QString& certificate = pages[1];
+    std::vector<double> rend;
+    for (const char* k : {"REND1", "REND2", "REND3", "REND4"}) {
+        const QString t = peb.value(0, QString::fromLatin1(k)).toString();
+        EXPECT_NE(certificate.indexOf(t), -1) << k << " " << t.toStdString();
+        rend.push_back(kv::strToFloat(t));
+    }
+    const QString etaT = lineWith(pages[3], w.dm->Text(QStringLiteral("txt0779"))).section(u' ', -1);
+    EXPECT_EQ(etaT, QString::number(std::lround(rend[0]))) << pages[3].toStdString();
+    for (size_t k = 1; k < rend.size(); ++k) EXPECT_GT(rend[k], rend[k - 1]) << k;
+}
+
+// The residential sheet's specific energy consumption is the one its own efficiency, specific
+// power input and control factor give in each climate of the energy label (ducted, variable
+// speed: the fans' term with CTRL², the cold climate with the plate exchanger's defrosting),
+// and its energy class is the average climate's.
+TEST(ParioLot6, TheResidentialSheetsSecIsItsOwnFiguresInTheThreeClimates)
+{
+    DocWorld w;
+    w.configure(QStringLiteral("300T R"));
+    const QStringList p = pages(pdfText(w.print(2, false, false, true, false)));
+    QString sheet;
+    for (const QString& page : p)
+        if (page.contains(w.dm->Text(QStringLiteral("txt0763")))) sheet = page;
+    ASSERT_FALSE(sheet.isEmpty());
+    auto figure = [&](const char* key) {
+        const QString t = lineWith(sheet, w.dm->Text(QString::fromLatin1(key))).simplified().section(u' ', -1);
+        double v = 0;
+        EXPECT_TRUE(kv::tryStrToFloat(t, v)) << key << " \"" << t.toStdString() << "\"\n" << sheet.toStdString();
+        return v;
+    };
+    const double etaT = figure("txt0731") / 100.0, spi = figure("txt0762"), ctrl = figure("txt0758");
+    EXPECT_EQ(ctrl, 0.65);
+    // The label's reference values: 8760 h a year, primary energy factor 2,5, 1,3 and 2,2
+    // m³/(h.m²) of net and reference ventilation, 75 % heating, 0,000344 kWh/(m³.K), ducted 1,1.
+    const double fans = 8760 * 2.5 * 1.3 * 1.1 * ctrl * ctrl * spi / 1000.0;
+    const double flow = 2.2 - 1.3 * ctrl * 1.1 * (1.0 - etaT);
+    const double defrost = 1464 * 5.2 * 0.000344 * 1.3 * 2.5;
+    const struct { const char* key; double hours, dT, defrost; } climates[] = {
+        {"txt0764", 6552, 14.5, defrost}, {"txt0765", 5112, 9.5, 0}, {"txt0766", 4392, 5, 0}};
+    std::vector<double> sec;
+    for (const auto& c : climates) {
+        const double expected = fans - c.hours * c.dT / 0.75 * 0.000344 * flow + c.defrost;
+        sec.push_back(figure(c.key));
+        EXPECT_NEAR(sec.back(), expected, 0.051) << c.key;
+    }
+    // The colder the climate, the more heat the recovery saves.
+    EXPECT_LT(sec[0], sec[1]);
+    EXPECT_LT(sec[1], sec[2]);
+    // A+ below -42 in the average climate, A down to -34.
+    EXPECT_EQ(lineWith(sheet, w.dm->Text(QStringLiteral("txt0767"))).simplified().section(u' ', -1),
+              sec[1] < -42 ? QStringLiteral("A+") : sec[1] < -34 ? QStringLiteral("A") : QStringLiteral("B or below"));
 }

@@ -120,10 +120,11 @@ TEST(ParioSections, IrsDetailOfAChosenIrsOption)
 
 TEST(ParioSections, EnergyPerformanceCertificate)
 {
-    struct Case { const char* model; bool ls; int langue; QStringList present, absent; };
+    // efficiencies: the code whose row's four efficiencies the page prints.
+    struct Case { const char* model; bool ls; int langue; QStringList present, absent; const char* efficiencies = nullptr; };
     const Case cases[] = {
         // DEBIT2 "12,5" is no integer: DEBIT1 prints, the airflows after it stay empty.
-        {"450 GT R", false, 1, {"1050", "91,2", "92,0", "92,9", "93,6", "DC", "(m³/h)"}, {"525"}},
+        {"450 GT R", false, 1, {"1050", "DC", "(m³/h)"}, {"525"}, "070004"},
         // The largest airflow of the 300T's range, 1000 m³/h, in l/s.
         {"300T R", true, 1, {"278", "(l/s)"}, {"1000"}},
         // Direct current in language 3; the "kvg" laboratory.
@@ -131,6 +132,14 @@ TEST(ParioSections, EnergyPerformanceCertificate)
     };
     for (const Case& c : cases) {
         DocWorld w;
+        QStringList present = c.present;
+        if (c.efficiencies) {
+            const kv::db::Rows row = w.dm->KalvorGroupSession.select(
+                w.dm->profile().databaseName, QStringLiteral("SELECT REND1, REND2, REND3, REND4 FROM CertifPEB WHERE CODEID=:c"),
+                {{QStringLiteral("c"), QString::fromLatin1(c.efficiencies)}});
+            ASSERT_EQ(row.rows.size(), 1u);
+            for (const char* k : {"REND1", "REND2", "REND3", "REND4"}) present << row.value(0, QString::fromLatin1(k)).toString();
+        }
         // This copy of the catalogue has an airflow that is no whole number.
         w.dm->KalvorGroupSession.exec(w.dm->profile().databaseName,
                                       QStringLiteral("UPDATE CertifPEB SET DEBIT2='12,5' WHERE CODEID='070004'"));
@@ -140,7 +149,7 @@ TEST(ParioSections, EnergyPerformanceCertificate)
         const QString pdf = w.print(2, true);
         EXPECT_EQ(pdfPages(pdf), 2) << c.model;
         const QString page = lastPage(pdfText(pdf));
-        for (const QString& s : c.present) EXPECT_NE(page.indexOf(s), -1) << c.model << " " << s.toStdString();
+        for (const QString& s : present) EXPECT_NE(page.indexOf(s), -1) << c.model << " " << s.toStdString();
         for (const QString& s : c.absent) EXPECT_EQ(page.indexOf(s), -1) << c.model << " " << s.toStdString();
     }
     // The laboratory footnotes, and a code without a row: "no" and the AC text.

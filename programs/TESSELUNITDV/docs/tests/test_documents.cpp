@@ -150,9 +150,14 @@ TEST(TesselDocuments, CertificatesOfTheVersionAndOneGraphForAll)
     const QString text = pdfText(w.print(0, true, false, true, true, QStringLiteral("cert.pdf"), &ok));
     ASSERT_TRUE(ok);
     // The PEB row of "TESSEL UNIT DV VARD 1000 VDI" (WmaxFANS 152), the Ecodesign sheet of its
-    // txt0745 row (SFPint 750) and its working-point page with the graph's labels.
+    // txt0745 row (its SFPint) and its working-point page with the graph's labels.
     EXPECT_NE(text.indexOf(QStringLiteral("152")), -1);
-    EXPECT_NE(text.indexOf(QStringLiteral("750")), -1);
+    const kv::db::Rows row = w.dm->KalvorGroupSession.select(
+        w.dm->profile().databaseName, QStringLiteral("SELECT SFPINT FROM CertifLOT6 WHERE TYPEHR='TESSEL UNIT DV VARD 1000 VDI'"));
+    ASSERT_EQ(row.rows.size(), 1u);
+    const QString sfp = row.value(0, QStringLiteral("SFPINT")).toString();
+    ASSERT_FALSE(sfp.isEmpty());
+    EXPECT_NE(text.indexOf(sfp), -1) << sfp.toStdString();
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
     // The graph of the working-point page (its last page) is the one file of the size.
     EXPECT_EQ(imagesOnPage(w.out + QStringLiteral("cert.pdf"), 7), 1);

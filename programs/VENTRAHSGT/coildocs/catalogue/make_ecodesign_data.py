@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "catalogue-gen"))
-from certificates import LOT6_COLUMNS as COLUMNS  # noqa: E402
+from certificates import LOT6_COLUMNS as COLUMNS, computed_left_empty  # noqa: E402
 from ecodesign_graph import svg  # noqa: E402
 
 # Model code, article code, airflow range (m3/h), nominal airflow (m3/h).
@@ -34,22 +34,17 @@ def q(s):
 
 
 def row(model, code, dmin, dmax, nominal):
+    """The row's declared point (nominal airflow, 200 Pa) and facts; the figures the program
+    evaluates there (with the casing's sound power its fans radiate) are written by
+    tools/ecodesign-rows into 66_lot6_figures.sql."""
     size = int(model.split()[0])
     m3s = nominal / 3600.0
-    power = round(nominal * 0.26 + 20)              # W at the nominal airflow
-    sfp = round(900 + size * 0.12)                   # W/(m3/s)
     v = {c: "" for c in COLUMNS}
     v.update(CODEID=code, TYPEHR=model, FABRICANT="Kalvor Group", MOTORISATION="txt9080",
-             TYPESRC="txt9082", FUITESext="1,5", FUITESint="2,0",
-             dBACAISSON=str(48 + size // 200))
-    v.update(TYPOLOGIE="txt0745", RENDTHERM=str(84 + size % 7), DEBITnominal=comma(m3s, 2),
-             PUISSANCEelecABS=str(power), SFPINT=str(sfp),
-             VITESSEpulsion=comma(1.6 + size / 10000.0, 2),
-             VITESSEextraction=comma(1.5 + size / 10000.0, 2), PRESSIONextNom="200",
-             PDCintPulsion=str(150 + size // 50), PDCintExtraction=str(135 + size // 50),
-             RENDstatVENTILO=comma(52.0 + size / 200.0, 1),
+             TYPESRC="txt9082", FUITESext="1,5", FUITESint="2,0")
+    v.update(TYPOLOGIE="txt0745", DEBITnominal=comma(m3s, 2), PRESSIONextNom="200",
              PERFENERGIEFILTREpulsion="ePM1 55% (F7)", PERFENERGIEFILTREextraction="ePM10 50% (M5)")
-    return v
+    return computed_left_empty(v)
 
 
 def sql():

@@ -4,7 +4,10 @@
 
 #include "CoilWorld.h"
 
+#include <EcodesignProgram.h>
+#include <FanSound.h>
 #include <HsgtFormState.h>
+#include <KvEcodesignSheetCheck.h>
 #include <KvNumber.h>
 
 #include <QDir>
@@ -347,4 +350,40 @@ TEST(Lot6Section, ProgramStateGivesTheSamePages)
     const hsgt::EcodesignFigures f = hsgt::CalculEcodesignAuPtFct(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage));
     EXPECT_TRUE(lineWith(page, w.T("txt0783")).endsWith(" " + f.compliance.sfpInt)) << page.toStdString();
     EXPECT_TRUE(lineWith(page, w.T("txt0779")).endsWith(" " + f.compliance.etaT));
+}
+
+// The information sheet of a unit configured at its row's nominal point (both airflows, the
+// nominal 200 Pa on both fans, the sample's exchanger) prints the program's own figures there
+// (KvEcodesignSheetCheck.h).
+TEST(Lot6Section, TheSheetPrintsTheUnitsOwnFiguresAtItsNominalPoint)
+{
+    CoilWorld w(kPresetsOn);
+    const kv::eco::CertifLOT6Row row = kv::eco::ReadCertifLOT6(*w.dm, QStringLiteral("CODEID"), QStringLiteral("610001"));
+    ASSERT_EQ(row.value(QStringLiteral("TYPOLOGIE")), QStringLiteral("txt0745"));
+    kvtest::NominalFigures unit = kvtest::NominalPointOf(row);
+    ASSERT_EQ(unit.pressure, 200.0); // the external pressure the configuration gives both fans
+    w.configure(QStringLiteral("1000 GT R"), int(std::lround(unit.airflow)));
+    const Printed p = printLot6(w, true);
+    ASSERT_EQ(p.pages, 3);
+    std::array<kv::eco::Figure, 3> pdc{};
+    const std::array<kv::eco::Figure, 3> kw = kv::eco::CalculKWSFP_intLot6(hsgt::EcodesignConfigOf(*w.dm, w.state, w.job.preChauffage), &pdc);
+    ASSERT_TRUE(kvtest::TakeRoutineFigures(unit, pdc, kw));
+    kvtest::ExpectSheetOfTheUnitAtItsNominalPoint(p.sheet, p.compliance, [&](const char* k) { return w.T(QString::fromLatin1(k)); },
+                                                  unit);
+    // The casing's sound power: the sound the fan form's steps radiate through the casing from
+    // both catalogue fans evaluated at that point (the sound block's "radiated" row).
+    const kv::FanCatalogue cat = hsgt::FanCatalogueOf(*w.dm, QStringLiteral("1000 GT R"));
+    kv::SoundArrays sound;
+    const QString q = kv::floatToStrFixed(unit.airflow, 6, 0);
+    for (const auto& [flux, drop] : {std::pair{QStringLiteral("PULSION"), unit.dropSupply},
+                                     std::pair{QStringLiteral("EXTRACTION"), unit.dropExtract}}) {
+        const kv::FanEvaluationResult r =
+            kv::FanEvaluation::RemplirDatas(cat, {q, kv::floatToStrFixed(drop, 6, 0), QStringLiteral("200")});
+        ASSERT_TRUE(r.feasible && r.sound.ok) << flux.toStdString();
+        kv::ApplyFanSound(sound, r.sound, flux, 20.4);
+    }
+    const QString casing = lineWith(p.sheet, w.T(QStringLiteral("txt0742"))).section(u' ', -1);
+    EXPECT_NEAR(kv::strToFloat(casing), sound.LwARayonne[8], 0.5) << casing.toStdString();
+    // Physics: the casing radiates less than the fans put into the ducts.
+    EXPECT_LT(sound.LwARayonne[8], sound.LwAPulsion2[8]);
 }

@@ -158,7 +158,11 @@ TEST(HsgtDocuments, PebCertificateAddsAPageWithTheCertificateRow) {
     EXPECT_TRUE(last.contains("DC"));
     EXPECT_TRUE(last.contains("(l/s)"));
     EXPECT_TRUE(last.contains(QString::number(kv::lsFromM3h(550)))); // the 450 GT's largest airflow
-    EXPECT_TRUE(last.contains("91,2"));
+    // The row's efficiency at that airflow.
+    const QString rend1 =
+        w.dm->KalvorGroupSession.select("DatasVENTRAHSGT", "SELECT REND1 FROM CertifPEB WHERE CODEID='604501'").value(0, "REND1").toString();
+    ASSERT_FALSE(rend1.isEmpty());
+    EXPECT_TRUE(last.contains(rend1)) << rend1.toStdString();
     EXPECT_TRUE(last.contains(kHeaderDate));
     for (auto [no, total] : pageMarks(docstest::pdfText(pdf))) EXPECT_EQ(total, pages);
 }
@@ -167,6 +171,9 @@ TEST(HsgtDocuments, PebWithoutACertificateRowPrintsNoAndAlternatingCurrent) {
     DocWorld w;
     w.configure("2000 GT R");
     // Every unit article of the sample has its certificate row; this one loses it.
+    const QString rend1 =
+        w.dm->KalvorGroupSession.select("DatasVENTRAHSGT", "SELECT REND1 FROM CertifPEB WHERE TYPEHR='2000 GT R'").value(0, "REND1").toString();
+    ASSERT_FALSE(rend1.isEmpty());
     w.dm->KalvorGroupSession.exec("DatasVENTRAHSGT", "DELETE FROM CertifPEB WHERE TYPEHR='2000 GT R'");
     w.D().settings().writeString("Commun\\User", "Languageid", "2");
     const QString pdf = w.out + "/PebNone.pdf";
@@ -174,7 +181,7 @@ TEST(HsgtDocuments, PebWithoutACertificateRowPrintsNoAndAlternatingCurrent) {
     const int pages = docstest::pdfPages(pdf);
     const QString last = docstest::pdfText(pdf, pages);
     EXPECT_TRUE(last.contains("Alternatif"));
-    EXPECT_FALSE(last.contains("91,2"));
+    EXPECT_FALSE(last.contains(rend1));
 }
 
 TEST(HsgtDocuments, CourantWordsByLanguage) {

@@ -1,0 +1,41 @@
+#pragma once
+// What each plate-exchanger program gives the certificate rows: its profile, the column its
+// sheet reads the row by, its Ecodesign configuration of a model on its data module and the
+// model code of a row's TYPEHR. One library per program, so that no file sees two programs'
+// headers.
+
+#include <EcodesignPoint.h>
+#include <ProgramProfile.h>
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace kv {
+class TDM1;
+}
+
+namespace kv::certif {
+
+// Both sides' airflow (m³/h) and external pressure (Pa) and each side's internal drop (Pa).
+struct CasingPoint {
+    double airflow = 0, pressure = 0, dropSupply = 0, dropExtract = 0;
+};
+
+struct ProgramGlue {
+    ProgramProfile profile;
+    QString keyColumn;
+    std::function<eco::EcodesignConfig(TDM1& dm, const QString& model)> configOf;
+    std::function<QString(const QString& typeHr)> modelOf; // empty: TYPEHR is the model code
+    // The casing's sound power level, dB(A), of a model at a point, where the program has it
+    // (a measured curve, or its fans' sound radiated through the casing); empty, or none, where
+    // it has not.
+    std::function<std::optional<double>(TDM1& dm, const QString& model, const CasingPoint& point)> casingSound;
+};
+
+ProgramGlue HsgtGlue();
+ProgramGlue ParioGlue();
+ProgramGlue TesselGlue();
+
+} // namespace kv::certif
