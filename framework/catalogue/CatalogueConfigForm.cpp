@@ -206,10 +206,12 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
 
     LabelGroupW = label(QStringLiteral("LabelGroupW"), QString(), 341, 490, 336, 14, Panel1);
     LabelGroupW->setAlignment(Qt::AlignHCenter);
-    LabelGroupH = label(QStringLiteral("LabelGroupH"), QString(), 709, 321, 80, 14, Panel1);
+    LabelGroupH = new ui::DimensionCaption(Panel1);
+    LabelGroupH->setObjectName(QStringLiteral("LabelGroupH"));
+    LabelGroupH->setGeometry(709, 321, 80, 14);
     LabelOptionsH = label(QStringLiteral("LabelOptionsH"), QString(), 849, 182, 120, 14, Panel1);
     LabelOptionsH->hide(); // this range never shows it
-    for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(ui::smallFonts(9)); // dimension captions
+    for (QLabel* l : {LabelGroupW, static_cast<QLabel*>(LabelGroupH), LabelOptionsH}) l->setFont(ui::smallFonts(9)); // dimension captions
     ui::markDimension(LabelGroupW, Image[3], ui::DimensionAlong::Length);
     ui::markDimension(LabelGroupH, Image[3], ui::DimensionAlong::Height);
     Label2 = label(QStringLiteral("Label2"), QString(), 1068, 200, 120, 14, Panel1);
@@ -772,7 +774,6 @@ void CatalogueConfigForm::ShowGroupDimensionOnScreen() {
     LabelOptionsH->move(LabelOptionsH->x(), small ? 197 : 182);
     LabelOptionsH->setText(optionHeightsCaption(small, GetTailleHAUT(NoDessinImage[1]), GetTailleHAUT(NoDessinImage[2]),
                                                 GetTailleHAUT(NoDessinImage[4]), GetTailleHAUT(NoDessinImage[5])));
-    if (m_drawingLaidOut) placeHeightCaption(); // a base picture shown or hidden moves it
 }
 
 void CatalogueConfigForm::AjouterVEX() {
@@ -838,7 +839,6 @@ CatalogueDocInputs CatalogueConfigForm::documentInputs() const {
 
 void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optionWidth, int bottom, int optionHeight,
                                         int top) {
-    m_drawingLaidOut = true;
     PanelDessinLeft->resize(outerLeft, PanelDessinLeft->height());
     // The empty column on the right takes what the frame leaves beside the unit and the option
     // columns (65 of its 69 pixels for the larger sizes: 69 + 75 + 326 + 75 + 69 is 614).
@@ -876,23 +876,22 @@ void CatalogueConfigForm::layOutDrawing(int outerLeft, int outerRight, int optio
 void CatalogueConfigForm::placeHeightCaption() {
     // The unit height beside the unit, level with it and clear of the connection pictures: at
     // its height in the empty right column where that has room for it; else (the option
-    // columns fill the frame, the right one empty) at the unit's foot, right of it, where the
-    // right column's base panel stands empty under its connections (left of the unit while
-    // that base shows). Under the frame it would stand on the line of the unit length.
+    // columns fill the frame, the right one empty) turned, read from the foot up, in the strip
+    // right of the frame, centred on the unit's height: level it would stand at the unit's
+    // foot or under the frame, where it reads as a second length.
     const QRect frame = PanelDessin->geometry();
     const int free = PanelDessinRight->width() - 2;
     if (free >= LabelGroupH->fontMetrics().horizontalAdvance(QStringLiteral("0000 mm"))) {
-        LabelGroupH->setGeometry(frame.x() + PanelDessinRight->x() + 2, 321, free, LabelGroupH->height());
+        LabelGroupH->setTurned(false);
+        LabelGroupH->setGeometry(frame.x() + PanelDessinRight->x() + 2, 321, free, 14);
         LabelGroupH->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return;
     }
-    const bool rightBase = Image[7]->isVisibleTo(this);
-    QWidget* column = rightBase ? PanelOptionLeft : PanelOptionRight;
-    const QWidget* slot = (rightBase ? Image[8] : Image[7])->parentWidget();
-    const int h = LabelGroupH->height();
-    const QPoint at = frame.topLeft() + column->pos() + slot->pos();
-    LabelGroupH->setGeometry(at.x() + 2, at.y() + (slot->height() - h) / 2, slot->width() - 4, h);
-    LabelGroupH->setAlignment((rightBase ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    const QRect unit(Image[3]->mapTo(Panel1, QPoint(0, 0)), Image[3]->size());
+    const int w = LabelGroupH->fontMetrics().height();
+    LabelGroupH->setTurned(true);
+    LabelGroupH->setAlignment(Qt::AlignCenter);
+    LabelGroupH->setGeometry(frame.right() - 1, unit.top(), w, unit.height());
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <KvCheckBox.h>
 #include <KvControls.h>
+#include <KvDimension.h>
 #include <KvUi.h>
 #include <OptionRules.h>
 #include <ProgramForm.h>
@@ -189,7 +190,8 @@ public:
     std::array<int, 6> ZoneImage{};            // ZoneImage1 .. 5
     std::array<int, 6> NoDessinImage{};        // NoDessinImage1 .. 5
     QTimer* TimerHint;
-    QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label0, *Label2, *Label3;
+    QLabel *LabelGroupW, *LabelOptionsH, *Label0, *Label2, *Label3;
+    ui::DimensionCaption* LabelGroupH; // turned where the frame leaves no room for it level
     ui::StringGrid* StringGridDetail;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3, *BitBtnBA, *BitBtnGF;
     QToolButton *Menu1, *Menu2, *Menu3, *Menu4, *Menu5, *Menu6, *Menu7;
@@ -248,7 +250,6 @@ protected:
 
 private:
     bool m_sectionPage = false;
-    bool m_drawingLaidOut = false; // layOutDrawing has sized the frame (the height caption follows it)
     std::map<QString, QPixmap> m_pictures;
     std::map<int, std::pair<double, double>> m_sizes; // drawing number → summed LONG, HAUT
     bool m_sizesRead = false;

@@ -22,6 +22,9 @@ inline constexpr const char* TxtTestRoomNotPositive = "txt9220";
 // The test room's distance left empty is the distance its calculation takes: %1 its caption,
 // %2 that distance in m.
 inline constexpr const char* TxtTestRoomEmptyDistance = "txt9545";
+// A side of the test room typed above the largest room the calculation takes: %1 its caption,
+// %2 that side in m, %3 the value kept.
+inline constexpr const char* TxtTestRoomSideTooLarge = "txt9546";
 
 // A negative external pressure typed on a fan form: %1 the field's caption, %2 the pressure kept.
 inline constexpr const char* TxtFanPressureNegative = "txt9219";

@@ -83,6 +83,11 @@ struct OptionsProfile {
     // Non-empty: an option whose list price is 0 or less shows the first 7 characters of this
     // key's text instead of a price.
     QString zeroPriceKey{};
+    // Non-empty: an option priced 0 or less keeps its figure in the table (the program's
+    // accessory lists read every price as a number and print such a line on request) and the
+    // grid shows the first 7 characters of this key's text in its place, so that no article
+    // on request reads as free.
+    QString zeroPriceShownKey{};
     // Non-empty: an option whose list price is not a number is listed at the price-on-request
     // text of zeroPriceKey, and after the filling one message of this key (%1: the options)
     // names it; empty: such a price stops the filling with the conversion message.

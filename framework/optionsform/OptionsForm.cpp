@@ -353,6 +353,21 @@ QVector<OptionRow> TFrm_Options::tableRows()
     return rows;
 }
 
+bool TFrm_Options::onRequest(const OptionRow& r)
+{
+    if (!m_profile.zeroPriceKey.isEmpty() && !r.prixdev.isEmpty() && r.prixdev == m_dm.Text(m_profile.zeroPriceKey).left(7))
+        return true;
+    double p = 0.0;
+    return !m_profile.zeroPriceShownKey.isEmpty() && kv::tryStrToFloat(r.prixdev, p) && p <= 0.0;
+}
+
+QString TFrm_Options::shownPrice(const OptionRow& r)
+{
+    if (!m_profile.zeroPriceShownKey.isEmpty() && onRequest(r))
+        return m_dm.Text(m_profile.zeroPriceShownKey).left(7);
+    return r.prixdev;
+}
+
 void TFrm_Options::refreshGrid()
 {
     m_filling = true;
@@ -360,7 +375,7 @@ void TFrm_Options::refreshGrid()
     wwDBGrid1->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const OptionRow& r = rows[i];
-        const QString cells[] = {r.id, r.langue, r.prixdev, r.net, r.qty ? QString::number(*r.qty) : QString(),
+        const QString cells[] = {r.id, r.langue, shownPrice(r), r.net, r.qty ? QString::number(*r.qty) : QString(),
                                  QString(), r.url};
         for (int c = 0; c < 7; ++c) {
             auto* it = new QTableWidgetItem(cells[c]);
@@ -375,8 +390,7 @@ void TFrm_Options::refreshGrid()
             }
             // The word shown instead of a price is cut to the column's 7 characters ("Op aanv"):
             // its hint gives it whole.
-            if (c == 2 && !m_profile.zeroPriceKey.isEmpty() && !r.prixdev.isEmpty()
-                && r.prixdev == m_dm.Text(m_profile.zeroPriceKey).left(7))
+            if (c == 2 && onRequest(r))
                 it->setToolTip(m_dm.Text(QStringLiteral("txt0714")));
             if (c == 6 && !r.url.trimmed().isEmpty()) {
                 QFont link = wwDBGrid1->font();

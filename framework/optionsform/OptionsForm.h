@@ -95,6 +95,10 @@ private:
     // still holds is taken first.
     void commit();
     void refreshGrid();
+    // A row priced on request, and its price cell as the grid shows it (the on-request word
+    // in place of a price of 0 or less).
+    bool onRequest(const OptionRow& r);
+    QString shownPrice(const OptionRow& r);
     TDM1& m_dm;
     OptionsProfile m_profile;
     const bool& m_built;

@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <cmath>
+
 namespace kv {
 
 namespace {
@@ -34,6 +36,17 @@ bool acceptedCode(const QString& t)
 {
     static const QRegularExpression code(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
     return code.match(t.trimmed()).hasMatch();
+}
+// A rate or coefficient as the grid shows and edits it: written out to its six decimals at
+// most, so that the smallest the table takes reads 0,000001 (the general number format would
+// give "1E-6").
+QString plainNumber(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 1e15) return floatToStr(v);
+    QString t = floatToStrPrice(v, 15, 6);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u',')) t.chop(1);
+    return t;
 }
 } // namespace
 
@@ -192,6 +205,7 @@ void TFrm_devise::FormActivate() {
             m_model = std::make_unique<db::TableModel>(
                 t, QStringList{QStringLiteral("DEVISE"), QStringLiteral("TAUX"), QStringLiteral("COEFF"), QStringLiteral("DECIMALES")});
             m_model->onError = [this](const QString& m) { DM1.reportError(m); };
+            m_model->numberText = [](int column, double v) { return column == 1 || column == 2 ? plainNumber(v) : floatToStr(v); };
             JvDBGrid1->setModel(m_model.get());
             for (int c = 0; c < 4; ++c) JvDBGrid1->setColumnWidth(c, 89);
             connect(JvDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &t](const QModelIndex& cur) {

@@ -373,6 +373,21 @@ bool TFrm_Test_Room::refusedNotPositive(QLineEdit* e, const QString& caption)
     return true;
 }
 
+bool TFrm_Test_Room::refusedTooLarge(QLineEdit* e, const QString& caption)
+{
+    double v = 0;
+    if (!kv::tryStrToFloat(e->text(), v) || v <= kMaxSide)
+        return false;
+    // The test rooms of the trade are rooms of a building: a side beyond 100 m is a typing
+    // slip, whose figures would pass for a room's.
+    const QString before = TexteAvantSaisie;
+    e->setText(before);
+    Calcul();
+    ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(kv::TxtTestRoomSideTooLarge))
+                              .arg(caption, kv::floatToStr(kMaxSide), before));
+    return true;
+}
+
 bool TFrm_Test_Room::refusedNotNumber(QLineEdit* e, const QString& caption)
 {
     double v = 0;
@@ -390,7 +405,7 @@ void TFrm_Test_Room::Edit1Exit(QLineEdit* e)
 {
     const char* side = e == Edit1 ? "AB" : e == Edit2 ? "AD" : "AE";
     const QString caption = Label1->text().trimmed() + QStringLiteral(" ") + QString::fromLatin1(side);
-    if (refusedNotNumber(e, caption) || refusedNotPositive(e, caption))
+    if (refusedNotNumber(e, caption) || refusedNotPositive(e, caption) || refusedTooLarge(e, caption))
         return;
     if (calculate() == kv::TestRoomStatus::NotNumber)
         e->setText(TexteAvantSaisie);

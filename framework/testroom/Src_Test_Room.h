@@ -45,6 +45,9 @@ public:
     static QString distanceText(const QString& text);
     // A dimension or distance typed as 0 m: its message, the previous text put back.
     bool refusedNotPositive(QLineEdit* e, const QString& caption);
+    // A side of the room above kMaxSide: its message, the previous text put back.
+    static constexpr double kMaxSide = 100.0;
+    bool refusedTooLarge(QLineEdit* e, const QString& caption);
     // A text that is no number: one message naming the field, the text before back.
     bool refusedNotNumber(QLineEdit* e, const QString& caption);
     void FormCloseWork();

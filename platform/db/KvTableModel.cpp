@@ -33,7 +33,9 @@ int TableModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || !m_table.active()) return {};
     try {
-        return display(m_table.valueAt(index.row(), m_fields[index.column()]));
+        const QVariant v = m_table.valueAt(index.row(), m_fields[index.column()]);
+        if (numberText && v.typeId() == QMetaType::Double) return numberText(index.column(), v.toDouble());
+        return display(v);
     } catch (const DbError&) {
         return {};
     }

@@ -25,6 +25,8 @@ public:
 
     // Error while posting an edit (the row stays unposted and the error is reported here).
     std::function<void(const QString&)> onError;
+    // How a stored number is shown and edited in a column (empty: the general number format).
+    std::function<QString(int column, double value)> numberText;
 
 private:
     Table& m_table;

@@ -163,7 +163,7 @@ DvVardForm::DvVardForm(kv::TDM1& dm, QWidget* parent)
     LabelGroupH->setGeometry(area.left + area.width + 4, 165 + stripHeight + area.panelHR / 2 - 7, 60, 14);
     LabelOptionsH->setGeometry(area.left + area.width + 4, 165 + stripHeight / 2 - 7, 60, 14);
     LabelOptionsH->show();
-    for (QLabel* l : {LabelGroupW, LabelGroupH, LabelOptionsH}) l->setFont(kv::ui::smallFonts(9));
+    for (QLabel* l : {LabelGroupW, static_cast<QLabel*>(LabelGroupH), LabelOptionsH}) l->setFont(kv::ui::smallFonts(9));
     // What the documents read of the drawing: the picture sizes of the model's area.
     m_cat.S.UnitPictureWidth = area.width;
     m_cat.S.UnitPictureHeight = area.panelHR;

@@ -115,6 +115,7 @@ DocumentRules documentRules(kv::TDM1& dm) {
     r.erpCode = [&dm](const QString& c) { return dm.IdM3forCSV(c); };
     r.grossCaption = dm.Text(QStringLiteral("txt0071"));
     r.onRequest = dm.Text(QStringLiteral("txt0714"));
+    r.onRequestShown = dm.Text(QStringLiteral("txt0715")).left(7);
     return r;
 }
 
@@ -194,6 +195,9 @@ QStringList differences(const ShownQuotation& screen, const PrintedDocument& doc
         // of the unit whose price is no number is not compared).
         const bool unit = a.kind == ShownArticle::Kind::Unit;
         const bool onRequest = !unit && (std::isnan(price) || price <= 0);
+        if (onRequest && !rules.onRequestShown.isEmpty() && a.price.trimmed() != rules.onRequestShown)
+            out << QStringLiteral("the %1 is shown at \"%2\" where the grid shows \"%3\" for an article on request")
+                       .arg(shownText(a), a.price, rules.onRequestShown);
         bool found = false;
         for (const PrintedLine& p : printed) {
             const bool quantity = unit || p.quantity == a.quantity;

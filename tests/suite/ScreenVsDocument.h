@@ -88,10 +88,16 @@ struct DocumentRules {
     // What the document prints for an article the screen shows without a price (a price that
     // is not a number or 0 or less), in the document's language: "On request" (txt0714).
     QString onRequest;
+    // What the options grid shows in place of the price of an article on request, in the
+    // screen's language: "On req." (txt0715, cut to the grid's 7 characters). An accessory the
+    // grid shows at 0 or less, or without a price otherwise, is a difference: a customer never
+    // reads an article on request as free. Empty: not checked.
+    QString onRequestShown;
 };
 
 // The rules of a program's quotations as the walks write them (gross prices): its ERP codes,
-// the caption of the gross price (txt0071) and the on-request wording (txt0714).
+// the caption of the gross price (txt0071), the on-request wording (txt0714) and the grid's
+// on-request word (txt0715).
 DocumentRules documentRules(kv::TDM1& dm);
 
 // Every difference between the document and the screen, one line each; empty when they agree:

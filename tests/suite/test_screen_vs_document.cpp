@@ -1,5 +1,6 @@
 // A quotation read back against the screen: an accessory the options form shows without a
-// price must print the on-request wording of the document's language, and no amount.
+// price must print the on-request wording of the document's language, and no amount; the grid
+// shows such an article by its on-request word, never at a price of 0.
 #include "ScreenVsDocument.h"
 #include "SuiteWalk.h"
 
@@ -15,11 +16,13 @@ TEST(ScreenVsDocument, AnAccessoryWithoutAPricePrintsTheOnRequestWording) {
         bool agrees;
     };
     const Case cases[] = {
-        {"on request, net", "Sur dem.", "372211 2 ZDV-RC Commande à distance (Net) Sur demande", true},
-        {"on request printed as free", "Sur dem.", "372211 2 ZDV-RC Commande à distance (Net) 0,00 USD", false},
-        {"on request in another language", "Sur dem.", "372211 2 ZDV-RC Commande à distance (Net) On request", false},
-        {"on request with an amount after it", "Sur dem.", "372211 2 ZDV-RC Commande à distance Sur demande 12,00 USD", false},
-        {"a price of 0 shown", "0,00", "372211 2 ZDV-RC Commande à distance Sur demande", true},
+        {"on request, net", "Sur dem", "372211 2 ZDV-RC Commande à distance (Net) Sur demande", true},
+        {"on request printed as free", "Sur dem", "372211 2 ZDV-RC Commande à distance (Net) 0,00 USD", false},
+        {"on request in another language", "Sur dem", "372211 2 ZDV-RC Commande à distance (Net) On request", false},
+        {"on request with an amount after it", "Sur dem", "372211 2 ZDV-RC Commande à distance Sur demande 12,00 USD", false},
+        {"a price of 0 shown", "0,00", "372211 2 ZDV-RC Commande à distance Sur demande", false},
+        {"a negative price shown", "-5,00", "372211 2 ZDV-RC Commande à distance Sur demande", false},
+        {"another word shown", "Gratuit", "372211 2 ZDV-RC Commande à distance Sur demande", false},
         {"priced", "120,00", "372211 2 ZDV-RC Commande à distance 240,00 USD", true},
         {"priced, printed on request", "120,00", "372211 2 ZDV-RC Commande à distance Sur demande", false},
     };
@@ -38,6 +41,7 @@ TEST(ScreenVsDocument, AnAccessoryWithoutAPricePrintsTheOnRequestWording) {
         DocumentRules rules;
         rules.csvExpected = false;
         rules.onRequest = QStringLiteral("Sur demande");
+        rules.onRequestShown = QStringLiteral("Sur dem");
         const QStringList d = differences(shown, doc, rules);
         EXPECT_EQ(d.isEmpty(), c.agrees) << d.join(u'\n').toStdString();
     }

@@ -2,16 +2,30 @@
 // range, the diamond of a plate exchanger in a plate range), and in each combination's unit
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
-// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's).
+// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's;
+// VENTRA KM VARD's side view holds its supply deck below).
 
 #include "CatalogueCheck.h"
 #include "SvgShapes.h"
 
+#include <CatalogueUnitForm.h>
 #include <KmVardRules.h>
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvModaRules.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraDvVardRules.h>
 #include <LumeraProfile.h>
 #include <LumeraRules.h>
 
 #include <QFile>
+
+// The configuration forms' layouts (their programs' forms).
+namespace lumeradvmoda {
+kv::CatalogueUnitLayout formLayout();
+}
+namespace lumeradvvard {
+kv::CatalogueUnitLayout formLayout();
+}
 
 namespace kv::check {
 
@@ -90,20 +104,90 @@ struct Combination {
     int hand = 0;
     bool post = false, pre = false;
     QString what;
+    int mounting = 0; // 0 horizontal, 1 vertical
 };
 
 // The heater layers of the unit pictures of a range whose form captions the corners of the
 // picture by hand.
 struct HeaterRange {
     const char* key;
-    std::function<std::array<QString, 4>(int hand)> corners; // top left, top right, bottom left, bottom right
+    // The stream captions of a combination's picture: top left, top right, bottom left, bottom right.
+    std::function<std::array<QString, 4>(const Combination&)> corners;
     std::function<std::vector<Combination>()> combinations;
+    // The unit picture is a side view with the supply deck below, whichever corner the form
+    // captions with the supply outlet (VENTRA KM VARD: its pointer zones lay the supply filter,
+    // post-heater and supply fan in the lower half for both hands): the post-heater lies in the
+    // lower quarter on the supply outlet's side.
+    bool supplyDeckBelow = false;
+    // The captions stand in one band above or below the picture: a heater lies on its
+    // stream's side (left or right half), whatever its height.
+    bool sideOnly = false;
 };
+
+// The four air-path captions of a plate-unit form (Label3, Label5, Label4, Label6 of `l`, their
+// keys `keys`) by where they stand around the drawing: left or right of its middle, in the
+// upper or the lower of their rows.
+std::array<QString, 4> captionCorners(const kv::CatalogueUnitLayout& l, const std::array<QString, 4>& keys)
+{
+    double rows = 0;
+    for (const QRect& r : l.airPaths)
+        rows += QRectF(r).center().y() / 4;
+    std::array<QString, 4> out;
+    for (size_t i = 0; i < 4; ++i) {
+        const QPointF c = QRectF(l.airPaths[i]).center();
+        out[size_t((c.x() > QRectF(l.drawing).center().x() ? 1 : 0) + (c.y() > rows ? 2 : 0))] = keys[i];
+    }
+    return out;
+}
+
+// Whether the captions stand in one band above or below the drawing.
+bool captionsInABand(const kv::CatalogueUnitLayout& l)
+{
+    bool above = true, below = true;
+    for (const QRect& r : l.airPaths) {
+        above = above && QRectF(r).center().y() < l.drawing.top();
+        below = below && QRectF(r).center().y() > l.drawing.bottom();
+    }
+    return above || below;
+}
+
+// The combinations of a plate-unit range's unit pictures: its models, both hands, the given
+// mountings, the electric pre-heater or not, each post-heating item.
+std::vector<Combination> plateUnitCombinations(const kv::CatalogueProfile& range, const std::vector<int>& mountings, int postItems,
+                                               const std::function<int(int base, const kv::CatalogueUnitChoices&)>& number)
+{
+    std::vector<Combination> out;
+    for (const kv::CatalogueModel& m : range.models)
+        for (int mounting : mountings)
+            for (int hand = 0; hand <= 1; ++hand)
+                for (int pre = 0; pre <= 1; ++pre)
+                    for (int post = 0; post <= postItems; ++post) {
+                        kv::CatalogueUnitChoices ch;
+                        ch.mounting = mounting;
+                        ch.hand = hand;
+                        ch.frost = pre ? 1 : 0;
+                        ch.postHeating = post;
+                        Combination k{m.code, number(m.drawingBase, ch), hand, post > 0, pre > 0,
+                                      QStringLiteral("mounting %1, hand %2, pre-heater %3, post-heating %4")
+                                          .arg(mounting).arg(hand).arg(pre).arg(post)};
+                        k.mounting = mounting;
+                        out.push_back(k);
+                    }
+    return out;
+}
+
+kv::CatalogueUnitChoices choicesOf(const Combination& k)
+{
+    kv::CatalogueUnitChoices ch;
+    ch.hand = k.hand;
+    ch.mounting = k.mounting;
+    return ch;
+}
 
 const std::vector<HeaterRange>& heaterRanges()
 {
     static const std::vector<HeaterRange> all{
-        {"LUMERAKMVARD", &lumera::streamCaptionKeys,
+        {"LUMERAKMVARD", [](const Combination& k) { return lumera::streamCaptionKeys(k.hand); },
          [] {
              std::vector<Combination> out;
              for (const kv::CatalogueModel& m : lumera::lumeraKmVardCatalogue().models)
@@ -117,7 +201,7 @@ const std::vector<HeaterRange>& heaterRanges()
                      }
              return out;
          }},
-        {"VENTRAKMVARD", &ventrakmvard::streamCornerKeys,
+        {"VENTRAKMVARD", [](const Combination& k) { return ventrakmvard::streamCornerKeys(k.hand); },
          [] {
              std::vector<Combination> out;
              for (const ventrakmvard::SizeRow& s : ventrakmvard::sizeTable())
@@ -130,7 +214,20 @@ const std::vector<HeaterRange>& heaterRanges()
                                         QStringLiteral("hand %1, post-heating %2").arg(hand).arg(post)});
                      }
              return out;
-         }},
+         },
+         true},
+        // The vertical mounting of LUMERA DV MODA has pictures of its own.
+        {"LUMERADVMODA",
+         [](const Combination& k) {
+             return captionCorners(lumeradvmoda::formLayout(), lumeradvmoda::airPathKeys(k.model, choicesOf(k)));
+         },
+         [] { return plateUnitCombinations(lumeradvmoda::lumeraDvModaCatalogue(), {0, 1}, 1, &lumeradvmoda::unitNumber); },
+         false, captionsInABand(lumeradvmoda::formLayout())},
+        // LUMERA DV VARD's mounting group stands beyond the form: the unit is horizontal.
+        {"LUMERADVVARD",
+         [](const Combination& k) { return captionCorners(lumeradvvard::formLayout(), lumeradvvard::airPathKeys(choicesOf(k))); },
+         [] { return plateUnitCombinations(lumeradvvard::lumeraDvVardCatalogue(), {0}, 2, &lumeradvvard::drawingNumber); },
+         false, captionsInABand(lumeradvvard::formLayout())},
     };
     return all;
 }
@@ -166,7 +263,7 @@ void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
         const SvgDrawing svg = readSvgFile(f.filePath(file));
         if (!svg.ok || svg.size.isEmpty())
             continue;
-        const std::array<QString, 4> corners = range->corners(k.hand);
+        const std::array<QString, 4> corners = range->corners(k);
         for (const auto& [stage, chosen, stream] :
              {std::tuple{QStringLiteral("post"), k.post, QStringLiteral("txt0510")},
               std::tuple{QStringLiteral("pre"), k.pre, QStringLiteral("txt0508")}}) {
@@ -174,6 +271,8 @@ void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
             for (int i = 0; i < 4; ++i)
                 if (corners[size_t(i)] == stream)
                     expected = i;
+            if (range->supplyDeckBelow && stage == QLatin1String("post") && expected >= 0)
+                expected = 2 + expected % 2;
             std::vector<QRectF> layers;
             for (const auto& g : svg.groupsOf(QStringLiteral("heater"))) {
                 if (g.empty() || !svg.inClass(g.front()->group, stage))
@@ -199,7 +298,12 @@ void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
             for (const QRectF& b : layers) {
                 const QPointF m = b.center();
                 const int at = (m.x() > svg.size.width() / 2 ? 1 : 0) + (m.y() > svg.size.height() / 2 ? 2 : 0);
-                if (at != expected)
+                if (range->sideOnly && expected >= 0 && at % 2 != expected % 2)
+                    wrong << QStringLiteral("%1 (%2 %3): the %4 lies on the %5, the %6 stream's side is the %7")
+                                 .arg(name, k.model, k.what, heater, QLatin1String(at % 2 ? "right" : "left"),
+                                      stage == QLatin1String("post") ? QStringLiteral("supply") : QStringLiteral("outdoor-air"),
+                                      QLatin1String(expected % 2 ? "right" : "left"));
+                else if (!range->sideOnly && at != expected)
                     wrong << QStringLiteral("%1 (%2 %3): the %4 lies %5, the %6 stream's side is %7")
                                  .arg(name, k.model, k.what, heater, QLatin1String(kCorner[at]),
                                       stage == QLatin1String("post") ? QStringLiteral("supply") : QStringLiteral("outdoor-air"),

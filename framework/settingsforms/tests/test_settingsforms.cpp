@@ -11,6 +11,9 @@
 #include <Src_MarkUp.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QFile>
 #include <QTimer>
 #include <functional>
@@ -281,6 +284,38 @@ TEST(CurrencyForm, RatesAndCoefficientsTakeUpToTheirBound) {
             EXPECT_TRUE(answer.seen[0].contains(QStringLiteral(" %1").arg(QString::fromLatin1(c.bound)))) << answer.seen[0].toStdString();
         }
     }
+}
+
+namespace {
+// The text a grid's delegate gives a cell to paint (its own initStyleOption, called virtually).
+struct PaintedText : QStyledItemDelegate {
+    static QString of(QTableView* grid, const QModelIndex& index) {
+        QStyleOptionViewItem o;
+        auto* d = static_cast<QStyledItemDelegate*>(grid->itemDelegate());
+        (d->*(&PaintedText::initStyleOption))(&o, index);
+        return o.text;
+    }
+};
+} // namespace
+
+// The smallest rate and coefficient the table takes are shown and edited written out, as typed
+// ("0,000001", not the general format's "1E-6"), and a code that reads as a number stays as typed.
+TEST(CurrencyForm, TheSmallestRateIsShownWrittenOut) {
+    Env e;
+    e.dm->KalvorGroupSession.exec("DatasKalvorGroup", "INSERT INTO devise VALUES ('1E5', 0.000001, 0.000001, 2)");
+    TFrm_devise f(*e.dm, nullptr);
+    runModal(f, [&] {
+        const int row = rowOf(*e.dm, "1E5");
+        ASSERT_GE(row, 0);
+        QAbstractItemModel* m = f.JvDBGrid1->model();
+        EXPECT_EQ(PaintedText::of(f.JvDBGrid1, m->index(row, 0)), QStringLiteral("1E5"));
+        EXPECT_EQ(PaintedText::of(f.JvDBGrid1, m->index(row, 1)), QStringLiteral("0,000001"));
+        EXPECT_EQ(PaintedText::of(f.JvDBGrid1, m->index(row, 2)), QStringLiteral("0,000001"));
+        QLineEdit* ed = editCell(f.JvDBGrid1, row, 1);
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(ed->text(), QStringLiteral("0,000001"));
+        QTest::keyClick(ed, Qt::Key_Escape);
+    });
 }
 
 // A row stored with a rate past the bound by an earlier version is said once when the form

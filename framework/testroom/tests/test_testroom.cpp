@@ -133,6 +133,41 @@ TEST(TestRoomForm, ADimensionOrDistanceOfZeroIsRefusedAndThePreviousTextKept)
     f.exec();
 }
 
+// A side of the room beyond the 100 m of a building's rooms (a slip of the keys: 1000, the largest
+// whole number, 300 digits, 100,01) is refused naming the field, the side before is back and the
+// room's figures are those of before; 100 m itself is a room.
+TEST(TestRoomForm, ASideBeyondOneHundredMetresIsRefusedAndThePreviousTextKept)
+{
+    Started s;
+    TFrm_Test_Room f(*s.dm);
+    Answers answers;
+    QStringList& said = answers.said;
+    QTimer::singleShot(0, &f, [&] {
+        f.RadioButton3->click();
+        const std::vector<Field> fields = roomFields(f);
+        for (int i = 0; i < 3; ++i) {
+            const Field& fd = fields[size_t(i)];
+            for (const QString& typed : {QStringLiteral("1000"), QStringLiteral("2147483647"), QString(300, u'9'),
+                                         QStringLiteral("100,01")}) {
+                const QString before = fd.edit->text();
+                const QString rBefore = f.Label27->text();
+                const qsizetype n = said.size();
+                typeAndLeave(fd.edit, typed);
+                EXPECT_EQ(fd.edit->text(), before) << typed.left(20).toStdString();
+                EXPECT_EQ(said.size(), n + 1) << typed.left(20).toStdString();
+                EXPECT_EQ(said.value(n), s.dm->Text("txt9546").arg(fd.caption, QStringLiteral("100"), before));
+                EXPECT_EQ(f.Label27->text(), rBefore);
+            }
+            const qsizetype n = said.size();
+            typeAndLeave(fd.edit, QStringLiteral("100"));
+            EXPECT_EQ(fd.edit->text(), QStringLiteral("100"));
+            EXPECT_EQ(said.size(), n);
+        }
+        f.close();
+    });
+    f.exec();
+}
+
 // A dimension or distance that is no number ("3,9,1", a comma alone, nothing) is answered once
 // when the field is left, naming the field in the user's language, and the text before is back;
 // Escape in a field reaches the dialog and closes it.

@@ -1,4 +1,5 @@
 #include "KvControls.h"
+#include "KvDimension.h"
 #include "KvUi.h"
 
 #include <QApplication>
@@ -124,6 +125,45 @@ TEST(Ui, RadioGroupDrawsItsLineThroughTheCaptionAndShowsEveryItemWholeBelowIt) {
         EXPECT_NE(shot.pixel(c.width - 4, frame.top()), ground) << what;
         EXPECT_EQ(shot.pixel(caption.left() + 1, frame.top()), ground) << what;
     }
+}
+
+// A dimension caption drawn turned reads from the foot up in the screen's small face, every
+// glyph whole: its ink runs along the label's height, as wide as the level text is high, and
+// level the same text runs across it.
+TEST(Ui, ATurnedDimensionCaptionDrawsItsTextWholeAlongItsHeight) {
+    registerFonts();
+    auto inkOf = [](QWidget& w) {
+        const QImage img = w.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    QWidget page;
+    page.resize(200, 200);
+    DimensionCaption c(&page);
+    c.setFont(smallFonts(9));
+    c.setText(QStringLiteral("860 mm"));
+    const QFontMetrics fm(c.font());
+    const int length = fm.horizontalAdvance(c.text());
+    c.setGeometry(20, 20, fm.height(), length + 20);
+    c.setTurned(true);
+    page.show();
+    const QRect turned = inkOf(c);
+    // The glyphs' height (digits and "mm": at least 5 pixels of the face's 9) across, the
+    // text's length along.
+    EXPECT_GE(turned.width(), 5) << turned.width() << " x " << turned.height();
+    EXPECT_GE(turned.height(), length - 4);
+    EXPECT_TRUE(c.rect().contains(turned));
+    EXPECT_TRUE(c.textRect().adjusted(-1, -1, 1, 1).contains(turned));
+    // Centred along the height.
+    EXPECT_LE(std::abs(turned.center().y() - c.height() / 2), 2);
+    c.setTurned(false);
+    c.setGeometry(20, 20, length + 20, fm.height());
+    const QRect level = inkOf(c);
+    EXPECT_GE(level.width(), length - 4);
+    EXPECT_LE(level.height(), fm.height());
 }
 
 TEST(Ui, KeyFilterDropsCharactersOutsideTheSet) {

@@ -151,20 +151,23 @@ TEST(KevSampleData, RangeAtTwoThousandAndOneHundredFifty)
     const auto units = fanunit::ReadEcUnits(*k.dm, p);
     ASSERT_EQ(units.size(), 11u);
     QSet<QString> classes, supplies;
-    bool doubleInlet = false, emptyGraphMax = false, graphMinOnFirst = false;
+    bool doubleInlet = false, graphMinOnFirst = false;
+    QStringList noRange;
     for (const auto& u : units) {
         ASSERT_TRUE(u.fan.has_value()) << u.unit.CODEID.toStdString();
         classes << u.fan->BMG;
         supplies << u.fan->TENSION;
         doubleInlet = doubleInlet || u.fan->LIBELLE.startsWith("DP");
-        emptyGraphMax = emptyGraphMax || u.fan->GRAPHMAX.isEmpty();
+        if (u.fan->GRAPHMAX.isEmpty()) noRange << u.fan->CODEID;
         graphMinOnFirst = graphMinOnFirst || u.fan->GRAPHMIN == u.fan->M3H[0];
         EXPECT_FALSE(u.fan->M3H[14].isEmpty()) << "15 curve points";
     }
     EXPECT_EQ(classes, (QSet<QString>{"A", "B", "C", "X"}));
     EXPECT_EQ(supplies, (QSet<QString>{"230 V", "400 V"}));
     EXPECT_TRUE(doubleInlet);
-    EXPECT_TRUE(emptyGraphMax);
+    // Every fan with its recommended range: the fan maintenance form asks for an empty one (the
+    // chart of a fan without a range is drawn from a fixture of its own).
+    EXPECT_TRUE(noRange.isEmpty()) << noRange.join(", ").toStdString();
     EXPECT_TRUE(graphMinOnFirst);
     const auto e = fanunit::RemplirDatasEc(p, units, fanunit::ReadEcTables(*k.dm), {"2000", "150"}, "A");
     EXPECT_TRUE(e.badCatalogueUnits.isEmpty());

@@ -181,15 +181,20 @@ QString GetBarCode(const BarCodeInputs& in)
 const kv::OptionsProfile& OptionsProfileOf()
 {
     using B = kv::OptionPreset::Base;
-    static const kv::OptionsProfile p{
-        QStringLiteral("TESSELUNITDV"),
-        [](const QString& modele) { return SizeCode(modele); },
-        {
-            {QStringLiteral("510095"), 1, B::No, {}},
-            {QStringLiteral("372146"), 1, B::No, {}},
-            {QStringLiteral("372147"), 1, B::No, QStringLiteral("DAZODEDIROV.ICO")},
-        },
-    };
+    static const kv::OptionsProfile p = [] {
+        kv::OptionsProfile o{
+            QStringLiteral("TESSELUNITDV"),
+            [](const QString& modele) { return SizeCode(modele); },
+            {
+                {QStringLiteral("510095"), 1, B::No, {}},
+                {QStringLiteral("372146"), 1, B::No, {}},
+                {QStringLiteral("372147"), 1, B::No, QStringLiteral("DAZODEDIROV.ICO")},
+            },
+        };
+        // An article on request reads so in the grid, never as a price of 0.
+        o.zeroPriceShownKey = QStringLiteral("txt0715");
+        return o;
+    }();
     return p;
 }
 

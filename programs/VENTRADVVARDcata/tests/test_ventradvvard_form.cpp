@@ -415,7 +415,7 @@ TEST(VentraDvVardForm, ConnectionPicturesHintsAndHeights) {
     EXPECT_GT(tallest, 35);
     EXPECT_EQ(f->LabelOptionsH->text(), kv::millimetres(tallest));
     EXPECT_EQ(f->LabelGroupH->text(), kv::millimetres(f->GetTailleHAUT(f->NoDessinImage[3])));
-    for (QLabel* l : {f->LabelGroupW, f->LabelGroupH, f->LabelOptionsH})
+    for (QLabel* l : {f->LabelGroupW, static_cast<QLabel*>(f->LabelGroupH), f->LabelOptionsH})
         EXPECT_EQ(QFontInfo(l->font()).family(), "Small Fonts") << l->objectName().toStdString();
 }
 

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <climits>
 #include <functional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -334,6 +335,55 @@ TEST(VentraKmVardMain, UnitDrawingZonesAndHints) {
     f->Panel1MouseMove();
     EXPECT_EQ(f->zoneOf(3), 0);
     EXPECT_EQ(f->pictureShown(3), "KMVU0E_0");
+}
+
+// The post-heater as the unit picture shows it in the form's frame of the size, at every
+// size, for both hands and each heater: the pointer at the middle of the heater drawn on
+// screen gets the post-heater's hint and highlights the heater itself.
+TEST(VentraKmVardMain, PointingAtTheDrawnPostHeaterNamesIt) {
+    Program r;
+    // The heater's own colours (hot water, electric) and the highlight's.
+    const QColor heater[4] = {{}, QColor(0xf6, 0xd0, 0xc8), QColor(0xff, 0xf0, 0xc0), QColor(0xff, 0xf0, 0xc0)};
+    const QColor highlight(0xff, 0xd5, 0x4f);
+    for (const SizeRow& size : sizeTable())
+        for (int hand = 0; hand <= 1; ++hand)
+            for (int post = 1; post <= 3; ++post) {
+                SCOPED_TRACE(QStringLiteral("%1, hand %2, post-heating %3").arg(size.model).arg(hand).arg(post).toStdString());
+                r.dm().S.ModeleHR = size.model;
+                bool checked = false;
+                openKmVardConfiguration(r.dm(), &r.start(), [&](TFrm_Main& f) {
+                    QTimer::singleShot(0, &f, [&] {
+                        checked = true;
+                        f.wwRadioGroupRL->clickItem(hand);
+                        f.wwRadioGroup8->clickItem(post);
+                        QWidget* picture = f.Image[3];
+                        const QImage shown = picture->grab().toImage();
+                        QRect drawn;
+                        for (int y = 0; y < shown.height(); ++y)
+                            for (int x = 0; x < shown.width(); ++x)
+                                if (shown.pixelColor(x, y) == heater[post]) drawn = drawn.united(QRect(x, y, 1, 1));
+                        // The heater's own pixel nearest the middle of the heater.
+                        QPoint at = drawn.center();
+                        for (int best = INT_MAX, y = drawn.top(); y <= drawn.bottom(); ++y)
+                            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                                if (const int d = (QPoint(x, y) - drawn.center()).manhattanLength();
+                                    d < best && shown.pixelColor(x, y) == heater[post]) {
+                                    best = d;
+                                    at = QPoint(x, y);
+                                }
+                        EXPECT_FALSE(drawn.isEmpty()) << "no post-heater drawn in " << f.pictureShown(3).toStdString();
+                        QMouseEvent e(QEvent::MouseMove, QPointF(at), picture->mapToGlobal(QPointF(at)), Qt::NoButton,
+                                      Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(picture, &e);
+                        EXPECT_EQ(f.zoneOf(3), 5) << "at " << at.x() << "," << at.y() << " of " << shown.width() << " x "
+                                                  << shown.height();
+                        EXPECT_EQ(f.hintOf(3), post == 1 ? r.T("txt0619") : r.T("txt0334") + "\n+\n" + r.T("txt0537"));
+                        EXPECT_EQ(picture->grab().toImage().pixelColor(at), highlight);
+                        f.close();
+                    });
+                });
+                EXPECT_TRUE(checked);
+            }
 }
 
 TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
@@ -734,10 +784,10 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-// The post-heater the unit picture draws lies on the supply stream: in the quarter of the
-// picture on the side and in the row of the connection group the form captions with the
-// supply-air outlet (the groups stand two a side, an upper and a lower one), for both hands
-// and every post-heater (clicked on the form, read off the picture it shows).
+// The post-heater the unit picture draws lies on the supply stream: on the side of the
+// connection group the form captions with the supply-air outlet (the groups stand two a side)
+// and in the picture's supply deck, the row where the pointer finds the supply fan, for both
+// hands and every post-heater (clicked on the form, read off the picture it shows).
 TEST(VentraKmVardForm, PostHeaterDrawnBesideTheSupplyOutletForBothHands) {
     Program r;
     auto f = r.open("VTKMt 12");
@@ -766,6 +816,22 @@ TEST(VentraKmVardForm, PostHeaterDrawnBesideTheSupplyOutletForBothHands) {
                 }
         ASSERT_GT(n, 200) << what << ": no heater drawn";
         const bool heaterRight = sx / n > img.width() / 2.0, heaterLow = sy / n > img.height() / 2.0;
+        // The supply deck: where the picture's hint names the supply fan.
+        double fanY = 0;
+        int fanPoints = 0;
+        for (int y = 0; y < img.height(); y += 4)
+            for (int x = 0; x < img.width(); x += 4) {
+                QMouseEvent e(QEvent::MouseMove, QPointF(x, y), unit->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(unit, &e);
+                if (f->hintOf(3) == r.T("txt0466")) {
+                    fanY += y;
+                    ++fanPoints;
+                }
+            }
+        f->Panel1MouseMove();
+        ASSERT_GT(fanPoints, 0) << what << ": the pointer finds no supply fan";
+        EXPECT_EQ(heaterLow, fanY / fanPoints > img.height() / 2.0) << what << ": the heater outside the supply deck";
         // The supply outlet's group: its side and row among the four groups.
         QPointF mean;
         std::vector<std::pair<kv::ui::KvRadioGroup*, QPointF>> groups;
@@ -780,7 +846,6 @@ TEST(VentraKmVardForm, PostHeaterDrawnBesideTheSupplyOutletForBothHands) {
                 continue;
             ++found;
             EXPECT_EQ(heaterRight, centre.x() > mean.x()) << what << ": the heater on the other side than \"" << supply.toStdString() << "\"";
-            EXPECT_EQ(heaterLow, centre.y() > mean.y()) << what << ": the heater in the other row than \"" << supply.toStdString() << "\"";
         }
         EXPECT_EQ(found, 1) << what;
     }

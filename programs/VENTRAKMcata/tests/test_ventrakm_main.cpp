@@ -223,77 +223,88 @@ TEST(VentraKmMain, DimensionCaptions) {
     EXPECT_EQ(f->LabelOptionsH->text(), "372 / 372 mm");
     EXPECT_FALSE(f->LabelOptionsH->isVisibleTo(f.get()));
     // Small captions: "Small Fonts" 9 pixels high, regular, as drawn.
-    for (QLabel* l : {f->LabelGroupW, f->LabelGroupH}) {
+    for (QLabel* l : {f->LabelGroupW, static_cast<QLabel*>(f->LabelGroupH)}) {
         EXPECT_EQ(QFontInfo(l->font()).family(), "Small Fonts") << l->objectName().toStdString();
         EXPECT_EQ(l->font().pixelSize(), 9);
         EXPECT_FALSE(l->font().bold());
     }
 }
 
-TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsClearOfThePictures) {
-    // A size of each layout group: narrow option columns with empty outer ones, and wide
-    // option columns that fill the frame.
-    for (const char* model : {"VTKM16", "VTKM08"}) {
-        SCOPED_TRACE(model);
-        Program pr;
-        auto f = pr.open(model);
-        f->layOutDrawingForSize();
-        for (int s : {kSideBL, kSideBR}) f->sideClick(s, f.get()); // the bottom pictures drawn again, their bases sized
-        // Every panel and picture of the frame within its parent, the base pictures that show
-        // under a bottom connection (hidden until then) too.
-        for (QWidget* c : f->PanelDessin->findChildren<QWidget*>())
-            if (!c->size().isEmpty()) {
-                EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << c->objectName().toStdString();
-            }
-        // The height's text, where the label draws it, against every connection picture.
-        QLabel* h = f->LabelGroupH;
-        ASSERT_TRUE(h->isVisible());
-        const QRect text = QStyle::alignedRect(Qt::LeftToRight, h->alignment(),
-                                               QSize(h->fontMetrics().horizontalAdvance(h->text()), h->fontMetrics().height()),
-                                               h->geometry());
-        EXPECT_TRUE(h->geometry().contains(text)) << h->text().toStdString();
-        for (int p : {1, 2, 3, 4, 5}) {
-            const QRect pic(f->Image[size_t(p)]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[size_t(p)]->size());
-            EXPECT_FALSE(pic.intersects(text)) << "Image" << p;
+namespace {
+// Where the unit height's text stands, as the caption draws it (turned or level), in the
+// configuration page's coordinates; and what it must keep clear of and stand beside.
+void expectHeightBesideTheUnit(RotaryCatalogueForm& f) {
+    kv::ui::DimensionCaption* h = f.LabelGroupH;
+    ASSERT_TRUE(h->isVisible());
+    EXPECT_EQ(h->text().isEmpty(), false);
+    const QRect text = h->textRect().translated(h->mapTo(f.Panel1, QPoint(0, 0)));
+    const QFontMetrics fm(h->font());
+    // Whole in its label: along its height when turned.
+    EXPECT_TRUE(h->rect().translated(h->mapTo(f.Panel1, QPoint(0, 0))).contains(text)) << h->text().toStdString();
+    EXPECT_GE(h->turned() ? text.height() : text.width(), fm.horizontalAdvance(h->text()));
+    // Clear of every picture the frame shows and of every other control of the page.
+    for (int p : {1, 2, 3, 4, 5, 7, 8}) {
+        ui::Image* img = f.Image[size_t(p)];
+        if (!img->isVisibleTo(&f)) continue;
+        const QRect pic(img->mapTo(f.Panel1, QPoint(0, 0)), img->size());
+        EXPECT_FALSE(pic.intersects(text)) << "Image" << p;
+    }
+    for (QWidget* w : f.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != h && w != f.PanelDessin && w->isVisible()) {
+            EXPECT_FALSE(w->geometry().intersects(text)) << w->objectName().toStdString();
         }
-        EXPECT_FALSE(f->LabelGroupW->geometry().intersects(text));
-        EXPECT_GE(text.left(), f->PanelDessin->x() + f->PanelOptionRight->x()); // at the right of the unit
-        // Level with the unit, so that it reads as its height, not on the line of its length.
-        const QRect unit(f->Image[3]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[3]->size());
-        EXPECT_GE(text.center().y(), unit.top());
-        EXPECT_LE(text.center().y(), unit.bottom());
-        EXPECT_TRUE(text.bottom() < f->LabelGroupW->y() || text.top() > f->LabelGroupW->geometry().bottom());
+    EXPECT_TRUE(f.Panel1->rect().contains(text));
+    // Right of the unit and level with the middle half of its height, so that it reads as its
+    // height, not as a second length beside the length under the frame.
+    const QRect unit(f.Image[3]->mapTo(f.Panel1, QPoint(0, 0)), f.Image[3]->size());
+    EXPECT_GE(text.left(), unit.right());
+    EXPECT_GE(text.center().y(), unit.top() + unit.height() / 4);
+    EXPECT_LE(text.center().y(), unit.bottom() - unit.height() / 4);
+    EXPECT_TRUE(text.bottom() < f.LabelGroupW->y() || text.top() > f.LabelGroupW->geometry().bottom());
+}
+} // namespace
+
+TEST(VentraKmMain, TheDrawingFrameHoldsItsColumnsAndTheHeightStandsBesideTheUnitAtEverySize) {
+    // Every size (narrow option columns with empty outer ones, and wide option columns that
+    // fill the frame), both hands.
+    Program pr;
+    const std::vector<kv::CatalogueModel> models = pr.cat().profile().models;
+    ASSERT_GE(models.size(), 5u);
+    for (const kv::CatalogueModel& m : models) {
+        for (int hand : {0, 1}) {
+            SCOPED_TRACE(m.code.toStdString() + (hand ? " Left" : " Right"));
+            auto f = pr.open(m.code);
+            f->layOutDrawingForSize();
+            if (hand) f->wwRadioGroupRL->clickItem(1);
+            for (int s : {kSideBL, kSideBR}) f->sideClick(s, f.get()); // the bottom pictures drawn again, their bases sized
+            // Every panel and picture of the frame within its parent, the base pictures that show
+            // under a bottom connection (hidden until then) too.
+            for (QWidget* c : f->PanelDessin->findChildren<QWidget*>())
+                if (!c->size().isEmpty()) {
+                    EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << c->objectName().toStdString();
+                }
+            expectHeightBesideTheUnit(*f);
+        }
     }
 }
 
-TEST(VentraKmMain, OnAFullFrameTheHeightGoesLeftOfTheUnitWhileTheRightBaseShows) {
+TEST(VentraKmMain, OnAFullFrameTheHeightStaysBesideTheUnitWhileTheRightBaseShows) {
     // A small size with the coil section's left side on ECAc (hand Right): the bottom right
-    // connection stands on its base picture, where the height otherwise stands.
+    // connection stands on its base picture, at the unit's foot.
     Program pr;
     auto f = pr.open("VTKM08");
     f->layOutDrawingForSize();
     f->wwRadioGroupBAL->clickItem(5);
     f->sideClick(kSideBR, f.get());
     ASSERT_TRUE(f->Image[7]->isVisible());
-    QLabel* h = f->LabelGroupH;
-    const QRect text = QStyle::alignedRect(Qt::LeftToRight, h->alignment(),
-                                           QSize(h->fontMetrics().horizontalAdvance(h->text()), h->fontMetrics().height()),
-                                           h->geometry());
-    const QRect unit(f->Image[3]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[3]->size());
-    EXPECT_LE(text.right(), unit.left()); // left of the unit
-    EXPECT_GE(text.center().y(), unit.top());
-    EXPECT_LE(text.center().y(), unit.bottom());
-    for (int p : {1, 2, 4, 5, 7, 8}) {
-        const QRect pic(f->Image[size_t(p)]->mapTo(f->Panel1, QPoint(0, 0)), f->Image[size_t(p)]->size());
-        if (f->Image[size_t(p)]->isVisible()) {
-            EXPECT_FALSE(pic.intersects(text)) << "Image" << p;
-        }
-    }
-    // Back off ECAc: the base goes and the height returns right of the unit.
+    expectHeightBesideTheUnit(*f);
+    // Back off ECAc: the base goes, the height stays where it stood.
+    const QRect before = f->LabelGroupH->geometry();
     f->wwRadioGroupBAL->clickItem(0);
     f->sideClick(kSideBR, f.get());
     ASSERT_FALSE(f->Image[7]->isVisible());
-    EXPECT_GE(h->x(), unit.right());
+    expectHeightBesideTheUnit(*f);
+    EXPECT_EQ(f->LabelGroupH->geometry(), before);
 }
 
 TEST(VentraKmMain, SideClickComputesBothPathsOrReportsTheComponentOnce) {

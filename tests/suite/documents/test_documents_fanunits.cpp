@@ -258,7 +258,8 @@ TEST(Documents, KEV) {
                                      return p;
                                  },
                                  // The range's ends (the smallest airflow, the start form's largest, the
-                                 // highest pressure), common duties, no pressure, l/s.
+                                 // highest pressure), common duties, no pressure, a unit at its
+                                 // certified point, l/s.
                                  {{"EC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 1)},
                                   {"AC unit at 2000 m³/h and 150 Pa", dutyAndPicture("2000", "150", 0)},
                                   {"EC unit at 2000 m³/h and 200 Pa", dutyAndPicture("2000", "200", 1)},
@@ -271,6 +272,9 @@ TEST(Documents, KEV) {
                                   {"EC unit at 1000 m³/h and 800 Pa", dutyAndPicture("1000", "800", 1)},
                                   {"EC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 1)},
                                   {"AC unit at 2000 m³/h and 0 Pa", dutyAndPicture("2000", "0", 0)},
+                                  // The 710 EC-1 at its nominal point (1,05 m³/s, 250 Pa): its Ecodesign
+                                  // sheet and the quotation's first page print the same duty.
+                                  {"EC unit at 3780 m³/h and 250 Pa", dutyAndPicture("3780", "250", 1)},
                                   {"EC unit at 556 l/s and 200 Pa", dutyAndPicture("556", "200", 1, true), {}, {}, true},
                                   {"AC unit at 556 l/s and 0 Pa", dutyAndPicture("556", "0", 0, true), {}, {}, true}}));
 }

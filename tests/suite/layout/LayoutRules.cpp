@@ -391,6 +391,8 @@ private:
         return ink;
     }
 
+    static bool turned(const QLabel* l) { return l->property(kv::ui::TurnedProperty).toBool(); }
+
     static QRect content(QWidget* c) {
         if (auto* l = qobject_cast<QLabel*>(c)) {
             if (l->autoFillBackground()) return l->rect();
@@ -415,6 +417,8 @@ private:
             QSize need;
             if (l->wordWrap()) need = fm.boundingRect(QRect(0, 0, cr.width(), 100000), int(l->alignment()) | Qt::TextWordWrap, l->text()).size();
             else need = QSize(textWidth(fm, l->text()), textHeight(fm, l->text()));
+            // A turned caption's text runs along its height, centred.
+            if (turned(l)) return QStyle::alignedRect(l->layoutDirection(), Qt::AlignCenter, need.transposed().boundedTo(cr.size()), cr);
             return QStyle::alignedRect(l->layoutDirection(), l->alignment(), need.boundedTo(cr.size()), cr);
         }
         if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
@@ -484,8 +488,8 @@ private:
     }
 
     // A drawing's dimension captions (kv::ui::markDimension) by the side they measure: a
-    // height level with the drawing (its text's middle between the drawing's top and bottom)
-    // and on no line of the drawing's lengths; a length under or over the drawing (its
+    // height level with the drawing (its text's middle within the middle half of the
+    // drawing's height, turned or level) and on no line of the drawing's lengths; a length under or over the drawing (its
     // text's middle between the drawing's left and right, the text not level with it).
     void dimensions() {
         struct Caption {
@@ -516,10 +520,13 @@ private:
             const QRect t = c.leaf->r;
             const QString name = controlPath(m_form, c.drawing);
             if (c.height) {
-                const int mid = t.center().y();
-                if (mid < c.drawn.top() || mid > c.drawn.bottom()) {
+                // Level with the middle half of the drawing's height: at its top or its foot
+                // it stands on the line of what lies over or under the drawing, and reads as
+                // a length.
+                const int mid = t.center().y(), quarter = c.drawn.height() / 4;
+                if (mid < c.drawn.top() + quarter || mid > c.drawn.bottom() - quarter) {
                     add(c.leaf->w, Kind::DimensionAway,
-                        QStringLiteral("a height at y %1, not level with %2 (y %3): it reads as a length")
+                        QStringLiteral("a height at y %1, not level with the middle of %2 (y %3): it reads as a length")
                             .arg(span(t.top(), t.bottom()), name, span(c.drawn.top(), c.drawn.bottom())));
                     continue;
                 }
@@ -652,6 +659,7 @@ private:
             } else {
                 need = QSize(textWidth(fm, t), textHeight(fm, t));
             }
+            if (turned(l)) need.transpose();
             if (need.width() > cr.width() || need.height() > cr.height())
                 add(c, Kind::TextCut, quoted(t) + u' ' + sizeText(need, cr.size()));
             return;

@@ -140,6 +140,35 @@ TEST(LayoutRules, TextsLargerThanTheirControlsAreListed) {
         EXPECT_EQ(count(v, Kind::TextCut, QString::fromLatin1(c)), 1) << c << "\n" << lines(v).join(u'\n').toStdString();
 }
 
+// A caption drawn turned is measured along its height: whole in a strip as wide as its line
+// and as long as its text, cut in a shorter one, and a level one in the same strip is cut.
+TEST(LayoutRules, ATurnedCaptionIsMeasuredAlongItsHeight) {
+    // The strip's size from the text's: its line height and its length, plus these pixels.
+    struct Case {
+        const char* what;
+        int wider, longer;
+        bool turned, cut;
+    } cases[] = {
+        {"turned, as long as its text", 0, 2, true, false},
+        {"turned, shorter than its text", 0, -6, true, true},
+        {"turned, narrower than its line", -3, 20, true, true},
+        {"level in the same strip", 0, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = form();
+        auto* l = new kv::ui::DimensionCaption(f.get());
+        l->setObjectName(QStringLiteral("LabelGroupH"));
+        l->setFont(kv::ui::smallFonts(9));
+        l->setText(QStringLiteral("1160 mm"));
+        const QFontMetrics fm(l->font());
+        l->setGeometry(QRect(QPoint(40, 20), QSize(fm.height() + c.wider, fm.horizontalAdvance(l->text()) + c.longer)));
+        l->setTurned(c.turned);
+        const auto v = shown(f.get());
+        EXPECT_EQ(count(v, Kind::TextCut, QStringLiteral("LabelGroupH")), c.cut ? 1 : 0) << lines(v).join(u'\n').toStdString();
+    }
+}
+
 TEST(LayoutRules, AnItemAcrossItsGroupsFrameOrLowerThanItsCircleIsListed) {
     auto f = form();
     // Two items in a group as low as the insulation class group: both shown whole.
@@ -284,12 +313,18 @@ TEST(LayoutRules, ADimensionCaptionAwayFromTheSideItMeasuresIsListed) {
         const char* what;
         QRect height;
         bool listed;
+        bool turned = false;
     } cases[] = {
         {"beside the drawing, level with its middle", QRect(305, 108, 60, 14), false},
         {"inside the drawing's right margin, level with it", QRect(250, 100, 45, 14), false},
         {"under the drawing's right end, on the length's line", QRect(250, 192, 60, 14), true},
         {"under the drawing, below the length's line", QRect(305, 210, 60, 14), true},
         {"over the drawing, right of it", QRect(305, 22, 60, 14), true},
+        // Level with the drawing's foot (y 40 to 189): beside its last rows, over the length's line.
+        {"beside the drawing's foot", QRect(305, 172, 60, 14), true},
+        {"beside the drawing's top", QRect(305, 41, 60, 14), true},
+        {"turned beside the drawing, along its height", QRect(302, 40, 11, 150), false, true},
+        {"turned beside the drawing's foot", QRect(302, 150, 11, 40), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,7 +338,11 @@ TEST(LayoutRules, ADimensionCaptionAwayFromTheSideItMeasuresIsListed) {
         drawing->setGeometry(100, 40, 200, 150);
         QLabel* length = label(f.get(), "LabelGroupW", QStringLiteral("1590 mm"), QRect(100, 192, 140, 14));
         length->setAlignment(Qt::AlignHCenter);
-        QLabel* height = label(f.get(), "LabelGroupH", QStringLiteral("860 mm"), c.height);
+        auto* height = new kv::ui::DimensionCaption(f.get());
+        height->setObjectName(QStringLiteral("LabelGroupH"));
+        height->setText(QStringLiteral("860 mm"));
+        height->setGeometry(c.height);
+        height->setTurned(c.turned);
         height->setAlignment(Qt::AlignRight);
         kv::ui::markDimension(length, drawing, kv::ui::DimensionAlong::Length);
         kv::ui::markDimension(height, drawing, kv::ui::DimensionAlong::Height);

@@ -439,6 +439,7 @@ private:
         QVector<kvsuite::ShownArticle> articles;
         QVector<bool> net;        // a net article (its price takes the net coefficient too)
         QVector<double> factors;  // the price settings each shown price was worked out in
+        QString onRequest;        // the grid's on-request word in the language of then
         int step = -1;
     };
     std::optional<Committed> m_options;
@@ -455,6 +456,7 @@ private:
         Committed c;
         c.articles = kvsuite::shownOptions(grid);
         c.step = step;
+        if (m_s.dm) c.onRequest = kvsuite::documentRules(*m_s.dm).onRequestShown;
         // The grid's net column marks a net article.
         QHash<QString, bool> net;
         for (int r = 0; grid && r < grid->rowCount(); ++r)
@@ -1828,6 +1830,8 @@ private:
                 return erp(c.size() > 2 && c.startsWith(u'*') && c.endsWith(u'*') ? c.mid(1, c.size() - 2) : c);
             };
         if (!withUnit || !withOptions) rules.articleCode = QStringLiteral("(?!)");
+        // The options' grid was read in the language of the step that left it.
+        if (withOptions) rules.onRequestShown = m_options->onRequest;
         rules.csvExpected = m_csvTicked;
         QStringList out;
         for (const QString& d : kvsuite::differences(shown, kvsuite::readDocument(pdf), rules)) {

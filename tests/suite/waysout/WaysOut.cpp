@@ -177,7 +177,7 @@ QVector<ShownArticle> optionsThroughAPriceChange(Walk& w, QWidget* form, QAbstra
         if (it == after.end()) w.fail(QStringLiteral("the option %1 is no longer chosen after the price change").arg(a.code));
         else if (it->quantity != a.quantity || it->kind != a.kind)
             w.fail(QStringLiteral("the option %1 shows %2 instead of %3").arg(a.code).arg(it->quantity).arg(a.quantity));
-        else if (amount(a.price) != 0 && it->price == a.price) // a free article stays free
+        else if (amount(a.price) > 0 && it->price == a.price) // an article on request stays so
             w.fail(QStringLiteral("the option %1 keeps its price %2 after the price change").arg(a.code, a.price));
     }
     return after;

@@ -19,6 +19,8 @@
 #include <VentraHsGtProfile.h>
 #include <menu/Src_Menu.h>
 
+#include <KvSettings.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
@@ -135,6 +137,64 @@ TEST_P(PlateUnitWaysOut, APriceChangeKeepsTheOptionsChosenAndPricesThemAnew) {
             expectChangedQuotation(w, s.dm(), q, change);
         });
     });
+}
+
+// The range's documentation set, priced on request (a list price of 0), in the options grid
+// of the user's language: the grid's on-request word where its price stands, its hint the
+// documents' wording, never a price of 0; chosen, the quotation printed after it says so too.
+TEST_P(PlateUnitWaysOut, AnArticleOnRequestReadsSoInTheOptionsGridInEveryLanguage) {
+    const PlateProgram& p = GetParam();
+    const QString id = QLatin1String(p.key) == QLatin1String("VENTRAHSGT") ? QStringLiteral("510045")
+                       : QLatin1String(p.key) == QLatin1String("PARIODV")  ? QStringLiteral("520000")
+                                                                           : QStringLiteral("510095");
+    struct Language {
+        int id;
+        const char *shown, *hint;
+    };
+    // The grid's price column holds 7 characters.
+    const Language languages[] = {
+        {1, "On req.", "On request"}, {2, "Sur dem", "Sur demande"}, {3, "Op aanv", "Op aanvraag"}, {4, "Auf Anf", "Auf Anfrage"}};
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.id);
+        const int language = l.id;
+        ProgramSession s(QString::fromLatin1(p.key), p.profile(), [language] {
+            kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), language);
+        });
+        ASSERT_NE(s.mainForm(), nullptr);
+        QString price, hint;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            onConfiguration(w, s, p, [&](QWidget* form) {
+                QVector<ShownArticle> chosen;
+                whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
+                    kv::ui::StringGrid* g = o->wwDBGrid1;
+                    int row = -1;
+                    for (int i = 0; i < g->rowCount(); ++i)
+                        if (g->cell(0, i) == id) row = i;
+                    if (row < 0) {
+                        w.fail(QStringLiteral("the options grid lists no %1").arg(id));
+                    } else {
+                        price = g->cell(2, row);
+                        if (const QTableWidgetItem* it = g->item(row, 2)) hint = it->toolTip();
+                        w.step(QStringLiteral("quantity 1 typed for option %1").arg(id));
+                        typeIntoCell(w, g, row, 4, QStringLiteral("1"));
+                    }
+                    chosen = shownOptions(g);
+                    w.step(QStringLiteral("the options form closed by its button"));
+                    click(w, o->BitBtnWithColor1);
+                });
+                w.step(QStringLiteral("the options button"));
+                click(w, button(form, "BitBtnWithColor2"));
+                // The quotation prints what the grid showed (the fans confirmed first).
+                QVector<ShownArticle> none;
+                Quotation q = printQuotation(w, s, form, QStringLiteral("onrequest%1").arg(language), 2, false, Way::Button, none);
+                q.shown.articles += chosen;
+                expectDocumentShowsScreen(w, s.dm(), q);
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(price, QString::fromUtf8(l.shown));
+        EXPECT_EQ(hint, QString::fromUtf8(l.hint));
+    }
 }
 
 // The coil page's button is on screen only while the page is in front.

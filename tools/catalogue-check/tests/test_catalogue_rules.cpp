@@ -4,6 +4,11 @@
 
 #include "CheckTree.h"
 
+#include <KmVardRules.h>
+#include <LumeraDvModaProfile.h>
+#include <LumeraDvModaRules.h>
+#include <LumeraDvVardProfile.h>
+#include <LumeraDvVardRules.h>
 #include <KordaPlan.h>
 #include <PriceWalk.h>
 
@@ -889,6 +894,75 @@ void lumeraPictures(Tree& t)
         write(t.drawings() + n + ".svg", unitPicture(kHeaterBottomRight));
 }
 
+// VENTRA KM VARD's unit pictures of its first size, Right and Left with no post-heater and
+// with a hot-water one: a side view, its supply deck below.
+QString kmVardPicture(int hand, int post)
+{
+    ventrakmvard::KmVardChoices ch;
+    ch.hand = hand;
+    ch.postHeating = post;
+    return QStringLiteral("U%1").arg(ventrakmvard::unitNumber(ch, ventrakmvard::sizeTable().front().base));
+}
+QByteArray kmVardUnit(const char* heater)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"326\" height=\"280\" viewBox=\"0 0 326 280\">"
+                      "<rect x=\"3\" y=\"3\" width=\"320\" height=\"274\"/>") + heater + "</svg>";
+}
+const char* kKmVardRightBelow = "<g class=\"heater post\"><rect x=\"218\" y=\"154\" width=\"15\" height=\"74\"/></g>";
+const char* kKmVardRightAbove = "<g class=\"heater post\"><rect x=\"218\" y=\"40\" width=\"15\" height=\"74\"/></g>";
+const char* kKmVardLeftBelow = "<g class=\"heater post\"><rect x=\"93\" y=\"154\" width=\"15\" height=\"74\"/></g>";
+
+void kmVardPictures(Tree& t)
+{
+    t.program.key = "VENTRAKMVARD";
+    t.program.productColumn = "VENTRAKMVARD";
+    QString rows;
+    for (int hand = 0; hand <= 1; ++hand)
+        for (int post = 0; post <= 1; ++post) {
+            const QString name = kmVardPicture(hand, post);
+            rows += QStringLiteral("%1(%2,0,'%3')").arg(rows.isEmpty() ? "" : ",", name.mid(1), name);
+            write(t.drawings() + name + ".svg", kmVardUnit(post == 0 ? "" : hand == 0 ? kKmVardRightBelow : kKmVardLeftBelow));
+        }
+    exec(t.product(), ("CREATE TABLE dessins (NODESSIN INTEGER, ZONE SMALLINT, DESSIN TEXT); INSERT INTO dessins VALUES " + rows + ";")
+                          .toUtf8()
+                          .constData());
+}
+
+// A plate unit's picture of its first model (LUMERA DV MODA, LUMERA DV VARD): its name is
+// its drawing number.
+struct PlatePicture {
+    int mounting, hand, pre, post;
+    const char* heaters;
+};
+QString platePictureName(const QString& key, const PlatePicture& p)
+{
+    kv::CatalogueUnitChoices ch;
+    ch.mounting = p.mounting;
+    ch.hand = p.hand;
+    ch.frost = p.pre;
+    ch.postHeating = p.post;
+    const bool moda = key == QLatin1String("LUMERADVMODA");
+    const int base = (moda ? lumeradvmoda::lumeraDvModaCatalogue() : lumeradvvard::lumeraDvVardCatalogue()).models.front().drawingBase;
+    return QStringLiteral("P%1").arg(moda ? lumeradvmoda::unitNumber(base, ch) : lumeradvvard::drawingNumber(base, ch));
+}
+std::function<void(Tree&)> platePictures(const QString& key, const std::vector<PlatePicture>& pictures)
+{
+    return [key, pictures](Tree& t) {
+        t.program.key = key;
+        t.program.productColumn = key;
+        QString rows;
+        for (const PlatePicture& p : pictures) {
+            const QString name = platePictureName(key, p);
+            rows += QStringLiteral("%1(%2,0,'%3')").arg(rows.isEmpty() ? "" : ",", name.mid(1), name);
+            write(t.drawings() + name + ".svg", unitPicture(p.heaters));
+        }
+        exec(t.product(),
+             ("CREATE TABLE dessins (NODESSIN INTEGER, ZONE SMALLINT, DESSIN TEXT); INSERT INTO dessins VALUES " + rows + ";").toUtf8().constData());
+    };
+}
+const char* kPreTopLeft = "<g class=\"heater pre\"><rect x=\"90\" y=\"60\" width=\"28\" height=\"90\"/></g>";
+const char* kPostBottomLeft = "<g class=\"heater post\"><rect x=\"90\" y=\"180\" width=\"28\" height=\"90\"/></g>";
+
 } // namespace
 
 // A plan draws its range's exchanger; a unit picture's heater lies on the stream its choice
@@ -917,6 +991,61 @@ TEST(CatalogueRules, PlansDrawTheirRangesExchangerAndHeatersLieOnTheirStream)
         {"a heater in the picture of a unit without one", "L1.svg", unitPicture(kHeaterBottomRight).constData(),
          "L1 (LMKMt04 hand 1, post-heating 0) draws a post-heater it does not have"},
     }, "LUMERAKMVARD", Kind::Drawing, lumeraPictures);
+    // VENTRA KM VARD's side view: the post-heater in the supply deck below, on the supply
+    // outlet's side (right on the Right unit, whose outlet the form captions top right).
+    const std::string right = kmVardPicture(0, 1).toStdString(), left = kmVardPicture(1, 1).toStdString();
+    const std::string model = ventrakmvard::sizeTable().front().model.toStdString();
+    const std::string rightAbove = right + " (" + model + " hand 0, post-heating 1): the post-heater lies top right, the supply stream's side is bottom right";
+    const std::string leftRight = left + " (" + model + " hand 1, post-heating 1): the post-heater lies bottom right, the supply stream's side is bottom left";
+    const std::string rightFile = right + ".svg", leftFile = left + ".svg";
+    eachDrawing({
+        {"every heater in the supply deck on the outlet's side", rightFile.c_str(), kmVardUnit(kKmVardRightBelow).constData(), ""},
+        {"the Right heater beside the supply outlet's caption, above the deck", rightFile.c_str(),
+         kmVardUnit(kKmVardRightAbove).constData(), rightAbove.c_str()},
+        {"the Left heater on the Right unit's side", leftFile.c_str(), kmVardUnit(kKmVardRightBelow).constData(), leftRight.c_str()},
+    }, "VENTRAKMVARD", Kind::Drawing, kmVardPictures);
+    // LUMERA DV MODA captions its streams left and right of the picture: the Right unit's
+    // outdoor air top right and supply bottom left, the Left unit's top left and bottom right,
+    // the vertical mounting swapping the hands.
+    {
+        const QString key = QStringLiteral("LUMERADVMODA");
+        const PlatePicture rightPost{0, 0, 0, 1, kPostBottomLeft}, leftPre{0, 1, 1, 0, kPreTopLeft},
+            verticalRightPost{1, 0, 0, 1, kHeaterBottomRight};
+        const auto make = platePictures(key, {rightPost, leftPre, verticalRightPost});
+        const std::string model = lumeradvmoda::lumeraDvModaCatalogue().models.front().code.toStdString();
+        const std::string rightFile = platePictureName(key, rightPost).toStdString() + ".svg";
+        const std::string leftFile = platePictureName(key, leftPre).toStdString() + ".svg";
+        const std::string verticalFile = platePictureName(key, verticalRightPost).toStdString() + ".svg";
+        const std::string rightWrong = " (" + model + " mounting 0, hand 0, pre-heater 0, post-heating 1): the post-heater lies bottom right, "
+                                       "the supply stream's side is bottom left";
+        const std::string leftWrong = " (" + model + " mounting 0, hand 1, pre-heater 1, post-heating 0): the pre-heater lies top right, "
+                                      "the outdoor-air stream's side is top left";
+        const std::string verticalWrong = " (" + model + " mounting 1, hand 0, pre-heater 0, post-heating 1): the post-heater lies bottom "
+                                          "left, the supply stream's side is bottom right";
+        eachDrawing({
+            {"every heater on its stream's corner", rightFile.c_str(), unitPicture(kPostBottomLeft).constData(), ""},
+            {"the Right post-heater beside the exhaust outlet", rightFile.c_str(), unitPicture(kHeaterBottomRight).constData(), rightWrong.c_str()},
+            {"the Left pre-heater beside the extract inlet", leftFile.c_str(),
+             unitPicture("<g class=\"heater pre\"><rect x=\"420\" y=\"60\" width=\"28\" height=\"90\"/></g>").constData(), leftWrong.c_str()},
+            {"the vertical Right unit drawn as the horizontal one", verticalFile.c_str(), unitPicture(kPostBottomLeft).constData(),
+             verticalWrong.c_str()},
+        }, key, Kind::Drawing, make);
+    }
+    // LUMERA DV VARD captions its four connections above the picture: a heater lies on its
+    // stream's side, the Right unit's supply on the right.
+    {
+        const QString key = QStringLiteral("LUMERADVVARD");
+        const PlatePicture rightPost{0, 0, 0, 1, kHeaterBottomRight};
+        const std::string model = lumeradvvard::lumeraDvVardCatalogue().models.front().code.toStdString();
+        const std::string file = platePictureName(key, rightPost).toStdString() + ".svg";
+        const std::string wrong = " (" + model + " mounting 0, hand 0, pre-heater 0, post-heating 1): the post-heater lies on the left, "
+                                  "the supply stream's side is the right";
+        eachDrawing({
+            {"the post-heater on the supply side, low", file.c_str(), unitPicture(kHeaterBottomRight).constData(), ""},
+            {"the post-heater on the supply side, high", file.c_str(), unitPicture(kHeaterTopRight).constData(), ""},
+            {"the post-heater on the exhaust side", file.c_str(), unitPicture(kPostBottomLeft).constData(), wrong.c_str()},
+        }, key, Kind::Drawing, platePictures(key, {rightPost}));
+    }
 }
 
 namespace {

@@ -306,6 +306,31 @@ TEST(SampleCatalogue, EcFansCarryTheirOutletAndBlades)
     EXPECT_TRUE(lacking.isEmpty()) << lacking.mid(0, 8).join(", ").toStdString() << " (" << lacking.size() << ")";
 }
 
+// Every fan the sample ships is whole for the fan maintenance form: editing a shipped row and
+// moving on asks for no field the sample left empty (the form names each empty one of these
+// in a message of its own).
+TEST(SampleCatalogue, ShippedFansLeaveTheMaintenanceFormNothingToAskFor)
+{
+    const struct {
+        const char* table;
+        std::vector<const char*> fields;
+    } tables[] = {
+        {"Fan_ecm", {"TYPEAD", "MOTEUR", "BLADES", "SECT_H", "SECT_L", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX"}},
+        {"Fan_ac", {"TYPEAD", "BLADES", "SECT_H", "SECT_L", "POLES"}},
+    };
+    const CatalogueDb sh = shared();
+    for (const auto& t : tables) {
+        const DbRows fans = sh.select(QStringLiteral("SELECT * FROM ") + QLatin1String(t.table));
+        ASSERT_GT(fans.size(), 10u) << t.table;
+        QStringList empty;
+        for (size_t i = 0; i < fans.size(); ++i)
+            for (const char* col : t.fields)
+                if (fans.text(i, col).trimmed().isEmpty())
+                    empty << fans.text(i, "CODEID") + u'.' + QLatin1String(col);
+        EXPECT_TRUE(empty.isEmpty()) << t.table << ": " << empty.mid(0, 8).join(", ").toStdString() << " (" << empty.size() << ")";
+    }
+}
+
 // VENTRA HS GT's quotation describes one exchanger in its range description and its exchanger
 // block, and every language's description is as full as the English, line for line.
 TEST(SampleCatalogue, VentraHsGtDescriptionOfOneExchangerAsFullInEveryLanguage)

@@ -50,11 +50,17 @@ def unit_code(k, vert, kvg, left):
 
 def _svg(model, vert, left, pre, post):
     w, h = 539, 330
+    # The form captions the outdoor-air inlet top left and the supply outlet bottom right on
+    # the Left unit, top right and bottom left on the Right one; the vertical mounting swaps
+    # the hands (not on LMDVf20). Each heater lies on its stream's corner.
+    left_paths = bool(left) != (bool(vert) and model != "LMDVf20")
     heaters = ""
     if pre:
-        heaters += f'<rect x="{420 if left else 90}" y="60" width="28" height="90" fill="#f0ad4e" stroke="#333"/>'
+        heaters += (f'<g class="heater pre"><rect x="{90 if left_paths else 420}" y="60" width="28" height="90" '
+                    'fill="#f0ad4e" stroke="#333"/></g>')
     if post:
-        heaters += f'<rect x="{90 if left else 420}" y="180" width="28" height="90" fill="#d9534f" stroke="#333"/>'
+        heaters += (f'<g class="heater post"><rect x="{420 if left_paths else 90}" y="180" width="28" height="90" '
+                    'fill="#d9534f" stroke="#333"/></g>')
     plate = '<polygon points="219,165 269,85 319,165 269,245" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
     title = (f"{model} {'vertical' if vert else 'horizontal'} {'Left' if left else 'Right'}, "
              f"{VARIANT_TEXT[VARIANTS[(pre, post)]]}")

@@ -38,12 +38,17 @@ def unit_code(k, vert, kvg, left):
 
 def _svg(model, left, pre, post):
     w, h = 539, 330
+    # The form captions the four connections above the picture: the outdoor-air inlet left of
+    # the middle and the supply outlet at the right end on the Right unit, the other way round
+    # on the Left one. Each heater lies on its stream's side.
     heaters = ""
     if pre:
-        heaters += f'<rect x="{420 if left else 90}" y="60" width="28" height="90" fill="#f0ad4e" stroke="#333"/>'
+        heaters += (f'<g class="heater pre"><rect x="{420 if left else 90}" y="60" width="28" height="90" '
+                    'fill="#f0ad4e" stroke="#333"/></g>')
     if post:
         colour = "#d9534f" if post == 1 else "#f0ad4e"
-        heaters += f'<rect x="{90 if left else 420}" y="180" width="28" height="90" fill="{colour}" stroke="#333"/>'
+        heaters += (f'<g class="heater post"><rect x="{90 if left else 420}" y="180" width="28" height="90" '
+                    f'fill="{colour}" stroke="#333"/></g>')
     ducts = "".join(f'<rect x="{x}" y="8" width="60" height="32" fill="#fff" stroke="#333"/>' for x in (110, 200, 280, 370))
     title = f"{model} {'Left' if left else 'Right'}, {'pre-heater, ' if pre else ''}{POST_TEXT[post]}"
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{ducts}'

@@ -1,6 +1,7 @@
 """VENTRA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from descriptions import modular_description, range_description  # noqa: E402,F401
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
+import math
 import sys
 
 RANGE = "VENTRA KM VARD"
@@ -93,38 +94,68 @@ def _svg(w, h, body):
             + '</svg>\n')
 
 
+# The pointer zones of the configuration form's unit picture (x0, x1, y0, y1 in the shown
+# picture's pixels) by hand, on the large picture (336 x 293) and on the small one (306 x 263)
+# of VTKMt 05 and 08: 1 extract fan, 2 supply filter, 3 pre-filter, 4 wheel, 5 post-heater,
+# 6 extract filter, 7 supply fan.
+UNIT_ZONES = {
+    (336, 293): {1: ((48, 110, 53, 153), (226, 288, 53, 153)), 2: ((65, 139, 160, 251), (197, 271, 160, 251)),
+                 3: ((58, 65, 160, 251), (271, 278, 160, 251)), 4: ((149, 193, 52, 251), (143, 187, 52, 251)),
+                 5: ((223, 242, 147, 256), (94, 113, 147, 256)), 6: ((214, 321, 26, 98), (15, 122, 26, 98)),
+                 7: ((261, 324, 155, 255), (12, 75, 155, 255))},
+    (306, 263): {1: ((47, 101, 56, 138), (205, 259, 56, 138)), 2: ((44, 123, 148, 216), (183, 262, 148, 216)),
+                 3: ((44, 55, 148, 216), (251, 262, 148, 216)), 4: ((135, 177, 52, 220), (129, 171, 52, 220)),
+                 5: ((200, 220, 142, 217), (86, 106, 142, 217)), 6: ((203, 286, 26, 102), (20, 103, 26, 102)),
+                 7: ((238, 291, 142, 225), (15, 68, 142, 225))},
+}
+UNIT_W, UNIT_H = 326, 280
+
+
+def unit_part(hand, zone):
+    """Where the unit picture draws the part of a zone (x, y, width, height in its own units):
+    inside the zone on both shown sizes, the picture being stretched to either."""
+    x0 = y0 = -1e9
+    x1 = y1 = 1e9
+    for (w, h), zones in UNIT_ZONES.items():
+        a, b, c, d = zones[zone][hand]
+        x0, x1 = max(x0, a * UNIT_W / w), min(x1, b * UNIT_W / w)
+        y0, y1 = max(y0, c * UNIT_H / h), min(y1, d * UNIT_H / h)
+    left, top = math.ceil(x0) + 1, math.ceil(y0) + 1
+    return left, top, max(1, math.floor(x1) - 1 - left), max(1, math.floor(y1) - 1 - top)
+
+
 def _unit_svg(hand, zone, post=0):
-    """The unit seen from above with its zones; the post-heater in the supply path: a hot-water
-    coil (fins and its two pipes) or an electric heater (its element's zigzag)."""
-    parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
-             '<line x1="6" y1="140" x2="320" y2="140" stroke="#333" stroke-width="2"/>',
-             '<circle cx="163" cy="140" r="60" fill="#c8d6e0" stroke="#333" stroke-width="2"/>']
-    for z in range(1, 8):
-        x = 20 + (z - 1) * 42
-        fill = "#ffd54f" if z == zone else "#ffffff"
-        parts.append(f'<rect x="{x}" y="{30 if z % 2 else 190}" width="34" height="60" fill="{fill}" stroke="#555"/>')
-    # The post-heater after the supply fan, beside the supply-air outlet the form captions for
-    # the hand: top right on the Right unit, bottom left on the Left one (its streams run the
-    # other way round), its pipes on the outside.
-    px, top = (250, 100) if hand == 0 else (40, 146)
-    pipe = (top, top - 10) if hand == 0 else (top + 34, top + 44)
+    """The unit seen from its side: the extract deck above, the supply deck below, the wheel
+    across both, each part where the form's pointer finds it (the hand mirrors the layout);
+    the post-heater between the wheel and the supply fan: a hot-water coil (fins and its two
+    pipes) or an electric heater (its element's zigzag)."""
+    parts = [f'<rect x="3" y="3" width="{UNIT_W - 6}" height="{UNIT_H - 6}" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
+             f'<line x1="3" y1="140" x2="{UNIT_W - 3}" y2="140" stroke="#333" stroke-width="2"/>']
+    for z in (1, 2, 3, 4, 6, 7):
+        x, y, w, h = unit_part(hand, z)
+        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#ffffff")
+        parts.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="#555"/>')
+    px, top, w, h = unit_part(hand, 5)
+    highlight = zone == 5
     if post in (1, 2, 3):
         parts.append(f'<g class="heater post {"hot-water" if post == 1 else "electric"}">')
     if post == 1:
-        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#f6d0c8" stroke="#a33" stroke-width="2"/>')
-        parts += [f'<line x1="{px + 6 * k}" y1="{top + 2}" x2="{px + 6 * k}" y2="{top + 32}" stroke="#a33" stroke-width="1"/>'
-                  for k in range(1, 6)]
-        parts.append(f'<line x1="{px + 10}" y1="{pipe[0]}" x2="{px + 10}" y2="{pipe[1]}" stroke="#a33" stroke-width="2"/>'
-                     f'<line x1="{px + 26}" y1="{pipe[0]}" x2="{px + 26}" y2="{pipe[1]}" stroke="#36a" stroke-width="2"/>')
+        parts.append(f'<rect x="{px}" y="{top}" width="{w}" height="{h}" fill="{"#ffd54f" if highlight else "#f6d0c8"}" '
+                     'stroke="#a33" stroke-width="2"/>')
+        parts += [f'<line x1="{px + 2}" y1="{top + 8 * k}" x2="{px + w - 2}" y2="{top + 8 * k}" stroke="#a33" stroke-width="1"/>'
+                  for k in range(1, h // 8)]
+        parts.append(f'<line x1="{px + 4}" y1="{top + h}" x2="{px + 4}" y2="{top + h + 6}" stroke="#a33" stroke-width="2"/>'
+                     f'<line x1="{px + w - 4}" y1="{top + h}" x2="{px + w - 4}" y2="{top + h + 6}" stroke="#36a" stroke-width="2"/>')
     elif post in (2, 3):
-        parts.append(f'<rect x="{px}" y="{top}" width="36" height="34" fill="#fff0c0" stroke="#a60" stroke-width="2"/>')
-        zig = " ".join(f"{px + 4 + 4 * k},{top + 4 if k % 2 else top + 30}" for k in range(8))
+        parts.append(f'<rect x="{px}" y="{top}" width="{w}" height="{h}" fill="{"#ffd54f" if highlight else "#fff0c0"}" '
+                     'stroke="#a60" stroke-width="2"/>')
+        zig = " ".join(f"{px + 3 if k % 2 else px + w - 3},{top + 4 + 8 * k}" for k in range((h - 8) // 8 + 1))
         parts.append(f'<polyline points="{zig}" fill="none" stroke="#a60" stroke-width="2"/>')
     if post in (1, 2, 3):
         parts.append('</g>')
     parts.append(f'<text x="163" y="268" font-family="Arial" font-size="11" text-anchor="middle">'
                  f'VENTRA KM VARD {"Left" if hand else "Right"}</text>')
-    return _svg(326, 280, "".join(parts))
+    return _svg(UNIT_W, UNIT_H, "".join(parts))
 
 
 # The connection groups of a side's strip: the top-left and top-right connections (groups 4

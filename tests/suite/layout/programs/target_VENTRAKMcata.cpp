@@ -2,6 +2,9 @@
 #include "Targets.h"
 #include <VentraKmProfile.h>
 
+#include <RotaryForm.h>
+#include <Src_DM1.h>
+
 kvlayout::Target kvlayout::target_VENTRAKMcata() {
     kvlayout::Target t;
     t.key = QStringLiteral("VENTRAKM");
@@ -11,8 +14,21 @@ kvlayout::Target kvlayout::target_VENTRAKMcata() {
     // The model chart unrolls row by row (100 ms a row); a click on a row opens its size.
     t.settleMs = 150;
     t.actions = [](QWidget* form) { return kvlayout::chartRowActions(form); };
+    // The size the configuration form shows: every size the chart offers is looked at (the
+    // small VTKM08 fills the frame with its connection columns, the others leave it margins;
+    // the sizes without a chart row have no size button shown either, so no user opens them).
+    t.mark = [](QWidget* form) -> QString {
+        auto* main = dynamic_cast<kv::RotaryCatalogueForm*>(form);
+        return main ? main->tdm1().S.ModeleHR : QString();
+    };
     // The forms the user reaches in this program.
-    t.expect = {QStringLiteral("kv::TFrm_Menu Frm_Menu"),
+    t.expect = {QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM08\\)"),
+                QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM13\\)"),
+                QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM16\\)"),
+                QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM18\\)"),
+                QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM20\\)"),
+                QStringLiteral("kv::RotaryCatalogueForm Frm_Main \\(VTKM26\\)"),
+                QStringLiteral("kv::TFrm_Menu Frm_Menu"),
                 QStringLiteral("kv::RotaryCatalogueForm Frm_Main"),
                 QStringLiteral("kv::TFrm_About Frm_About"),
                 QStringLiteral("kv::TFrm_Company Frm_Company"),
