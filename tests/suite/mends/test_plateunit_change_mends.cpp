@@ -133,8 +133,19 @@ QString plateUnitRoad(const PlateProgram& program, bool walked, const QString& l
         NoMessage none(w);
         plateroads::onConfiguration(w, s, p, [&](QWidget* form) {
             plateChoices(w, form, p);
-            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            if (walked) change(w, form, p);
+            QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            if (walked) {
+                change(w, form, p);
+                // The options as the options form shows them after the change (its texts in the
+                // language of now), left by its button.
+                whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form again"), [&w, &options](kv::TFrm_Options* o) {
+                    options = shownOptions(o->wwDBGrid1);
+                    w.step(QStringLiteral("the options form's button"));
+                    click(w, o->findChild<QAbstractButton*>(QStringLiteral("BitBtnWithColor1")));
+                });
+                w.step(QStringLiteral("the options button again"));
+                click(w, button(form, "BitBtnWithColor2"));
+            }
             const Quotation q = printPlateUnit(w, s, form, walked ? QStringLiteral("walked") : QStringLiteral("anew"), options);
             expectDocumentShowsScreen(w, s.dm(), q);
             kept = keepWithLists(q.pdf, name);
