@@ -98,11 +98,7 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
-    wwDBLookupCombo1 = createCatalogueLanguageList(Panel1, m_dm, QRect(890, 2, 120, 19), [this] {
-        Langue();
-        AfficherCacherSingularites();
-        Prix();
-    });
+    wwDBLookupCombo1 = createCatalogueLanguageList(Panel1, m_dm, QRect(890, 2, 120, 19), [this] { languageChanged(); });
 
     // Option groups around the drawing.
     const QStringList sides = {"SC", "MS/SC", "CT/SC", "CT/MS/SC", "ER", "AU", "AU/CT", "Aucun"};
@@ -336,6 +332,30 @@ void CatalogueConfigForm::restoreItem(ui::KvRadioGroup* g, int saved, int fallba
     g->setItemIndexChangeOnly(g->isItemEnabled(saved) ? saved : fallback);
 }
 
+void CatalogueConfigForm::settleSections() {
+    const SideStates st = sideStates(choices(), T("txt0519"));
+    const CatalogueModel* m = model();
+    const int preset = sectionSidePreset(m && m->small, wwRadioGroupDUCT->itemIndex());
+    const auto& saved = m_cat.S.MemoConfig;
+    auto settle = [this, preset](ui::KvRadioGroup* g, int savedItem, const std::array<bool, 6>& offered) {
+        for (int k = 0; k < 6 && k < g->count(); ++k) g->setItemEnabled(k, offered[size_t(k)]);
+        int item = g->isItemEnabled(savedItem) ? savedItem : preset;
+        for (int k = 0; k < g->count() && !g->isItemEnabled(item); ++k) item = k;
+        // Selected with its handlers: the section's picture and price lines follow.
+        if (g->itemIndex() != item) g->setItemIndex(item);
+    };
+    settle(wwRadioGroupBAL, saved[13], st.sectionLeft);
+    settle(wwRadioGroupBAR, saved[14], st.sectionRight);
+    settle(wwRadioGroupGFL, saved[27], st.sectionLeft);
+    settle(wwRadioGroupGFR, saved[28], st.sectionRight);
+    // The coil's application by the post-heating, as its page opens it.
+    if (wwCheckBox1->isChecked()) {
+        const int application = wwRadioGroupBAC->itemIndex();
+        coilApplicationsByPostHeating();
+        if (wwRadioGroupBAC->itemIndex() != application) wwRadioGroupBACClick();
+    }
+}
+
 void CatalogueConfigForm::restoreCheck(ui::KvCheckBox* b, int saved) {
     if (b->isEnabled()) setCheckedQuietly(b, saved != 0);
 }
@@ -432,6 +452,18 @@ void CatalogueConfigForm::Menu2Click() {
 void CatalogueConfigForm::Menu6Click() {
     repriceAfterSettings(m_dm, m_cat.S, optionsProfile(), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
                          [this] { Prix(); PrixBA(); PrixGF(); });
+}
+
+void CatalogueConfigForm::languageChanged() {
+    componentsAgain();
+    Langue();
+    AfficherCacherSingularites();
+    // Every text the form took from the catalogue in the language before: the price lines of
+    // the unit and of both sections, the options chosen (their quantities kept).
+    Prix();
+    PrixBA();
+    PrixGF();
+    keepOptionsChosen(m_dm, m_cat.S, optionsProfile(), this);
 }
 
 void CatalogueConfigForm::InitNV() {
@@ -642,10 +674,11 @@ void CatalogueConfigForm::AfficherCacherSingularites() {
 // Prices
 
 void CatalogueConfigForm::ensurePrixRows() {
-    if (m_prixRead) return;
+    if (m_prixRead && m_prixLanguage == m_dm.S.LangueID) return;
     try {
         m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
         m_prixRead = true;
+        m_prixLanguage = m_dm.S.LangueID;
     } catch (const std::exception& e) {
         m_dm.reportError(QString::fromUtf8(e.what()));
     }
@@ -1072,7 +1105,8 @@ void CatalogueConfigForm::BitBtnWithColor2Click() {
 
 void CatalogueConfigForm::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires();
+    // The options chosen as the configuration in force has them, their quantities kept.
+    keepOptionsChosen(m_dm, m_cat.S, optionsProfile(), this);
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);

@@ -63,6 +63,14 @@ public:
     // Resets the air-path records after a connection or heater change.
     virtual void InitAll() {}
     void InitNV();
+    // A language chosen in the form's list: the form translated, its price lines and the options
+    // chosen built again in it.
+    void languageChanged();
+    // After the restore of the remembered choices: the remembered side of an external section
+    // (MemoConfig bytes 13, 14, 27, 28) where the size offers it; one it does not offer (left
+    // on another size) becomes the size's own, as the section's page opens it. A restored
+    // coil's application follows the post-heating as its page has it.
+    void settleSections();
     void CalculAccessoires();
 
     // Connection handlers (wwRadioGroup3Click .. wwRadioGroup6Click): the drawing number, the
@@ -100,6 +108,9 @@ public:
     virtual QString unitZoneHintOf(int zone) = 0;
     // The air-path work before the side view opens; false: stop (a message was shown).
     virtual bool airPathsForSideView() { return true; }
+    // After a change of language: the components evaluated before (whose texts the hints and
+    // captions show) evaluated again, so that their texts are in the new language.
+    virtual void componentsAgain() {}
     // The side view's layers and air-stream keys of side gd.
     virtual SideViewLayers sideViewOf(const QString& gd) const { return sideViewLayers(choices(), gd); }
 
@@ -233,8 +244,9 @@ protected:
     TDM1& m_dm;
     CatalogueData& m_cat;
     bool m_closed = false;
-    QVector<PrixRow> m_prixRows; // the size's price rows, read once per form
+    QVector<PrixRow> m_prixRows; // the size's price rows, read once per form and language
     bool m_prixRead = false;
+    int m_prixLanguage = -1;     // the language of their texts
 
 private:
     bool m_sectionPage = false;

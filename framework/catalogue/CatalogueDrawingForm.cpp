@@ -32,6 +32,8 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
         Langue();
         Prix();
         PrixBA();
+        // The options chosen take their texts in the new language, their quantities kept.
+        keepOptionsChosen(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this);
     });
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
@@ -211,7 +213,8 @@ void CatalogueDrawingForm::Menu6Click() {
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {
-    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), catalogueFormOptionsProfile(m_cat), this,
+                                                 [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 

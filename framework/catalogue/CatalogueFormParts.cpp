@@ -57,15 +57,21 @@ void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& opt
     settings(f);
     // The options the user chose stay chosen (the user's work wins over clearing them): their
     // prices follow the new settings.
-    RepriceOptions(dm, options, s.OptionsRemplies, owner);
-    CalculAccessoires(dm);
+    keepOptionsChosen(dm, s, options, owner);
     reprice();
 }
 
-double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
-                               const std::function<void()>& fillOptions) {
-    dm.S.CodeBarreQC = barCode;
+void keepOptionsChosen(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner) {
+    RepriceOptions(dm, options, s.OptionsRemplies, owner);
     CalculAccessoires(dm);
+}
+
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode, const OptionsProfile& options,
+                               QWidget* owner, const std::function<void()>& fillOptions) {
+    dm.S.CodeBarreQC = barCode;
+    // The options chosen as the configuration in force has them (the presets the user left
+    // follow the choices made since), their quantities kept.
+    keepOptionsChosen(dm, s, options, owner);
     if (!s.OptionsRemplies) fillOptions();
     return quotationTotal(s.StringGridDetail, AccessoiresBase(dm.S));
 }

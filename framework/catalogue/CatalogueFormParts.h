@@ -53,11 +53,17 @@ void openCatalogueSettings(Form& form, TDM1& dm, const std::function<void(Form&,
 void repriceAfterSettings(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner, SettingsForm f,
                           const std::function<void(SettingsForm)>& settings, const std::function<void()>& reprice);
 
-// The quotation button's total: `barCode` kept as the quality code, the accessories counted
-// and, while the options are not filled, the options form first by `fillOptions` (which
-// fills them); then the price grid's total with the base accessories.
-double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode,
-                               const std::function<void()>& fillOptions);
+// After a change of language: the options chosen take their texts (and prices) in the language
+// and settings in force, their quantities and base ticks kept, and the accessory lists are
+// counted again (nothing while the options are not chosen: the options form fills them).
+void keepOptionsChosen(TDM1& dm, CatalogueState& s, const OptionsProfile& options, QWidget* owner);
+
+// The quotation button's total: `barCode` kept as the quality code, the options chosen brought
+// to the configuration in force (keepOptionsChosen with the form's `options` profile) and
+// counted and, while the options are not filled, the options form first by `fillOptions`
+// (which fills them); then the price grid's total with the base accessories.
+double catalogueQuotationTotal(TDM1& dm, CatalogueState& s, const QString& barCode, const OptionsProfile& options,
+                               QWidget* owner, const std::function<void()>& fillOptions);
 
 // The back button: the choices kept for the next unit, the coil records cleared by
 // `clearCoils`, `form` closed.

@@ -39,6 +39,9 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
         wwRadioGroupCombiClick(wwDBLookupCombo1);
+        PrixBA();
+        // The options chosen take their texts in the new language, their quantities kept.
+        keepOptionsChosen(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this);
     });
     connectCatalogueMenus(
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
@@ -211,12 +214,15 @@ void CatalogueUnitForm::FormActivate() {
     restore(PanelLPBA->wwRadioGroupBAVEX, c[kMemoCoilMounting], 0);
     restore(wwRadioGroupRL, c[kMemoHand], m_layout.handFallback);
     if (m_layout.fanMakerByHand) {
-        // The fan maker "KVG" goes with the left hand only.
+        // The fan maker "KVG" goes with the left hand only. Where neither maker is offered
+        // (the first fan type too small for the airflow, the right hand), "ZA" as a click on
+        // the right hand leaves it: the unit never keeps the "KVG" fans the hand rules out.
         wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
         const int fan = c[kMemoFan];
         wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
                                                 : wwRadioGroupFAN->isItemEnabled(0) ? 0
-                                                                                    : 1);
+                                                : wwRadioGroupFAN->isItemEnabled(1) ? 1
+                                                                                    : 0);
     } else {
         // The range has one fan type, the first (item 0): the documents print its fan block.
         wwRadioGroupFAN->setItemIndexChangeOnly(0);
@@ -369,7 +375,8 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
         }
     }
     Prix();
-    if (sender != EditZoneImage0) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup9) {
         const int item = wwRadioGroup9->itemIndex();
         if (item <= 0) {
@@ -523,7 +530,8 @@ void CatalogueUnitForm::BitBtnWithColor5Click() {
 }
 
 void CatalogueUnitForm::BitBtnWithColor1Click() {
-    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), [this] { BitBtnWithColor2Click(); });
+    const double total = catalogueQuotationTotal(m_dm, m_cat.S, GetBarCode(), catalogueFormOptionsProfile(m_cat), this,
+                                                 [this] { BitBtnWithColor2Click(); });
     if (openQuotation) openQuotation(*this, total);
 }
 

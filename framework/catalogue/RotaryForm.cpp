@@ -113,6 +113,7 @@ void RotaryCatalogueForm::FormActivate() {
     restore(wwRadioGroupGFR, b[28], 0);
     wwRadioGroupSMO->setItemEnabled(0, false);
     restore(wwRadioGroupSMO, b[29], 1);
+    settleSections();
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTORClick();
     wwRadioGroupCombiClick(this);
@@ -220,7 +221,8 @@ void RotaryCatalogueForm::wwRadioGroupCombiClick(QObject* sender) {
     NoDessinImage[3] = unitNumber(choices());
     loadDrawing(Image[3], NoDessinImage[3], ZoneImage[3]);
     Prix();
-    if (!hover) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup8) {
         m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
         m_cat.S.Mybatterie[iBatteriePostChauffe].NVPDCAir = QStringLiteral("0");
@@ -443,6 +445,12 @@ bool RotaryCatalogueForm::airPathsForSideView() {
     m_reported = false;
     double pv = 0, pn = 0;
     return CalculPDCAirVicie(pv) && CalculPDCAirNeuf(pn);
+}
+
+void RotaryCatalogueForm::componentsAgain() {
+    bool evaluated = false;
+    for (const MySING& s : m_cat.S.RotarySING) evaluated = evaluated || !s.sing.isEmpty();
+    if (evaluated) computeAirPaths();
 }
 
 bool RotaryCatalogueForm::computeAirPaths() {

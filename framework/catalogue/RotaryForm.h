@@ -42,6 +42,7 @@ public:
     int unitZoneAt(int x, int y) const override;
     QString unitZoneHintOf(int zone) override;
     bool airPathsForSideView() override;
+    void componentsAgain() override;
     // Both air paths from the current choices, as a side click computes them; a failing
     // component is reported once and false is returned.
     bool computeAirPaths();

@@ -275,15 +275,20 @@ void NouveauGroupe(ComposerState& s) {
     clearLines(s);
     s.NbModules = 0;
     s.NbLignes = 0;
+    s.OptionEntries.clear();
     s.RetourComposition = false;
 }
 
-void ChangeAirflow(ComposerState& s) {
+void ForgetCalculations(ComposerState& s) {
     s.OptionsVues = false;
     clearFans(s);
     const int n = s.NbLignes;
     clearLines(s);
     s.NbLignes = n;
+}
+
+void ChangeAirflow(ComposerState& s) {
+    ForgetCalculations(s);
     s.RetourComposition = true;
 }
 
@@ -403,6 +408,7 @@ PriceGrid Remplirprix(ComposerState& s, const ComposerCatalogue& cat, const QStr
             l->monte = QStringLiteral("1");
         }
     s.NbLignes = n;
+    s.LignesModele = model;
     // A shorter list leaves no line of the longer one behind it: the slots after the last
     // line hold nothing (the production list and the module pages read every slot).
     for (int j = n + 1; j <= kMaxLignes; ++j) clearLine(s, j);

@@ -86,7 +86,11 @@ void InsererBlockPrix(ComposerState& s, int position, int n);
 void DecalerBlockPrix(ComposerState& s, int k);
 // The unit emptied: modules, lines, per-line records, fan records, the roof and base boxes.
 void NouveauGroupe(ComposerState& s);
-// The airflow change: fan records, lines and per-line records emptied, the row kept.
+// The module calculations forgotten: fan records, lines and per-line records emptied (the
+// count of lines kept for the rebuild), the options to be offered anew; the row and its boxes
+// kept.
+void ForgetCalculations(ComposerState& s);
+// The airflow change: the calculations forgotten, the row kept for the next size.
 void ChangeAirflow(ComposerState& s);
 
 // Rebuilds the price lines, the module dimensions and weights, and returns the price grid

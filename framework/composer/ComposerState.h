@@ -5,6 +5,7 @@
 // and the price settings are the data module state's own (TDM1State).
 
 #include <FanRecord.h>
+#include <OptionRules.h>
 #include <Records.h>
 
 #include <QString>
@@ -101,6 +102,10 @@ struct ComposerState {
     QString DescriptionSpeciale, PrixSpecial;
     bool PlanSurOffre = true;
     bool OptionsVues = false;
+    // What the user typed on the unit's options list, in order: a list filled anew for the
+    // changed unit (a module added, inserted or deleted, another size) makes it again after
+    // the unit's presets. Emptied with the unit.
+    QVector<OptionEntry> OptionEntries;
     // The unit boxes of the composer form: roof, base, 50 mm panels, special execution.
     bool Toiture = false, Socle = false, PE50 = false, Autre = false;
     // Start-form state: the supply airflow as typed (m³/h; "0" and empty kept as they are),
@@ -109,6 +114,9 @@ struct ComposerState {
     int DebitExtraction = 0;
     float TinKW = 0.0f;
     bool RetourComposition = false;
+    // The model the price lines were last built for: the row carried to another size is built
+    // again for it when the composer opens.
+    QString LignesModele;
     // A fan line whose fan form was closed on a reachable point (its marker then green).
     std::array<bool, kMaxLignes + 1> FanConfirmed{};
     // The external pressure each air path's fan form was last left with (supply, extract): the

@@ -289,7 +289,12 @@ void TFrm_Main::FormShow() { groupClick(P().startGroup); }
 void TFrm_Main::FormActivate() {
     m_dm.readUserPriceSettings();
     Langue();
-    if (S().RetourComposition) {
+    // The row carried to another size while the composer was away (left by its close box,
+    // another size clicked): what was calculated for the old size's modules no longer holds,
+    // and the lines are the new size's, as after an airflow change.
+    const bool otherSize = S().NbModules > 0 && !S().LignesModele.isEmpty() && S().LignesModele != m_dm.S.ModeleHR;
+    if (otherSize) composer::ForgetCalculations(S());
+    if (S().RetourComposition || otherSize) {
         Remplirprix();
         RedessinerPlan();
     } else if (S().NbModules > 0 && m_linesLanguage != m_dm.S.LangueID) {
@@ -549,6 +554,8 @@ OptionsProfile TFrm_Main::optionsProfile() {
     op.columnTitleKeys = {QStringLiteral("txt0312"), QStringLiteral("txt0082"), QStringLiteral("txt0026"),
                           QStringLiteral("txt0101"), QStringLiteral("txt0102")};
     op.upperCasedTitles = 3;
+    // What the user typed stays through the unit's changes (its presets follow the modules).
+    op.entries = &S().OptionEntries;
     return op;
 }
 

@@ -90,6 +90,9 @@ struct TDM1State {
     ::kv::MyConditions MyConditions{};
     std::array<::kv::Mybatterie, 2> Mybatterie{};
     std::array<QVector<::kv::MyAccessories>, 4> MyAccessories{};
+    // The options (by ID) whose quantity or base tick the user set on the options form since it
+    // was last filled: the others follow the configuration as a first filling presets them.
+    std::set<QString> OptionsTouched;
     ::kv::CoilFormState Coil; // the coil call state of the coil form
 
     // Quotation print state; the conditions are the one MyConditions record.

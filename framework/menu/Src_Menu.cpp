@@ -437,6 +437,15 @@ void TFrm_Menu::FormActivate() {
     DM1.S.DebitLS = DM1.settings().readBool(kUser, QStringLiteral("DebitL/S"), false);
     DM1.S.DebitLSAvant = !DM1.S.DebitLS;
     update();
+    // The list on the user's language, also one chosen on another form since it was shown.
+    if (DM1.TblTraductions && DM1.TblTraductions->active()) {
+        db::Table& t = *DM1.TblTraductions;
+        for (int r = 0; r < t.recordCount(); ++r)
+            if (t.valueAt(r, QStringLiteral("LANGUEID")).toInt() == DM1.S.LangueID) {
+                if (t.recNo() != r) t.moveTo(r);
+                break;
+            }
+    }
     wwDBLookupCombo1->showCurrent();
     RefreshUniteDebit();
 }
@@ -694,32 +703,34 @@ void TFrm_Menu::installDutyChecks() {
     const ProgramProfile& p = DM1.profile();
     const int limit = p.airflowLimit;
     const QString lsLimit = QString::number(toLs(p, limit));
-    const QString airflowText = DM1.Text(QStringLiteral("txt0326")) + u' ';
     struct Field {
         QLineEdit* edit;
         NumberRule rule;
         QLabel* caption;
-        QString beyond;   // the message of a number beyond the range
+        // The message of a number beyond the range: the text of `key` (none: `tail` alone) and
+        // `tail`, in the language of the moment the number is answered.
+        const char* key;
+        QString tail;
         QString bound;    // the value then set (the upper one; the lower is the rule's)
         bool highOnly;    // only a number above the range is set to the bound
     };
-    const QString tempText = DM1.Text(QStringLiteral("txt0911"));
     const QString hr = QStringLiteral("   0 < % < 100   ");
     const Field fields[] = {
-        {Edit1, {1, double(limit), 0, false}, Label2, airflowText + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
-        {Edit4, {1, double(limit), 0, false}, Label8, airflowText + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
-        {Edit1LS, {1, double(toLs(p, limit)), 0, false}, Label2, airflowText + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
-        {Edit4LS, {1, double(toLs(p, limit)), 0, false}, Label8, airflowText + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
-        {Edit2, {-20, 50, 0, false}, Label3, tempText + QStringLiteral(" [-20°C..50°C]"), QStringLiteral("50"), false},
-        {Edit5, {0, 50, 0, false}, Label9, tempText + QStringLiteral(" [0°C..50°C]"), QStringLiteral("50"), false},
-        {Edit3, {0, 100, 0, false}, Label4, hr, QStringLiteral("90"), true},
-        {Edit6, {0, 100, 0, false}, Label10, hr, QStringLiteral("50"), true},
+        {Edit1, {1, double(limit), 0, false}, Label2, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit4, {1, double(limit), 0, false}, Label8, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit1LS, {1, double(toLs(p, limit)), 0, false}, Label2, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit4LS, {1, double(toLs(p, limit)), 0, false}, Label8, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit2, {-20, 50, 0, false}, Label3, "txt0911", QStringLiteral(" [-20°C..50°C]"), QStringLiteral("50"), false},
+        {Edit5, {0, 50, 0, false}, Label9, "txt0911", QStringLiteral(" [0°C..50°C]"), QStringLiteral("50"), false},
+        {Edit3, {0, 100, 0, false}, Label4, nullptr, hr, QStringLiteral("90"), true},
+        {Edit6, {0, 100, 0, false}, Label10, nullptr, hr, QStringLiteral("50"), true},
     };
     for (const Field& f : fields) {
         QLabel* caption = f.caption;
-        const QString beyond = f.beyond, bound = f.bound;
+        const QString key = f.key ? QString::fromLatin1(f.key) : QString(), tail = f.tail, bound = f.bound;
         const bool highOnly = f.highOnly;
-        auto answer = [this, caption, beyond, bound, highOnly](QLineEdit* e, const QString& refused, bool stored) {
+        auto answer = [this, caption, key, tail, bound, highOnly](QLineEdit* e, const QString& refused, bool stored) {
+            const QString beyond = (key.isEmpty() ? QString() : DM1.Text(key)) + tail;
             dutyRefused(e, refused, caption ? caption->text().trimmed() : QString(), beyond, bound, highOnly, stored);
         };
         m_dutyAnswer.insert(f.edit, answer);

@@ -110,6 +110,24 @@ void SelectAll(QVector<OptionRow>& rows)
     }
 }
 
+void ReplayEntries(QVector<OptionRow>& rows, const QVector<OptionEntry>& entries)
+{
+    for (const OptionEntry& e : entries) {
+        if (e.kind == OptionEntry::Kind::SelectAll) {
+            SelectAll(rows);
+            continue;
+        }
+        auto r = std::find_if(rows.begin(), rows.end(), [&e](const OptionRow& o) { return o.id == e.id; });
+        if (r == rows.end())
+            continue;
+        if (e.kind == OptionEntry::Kind::Quantity)
+            r->qty = e.qty;
+        else if (r->qty && r->net.isEmpty())
+            r->base = e.base;
+        ApplyPostRule(*r);
+    }
+}
+
 QVector<MyAccessories> CopyOnClose(const QVector<OptionRow>& rows, int listLength)
 {
     QVector<MyAccessories> list(std::max(0, listLength));

@@ -53,6 +53,17 @@ struct OptionPreset {
     QString code{}; // with an empty id: the preset of every catalogue row of this CODE
 };
 
+// One entry the user made on the options grid: a quantity typed (none: emptied), the base
+// tick set or cleared, "select all".
+struct OptionEntry {
+    enum class Kind { Quantity, Base, SelectAll };
+    Kind kind = Kind::Quantity;
+    QString id;             // the article's ID (Quantity, Base)
+    std::optional<int> qty; // Quantity
+    bool base = false;      // Base
+    bool operator==(const OptionEntry&) const = default;
+};
+
 // What the options form takes from its program.
 struct OptionsProfile {
     QString programColumn;                                // column of listeoptions00 ("VENTRAHSGT")
@@ -84,6 +95,10 @@ struct OptionsProfile {
     // The coil applications a "when a coil heats or condenses" preset tests; empty: the
     // external coil result of the data module.
     std::function<QStringList()> coilApplications{};
+    // Where set, the user's entries on the grid are kept here (by the unit's owner, for as long
+    // as the unit lives) and a first filling makes them again after the presets: a list filled
+    // anew for a changed unit (its presets follow the unit) keeps what the user typed.
+    QVector<OptionEntry>* entries = nullptr;
 };
 
 // True when the catalogue row belongs to this program and to the unit's size (or to every size).
@@ -111,6 +126,11 @@ bool RefreshRow(OptionRow& row, const CatalogueOption& c, const PriceSettings& s
 
 // "Select all": quantity 1 for every row without one (then the post rule); others unchanged.
 void SelectAll(QVector<OptionRow>& rows);
+
+// The entries made again on `rows`, in the order they were made, as the grid takes them: an
+// entry for an article the rows do not hold is passed over, a base tick is taken only on a row
+// with a quantity and without a net price, and the post rule follows every entry.
+void ReplayEntries(QVector<OptionRow>& rows, const QVector<OptionEntry>& entries);
 
 // The close button: the list of length `listLength` with each options row copied once, in the
 // table's order; entries beyond the table's rows are empty.

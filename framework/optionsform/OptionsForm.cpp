@@ -240,7 +240,8 @@ void OptionsTable::fill()
 {
     // Emptied first: nothing of an earlier configuration stays when the catalogue cannot be read.
     writeAll({});
-    build({});
+    m_dm.S.OptionsTouched.clear();
+    build({}, true);
 }
 
 void OptionsTable::refresh()
@@ -253,12 +254,17 @@ void OptionsTable::refresh()
         t.moveTo(i);
         held.push_back(ReadOptionRow(t, m_profile.numField));
     }
-    build(held);
+    build(held, false);
 }
 
-void OptionsTable::build(const QVector<OptionRow>& held)
+void OptionsTable::build(const QVector<OptionRow>& held, bool first)
 {
-    auto heldRow = [&held](const QString& id) -> const OptionRow* {
+    // A row the user set keeps the user's quantity and base tick; one the user left is built as
+    // a first filling builds it, so that its preset follows the configuration in force.
+    const std::set<QString>& touched = m_dm.S.OptionsTouched;
+    auto heldRow = [&held, &touched](const QString& id) -> const OptionRow* {
+        if (!touched.count(id))
+            return nullptr;
         for (const OptionRow& r : held)
             if (r.id == id)
                 return &r;
@@ -278,6 +284,17 @@ void OptionsTable::build(const QVector<OptionRow>& held)
             break;
         }
         rows.push_back(r);
+    }
+    // A first filling for a unit the user has chosen options of before: the presets of the
+    // unit as it is now, then what the user typed, in the order typed.
+    if (first && m_profile.entries) {
+        ReplayEntries(rows, *m_profile.entries);
+        for (const OptionEntry& e : *m_profile.entries)
+            if (e.kind == OptionEntry::Kind::SelectAll)
+                for (const OptionRow& r : rows)
+                    m_dm.S.OptionsTouched.insert(r.id);
+            else
+                m_dm.S.OptionsTouched.insert(e.id);
     }
     writeAll(rows);
     if (!unreadable.isEmpty())
@@ -434,6 +451,10 @@ void TFrm_Options::setQuantity(int row, const QString& qty)
     if (!numberTextOf(qty).isEmpty())
         v = int(q);
     t.moveTo(row);
+    m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Quantity, t.asString(QStringLiteral("ID")),
+                                      v.isNull() ? std::nullopt : std::optional<int>(v.toInt()), false});
     t.edit();
     t.setValue(QStringLiteral("QTY"), v);
     t.post();
@@ -446,6 +467,9 @@ void TFrm_Options::setBase(int row, bool base)
     if (!t.active() || row < 0 || row >= t.recordCount())
         return;
     t.moveTo(row);
+    m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::Base, t.asString(QStringLiteral("ID")), std::nullopt, base});
     t.edit();
     t.setValue(QStringLiteral("BASE"), base);
     t.post();
@@ -457,10 +481,13 @@ void TFrm_Options::BitBtnWithColor2Click()
     db::Table& t = *m_dm.TblOPTIONS1;
     if (!t.active())
         return;
+    if (m_profile.entries)
+        m_profile.entries->push_back({OptionEntry::Kind::SelectAll, QString(), std::nullopt, false});
     for (int i = 0; i < t.recordCount(); ++i) {
         t.moveTo(i);
         const QVariant q = t.value(QStringLiteral("QTY"));
         if (q.isNull() || q.toString().isEmpty()) {
+            m_dm.S.OptionsTouched.insert(t.asString(QStringLiteral("ID")));
             t.edit();
             t.setValue(QStringLiteral("QTY"), 1);
             t.post();

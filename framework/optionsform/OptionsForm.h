@@ -26,9 +26,10 @@ public:
     // the unit, the presets applied.
     void fill();
     // A later opening: one row per catalogue row of the configuration in force, in the
-    // catalogue's order. An article the table held keeps the user's quantity and base tick and
-    // takes its text and price in the language and price settings in force; an article no
-    // longer offered leaves the table; one offered anew comes as a first filling has it.
+    // catalogue's order. An article the table held whose quantity or base tick the user set
+    // keeps them and takes its text and price in the language and price settings in force; an
+    // article no longer offered leaves the table; one offered anew, or one the user left, comes
+    // as a first filling has it (its preset by the configuration in force).
     void refresh();
     // The table into the accessory lists: all four emptied and sized to the table's rows, the
     // first holding each row once, in the table's order.
@@ -43,8 +44,9 @@ private:
     // has it. False when the price is no number and the profile lists no such price.
     bool rowOf(const CatalogueOption& listed, const OptionRow* kept, OptionRow& out, QStringList& unreadable);
     void writeAll(const QVector<OptionRow>& rows);
-    // The table rebuilt from the catalogue rows of the configuration, the rows of `held` kept.
-    void build(const QVector<OptionRow>& held);
+    // The table rebuilt from the catalogue rows of the configuration, the rows of `held` kept;
+    // on a `first` filling the profile's entries made again after the presets.
+    void build(const QVector<OptionRow>& held, bool first);
     TDM1& m_dm;
     const OptionsProfile& m_profile;
     std::function<void(const QString&)> m_message;

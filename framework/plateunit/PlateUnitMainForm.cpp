@@ -111,6 +111,12 @@ void PlateUnitMainForm::wwDBLookupCombo1Change()
     m_dm.setLangueID(id);
     m_dm.settings().writeInteger(kUser, QStringLiteral("Languageid"), id);
     translate();
+    // Every text taken from the catalogue in the language before, as a start in this one builds
+    // them: the components of the paths, the price lines, the options chosen (their quantities
+    // kept).
+    pathsAgain();
+    repriceOptions();
+    pricesChanged();
 }
 
 void PlateUnitMainForm::openSettings(SettingsForm form)
@@ -143,8 +149,9 @@ void PlateUnitMainForm::Menu6Click()
 
 void PlateUnitMainForm::repriceOptions()
 {
-    // The options the user chose stay chosen in the new currency or mark-up (the user's work
-    // wins over clearing them): their prices follow the settings, their quantities stay.
+    // The options the user chose stay chosen through a change of the unit's choices, the
+    // currency or the mark-up (the user's work wins over clearing them): their prices and the
+    // presets the user left follow the unit and the settings, the quantities typed stay.
     if (m_st.OptionsChoisies && PlateUnitSeamsOf().repriceOptions)
         PlateUnitSeamsOf().repriceOptions(this, m_dm);
     CalculAccessoires();
@@ -165,8 +172,18 @@ void PlateUnitMainForm::report(const QString& message)
         });
 }
 
+void PlateUnitMainForm::cachesFollowLanguage()
+{
+    if (m_cacheLanguage == m_dm.S.LangueID)
+        return;
+    m_cacheLanguage = m_dm.S.LangueID;
+    m_sing.clear();
+    m_prix.reset();
+}
+
 SingRow PlateUnitMainForm::singRow(const QString& pgm, const QString& modele, const QString& sing)
 {
+    cachesFollowLanguage();
     const QString key = pgm + QChar(0x1f) + modele + QChar(0x1f) + sing;
     auto it = m_sing.constFind(key);
     if (it != m_sing.constEnd())
@@ -184,6 +201,7 @@ SingRow PlateUnitMainForm::singRow(const QString& pgm, const QString& modele, co
 
 const QVector<PrixRow>& PlateUnitMainForm::prixRows()
 {
+    cachesFollowLanguage();
     if (!m_prix) {
         try {
             m_prix = ReadPrixRows(*m_dm.TblPrix1, [this](const QString& t) { return m_dm.CatalogueText(t); });

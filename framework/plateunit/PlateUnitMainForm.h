@@ -95,7 +95,11 @@ protected:
     virtual void translate() = 0;
     // After the currency or mark-up form: the prices again.
     virtual void pricesChanged() = 0;
-    // The chosen options in the price settings in force (after the currency and mark-up forms).
+    // After a change of language: the air paths evaluated again, so that their components carry
+    // their texts in it.
+    virtual void pathsAgain() {}
+    // The chosen options in the configuration and price settings in force (after a change of
+    // the unit's choices, the currency or the mark-up): the quantities typed stay.
     void repriceOptions();
     // What the program clears or remembers when the form closes.
     virtual void closing() {}
@@ -166,8 +170,12 @@ private:
     bool m_closed = false;
     QAbstractButton* m_coilToggle = nullptr;
     QStringList m_batch;
+    // The component and price rows read for the form, with their texts in the language they
+    // were read in: read again after a change of language.
+    void cachesFollowLanguage();
     QHash<QString, SingRow> m_sing;
     std::optional<QVector<PrixRow>> m_prix;
+    int m_cacheLanguage = -1;
 };
 
 } // namespace kv

@@ -313,6 +313,7 @@ void DvVardForm::FormActivate() {
     tick(wwCheckBoxPrefiltre, b[24]);
     tick(wwCheckBoxSilencieux, b[30]);
     set(wwRadioGroupSMO, b[31], 1);
+    settleSections();
     wwRadioGroupCombiClick(this);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     // The centre of the strip.
@@ -455,7 +456,8 @@ void DvVardForm::wwRadioGroupCombiClick(QObject* sender) {
     Label1->setText(QString::number(NoDessinImage[3]));
     loadDrawing(Image0, NoDessinImage[3], ZoneImage[3]);
     Prix();
-    if (!hover) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup1) postHeatingByAntifreeze();
     if (sender == wwRadioGroup1) InitAll();
     if (sender == wwRadioGroup8) {

@@ -269,7 +269,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     // The unit drawing of the combination, with the zone under the pointer.
     showDrawing(drawingNumber(), m_zone);
     Prix();
-    if (sender != EditZoneImage0) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup9) {
         const int item = wwRadioGroup9->itemIndex();
         if (item <= 0) return;

@@ -67,9 +67,17 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
     Label1->hide();
     // The chosen language: the captions, the connection items and the price lines.
     wwDBLookupCombo1 = kv::createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
+        // The components evaluated before (their texts in the hints) evaluated again in it.
+        bool evaluated = false;
+        for (const MySING& s : m_cat.S.TopSING) evaluated = evaluated || !s.sing.isEmpty();
+        if (evaluated) computeAirPaths();
         Langue();
         AfficherCacherSingularites();
+        // Every text taken from the catalogue in the language before: the unit's and the coil
+        // section's price lines, the options chosen (their quantities kept).
         Prix();
+        PrixBA();
+        kv::keepOptionsChosen(m_dm, m_cat.S, kv::catalogueCoilOptionsProfile(m_cat), this);
     });
     // New closes the form for a new selection; company, about, units, currency, mark-up.
     connectCatalogueMenus(
@@ -301,6 +309,9 @@ void TFrm_Main::FormActivate() {
     restore(PanelHRdBA->wwRadioGroupBAV3V, c[15], 0);
     restore(PanelHRdBA->wwRadioGroupBAVEX, c[16], 0);
     restore(wwRadioGroupDUCT, c[17], duct);
+    // A coil page restored with a choice the size does not offer (left on another size): that
+    // choice becomes the size's own, as the page opens it.
+    settleCoilPage();
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTOR->setItemIndex(wwRadioGroupROTOR->isItemEnabled(c[22]) ? c[22]
                                     : wwRadioGroupROTOR->isItemEnabled(0)   ? 0
@@ -428,6 +439,16 @@ void TFrm_Main::wwRadioGroupRLClick() {
 
 void TFrm_Main::wwRadioGroupDUCTChange() {
     AfficherCacherSingularites();
+    // A coil section side the new duct connection no longer offers becomes the size's own (as
+    // the coil page opens it), drawn and priced again: no disabled side stays chosen.
+    if (PanelHRdBA->wwRadioGroupBAL->isItemEnabled(PanelHRdBA->wwRadioGroupBAL->itemIndex()) == false) {
+        PanelHRdBA->wwRadioGroupBAL->setItemIndex(coilSideOfSize());
+        PanelHRdBA->wwRadioGroupBALClick();
+    }
+    if (PanelHRdBA->wwRadioGroupBAR->isItemEnabled(PanelHRdBA->wwRadioGroupBAR->itemIndex()) == false) {
+        PanelHRdBA->wwRadioGroupBAR->setItemIndex(coilSideOfSize());
+        PanelHRdBA->wwRadioGroupBARClick();
+    }
     for (int g = 0; g < 4; ++g) connectionClick(g, wwRadioGroupDUCT);
     ShowHintSurRadioGroup();
 }
@@ -491,9 +512,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     m_unitNumber = unitNumber(choices(), sizeBase(m_dm.S.ModeleHR));
     loadDrawing(3, m_unitNumber);
     Prix();
-    bool zoneEdit = false;
-    for (int i = 1; i <= 5; ++i) zoneEdit = zoneEdit || sender == EditZoneImage[size_t(i)];
-    if (!zoneEdit) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup8) {
         m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
         InitAll();
@@ -557,11 +577,26 @@ void TFrm_Main::coilSwitch() {
     bac->setItemEnabled(0, !large);
     bac->setItemIndex(large ? 1 : 0);
     coilApplicationsByPostHeating();
-    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
-    const int side = size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
-    PanelHRdBA->wwRadioGroupBAL->setItemIndex(side);
-    PanelHRdBA->wwRadioGroupBAR->setItemIndex(side);
+    PanelHRdBA->wwRadioGroupBAL->setItemIndex(coilSideOfSize());
+    PanelHRdBA->wwRadioGroupBAR->setItemIndex(coilSideOfSize());
     PanelHRdBA->bringToFront();
+}
+
+int TFrm_Main::coilSideOfSize() const {
+    const SizeRow* size = sizeOf(m_dm.S.ModeleHR);
+    return size && size->erOnlyCoil ? 4 : wwRadioGroupDUCT->itemIndex() == 1 ? 3 : 0;
+}
+
+void TFrm_Main::settleCoilPage() {
+    // The application: item 0 only where the size has it, then the post-heater's rule.
+    ui::KvRadioGroup* bac = PanelHRdBA->wwRadioGroupBAC;
+    const bool large = m_dm.S.ModeleHR == QLatin1String("VTKMt 14") || m_dm.S.ModeleHR == QLatin1String("VTKMt 16");
+    bac->setItemEnabled(0, !large);
+    if (!bac->isItemEnabled(bac->itemIndex())) bac->setItemIndex(large ? 1 : 0);
+    if (wwCheckBox1->isChecked()) coilApplicationsByPostHeating();
+    // The sides: one the size does not offer becomes the size's own.
+    for (ui::KvRadioGroup* g : {PanelHRdBA->wwRadioGroupBAL, PanelHRdBA->wwRadioGroupBAR})
+        if (!g->isItemEnabled(g->itemIndex())) g->setItemIndex(coilSideOfSize());
 }
 
 void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button) {
@@ -631,7 +666,9 @@ PriceInputs TFrm_Main::priceInputs() {
 }
 
 const QVector<PrixRow>& TFrm_Main::prixRows() {
+    if (m_prixLanguage != m_dm.S.LangueID) m_prixRows.reset();
     if (!m_prixRows) {
+        m_prixLanguage = m_dm.S.LangueID;
         try {
             m_prixRows = readPrixRows(m_dm, m_dm.S.ModeleHR);
         } catch (const std::exception& e) {
@@ -789,7 +826,8 @@ void TFrm_Main::Menu6Click() {
 
 void TFrm_Main::BitBtnWithColor1Click() {
     m_dm.S.CodeBarreQC = GetBarCode();
-    CalculAccessoires(m_dm);
+    // The options chosen as the configuration in force has them, their quantities kept.
+    kv::keepOptionsChosen(m_dm, m_cat.S, catalogueCoilOptionsProfile(m_cat), this);
     if (!m_cat.S.OptionsRemplies) BitBtnWithColor2Click();
     const double total = quotationTotal(m_cat.S.StringGridDetail, AccessoiresBase(m_dm.S));
     if (openQuotation) openQuotation(*this, total);

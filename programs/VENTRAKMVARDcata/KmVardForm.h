@@ -54,6 +54,11 @@ public:
     // return rule and its prices.
     void coilSwitch();
     void coilApplicationsByPostHeating();
+    // The sides the coil page opens with on this size (ER where it offers only ER, else by the
+    // duct connection).
+    int coilSideOfSize() const;
+    // After a restore: a coil page choice the size does not offer becomes the size's own.
+    void settleCoilPage();
     void wwCheckBox1MouseDown(Qt::MouseButton button);
     void BitBtnBAClick();
     void PrixBA();
@@ -142,7 +147,8 @@ private:
     std::array<int, 4> m_connectionNumber{-1, -1, -1, -1};
     std::array<QString, 6> m_shown;
     std::map<QString, QPixmap> m_pictures;
-    std::optional<QVector<kv::PrixRow>> m_prixRows; // the size's price rows, read once per form
+    std::optional<QVector<kv::PrixRow>> m_prixRows; // the size's price rows, read once per form and language
+    int m_prixLanguage = -1;                         // the language of their texts
     const QVector<kv::PrixRow>& prixRows();
     void coilBackRule(int application);
     void loadDrawing(int image, int nodessin);

@@ -171,6 +171,7 @@ void TFrm_Main::FormActivate() {
     set(wwRadioGroupGFR, b[28], 0);
     tick(wwCheckBoxFireBP, b[29]);
     set(wwRadioGroupSMO, b[30], 1);
+    settleSections();
     wwRadioGroupCombiClick(this);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     wwRadioGroupFANClick();
@@ -250,7 +251,8 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     NoDessinImage[3] = unitNumber(zdvChoices(), sizeBase(modelCode()));
     loadDrawing(Image[3], NoDessinImage[3], ZoneImage[3]);
     Prix();
-    if (!hover) m_cat.S.OptionsRemplies = false;
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
     if (sender == wwRadioGroup1) {
         const PostHeatingByAntifreeze r =
             postHeatingByAntifreeze(wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex(), heater230Allowed());

@@ -287,13 +287,11 @@ void TFrm_Main::closing()
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void TFrm_Main::EditZoneImage0Change(QObject* sender)
+void TFrm_Main::EditZoneImage0Change(QObject*)
 {
     const int nd = UnitDrawingNumber(Modele(), wwRadioGroup1->itemIndex(), wwRadioGroup8->itemIndex());
     const QString name = dessin(nd, m_st.NumZone);
     loadPicture(Image0, name, kWmf, &m_drawingFile);
-    if (sender != EditZoneImage0)
-        m_st.OptionsChoisies = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,8 +305,9 @@ void TFrm_Main::wwRadioGroup1Click(QObject*)
     if (loadPicture(Image0, name, kWmf, &m_drawingFile))
         Label2->setText(QString::number(nd) + QStringLiteral(" - ") + name + QStringLiteral(".wmf"));
     Prix();
-    m_st.OptionsChoisies = false;
     ratePaths();
+    // The options typed stay: priced again for the unit as it is now.
+    repriceOptions();
 }
 
 void TFrm_Main::ratePaths()
@@ -346,6 +345,8 @@ void TFrm_Main::wwRadioGroupVEXClick(QObject*)
     }
     EditZoneImage0Change(this);
     Prix();
+    // The options typed stay: priced again for the unit as it is now.
+    repriceOptions();
 }
 
 void TFrm_Main::wwRadioGroupRLClick(QObject* sender) { wwRadioGroupVEXClick(sender); }

@@ -75,6 +75,11 @@ public:
 protected:
     void closing() override; // the coil, the remembered choices
     void translate() override { Langue(); }
+    void pathsAgain() override
+    {
+        CalculPDCAirNeuf(false);
+        CalculPDCAirVicie(false);
+    }
     void pricesChanged() override
     {
         Prix();

@@ -183,11 +183,11 @@ void TFrm_Main::loadDrawing(int nodessin, int zone)
 void TFrm_Main::wwRadioGroupVARDClick(QObject*)
 {
     InitAll();
-    m_st.OptionsChoisies = false;
     Modele() = ModeleOfVersion(wwRadioGroupVARD->itemIndex());
     loadDrawing(DrawingNumber(Modele(), wwRadioGroupColor->itemIndex()), m_st.NumZone);
     CalculPDCAirNeuf(false);
     CalculPDCAirVicie(false);
+    // (the options typed priced again there for the new version)
     wwRadioGroup1Click(wwRadioGroupVARD);
     Prix();
 }
@@ -258,8 +258,9 @@ void TFrm_Main::Image0Click()
 void TFrm_Main::wwRadioGroup1Click(QObject*)
 {
     InitAll();
-    m_st.OptionsChoisies = false;
     rateAndPrice();
+    // The options typed stay: priced again for the unit as it is now.
+    repriceOptions();
 }
 
 void TFrm_Main::rateAndPrice()

@@ -69,6 +69,11 @@ public:
 protected:
     void closing() override; // the coil records
     void translate() override { Langue(); }
+    void pathsAgain() override
+    {
+        CalculPDCAirNeuf(false);
+        CalculPDCAirVicie(false);
+    }
     void pricesChanged() override { Prix(); }
 
 private:

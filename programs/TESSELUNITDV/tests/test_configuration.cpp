@@ -250,10 +250,10 @@ TEST(TesselConfiguration, OfferConfirmsFansAndOptionsOnceThenOpensTheQuotation)
     EXPECT_EQ(w.fanTags.size(), 2);
     EXPECT_EQ(w.options, 1);
     EXPECT_EQ(w.quotations, 2);
-    // A change of the version clears the confirmations.
+    // A change of the version clears the fans' confirmations; the options chosen stay chosen.
     f->wwRadioGroupVARD->clickItem(0);
     EXPECT_FALSE(w.st().FanPulsionChoisi);
-    EXPECT_FALSE(w.st().OptionsChoisies);
+    EXPECT_TRUE(w.st().OptionsChoisies);
     // A fan form that confirms nothing stops the offer.
     w.confirmFans = false;
     f->BitBtnWithColor1Click();

@@ -74,8 +74,18 @@ bool HsgtConfiguration::CalculGSPreheated(double tHeated, QString* message)
                     message);
 }
 
+void HsgtConfiguration::cachesFollowLanguage()
+{
+    if (m_cacheLanguage == m_dm.LangueID())
+        return;
+    m_cacheLanguage = m_dm.LangueID();
+    m_sing.clear();
+    m_prix.reset();
+}
+
 SingRow HsgtConfiguration::singRow(const QString& modele, const QString& sing)
 {
+    cachesFollowLanguage();
     const QString key = modele + QChar(0x1f) + sing;
     auto it = m_sing.constFind(key);
     if (it != m_sing.constEnd())
@@ -162,6 +172,7 @@ PathTotal HsgtConfiguration::CalculPDCAirVicie(bool PourLOT6)
 
 const QVector<PrixRow>& HsgtConfiguration::prixRows()
 {
+    cachesFollowLanguage();
     if (!m_prix)
         m_prix = kv::ReadPrixRows(m_dm.TblPrix1(), [this](const QString& t) { return m_dm.tdm1().CatalogueText(t); });
     return *m_prix;

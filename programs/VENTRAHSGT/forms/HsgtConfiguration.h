@@ -63,10 +63,15 @@ private:
     PathInputs pathInputs(bool& ok, QString* message);
     SingRow singRow(const QString& modele, const QString& sing);
 
+    // The component and price rows read, with their texts in the language they were read in:
+    // read again after a change of language.
+    void cachesFollowLanguage();
+
     HsgtDm& m_dm;
     HsgtState& m_st;
     QHash<QString, SingRow> m_sing;
     std::optional<QVector<PrixRow>> m_prix;
+    int m_cacheLanguage = -1;
 };
 
 } // namespace hsgt

@@ -440,7 +440,7 @@ void TFrm_Main::wwRadioGroup1Click(QObject* sender)
 {
     EventScope scope(m_depth, m_reported, [this] { publish(); });
     InitAll();
-    m_st.VentiloPulsionChoisi = m_st.VentiloExtractionChoisi = m_st.OptionsValidees = false;
+    m_st.VentiloPulsionChoisi = m_st.VentiloExtractionChoisi = false;
     supplyPath();
     Trace << QStringLiteral("exchanger");
     QString msg;
@@ -454,6 +454,8 @@ void TFrm_Main::wwRadioGroup1Click(QObject* sender)
     supplyPath();
     extractPath();
     Prix();
+    // The options typed stay: priced again for the unit as it is now.
+    repriceOptions();
     if (sender == wwRadioGroup1 && wwRadioGroup1->itemIndex() == 1) {
         Trace << QStringLiteral("preheaterForm");
         TFrm_detail_KWin f(m_dm, this);
@@ -517,7 +519,8 @@ void TFrm_Main::wwCheckBox1Click(QObject*)
     } else {
         InitNV(m_st.BatterieExterne);
     }
-    m_st.OptionsValidees = false;
+    // The options typed stay: priced again for the unit as it is now.
+    repriceOptions();
 }
 
 void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
@@ -533,7 +536,7 @@ void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
     } else {
         showCoilPanel(false);
     }
-    m_st.OptionsValidees = false;
+    repriceOptions();
 }
 
 void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
@@ -576,11 +579,17 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(id));
     m_dm.setLangueID(id);
     m_dm.InstallManualId() = d[1].toInt();
+    EventScope scope(m_depth, m_reported, [this] { publish(); });
     Langue();
-    // The coil section's lines carry translated texts: priced again in the new language, so
-    // that the documents are in one language.
+    // Every text taken from the catalogue in the language before, as a start in this one builds
+    // them: the components of both paths, the unit's and the coil section's price lines, the
+    // options chosen (their quantities kept).
+    supplyPath();
+    extractPath();
+    Prix();
     if (wwCheckBox1->isChecked())
         PrixBA();
+    repriceOptions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -801,8 +810,9 @@ void TFrm_Main::Menu2Click()
 
 void TFrm_Main::repriceOptions()
 {
-    // The options the user chose stay chosen in the new currency or mark-up (the user's work
-    // wins over clearing them): their prices follow the settings, their quantities stay.
+    // The options the user chose stay chosen through a change of the unit's choices, the
+    // currency or the mark-up (the user's work wins over clearing them): their prices and the
+    // presets the user left follow the unit and the settings, the quantities typed stay.
     kv::RepriceOptions(m_dm.tdm1(), OptionsProfileOf(), m_st.OptionsValidees, this);
     CalculAccessoires();
 }
@@ -1048,6 +1058,8 @@ void TFrm_Main::BitBtnWithColor5Click()
     if (m_st.BatterieExterne.NVapplication.isEmpty())
         wwCheckBox1->setChecked(false);
     showCoilPanel(false);
+    // The options typed stay: priced again for the coil section as it was left.
+    repriceOptions();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,7 +53,7 @@ public:
     void Menu4Click();
     void Menu5Click();
     void Menu6Click();
-    void repriceOptions(); // after the currency and mark-up forms: the chosen options repriced
+    void repriceOptions(); // after a change of the unit, currency or mark-up: the chosen options repriced
     void Menu7Click();
     void BitBtnWithColor1Click(); // quotation
     void BitBtnWithColor2Click(); // options

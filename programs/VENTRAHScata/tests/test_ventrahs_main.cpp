@@ -299,10 +299,10 @@ TEST(VentraHsMain, ZonesRepaintAndRepriceKeepingRecordsAndOptions) {
     EXPECT_EQ(f->EditZoneImage0->text(), "0");
     EXPECT_FALSE(f->hover->timer()->isActive());
     EXPECT_EQ(f->pictureShown, "VTHS_AL2");
-    // Any other choice clears the records and the options flag.
+    // Any other choice clears the records; the options chosen stay chosen.
     f->wwRadioGroup8->setItemIndex(1);
     EXPECT_TRUE(pr.cat().S.MySING[kv::iMySINGKWin].sing.isEmpty());
-    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
 }
 
 TEST(VentraHsMain, ExternalCoilPage) {

@@ -518,7 +518,7 @@ TEST(VentraKmVardMain, ConnectionClickShowsTheTopViewModally) {
     EXPECT_TRUE(r.dialogs.seen.isEmpty()) << r.dialogs.seen.join("|").toStdString();
 }
 
-TEST(VentraKmVardMain, OptionsListRefreshedUntilAChoiceChanges) {
+TEST(VentraKmVardMain, OptionsListKeepsTheQuantitiesTypedThroughChoices) {
     Program r;
     auto f = r.open("VTKMt 13");
     // The options form as the button shows it: a quantity typed on the third row.
@@ -552,15 +552,15 @@ TEST(VentraKmVardMain, OptionsListRefreshedUntilAChoiceChanges) {
     EXPECT_TRUE(r.cat().S.OptionsRemplies);
     // Opened again for the same configuration: the quantity is kept.
     visit([&](kv::TFrm_Options& o) { EXPECT_EQ(o.tableRows()[2].qty, 3); });
-    // A hover keeps the list; a change of choice rebuilds it.
+    // A hover keeps the list, and so does a change of choice: the quantity typed stays.
     f->Image3MouseMove(100, 200);
     visit([&](kv::TFrm_Options& o) { EXPECT_EQ(o.tableRows()[2].qty, 3); });
     f->wwRadioGroupT2TB2->clickItem(1);
     f->wwRadioGroup1->clickItem(0);
-    EXPECT_FALSE(r.cat().S.OptionsRemplies);
+    EXPECT_TRUE(r.cat().S.OptionsRemplies);
     visit([&](kv::TFrm_Options& o) {
         EXPECT_EQ(o.tableRows()[2].id, third);
-        EXPECT_FALSE(o.tableRows()[2].qty.has_value());
+        EXPECT_EQ(o.tableRows()[2].qty, 3);
     });
 }
 

@@ -418,9 +418,17 @@ TEST(VentraKmMain, OptionsShownAgainKeepTheUsersQuantities) {
             EXPECT_EQ(r.qty.value_or(0), 3);
         }
     EXPECT_TRUE(found);
-    // A choice on the form clears the flag: the next showing presets the rows again.
+    // A choice on the form keeps the options chosen: the next showing has the quantity typed.
     f->wwRadioGroup1->clickItem(0);
-    EXPECT_FALSE(pr.cat().S.OptionsRemplies);
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
+    round({});
+    found = false;
+    for (const OptionRow& r : rows)
+        if (r.id == "372210") {
+            found = true;
+            EXPECT_EQ(r.qty.value_or(0), 3);
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST(VentraKmMain, LanguageChangeRetranslatesAndChangesTheArticleCode) {

@@ -629,12 +629,24 @@ TEST(VentraZdvMain, OptionsFormFillsThenRefreshesAndPresetsTheValveKit) {
     EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({});
     EXPECT_EQ(find("372211").qty.value_or(0), 3);
-    f->wwRadioGroup8->clickItem(0); // another post-heating fills the list again
+    f->wwRadioGroup8->clickItem(0); // another post-heating keeps the options chosen
     f->wwRadioGroupBAC->setItemIndex(2); // no post-heating, a cooling coil: listed, not with the unit
+    EXPECT_TRUE(pr.cat().S.OptionsRemplies);
     round({});
-    EXPECT_FALSE(find("372211").qty.has_value());
+    EXPECT_EQ(find("372211").qty.value_or(0), 3); // the user's quantity
     EXPECT_EQ(find("370005").qty.value_or(0), 1);
-    EXPECT_FALSE(find("370005").base);
+    EXPECT_FALSE(find("370005").base); // the preset the user left follows the choices
+    // The valve kit ticked by the user stays with the unit whatever the post-heating.
+    round([](TFrm_Options& o) {
+        const auto r = o.tableRows();
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i].id == "370005") o.setBase(i, true);
+    });
+    f->wwRadioGroup8->clickItem(1);
+    f->wwRadioGroup8->clickItem(0);
+    round({});
+    EXPECT_TRUE(find("370005").base);
+    EXPECT_EQ(find("372211").qty.value_or(0), 3);
 }
 
 TEST(VentraZdvMain, AnOptionPriceThatDoesNotReadIsOnRequestAndNamedOnce) {

@@ -880,7 +880,8 @@ namespace {
 struct Act {
     enum Kind { Add, Tick, Delete, Special, Options, Language, Fans };
     Kind kind;
-    const char* a = nullptr; // Add: group; Tick: box; Delete: module number; Special: text; Language: item
+    const char* a = nullptr; // Add: group; Tick: box; Delete: module number; Special: text; Language: item;
+                             // Options: the article (none: the first offered without a quantity)
     const char* b = nullptr; // Add: module; Special: price; Options: quantity
 };
 using Road = std::vector<Act>;
@@ -901,6 +902,7 @@ std::function<void()> startingIn(Language l) {
 // production list, and the two CSV lists beside it.
 struct Printed {
     QStringList lines, production, base, option;
+    QStringList grid; // the composer's price lines as it showed them before the print
 };
 
 Printed readPrint(const QString& pdf, kv::TDM1& dm) {
@@ -995,7 +997,12 @@ void walkRoad(Walk& w, kv::TFrm_Main* f, const Road& road, QString& option) {
             tick(w, f->wwCheckBox4);
             break;
         case Act::Options:
-            typeOption(w, f, option, QString::fromLatin1(a.b));
+            if (a.a) {
+                QString code = QString::fromLatin1(a.a);
+                typeOption(w, f, code, QString::fromLatin1(a.b));
+            } else {
+                typeOption(w, f, option, QString::fromLatin1(a.b));
+            }
             break;
         case Act::Fans:
             confirmFans(w, f);
@@ -1008,25 +1015,47 @@ void walkRoad(Walk& w, kv::TFrm_Main* f, const Road& road, QString& option) {
     }
 }
 
-// A composer started in `language` on a new user's run tree, `road` walked on its unit, then
-// printed at once (the options form answered when it opens); `option` as for walkRoad.
-Printed printRoad(const Composer& c, Language language, const Road& road, QString& option, const QString& name) {
+// A first visit of the composer before the printed one: `unit` walked on the composer of
+// `composer`'s size, the composer left by its close box, then `between` on the start form.
+struct Earlier {
+    const Composer* composer;
+    Road unit;
+    std::function<void(Walk&, kv::TFrm_Menu*)> between;
+};
+
+// A composer started in `language` on a new user's run tree (after `earlier` when given),
+// `road` walked on its unit, then printed at once (the options form answered when it opens);
+// `option` as for walkRoad.
+Printed printRoad(const Composer& c, Language language, const Road& road, QString& option, const QString& name,
+                  const Earlier* earlier = nullptr) {
     ProgramSession s(QString::fromLatin1(c.key), c.profile(), startingIn(language));
     UnitOffer offer;
     offer.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
+    QStringList grid;
     const auto r = runInApplicationLoop([&](Walk& w) {
         kv::TFrm_Menu* start = startForm(w, s);
         kv::ComposerStartPart* part = composerStart(w, start);
         if (!part) return;
+        if (earlier) {
+            openComposer(w, part, *earlier->composer, [&](kv::TFrm_Main* f) {
+                walkRoad(w, f, earlier->unit, option);
+                w.step(QStringLiteral("the composer's close box"));
+                closeBox(w, f);
+            });
+            if (earlier->between) earlier->between(w, start);
+        }
         openComposer(w, part, c, [&](kv::TFrm_Main* f) {
             walkRoad(w, f, road, option);
+            grid = lines(f);
             printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
             w.step(QStringLiteral("the composer closed"));
             click(w, f->BitBtn4);
         });
     });
     EXPECT_TRUE(r.ok()) << r.report();
-    return readPrint(offer.pdf, s.dm());
+    Printed p = readPrint(offer.pdf, s.dm());
+    p.grid = grid;
+    return p;
 }
 
 struct RoadCase {
@@ -1095,31 +1124,11 @@ TEST(ComposerMends, LanguageChangedOnTheStartFormRebuildsTheKeptUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composer->key);
         QString option;
-        Printed got;
-        {
-            ProgramSession s(QString::fromLatin1(c.composer->key), c.composer->profile(), startingIn(c.start));
-            UnitOffer offer;
-            offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
-            const auto r = runInApplicationLoop([&](Walk& w) {
-                kv::TFrm_Menu* start = startForm(w, s);
-                kv::ComposerStartPart* part = composerStart(w, start);
-                if (!part) return;
-                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
-                    walkRoad(w, f, c.unit, option);
-                    w.step(QStringLiteral("the composer's close box"));
-                    closeBox(w, f);
-                });
-                w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
-                choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
-                openComposer(w, part, *c.composer, [&](kv::TFrm_Main* f) {
-                    printToPdf(w, f, offer, !kv::ComposerOf(s.dm()).S.OptionsVues);
-                    w.step(QStringLiteral("the composer closed"));
-                    click(w, f->BitBtn4);
-                });
-            });
-            EXPECT_TRUE(r.ok()) << r.report();
-            got = readPrint(offer.pdf, s.dm());
-        }
+        const Earlier earlier{c.composer, c.unit, [&c](Walk& w, kv::TFrm_Menu* start) {
+                                  w.step(QStringLiteral("%1 chosen in the start form's language list").arg(QString::fromUtf8(c.printed.item)));
+                                  choose(w, forms::child<QComboBox>(w, start, "wwDBLookupCombo1"), QString::fromUtf8(c.printed.item));
+                              }};
+        const Printed got = printRoad(*c.composer, c.start, {}, option, QStringLiteral("walked"), &earlier);
         const Printed want = printRoad(*c.composer, c.printed, c.unit, option, QStringLiteral("fresh"));
         expectSamePrint(got, want);
     }
@@ -1150,6 +1159,66 @@ TEST(ComposerMends, ShortenedUnitPrintsOnlyItsOwnLines) {
           {Act::Fans}}},
     };
     for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+// An accessory quantity typed, then the unit changed (a module added, the unit's presets
+// changing with it, a module deleted), then Print at once: the quantity typed stays and the
+// presets are those of the unit as it now is, as a composer started anew prints the same unit
+// with the same quantity typed (adding a module emptied the quantities typed: REGH 3 went
+// back to its preset 1, REG typed on a fan alone was gone once a heating coil came in).
+TEST(ComposerMends, OptionQuantitiesTypedStayWhenTheUnitChanges) {
+    const RoadCase cases[] = {
+        {"VENTRA ORN REGH typed, a filter added", &kVentraOrn, kEnglish,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, "370035", "3"},
+          {Act::Add, "BtnType5", "450031"}},
+         kEnglish,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Add, "BtnType5", "450031"},
+          {Act::Options, "370035", "3"}}},
+        {"VENTRA ORN REG typed on a fan alone, a heating coil added", &kVentraOrn, kFrench,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Options, "370029", "3"}, {Act::Add, "BtnType3", "450020"}},
+         kFrench,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, "370029", "3"}}},
+        {"ORN servo typed, the filter after the damper deleted", &kOrn, kDutch,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType7", "450042"}, {Act::Add, "BtnType5", "450031"},
+          {Act::Options, "370005", "2"}, {Act::Delete, "3"}, {Act::Fans}},
+         kDutch,
+         {{Act::Add, "BtnType8", "450001"}, {Act::Add, "BtnType7", "450042"}, {Act::Fans}, {Act::Options, "370005", "2"}}},
+    };
+    for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+// A unit built on one size, the composer left by its close box, another size clicked and the
+// unit printed at once: the composer shows, and the print carries, the unit priced for the new
+// size (its modules' articles, its roof and base of its dimensions), as a composer started anew
+// on that size builds it (the lines of the old size stayed, until a currency change rebuilt
+// them at other prices).
+TEST(ComposerMends, RowCarriedToAnotherSizeIsPricedForIt) {
+    struct Case {
+        const Composer* composer;
+        const char* first; // the size the unit is built on
+        Language language;
+        Road unit;
+    };
+    const Case cases[] = {
+        {&kOrn, "U4", kEnglish,
+         {{Act::Add, "BtnType5", "450031"}, {Act::Add, "BtnType7", "450042"}, {Act::Tick, "wwCheckBox1"},
+          {Act::Tick, "wwCheckBox2"}, {Act::Options, "370005", "2"}}},
+        {&kVentraOrn, "U3", kGerman,
+         {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType5", "450031"}, {Act::Tick, "wwCheckBox1"},
+          {Act::Tick, "wwCheckBox2"}, {Act::Options, "370029", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.composer->key);
+        Composer first = *c.composer;
+        first.size = c.first;
+        QString option;
+        const Earlier earlier{&first, c.unit, nullptr};
+        const Printed got = printRoad(*c.composer, c.language, {}, option, QStringLiteral("walked"), &earlier);
+        const Printed want = printRoad(*c.composer, c.language, c.unit, option, QStringLiteral("fresh"));
+        EXPECT_FALSE(want.grid.isEmpty());
+        EXPECT_TRUE(got.grid == want.grid) << changedLines(want.grid, got.grid).toStdString();
+        expectSamePrint(got, want);
+    }
 }
 
 namespace {

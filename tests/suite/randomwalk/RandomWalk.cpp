@@ -7,6 +7,7 @@
 #include <KvSettings.h>
 #include <KvUi.h>
 #include <OptionsForm.h>
+#include <PrintedLanguage.h>
 #include <QuotationFormBase.h>
 #include <QuotationWidgets.h>
 #include <ScreenVsDocument.h>
@@ -70,6 +71,47 @@ const QStringList kLanguages{QStringLiteral("English"), QStringLiteral("Françai
 const QRegularExpression kDetourForms(QStringLiteral(
     "^(Frm_About|Frm_language|Frm_Help.*|Frm_Plan|Frm_NR_Curves)$"));
 
+// The fields a form keeps from one showing to the next (what it stores when it closes, by any
+// of its ways), by form objectName: the exchanger form's barometric pressure.
+const QHash<QString, QStringList> kKeptFields{
+    {QStringLiteral("Frm_detail_HR"), {QStringLiteral("EditPatm")}},
+};
+
+const QHash<QString, QString> kOwnClose{
+    {QStringLiteral("Frm_Options"), QStringLiteral("press BitBtnWithColor1")},
+    {QStringLiteral("Frm_detail_HR"), QStringLiteral("press BitBtnWithColor2")},
+};
+
+namespace {
+
+// The changes that rightly undo what was chosen before them on the unit's form, for every walk
+// in one place: a step `trigger` taken on the unit form `form` of the programs `program` undoes
+// the steps taken before it on that form (and the forms they opened); with `options`, the
+// options left before it too. The shortest road leaves the undone steps out and the walk's
+// screen no longer shows those options.
+struct Reset {
+    QRegularExpression program, form, trigger;
+    bool options;
+    const char* why;
+};
+const std::vector<Reset>& resets() {
+    static const std::vector<Reset> all{
+        {QRegularExpression(QStringLiteral("^(ORN|VENTRAORN)$")), QRegularExpression(QStringLiteral("^Frm_Main$")),
+         QRegularExpression(QStringLiteral("^press (.*/)?BitBtn9$")), true,
+         "Clear unit empties the unit: its modules, roof, base, panels, special execution and accessories"},
+    };
+    return all;
+}
+
+const Reset* resetBy(const QString& program, const QString& form, const QString& action) {
+    for (const Reset& r : resets())
+        if (r.program.match(program).hasMatch() && r.form.match(form).hasMatch() && r.trigger.match(action).hasMatch()) return &r;
+    return nullptr;
+}
+
+} // namespace
+
+
 QStringList technicalFigures(const QString& pdfText) {
     static const QRegularExpression unit(QStringLiteral(
         "[0-9]\\s*(Pa|rpm|W|kW|A|V|%|m³/h|m³/s|l/s|m/s|°C|g/kg|kg|mm|dB|dBA|kW/\\(m³/s\\))(?![A-Za-z])"));
@@ -85,78 +127,6 @@ QStringList technicalFigures(const QString& pdfText) {
 }
 
 namespace {
-
-// The user's settings file as its sections, each with its "name=value" lines (names compared
-// without case, as the settings store does).
-struct IniText {
-    struct Section {
-        QByteArray header; // "[name]"
-        std::vector<std::pair<QByteArray, QByteArray>> lines; // lower-case name, whole line
-    };
-    std::vector<Section> sections;
-    static IniText parse(const QByteArray& text) {
-        IniText t;
-        for (const QByteArray& raw : text.split('\n')) {
-            const QByteArray line = raw.trimmed();
-            if (line.isEmpty()) continue;
-            if (line.startsWith('[')) {
-                t.sections.push_back({line, {}});
-            } else if (!t.sections.empty() && line.contains('=')) {
-                t.sections.back().lines.push_back({line.left(line.indexOf('=')).trimmed().toLower(), line});
-            }
-        }
-        return t;
-    }
-    Section* section(const QByteArray& header) {
-        for (Section& s : sections)
-            if (s.header.toLower() == header.toLower()) return &s;
-        return nullptr;
-    }
-    const QByteArray* line(const QByteArray& header, const QByteArray& name) {
-        if (Section* s = section(header))
-            for (const auto& [n, l] : s->lines)
-                if (n == name) return &l;
-        return nullptr;
-    }
-    void set(const QByteArray& header, const QByteArray& name, const QByteArray& whole) {
-        Section* s = section(header);
-        if (!s) {
-            sections.push_back({header, {}});
-            s = &sections.back();
-        }
-        for (auto& [n, l] : s->lines)
-            if (n == name) {
-                l = whole;
-                return;
-            }
-        s->lines.push_back({name, whole});
-    }
-    QByteArray text() const {
-        QByteArray out;
-        for (const Section& s : sections) {
-            out += s.header + '\n';
-            for (const auto& l : s.lines) out += l.second + '\n';
-            out += '\n';
-        }
-        return out;
-    }
-};
-
-// `base` with what each of `changes` (settings before and after a step) wrote over it.
-QByteArray withChanges(const QByteArray& base, const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
-    if (changes.empty()) return base;
-    IniText out = IniText::parse(base);
-    for (const auto& [before, after] : changes) {
-        IniText b = IniText::parse(before), a = IniText::parse(after);
-        for (const IniText::Section& s : a.sections)
-            for (const auto& [name, whole] : s.lines) {
-                const QByteArray* was = b.line(s.header, name);
-                if (!was || *was != whole) out.set(s.header, name, whole);
-            }
-    }
-    return out.text();
-}
-
 
 // ---------------------------------------------------------------------------
 // Deadlines
@@ -254,6 +224,7 @@ struct StepRec {
     bool unwind = false;
     QByteArray settings; // the user's settings file before the step
     QStringList choices; // the form's radio items and tick boxes before the step
+    bool pageInFront = false; // a page of the form with a button back was in front
     QString line() const { return form + QStringLiteral(" | ") + action; }
 };
 
@@ -453,8 +424,10 @@ private:
     QHash<QString, QStringList> m_learned;
     // A PDF being written: its save dialog is answered with the print's file.
     bool m_writing = false;
-    // What the quotation form showed when its PDF button was pressed.
-    QString m_shownGross, m_shownCurrency;
+    // What the quotation form showed when its PDF button was pressed: the gross total, the
+    // currency, net prices chosen and the discount typed.
+    QString m_shownGross, m_shownCurrency, m_shownDiscount;
+    bool m_shownNet = false;
     bool m_csvTicked = false;
     // What the unit form the print started from showed of the unit when the PDF was written.
     UnitShown m_shownUnit;
@@ -771,7 +744,8 @@ private:
                     const QString code = grid->model()->index(r, 0).data().toString();
                     const QRect rect = grid->visualRect(grid->model()->index(r, 0));
                     if (code.isEmpty() || !grid->viewport()->rect().contains(rect)) continue;
-                    add(out, {QStringLiteral("row JvDBGrid1=%1").arg(code), Kind::Choose, 4, [gp, code](Walk& w) {
+                    // A currency chosen is what the form is opened for.
+                    add(out, {QStringLiteral("row JvDBGrid1=%1").arg(code), Kind::Choose, 10, [gp, code](Walk& w) {
                                   if (!gp) return;
                                   for (int i = 0; i < gp->model()->rowCount(); ++i)
                                       if (gp->model()->index(i, 0).data().toString() == code)
@@ -840,41 +814,60 @@ private:
         }
     }
 
-    // The quotation form: written to a PDF (with its CSV lists) or left by a way out.
+    // The quotation form: written to a PDF (with its CSV lists) in gross prices with the
+    // discount it shows, or in net prices with a discount typed; or left by a way out.
     void quotationActions(QWidget* form, std::vector<Action>& out) {
         QPointer<QWidget> qp(form);
-        add(out, {QStringLiteral("pdf"), Kind::Print, 30, [this, qp](Walk& w) {
-                      if (!qp) return;
-                      auto edit = [&](const char* name) {
-                          auto* e = qp->findChild<QLineEdit*>(QString::fromLatin1(name));
-                          return e && e->isVisible() && e->isEnabled() && !e->isReadOnly() ? e : nullptr;
-                      };
-                      // The customer and the subject; the quotation (with its price detail) as the
-                      // document; its CSV lists.
-                      if (QLineEdit* company = edit("Edit1")) kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
-                      if (QLineEdit* subject = edit("Edit3")) kvsuite::typeInto(w, subject, QStringLiteral("Random walk"));
-                      for (const char* group : {"wwRadioGroup1", "wwRadioGroup3"})
-                          if (auto* g = qp->findChild<kv::quotation::KvRadioGroup*>(QString::fromLatin1(group));
-                              g && g->isVisible() && g->ItemIndex() != 0 && g->button(0)->isEnabled())
-                              kvsuite::click(w, g->button(0), indicatorOf(g->button(0)));
-                      if (auto* csv = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
-                          csv && csv->isVisible() && csv->isEnabled() && !csv->isChecked())
-                          kvsuite::click(w, csv, indicatorOf(csv));
-                      const QString pdf = QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
-                      const int step = int(m_steps.size()) - 1;
-                      auto* gross = qp->findChild<QLineEdit*>(QStringLiteral("Edit5"));
-                      auto* currency = qp->findChild<QLabel*>(QStringLiteral("Labeldevise"));
-                      m_shownGross = gross && gross->isVisible() ? gross->text() : QString();
-                      m_shownCurrency = currency ? currency->text() : QString();
-                      auto* csvBox = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
-                      m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
-                      m_shownUnit = unitShownBelow(m_steps[step].visit);
-                      m_writing = true;
-                      kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
-                      m_writing = false;
-                      if (QFileInfo::exists(pdf)) printed(step, pdf);
-                      else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
-                  }});
+        auto write = [this, qp](Walk& w, bool net, const QString& discount) {
+            if (!qp) return;
+            auto edit = [&](const char* name) {
+                auto* e = qp->findChild<QLineEdit*>(QString::fromLatin1(name));
+                return e && e->isVisible() && e->isEnabled() && !e->isReadOnly() ? e : nullptr;
+            };
+            // The customer and the subject; the quotation (with its price detail) as the
+            // document; gross or net prices; its CSV lists.
+            if (QLineEdit* company = edit("Edit1")) kvsuite::typeInto(w, company, QStringLiteral("Walk Customer"));
+            if (QLineEdit* subject = edit("Edit3")) kvsuite::typeInto(w, subject, QStringLiteral("Random walk"));
+            // The gross price the form shows before prices are chosen.
+            auto* gross = qp->findChild<QLineEdit*>(QStringLiteral("Edit5"));
+            const QString grossShown = gross && gross->isVisible() ? gross->text() : QString();
+            for (const auto& [group, item] : {std::pair{"wwRadioGroup1", 0}, std::pair{"wwRadioGroup3", 0}, std::pair{"wwRadioGroup2", net ? 1 : 0}})
+                if (auto* g = qp->findChild<kv::quotation::KvRadioGroup*>(QString::fromLatin1(group));
+                    g && g->isVisible() && g->ItemIndex() != item && g->button(item) && g->button(item)->isEnabled())
+                    kvsuite::click(w, g->button(item), indicatorOf(g->button(item)));
+            if (net)
+                if (QLineEdit* d = edit("Edit6")) kvsuite::typeInto(w, d, discount);
+            if (auto* csv = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
+                csv && csv->isVisible() && csv->isEnabled() && !csv->isChecked())
+                kvsuite::click(w, csv, indicatorOf(csv));
+            const QString pdf = QDir(m_s.outDir).filePath(QStringLiteral("print-%1.pdf").arg(m_prints.size() + 1));
+            const int step = int(m_steps.size()) - 1;
+            auto* currency = qp->findChild<QLabel*>(QStringLiteral("Labeldevise"));
+            auto* prices = qp->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup2"));
+            auto* discountEdit = qp->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+            m_shownGross = gross && gross->isVisible() && !gross->text().isEmpty() ? gross->text() : grossShown;
+            if (net && grossShown != m_shownGross)
+                w.fail(QStringLiteral("the gross price shows %1 in net prices, %2 before").arg(m_shownGross, grossShown));
+            m_shownCurrency = currency ? currency->text() : QString();
+            m_shownNet = prices && prices->isVisible() && prices->ItemIndex() == 1;
+            m_shownDiscount = discountEdit && discountEdit->isVisible() ? discountEdit->text() : QString();
+            if (net && !m_shownNet) w.fail(QStringLiteral("the quotation form does not take net prices"));
+            auto* csvBox = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
+            m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
+            m_shownUnit = unitShownBelow(m_steps[step].visit);
+            m_writing = true;
+            kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
+            m_writing = false;
+            if (QFileInfo::exists(pdf)) printed(step, pdf);
+            else fail(QStringLiteral("the PDF button wrote no %1").arg(QFileInfo(pdf).fileName()));
+        };
+        add(out, {QStringLiteral("pdf"), Kind::Print, 20, [write](Walk& w) { write(w, false, {}); }});
+        // Net prices, where the form offers them, with a discount typed.
+        auto* prices = form->findChild<kv::quotation::KvRadioGroup*>(QStringLiteral("wwRadioGroup2"));
+        auto* discount = form->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+        if (prices && prices->isVisible() && discount && discount->isVisible() && discount->isEnabled())
+            for (const QString& d : {QStringLiteral("12,5"), QStringLiteral("5")})
+                add(out, {QStringLiteral("pdf net %1").arg(d), Kind::Print, 6, [write, d](Walk& w) { write(w, true, d); }});
     }
 
     // What the unit form below a quotation form's visit shows of the unit: the nearest open
@@ -1040,10 +1033,19 @@ private:
                     ++m_taken;
                     continue;
                 }
+                if (want.startsWith(here + QStringLiteral("set "))) {
+                    // The form's final choices, set as a user sets them (one click on each that
+                    // differs, again while a click enables another).
+                    const QStringList wanted = want.mid(here.size() + 4).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+                    ++m_taken;
+                    QPointer<QWidget> fp(f);
+                    take(f, depth, visit, {want.mid(here.size()), Kind::Tick, 0, [this, fp, wanted](Walk& w) { setChoices(w, fp, wanted); }}, false);
+                    continue;
+                }
                 if (want.startsWith(here + QStringLiteral("expect "))) {
                     ++m_taken;
                     const QStringList walked = want.mid(here.size() + 7).split(QStringLiteral("; "), Qt::SkipEmptyParts);
-                    const QStringList now = choicesOf(f);
+                    const QStringList now = choicesOf(f) + behindChoices(f);
                     if (walked != now) m_notes << QStringLiteral("the road's %1 shows other choices than the walk's: %2").arg(formKey(f), kvsuite::changedLines(walked, now));
                     continue;
                 }
@@ -1056,7 +1058,12 @@ private:
                 // A value typed or chosen where the road's form does not show that edit or list
                 // now (the units form shows the other airflow edit): the settings the road
                 // started with hold it.
-                if (!a && QRegularExpression(QStringLiteral("^(type|keys|choose) ")).match(want.mid(here.size())).hasMatch()) {
+                // A radio item or tick box the road's form does not offer now (disabled until a
+                // step the road leaves out): the road's choices are compared before its print.
+                // A page's button back where the road's form shows that page behind (its choices
+                // set it so): no step.
+                const bool pageBack = m_p.pageBacks.contains(want.section(u'/', -1)) && want.mid(here.size()).startsWith(QLatin1String("press "));
+                if (!a && (pageBack || QRegularExpression(QStringLiteral("^(type|keys|choose|radio|tick) ")).match(want.mid(here.size())).hasMatch())) {
                     m_notes << QStringLiteral("passed over \"%1\" (not offered)").arg(want);
                     ++m_taken;
                     continue;
@@ -1082,16 +1089,110 @@ private:
         }
     }
 
-    // The radio items chosen and the tick boxes of a form, as the steps name them.
+    // The radio items chosen and the tick boxes of a form, as the steps name them. Those a page
+    // in front covers are not seen: what they hold shows in the document.
     static QStringList choicesOf(QWidget* form) {
         QStringList out;
         if (!form) return out;
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != form || innerButton(form, b)) continue;
+            if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && !reaches(b, indicatorOf(b))) continue;
             if (qobject_cast<QRadioButton*>(b) && b->isChecked()) out << QStringLiteral("radio ") + pathOf(form, b);
             else if (qobject_cast<QCheckBox*>(b)) out << QStringLiteral("tick %1=%2").arg(pathOf(form, b)).arg(b->isChecked() ? 1 : 0);
         }
         return out;
+    }
+
+    // Whether a page of the form that has a button back (Program::pageBacks) is in front.
+    bool pageInFront(QWidget* form) const {
+        if (!form) return false;
+        for (const QString& name : m_p.pageBacks)
+            for (QWidget* b : form->findChildren<QWidget*>(name))
+                if (b->window() == form && b->isVisible() && b->isEnabled() && pointToClick(b, b->rect().center())) return true;
+        return false;
+    }
+
+    // The pages of the form behind it that its opener brings forward (Program::pageOpener,
+    // ticked): each page holding a button back (Program::pageBacks) that cannot be reached.
+    QList<QWidget*> pagesBehind(QWidget* form) const {
+        QList<QWidget*> out;
+        if (!form || m_p.pageOpener.isEmpty()) return out;
+        auto* opener = form->findChild<QAbstractButton*>(m_p.pageOpener);
+        if (!opener || opener->window() != form || !opener->isChecked()) return out;
+        for (const QString& name : m_p.pageBacks)
+            for (QWidget* b : form->findChildren<QWidget*>(name))
+                if (b->window() == form && b->parentWidget() && !(b->isVisible() && pointToClick(b, b->rect().center())))
+                    out << b->parentWidget();
+        return out;
+    }
+
+    // The radio items chosen on the pages behind the form (pagesBehind): what the user finds
+    // there on bringing the page forward, as the steps name them.
+    QStringList behindChoices(QWidget* form) const {
+        QStringList out;
+        for (QWidget* page : pagesBehind(form))
+            for (QRadioButton* r : page->findChildren<QRadioButton*>())
+                if (r->isChecked() && r->isEnabled() && r->isVisibleTo(page)) out << QStringLiteral("radio ") + pathOf(form, r);
+        return out;
+    }
+
+    // Sets a form's radio items and tick boxes (as choicesOf names them) as the list says: a
+    // click on the indicator of each that differs, in rounds while a click enables another;
+    // with "pages behind", a page that came in front is left by its button back.
+    void setChoices(Walk& w, QPointer<QWidget> form, const QStringList& wanted) {
+        const auto back = qScopeGuard([&] {
+            if (!wanted.contains(QStringLiteral("pages behind"))) return;
+            for (const QString& name : m_p.pageBacks)
+                for (QWidget* b : form ? form->findChildren<QWidget*>(name) : QList<QWidget*>())
+                    if (form && b->window() == form && b->isVisible() && b->isEnabled())
+                        if (const std::optional<QPoint> at = pointToClick(b, b->rect().center())) {
+                            kvsuite::click(w, b, *at);
+                            QCoreApplication::processEvents();
+                        }
+        });
+        static const QRegularExpression choice(QStringLiteral("^(radio|tick) (.+?)(?:=([01]))?$"));
+        for (int round = 0; round < 3 && form; ++round) {
+            bool clicked = false;
+            for (const QString& c : wanted) {
+                const QRegularExpressionMatch m = choice.match(c);
+                if (!m.hasMatch() || !form || !form->isVisible()) continue;
+                for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+                    if (b->window() != form || pathOf(form, b) != m.captured(2)) continue;
+                    const bool to = m.captured(1) == QLatin1String("radio") || m.captured(3) == QLatin1String("1");
+                    if (b->isChecked() == to || !b->isVisible() || !b->isEnabled() || !reaches(b, indicatorOf(b))) break;
+                    kvsuite::click(w, b, indicatorOf(b));
+                    QCoreApplication::processEvents();
+                    clicked = true;
+                    break;
+                }
+            }
+            if (!clicked) break;
+        }
+        // A choice on a page behind the form that differs: the page brought forward by a right
+        // click on its opener, as a user does, then the choices set on it.
+        for (QWidget* page : pagesBehind(form)) {
+            bool differs = false;
+            for (QRadioButton* r : page->findChildren<QRadioButton*>())
+                differs = differs || (!r->isChecked() && r->isEnabled() && r->isVisibleTo(page) &&
+                                      wanted.contains(QStringLiteral("radio ") + pathOf(form, r)));
+            auto* opener = form ? form->findChild<QAbstractButton*>(m_p.pageOpener) : nullptr;
+            if (!differs || !opener || !opener->isVisible() || !reaches(opener, indicatorOf(opener))) continue;
+            QTest::mouseMove(opener, indicatorOf(opener));
+            QTest::mouseClick(opener, Qt::RightButton, Qt::NoModifier, indicatorOf(opener));
+            QCoreApplication::processEvents();
+            for (int round = 0; round < 3 && form; ++round) {
+                bool clicked = false;
+                for (QRadioButton* r : page->findChildren<QRadioButton*>()) {
+                    if (r->isChecked() || !r->isVisible() || !r->isEnabled() || !wanted.contains(QStringLiteral("radio ") + pathOf(form, r)) ||
+                        !reaches(r, indicatorOf(r)))
+                        continue;
+                    kvsuite::click(w, r, indicatorOf(r));
+                    QCoreApplication::processEvents();
+                    clicked = true;
+                }
+                if (!clicked) break;
+            }
+        }
     }
 
     // A recorded choice that the form shows made already (a radio item chosen, a box as it was
@@ -1141,20 +1242,79 @@ private:
         m_steps.back().settings = settingsNow();
         std::optional<Committed> optionsShown;
         if (auto* o = dynamic_cast<kv::TFrm_Options*>(form.data())) optionsShown = optionsLeft(o->wwDBGrid1, index);
-        if (a.kind == Kind::Press || a.kind == Kind::Place || a.kind == Kind::Print || a.kind == Kind::WayOut)
-            m_steps.back().choices = choicesOf(form);
+        m_steps.back().choices = choicesOf(form) + behindChoices(form);
+        m_steps.back().pageInFront = pageInFront(form);
         const QSet<QWidget*> before = shownWindows();
         QWidget* parentForm = depth > 0 ? formAt(depth - 1) : nullptr;
+        // The unit's price lines as its form shows them, in the price settings of now.
+        const bool unitForm = m_p.unitShown && form && (m_p.unitForms.match(formKey(form)).hasMatch() || (depth == 0 && m_p.mainFormIsUnit));
+        const QHash<QString, QString> keptBefore = keptFieldsOf(form);
+        const QVector<kvsuite::ShownArticle> linesBefore = unitForm ? m_p.unitShown(form).lines : QVector<kvsuite::ShownArticle>{};
+        const double factorBefore = priceFactor(false);
         const bool opened = perform(form, depth, visit, index, a);
         (void)opened;
         // What the form does once its child has gone (an activation) runs from its queue.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         if (optionsShown && (!form || !form->isVisible())) m_options = *optionsShown;
+        if (const Reset* r = resetBy(m_p.key, rec.form, rec.action); r && r->options) m_options.reset();
+        if (unitForm && form && form->isVisible()) repricedAfter(form, linesBefore, factorBefore);
+        if (!keptBefore.isEmpty() && (!form || !form->isVisible())) m_kept[rec.form] = {keptBefore, rec.line()};
         checkAfter(form, depth, parentForm, before, a);
+    }
+
+    // The fields of kKeptFields a form shows now, by objectName.
+    static QHash<QString, QString> keptFieldsOf(QWidget* form) {
+        QHash<QString, QString> out;
+        if (!form) return out;
+        for (const QString& name : kKeptFields.value(formKey(form)))
+            if (auto* e = form->findChild<QLineEdit*>(name); e && e->isVisible()) out.insert(name, e->text());
+        return out;
+    }
+    // What each form of kKeptFields showed in its kept fields when it was last left, and the step
+    // that left it.
+    QHash<QString, std::pair<QHash<QString, QString>, QString>> m_kept;
+    // A form of kKeptFields shown again shows what it was left with.
+    void keptOnShow(QWidget* form) {
+        const auto it = m_kept.constFind(formKey(form));
+        if (it == m_kept.cend()) return;
+        const QHash<QString, QString> now = keptFieldsOf(form);
+        for (auto f = it->first.cbegin(); f != it->first.cend(); ++f)
+            if (now.contains(f.key()) && now.value(f.key()) != f.value())
+                fail(QStringLiteral("%1 shows %2 \"%3\"; it was left with \"%4\" (%5)").arg(formKey(form), f.key(), now.value(f.key()), f.value(), it->second));
+    }
+
+    // After a step that changed the price settings (a currency or mark-up chosen on a form the
+    // unit form opened), the unit form shows each of its price lines at its price of before
+    // carried into the new settings, within the rounding of both.
+    void repricedAfter(QWidget* form, const QVector<kvsuite::ShownArticle>& before, double factorBefore) {
+        const double factorNow = priceFactor(false);
+        if (before.isEmpty() || factorBefore <= 0 || std::abs(factorNow / factorBefore - 1) < 1e-9) return;
+        const QVector<kvsuite::ShownArticle> now = m_p.unitShown(form).lines;
+        const int decimalsNow = m_s.dm ? m_s.dm->S.Decimales : 2;
+        static const QRegularExpression decimals(QStringLiteral("^-?[0-9.]*[0-9],([0-9]+)"));
+        QStringList wrong;
+        for (const kvsuite::ShownArticle& b : before) {
+            const double was = kvsuite::amount(b.price);
+            if (std::isnan(was)) continue;
+            for (const kvsuite::ShownArticle& n : now) {
+                if (n.code != b.code) continue;
+                const QRegularExpressionMatch m = decimals.match(b.price.trimmed());
+                const double ratio = factorNow / factorBefore;
+                const double slack = 0.5 * std::pow(10.0, -(m.hasMatch() ? int(m.capturedLength(1)) : 0)) * ratio + 0.5 * std::pow(10.0, -decimalsNow) + 1e-9;
+                if (std::abs(kvsuite::amount(n.price) - was * ratio) > slack)
+                    wrong << QStringLiteral("%1 \"%2\" shows %3, %4 before (%5 in the new price settings)")
+                                 .arg(b.code, b.text, n.price, b.price, QString::number(was * ratio, 'f', decimalsNow).replace(u'.', u','));
+                break;
+            }
+        }
+        if (!wrong.isEmpty())
+            fail(QStringLiteral("%1 shows the unit's prices of the price settings of before:\n  %2").arg(formKey(form), wrong.join(QStringLiteral("\n  "))));
     }
 
     // The forms being driven, by depth.
     QVector<QPointer<QWidget>> m_stack;
+    // The disabled items found chosen (each said once).
+    QSet<QString> m_disabledSeen;
     QWidget* formAt(int depth) const { return depth >= 0 && depth < m_stack.size() ? m_stack[depth].data() : nullptr; }
 
     void checkAfter(QPointer<QWidget> form, int depth, QWidget* parentForm, const QSet<QWidget*>& before, const Action& a) {
@@ -1178,6 +1338,19 @@ private:
         // that opened it checks that one.
         if (closed) return;
         (void)parentForm;
+        // No form shows a disabled item chosen where its group offers another.
+        for (QRadioButton* r : form->findChildren<QRadioButton*>()) {
+            if (!r->isChecked() || r->isEnabled() || !r->isVisible() || r->window() != form || !r->parentWidget() || !r->parentWidget()->isEnabled() ||
+                !reaches(r, indicatorOf(r)))
+                continue;
+            bool other = false;
+            for (QRadioButton* o : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) other = other || (o != r && o->isEnabled() && o->isVisible());
+            const QString what = formKey(form) + u'/' + pathOf(form, r);
+            if (other && !m_disabledSeen.contains(what)) {
+                m_disabledSeen.insert(what);
+                fail(QStringLiteral("%1 keeps the disabled item %2 (\"%3\") chosen where its group offers others").arg(formKey(form), pathOf(form, r), r->text()));
+            }
+        }
         QWidget* top = kvsuite::topWindow();
         QWidget* expected = form.data();
         if (expected && top != expected) {
@@ -1303,6 +1476,8 @@ private:
                 fail(QStringLiteral("one step opened %1 twice").arg(formKey(x)));
             if (openedForms[k] > 3) m_stop = true;
         }
+        settle(x);
+        if (g && g->isVisible()) keptOnShow(x);
         drive(x, depth, id);
         if (g && g->isVisible()) leave(g, depth, id);
         m_visits[id].closed = true;
@@ -1323,21 +1498,34 @@ private:
     }
 
     // The shortest road to the configuration printed at step `pdfStep`: the walk's steps less
-    // its detours, in a program started as the walk's was (`firstStep`: the step whose
-    // settings it starts with).
-    //  - the main form: what was typed and chosen on it, the steps that opened the road's units
-    //    (the pointer going straight to them) and the settings forms visited between them;
-    //  - the other forms open at the print, and the forms visited from them: every step but
-    //    the pointer's passes;
-    //  - a unit form remembers what the earlier ones were left with: the earlier units of the
-    //    same form are taken again as the walk took them, but for their prints;
-    //  - off the road: the forms only looked at (kDetourForms), earlier prints of other units;
+    // its detours, in a program started anew with the user's settings of the print (its
+    // language, currency, mark-up, units and what the forms stored), which reaches the walk's
+    // final choices:
+    //  - the main form: what was typed and chosen on it and the steps that opened the road's
+    //    unit (the pointer going straight to it);
+    //  - the print's unit: its form's choices set as the walk's form showed them when it
+    //    opened; the steps that opened its forms and every step taken on them but
+    //    the pointer's passes; of its own radio items and tick boxes the last step of each
+    //    that the walk left otherwise than it found it (none of those it changed and changed
+    //    back); its options, every visit of the options form in turn, opened by the options
+    //    button once the unit's choices are made; then its choices set where they differ from
+    //    the walk's and compared with them;
+    //  - the forms that end as their own close button does are left by that button;
+    //  - the settings forms visited from the unit form as the walk visited them (the program
+    //    starts with what they stored: a currency chosen again is no change);
+    //  - off the road: the language lists (the settings hold the language chosen), earlier
+    //    units (but where the program says its unit form carries what they were left with),
+    //    the forms only looked at (kDetourForms), earlier prints;
     //  - the print and its chain as the walk took them.
-    QStringList shortestRoad(int pdfStep, int* firstStep, QList<int>* dropped = nullptr) const {
+    QStringList shortestRoad(int pdfStep) const {
         const int printStep = m_printStepOf(pdfStep);
         const int printVisit = m_steps[printStep].visit;
         QSet<int> path;
         for (int v = printVisit; v >= 0; v = m_visits[v].parent) path.insert(v);
+        // The print's unit: the unit form nearest the print on the path.
+        int unitVisit = -1;
+        for (int v = printVisit; v >= 0 && unitVisit < 0; v = m_visits[v].parent)
+            if ((v > 0 && m_p.unitForms.match(m_visits[v].form).hasMatch()) || (v == 0 && m_p.mainFormIsUnit)) unitVisit = v;
         QHash<int, QList<int>> opened;
         for (int v = 1; v < int(m_visits.size()); ++v) opened[m_visits[v].opener] << v;
         auto candidate = [&](int v) {
@@ -1348,20 +1536,66 @@ private:
         };
         std::vector<char> keptVisit(m_visits.size(), 0);
         for (int v : path) keptVisit[v] = 1;
-        QStringList road;
-        // A unit form remembers what the earlier ones were left with: the earlier units of the
-        // forms on the path are taken again (as the path's forms are), but for their prints.
-        QSet<int> earlier;
-        for (int v : path)
-            if (v > 0 && m_p.unitForms.match(m_visits[v].form).hasMatch())
-                for (int u = 1; u < v; ++u)
-                    if (m_visits[u].form == m_visits[v].form && m_visits[u].parent == m_visits[v].parent) earlier.insert(u);
-        for (int u : earlier) keptVisit[u] = 1;
-        // The program starts as the walk's did; on the main form what the user typed, chose and
-        // set in a settings form is taken again, the pointer's passes and what opened nothing
-        // are not.
-        *firstStep = 0;
-        // An earlier unit's quotation form left unwritten: its form, and the step its chain ends before.
+        // Where the unit form carries what the earlier ones were left with, the earlier units of
+        // the path's forms are taken again as the walk took them, but for their prints.
+        if (m_p.earlierUnits)
+            for (int v : path)
+                if (v > 0 && m_p.unitForms.match(m_visits[v].form).hasMatch())
+                    for (int u = 1; u < v; ++u)
+                        if (m_visits[u].form == m_visits[v].form && m_visits[u].parent == m_visits[v].parent) keptVisit[u] = 1;
+        // The unit's options form, opened by its button on the road.
+        QString optionsPress;
+        if (unitVisit >= 0 && !m_p.optionsButton.isEmpty())
+            if (QWidget* unit = m_visits[unitVisit].widget)
+                // Where it can be reached as the form stands at the print (a page in front may
+                // cover it: the options are then taken in the chains where the walk took them).
+                if (QWidget* b = unit->findChild<QWidget*>(m_p.optionsButton);
+                    b && b->window() == unit && b->isVisible() && b->isEnabled() && pointToClick(b, b->rect().center()))
+                    optionsPress = QStringLiteral("press ") + pathOf(unit, b);
+        // The options visit a visit lies in (it or one below it), opened from the unit form.
+        auto optionsVisitOf = [&](int v) {
+            for (; v > 0 && v != unitVisit; v = m_visits[v].parent)
+                if (m_visits[v].parent == unitVisit && m_visits[v].form == QLatin1String("Frm_Options")) return v;
+            return -1;
+        };
+        const bool deferOptions = !optionsPress.isEmpty();
+        // The unit form's choices as the walk found them and as it left them at the print.
+        const bool unitChoices = unitVisit >= 0 && unitVisit == printVisit;
+        QHash<QString, QString> found, left;
+        QStringList foundChoices;
+        bool firstPageInFront = false;
+        QHash<QString, int> lastChange;
+        if (unitChoices) {
+            int first = -1;
+            for (int i = 0; i <= printStep && first < 0; ++i)
+                if (m_steps[i].visit == unitVisit) first = i;
+            if (first >= 0) foundChoices = m_steps[first].choices;
+            firstPageInFront = first >= 0 && m_steps[first].pageInFront;
+            for (const QString& c : std::as_const(foundChoices)) found.insert(choiceGroup(c), c);
+            for (const QString& c : m_steps[printStep].choices) left.insert(choiceGroup(c), c);
+            for (int i = 0; i < printStep; ++i)
+                if (m_steps[i].visit == unitVisit && (m_steps[i].kind == Kind::Radio || m_steps[i].kind == Kind::Tick))
+                    lastChange.insert(choiceGroup(m_steps[i].action), i);
+        }
+        // The last step on the unit that rightly undid the unit's steps before it.
+        int undoneBefore = -1;
+        for (int i = 0; i < printStep; ++i)
+            if (m_steps[i].visit == unitVisit && !m_steps[i].unwind && resetBy(m_p.key, m_steps[i].form, m_steps[i].action)) undoneBefore = i;
+        QStringList road, options;
+        QSet<int> reopened;
+        auto line = [&](const StepRec& s) {
+            if (s.kind == Kind::WayOut && !ownClose(s.form).isEmpty()) return s.form + QStringLiteral(" | ") + ownClose(s.form);
+            return s.line();
+        };
+        auto optionsStep = [&](const StepRec& s) {
+            const int v = optionsVisitOf(s.visit);
+            if (!reopened.contains(v)) {
+                reopened.insert(v);
+                options << m_visits[unitVisit].form + QStringLiteral(" | ") + optionsPress;
+            }
+            options << line(s);
+        };
+        // An earlier print's quotation form left unwritten: its form, and the step its chain ends before.
         std::pair<QString, int> unwritten{QString(), -1};
         QSet<int> unwrittenVisits;
         for (int i = 0; i < printStep; ++i) {
@@ -1371,53 +1605,97 @@ private:
                 unwritten = {QString(), -1};
             }
             const QList<int> kids = opened.value(i);
-            bool opensPath = false, opensKept = false;
+            bool opensPath = false, opensKept = false, opensOptions = false;
             for (int k : kids) {
                 opensPath = opensPath || path.contains(k);
-                opensKept = opensKept || candidate(k);
+                opensKept = opensKept || candidate(k) || keptVisit[k];
+                opensOptions = opensOptions || (deferOptions && optionsVisitOf(k) == k);
             }
-            bool opensEarlier = false;
-            for (int k : kids) opensEarlier = opensEarlier || earlier.contains(k);
+            const bool choice = s.kind == Kind::Radio || s.kind == Kind::Tick;
             bool keep = false;
-            if (!keptVisit[s.visit] || s.kind == Kind::Hover) keep = false;
+            if (!keptVisit[s.visit] || s.kind == Kind::Hover || languageChange(s) || (s.visit == unitVisit && i < undoneBefore)) keep = false;
+            // A way out of the unit form that the walk's form refused (a page in front): the
+            // road's form, its pages as the road left them, might take it.
+            else if (s.visit == unitVisit && (s.kind == Kind::WayOut || m_p.unitWaysOut.match(s.action).hasMatch())) keep = false;
             else if (s.visit == 0 && !m_p.mainFormIsUnit)
-                keep = opensPath || opensEarlier ||
-                       (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || s.kind == Kind::Radio || s.kind == Kind::Tick)
-                                       : opensKept);
-            // An earlier unit's print is off the road, but for what its chain's options form
-            // committed: that chain is taken, its quotation form left by Escape unwritten.
-            else if (s.kind == Kind::Print && !path.contains(s.visit)) {
+                keep = opensPath || (kids.isEmpty() ? (s.kind == Kind::Type || s.kind == Kind::Choose || choice) : opensKept);
+            // A print before the road's is off it, but for its chain's options form; the unit's
+            // options button too opens only the options form that the road opens itself.
+            else if (deferOptions && s.visit == unitVisit && (s.kind == Kind::Print || opensOptions)) {
+                for (int k : kids) keptVisit[k] = optionsVisitOf(k) == k ? 1 : 0;
+                continue;
+            }
+            // Where the unit has no options button: that chain is taken, its quotation form left
+            // by Escape unwritten.
+            else if (s.kind == Kind::Print) {
                 keep = !m_visits[s.visit].quotation && chainVisitsOptions(i);
-                // Its quotation form: no step of its own, Escape once the chain's forms are done.
                 const int end = chainEnd(i);
                 for (int v = 1; keep && v < int(m_visits.size()); ++v)
                     if (m_visits[v].quotation && m_visits[v].opener >= i && m_visits[v].opener < end) {
                         unwrittenVisits.insert(v);
                         unwritten = {m_visits[v].form, end};
                     }
-            } else keep = kids.isEmpty() || opensKept || opensEarlier;
-            for (int k : kids)
-                if (!path.contains(k) && !earlier.contains(k) && !unwrittenVisits.contains(k)) keptVisit[k] = keep && candidate(k);
-            if (!keep) {
-                if (dropped) dropped->push_back(i);
-                continue;
             }
+            // A choice of the unit form: its last change, where the walk left it otherwise.
+            else if (unitChoices && s.visit == unitVisit && choice && !opensKept) {
+                const QString g = choiceGroup(s.action);
+                keep = lastChange.value(g) == i && (!found.contains(g) || !left.contains(g) || found.value(g) != left.value(g));
+            } else keep = kids.isEmpty() || opensKept;
+            for (int k : kids)
+                if (!path.contains(k) && !unwrittenVisits.contains(k) && !(m_p.earlierUnits && keptVisit[k] && m_p.unitForms.match(m_visits[k].form).hasMatch()))
+                    keptVisit[k] = keep && candidate(k);
+            if (!keep) continue;
             // On the main form the pointer comes straight onto what opens the road's form, and to
             // the edit it types into.
             if (s.visit == 0 && s.action.startsWith(QLatin1String("click ")))
                 road << s.form + QStringLiteral(" | press ") + s.action.mid(6);
             else if (s.visit == 0 && s.action.startsWith(QLatin1String("keys ")))
                 road << s.form + QStringLiteral(" | type ") + s.action.mid(5);
+            else if (deferOptions && optionsVisitOf(s.visit) >= 0)
+                optionsStep(s);
             else
-                road << s.line();
+                road << line(s);
+            // The unit form opened: its choices set as the walk's form showed them then (what
+            // the walk's program carried over from an earlier unit).
+            if (unitChoices && i == m_visits[unitVisit].opener && !found.isEmpty())
+                road << m_visits[unitVisit].form + QStringLiteral(" | set ") + foundChoices.join(QStringLiteral("; ")) +
+                            (firstPageInFront ? QString() : QStringLiteral("; pages behind"));
         }
         if (unwritten.second >= 0) road << unwritten.first + QStringLiteral(" | Escape");
-        // The choices the walk's form showed at the print, to compare with the road's.
+        // The options form of the print's own chain too, before the print.
+        QStringList chain;
+        for (int i = printStep; i <= pdfStep; ++i) {
+            if (deferOptions && optionsVisitOf(m_steps[i].visit) >= 0) optionsStep(m_steps[i]);
+            else chain << m_steps[i].line();
+        }
+        road << options;
+        // The choices the walk's form showed at the print: set where the road's form shows
+        // others (a choice the program made itself on the walk's way), then compared.
+        if (unitChoices && !m_steps[printStep].choices.isEmpty())
+            road << m_steps[printStep].form + QStringLiteral(" | set ") + m_steps[printStep].choices.join(QStringLiteral("; ")) +
+                        (m_steps[printStep].pageInFront ? QString() : QStringLiteral("; pages behind"));
         if (!m_steps[printStep].choices.isEmpty())
             road << m_steps[printStep].form + QStringLiteral(" | expect ") + m_steps[printStep].choices.join(QStringLiteral("; "));
-        for (int i = printStep; i <= pdfStep; ++i) road << m_steps[i].line();
+        road << chain;
         return road;
     }
+
+    // The group a choice belongs to: a radio item's group (its path less the item), a tick box.
+    static QString choiceGroup(const QString& choice) {
+        if (choice.startsWith(QLatin1String("radio "))) return choice.mid(6).section(u'/', 0, -2);
+        return choice.section(u'=', 0, 0).mid(5);
+    }
+
+    // A language chosen in a form's language list: the settings of the print hold it.
+    static bool languageChange(const StepRec& s) {
+        static const QRegularExpression list(QStringLiteral("^choose (.*/)?wwDBLookupCombo1=(.*)$"));
+        const QRegularExpressionMatch m = list.match(s.action);
+        return s.kind == Kind::Choose && m.hasMatch() && kLanguages.contains(m.captured(2));
+    }
+
+    // The button by which the shortest road leaves a form the walk left by Escape or its close
+    // box; empty: the walk's way.
+    QString ownClose(const QString& form) const { return m_p.ownClose.value(form, kOwnClose.value(form)); }
 
     // Whether the chain of the print at `step` (the forms it opened, until the walk is back on
     // the print's form) took a step on an options form.
@@ -1443,23 +1721,27 @@ private:
         Print p;
         p.step = pdfStep;
         p.pdf = pdf;
-        int first = 0;
-        QList<int> dropped;
-        p.road = shortestRoad(pdfStep, &first, &dropped);
-        // The program starts with the user's settings as the walk's did, and with what the steps
-        // off the road stored in them (a room stored in the test room of an earlier unit holds
-        // for the next units: the new program reads it as the walk's program did).
-        std::vector<std::pair<QByteArray, QByteArray>> stored;
-        for (int i : dropped)
-            if (i + 1 < int(m_steps.size()) && m_steps[i].settings != m_steps[i + 1].settings)
-                stored.push_back({m_steps[i].settings, m_steps[i + 1].settings});
-        p.settings = withChanges(m_steps[first].settings, stored);
+        p.road = shortestRoad(pdfStep);
+        // The program starts with the user's settings of the print: its language, currency,
+        // mark-up and units, and what the steps stored in them (a room stored in the test room
+        // of an earlier unit holds for the next units).
+        p.settings = m_steps[m_printStepOf(pdfStep)].settings;
         p.exits = m_exits;
+        for (auto it = p.exits.begin(); it != p.exits.end(); ++it)
+            if (const QString own = ownClose(it.key()); !own.isEmpty()) it.value() = own;
+        p.language = m_s.dm ? m_s.dm->S.LangueID : 0;
+        p.net = m_shownNet;
+        p.discount = m_shownDiscount;
+        p.document = kvsuite::readDocument(pdf);
         const QString text = kvtest::pdfText(pdf);
         p.figures = m_p.figures ? m_p.figures(text) : technicalFigures(text);
         p.checks = againstTheScreen(pdfStep, pdf);
         for (const kvsuite::ShownArticle& a : optionsNow()) p.optionsInOtherSettings += a.slack >= 0 ? 1 : 0;
         for (const QString& c : p.checks) fail(QStringLiteral("the print does not say what the screen says: ") + c);
+        // Every line in the language the program wrote it in.
+        const QStringList foreign = languageFindings(p.language, p.document);
+        if (!foreign.isEmpty())
+            fail(QStringLiteral("the print in %1 prints another language:\n  %2").arg(kLanguages.value(p.language - 1), foreign.join(QStringLiteral("\n  "))));
         m_prints << p;
     }
 
@@ -1480,7 +1762,6 @@ private:
         kvsuite::ShownQuotation shown;
         shown.gross = m_shownGross;
         shown.currency = m_shownCurrency;
-        if (shown.currency.trimmed().isEmpty()) return {};
         const int printStep = m_printStepOf(pdfStep);
         // The options form left before the print, or (where the program's walk says so) within
         // the print's chain before the PDF (the print button opens it when the unit's options
@@ -1491,12 +1772,49 @@ private:
             shown.designation = m_shownUnit.designation;
             shown.articles = m_shownUnit.lines;
         }
-        const QVector<kvsuite::ShownArticle> options = withOptions ? optionsNow() : QVector<kvsuite::ShownArticle>{};
+        QVector<kvsuite::ShownArticle> options = withOptions ? optionsNow() : QVector<kvsuite::ShownArticle>{};
         const auto repriced = std::count_if(options.begin(), options.end(), [](const kvsuite::ShownArticle& a) { return a.slack >= 0; });
+        // Net prices: every article's amount less the discount typed, each rounded to the
+        // currency's decimals, but a net article's (its price is net already); the net price
+        // in place of the gross one.
+        const int decimalsNow = m_s.dm ? m_s.dm->S.Decimales : 2;
+        const double netFactor = (100.0 - (m_shownDiscount.trimmed().isEmpty() ? 0.0 : kvsuite::amount(m_shownDiscount))) / 100.0;
+        auto discounted = [&](kvsuite::ShownArticle& a) {
+            const double price = kvsuite::amount(a.price);
+            if (std::isnan(price)) return;
+            static const QRegularExpression decimals(QStringLiteral("^-?[0-9.]*[0-9],([0-9]+)"));
+            const QRegularExpressionMatch m = decimals.match(a.price.trimmed());
+            const double half = a.slack >= 0 ? a.slack : 0.5 * std::pow(10.0, -(m.hasMatch() ? int(m.capturedLength(1)) : 0));
+            a.slack = half * netFactor + 0.5 * std::pow(10.0, -decimalsNow);
+            a.text += QStringLiteral(" (%1 less %2 %)").arg(a.price, m_shownDiscount);
+            a.price = QString::number(price * netFactor, 'f', 4).replace(u'.', u',');
+        };
+        if (m_shownNet) {
+            for (kvsuite::ShownArticle& a : shown.articles) discounted(a);
+            for (qsizetype i = 0; i < options.size(); ++i)
+                if (!m_options->net.value(i)) discounted(options[i]);
+        }
         shown.articles += options;
+        const QString netGross = m_shownNet ? shown.gross : QString();
+        if (m_shownNet) shown.gross.clear();
+        // A quotation form that shows no currency (no prices): each article the screen shows
+        // is printed, by its code.
+        if (shown.currency.trimmed().isEmpty()) {
+            const kvsuite::PrintedDocument doc = kvsuite::readDocument(pdf);
+            if (!doc.error.isEmpty()) return {doc.error};
+            QStringList out;
+            if (!shown.designation.isEmpty() && !doc.lines.join(u' ').contains(shown.designation.simplified()))
+                out << QStringLiteral("the document does not name the unit \"%1\"").arg(shown.designation);
+            for (const kvsuite::ShownArticle& a : std::as_const(shown.articles)) {
+                bool printed = false;
+                for (const QString& l : doc.lines) printed = printed || l.split(u' ').contains(a.code);
+                if (!printed) out << QStringLiteral("the document does not print %1 \"%2\" (the quotation form shows no currency)").arg(a.code, a.text);
+            }
+            return out;
+        }
         if (qEnvironmentVariableIsSet("KV_RANDOMWALK_TRACE"))
-            std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: gross " << shown.gross.toStdString() << ' '
-                      << shown.currency.toStdString()
+            std::cerr << "  (print of step " << pdfStep + 1 << " against the screen: " << (m_shownNet ? "net, gross " : "gross ")
+                      << (m_shownNet ? netGross : shown.gross).toStdString() << ' ' << shown.currency.toStdString()
                       << (withUnit ? QStringLiteral(", %1 unit lines").arg(m_shownUnit.lines.size()).toStdString() : std::string(", no unit lines noted"))
                       << (withOptions ? QStringLiteral(", %1 options as left at step %2%3").arg(options.size()).arg(m_options->step + 1)
                                                 .arg(repriced ? QStringLiteral(" (%1 in other price settings then)").arg(repriced) : QString()).toStdString()
@@ -1525,20 +1843,59 @@ private:
                 continue;
             out << d;
         }
-        // Each price grid's total on the document's total line ("Total :") in the currency.
         const kvsuite::PrintedDocument doc = kvsuite::readDocument(pdf);
-        const QString caption = m_s.dm ? m_s.dm->Text(QStringLiteral("txt0314")) : QString();
-        for (const QString& total : m_shownUnit.totals) {
-            const double expected = kvsuite::amount(total);
-            if (std::isnan(expected) || caption.isEmpty() || !doc.error.isEmpty()) continue;
-            bool found = false;
+        // The price block: the net price (the gross one less the discount) after its caption; in
+        // gross prices the discount shown on the form after its own.
+        auto printedAfter = [&doc, &shown](const QString& caption, double expected, double tolerance) {
             for (const QString& l : doc.lines) {
                 if (!l.contains(caption)) continue;
                 const QStringList t = l.split(u' ', Qt::SkipEmptyParts);
-                for (int j = 0; j + 1 < t.size() && !found; ++j)
-                    found = t[j + 1] == shown.currency.trimmed() && std::abs(kvsuite::amount(t[j]) - expected) < 0.005;
+                for (int j = 0; j + 1 < t.size(); ++j)
+                    if (t[j + 1] == shown.currency.trimmed() && std::abs(kvsuite::amount(t[j]) - expected) <= tolerance) return true;
             }
-            if (!found) out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total)").arg(total, shown.currency, caption);
+            return false;
+        };
+        if (m_shownNet && m_s.dm && doc.error.isEmpty()) {
+            const QString caption = m_s.dm->Text(QStringLiteral("txt0777"));
+            const double gross = kvsuite::amount(netGross);
+            static const QRegularExpression decimals(QStringLiteral("^-?[0-9.]*[0-9],([0-9]+)"));
+            const QRegularExpressionMatch m = decimals.match(netGross.trimmed());
+            // The net price is the sum of the net lines the document prints, each rounded to
+            // the currency's decimals first: half a unit of the last decimal for each of them.
+            const qsizetype summed = std::max<qsizetype>(1, shown.articles.size());
+            const double tolerance = 0.5 * std::pow(10.0, -(m.hasMatch() ? int(m.capturedLength(1)) : 0)) * netFactor +
+                                     0.5 * std::pow(10.0, -decimalsNow) * double(summed) + 1e-9;
+            if (!std::isnan(gross) && !printedAfter(caption, gross * netFactor, tolerance))
+                out << QStringLiteral("the document does not print the net price %1 %2 (%3 %2 less %4 %) after \"%5\"")
+                           .arg(QString::number(gross * netFactor, 'f', decimalsNow).replace(u'.', u','), shown.currency, netGross, m_shownDiscount, caption);
+        } else if (!m_shownNet && m_s.dm && doc.error.isEmpty() && !m_shownDiscount.trimmed().isEmpty() && !shown.gross.isEmpty()) {
+            const QString caption = m_s.dm->Text(QStringLiteral("txt0072"));
+            bool found = false;
+            for (const QString& l : doc.lines) found = found || (l.contains(caption) && l.contains(m_shownDiscount.trimmed() + QStringLiteral(" %")));
+            if (!found) out << QStringLiteral("the document does not print the discount %1 % after \"%2\"").arg(m_shownDiscount, caption);
+        }
+        // Each price grid's total on the document's total line ("Total :") in the currency:
+        // less the discount in net prices.
+        const QString caption = m_s.dm ? m_s.dm->Text(QStringLiteral("txt0314")) : QString();
+        // In net prices the total is the sum of the net lines printed above it, each rounded to
+        // the currency's decimals first: half a unit of the last decimal for each line.
+        const double lineRounding = 0.5 * std::pow(10.0, -decimalsNow) * double(std::max<qsizetype>(1, m_shownUnit.lines.size()));
+        for (const QString& total : m_shownUnit.totals) {
+            const double expected = kvsuite::amount(total) * (m_shownNet ? netFactor : 1.0);
+            if (std::isnan(expected) || caption.isEmpty() || !doc.error.isEmpty()) continue;
+            bool found = false;
+            QStringList printed;
+            for (const QString& l : doc.lines) {
+                if (!l.contains(caption)) continue;
+                printed << l.simplified();
+                const QStringList t = l.split(u' ', Qt::SkipEmptyParts);
+                for (int j = 0; j + 1 < t.size() && !found; ++j)
+                    found = t[j + 1] == shown.currency.trimmed() &&
+                            std::abs(kvsuite::amount(t[j]) - expected) < (m_shownNet ? lineRounding + 0.005 * netFactor : 0.005);
+            }
+            if (!found)
+                out << QStringLiteral("the document prints no total %1 %2 after \"%3\" (the price grid's total; printed: %4)")
+                           .arg(total, shown.currency, caption, printed.join(QStringLiteral(" | ")));
         }
         // Each result figure of the unit's form as the form shows it.
         for (const UnitShown::Figure& f : m_shownUnit.figures)
@@ -1767,6 +2124,39 @@ int lengthOf(const Program& p) {
 
 } // namespace
 
+QStringList documentLines(const kvsuite::PrintedDocument& d) {
+    // A page's header: the date and the page, the program's version, the document's number.
+    static const QRegularExpression header(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}|[0-9]{1,2}:[0-9]{2}(:[0-9]{2})?|^\\s*Version|[0-9]+ */ *[0-9]+$"));
+    QStringList out;
+    for (const QString& l : d.lines)
+        if (!header.match(l).hasMatch()) out << l;
+    return out;
+}
+
+QStringList documentDifferences(const kvsuite::PrintedDocument& a, const kvsuite::PrintedDocument& b) {
+    if (!a.error.isEmpty()) return {a.error};
+    if (!b.error.isEmpty()) return {b.error};
+    QStringList out;
+    if (const QStringList la = documentLines(a), lb = documentLines(b); la != lb)
+        out << QStringLiteral("the document: ") + kvsuite::changedLines(lb, la);
+    if (a.hasCsv != b.hasCsv) out << QStringLiteral("CSV lists written: %1, by the shortest road: %2").arg(a.hasCsv).arg(b.hasCsv);
+    if (a.baseCsv != b.baseCsv) out << QStringLiteral("_IdBase.csv: ") + kvsuite::changedLines(b.baseCsv, a.baseCsv);
+    if (a.optionCsv != b.optionCsv) out << QStringLiteral("_IdOption.csv: ") + kvsuite::changedLines(b.optionCsv, a.optionCsv);
+    return out;
+}
+
+QStringList languageFindings(int language, const kvsuite::PrintedDocument& doc) {
+    if (language < 1 || language > 4) return {};
+    if (!doc.error.isEmpty()) return {doc.error};
+    const kvlanguage::PrintedLanguage& rule = kvlanguage::PrintedLanguage::ofThisBuild();
+    // The customer and the subject the walk typed are the user's texts.
+    const QStringList typed{QStringLiteral("Walk Customer"), QStringLiteral("Random walk")};
+    QStringList out = rule.findings(language, doc.lines, typed);
+    for (const auto& [name, lines] : {std::pair{QStringLiteral("_IdBase.csv"), doc.baseCsv}, std::pair{QStringLiteral("_IdOption.csv"), doc.optionCsv}})
+        for (const QString& f : rule.findings(language, lines, typed)) out << name + u' ' + f;
+    return out;
+}
+
 WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay) {
     testDeadline() = QDeadlineTimer(std::chrono::seconds(budgetSeconds()));
     Watchdog::begin(QStringLiteral("the walk"));
@@ -1785,13 +2175,13 @@ void runSeed(const Program& p, quint64 seed) {
         const Started s = session(p);
         o = walkOn(p, s, seed, replay, lengthOf(p));
     }
-    // Each print against the same configuration reached by the shortest road.
-    // The first print and the last (the one with the longest road behind it) are taken again
-    // in a new program: each costs a start of the program.
+    // Each print against the same configuration reached by the shortest road in a program
+    // started anew with the user's settings of the print (its language among them): the
+    // documents line for line but their headers' date, page and reference, both CSV lists line
+    // for line, and the road's form showing the walk's final choices.
     QStringList roads;
     for (int i = 0; i < o.prints.size(); ++i) {
         const Print& pr = o.prints[i];
-        if (i != 0 && i != o.prints.size() - 1) continue;
         if (roads.contains(pr.road.join(u'\n'))) continue;
         roads << pr.road.join(u'\n');
         if (testDeadline().hasExpired()) {
@@ -1801,30 +2191,29 @@ void runSeed(const Program& p, quint64 seed) {
         Watchdog::begin(QStringLiteral("the shortest road to the print of step %1, in a new program").arg(pr.step + 1));
         const Started fresh = session(p, pr.settings);
         const WalkOutcome b = walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits);
-        const QString where = QStringLiteral("the print of step %1 by the shortest road in a new program").arg(pr.step + 1);
+        const QString where = QStringLiteral("the print of step %1 (%2%3) by the shortest road in a new program")
+                                  .arg(pr.step + 1)
+                                  .arg(kLanguages.value(pr.language - 1), pr.net ? QStringLiteral(", net less %1 %").arg(pr.discount) : QString());
+        const QString roadText = QStringLiteral("\n  the shortest road:\n    ") + pr.road.join(QStringLiteral("\n    "));
         if (!b.failures.isEmpty() || b.prints.isEmpty()) {
             QStringList why = b.failures;
             if (b.prints.isEmpty()) why << QStringLiteral("it printed nothing");
             why << b.notes;
-            o.failures << where + QStringLiteral(" failed:\n  ") + why.join(QStringLiteral("\n  ")) +
-                              QStringLiteral("\n  the road:\n    ") + pr.road.join(QStringLiteral("\n    ")) +
+            o.failures << where + QStringLiteral(" failed:\n  ") + why.join(QStringLiteral("\n  ")) + roadText +
                               QStringLiteral("\n  its steps:\n    ") + b.steps.join(QStringLiteral("\n    "));
             continue;
         }
-        const QStringList& a = pr.figures;
-        const QStringList& c = b.prints.last().figures;
-        // Figures of two configurations are not compared: a road that cannot make the form show
-        // the walk's choices (a form that remembers what an earlier unit was left with, in ways
-        // the road does not take again) leaves the print unchecked, and says so.
-        if (b.notes.join(u'\n').contains(QLatin1String("shows other choices"))) {
-            std::cout << p.key.toStdString() << " seed " << seed << ": " << where.toStdString() << " reached other choices; not compared: "
-                      << b.notes.join(QStringLiteral("; ")).toStdString() << std::endl;
-            continue;
-        }
-        if (a != c)
-            o.failures << where + QStringLiteral(" prints other technical figures: ") + kvsuite::changedLines(c, a) +
-                              QStringLiteral("\n  (\"was\": the shortest road's, \"now\": the walk's)\n  the shortest road:\n    ") +
-                              pr.road.join(QStringLiteral("\n    ")) +
+        QStringList differ;
+        // The road that cannot make its form show the walk's final choices: the walk's program
+        // showed what a program started anew cannot reach.
+        for (const QString& n : b.notes)
+            if (n.contains(QLatin1String("shows other choices"))) differ << n;
+        if (pr.figures != b.prints.last().figures)
+            differ << QStringLiteral("other technical figures: ") + kvsuite::changedLines(b.prints.last().figures, pr.figures);
+        differ << documentDifferences(pr.document, b.prints.last().document);
+        if (!differ.isEmpty())
+            o.failures << where + QStringLiteral(" prints another document (\"was\": the shortest road's, \"now\": the walk's):\n  ") +
+                              differ.join(QStringLiteral("\n  ")) + roadText +
                               (b.notes.isEmpty() ? QString() : QStringLiteral("\n  on it: ") + b.notes.join(QStringLiteral("; ")));
     }
     EXPECT_TRUE(o.failures.isEmpty()) << p.key.toStdString() << " " << o.report(seed);
@@ -1866,11 +2255,21 @@ int walkMain(int argc, char** argv, std::vector<Program> programs) {
     return kvsuite::suiteMain(argc, argv);
 }
 
+std::function<int(QWidget*, const Action&)> currencyOften(const QString& currencyMenu, std::function<int(QWidget*, const Action&)> other) {
+    const QRegularExpression menu(QStringLiteral("^press ") + currencyMenu + u'$');
+    return [menu, other](QWidget* form, const Action& a) {
+        if (form->objectName() == QLatin1String("Frm_Main") && menu.match(a.name).hasMatch()) return 12;
+        return other ? other(form, a) : a.weight;
+    };
+}
+
 std::vector<Entry> settingsEntries(const QString& languageForms) {
     return {
         {QRegularExpression(languageForms), QStringLiteral("wwDBLookupCombo1"), kLanguages, {}},
         {QRegularExpression(QStringLiteral("^Frm_MarkUp$")), QStringLiteral("Edit1"),
          {QStringLiteral("1"), QStringLiteral("1,15"), QStringLiteral("1,3")}, {}},
+        // The exchanger form's barometric pressure (mbar): a site high up, another near the sea.
+        {QRegularExpression(QStringLiteral("^Frm_detail_HR$")), QStringLiteral("EditPatm"), {QStringLiteral("800"), QStringLiteral("990")}, {}},
     };
 }
 

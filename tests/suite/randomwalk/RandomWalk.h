@@ -8,14 +8,24 @@
 // the chain it opens answered by the walk itself, the quotation written to a PDF with its CSV
 // lists through Qt's save dialog.
 //
+// The walk takes the changes users make after configuring as any other step: the language of
+// every form's language list, a new selection of another size, the unit's choices, modules
+// added and deleted, the currency and mark-up changed from the configuration form, typed values
+// of its forms (the exchanger form's pressure); it prints gross quotations and net ones with a
+// discount typed.
+//
 // At every step: the program is alive, no message repeats itself within the step, the form on
 // top is one the step could reach (the form it was taken on, one it opened, or the one below
-// when it closed), and one click opens one form. After every print the document is compared
-// with the screen, and its technical figures with those of the same configuration reached by
-// the shortest road in a newly started program (the walk's road without its detours: the
-// program started with the user's settings of the print, the pointer straight to the size, no
-// earlier units, no passes of the pointer, no forms only looked at; the choices of each form
-// set as the walk's form showed them).
+// when it closed), one click opens one form, no form shows a disabled item chosen where its
+// group offers another, a form shows in its kept fields what it was left with, and a change of
+// the price settings reprices the unit's lines. After every print the document is compared
+// with the screen (in net prices each amount less the discount), every printed line with the
+// language rule, and the whole document and both CSV lists with those of the same
+// configuration reached by the shortest road in a newly started program (the program started
+// with the user's settings of the print, its language among them; the pointer straight to the
+// size, no earlier units, no passes of the pointer, no forms only looked at, no language lists;
+// the unit form's choices and the options taken in the order that reaches the walk's final
+// ones; the changes that rightly undo earlier choices, such as Clear unit, in one table).
 //
 // A failure names the seed and lists the steps, one "form | action" a line; the steps replay
 // as they were recorded:
@@ -119,6 +129,7 @@ struct Entry {
 struct Print {
     int step = 0;            // index of the step that wrote it
     QString pdf;             // the document written
+    kvsuite::PrintedDocument document; // as it was read back (its folder goes with its program)
     QByteArray settings;     // the user's settings the shortest road starts with: the walk's at its
                              // start, with what the steps off the road stored in them
     QStringList road;        // the shortest road to the configuration, ending with the print
@@ -127,6 +138,9 @@ struct Print {
     QHash<QString, QString> exits;
     QStringList figures;     // the technical figures read off the document
     QStringList checks;      // where the document and its CSV lists differ from the screen
+    int language = 0;        // the program's language when it wrote the document (1 to 4)
+    bool net = false;        // a quotation in net prices, with the discount typed
+    QString discount;
     // The options read against it at prices carried from the price settings their form showed
     // them in (a currency or mark-up changed since).
     int optionsInOtherSettings = 0;
@@ -222,7 +236,31 @@ struct Program {
     // The options form that the print button itself opens (the unit's options not looked at
     // yet) is compared with the document as one left before the print.
     bool optionsInPrintChain = false;
+    // Forms whose Escape and close box end them as their own close button does: the shortest
+    // road leaves them by that button (by form objectName, the button's step), whichever way
+    // the walk took (besides kOwnClose, which holds for every program).
+    QHash<QString, QString> ownClose;
+    // The unit form's button that opens the options form (objectName).
+    QString optionsButton = QStringLiteral("BitBtnWithColor2");
+    // The unit form carries what the earlier units were left with (the composer's module
+    // browser): the shortest road takes the earlier units again.
+    bool earlierUnits = false;
+    // The unit form's buttons that leave it (a new selection), by step name: where the walk's
+    // form refused them the shortest road leaves them out.
+    QRegularExpression unitWaysOut{QStringLiteral("^press (.*/)?Menu1$")};
+    // The buttons back of the unit form's pages (a coil page in front of the form): the
+    // shortest road leaves a page its choices brought in front where the walk's form had none.
+    QStringList pageBacks;
+    // The tick box whose right click brings a page behind to the front again while it is
+    // ticked (objectName; empty: none): the choices of a page behind are noted too, and the
+    // shortest road sets them as a user does, the page brought forward by that right click.
+    QString pageOpener;
 };
+
+// The forms of every program whose Escape and close box end them as their own close button
+// does (the options form, the exchanger form): the shortest road leaves them by that button.
+extern const QHash<QString, QString> kOwnClose;
+
 
 // The forms that leave a unit as it was, in every program: the translation editor (left at
 // once), the about and help forms, the plan viewer, the noise-rating curves.
@@ -236,6 +274,15 @@ extern const QStringList kLanguages;
 // header lines of the pages (date, page, reference) and the price lines (an amount and its
 // currency).
 QStringList technicalFigures(const QString& pdfText);
+
+// Where a document written by a walk and the one of its shortest road differ: the pages line
+// for line, their headers' date, time, page and version left out, and both CSV lists line
+// for line ("was": the shortest road's, "now": the walk's); empty when they are the same.
+QStringList documentDifferences(const kvsuite::PrintedDocument& walked, const kvsuite::PrintedDocument& reference);
+
+// Where the lines of a document (and of its CSV lists) are not in the language it was written
+// in (1 to 4): the language rule of printed lines, one finding a line.
+QStringList languageFindings(int language, const kvsuite::PrintedDocument& document);
 
 // Walks one seed (or `replay`, a recorded step list) on a fresh session of the program, within
 // the test's time.
@@ -254,8 +301,15 @@ std::vector<quint64> seedsOf(const Program& p);
 // and seed (ctest runs them side by side), each running runSeed.
 int walkMain(int argc, char** argv, std::vector<Program> programs);
 
-// The entries every program's settings forms take: the mark-up form's coefficient, and the
-// language lists of the forms named by `languageForms` (a regular expression on objectName).
+// The weight of the configuration form's currency menu (`currencyMenu`, a step name pattern):
+// taken often enough that a walk changes the currency after configuring and prints after it;
+// other actions keep theirs.
+std::function<int(QWidget* form, const Action& a)> currencyOften(const QString& currencyMenu,
+                                                                 std::function<int(QWidget* form, const Action& a)> other = {});
+
+// The entries every program's shared forms take: the mark-up form's coefficient, the exchanger
+// form's pressure, and the language lists of the forms named by `languageForms` (a regular
+// expression on objectName).
 std::vector<Entry> settingsEntries(const QString& languageForms = QStringLiteral("^(Frm_Menu|Frm_Main)$"));
 
 // The unit's lines of a configuration form: the price lines of its price grid `grid` (code,

@@ -38,6 +38,8 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
         if (form->objectName() == QLatin1String("Frm_Menu")) chartBars(form, out);
     };
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    // The currency changed on the configuration form (Menu2) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu2"));
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     // The configuration form's price grid: the unit's lines, the first naming the unit; with an
     // external coil section chosen, the coil section's grid too (its own block of the quotation).
@@ -58,10 +60,22 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     };
     // The options form the print button opens by itself is compared with the document too.
     p.optionsInPrintChain = true;
+    // The coil page's buttons back to the unit.
+    p.pageBacks = {QStringLiteral("BitBtnWithColor4"), QStringLiteral("BitBtnBA")};
+    // A right click on the external coil box brings its page forward again.
+    p.pageOpener = QStringLiteral("wwCheckBox1");
     p.seeds = std::move(seeds);
     return p;
 }
 
+// What the seeds 1 to 3 take besides the common roads: VentraKm 1 and VentraKmVard 1 a language
+// change after the coil section (its lines in the new language); VentraDvVard 2, VentraKmVard 3
+// and LumeraDvVard 2 a change of the unit's choices after the option quantities were typed
+// (they stay); LumeraDvModa 1 a new unit of a size whose first fans are too small for the
+// airflow, on the right hand (the "ZA" fans, as on the form); VentraKmVard 2 and 3 a new unit or
+// another duct connection with the coil section's page behind the unit's page (its sides as the
+// size and duct offer them; the shortest road brings that page forward by a right click on the
+// coil box to set them).
 std::vector<Program> programs() {
     return {
         catalogue("LumeraKmVard", "LUMERAKMVARD", [] { return lumera::lumeraKmVardProfile(); }),
@@ -87,9 +101,12 @@ const Program& program(const QString& name) {
 
 } // namespace
 
-// The options form left by each of its ways, then the mark-up and the currency changed, then the
-// unit printed without the options form in between: the document and its CSV lists carry the
-// options the grid showed, at their prices in the new settings (a currency without decimals).
+// The options form left by each of its ways (its Close button, Escape, the window system's
+// close: the form shows no close box of its own), the unit printed at once, then the mark-up
+// and the currency changed, then the unit printed again without the options form in between:
+// both documents and their CSV lists carry the options the grid showed, the second at their
+// prices in the new settings (a currency without decimals). The first print holds each way of
+// leaving the form to what the grid showed; the second, the repricing of the options.
 TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAtTheNewPrices) {
     for (const QString& way : {QStringLiteral("press BitBtnWithColor1"), QStringLiteral("Escape"), QStringLiteral("window manager's close")}) {
         const QStringList steps{
@@ -97,6 +114,8 @@ TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAt
             QStringLiteral("Frm_Main | press Panel1/BitBtnWithColor2"),
             QStringLiteral("Frm_Options | quantity 372211=2"),
             QStringLiteral("Frm_Options | ") + way,
+            QStringLiteral("Frm_Main | print Panel1/BitBtnWithColor1"),
+            QStringLiteral("Frm_Offert_a | pdf"),
             QStringLiteral("Frm_Main | press Panel1/Menu6"),
             QStringLiteral("Frm_MarkUp | type Edit1=1,3"),
             QStringLiteral("Frm_MarkUp | press BitBtn1"),
@@ -109,9 +128,11 @@ TEST(RandomWalkRoads, OptionsLeftEachWayThenMarkUpAndCurrencyChangedArePrintedAt
         const WalkOutcome o = walk(program(QStringLiteral("VentraZdv")), 0, steps);
         EXPECT_TRUE(o.failures.isEmpty()) << way.toStdString() << ": " << o.report(0);
         EXPECT_TRUE(o.notes.isEmpty()) << way.toStdString() << ": " << o.notes.join(u'\n').toStdString();
-        ASSERT_EQ(o.prints.size(), 1) << way.toStdString() << ": " << o.report(0);
-        // The road it checks: options shown in other price settings than the print's.
-        EXPECT_GT(o.prints.front().optionsInOtherSettings, 0) << way.toStdString();
+        ASSERT_EQ(o.prints.size(), 2) << way.toStdString() << ": " << o.report(0);
+        // The roads it checks: the options as the grid showed them, in the print's settings;
+        // then in other price settings than the print's.
+        EXPECT_EQ(o.prints.front().optionsInOtherSettings, 0) << way.toStdString();
+        EXPECT_GT(o.prints.back().optionsInOtherSettings, 0) << way.toStdString();
     }
 }
 

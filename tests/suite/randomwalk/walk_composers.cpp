@@ -73,7 +73,12 @@ Program composer(const char* name, const char* key, std::function<kv::ProgramPro
     p.chainForms = QRegularExpression(QStringLiteral("^Frm_Detail_ZEK.*$"));
     p.seeds = {1, 2, 3};
     p.optionsInPrintChain = true;
-    p.weight = composerWeight;
+    // Its accessories button opens the options form; its close and airflow buttons leave it.
+    p.optionsButton = QStringLiteral("BitBtn5");
+    p.unitWaysOut = QRegularExpression(QStringLiteral("^press (.*/)?BitBtn(4|7)$"));
+    p.earlierUnits = true;
+    // The currency changed on the composer (Menu3) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu3"), composerWeight);
     p.actions = [](QWidget* form, std::vector<Action>& out) {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
@@ -161,7 +166,7 @@ std::vector<Program> programs() {
         // The fan form's OK (offered once it has rated the duty) confirms the fan for the print.
         if (form->objectName() == QLatin1String("Frm_Detail_ZEK") && a.name == QLatin1String("press BitBtnWithColor2")) return 30;
         if (form->objectName() != QLatin1String("Frm_Menu") || a.kind != Kind::Type || !a.name.contains(QLatin1String("/Edit1=")))
-            return composerWeight(form, a);
+            return currencyOften(QStringLiteral("(.*/)?Menu3"), composerWeight)(form, a);
         auto* airflow = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         return airflow && airflow->text().trimmed().isEmpty() ? 60 : a.weight;
     };
@@ -169,8 +174,10 @@ std::vector<Program> programs() {
     // steps than a catalogue's.
     orn.length = 90;
     // Four more: units of several modules printed with calculated coils (6, 22), a fan's form
-    // and the forms it opens, each left a way of its own (19), a fan confirmed by its OK (9).
-    orn.seeds = {1, 2, 3, 6, 9, 19, 22};
+    // and the forms it opens, each left a way of its own (19), a fan confirmed by its OK (9);
+    // 1008: the unit built on one size, the composer left by its close box, another size
+    // clicked, then the currency changed (the lines are the new size's before the change).
+    orn.seeds = {1, 2, 3, 6, 9, 19, 22, 1008};
     out.push_back(orn);
     Program ventraOrn = composer("VentraOrn", "VENTRAORN", [] { return ventraorn::ventraOrnProfile(); });
     // The model chart unrolls row by row: its bars are offered once it stands still.
@@ -180,8 +187,11 @@ std::vector<Program> programs() {
         if (form->objectName() == QLatin1String("Frm_Main")) serviceSide(form, out);
     };
     // 29: the options form left by another way than its button, the unit printed steps later
-    // without it.
-    ventraOrn.seeds = {1, 2, 3, 29};
+    // without it; 1022: the language chosen in the composer's list, the unit printed at once,
+    // a unit carried to another size; 1044: the base ticked and unticked, the unit printed (its
+    // production list holds the unit's lines only). Seeds 1 and 1022 type accessory quantities
+    // and add modules after them (the quantities typed stay).
+    ventraOrn.seeds = {1, 2, 3, 29, 1022, 1044};
     out.push_back(ventraOrn);
     return out;
 }

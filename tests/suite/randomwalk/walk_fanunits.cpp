@@ -35,6 +35,8 @@ Program fanUnit(const char* name, const char* key, std::function<kv::ProgramProf
                       {QStringLiteral("Frm_Detail"), {QStringLiteral("BitBtn5")}}};
     // The candidate lists and the detail forms carry the unit.
     p.unitForms = QRegularExpression(QStringLiteral("^(Frm_Choix.*|Frm_Detail.*|Frm_Liste.*)$"));
+    // The candidate list goes on from the fan an earlier detail form was left on.
+    p.earlierUnits = true;
     // The detail form names the unit and shows its code ("(CID : 911101)"; on RMTKPV's EC form
     // in a label of its own); its price is in the quotation's gross.
     p.unitShown = [](QWidget* form) {

@@ -42,7 +42,7 @@ std::vector<Entry> duty(const QStringList& m3h, const QStringList& ls, bool stat
 // and PARIO DV's 1015, whose print follows an options form left by the window system's close
 // (the options its grid showed, priced in the document and its CSV lists), and 28, whose
 // options form is left by the window system's close and the unit printed after a visit of the
-// units form.
+// units form; 1029 types the exchanger form's pressure, leaves it by Escape and opens it again.
 Program plateUnit(const char* name, const char* key, std::function<kv::ProgramProfile()> profile, const QStringList& m3h,
                   const QStringList& ls, std::vector<quint64> seeds = {1, 2, 3}, bool states = true) {
     Program p;
@@ -51,6 +51,8 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     p.profile = std::move(profile);
     p.entries = duty(m3h, ls, states);
     p.printButtons = {{QStringLiteral("Frm_Main"), {QStringLiteral("BitBtnWithColor1")}}};
+    // The currency changed on the configuration form (Menu2) as often as a choice.
+    p.weight = currencyOften(QStringLiteral("(.*/)?Menu2"));
     p.unitForms = QRegularExpression(QStringLiteral("^Frm_Main$"));
     // The configuration form's price grid: the unit's lines, the first naming the unit; with the
     // external coil ticked (TESSEL: its coil button down), the coil section's grid too.
@@ -70,6 +72,10 @@ Program plateUnit(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
+// What the seeds take besides the common roads: VentraHsGt 1017 the language changed on the
+// configuration form, the unit printed at once (its price lines in the new language);
+// TesselUnitDv 3 a change of the unit's choices after the option quantities were typed (they
+// stay).
 std::vector<Program> programs() {
     return {
         plateUnit("VentraHsGt", "VENTRAHSGT",
@@ -79,7 +85,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("800"), QStringLiteral("1000")},
-                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}, {1, 2, 3, 1011}),
+                  {QStringLiteral("125"), QStringLiteral("220"), QStringLiteral("280")}, {1, 2, 3, 1011, 1017}),
         plateUnit("ParioDv", "PARIODV",
                   [] {
                       kv::ProgramProfile p = kv::parioDvProfile();
@@ -87,7 +93,7 @@ std::vector<Program> programs() {
                       return p;
                   },
                   {QStringLiteral("450"), QStringLiteral("700"), QStringLiteral("900")},
-                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 28, 1002, 1015}),
+                  {QStringLiteral("125"), QStringLiteral("200"), QStringLiteral("250")}, {1, 2, 3, 28, 1002, 1015, 1029}),
         plateUnit("TesselUnitDv", "TESSELUNITDV",
                   [] {
                       kv::ProgramProfile p = kv::tesselUnitDvProfile();

@@ -170,10 +170,21 @@ QAbstractButton* coilBack(QWidget* form) {
     return nullptr;
 }
 
-// The quotation with the coil section's lines as its grid shows them.
-Quotation printWithCoil(Walk& w, ProgramSession& s, QDialog* form, const QString& name) {
+// The quotation with the coil section's lines as its grid shows them. `chosen`: the options as
+// the options form showed them when it last came. A change of the coil keeps them chosen: once
+// chosen, the options button shows them again (their presets by the coil) before the quotation.
+Quotation printWithCoil(Walk& w, ProgramSession& s, QDialog* form, const QString& name, QVector<ShownArticle>& chosen) {
+    if (!chosen.isEmpty()) {
+        whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form looked at"), [&w, &chosen](kv::TFrm_Options* o) {
+            fillAndLeaveOptions(w, o, QString(), Way::Button, chosen);
+        });
+        w.step(QStringLiteral("the options button"));
+        click(w, button(form, "BitBtnWithColor2"));
+    }
     QVector<ShownArticle> options;
     Quotation q = printQuotation(w, s, form, name, Way::Button, options);
+    if (!options.isEmpty()) chosen = options;
+    else q.shown.articles += chosen;
     if (auto* grid = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA"))) {
         const QVector<ShownArticle> coil = shownPriceLines(grid);
         if (coil.isEmpty()) w.fail(QStringLiteral("the coil section's grid shows no article"));
@@ -221,7 +232,8 @@ QString coilShortestRoad(const CatalogueProgram& p, int nth, const QString& name
     const auto r = runInApplicationLoop([&](Walk& w) {
         catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* form) {
             coilChosen(w, form, p, nth, Way::Button);
-            const Quotation q = printWithCoil(w, s, form, QStringLiteral("shortest"));
+            QVector<ShownArticle> chosen;
+            const Quotation q = printWithCoil(w, s, form, QStringLiteral("shortest"), chosen);
             expectDocumentShowsScreen(w, s.dm(), q);
             kept = keepDocument(q.pdf, name);
             click(w, button(form, "BitBtnWithColor3"));
@@ -240,10 +252,11 @@ TEST_P(CatalogueCoilPageWaysOut, CoilPageLeftEveryWayThenPrinted) {
     const auto r = runInApplicationLoop([&](Walk& w) {
         catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* form) {
             int round = 0;
+            QVector<ShownArticle> chosen;
             for (Way way : kEveryWay) {
                 ++round;
                 coilChosen(w, form, p, round - 1, way);
-                const Quotation q = printWithCoil(w, s, form, QStringLiteral("coil%1").arg(round));
+                const Quotation q = printWithCoil(w, s, form, QStringLiteral("coil%1").arg(round), chosen);
                 expectDocumentShowsScreen(w, s.dm(), q);
                 if (const QString& sh = shortest[(round - 1) % 2]; !sh.isEmpty()) expectSameFigures(w, q.pdf, sh);
                 coilOff(w, form, p.coil);

@@ -339,11 +339,11 @@ TEST(ParioConfiguration, QualityCodeWeightAndTheOfferButtonTwice)
     EXPECT_EQ(w.fanForms, 2);
     EXPECT_EQ(w.options, 1);
     EXPECT_EQ(w.quotations, 2);
-    // a heating or casing change asks for the fans and the options again
+    // a heating or casing change asks for the fans again; the options chosen stay chosen
     f->wwCheckBoxHabillage->setChecked(true); // its panel is hidden on this size; the box still acts
     f->BitBtnWithColor1Click();
     EXPECT_EQ(w.fanForms, 4);
-    EXPECT_EQ(w.options, 2);
+    EXPECT_EQ(w.options, 1);
     EXPECT_TRUE(w.shown.isEmpty()) << w.shown.join("\n").toStdString();
 
     // a supply fan form that leaves its fan unchosen stops the offer: no extract fan, no quotation

@@ -122,12 +122,12 @@ TEST(ConfigurationForm, OrderOfComputationOfEachHandler)
     f->Trace.clear();
     env.shown.clear();
     env.st().VentiloPulsionChoisi = env.st().VentiloExtractionChoisi = env.st().OptionsValidees = true;
-    f->Image0Click(); // zone 0: everything again, no pre-heater form
+    f->Image0Click(); // zone 0: everything again, no pre-heater form; the options stay chosen
     EXPECT_EQ(f->Trace, (QStringList{"click", "supply", "extract", "supply", "exchanger", "supply", "extract", "Prix"}));
     EXPECT_TRUE(env.shown.isEmpty());
     EXPECT_FALSE(env.st().VentiloPulsionChoisi);
     EXPECT_FALSE(env.st().VentiloExtractionChoisi);
-    EXPECT_FALSE(env.st().OptionsValidees);
+    EXPECT_TRUE(env.st().OptionsValidees);
 
     f->Trace.clear();
     f->wwCheckBox1->setChecked(true);
